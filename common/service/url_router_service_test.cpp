@@ -80,6 +80,15 @@ TEST_F(URLRouterServiceTest, SpecialPathsOfAppLinks)
     EXPECT_EQ(stackNames(), QStringList{"/"});
 }
 
+TEST_F(URLRouterServiceTest, ACouponLinkNamingItsBusinessOpensTheCentre)
+{
+    signIn();
+    EXPECT_FALSE(handleNow("ravuex://app.com/trade/couponTabPage?coupon.bizType=spot").has_value()) << "open until it closes";
+    EXPECT_EQ(stackNames().last(), "/trade/couponTabPage");
+    EXPECT_EQ(topInfo().arguments.toMap().value("coupon.bizType").toString(), "spot");
+    EXPECT_TRUE(calls.isEmpty()) << "no trade page";
+}
+
 TEST_F(URLRouterServiceTest, RefusedAndFailedLinks)
 {
     // A bare path that is no route is refused with its log line; the same path as an app link is not.

@@ -36,6 +36,8 @@ public:
 
     /// The next key of a loaded page: its last id when the back end says more follow and it is not empty.
     static std::optional<qint64> nextKeyOf(const OptionsOrderLists& page);
+    /// The rows the order lists and the position dialogs show.
+    static QVariantList rows(const QList<OptionsOrder>& items, bool settled);
 
 Q_SIGNALS:
     void tabChanged();
@@ -50,7 +52,6 @@ private:
         bool failed = false;
         int generation = 0;
     };
-    static QVariantList rows(const QList<OptionsOrder>& items, bool settled);
     QCoro::Task<> load(bool history, bool reset);
 
     int _tab = 0;

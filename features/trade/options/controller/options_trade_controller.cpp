@@ -1,6 +1,15 @@
 #include "features/trade/options/controller/options_trade_controller.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/service/currency_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "features/common/pages/select_symbol_bottom_dialog.h"
+#include "features/trade/options/controller/options_order_page_state.h"
+#include "features/trade/options/controller/options_position_detail_controller.h"
+#include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
+#include "common/base/page_controller_binding.h"
+#include "platform/router/router.h"
 #include "common/extensions/string_ext.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/user_service.h"
@@ -22,7 +31,203 @@ QString optionsAvailableText(const Decimal& available)
     return DecimalNumberFormatExtension::formatDownOrZeroStr(available, OptionsTradeController::amountPrecision, true);
 }
 
+static const bool registered = PageControllerRegistry::add<OptionsTradeController>([] { return new OptionsTradeController; });
+
+QVariantMap optionsTickerCard(const std::optional<SpotSymbolTicker>& ticker, const std::optional<SpotSymbol>& symbol)
+{
+    const int scale = symbol && symbol->pricePrecision ? int(*symbol->pricePrecision) : 8;
+    const QString dash = QStringLiteral("-");
+    auto price = [&](const std::optional<Decimal>& v) {
+        return v ? DecimalNumberFormatExtension::formatDown(*v, scale, true) : dash;
+    };
+    auto abbr = [&](const std::optional<Decimal>& v) {
+        return v ? DecimalNumberFormatExtension::toEnglishAbbreviationString(*v) : dash;
+    };
+    auto title = [](const QString& currency) {
+        const QString c = currency.isEmpty() ? QStringLiteral("-") : currency.toUpper();
+        return StringExt::format(LtRuntime::textByKey(QStringLiteral("k_line_24h_vol")), {c});
+    };
+    QVariantMap card;
+    card.insert(QStringLiteral("highTitle"), LtRuntime::textByKey(QStringLiteral("k_line_24h_high")));
+    card.insert(QStringLiteral("lowTitle"), LtRuntime::textByKey(QStringLiteral("k_line_24h_low")));
+    card.insert(QStringLiteral("baseVolTitle"), title(symbol ? symbol->baseCurrency : QString()));
+    card.insert(QStringLiteral("quoteVolTitle"), title(symbol ? symbol->quoteCurrency : QString()));
+    if (!ticker) {
+        for (const char* k : {"price", "change", "high", "low", "baseVol", "quoteVol"})
+            card.insert(QLatin1String(k), dash);
+        card.insert(QStringLiteral("changeColor"), QStringLiteral("neutral"));
+        return card;
+    }
+    const Decimal zero;
+    QString sign;
+    QString color = QStringLiteral("neutral");
+    if (ticker->cr && *ticker->cr > zero) {
+        sign = QStringLiteral("+");
+        color = QStringLiteral("positive");
+    } else if (ticker->cr && *ticker->cr < zero) {
+        sign = QStringLiteral("-");
+        color = QStringLiteral("negative");
+    }
+    const QString cv = ticker->cv ? DecimalNumberFormatExtension::formatDown(ticker->cv->abs(), scale, true) : dash;
+    const QString cr = ticker->cr ? DecimalNumberFormatExtension::format(*ticker->cr * Decimal(100), 2, 2) + QLatin1Char('%') : dash;
+    card.insert(QStringLiteral("price"), price(ticker->c));
+    card.insert(QStringLiteral("change"), sign + cv + QStringLiteral(" (") + cr + QLatin1Char(')'));
+    card.insert(QStringLiteral("changeColor"), color);
+    card.insert(QStringLiteral("high"), price(ticker->h));
+    card.insert(QStringLiteral("low"), price(ticker->l));
+    card.insert(QStringLiteral("baseVol"), abbr(ticker->q));
+    // A missing base volume counts as zero.
+    card.insert(QStringLiteral("quoteVol"), abbr(ticker->v.value_or(Decimal())));
+    return card;
+}
+
 OptionsTradeController::OptionsTradeController(QObject* parent) : BaseController(parent) {}
+
+QVariantMap OptionsTradeController::tickerCard() const { return optionsTickerCard(_symbolTicker, _spotSymbol); }
+
+static std::optional<TokenModel> usdtTokenOf()
+{
+    auto* service = Get::tryFind<CurrencyService>();
+    if (!service)
+        return std::nullopt;
+    for (const auto& t : service->tokenList())
+        if (t.currency.value_or(QString()).toLower() == OptionsTradeController::settleCurrency)
+            return t;
+    return std::nullopt;
+}
+
+QString OptionsTradeController::usdtLogo() const
+{
+    const auto t = usdtTokenOf();
+    return t ? t->logo.value_or(QString()) : QString();
+}
+
+int OptionsTradeController::usdtTokenId() const
+{
+    const auto t = usdtTokenOf();
+    return t ? int(t->id.value_or(0)) : 0;
+}
+
+int OptionsTradeController::countdownSeconds(const OptionsConfig& config)
+{
+    return config.secondsNum && *config.secondsNum > 0 ? int(*config.secondsNum) : 30;
+}
+
+QString OptionsTradeController::allAmountText() const
+{
+    return DecimalNumberFormatExtension::format(StringDecimalExtension::toDecimalOrZero(_availableText));
+}
+
+QString OptionsTradeController::handleSubmit(const QString& fieldText)
+{
+    QString amount = fieldText;
+    if (amount.endsWith(QLatin1Char('.')))
+        amount.chop(1);
+    QString warning;
+    if (!_selectedTime)
+        warning = LtRuntime::textByKey(QStringLiteral("options_tips_select_time"));
+    else if (!_amountValid)
+        warning = _amountError;
+    if (!_selectedTime || !_amountValid) {
+        if (!warning.isEmpty())
+            CommonSnackBar::showWarn(warning);
+        return warning;
+    }
+    _amountText = amount;
+    submit();
+    return {};
+}
+
+void OptionsTradeController::openSymbolPicker()
+{
+    // Arguments are named values: this compiler destroys a temporary given to a coroutine's by-value parameter twice.
+    const QPointer<OptionsTradeController> guard(this);
+    [](QPointer<OptionsTradeController> self, QString current) -> QCoro::Task<> {
+        const QString quote = settleCurrency;
+        const auto picked = co_await SelectSymbolBottomDialog::show(current, quote, false);
+        if (self && picked && !picked->isEmpty())
+            self->changeSymbol(*picked);
+    }(guard, _symbolName);
+}
+
+void OptionsTradeController::openIncreaseBalance()
+{
+    const auto t = usdtTokenOf();
+    const qint64 id = t ? t->id.value_or(0) : 0;
+    const QString coin = t ? t->currency.value_or(settleCurrency) : settleCurrency;
+    const QString title = LtRuntime::textByKey(QStringLiteral("increase_balance"));
+    const std::optional<double> height = 0.32;
+    showIncreaseBalanceDialog(id, coin, title, height);
+}
+
+void OptionsTradeController::openKline()
+{
+    RouteParameters params;
+    params.insert(QStringLiteral("type"), QStringLiteral("1"));
+    params.insert(QStringLiteral("symbol"), _symbolName);
+    [](RouteParameters p) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(QStringLiteral("/trade/kline-main"), {}, p);
+        } catch (const std::exception&) {
+        }
+    }(params);
+}
+
+void OptionsTradeController::openOrders()
+{
+    []() -> QCoro::Task<> {
+        try {
+            co_await Router::instance().toNamed(QStringLiteral("/trade/options/order"));
+        } catch (const std::exception&) {
+        }
+    }();
+}
+
+static QVariantMap positionRow(const OptionsOrder& order)
+{
+    QVariantMap row = OptionsOrderPageState::rows({order}, order.isSettled()).front().toMap();
+    row.insert(QStringLiteral("rawPrice"), order.price);
+    row.insert(QStringLiteral("isWin"), order.isWin);
+    row.insert(QStringLiteral("capitalProfit"), order.capitalProfit());
+    row.insert(QStringLiteral("currency"), order.currency);
+    row.insert(QStringLiteral("incomeColor"), order.isWin ? QStringLiteral("positive") : QStringLiteral("negative"));
+    return row;
+}
+
+void OptionsTradeController::queryCompletedOrder()
+{
+    if (!_lastOrder || _position)
+        return;
+    _position = new OptionsPositionDetailController(_lastOrder->id, this);
+    const QPointer<OptionsTradeController> guard(this);
+    [](QPointer<OptionsTradeController> self, QPointer<OptionsPositionDetailController> poll) -> QCoro::Task<> {
+        const auto order = co_await poll->queryOrder();
+        if (!self || !poll || poll->isClosed())
+            co_return;
+        poll->deleteLater();
+        Router::instance().closeBottomSheet();
+        if (!order)
+            co_return;
+        Q_EMIT self->orderSettled(order->id);
+        self->_getSpotAssets(false);
+        RoutePage content;
+        content.component = QUrl(QStringLiteral("qrc:/App/features/trade/options/pages/OptionsOrderResultDialog.qml"));
+        content.properties.insert(QStringLiteral("order"), positionRow(*order));
+        AppBottomSheetSettings settings;
+        settings.isScrollControlled = true;
+        settings.enableDrag = false;
+        try {
+            co_await showAppBottomSheet(content, settings);
+        } catch (const std::exception&) {
+        }
+    }(guard, _position);
+}
+
+void OptionsTradeController::closePosition()
+{
+    if (_position && !_position->isClosed())
+        _position->onClose();
+}
 
 void OptionsTradeController::onInit()
 {
@@ -83,6 +288,7 @@ QCoro::Task<> OptionsTradeController::_initData()
     _symbolName = store.getString(symbolKey, _symbolName);
     Q_EMIT orderTypeUpChanged();
     Q_EMIT symbolNameChanged();
+    _miniKline.changeMiniKChartSymbol(QStringLiteral("1"), _symbolName);
     Loading::show();
     // Side by side; the overlay goes when all three have finished, whichever failed.
     auto symbol = _getSymbol(false);
@@ -115,6 +321,9 @@ QCoro::Task<> OptionsTradeController::_getSymbol(bool showLoading)
     if (entry) {
         _spotSymbol = entry->symbol;
         _symbolTicker = entry->symbol.toTicker();
+        // Before the first ticker frame the market's own 24-hour figures hold the last price.
+        if (!_symbolTicker->c && entry->ticker.c)
+            _symbolTicker = entry->ticker;
     } else {
         _spotSymbol.reset();
         _symbolTicker.reset();
@@ -215,6 +424,7 @@ void OptionsTradeController::changeSymbol(const QString& name)
     }
     KeyValueStorage::instance().putString(symbolKey, _symbolName);
     _getSymbol(true);
+    _miniKline.changeMiniKChartSymbol(QStringLiteral("1"), _symbolName);
     _updateSpotBalance();
 }
 
@@ -269,8 +479,29 @@ void OptionsTradeController::submit()
     [](OptionsTradeController* self, QString amount, OptionsConfig config) -> QCoro::Task<> {
         QPointer<OptionsTradeController> guard(self);
         const auto order = co_await self->createOrder(amount, config);
-        if (guard && order)
-            Q_EMIT guard->orderCreated(order->id);
+        if (!guard || !order)
+            co_return;
+        guard->_lastOrder = order;
+        // The balance channel may be down: the paid amount shows from the balance read too.
+        guard->_getSpotAssets(false);
+        guard->handleAmountChanged(QString());
+        Q_EMIT guard->amountCleared();
+        Q_EMIT guard->orderCreated(order->id);
+        guard->closePosition();
+        guard->_position.clear();
+        RoutePage content;
+        content.component = QUrl(QStringLiteral("qrc:/App/features/trade/options/pages/OptionsPositionDetailDialog.qml"));
+        content.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(guard.data()));
+        content.properties.insert(QStringLiteral("order"), positionRow(*order));
+        content.properties.insert(QStringLiteral("seconds"), countdownSeconds(config));
+        BottomDialogOptions options;
+        options.isScrollControlled = true;
+        options.enableDrag = false;
+        const QString title = LtRuntime::textByKey(QStringLiteral("options_position_details"));
+        try {
+            co_await showBottomDialog(content, title, options);
+        } catch (const std::exception&) {
+        }
     }(this, *_amountText, *_selectedTime);
 }
 
@@ -283,6 +514,8 @@ void OptionsTradeController::onBalance(const SpotBalanceWs& balance)
 
 void OptionsTradeController::onTicker(const SpotSymbolTicker& ticker)
 {
+    if (ticker.s && ticker.s->toLower() == _symbolName)
+        _miniKline.updateNewPrice(ticker.c.value_or(Decimal()).toDouble());
     _symbolTicker = ticker;
     Q_EMIT symbolTickerChanged();
 }
@@ -318,6 +551,12 @@ void OptionsTradeController::_unsubscribeSpotSymbolBalance()
 }
 
 void OptionsTradeController::onWidgetCreate() { _subscribeSpotSymbolBalance(); }
-void OptionsTradeController::onWidgetCreateOrVisible() { _subscribeSpotSymbolTicker(); }
+void OptionsTradeController::onWidgetCreateOrVisible()
+{
+    // The first report is the creation: the balance is followed from then on.
+    if (!_balanceSubscription)
+        onWidgetCreate();
+    _subscribeSpotSymbolTicker();
+}
 void OptionsTradeController::onWidgetInvisible() { _unsubscribeSpotSymbolTicker(); }
 void OptionsTradeController::onWidgetDestroy() { _unsubscribeSpotSymbolBalance(); }

@@ -7,11 +7,15 @@
 #include "common/network/websocket/spot_balance_ws.h"
 #include "common/network/websocket/symbol_ticker.h"
 #include "features/trade/common/models/spot_symbol.h"
+#include "features/trade/kline/notifier/mini_k_line_market_controller.h"
+#include "features/trade/options/controller/options_position_detail_controller.h"
 #include "features/trade/options/models/options_config.h"
 #include "features/trade/options/models/options_order.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QVariantMap>
 #include <QVariantList>
 #include <optional>
 
@@ -28,6 +32,12 @@ class OptionsTradeController : public BaseController
     Q_PROPERTY(QString amountError READ amountError NOTIFY amountChanged)
     Q_PROPERTY(bool amountValid READ amountValid NOTIFY amountChanged)
     Q_PROPERTY(bool showMiniKLine READ showMiniKLine NOTIFY showMiniKLineChanged)
+    /// The ticker card's texts (optionsTickerCard).
+    Q_PROPERTY(QVariantMap tickerCard READ tickerCard NOTIFY symbolTickerChanged)
+    Q_PROPERTY(MiniKlineMarketController* miniKline READ miniKline CONSTANT)
+    Q_PROPERTY(QString usdtLogo READ usdtLogo NOTIFY availableTextChanged)
+    Q_PROPERTY(int usdtTokenId READ usdtTokenId NOTIFY availableTextChanged)
+    Q_PROPERTY(bool hasSelectedTime READ hasSelectedTime NOTIFY selectedTimeChanged)
 
 public:
     static inline const QString symbolKey = QStringLiteral("options.trade.symbol");
@@ -56,6 +66,13 @@ public:
     QString amountError() const { return _amountError; }
     bool amountValid() const { return _amountValid; }
     bool showMiniKLine() const { return _showMiniKLine; }
+    QVariantMap tickerCard() const;
+    MiniKlineMarketController* miniKline() { return &_miniKline; }
+    QString usdtLogo() const;
+    int usdtTokenId() const;
+    bool hasSelectedTime() const { return _selectedTime.has_value(); }
+    const std::optional<OptionsOrder>& lastOrder() const { return _lastOrder; }
+    OptionsPositionDetailController* positionPoll() const { return _position; }
     bool isFollowingTicker() const { return bool(_tickerSubscription); }
     bool isFollowingBalance() const { return bool(_balanceSubscription); }
 
@@ -70,6 +87,22 @@ public:
     QCoro::Task<std::optional<OptionsOrder>> createOrder(QString amount, OptionsConfig config);
     /// Orders the typed amount on the chosen period; orderCreated carries the order.
     Q_INVOKABLE void submit();
+    /// The "All" text: the available amount as a plain decimal (1,234.50 gives 1234.5, 0.00 gives 0).
+    Q_INVOKABLE QString allAmountText() const;
+    /// The submit button: a warning when no period is chosen or the amount is invalid, else submit().
+    /// Gives the warning shown (empty when the order was sent).
+    Q_INVOKABLE QString handleSubmit(const QString& fieldText);
+    Q_INVOKABLE void openSymbolPicker();
+    Q_INVOKABLE void openIncreaseBalance();
+    Q_INVOKABLE void openKline();
+    Q_INVOKABLE void openOrders();
+
+    /// The position dialog's countdown ended: polls until settled, then the result sheet.
+    Q_INVOKABLE void queryCompletedOrder();
+    /// The position dialog went: a running poll stops after its current read.
+    Q_INVOKABLE void closePosition();
+    /// Seconds of a period's countdown (30 when it has none).
+    static int countdownSeconds(const OptionsConfig& config);
 
     /// A balance event of the spot private channel.
     void onBalance(const SpotBalanceWs& balance);
@@ -95,6 +128,8 @@ Q_SIGNALS:
     void amountChanged();
     void showMiniKLineChanged();
     void orderCreated(qint64 orderId);
+    void amountCleared();
+    void orderSettled(qint64 orderId);
 
 private:
     QCoro::Task<> _getSymbol(bool showLoading);
@@ -121,7 +156,13 @@ private:
     WsChannelSubscriptionPtr _tickerSubscription, _balanceSubscription;
     quint64 _balanceTimer = 0;
     std::optional<OptionsOrder> _lastOrder;
+    MiniKlineMarketController _miniKline;
+    QPointer<OptionsPositionDetailController> _position;
 };
+
+/// The ticker card: price, change (sign, change, rate), colour role, high, low, the two volume
+/// titles and volumes. Figures are cut down to the pair's price precision (8 without a pair).
+QVariantMap optionsTickerCard(const std::optional<SpotSymbolTicker>& ticker, const std::optional<SpotSymbol>& symbol);
 
 /// The available text of a balance: floored to 2 decimals, grouped, zero as "0.00".
 QString optionsAvailableText(const Decimal& available);

@@ -163,4 +163,50 @@ TEST_F(OptionsTradeControllerTest, AnOrderIsPolledUntilSettledAndClosingStopsThe
     EXPECT_EQ(closed.reads(), 0) << "closed during the countdown: nothing is read";
 }
 
+TEST(OptionsTickerCardTest, FiguresSignsAndMissingParts)
+{
+    auto ticker = [](const char* json) { return SpotSymbolTicker::fromJson(QJsonDocument::fromJson(json).object()); };
+    SpotSymbol btc;
+    btc.baseCurrency = "btc";
+    btc.quoteCurrency = "usdt";
+    btc.pricePrecision = 2;
+    struct Case
+    {
+        const char* json;
+        const char* price;
+        const char* change;
+        const char* color;
+    };
+    const Case cases[] = {
+        {R"({"c":"43210.567","cv":"120.129","cr":"0.0123"})", "43,210.56", "+120.12 (1.23%)", "positive"},
+        {R"({"c":"100","cv":"-3.5","cr":"-0.034"})", "100.00", "-3.50 (-3.40%)", "negative"},
+        {R"({"c":"100","cv":"0"})", "100.00", "0.00 (-)", "neutral"},
+        {R"({})", "-", "- (-)", "neutral"},
+    };
+    for (const auto& c : cases) {
+        const QVariantMap card = optionsTickerCard(ticker(c.json), btc);
+        EXPECT_EQ(card.value("price").toString(), c.price) << c.json;
+        EXPECT_EQ(card.value("change").toString(), c.change) << c.json;
+        EXPECT_EQ(card.value("changeColor").toString(), c.color) << c.json;
+    }
+    const QVariantMap vols = optionsTickerCard(ticker(R"({"h":"5","q":"1234567"})"), btc);
+    EXPECT_EQ(vols.value("high").toString(), "5.00");
+    EXPECT_EQ(vols.value("low").toString(), "-");
+    EXPECT_EQ(vols.value("baseVol").toString(), "1.23M");
+    EXPECT_EQ(vols.value("quoteVol").toString(), "0.00") << "a missing volume counts as zero";
+    EXPECT_EQ(vols.value("baseVolTitle").toString(), "24H Vol. (BTC)");
+    const QVariantMap none = optionsTickerCard(std::nullopt, std::nullopt);
+    EXPECT_EQ(none.value("price").toString(), "-");
+    EXPECT_EQ(none.value("quoteVolTitle").toString(), "24H Vol. (-)");
+    EXPECT_EQ(optionsTickerCard(ticker(R"({"c":"0.123456789"})"), std::nullopt).value("price").toString(), "0.12345678")
+        << "8 decimals without a pair";
+}
+
+TEST(OptionsPeriodTest, CountdownAndLabels)
+{
+    EXPECT_EQ(OptionsTradeController::countdownSeconds(period(R"({"id":1})")), 30);
+    EXPECT_EQ(OptionsTradeController::countdownSeconds(period(R"({"id":1,"secondsNum":60})")), 60);
+    EXPECT_EQ(period(R"({"secondsNum":45})").label(), "45s");
+}
+
 } // namespace

@@ -48,7 +48,7 @@ QString OptionsConfig::label() const
 {
     if (timeType && !timeType->isEmpty())
         return *timeType;
-    return secondsNum ? QString::number(*secondsNum) : QString();
+    return secondsNum ? QString::number(*secondsNum) + QLatin1Char('s') : QString();
 }
 
 OptionsConfig OptionsConfig::fromJson(const QJsonObject& json)

@@ -1,6 +1,10 @@
 // The options orders page in both themes against the sandbox: no open positions, then the
 // settled history paged by the last order's id.
+#include "common/constant/router_name.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/options/controller/options_trade_controller.h"
 #include "features/trade/options/apis/options_repository.h"
 #include "features/trade/options/controller/options_order_page_state.h"
 #include "sandbox/src/sandbox_server.h"
@@ -52,5 +56,120 @@ TEST_P(OptionsPages, PositionsThenHistory)
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, OptionsPages, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+} // namespace
+
+namespace {
+
+/// The trade screen inside the navigator, so its sheets open as in the app.
+class OptionsTradePages : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        signIn();
+        // Orders settle by the app's clock, so the countdown and the settlement move together.
+        sandbox().setNow([] { return Clock::instance().nowMs(); });
+        RouterOkDialogPresenter::install();
+        Router::instance().setRoutes(RouterName::routerNames());
+        openHarness();
+        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        // The presenter is process-wide: later tests expect none.
+        setOkDialogPresenter(nullptr);
+        TradeScreensTest::TearDown();
+    }
+    bool shows(const QString& name) { return page().shown(name) != nullptr; }
+    /// Moves virtual time in steps so timers and network replies interleave.
+    bool runUntil(const std::function<bool()>& done, int seconds)
+    {
+        for (int i = 0; i < seconds * 4 && !done(); ++i) {
+            advance(250);
+            clock().runFrame();
+            page().waitFor(done, 30);
+        }
+        return done();
+    }
+};
+
+TEST_P(OptionsTradePages, PlaceCountDownSettleAndFindTheHistoryRow)
+{
+    Router::instance().toNamed("/trade/options/trade");
+    OptionsTradeController* c = nullptr;
+    ASSERT_TRUE(page().waitFor([&] {
+        return (c = Get::tryFind<OptionsTradeController>()) && c->hasSelectedTime() && c->availableText() == "10,000.00"
+               && shows("optionsPeriod_3");
+    }));
+    ASSERT_TRUE(page().waitForStackIdle());
+    EXPECT_EQ(c->selectedIndex(), 0) << "the shortest period is the first";
+    EXPECT_TRUE(c->isFollowingTicker());
+    EXPECT_TRUE(c->isFollowingBalance());
+    EXPECT_TRUE(page().waitFor([&] { return page().text("optionsTickerPrice") != "-"; })) << "the live ticker fills the card";
+    page().settle();
+    page().screenshot(shot("options_trade"));
+
+    page().typeText("optionsAmountField", "5");
+    EXPECT_EQ(page().text("optionsAmountError"), "Minimum order amount 10USDT");
+    EXPECT_FALSE(page().item("optionsConfirm")->isEnabled());
+    page().typeText("optionsAmountField", "0.129");
+    EXPECT_EQ(page().text("optionsAmountField"), "50.12") << "two decimals at most";
+    ASSERT_TRUE(page().item("optionsConfirm")->isEnabled());
+    page().tap("optionsConfirm");
+
+    ASSERT_TRUE(page().waitFor([&] { return shows("optionsPositionCountdown"); }));
+    EXPECT_EQ(page().text("optionsAmountField"), "") << "a placed order empties the field";
+    EXPECT_FALSE(c->amountValid());
+    ASSERT_TRUE(page().waitFor([&] { return c->availableText() == "9,949.88"; })) << c->availableText().toStdString();
+    page().settle();
+    page().screenshot(shot("options_position_countdown"));
+
+    const int readsBefore = int(sandbox().requests(OptionsRepository::oneOrderPath).size());
+    ASSERT_TRUE(runUntil([&] { return shows("optionsPositionConfirming"); }, 31));
+    EXPECT_EQ(int(sandbox().requests(OptionsRepository::oneOrderPath).size()), readsBefore) << "no read while counting down";
+    page().screenshot(shot("options_position_confirming"));
+
+    ASSERT_TRUE(runUntil([&] { return shows("optionsResultContinue"); }, 10));
+    EXPECT_FALSE(shows("optionsPositionCountdown")) << "the position dialog has gone";
+    const bool win = shows("optionsResultWin");
+    EXPECT_NE(win, shows("optionsResultFail"));
+    page().settle();
+    page().screenshot(shot(win ? "options_result_win" : "options_result_fail"));
+    page().tap("optionsResultContinue");
+    ASSERT_TRUE(page().waitFor([&] { return !shows("optionsResultContinue"); }));
+    if (win)
+        ASSERT_TRUE(page().waitFor([&] { return c->availableText() != "9,949.88"; })) << "the income is credited";
+
+    ASSERT_TRUE(page().waitForStackIdle());
+    page().tap("optionsTradeOrders");
+    OptionsOrderPageState* orders = nullptr;
+    ASSERT_TRUE(page().waitFor([&] { return (orders = Get::tryFind<OptionsOrderPageState>()) != nullptr; }));
+    ASSERT_TRUE(page().waitForStackIdle());
+    page().tapShown("optionsOrderTab_1");
+    ASSERT_TRUE(page().waitFor([&] { return !orders->history().isEmpty(); }));
+    EXPECT_EQ(orders->history().front().toMap().value("amount").toString(), "50.12 USDT") << "the new order heads the history";
+}
+
+TEST_P(OptionsTradePages, ClosingThePositionDialogStopsThePoll)
+{
+    Router::instance().toNamed("/trade/options/trade");
+    OptionsTradeController* c = nullptr;
+    ASSERT_TRUE(page().waitFor([&] { return (c = Get::tryFind<OptionsTradeController>()) && c->hasSelectedTime() && shows("optionsConfirm"); }));
+    ASSERT_TRUE(page().waitForStackIdle());
+    c->handleAmountChanged("20");
+    EXPECT_EQ(c->handleSubmit("20."), "") << "a trailing point is dropped";
+    ASSERT_TRUE(page().waitFor([&] { return shows("optionsPositionContinue"); }));
+    ASSERT_TRUE(runUntil([&] { return shows("optionsPositionConfirming"); }, 31));
+    page().tapShown("optionsPositionContinue");
+    ASSERT_TRUE(page().waitFor([&] { return !shows("optionsPositionConfirming"); }));
+    const int reads = int(sandbox().requests(OptionsRepository::oneOrderPath).size());
+    runUntil([] { return false; }, 8);
+    EXPECT_LE(int(sandbox().requests(OptionsRepository::oneOrderPath).size()), reads + 1) << "at most the read under way";
+    EXPECT_FALSE(shows("optionsResultContinue")) << "no result sheet after closing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, OptionsTradePages, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
 } // namespace

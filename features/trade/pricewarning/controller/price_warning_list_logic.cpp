@@ -72,49 +72,59 @@ QList<PriceWarningModel> PriceWarningListLogic::alertsOf(const PriceWarningRow& 
     return out;
 }
 
+QVariantMap PriceWarningListLogic::headerOf(const PriceWarningRow& r)
+{
+    QVariantMap row;
+    QString pair, price, change, color = QStringLiteral("textTertiary");
+    if (r.future) {
+        pair = r.future->name.toUpper().remove(QLatin1Char('_')) + QLatin1Char(' ')
+               + LtRuntime::textByKey(QStringLiteral("futures_perpetual"));
+        price = r.future->ticker.c ? r.future->ticker.c->toPlainString(true) : QStringLiteral("-");
+        if (r.future->ticker.r) {
+            change = DecimalNumberFormatExtension::toPercentValue(*r.future->ticker.r);
+            color = r.future->ticker.r->isPositive() ? QStringLiteral("positive")
+                    : r.future->ticker.r->isNegative() ? QStringLiteral("negative") : color;
+        }
+    } else if (r.spot) {
+        pair = r.spot->symbol.symbol.split(QLatin1Char('_')).join(QLatin1Char('/')).toUpper();
+        price = r.spot->symbol.closePrice();
+        // Before the first ticker frame the list's own 24-hour figures hold the last price.
+        if (price == QLatin1String("-") && r.spot->ticker.c) {
+            const int scale = r.spot->symbol.pricePrecision ? int(*r.spot->symbol.pricePrecision) : 8;
+            price = DecimalNumberFormatExtension::formatDown(*r.spot->ticker.c, scale, true);
+        }
+        if (r.spot->symbol.changeRate) {
+            change = DecimalNumberFormatExtension::toPercentValue(StringDecimalExtension::toDecimalOrZero(*r.spot->symbol.changeRate));
+            color = r.spot->symbol.displayChangePercentColor();
+        }
+    }
+    row.insert(QStringLiteral("pairText"), pair);
+    row.insert(QStringLiteral("price"), price);
+    row.insert(QStringLiteral("change"), change);
+    row.insert(QStringLiteral("changeColor"), color);
+    return row;
+}
+
+QVariantMap PriceWarningListLogic::tileOf(const PriceWarningModel& a)
+{
+    return QVariantMap{{QStringLiteral("id"), a.id},
+                       {QStringLiteral("name"), priceWarningTypeName(a.type)},
+                       {QStringLiteral("icon"), priceWarningTypeIcon(a.type)},
+                       {QStringLiteral("priceFormat"), a.priceFormat()},
+                       {QStringLiteral("repeat"), a.isRepeat != 0},
+                       {QStringLiteral("checked"), a.checked.value_or(false)}};
+}
+
 QVariantList PriceWarningListLogic::rows() const
 {
     QVariantList out;
     for (const auto& r : _marketList) {
-        QVariantMap row;
-        QString pair, price, change, color = QStringLiteral("textTertiary");
-        if (r.future) {
-            pair = r.future->name.toUpper().remove(QLatin1Char('_')) + QLatin1Char(' ')
-                   + LtRuntime::textByKey(QStringLiteral("futures_perpetual"));
-            price = r.future->ticker.c ? r.future->ticker.c->toPlainString(true) : QStringLiteral("-");
-            if (r.future->ticker.r) {
-                change = DecimalNumberFormatExtension::toPercentValue(*r.future->ticker.r);
-                color = r.future->ticker.r->isPositive() ? QStringLiteral("positive")
-                        : r.future->ticker.r->isNegative() ? QStringLiteral("negative") : color;
-            }
-        } else if (r.spot) {
-            pair = r.spot->symbol.symbol.split(QLatin1Char('_')).join(QLatin1Char('/')).toUpper();
-            price = r.spot->symbol.closePrice();
-            // Before the first ticker frame the list's own 24-hour figures hold the last price.
-            if (price == QLatin1String("-") && r.spot->ticker.c) {
-                const int scale = r.spot->symbol.pricePrecision ? int(*r.spot->symbol.pricePrecision) : 8;
-                price = DecimalNumberFormatExtension::formatDown(*r.spot->ticker.c, scale, true);
-            }
-            if (r.spot->symbol.changeRate) {
-                change = DecimalNumberFormatExtension::toPercentValue(StringDecimalExtension::toDecimalOrZero(*r.spot->symbol.changeRate));
-                color = r.spot->symbol.displayChangePercentColor();
-            }
-        }
-        row.insert(QStringLiteral("pairText"), pair);
-        row.insert(QStringLiteral("price"), price);
-        row.insert(QStringLiteral("change"), change);
-        row.insert(QStringLiteral("changeColor"), color);
+        QVariantMap row = headerOf(r);
         row.insert(QStringLiteral("isStar"), r.isStar);
         row.insert(QStringLiteral("checked"), r.checked);
         QVariantList alerts;
-        for (const auto& a : alertsOf(r)) {
-            alerts.append(QVariantMap{{QStringLiteral("id"), a.id},
-                                      {QStringLiteral("name"), priceWarningTypeName(a.type)},
-                                      {QStringLiteral("icon"), priceWarningTypeIcon(a.type)},
-                                      {QStringLiteral("priceFormat"), a.priceFormat()},
-                                      {QStringLiteral("repeat"), a.isRepeat != 0},
-                                      {QStringLiteral("checked"), a.checked.value_or(false)}});
-        }
+        for (const auto& a : alertsOf(r))
+            alerts.append(tileOf(a));
         row.insert(QStringLiteral("alerts"), alerts);
         out.append(row);
     }

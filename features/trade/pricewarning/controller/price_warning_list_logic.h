@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <optional>
 
 struct PriceWarningRow
@@ -46,6 +47,10 @@ public:
     bool anyChecked() const { return _anyChecked; }
     bool hasAlerts() const { return !_warningList.isEmpty(); }
     QVariantList rows() const;
+    /// A symbol header's texts: pairText, price, change, changeColor (a theme role).
+    static QVariantMap headerOf(const PriceWarningRow& row);
+    /// An alert tile's texts: id, name, icon, priceFormat, repeat, checked.
+    static QVariantMap tileOf(const PriceWarningModel& alert);
     /// Marked alerts that are shown in a row (what the manage bar's Delete removes).
     QList<qint64> checkedIds() const;
 

@@ -1,11 +1,18 @@
 // The alert list in both themes against the sandbox: rows with their alerts, manage mode with
 // Select All (hidden alerts untouched, nothing sent before the confirmation) and the empty list.
+#include "common/constant/router_name.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/pricewarning/apis/price_warning_type.h"
+#include "features/trade/pricewarning/controller/price_warning_create_logic.h"
 #include "features/trade/pricewarning/apis/price_warning_repository.h"
 #include "features/trade/pricewarning/controller/price_warning_list_logic.h"
 #include "sandbox/src/price_warning/sandbox_price_warning.h"
 #include "sandbox/src/sandbox_server.h"
 
+#include <QtMath>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,5 +66,138 @@ TEST_P(PriceWarningPages, ListManageAndEmpty)
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, PriceWarningPages, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+} // namespace
+
+namespace {
+
+/// The creation page inside the navigator, opened by its route with symbolId and bizType.
+class PriceWarningCreatePages : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        SpotMarketDataSource::resetForTest();
+        FutureMarketDataSource::resetForTest();
+        signIn();
+        RouterOkDialogPresenter::install();
+        Router::instance().setRoutes(RouterName::routerNames());
+        openHarness();
+        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        // The presenter is process-wide: later tests expect none.
+        setOkDialogPresenter(nullptr);
+        TradeScreensTest::TearDown();
+    }
+    bool shows(const QString& name) { return page().shown(name) != nullptr; }
+    void settle()
+    {
+        clock().runFrame();
+        page().waitFor([] { return false; }, 150);
+    }
+};
+
+TEST_P(PriceWarningCreatePages, CreateCheckFindOnTheListAndDeleteThere)
+{
+    RouteParameters params;
+    params.insert("symbolId", "1");
+    params.insert("bizType", "SPOT");
+    Router::instance().toNamed("/priceWarning/create", {}, params);
+    PriceWarningCreateLogic* logic = nullptr;
+    ASSERT_TRUE(page().waitFor([&] {
+        return (logic = Get::tryFind<PriceWarningCreateLogic>()) && logic->hasMarketItem() && logic->latestPrice()
+               && !sandbox().requests(PriceWarningRepository::listPath).isEmpty();
+    }));
+    ASSERT_TRUE(page().waitForStackIdle());
+    EXPECT_TRUE(logic->isFollowingTicker());
+    EXPECT_TRUE(page().text("priceWarningCreateHeaderPair").contains("BTC"));
+    const int before = int(logic->currentSymbolList().size());
+    settle();
+    page().screenshot(shot(before ? "price_warning_create_filled" : "price_warning_create_empty"));
+
+    // Rise to: a value at the latest price is refused and nothing is sent.
+    logic->selectTypeCode(priceWarningTypeCode(PriceWarningType::riseTo));
+    const QString latest = *logic->latestPrice();
+    page().typeText("priceWarningValueField", QString::number(qFloor(latest.toDouble())));
+    logic->setPriceText(latest);
+    page().tapShown("priceWarningCreateSubmit");
+    ASSERT_TRUE(page().waitFor([&] { return shows("priceWarningError"); }));
+    EXPECT_EQ(page().text("priceWarningError"), "The reminder price must be higher than the latest price.");
+    EXPECT_TRUE(sandbox().requests(PriceWarningRepository::addPath).isEmpty());
+    settle();
+    page().screenshot(shot("price_warning_create_error"));
+
+    page().tapShown("priceWarningTypeField");
+    ASSERT_TRUE(page().waitFor([&] { return shows("priceWarningType_4"); }));
+    settle();
+    page().screenshot(shot("price_warning_type_picker"));
+    page().tapShown("priceWarningType_4");
+    ASSERT_TRUE(page().waitFor([&] { return !shows("priceWarningTypeFilterPage"); }));
+    EXPECT_EQ(logic->warningType(), PriceWarningType::rise24);
+    EXPECT_EQ(logic->decimals(), 2);
+    EXPECT_EQ(page().text("priceWarningSuffix"), "%");
+
+    page().tapShown("priceWarningRepeatInfo");
+    ASSERT_TRUE(page().waitFor([&] { return shows("priceWarningRepeatTitle"); }));
+    settle();
+    page().screenshot(shot("price_warning_repeat_dialog"));
+    Router::instance().closeDialog();
+    ASSERT_TRUE(page().waitFor([&] { return !shows("priceWarningRepeatTitle"); }));
+
+    page().tapShown("priceWarningRepeatSwitch");
+    EXPECT_TRUE(logic->isRepeat());
+    logic->setPriceText("5.555");
+    EXPECT_EQ(page().text("priceWarningValueField"), "5.55") << "two decimals for a percentage";
+    page().tapShown("priceWarningCreateSubmit");
+    ASSERT_TRUE(page().waitFor([&] { return int(logic->currentSymbolList().size()) == before + 1; }));
+    EXPECT_EQ(page().text("priceWarningValueField"), "");
+    EXPECT_FALSE(logic->canSubmit());
+    const qint64 created = logic->currentSymbolList().front().id > logic->currentSymbolList().back().id
+                               ? logic->currentSymbolList().front().id
+                               : logic->currentSymbolList().back().id;
+    settle();
+    page().screenshot(shot("price_warning_create_added"));
+
+    page().tapShown("priceWarningCreateAll");
+    PriceWarningListLogic* list = nullptr;
+    ASSERT_TRUE(page().waitFor([&] {
+        if (!(list = Get::tryFind<PriceWarningListLogic>()))
+            return false;
+        return std::any_of(list->warningList().begin(), list->warningList().end(), [&](const PriceWarningModel& a) { return a.id == created; });
+    }));
+    ASSERT_TRUE(page().waitForStackIdle());
+    list->deleteOne(created);
+    ASSERT_TRUE(page().waitFor([&] {
+        return std::none_of(list->warningList().begin(), list->warningList().end(), [&](const PriceWarningModel& a) { return a.id == created; });
+    }));
+    EXPECT_EQ(sandbox().requests(PriceWarningRepository::deletePath).last().query.queryItemValue("ids"), QString::number(created));
+
+    Router::instance().back();
+    ASSERT_TRUE(page().waitFor([&] { return int(logic->currentSymbolList().size()) == before; })) << "refetched on return";
+    if (!logic->currentSymbolList().isEmpty()) {
+        page().tapShown("priceWarningDeleteAll");
+        ASSERT_TRUE(page().waitFor([&] { return logic->currentSymbolList().isEmpty(); }));
+    }
+    EXPECT_FALSE(shows("priceWarningDeleteAll")) << "no Delete All without alerts";
+    settle();
+    page().screenshot(shot("price_warning_create_empty_after"));
+}
+
+TEST_P(PriceWarningCreatePages, AMissingParameterClosesThePage)
+{
+    Router::instance().toNamed("/trade/options/order");
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().depth() == 1; }));
+    ASSERT_TRUE(page().waitForStackIdle());
+    RouteParameters params;
+    params.insert("symbolId", "1");
+    Router::instance().toNamed("/priceWarning/create", {}, params);
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().depth() == 1; }));
+    EXPECT_TRUE(sandbox().requests(PriceWarningRepository::listPath).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, PriceWarningCreatePages, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
 } // namespace

@@ -44,15 +44,19 @@ void IncreaseBalanceDialogState::transfer()
     }(params);
 }
 
-QCoro::Task<> showIncreaseBalanceDialog(qint64 currencyId, QString coin)
+QCoro::Task<> showIncreaseBalanceDialog(qint64 currencyId, QString coin, QString title,
+                                        std::optional<double> heightFraction)
 {
     RoutePage content;
     content.component = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/IncreaseBalanceDialogContent.qml"));
     content.properties.insert(QStringLiteral("currencyId"), currencyId);
     content.properties.insert(QStringLiteral("coin"), coin);
-    const QString title = Lt::of().increase_available_balance();
+    if (title.isEmpty())
+        title = Lt::of().increase_available_balance();
+    BottomDialogOptions options;
+    options.fixedHeightFraction = heightFraction;
     try {
-        co_await showBottomDialog(content, title);
+        co_await showBottomDialog(content, title, options);
     } catch (const std::exception&) {
     }
 }

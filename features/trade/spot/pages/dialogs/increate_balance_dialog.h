@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 class IncreaseBalanceDialogState : public QObject
 {
@@ -34,4 +35,7 @@ private:
 };
 
 /// Opens the titled bottom sheet with the two choices.
-QCoro::Task<> showIncreaseBalanceDialog(qint64 currencyId, QString coin);
+/// title replaces "Increase Available Balance" and heightFraction fixes the sheet's height (a
+/// fraction of the screen), for the binary-options screen.
+QCoro::Task<> showIncreaseBalanceDialog(qint64 currencyId, QString coin, QString title = {},
+                                        std::optional<double> heightFraction = std::nullopt);

@@ -1,0 +1,527 @@
+#include "features/trade/coupons/controller/coupon_tab_controller.h"
+
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/string_ext.h"
+#include "common/theme/screen_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "common/widgets/loading.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/main/nav/nav_controller.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
+#include "l10n/lt.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/router/router.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcCoupons, "ravu.trade.coupons")
+
+static const bool registered = PageControllerRegistry::add<CouponTabController>([] { return new CouponTabController; });
+
+namespace {
+
+QString text(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
+
+QString cardTitle(const CouponPageItem& item, CouponBizType biz)
+{
+    const bool gold = item.couponType == CouponType::experienceGold;
+    if (biz == CouponBizType::future)
+        return text(gold ? "futures_experience_gold" : "futures_deduction");
+    return text(gold ? "spot_experience_gold" : "spot_deduction");
+}
+
+} // namespace
+
+QVariantMap couponCardRow(const CouponPageItem& item, CouponBizType biz, UserCouponStatus tab, qint64 nowMs)
+{
+    const QString unit = item.displayUnit();
+    const bool notYet = tab == UserCouponStatus::active && !item.isInValidityPeriod(nowMs);
+    const bool spent = tab == UserCouponStatus::used || tab == UserCouponStatus::expire || tab == UserCouponStatus::risk;
+    QString badge;
+    if (tab == UserCouponStatus::used)
+        badge = QStringLiteral("used");
+    else if (tab == UserCouponStatus::expire || tab == UserCouponStatus::risk)
+        badge = QStringLiteral("expired");
+    else if ((tab == UserCouponStatus::active || tab == UserCouponStatus::init) && item.couponType == CouponType::deduction)
+        badge = QStringLiteral("deduct");
+    const QString expire = Lt::of().coupon_validity(item.displayCouponExpireTime());
+    QVariantMap row;
+    row.insert(QStringLiteral("title"), cardTitle(item, biz));
+    row.insert(QStringLiteral("kind"), item.couponType ? couponTypeKey(*item.couponType) : QString());
+    row.insert(QStringLiteral("faceValue"), item.displayDistributeAmount());
+    row.insert(QStringLiteral("unit"), unit);
+    row.insert(QStringLiteral("usedPercent"), item.usedPercent());
+    row.insert(QStringLiteral("usedText"), item.displayUsedAmount() + QLatin1Char(' ') + unit);
+    row.insert(QStringLiteral("remainText"), item.displayRemainAmount() + QLatin1Char(' ') + unit);
+    row.insert(QStringLiteral("usedLine"), Lt::of().coupon_used_tips(item.displayUsedAmount() + QLatin1Char(' ') + unit,
+                                                                     item.displayRemainAmount() + QLatin1Char(' ') + unit));
+    row.insert(QStringLiteral("validity"), notYet ? item.displayDiffTime(nowMs) : expire);
+    row.insert(QStringLiteral("expireLine"), expire);
+    row.insert(QStringLiteral("badge"), badge);
+    row.insert(QStringLiteral("deductText"), text("coupon_deduction") + item.deductionRatio() + QLatin1Char('%'));
+    row.insert(QStringLiteral("dimmed"), spent || notYet);
+    row.insert(QStringLiteral("claimable"), tab == UserCouponStatus::init);
+    return row;
+}
+
+QString couponClaimedTitle(CouponType type, const QString& amountText)
+{
+    return LtRuntime::messageByKey(type == CouponType::experienceGold ? QStringLiteral("coupon_title_claimed_experience_gold")
+                                                                      : QStringLiteral("coupon_title_claimed_deduction"),
+                                   {amountText});
+}
+
+QString couponClaimedContent(CouponType type, CouponBizType biz)
+{
+    if (type != CouponType::experienceGold)
+        return text("coupon_content_claimed_deduction");
+    const QString account = text(biz == CouponBizType::future ? "home_futures" : "flutter_spot");
+    return StringExt::format(text("coupon_content_claimed_experience_gold"), {account});
+}
+
+// ---- one tab's list ---------------------------------------------------------------------------
+
+CouponListController::CouponListController(CouponTabController* tab, UserCouponStatus status, QObject* parent)
+    : QObject(parent), _tab(tab), _status(status), _couponType(tab->selectedCouponType())
+{
+    connect(tab, &CouponTabController::refreshEvent, this, [this](int type) {
+        _couponType = CouponType(type);
+        onRefresh(true, false);
+    });
+}
+
+QVariantList CouponListController::rows() const
+{
+    const qint64 now = Clock::instance().nowMs();
+    QVariantList out;
+    for (const auto& c : _couponList)
+        out.append(couponCardRow(c, _tab->selectedBizType(), _status, now));
+    return out;
+}
+
+QCoro::Task<std::optional<CouponPageListResp>> CouponListController::_couponPageList(int page, bool isShowLoading)
+{
+    const std::weak_ptr<int> self = _alive;
+    CouponPageListReq req;
+    req.biz = _tab->selectedBizType();
+    req.userCouponStatus = _status;
+    if (_couponType != CouponType::all)
+        req.couponType = _couponType;
+    req.page = page;
+    const auto resp = co_await CouponRepository::couponPageList(req, isShowLoading);
+    if (self.expired())
+        co_return std::nullopt;
+    if (page == 1) {
+        _couponList = resp && resp->items ? *resp->items : QList<CouponPageItem>();
+        _totalPage = resp ? resp->pageCount() : 0;
+    } else if (resp && resp->items) {
+        _couponList.append(*resp->items);
+    }
+    _loaded = true;
+    Q_EMIT changed();
+    co_return resp;
+}
+
+QCoro::Task<> CouponListController::onRefresh(bool isShowLoading, bool count)
+{
+    // Locals live at function scope: they must outlast every suspension.
+    const std::weak_ptr<int> self = _alive;
+    const std::weak_ptr<int> tab = _tab->aliveToken();
+    if (count)
+        co_await _tab->couponStatusCount();
+    if (self.expired() || tab.expired())
+        co_return;
+    _currentPage = 1;
+    const auto resp = co_await _couponPageList(1, isShowLoading);
+    if (self.expired())
+        co_return;
+    _refresh.refreshCompleted();
+    if (!resp)
+        _refresh.refreshFailed();
+    else if (1 < resp->pageCount())
+        _refresh.resetNoData();
+    else
+        _refresh.loadNoData();
+}
+
+QCoro::Task<> CouponListController::onLoadMore()
+{
+    const std::weak_ptr<int> self = _alive;
+    if (_currentPage >= _totalPage) {
+        _refresh.loadComplete();
+        _refresh.loadNoData();
+        co_return;
+    }
+    ++_currentPage;
+    const auto resp = co_await _couponPageList(_currentPage, false);
+    if (self.expired())
+        co_return;
+    _refresh.loadComplete();
+    if (!resp)
+        _refresh.loadFailed();
+    else if (_currentPage < resp->pageCount())
+        _refresh.resetNoData();
+    else
+        _refresh.loadNoData();
+}
+
+QCoro::Task<std::optional<CouponPageItem>> CouponListController::exchangeCoupon(CouponPageItem item)
+{
+    const std::weak_ptr<int> self = _alive;
+    const std::weak_ptr<int> tab = _tab->aliveToken();
+    std::optional<CouponPageItem> granted;
+    CouponListController* active = nullptr;
+    Loading::show();
+    const bool open = co_await _tab->checkOpenFutures();
+    if (self.expired() || tab.expired() || !open) {
+        Loading::dismiss();
+        co_return std::nullopt;
+    }
+    // Named arguments: a temporary passed to a coroutine's by-value parameter is destroyed twice by this compiler.
+    const QString code = item.couponNo.value_or(QString());
+    granted = co_await CouponRepository::exchangeCoupon(_tab->selectedBizType(), code);
+    if (self.expired() || tab.expired() || !granted) {
+        Loading::dismiss();
+        co_return granted;
+    }
+    co_await _tab->couponStatusCount();
+    if (self.expired() || tab.expired()) {
+        Loading::dismiss();
+        co_return granted;
+    }
+    active = _tab->listOf(UserCouponStatus::active);
+    if (active && active != this)
+        active->onRefresh(false, true);
+    co_await onRefresh(false, true);
+    Loading::dismiss();
+    co_return granted;
+}
+
+void CouponListController::claim(int index)
+{
+    if (index < 0 || index >= _couponList.size())
+        return;
+    const CouponPageItem item = _couponList.at(index);
+    const std::weak_ptr<int> alive = _alive;
+    if (item.couponNo.value_or(QString()).isEmpty()) {
+        CommonSnackBar::showWarn(text("APP_1021"));
+        return;
+    }
+    [](CouponListController* list, std::weak_ptr<int> alive, CouponPageItem item) -> QCoro::Task<> {
+        const auto granted = co_await list->exchangeCoupon(item);
+        if (alive.expired() || !granted)
+            co_return;
+        const CouponType kind = granted->couponType.value_or(item.couponType.value_or(CouponType::experienceGold));
+        list->_tab->showClaimedDialog(granted->displayDistributeAmount() + QLatin1Char(' ') + granted->displayUnit(),
+                                      couponTypeKey(kind));
+    }(this, alive, item);
+}
+
+// ---- the centre -------------------------------------------------------------------------------
+
+const QList<UserCouponStatus>& CouponTabController::tabStatuses()
+{
+    static const QList<UserCouponStatus> all{UserCouponStatus::active, UserCouponStatus::init, UserCouponStatus::used,
+                                              UserCouponStatus::expire};
+    return all;
+}
+
+CouponTabController::CouponTabController(QObject* parent) : BaseController(parent)
+{
+    isOpenFutures = [this]() -> QCoro::Task<std::optional<bool>> {
+        const std::weak_ptr<int> self = _alive;
+        FuturesRepository repo(KlineMarketType::uType);
+        std::optional<bool> open;
+        try {
+            open = co_await repo.isOpenFutures();
+        } catch (const std::exception& e) {
+            qCWarning(lcCoupons) << "futures account check failed:" << e.what();
+        }
+        co_return open;
+    };
+    showOpenFuturesPrompt = []() -> QCoro::Task<> { co_await showOpenFuturesAlert(KlineMarketType::uType); };
+}
+
+CouponBizType CouponTabController::bizTypeFromArgument(const QVariant& arguments)
+{
+    const QVariant v = arguments.toMap().value(QStringLiteral("coupon.bizType"));
+    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return v.toInt() == int(CouponBizType::spot) ? CouponBizType::spot : CouponBizType::future;
+    return v.toString().compare(QLatin1String("spot"), Qt::CaseInsensitive) == 0 ? CouponBizType::spot : CouponBizType::future;
+}
+
+void CouponTabController::onInit()
+{
+    BaseController::onInit();
+    setBizType(bizTypeFromArgument(Router::instance().arguments()));
+    couponStatusCount();
+}
+
+void CouponTabController::setBizType(CouponBizType type)
+{
+    if (_biz == type)
+        return;
+    _biz = type;
+    if (_biz == CouponBizType::spot && _selectedCouponType == CouponType::experienceGold)
+        _selectedCouponType = CouponType::all;
+    Q_EMIT bizTypeChanged();
+    Q_EMIT selectedCouponTypeChanged();
+}
+
+QString CouponTabController::bizTypeKey() const { return couponBizTypeKey(_biz); }
+
+QString CouponTabController::title() const { return text(_biz == CouponBizType::future ? "futures_coupon" : "spot_coupon"); }
+
+QString CouponTabController::aboutTitle() const
+{
+    return text(_biz == CouponBizType::future ? "futures_about_coupon" : "spot_about_coupon");
+}
+
+QVariantList CouponTabController::kinds() const
+{
+    QVariantList out;
+    for (CouponType t : {CouponType::all, CouponType::experienceGold, CouponType::deduction}) {
+        if (t == CouponType::experienceGold && _biz == CouponBizType::spot)
+            continue;
+        out.append(QVariantMap{{QStringLiteral("title"), couponTypeTitle(t)},
+                               {QStringLiteral("value"), couponTypeKey(t)},
+                               {QStringLiteral("selected"), t == _selectedCouponType}});
+    }
+    return out;
+}
+
+QStringList CouponTabController::tabTitles() const
+{
+    QStringList out;
+    for (UserCouponStatus s : tabStatuses())
+        out << userCouponStatusTitle(s, count(s));
+    return out;
+}
+
+QVariantList CouponTabController::aboutSections() const
+{
+    auto section = [](const char* heading, const char* body) {
+        return QVariantMap{{QStringLiteral("heading"), text(heading)}, {QStringLiteral("text"), text(body)}};
+    };
+    if (_biz == CouponBizType::future)
+        return {section("futures_experience_gold", "futures_about_experience_gold_content"),
+                section("futures_deduction", "futures_about_deduction_content")};
+    return {section("spot_deduction", "spot_about_experience_gold_content")};
+}
+
+void CouponTabController::setTab(int tab)
+{
+    if (tab == _tab || tab < 0 || tab >= tabStatuses().size())
+        return;
+    _tab = tab;
+    Q_EMIT tabChanged();
+}
+
+QCoro::Task<> CouponTabController::couponStatusCount()
+{
+    const std::weak_ptr<int> self = _alive;
+    std::optional<CouponType> kind;
+    if (_selectedCouponType != CouponType::all)
+        kind = _selectedCouponType;
+    const auto items = co_await CouponRepository::couponStatusCount(_biz, kind);
+    if (self.expired())
+        co_return;
+    QHash<UserCouponStatus, qint64> map;
+    if (items)
+        for (const auto& i : *items)
+            if (i.userCouponStatus)
+                map.insert(*i.userCouponStatus, i.cnt.value_or(0));
+    _statusCountMap = map;
+    Q_EMIT countsChanged();
+}
+
+qint64 CouponTabController::count(UserCouponStatus status) const
+{
+    if (!_statusCountMap)
+        return 0;
+    if (status == UserCouponStatus::expire || status == UserCouponStatus::risk)
+        return _statusCountMap->value(UserCouponStatus::expire, 0) + _statusCountMap->value(UserCouponStatus::risk, 0);
+    return _statusCountMap->value(status, 0);
+}
+
+void CouponTabController::selectCouponType(const QString& value)
+{
+    if (const auto t = couponTypeFromString(value))
+        selectCouponType(*t);
+}
+
+void CouponTabController::selectCouponType(CouponType type)
+{
+    if (type == _selectedCouponType)
+        return;
+    _selectedCouponType = type;
+    Q_EMIT selectedCouponTypeChanged();
+    sendEvent(type);
+    couponStatusCount();
+}
+
+void CouponTabController::sendEvent(CouponType type) { Q_EMIT refreshEvent(int(type)); }
+
+void CouponTabController::forceRefresh()
+{
+    couponStatusCount();
+    sendEvent(_selectedCouponType);
+}
+
+QObject* CouponTabController::list(int tab)
+{
+    if (tab < 0 || tab >= tabStatuses().size())
+        return nullptr;
+    if (!_lists[tab]) {
+        auto* l = new CouponListController(this, tabStatuses().at(tab), this);
+        _lists[tab] = l;
+        l->onRefresh(true, false);
+    }
+    return _lists[tab];
+}
+
+CouponListController* CouponTabController::listOf(UserCouponStatus status) const
+{
+    for (auto* l : _lists)
+        if (l && l->status() == status)
+            return l;
+    return nullptr;
+}
+
+QCoro::Task<bool> CouponTabController::checkOpenFutures()
+{
+    const std::weak_ptr<int> self = _alive;
+    std::optional<bool> open = true;
+    if (_biz == CouponBizType::future)
+        open = co_await isOpenFutures();
+    if (self.expired())
+        co_return false;
+    if (open.value_or(false))
+        co_return true;
+    Loading::dismiss();
+    co_await showOpenFuturesPrompt();
+    co_return false;
+}
+
+QCoro::Task<std::optional<CouponPageItem>> CouponTabController::handleExchangeCoupon(QString code)
+{
+    const std::weak_ptr<int> self = _alive;
+    Loading::show(LoadingMaskType::clear);
+    const bool open = co_await checkOpenFutures();
+    if (self.expired() || !open) {
+        Loading::dismiss();
+        co_return std::nullopt;
+    }
+    CouponTabController* me = this;
+    const ApiErrorCallback onError = [me, self](const ApiException& e) {
+        if (!self.expired()) {
+            const QString message = e.message.isEmpty() ? e.msg.value_or(QString()) : e.message;
+            Q_EMIT me->redeemErrorChanged(message);
+        }
+        return true;
+    };
+    const auto granted = co_await CouponRepository::exchangeCoupon(_biz, code, onError);
+    if (!self.expired() && granted)
+        forceRefresh();
+    Loading::dismiss();
+    co_return granted;
+}
+
+void CouponTabController::redeem(const QString& code)
+{
+    const QString trimmed = code.trimmed();
+    const std::weak_ptr<int> alive = _alive;
+    if (trimmed.isEmpty())
+        return;
+    [](CouponTabController* self, std::weak_ptr<int> alive, QString code) -> QCoro::Task<> {
+        const auto granted = co_await self->handleExchangeCoupon(code);
+        if (alive.expired() || !granted)
+            co_return;
+        Q_EMIT self->redeemErrorChanged(QString());
+        Q_EMIT self->redeemed();
+        Router::instance().closeBottomSheet();
+        self->showClaimedDialog(granted->displayDistributeAmount() + QLatin1Char(' ') + granted->displayUnit(),
+                                couponTypeKey(granted->couponType.value_or(CouponType::experienceGold)));
+    }(this, alive, trimmed);
+}
+
+void CouponTabController::openRedeemSheet()
+{
+    RoutePage content;
+    content.component = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/pages/CouponExchangePage.qml"));
+    content.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(this));
+    [](RoutePage c, double h) -> QCoro::Task<> {
+        const QString title = text("trade_exchange_coupon");
+        const std::optional<double> height = h;
+        try {
+            co_await showBottomDialogWithPadding(c, title, height);
+        } catch (const std::exception&) {
+        }
+    }(content, 0.35 * ScreenUtil::instance().screenHeight());
+}
+
+void CouponTabController::openAboutSheet()
+{
+    RoutePage content;
+    content.component = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/widgets/CouponAboutDialog.qml"));
+    content.properties.insert(QStringLiteral("sections"), aboutSections());
+    BottomDialogOptions options;
+    options.isScrollControlled = true;
+    const QString title = aboutTitle();
+    [](RoutePage c, QString title, BottomDialogOptions o) -> QCoro::Task<> {
+        try {
+            co_await showBottomDialog(c, title, o);
+        } catch (const std::exception&) {
+        }
+    }(content, title, options);
+}
+
+void CouponTabController::openKindSheet()
+{
+    RoutePage content;
+    content.component = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/widgets/CouponKindSheet.qml"));
+    content.properties.insert(QStringLiteral("kinds"), kinds());
+    const std::weak_ptr<int> alive = _alive;
+    [](CouponTabController* self, std::weak_ptr<int> alive, RoutePage c) -> QCoro::Task<> {
+        QVariant picked;
+        const QString title = text("coupon_type");
+        try {
+            picked = co_await showBottomDialog(c, title);
+        } catch (const std::exception&) {
+        }
+        if (!alive.expired() && picked.isValid())
+            self->selectCouponType(picked.toString());
+    }(this, alive, content);
+}
+
+void CouponTabController::showClaimedDialog(const QString& amountText, const QString& couponTypeKeyText)
+{
+    const CouponType kind = couponTypeFromString(couponTypeKeyText).value_or(CouponType::experienceGold);
+    OkDialogOptions o;
+    o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/pages/CouponClaimedTitle.qml"));
+    o.titleWidget.properties.insert(QStringLiteral("title"), couponClaimedTitle(kind, amountText));
+    o.titleWidget.properties.insert(QStringLiteral("amount"), amountText);
+    o.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/pages/CouponClaimedContent.qml"));
+    o.contentWidget.properties.insert(QStringLiteral("content"), couponClaimedContent(kind, _biz));
+    o.okText = text("go_trade");
+    o.cancelText = text("cancel");
+    const std::weak_ptr<int> alive = _alive;
+    o.onTapOk = [this, alive] {
+        if (!alive.expired())
+            goTrade();
+    };
+    showOkDialog(this, o);
+}
+
+void CouponTabController::goTrade()
+{
+    auto* nav = NavController::find();
+    if (!nav)
+        return;
+    Router::instance().popUntil(QStringLiteral("/"));
+    nav->switchTab(_biz == CouponBizType::future ? 2 : 3);
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The coupon centre of one business: the status counts, the kind filter, and one paged list per
+// status tab with pull-to-refresh, claiming and redeeming by code. For futures the account must be
+// open for trading first; otherwise the opening prompt shows and nothing is sent.
+#include "common/base/base_controller.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/trade/coupons/apis/coupon_repository.h"
+#include "features/trade/coupons/models/coupon_page_list_req.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CouponTabController;
+
+/// The texts and flags one coupon card shows (tab status and the time decide some of them).
+QVariantMap couponCardRow(const CouponPageItem& item, CouponBizType biz, UserCouponStatus tab, qint64 nowMs);
+/// The congratulation dialog's title with the amount text, and its content.
+QString couponClaimedTitle(CouponType type, const QString& amountText);
+QString couponClaimedContent(CouponType type, CouponBizType biz);
+
+class CouponListController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(QString statusKey READ statusKey CONSTANT)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    Q_PROPERTY(QObject* refreshController READ refreshController CONSTANT)
+
+public:
+    CouponListController(CouponTabController* tab, UserCouponStatus status, QObject* parent = nullptr);
+
+    UserCouponStatus status() const { return _status; }
+    QString statusKey() const { return userCouponStatusKey(_status); }
+    CouponType couponType() const { return _couponType; }
+    void setCouponType(CouponType type) { _couponType = type; }
+    const QList<CouponPageItem>& couponList() const { return _couponList; }
+    int currentPage() const { return _currentPage; }
+    int totalPage() const { return _totalPage; }
+    bool loaded() const { return _loaded; }
+    QVariantList rows() const;
+    RefreshController* refreshController() { return &_refresh; }
+
+    QCoro::Task<> onRefresh(bool isShowLoading, bool count = true);
+    QCoro::Task<> onLoadMore();
+    /// Claims an unclaimed coupon; the granted coupon, or nothing.
+    QCoro::Task<std::optional<CouponPageItem>> exchangeCoupon(CouponPageItem item);
+    Q_INVOKABLE void refresh() { onRefresh(false, true); }
+    Q_INVOKABLE void loadMore() { onLoadMore(); }
+    /// The claim button of the card at index.
+    Q_INVOKABLE void claim(int index);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QCoro::Task<std::optional<CouponPageListResp>> _couponPageList(int page, bool isShowLoading);
+
+    CouponTabController* _tab;
+    UserCouponStatus _status;
+    CouponType _couponType = CouponType::all;
+    QList<CouponPageItem> _couponList;
+    int _currentPage = 1;
+    int _totalPage = 0;
+    bool _loaded = false;
+    RefreshController _refresh;
+    // Coroutines check it after each suspension: expired once the list is gone.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+class CouponTabController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString bizType READ bizTypeKey NOTIFY bizTypeChanged)
+    Q_PROPERTY(QString title READ title NOTIFY bizTypeChanged)
+    Q_PROPERTY(QString aboutTitle READ aboutTitle NOTIFY bizTypeChanged)
+    /// {title, value, selected} per kind the business offers.
+    Q_PROPERTY(QVariantList kinds READ kinds NOTIFY selectedCouponTypeChanged)
+    Q_PROPERTY(QString selectedKindTitle READ selectedKindTitle NOTIFY selectedCouponTypeChanged)
+    Q_PROPERTY(QStringList tabTitles READ tabTitles NOTIFY countsChanged)
+    Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
+    /// The explanation sheet's headings and texts: [{heading, text}].
+    Q_PROPERTY(QVariantList aboutSections READ aboutSections NOTIFY bizTypeChanged)
+
+public:
+    /// The tabs in their order.
+    static const QList<UserCouponStatus>& tabStatuses();
+
+    explicit CouponTabController(QObject* parent = nullptr);
+    void onInit() override;
+
+    /// The business from the route argument "coupon.bizType": spot for "spot" (any case) or 0, else future.
+    static CouponBizType bizTypeFromArgument(const QVariant& arguments);
+    void setBizType(CouponBizType type);
+    CouponBizType selectedBizType() const { return _biz; }
+    QString bizTypeKey() const;
+    CouponType selectedCouponType() const { return _selectedCouponType; }
+    QString title() const;
+    QString aboutTitle() const;
+    QVariantList kinds() const;
+    QString selectedKindTitle() const { return couponTypeTitle(_selectedCouponType); }
+    QStringList tabTitles() const;
+    QVariantList aboutSections() const;
+    int tab() const { return _tab; }
+    void setTab(int tab);
+    const std::optional<QHash<UserCouponStatus, qint64>>& statusCountMap() const { return _statusCountMap; }
+
+    QCoro::Task<> couponStatusCount();
+    /// What a tab shows: expire and risk together, 0 for anything missing.
+    qint64 count(UserCouponStatus status) const;
+    Q_INVOKABLE void selectCouponType(const QString& value);
+    void selectCouponType(CouponType type);
+    void sendEvent(CouponType type);
+    void forceRefresh();
+
+    /// The list of a tab, made when first asked for.
+    Q_INVOKABLE QObject* list(int tab);
+    CouponListController* listOf(UserCouponStatus status) const;
+
+    /// Whether the business may take coupons now: spot always; futures when its account is open,
+    /// otherwise the opening prompt shows and the answer is false.
+    QCoro::Task<bool> checkOpenFutures();
+    /// Redeems a typed code; a refusal's message lands in redeemError. The granted coupon or nothing.
+    QCoro::Task<std::optional<CouponPageItem>> handleExchangeCoupon(QString code);
+    Q_INVOKABLE void redeem(const QString& code);
+    Q_INVOKABLE void openRedeemSheet();
+    Q_INVOKABLE void openAboutSheet();
+    Q_INVOKABLE void openKindSheet();
+    Q_INVOKABLE void showClaimedDialog(const QString& amountText, const QString& couponTypeKey);
+    /// "Trade Now": back to the root and the futures (2) or spot (3) tab.
+    Q_INVOKABLE void goTrade();
+
+    /// Test seam: the futures account check (the futures repository by default).
+    std::function<QCoro::Task<std::optional<bool>>()> isOpenFutures;
+    std::weak_ptr<int> aliveToken() const { return _alive; }
+    std::function<QCoro::Task<>()> showOpenFuturesPrompt;
+
+Q_SIGNALS:
+    void bizTypeChanged();
+    void selectedCouponTypeChanged();
+    void countsChanged();
+    void tabChanged();
+    void refreshEvent(int couponType);
+    void redeemErrorChanged(const QString& message);
+    void redeemed();
+
+private:
+    CouponBizType _biz = CouponBizType::future;
+    CouponType _selectedCouponType = CouponType::all;
+    std::optional<QHash<UserCouponStatus, qint64>> _statusCountMap;
+    int _tab = 0;
+    QList<CouponListController*> _lists{nullptr, nullptr, nullptr, nullptr};
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,125 @@
+// The coupon centre in both themes against the sandbox: lists with counts, a claim and its
+// congratulation dialog, redeeming a refused and a good code, the kind and explanation sheets.
+#include "common/constant/router_name.h"
+#include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/coupons/controller/coupon_tab_controller.h"
+#include "sandbox/src/coupons/sandbox_coupons.h"
+#include "platform/core/clock.h"
+#include "sandbox/src/sandbox_server.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CouponPages : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        sandbox().setNow([] { return Clock::instance().nowMs(); });
+        signIn();
+        RouterOkDialogPresenter::install();
+        Router::instance().setRoutes(RouterName::routerNames());
+        openHarness();
+        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        // The presenter is process-wide: later tests expect none.
+        setOkDialogPresenter(nullptr);
+        TradeScreensTest::TearDown();
+    }
+    bool shows(const QString& name) { return page().shown(name) != nullptr; }
+    CouponTabController* open(const char* biz)
+    {
+        Router::instance().toNamed("/trade/couponTabPage", QVariantMap{{"coupon.bizType", biz}});
+        CouponTabController* c = nullptr;
+        page().waitFor([&] { return (c = Get::tryFind<CouponTabController>()) && c->statusCountMap() && shows("couponItem_ACTIVE_0"); });
+        page().waitForStackIdle();
+        return c;
+    }
+    void settle()
+    {
+        clock().runFrame();
+        page().waitFor([] { return false; }, 150);
+    }
+};
+
+TEST_P(CouponPages, SpotListsClaimAndRedeem)
+{
+    CouponTabController* c = open("spot");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->selectedBizType(), CouponBizType::spot);
+    EXPECT_EQ(page().text("couponTabLabel_0"), c->tabTitles().at(0));
+    settle();
+    page().screenshot(shot("coupon_spot_in_use"));
+
+    page().tapShown("couponKindFilter");
+    ASSERT_TRUE(page().waitFor([&] { return shows("couponKind_COUPON"); }));
+    EXPECT_FALSE(page().exists("couponKind_BONUS")) << "spot offers no trial bonus kind";
+    settle();
+    page().screenshot(shot("coupon_kind_sheet"));
+    page().tapShown("couponKind_ALL");
+    ASSERT_TRUE(page().waitFor([&] { return !shows("couponKindSheet"); }));
+
+    page().tapShown("couponTab_1");
+    ASSERT_TRUE(page().waitFor([&] { return shows("couponClaim_0"); }));
+    settle();
+    page().screenshot(shot("coupon_spot_unclaimed"));
+    page().tapShown("couponClaim_0");
+    ASSERT_TRUE(page().waitFor([&] { return shows("couponClaimedTitleText"); }));
+    EXPECT_TRUE(page().text("couponClaimedTitleText").contains("Congratulations"));
+    settle();
+    page().screenshot(shot("coupon_claimed_dialog"));
+    page().tapShown("couponClaimedClose");
+    ASSERT_TRUE(page().waitFor([&] { return !shows("couponClaimedTitleText"); }));
+    ASSERT_TRUE(page().waitFor([&] { return c->count(UserCouponStatus::init) == 1; }));
+
+    page().tapShown("couponRedeem");
+    ASSERT_TRUE(page().waitFor([&] { return shows("couponCodeField"); }));
+    EXPECT_FALSE(page().item("couponRedeemSubmit")->isEnabled());
+    page().typeText("couponCodeField", "  NOPE ");
+    page().tapShown("couponRedeemSubmit");
+    ASSERT_TRUE(page().waitFor([&] { return shows("couponCodeError"); }));
+    EXPECT_EQ(page().text("couponCodeError"), "Invalid redemption code");
+    EXPECT_EQ(QJsonDocument::fromJson(sandbox().requests("/v1/invite/bonus/grant").last().body).object().value("bonusCode").toString(), "NOPE")
+        << "sent without the blanks";
+    settle();
+    page().screenshot(shot("coupon_redeem_error"));
+    page().typeText("couponCodeField", "X");
+    EXPECT_FALSE(shows("couponCodeError")) << "typing clears the message";
+    page().setText("couponCodeField", SandboxCoupons::kSpotRedeemCode);
+    page().tapShown("couponRedeemSubmit");
+    ASSERT_TRUE(page().waitFor([&] { return shows("couponClaimedTitleText") && !shows("couponCodeField"); }));
+    page().tapShown("couponClaimedClose");
+    ASSERT_TRUE(page().waitFor([&] { return !shows("couponClaimedTitleText"); }));
+
+    page().tapShown("couponHelp");
+    ASSERT_TRUE(page().waitFor([&] { return shows("couponAboutDialog"); }));
+    settle();
+    page().screenshot(shot("coupon_about_spot"));
+}
+
+TEST_P(CouponPages, FuturesClaimEmptiesTheUnclaimedTab)
+{
+    CouponTabController* c = open("future");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->kinds().size(), 3);
+    page().tapShown("couponTab_1");
+    ASSERT_TRUE(page().waitFor([&] { return shows("couponClaim_0"); }));
+    page().tapShown("couponClaim_0");
+    ASSERT_TRUE(page().waitFor([&] { return shows("couponClaimedTitleText"); }));
+    page().tapShown("couponClaimedClose");
+    ASSERT_TRUE(page().waitFor([&] { return shows("couponEmpty_INIT"); }));
+    settle();
+    page().screenshot(shot("coupon_futures_unclaimed_empty"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, CouponPages, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+} // namespace

@@ -1,0 +1,113 @@
+import QtQuick
+import App
+
+// The amount block: a field of at most two decimals with "All", the coin; the error; the
+// available balance with the increase button.
+Column {
+    id: root
+    objectName: "optionsBuyAmount"
+    property alias text: amountField.text
+    property string coinLogo
+    property string coinLabel: "USDT"
+    property string availableText
+    property string errorText
+    signal allTapped()
+    signal increaseTapped()
+    signal edited(string text)
+
+    x: ScreenUtil.w(16)
+    width: ScreenUtil.screenWidth - ScreenUtil.w(32)
+    spacing: ScreenUtil.w(8)
+
+    PercisionLimitingDecimalInputFormatter {
+        id: amountFormatter
+        decimalPlaces: 2
+    }
+
+    Rectangle {
+        width: parent.width
+        height: ScreenUtil.w(40)
+        radius: ScreenUtil.w(4)
+        color: AppTheme.colors.inputBg
+        TextInput {
+            id: amountField
+            objectName: "optionsAmountField"
+            x: ScreenUtil.w(12)
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - tail.width - ScreenUtil.w(36)
+            clip: true
+            color: AppTheme.colors.textPrimary
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(14)
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            validator: amountFormatter
+            onTextEdited: root.edited(text)
+            Text {
+                visible: !amountField.text
+                text: Lt.text("enter_count")
+                color: AppTheme.colors.textTertiary
+                font: amountField.font
+            }
+        }
+        Row {
+            id: tail
+            anchors.right: parent.right
+            anchors.rightMargin: ScreenUtil.w(12)
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: ScreenUtil.w(8)
+            CustomInkWell {
+                objectName: "optionsAmountAll"
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: allText.implicitWidth
+                implicitHeight: allText.implicitHeight
+                onTap: root.allTapped()
+                StyledText { id: allText; text: Lt.text("all"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.brand }
+            }
+            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 0.5; height: ScreenUtil.w(14); color: AppTheme.colors.dividerPrimary }
+            NetImageWidget {
+                anchors.verticalCenter: parent.verticalCenter
+                width: ScreenUtil.w(18)
+                height: ScreenUtil.w(18)
+                url: root.coinLogo
+                cornerRadius: ScreenUtil.w(9)
+            }
+            StyledText { anchors.verticalCenter: parent.verticalCenter; text: root.coinLabel; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+        }
+    }
+    StyledText {
+        objectName: "optionsAmountError"
+        visible: root.errorText.length > 0
+        width: parent.width
+        text: root.errorText
+        pixelSize: ScreenUtil.sp(12)
+        color: AppTheme.colors.accentError
+        wrapMode: Text.Wrap
+    }
+    Item {
+        width: parent.width
+        height: availRow.implicitHeight
+        StyledText { id: availLabel; text: Lt.text("available"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        Row {
+            id: availRow
+            anchors.right: parent.right
+            spacing: ScreenUtil.w(4)
+            StyledText {
+                objectName: "optionsAvailable"
+                text: root.availableText + " " + root.coinLabel
+                pixelSize: ScreenUtil.sp(12)
+                color: AppTheme.colors.textPrimary
+            }
+            CustomInkWell {
+                objectName: "optionsIncreaseBalance"
+                implicitWidth: ScreenUtil.w(16)
+                implicitHeight: ScreenUtil.w(16)
+                onTap: root.increaseTapped()
+                SafeSvgAsset {
+                    anchors.fill: parent
+                    path: "assets/images/trade/trade-add-one.svg"
+                    colorFilter: AppTheme.colors.textPrimary
+                }
+            }
+        }
+    }
+}
