@@ -8,6 +8,7 @@
 #include "features/ravu_card/models/create_order_req.h"
 #include "features/ravu_card/models/open_card_req.h"
 #include "features/ravu_card/models/open_vcard_req.h"
+#include "features/ravu_card/models/ravu_card_fund_models.h"
 #include "features/ravu_card/models/ravu_card_models.h"
 #include "platform/decimal/decimal.h"
 
@@ -64,4 +65,19 @@ public:
     static QCoro::Task<std::optional<VisaAccountBalanceData>> getVisaBalances();
     /// Fiat units per digital unit for the card type: nothing without "data", 0 when unreadable.
     static QCoro::Task<std::optional<Decimal>> getravuCardExchangeRate(RavuCardVisaCardType cardType);
+    // ---- top-up and remittance ----
+    static inline const QString balancesPath = base + QStringLiteral("balance/balances");
+    static inline const QString topUpPath = base + QStringLiteral("top-up");
+    static inline const QString payeeLimitPath = base + QStringLiteral("payeeLimit/list");
+    static inline const QString payeeExchangePath = base + QStringLiteral("payee/card-exchange");
+    static inline const QString cardPayeePath = base + QStringLiteral("card-payee");
+
+    /// The card account's balances; nothing signed out or on failure.
+    static QCoro::Task<std::optional<RavuCardAssets>> getRavuCardAssets();
+    /// True only when "data" is the boolean true; nothing signed out, on failure or otherwise.
+    static QCoro::Task<std::optional<bool>> deposit(ravuCardDepositReq request);
+    static QCoro::Task<std::optional<QList<CardPayeeLimitItem>>> payeeLimit();
+    static QCoro::Task<std::optional<QList<CardPayeeRate>>> cardPayeeExchangeRate();
+    /// The remittance; true when the server accepted it.
+    static QCoro::Task<bool> cardPayee(CardPayeeReq request);
 };
