@@ -114,12 +114,12 @@ QString filter(const QString& key, const QString& text)
     const Field* f = fieldOf(key);
     if (!f)
         return text;
-    QString out = text.left(f->maxLength);
+    QString out = text;
     if (f->digits)
         out.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     if (key == QLatin1String("firstName"))
         out.remove(QRegularExpression(QStringLiteral("[^a-zA-Z\\s]")));
-    return out;
+    return out.left(f->maxLength);
 }
 
 bool canNext(const QVariantMap& map)
@@ -153,9 +153,11 @@ void ravuCardPayeeCreateLogic::start(const QVariant& arguments)
     }
     connect(_draft, &ravuCardPayeeDraft::changed, this, [this] {
         _canNext = ravu_card_payee_form::canNext(_draft->map);
+        ++_revision;
         Q_EMIT changed();
     });
     Q_EMIT changed();
+    Q_EMIT itemsChanged();
 }
 
 void ravuCardPayeeCreateLogic::setText(const QString& key, const QString& text)
@@ -184,6 +186,7 @@ void ravuCardPayeeCreateLogic::setDefaultOn(bool on)
     if (on == isDefaultOn())
         return;
     _draft->set(QStringLiteral("isDefault"), on);
+    Q_EMIT itemsChanged();
 }
 
 QVariantList ravuCardPayeeCreateLogic::formItems() const

@@ -49,7 +49,9 @@ class ravuCardPayeeCreateLogic : public BaseController
     Q_PROPERTY(bool isEdit READ isEdit NOTIFY changed)
     Q_PROPERTY(bool isDefaultOn READ isDefaultOn WRITE setDefaultOn NOTIFY changed)
     Q_PROPERTY(bool canNext READ canNext NOTIFY changed)
-    Q_PROPERTY(QVariantList formItems READ formItems NOTIFY changed)
+    // Rows change only when the switch does, so typing never rebuilds the inputs.
+    Q_PROPERTY(QVariantList formItems READ formItems NOTIFY itemsChanged)
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
     explicit ravuCardPayeeCreateLogic(QObject* parent = nullptr);
@@ -68,10 +70,12 @@ public:
     void setDefaultOn(bool on);
     bool canNext() const { return _canNext; }
     QVariantList formItems() const;
+    int revision() const { return _revision; }
     ravuCardPayeeDraft* draft() const { return _draft; }
 
 Q_SIGNALS:
     void changed();
+    void itemsChanged();
     void finished();
 
 private:
@@ -79,6 +83,7 @@ private:
     QHash<QString, QString> _texts;
     QSet<QString> _touched;
     bool _canNext = false;
+    int _revision = 0;
 };
 
 class ravuCardPayeeCreateUploadLogic : public BaseController
