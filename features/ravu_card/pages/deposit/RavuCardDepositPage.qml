@@ -178,7 +178,7 @@ BasePage {
                     objectName: "ravuDepositError"
                     visible: text.length > 0
                     text: page.ctl ? page.ctl.errorText : ""
-                    color: AppTheme.colors.errorColor
+                    color: AppTheme.colors.errorDefault
                     pixelSize: ScreenUtil.sp(12)
                 }
             }

@@ -77,7 +77,7 @@ BasePage {
                             objectName: "ravuPayeeError_" + (row.modelData.key || "")
                             visible: text.length > 0
                             text: page.ctl && row.modelData.kind === "input" && page.ctl.revision >= 0 ? page.ctl.errorOf(row.modelData.key) : ""
-                            color: AppTheme.colors.errorColor
+                            color: AppTheme.colors.errorDefault
                             pixelSize: ScreenUtil.sp(12)
                         }
                     }

@@ -89,7 +89,7 @@ BasePage {
                         radius: 3
                         color: AppTheme.colors.warningBg
                         anchors.verticalCenter: parent.verticalCenter
-                        StyledText { id: badge; anchors.centerIn: parent; text: Lt.text("default_text"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.warnColor }
+                        StyledText { id: badge; anchors.centerIn: parent; text: Lt.text("default_text"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.warningDefault }
                     }
                 }
                 TapHandler { onTapped: page.ctl.selectPayee(row.index) }

@@ -148,7 +148,7 @@ BasePage {
                 visible: page.ctl ? page.ctl.isBelowMinimum : false
                 text: Lt.text("ravu_transfer_single_payee_limit_tips").replace("%1$s", page.ctl ? page.ctl.minimumText : "-")
                 pixelSize: ScreenUtil.sp(12)
-                color: AppTheme.colors.warnColor
+                color: AppTheme.colors.warningDefault
             }
 
             Column {
