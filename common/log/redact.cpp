@@ -78,6 +78,9 @@ const QSet<QString>& secretNames()
         QStringLiteral("idnum"),
         QStringLiteral("ocridnum"),
         QStringLiteral("mobiles"),
+        // A remittance payee's identity: the ID number and the mobile number.
+        QStringLiteral("idnumber"),
+        QStringLiteral("mobile"),
         // Card secrets: the verification value and the full card number.
         QStringLiteral("cvv"),
         QStringLiteral("cardno"),

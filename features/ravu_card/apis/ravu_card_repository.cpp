@@ -231,4 +231,45 @@ QCoro::Task<std::optional<ravuCardTransactionRecordPaging>> RavuCardRepository::
     if (!data)
         co_return std::nullopt;
     co_return ravuCardTransactionRecordPaging::fromJson(*data);
+// ---- top-up and remittance ----
+
+QCoro::Task<std::optional<RavuCardAssets>> RavuCardRepository::getRavuCardAssets()
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    const auto data = co_await ApiClient::instance().get(balancesPath, quietGet());
+    if (!data)
+        co_return std::nullopt;
+    co_return RavuCardAssets::fromJson(*data);
+}
+
+QCoro::Task<std::optional<bool>> RavuCardRepository::deposit(ravuCardDepositReq request)
+{
+    if (!signedIn())
+        co_return std::nullopt;
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = QJsonValue(request.toJson());
+    const auto data = co_await ApiClient::instance().post(topUpPath, std::move(o));
+    if (!data || !data->value(QLatin1String("data")).isBool())
+        co_return std::nullopt;
+    co_return data->value(QLatin1String("data")).toBool();
+}
+
+QCoro::Task<std::optional<QList<CardPayeeLimitItem>>> RavuCardRepository::payeeLimit()
+{
+    co_return readList<CardPayeeLimitItem>(co_await ApiClient::instance().get(payeeLimitPath, quietGet()));
+}
+
+QCoro::Task<std::optional<QList<CardPayeeRate>>> RavuCardRepository::cardPayeeExchangeRate()
+{
+    co_return readList<CardPayeeRate>(co_await ApiClient::instance().get(payeeExchangePath, quietGet()));
+}
+
+QCoro::Task<bool> RavuCardRepository::cardPayee(CardPayeeReq request)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = request.toBody(); // raw bytes: the amount's digits must not pass through a double
+    co_return (co_await ApiClient::instance().post(cardPayeePath, std::move(o))).has_value();
 }

@@ -9,6 +9,7 @@
 #include "features/ravu_card/models/open_card_req.h"
 #include "features/ravu_card/models/open_vcard_req.h"
 #include "features/ravu_card/models/ravu_card_fund_records.h"
+#include "features/ravu_card/models/ravu_card_fund_models.h"
 #include "features/ravu_card/models/ravu_card_models.h"
 #include "features/ravu_card/models/ravu_card_transaction_detail.h"
 #include "features/ravu_card/models/ravu_card_transaction_records.h"
@@ -89,4 +90,19 @@ public:
     /// One page of a card's transactions (no overlay); nothing signed out or on failure.
     static QCoro::Task<std::optional<ravuCardTransactionRecordPaging>> getCurrentUserTransactionRecords(
         qint64 id, qint64 endTime, int pageNum, int pageSize, qint64 startTime);
+    // ---- top-up and remittance ----
+    static inline const QString balancesPath = base + QStringLiteral("balance/balances");
+    static inline const QString topUpPath = base + QStringLiteral("top-up");
+    static inline const QString payeeLimitPath = base + QStringLiteral("payeeLimit/list");
+    static inline const QString payeeExchangePath = base + QStringLiteral("payee/card-exchange");
+    static inline const QString cardPayeePath = base + QStringLiteral("card-payee");
+
+    /// The card account's balances; nothing signed out or on failure.
+    static QCoro::Task<std::optional<RavuCardAssets>> getRavuCardAssets();
+    /// True only when "data" is the boolean true; nothing signed out, on failure or otherwise.
+    static QCoro::Task<std::optional<bool>> deposit(ravuCardDepositReq request);
+    static QCoro::Task<std::optional<QList<CardPayeeLimitItem>>> payeeLimit();
+    static QCoro::Task<std::optional<QList<CardPayeeRate>>> cardPayeeExchangeRate();
+    /// The remittance; true when the server accepted it.
+    static QCoro::Task<bool> cardPayee(CardPayeeReq request);
 };

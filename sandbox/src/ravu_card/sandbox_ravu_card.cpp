@@ -1,6 +1,8 @@
 #include "sandbox/src/ravu_card/sandbox_ravu_card.h"
 #include "sandbox/src/ravu_card/sandbox_ravu_card_records.h"
 
+#include "sandbox/src/ravu_card/sandbox_ravu_card_funds.h"
+
 #include "platform/decimal/decimal.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/sandbox_server.h"
@@ -358,4 +360,20 @@ void installRavuCardRoutes(SandboxServer& server, RavuCardAccounts accounts)
                 out.append({c.id, c.cardType, c.cardStatus, c.cardNumber, c.amount, c.coin});
             return out;
         });
+    // ---- money moves: top-up, payees and remittance ----
+    RavuCardFundsAccess funds;
+    funds.userOf = a->userOf;
+    funds.isDemo = a->isDemo;
+    funds.cards = [s, a, srv](qint64 user) {
+        QList<RavuCardFundCard> out;
+        for (const Card& c : bookOf(*s, user, *a, srv->nowMs()).cards)
+            out.append({c.id, c.cardType, c.cardStatus, c.coin, Decimal::fromString(c.amount)});
+        return out;
+    };
+    funds.setCardAmount = [s, a, srv](qint64 user, qint64 cardId, const Decimal& amount) {
+        for (Card& c : bookOf(*s, user, *a, srv->nowMs()).cards)
+            if (c.id == cardId)
+                c.amount = amount.toPlainString(true);
+    };
+    installRavuCardFundRoutes(server, std::move(funds));
 }

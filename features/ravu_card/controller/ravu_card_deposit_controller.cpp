@@ -1,0 +1,356 @@
+#include "features/ravu_card/controller/ravu_card_deposit_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/service/currency_service.h"
+#include "common/widgets/loading.h"
+#include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_funds_logic.h"
+#include "l10n/lt_runtime.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+
+const bool registered =
+    PageControllerRegistry::add<RavuCardDepositController>([] { return new RavuCardDepositController(); });
+
+using namespace ravu_card_deposit;
+
+int usdtPrecision()
+{
+    CurrencyService* c = Get::tryFind<CurrencyService>();
+    if (!c)
+        return 8;
+    const auto token = c->getToken(QStringLiteral("USDT"));
+    return token && token->maxPrecision ? int(*token->maxPrecision) : 8;
+}
+
+// Shows the overlay for as long as it lives, when asked.
+struct OverlayScope
+{
+    explicit OverlayScope(bool on) : on(on)
+    {
+        if (on)
+            Loading::show();
+    }
+    ~OverlayScope()
+    {
+        if (on)
+            Loading::dismiss();
+    }
+    bool on;
+};
+
+} // namespace
+
+RavuCardDepositController::RavuCardDepositController(QObject* parent) : BaseController(parent)
+{
+    _rateTimer.setInterval(30000);
+    connect(&_rateTimer, &QTimer::timeout, this, [this] {
+        if (_selectedCard)
+            AppErrorZone::run(_getExchangeRate(_selectedCard->cardType()));
+    });
+}
+
+void RavuCardDepositController::start(const QVariantMap& arguments)
+{
+    if (_started)
+        return;
+    _started = true;
+    const QVariant passed = arguments.value(QStringLiteral("myCardList"));
+    if (passed.typeId() == QMetaType::QVariantList) {
+        QList<RavuCardCardItem> cards;
+        for (const QVariant& v : passed.toList())
+            cards.append(RavuCardCardItem::fromJson(QJsonObject::fromVariantMap(v.toMap())));
+        setCards(cards);
+    }
+    AppErrorZone::run(initDepositData());
+}
+
+void RavuCardDepositController::setCards(const QList<RavuCardCardItem>& cards)
+{
+    if (cards.isEmpty())
+        return;
+    // Set before any watcher: no derived value follows from these.
+    _myCardList = cards;
+    _trySwitchCard();
+    if (_selectedCard)
+        _fiatCurrency = _selectedCard->coin.toUpper();
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RavuCardDepositController::initDepositData()
+{
+    QPointer<RavuCardDepositController> self(this);
+    {
+        OverlayScope overlay(true);
+        auto cards = _getMyCardList();
+        auto products = _getCardCenterList();
+        auto usdt = _getAvailableAmount();
+        co_await cards;
+        co_await products;
+        co_await usdt;
+    }
+    if (!self)
+        co_return;
+    if (!_selectedCard)
+        _trySwitchCard();
+    AppErrorZone::run(_updateCardRelatedData(false));
+}
+
+QCoro::Task<> RavuCardDepositController::_getMyCardList()
+{
+    if (_myCardList && !_myCardList->isEmpty())
+        co_return;
+    QPointer<RavuCardDepositController> self(this);
+    const auto cards = co_await RavuCardRepository::getMyCardList();
+    if (!self || !cards)
+        co_return;
+    QList<RavuCardCardItem> issued;
+    for (const RavuCardCardItem& c : *cards)
+        if (c.cardStatus() == ravuCardStatus::issued)
+            issued.append(c);
+    _myCardList = issued;
+    if (_selectedCard) {
+        std::optional<RavuCardCardItem> same;
+        for (const RavuCardCardItem& c : issued)
+            if (!same && c.cardType() == _selectedCard->cardType())
+                same = c;
+        _selectCard(same);
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RavuCardDepositController::_getCardCenterList()
+{
+    QPointer<RavuCardDepositController> self(this);
+    const auto products = co_await RavuCardRepository::cardCenterList();
+    if (self && products)
+        _cardCenterList = products;
+}
+
+QCoro::Task<> RavuCardDepositController::_getAvailableAmount()
+{
+    QPointer<RavuCardDepositController> self(this);
+    const auto assets = co_await RavuCardRepository::getRavuCardAssets();
+    if (!self || !assets)
+        co_return;
+    _availableUsdt = parse(assets->usdtCryptoAvailableAmount());
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RavuCardDepositController::_getExchangeRate(RavuCardVisaCardType cardType)
+{
+    QPointer<RavuCardDepositController> self(this);
+    const auto rate = co_await RavuCardRepository::getravuCardExchangeRate(cardType);
+    if (!self || !rate)
+        co_return;
+    // A late answer for the card type switched away from is dropped.
+    if (_selectedCard && _selectedCard->cardType() == cardType)
+        _setExchangeRate(*rate);
+}
+
+void RavuCardDepositController::_setExchangeRate(const Decimal& rate)
+{
+    if (rate == _exchangeRate)
+        return;
+    _exchangeRate = rate;
+    _rateLineSet = true;
+    Q_EMIT changed();
+}
+
+void RavuCardDepositController::_trySwitchCard()
+{
+    if (!_myCardList)
+        return;
+    std::optional<RavuCardCardItem> pick;
+    if (!_selectedCard) {
+        for (const RavuCardCardItem& c : *_myCardList)
+            if (!pick && c.cardType() == RavuCardVisaCardType::physical)
+                pick = c;
+        for (const RavuCardCardItem& c : *_myCardList)
+            if (!pick && c.cardType() == RavuCardVisaCardType::virtual_)
+                pick = c;
+    } else {
+        for (const RavuCardCardItem& c : *_myCardList)
+            if (!pick && c.cardType() != _selectedCard->cardType())
+                pick = c;
+    }
+    if (pick)
+        _selectCard(pick);
+}
+
+void RavuCardDepositController::_selectCard(std::optional<RavuCardCardItem> card)
+{
+    const bool same = card.has_value() == _selectedCard.has_value() && (!card || card->toJson() == _selectedCard->toJson());
+    _selectedCard = std::move(card);
+    if (!same) {
+        const QString fiat = _selectedCard ? _selectedCard->coin.toUpper() : QStringLiteral("USD");
+        if (fiat != _fiatCurrency) {
+            _fiatCurrency = fiat;
+            _rateLineSet = true;
+        }
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RavuCardDepositController::_updateCardRelatedData(bool showLoading)
+{
+    if (!_selectedCard)
+        co_return;
+    QPointer<RavuCardDepositController> self(this);
+    OverlayScope overlay(showLoading);
+    std::optional<CardCenterItem> product;
+    for (const CardCenterItem& p : _cardCenterList.value_or(QList<CardCenterItem>{}))
+        if (!product && p.cardType() == _selectedCard->cardType())
+            product = p;
+    const Decimal feeRate = product ? numberOf(product->depositFeeRate()) : Decimal();
+    if (feeRate != _feeRate) {
+        _feeRate = feeRate;
+        _feeRateLineSet = true;
+    }
+    _minDepositAmount = product ? numberOf(product->rechargeAmount) : Decimal();
+    _setExchangeRate(Decimal());
+    Q_EMIT changed();
+    co_await _getExchangeRate(_selectedCard->cardType());
+    if (!self)
+        co_return;
+}
+
+void RavuCardDepositController::switchCard()
+{
+    AppErrorZone::run(switchCardTask());
+}
+
+QCoro::Task<> RavuCardDepositController::switchCardTask()
+{
+    const bool hadCard = _selectedCard.has_value();
+    _trySwitchCard();
+    AppErrorZone::run(_updateCardRelatedData(hadCard));
+    co_return;
+}
+
+QString RavuCardDepositController::getMaxDepositAmount() const
+{
+    return maxDepositAmount(availableFiatText(), _availableUsdt, _exchangeRate, _feeRate);
+}
+
+QCoro::Task<bool> RavuCardDepositController::deposit()
+{
+    if (!_selectedCard)
+        co_return false;
+    QPointer<RavuCardDepositController> self(this);
+    OverlayScope overlay(true);
+    {
+        auto rate = _getExchangeRate(_selectedCard->cardType());
+        auto usdt = _getAvailableAmount();
+        co_await rate;
+        co_await usdt;
+    }
+    if (!self || !_selectedCard || isAmountOver())
+        co_return false;
+    ravuCardDepositReq req;
+    req.type = ravu_card_type::code(_selectedCard->cardType());
+    req.id = _selectedCard->id;
+    req.amount = ravuCardDepositReq::amountOf(_depositAmount);
+    const auto accepted = co_await RavuCardRepository::deposit(req);
+    co_return accepted.value_or(false);
+}
+
+void RavuCardDepositController::submit()
+{
+    if (!depositEnabled())
+        return;
+    AppErrorZone::run([](QPointer<RavuCardDepositController> self) -> QCoro::Task<> {
+        const bool ok = co_await self->deposit();
+        if (self && ok)
+            Q_EMIT self->deposited();
+    }(this));
+}
+
+void RavuCardDepositController::onWidgetCreateOrVisible()
+{
+    _rateTimer.start();
+    Q_EMIT changed();
+}
+
+void RavuCardDepositController::onWidgetInvisible()
+{
+    _rateTimer.stop();
+    Q_EMIT changed();
+}
+
+void RavuCardDepositController::onClose()
+{
+    _rateTimer.stop();
+    BaseController::onClose();
+}
+
+void RavuCardDepositController::setDepositAmount(const QString& amount)
+{
+    if (amount == _depositAmount)
+        return;
+    _depositAmount = amount;
+    Q_EMIT changed();
+}
+
+QString RavuCardDepositController::cardBalanceText() const
+{
+    if (!_selectedCard)
+        return QStringLiteral("0.00");
+    return DecimalNumberFormatExtension::formatDownOrZeroStr(parse(_selectedCard->amount), 2, true);
+}
+
+QString RavuCardDepositController::availableUsdtText() const
+{
+    return ravu_card_deposit::availableUsdtText(_availableUsdt, usdtPrecision());
+}
+
+QString RavuCardDepositController::availableFiatText() const
+{
+    return ravu_card_deposit::availableFiatText(_availableUsdt, _exchangeRate);
+}
+
+QString RavuCardDepositController::minDepositText() const
+{
+    return _minDepositAmount.truncate(18).toPlainString(true);
+}
+
+QString RavuCardDepositController::feeText() const
+{
+    return ravu_card_deposit::feeText(_depositAmount, _feeRate);
+}
+
+QString RavuCardDepositController::totalSpendText() const
+{
+    return ravu_card_deposit::totalSpendText(_depositAmount, feeText(), _exchangeRate);
+}
+
+bool RavuCardDepositController::isAmountOver() const
+{
+    return ravu_card_deposit::isAmountOver(totalSpendText(), _availableUsdt);
+}
+
+QString RavuCardDepositController::errorText() const
+{
+    const QString key = errorKey(_depositAmount, isAmountOver(), _minDepositAmount);
+    return key.isEmpty() ? QString() : LtRuntime::textByKey(key);
+}
+
+QString RavuCardDepositController::exchangeRateText() const
+{
+    return _rateLineSet ? ravu_card_deposit::exchangeRateText(_exchangeRate, _fiatCurrency) : QString();
+}
+
+QString RavuCardDepositController::feeRateText() const
+{
+    return _feeRateLineSet ? ravu_card_deposit::feeRateText(_feeRate) : QString();
+}
+
+bool RavuCardDepositController::depositEnabled() const
+{
+    return ravu_card_deposit::depositEnabled(_depositAmount, _minDepositAmount, isAmountOver(), hasCard());
+}

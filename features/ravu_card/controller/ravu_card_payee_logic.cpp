@@ -1,0 +1,141 @@
+#include "features/ravu_card/controller/ravu_card_payee_logic.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "common/widgets/loading.h"
+#include "features/ravu_card/apis/ravu_card_payee_repository.h"
+#include "platform/router/router.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcRavuPayee, "ravu.card.payee")
+
+namespace {
+const bool registered = PageControllerRegistry::add<ravuCardPayeeLogic>([] { return new ravuCardPayeeLogic(); });
+}
+
+ravuCardPayeeLogic::ravuCardPayeeLogic(bool selectable, QObject* parent) : BaseController(parent), _selectable(selectable) {}
+
+void ravuCardPayeeLogic::start(const QVariantMap& parameters)
+{
+    _selectable = parameters.value(QStringLiteral("selectable")).toString() == QLatin1String("true");
+    Q_EMIT changed();
+    refresh();
+}
+
+QString ravuCardPayeeLogic::lastPayeeKey()
+{
+    UserService* user = Get::tryFind<UserService>();
+    const qint64 id = user ? user->getUserId() : 0;
+    return QStringLiteral("last_payee_") + (id > 0 ? QString::number(id) : QStringLiteral("no_user_id"));
+}
+
+void ravuCardPayeeLogic::refresh()
+{
+    AppErrorZone::run(onRefresh());
+}
+
+QCoro::Task<> ravuCardPayeeLogic::onRefresh()
+{
+    QPointer<ravuCardPayeeLogic> self(this);
+    _refreshing = true;
+    Q_EMIT changed();
+    std::optional<QList<ravuCardPayee>> list;
+    try {
+        list = co_await ravuCardPayeeRepository::payeeList();
+    } catch (const std::exception& e) {
+        qCDebug(lcRavuPayee) << "refreshPayees error: " << e.what();
+    }
+    if (!self)
+        co_return;
+    if (list) {
+        std::stable_partition(list->begin(), list->end(), [](const ravuCardPayee& p) { return p.isDefault; });
+        _payees = *list;
+    }
+    _refreshing = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<std::optional<ravuCardPayee>> ravuCardPayeeLogic::getRecommendPayee()
+{
+    QPointer<ravuCardPayeeLogic> self(this);
+    if (_payees.isEmpty()) {
+        co_await onRefresh();
+        if (!self)
+            co_return std::nullopt;
+    }
+    for (const ravuCardPayee& p : _payees)
+        if (p.isDefault)
+            co_return p;
+    const QString last = KeyValueStorage::instance().getString(lastPayeeKey());
+    if (!last.isEmpty())
+        for (const ravuCardPayee& p : _payees)
+            if (p.id == last)
+                co_return p;
+    if (_payees.isEmpty())
+        co_return std::nullopt;
+    co_return _payees.first();
+}
+
+void ravuCardPayeeLogic::selectPayee(int index)
+{
+    if (!_selectable || index < 0 || index >= _payees.size())
+        return;
+    const ravuCardPayee p = _payees.at(index);
+    KeyValueStorage::instance().putString(lastPayeeKey(), p.id);
+    Q_EMIT picked(p.toJson().toVariantMap());
+    Router::instance().back(p.toJson().toVariantMap());
+}
+
+QCoro::Task<> ravuCardPayeeLogic::deletePayee(ravuCardPayee payee)
+{
+    QPointer<ravuCardPayeeLogic> self(this);
+    Loading::show(LoadingMaskType::clear);
+    try {
+        co_await ravuCardPayeeRepository::deletePayee(payee.id);
+    } catch (const std::exception& e) {
+        qCDebug(lcRavuPayee) << "submit error: " << e.what();
+    }
+    Loading::dismiss();
+    if (self)
+        co_await onRefresh();
+}
+
+void ravuCardPayeeLogic::deletePayeeAt(int index)
+{
+    if (index >= 0 && index < _payees.size())
+        AppErrorZone::run(deletePayee(_payees.at(index)));
+}
+
+void ravuCardPayeeLogic::addPayee()
+{
+    AppErrorZone::run([](QPointer<ravuCardPayeeLogic> self) -> QCoro::Task<> {
+        const QVariant result = co_await Router::instance().toNamed(QStringLiteral("/ravuCard/payee/create"));
+        if (self && result.typeId() == QMetaType::Bool && result.toBool())
+            co_await self->onRefresh();
+    }(this));
+}
+
+void ravuCardPayeeLogic::editPayee(int index)
+{
+    if (index < 0 || index >= _payees.size())
+        return;
+    const QVariantMap fields = _payees.at(index).toJson().toVariantMap();
+    AppErrorZone::run([](QPointer<ravuCardPayeeLogic> self, QVariantMap fields) -> QCoro::Task<> {
+        co_await Router::instance().toNamed(QStringLiteral("/ravuCard/payee/create"), fields);
+        if (self)
+            co_await self->onRefresh();
+    }(this, fields));
+}
+
+QVariantList ravuCardPayeeLogic::payeeRows() const
+{
+    QVariantList rows;
+    for (const ravuCardPayee& p : _payees)
+        rows.append(QVariantMap{{"id", p.id}, {"name", p.displayName()}, {"isDefault", p.isDefault}});
+    return rows;
+}

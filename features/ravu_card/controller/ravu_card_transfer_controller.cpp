@@ -1,0 +1,280 @@
+#include "features/ravu_card/controller/ravu_card_transfer_controller.h"
+
+#include "app/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "common/constant/h5_path.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/extensions/string_ext.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_payee_logic.h"
+#include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
+
+#include <QJsonObject>
+
+namespace {
+
+const bool registered =
+    PageControllerRegistry::add<ravuCardTransferController>([] { return new ravuCardTransferController(); });
+
+QString limitValue(const QList<CardPayeeLimitItem>& limits, PayeeLimitType kind)
+{
+    for (const CardPayeeLimitItem& l : limits)
+        if (l.limitType == kind)
+            return l.displayLimitAmount();
+    return QStringLiteral("--");
+}
+
+struct OverlayScope
+{
+    explicit OverlayScope(std::optional<LoadingMaskType> mask) { Loading::show(mask); }
+    ~OverlayScope() { Loading::dismiss(); }
+};
+
+} // namespace
+
+ravuCardTransferController::ravuCardTransferController(QObject* parent) : BaseController(parent)
+{
+    _refreshTimer.setInterval(30000);
+    connect(&_refreshTimer, &QTimer::timeout, this, [this] {
+        AppErrorZone::run(_getMyCardList(false));
+        AppErrorZone::run(_getExchangeRate());
+    });
+}
+
+void ravuCardTransferController::onInit()
+{
+    BaseController::onInit();
+    AppErrorZone::run(_initData());
+    _payeeController = Get::put(new ravuCardPayeeLogic(true), payeeTag);
+    AppErrorZone::run([](QPointer<ravuCardTransferController> self) -> QCoro::Task<> {
+        if (!self || !self->_payeeController)
+            co_return;
+        const auto payee = co_await self->_payeeController->getRecommendPayee();
+        if (self)
+            self->setCardPayee(payee);
+    }(this));
+}
+
+void ravuCardTransferController::onClose()
+{
+    _refreshTimer.stop();
+    BaseController::onClose();
+    Get::remove<ravuCardPayeeLogic>(payeeTag);
+}
+
+QCoro::Task<> ravuCardTransferController::_initData()
+{
+    QPointer<ravuCardTransferController> self(this);
+    OverlayScope overlay(std::nullopt);
+    AppErrorZone::run(_getMyCardList(true));
+    co_await _getExchangeRate();
+    if (!self)
+        co_return;
+    co_await _getPayeeLimit();
+}
+
+QCoro::Task<> ravuCardTransferController::_getMyCardList(bool selectDefault)
+{
+    QPointer<ravuCardTransferController> self(this);
+    const auto cards = co_await RavuCardRepository::getMyCardList();
+    if (self)
+        _constructCardInfo(cards.value_or(QList<RavuCardCardItem>{}), selectDefault);
+}
+
+void ravuCardTransferController::_constructCardInfo(const QList<RavuCardCardItem>& cards, bool selectDefault)
+{
+    _virtualCard.reset();
+    _physicalCard.reset();
+    for (const RavuCardCardItem& c : cards) {
+        if (c.cardStatus() != ravuCardStatus::issued)
+            continue;
+        if (c.cardType() == RavuCardVisaCardType::virtual_ && !_virtualCard)
+            _virtualCard = c;
+        if (c.cardType() == RavuCardVisaCardType::physical && !_physicalCard)
+            _physicalCard = c;
+    }
+    if (selectDefault && (_virtualCard || _physicalCard))
+        _setCardType(_physicalCard ? RavuCardVisaCardType::physical : RavuCardVisaCardType::virtual_);
+    Q_EMIT changed();
+}
+
+void ravuCardTransferController::_setCardType(std::optional<RavuCardVisaCardType> type)
+{
+    _selectedCardType = type;
+    // The minimum follows the type whenever it changes, also when the cards arrive after the limits.
+    _minLimitItem = ravu_card_transfer::minLimitFor(_payeeLimits, _selectedCardType);
+    _figures = ravu_card_transfer::handleAmount(_amountText, _minLimitItem, cardPayeeRate(), _figures);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ravuCardTransferController::_getExchangeRate()
+{
+    QPointer<ravuCardTransferController> self(this);
+    const auto rates = co_await RavuCardRepository::cardPayeeExchangeRate();
+    if (!self)
+        co_return;
+    _payeeRates = rates;
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ravuCardTransferController::_getPayeeLimit()
+{
+    QPointer<ravuCardTransferController> self(this);
+    const auto limits = co_await RavuCardRepository::payeeLimit();
+    if (!self)
+        co_return;
+    _payeeLimits = limits.value_or(QList<CardPayeeLimitItem>{});
+    _minLimitItem = ravu_card_transfer::minLimitFor(_payeeLimits, _selectedCardType);
+    _figures = ravu_card_transfer::handleAmount(_amountText, _minLimitItem, cardPayeeRate(), _figures);
+    Q_EMIT changed();
+}
+
+void ravuCardTransferController::handleAmount(const QString& text)
+{
+    _amountText = text;
+    _figures = ravu_card_transfer::handleAmount(text, _minLimitItem, cardPayeeRate(), _figures);
+    Q_EMIT changed();
+}
+
+void ravuCardTransferController::switchCardType()
+{
+    _setCardType(isVirtualCard() ? RavuCardVisaCardType::physical : RavuCardVisaCardType::virtual_);
+    AppErrorZone::run(_getExchangeRate());
+}
+
+void ravuCardTransferController::setCardPayee(std::optional<ravuCardPayee> payee)
+{
+    _selectedPayee = std::move(payee);
+    Q_EMIT changed();
+}
+
+QCoro::Task<bool> ravuCardTransferController::cardTransfer(QString remark, QString amountText)
+{
+    CardPayeeReq req;
+    req.cardType = _selectedCardType;
+    req.transferAmount = amountText;
+    req.remark = remark;
+    req.payeeId = _selectedPayee ? _selectedPayee->id.toLongLong() : 0;
+    co_return co_await RavuCardRepository::cardPayee(req);
+}
+
+QCoro::Task<> ravuCardTransferController::payeeReturned(QVariant result)
+{
+    QPointer<ravuCardTransferController> self(this);
+    if (result.typeId() == QMetaType::QVariantMap && !result.toMap().isEmpty()) {
+        setCardPayee(ravuCardPayee::fromJson(QJsonObject::fromVariantMap(result.toMap())));
+        co_return;
+    }
+    if (!_payeeController)
+        co_return;
+    // The user may have deleted the selected payee in the book: recommend from a fresh list.
+    QPointer<ravuCardPayeeLogic> book = _payeeController;
+    co_await book->onRefresh();
+    if (!self || !book)
+        co_return;
+    const auto payee = co_await book->getRecommendPayee();
+    if (self)
+        setCardPayee(payee);
+}
+
+void ravuCardTransferController::selectPayee()
+{
+    AppErrorZone::run([](QPointer<ravuCardTransferController> self) -> QCoro::Task<> {
+        RouteParameters picking;
+        picking.insert(QStringLiteral("selectable"), QStringLiteral("true"));
+        const QVariant result = co_await Router::instance().toNamed(QStringLiteral("/ravuCard/payee"), QVariant(), picking);
+        if (self)
+            co_await self->payeeReturned(result);
+    }(this));
+}
+
+void ravuCardTransferController::submit(const QString& remark, const QString& amountText)
+{
+    AppErrorZone::run([](QPointer<ravuCardTransferController> self, QString remark, QString amount) -> QCoro::Task<> {
+        const bool ok = co_await self->submitTask(remark, amount);
+        if (self && ok)
+            Q_EMIT self->transferred();
+    }(this, remark, amountText));
+}
+
+QCoro::Task<bool> ravuCardTransferController::submitTask(QString remark, QString amountText)
+{
+    QPointer<ravuCardTransferController> self(this);
+    OverlayScope overlay(LoadingMaskType::clear);
+    const std::optional<RavuCardCardItem> card = currentCardInfo();
+    QString amount = amountText;
+    amount.remove(QLatin1Char(','));
+    if (amount.isEmpty() || amount == QLatin1String("."))
+        amount = QStringLiteral("0");
+    const auto warn = [](const QString& text) { CommonSnackBar::showWarn(text); };
+    if (!card) {
+        warn(LtRuntime::textByKey(QStringLiteral("COMMON_003")));
+        co_return false;
+    }
+    if (!_selectedPayee) {
+        warn(LtRuntime::textByKey(QStringLiteral("ravu_card_payee_default_bank")));
+        co_return false;
+    }
+    if (amountText.isEmpty() || ravu_card_deposit::parse(amount).isZero()) {
+        warn(LtRuntime::textByKey(QStringLiteral("input_money")));
+        co_return false;
+    }
+    if (!card->cardBalance().isPositive()) {
+        warn(LtRuntime::textByKey(QStringLiteral("insufficient_available_balance")));
+        co_return false;
+    }
+    if (_figures.isBelowMinimum) {
+        warn(StringExt::format(LtRuntime::textByKey(QStringLiteral("ravu_transfer_single_payee_limit_tips")), {minimumText()}));
+        co_return false;
+    }
+    const bool ok = co_await cardTransfer(remark, amount);
+    co_return self && ok;
+}
+
+void ravuCardTransferController::openHelp()
+{
+    Router::instance().push(QStringLiteral("/webView"),
+                            QVariantMap{{"url", H5Path::ravuCardHelpTrading()},
+                                        {"title", LtRuntime::textByKey(QStringLiteral("futures_trading_rules"))}});
+}
+
+void ravuCardTransferController::onWidgetCreateOrVisible()
+{
+    _refreshTimer.start();
+    Q_EMIT changed();
+}
+
+void ravuCardTransferController::onWidgetInvisible()
+{
+    _refreshTimer.stop();
+    Q_EMIT changed();
+}
+
+QString ravuCardTransferController::cardTypeTitle() const
+{
+    return _selectedCardType ? QStringLiteral("RAVU ") + ravu_card_type::displayName(*_selectedCardType) : QString();
+}
+
+QString ravuCardTransferController::hideCardNumber() const
+{
+    const auto card = currentCardInfo();
+    return card ? card->hideCardNumber() : QStringLiteral("-");
+}
+
+QString ravuCardTransferController::cardBalanceText() const
+{
+    const auto card = currentCardInfo();
+    return DecimalNumberFormatExtension::formatDownOrZeroStr(card ? card->cardBalance() : Decimal(), 2, true);
+}
+
+QVariantMap ravuCardTransferController::limitTexts() const
+{
+    const bool isVirtual = _selectedCardType.value_or(RavuCardVisaCardType::virtual_) == RavuCardVisaCardType::virtual_;
+    return {{"single", limitValue(_payeeLimits, isVirtual ? PayeeLimitType::VISAK_SINGLE : PayeeLimitType::VISAH_SINGLE)},
+            {"paySingle", limitValue(_payeeLimits, isVirtual ? PayeeLimitType::VISAK_PAY_SINGLE : PayeeLimitType::VISAH_PAY_SINGLE)},
+            {"day", limitValue(_payeeLimits, PayeeLimitType::DAY_LIMIT)},
+            {"year", limitValue(_payeeLimits, PayeeLimitType::YEAR_LIMIT)}};
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The remittance from a card to a saved payee in CNY: the two card slots and the selected card
+// type, the payee (recommended at start), the payee rates and limits, the per-transfer minimum of
+// the selected type and the figures of ravu_card_transfer. Cards and rates refresh every 30 s
+// while the page is fully shown.
+#include "common/base/base_controller.h"
+#include "features/ravu_card/controller/ravu_card_funds_logic.h"
+#include "features/ravu_card/controller/ravu_card_payee_logic.h"
+#include "features/ravu_card/models/ravu_card_fund_models.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantMap>
+#include <optional>
+
+class ravuCardTransferController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasBothCards READ hasBothCards NOTIFY changed)
+    Q_PROPERTY(bool isVirtualCard READ isVirtualCard NOTIFY changed)
+    Q_PROPERTY(bool hasCardType READ hasCardType NOTIFY changed)
+    Q_PROPERTY(QString cardTypeTitle READ cardTypeTitle NOTIFY changed)
+    Q_PROPERTY(QString hideCardNumber READ hideCardNumber NOTIFY changed)
+    Q_PROPERTY(QString cardBalanceText READ cardBalanceText NOTIFY changed)
+    Q_PROPERTY(QString currentUnit READ currentUnit NOTIFY changed)
+    Q_PROPERTY(QVariantMap selectedPayee READ selectedPayeeMap NOTIFY changed)
+    Q_PROPERTY(bool hasPayee READ hasPayee NOTIFY changed)
+    Q_PROPERTY(QString minimumText READ minimumText NOTIFY changed)
+    Q_PROPERTY(bool isBelowMinimum READ isBelowMinimum NOTIFY changed)
+    Q_PROPERTY(bool isSubmitEnabled READ isSubmitEnabled NOTIFY changed)
+    Q_PROPERTY(QString displayTransferFee READ displayTransferFee NOTIFY changed)
+    Q_PROPERTY(QString displayActualDeduction READ displayActualDeduction NOTIFY changed)
+    Q_PROPERTY(QString displayActualReceipt READ displayActualReceipt NOTIFY changed)
+    Q_PROPERTY(QString exchangeRate READ exchangeRate NOTIFY changed)
+    Q_PROPERTY(QString feeRate READ feeRate NOTIFY changed)
+    Q_PROPERTY(QVariantMap limitTexts READ limitTexts NOTIFY changed)
+    Q_PROPERTY(bool refreshTimerActive READ refreshTimerActive NOTIFY changed)
+
+public:
+    static inline const QString payeeTag = QStringLiteral("ravuCardPayeeController");
+
+    explicit ravuCardTransferController(QObject* parent = nullptr);
+
+    void onInit() override;
+    void onClose() override;
+
+    Q_INVOKABLE void handleAmount(const QString& text);
+    Q_INVOKABLE void switchCardType();
+    void setCardPayee(std::optional<ravuCardPayee> payee);
+    QCoro::Task<bool> cardTransfer(QString remark, QString amountText);
+    /// The book's answer: a pick, or (back without one) the recommendation from a reloaded list.
+    QCoro::Task<> payeeReturned(QVariant result);
+    /// Opens the book in picking mode and takes its answer.
+    Q_INVOKABLE void selectPayee();
+    /// The checks of the submit, then the transfer; emits transferred() when it was accepted.
+    Q_INVOKABLE void submit(const QString& remark, const QString& amountText);
+    QCoro::Task<bool> submitTask(QString remark, QString amountText);
+
+    /// The card's trading rules in the in-app web page.
+    Q_INVOKABLE void openHelp();
+
+    Q_INVOKABLE void onWidgetCreateOrVisible();
+    Q_INVOKABLE void onWidgetInvisible();
+
+    bool hasBothCards() const { return _virtualCard && _physicalCard; }
+    bool isVirtualCard() const { return _selectedCardType == RavuCardVisaCardType::virtual_; }
+    bool hasCardType() const { return _selectedCardType.has_value(); }
+    QString cardTypeTitle() const;
+    std::optional<RavuCardCardItem> currentCardInfo() const { return isVirtualCard() ? _virtualCard : _physicalCard; }
+    QString hideCardNumber() const;
+    QString cardBalanceText() const;
+    QString currentUnit() const { return ravu_card_transfer::currentUnit(currentCardInfo(), _selectedCardType); }
+    QVariantMap selectedPayeeMap() const { return _selectedPayee ? _selectedPayee->toJson().toVariantMap() : QVariantMap{}; }
+    bool hasPayee() const { return _selectedPayee.has_value(); }
+    QString minimumText() const { return _minLimitItem ? _minLimitItem->displayLimitAmount() : QStringLiteral("-"); }
+    bool isBelowMinimum() const { return _figures.isBelowMinimum; }
+    bool isSubmitEnabled() const { return ravu_card_transfer::isSubmitEnabled(_figures); }
+    QString displayTransferFee() const { return ravu_card_transfer::displayUp(_figures.transferFee); }
+    QString displayActualDeduction() const { return ravu_card_transfer::displayUp(_figures.actualDeduction); }
+    QString displayActualReceipt() const { return ravu_card_transfer::displayDownOrZero(_figures.actualReceipt); }
+    QString exchangeRate() const { return ravu_card_transfer::exchangeRateText(currentUnit(), cardPayeeRate()); }
+    QString feeRate() const { return ravu_card_transfer::feeRateText(cardPayeeRate()); }
+    QVariantMap limitTexts() const;
+    bool refreshTimerActive() const { return _refreshTimer.isActive(); }
+
+    std::optional<CardPayeeRate> cardPayeeRate() const { return ravu_card_transfer::rateFor(_payeeRates, _selectedCardType); }
+    std::optional<RavuCardVisaCardType> selectedCardType() const { return _selectedCardType; }
+    const std::optional<CardPayeeLimitItem>& minLimitItem() const { return _minLimitItem; }
+    const std::optional<ravuCardPayee>& selectedPayee() const { return _selectedPayee; }
+    ravuCardPayeeLogic* payeeController() const { return _payeeController; }
+
+Q_SIGNALS:
+    void changed();
+    void transferred();
+
+private:
+    QCoro::Task<> _initData();
+    QCoro::Task<> _getMyCardList(bool selectDefault);
+    void _constructCardInfo(const QList<RavuCardCardItem>& cards, bool selectDefault);
+    QCoro::Task<> _getExchangeRate();
+    QCoro::Task<> _getPayeeLimit();
+    void _setCardType(std::optional<RavuCardVisaCardType> type);
+
+    std::optional<RavuCardVisaCardType> _selectedCardType;
+    std::optional<RavuCardCardItem> _virtualCard;
+    std::optional<RavuCardCardItem> _physicalCard;
+    std::optional<ravuCardPayee> _selectedPayee;
+    std::optional<QList<CardPayeeRate>> _payeeRates;
+    QList<CardPayeeLimitItem> _payeeLimits;
+    std::optional<CardPayeeLimitItem> _minLimitItem;
+    ravu_card_transfer::Figures _figures;
+    QString _amountText;
+    QTimer _refreshTimer;
+    QPointer<ravuCardPayeeLogic> _payeeController;
+};

@@ -1,0 +1,216 @@
+#include "features/ravu_card/models/ravu_card_fund_models.h"
+
+#include "common/utils/safe_convert.h"
+#include "features/ravu_card/models/card_center_item.h"
+#include "platform/decimal/decimal.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+QString text(const QJsonObject& j, const char* key)
+{
+    return toString(j.value(QLatin1String(key)));
+}
+
+std::optional<QString> optText(const QJsonObject& j, const char* key)
+{
+    const QJsonValue v = j.value(QLatin1String(key));
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return card_number_style::shortestText(v.toDouble());
+    return std::nullopt;
+}
+
+std::optional<double> optNumber(const QJsonObject& j, const char* key)
+{
+    const QJsonValue v = j.value(QLatin1String(key));
+    return v.isDouble() ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
+
+std::optional<qint64> optInt(const QJsonObject& j, const char* key)
+{
+    const QJsonValue v = j.value(QLatin1String(key));
+    return v.isDouble() ? truncatedInt64(v.toDouble()) : std::nullopt;
+}
+
+template <class T>
+QJsonValue orNull(const std::optional<T>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+
+} // namespace
+
+ravuCardFiatAsset ravuCardFiatAsset::fromJson(const QJsonObject& json)
+{
+    return {text(json, "currency"), text(json, "amount")};
+}
+
+QJsonObject ravuCardFiatAsset::toJson() const
+{
+    return {{"currency", currency}, {"amount", amount}};
+}
+
+RavuCardAssets RavuCardAssets::fromJson(const QJsonObject& json)
+{
+    RavuCardAssets a;
+    a.totalUsdtAmount = text(json, "totalUsdtAmount");
+    a.totalBtcAmount = text(json, "totalBtcAmount");
+    for (const QJsonValue& v : asList(json, QStringLiteral("assets")))
+        a.assets.append(SpotAsset::fromJson(v.toObject()));
+    for (const QJsonValue& v : asList(json, QStringLiteral("fiatAssets")))
+        a.fiatAssets.append(ravuCardFiatAsset::fromJson(v.toObject()));
+    return a;
+}
+
+QJsonObject RavuCardAssets::toJson() const
+{
+    QJsonArray list, fiat;
+    for (const SpotAsset& s : assets)
+        list.append(s.toJson());
+    for (const ravuCardFiatAsset& f : fiatAssets)
+        fiat.append(f.toJson());
+    return {{"totalUsdtAmount", totalUsdtAmount}, {"totalBtcAmount", totalBtcAmount}, {"assets", list}, {"fiatAssets", fiat}};
+}
+
+std::optional<SpotAsset> RavuCardAssets::usdtCryptoAsset() const
+{
+    for (const SpotAsset& s : assets)
+        if (s.currency && s.currency->toLower() == QLatin1String("usdt"))
+            return s;
+    return std::nullopt;
+}
+
+QString RavuCardAssets::usdtCryptoAvailableAmount() const
+{
+    const auto usdt = usdtCryptoAsset();
+    return usdt && usdt->availableAmount ? *usdt->availableAmount : QString();
+}
+
+QString ravuCardDepositReq::amountOf(const QString& typed)
+{
+    return typed.endsWith(QLatin1Char('.')) ? typed.chopped(1) : typed;
+}
+
+QJsonObject ravuCardDepositReq::toJson() const
+{
+    return {{"type", type}, {"id", id}, {"amount", amountOf(amount)}};
+}
+
+namespace payee_limit_type {
+namespace {
+const char* const kNames[] = {"VISAH_SINGLE", "VISAK_SINGLE", "VISAH_PAY_SINGLE", "VISAK_PAY_SINGLE", "DAY_LIMIT", "YEAR_LIMIT"};
+}
+std::optional<PayeeLimitType> fromString(const QString& text)
+{
+    for (int i = 0; i < 6; ++i)
+        if (text == QLatin1String(kNames[i]))
+            return PayeeLimitType(i);
+    return std::nullopt;
+}
+QString name(PayeeLimitType type)
+{
+    return QLatin1String(kNames[int(type)]);
+}
+PayeeLimitType singleMinimumOf(RavuCardVisaCardType type)
+{
+    return type == RavuCardVisaCardType::virtual_ ? PayeeLimitType::VISAK_SINGLE : PayeeLimitType::VISAH_SINGLE;
+}
+} // namespace payee_limit_type
+
+CardPayeeLimitItem CardPayeeLimitItem::fromJson(const QJsonObject& json)
+{
+    CardPayeeLimitItem i;
+    i.id = optInt(json, "id");
+    i.payeeLimit = optText(json, "payeeLimit");
+    const QJsonValue c = json.value(QLatin1String("currency"));
+    if (c.isString())
+        i.currency = c.toString();
+    const QJsonValue t = json.value(QLatin1String("type"));
+    if (t.isString()) {
+        i.type = t.toString();
+        i.limitType = payee_limit_type::fromString(*i.type);
+    }
+    return i;
+}
+
+QJsonObject CardPayeeLimitItem::toJson() const
+{
+    return {{"id", orNull(id)}, {"payeeLimit", orNull(payeeLimit)}, {"currency", orNull(currency)}, {"type", orNull(type)}};
+}
+
+QString CardPayeeLimitItem::displayLimitAmount() const
+{
+    return payeeLimit.value_or(QStringLiteral("-")) + currency.value_or(QStringLiteral("-"));
+}
+
+CardPayeeRate CardPayeeRate::fromJson(const QJsonObject& json)
+{
+    return {optNumber(json, "rate"), optNumber(json, "feeRate"), optInt(json, "cardType")};
+}
+
+QJsonObject CardPayeeRate::toJson() const
+{
+    return {{"rate", orNull(rate)}, {"feeRate", orNull(feeRate)}, {"cardType", orNull(cardType)}};
+}
+
+QString CardPayeeReq::amountNumberText() const
+{
+    QString t = transferAmount.trimmed();
+    t.remove(QLatin1Char(','));
+    const std::optional<Decimal> d = Decimal::parse(t);
+    if (!d)
+        return QStringLiteral("0");
+    return d->toPlainString(true);
+}
+
+QByteArray CardPayeeReq::toBody() const
+{
+    const auto quoted = [](const QString& s) {
+        // A one-element array is the shortest way to get Qt to escape a bare string.
+        const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+        return a.mid(1, a.size() - 2);
+    };
+    QByteArray out = "{\"cardType\":";
+    out += cardType ? QByteArray::number(ravu_card_type::code(*cardType)) : QByteArray("null");
+    out += ",\"transferAmount\":" + amountNumberText().toLatin1();
+    out += ",\"remark\":" + quoted(remark);
+    out += ",\"payeeId\":" + QByteArray::number(payeeId);
+    out += ",\"currency\":" + quoted(currency) + '}';
+    return out;
+}
+
+ravuCardPayee ravuCardPayee::fromJson(const QJsonObject& json)
+{
+    ravuCardPayee p;
+    p.id = text(json, "id");
+    p.idNumber = text(json, "idNumber");
+    p.idType = text(json, "idType");
+    p.mobile = text(json, "mobile");
+    p.bankName = text(json, "bankName");
+    p.address = text(json, "address");
+    p.faceImage = text(json, "faceImage");
+    p.passImage = text(json, "passImage");
+    p.backImage = text(json, "backImage");
+    p.firstName = text(json, "firstName");
+    const QJsonValue d = json.value(QLatin1String("isDefault"));
+    p.isDefault = d.isBool() ? d.toBool()
+                  : d.isDouble() ? d.toDouble() != 0
+                  : d.isString() ? (d.toString() == QLatin1String("1") || d.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+                                 : false;
+    p.name = text(json, "name");
+    p.cardNumber = text(json, "cardNumber");
+    p.signatureImage = text(json, "signatureImage");
+    return p;
+}
+
+QJsonObject ravuCardPayee::toJson() const
+{
+    return {{"id", id}, {"idNumber", idNumber}, {"idType", idType}, {"mobile", mobile}, {"bankName", bankName},
+            {"address", address}, {"faceImage", faceImage}, {"passImage", passImage}, {"backImage", backImage},
+            {"firstName", firstName}, {"isDefault", isDefault}, {"name", name}, {"cardNumber", cardNumber},
+            {"signatureImage", signatureImage}};
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import App
+
+// "/daRara/deposit/result": the top-up was submitted. It replaced the top-up page, so Got It goes
+// back to the page that opened the top-up.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property string highlight: Lt.text("ravu_card_transfer_result_description_highlight")
+
+    objectName: "ravuCardDepositResultPage"
+
+    appBar: Component { CommonAppBar { title: Lt.text("do_charge") } }
+
+    Column {
+        x: 24
+        y: 48
+        width: parent.width - 48
+        spacing: 16
+        ThemedImage { anchors.horizontalCenter: parent.horizontalCenter; width: 72; height: 72; source: "assets/images/common/ic_status_success.svg" }
+        StyledText {
+            objectName: "ravuDepositResultTitle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Lt.text("wallet_withdraw_status_submit")
+            weight: "semiBold"
+            pixelSize: ScreenUtil.sp(18)
+            color: AppTheme.colors.textPrimary
+        }
+        SearchHighlightText {
+            objectName: "ravuDepositResultDesc"
+            width: parent.width
+            fullText: Lt.text("ravu_card_deposit_submitted_desc").replace("%1$s", page.highlight)
+            keyword: page.highlight
+            highlightColor: AppTheme.colors.primary
+            color: AppTheme.colors.textSecondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+    }
+
+    Item {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 72
+        XTextButton {
+            objectName: "ravuDepositResultGotIt"
+            x: 16
+            y: 12
+            width: parent.width - 32
+            backgroundColor: AppTheme.colors.btnPrimary
+            onPressed: Router.back()
+            StyledText { text: Lt.text("i_see"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(15); weight: "medium" }
+        }
+    }
+}

@@ -1,0 +1,148 @@
+import QtQuick
+import App
+
+// "/ravuCard/payee/create/upload": the two identity-card pictures and the hand-written name;
+// Confirm creates or updates the payee.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+    property int pickKind: -1
+    readonly property real boxWidth: page.width - 32
+
+    objectName: "ravuCardPayeeCreateUploadPage"
+    controllerType: "ravuCardPayeeCreateUploadLogic"
+
+    Component.onCompleted: if (page.ctl) page.ctl.start(page.routeArguments)
+
+    appBar: Component { CommonAppBar { title: Lt.text("ravu_payee_upload_id_card_title") } }
+
+    component PicBox: Column {
+        id: box
+        property string label
+        property string url
+        property string sample
+        property int kind
+        width: page.boxWidth
+        spacing: 8
+        Rectangle {
+            width: parent.width
+            height: parent.width * 180 / 343
+            radius: 8
+            color: AppTheme.colors.inputBg
+            clip: true
+            Image { id: shown; anchors.fill: parent; source: box.url; fillMode: Image.Stretch; cache: true; visible: status === Image.Ready }
+            Image { anchors.fill: parent; visible: !shown.visible; source: "qrc:/" + box.sample + (AppTheme.isDarkMode ? "_dark.png" : ".png"); fillMode: Image.PreserveAspectFit }
+            TapHandler { onTapped: page.pickKind = box.kind }
+        }
+        StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: box.label; color: AppTheme.colors.textSecondary }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: confirmBar.height
+        contentHeight: body.height + 32
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Column {
+            id: body
+            x: 16
+            y: 12
+            width: page.boxWidth
+            spacing: 16
+            Rectangle {
+                width: parent.width
+                height: tip.height + 20
+                radius: 8
+                color: AppTheme.colors.warningBg
+                StyledText { id: tip; x: 12; y: 10; width: parent.width - 24; wrapMode: Text.Wrap; text: Lt.text("kyc_upload_picture_tip"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+            }
+            PicBox { objectName: "ravuPayeeFront"; label: Lt.text("kyc_idcard_front"); url: page.ctl ? page.ctl.faceImageUrl : ""; sample: "assets/images/ravu_card/ic_ravu_pic_passport_front"; kind: 0 }
+            PicBox { objectName: "ravuPayeeBack"; label: Lt.text("kyc_idcard_back"); url: page.ctl ? page.ctl.backImageUrl : ""; sample: "assets/images/ravu_card/ic_ravu_pic_id_back"; kind: 1 }
+            Column {
+                width: parent.width
+                spacing: 8
+                Rectangle {
+                    objectName: "ravuPayeeSign"
+                    width: parent.width
+                    height: parent.width * 180 / 343
+                    radius: 8
+                    color: AppTheme.colors.inputBg
+                    clip: true
+                    Image { id: signShown; anchors.fill: parent; source: page.ctl ? page.ctl.signatureImageUrl : ""; fillMode: Image.Stretch; visible: status === Image.Ready }
+                    ThemedImage { anchors.fill: parent; visible: !signShown.visible; source: AppTheme.isDarkMode ? "assets/images/ravu_card/ic_ravu_pic_sign_dark.svg" : "assets/images/ravu_card/ic_ravu_pic_sign.svg" }
+                    TapHandler { onTapped: page.ctl.toSignPage() }
+                    ThemedImage {
+                        objectName: "ravuPayeeSignDelete"
+                        visible: page.ctl ? page.ctl.signatureImageUrl.length > 0 : false
+                        anchors.top: parent.top; anchors.right: parent.right; anchors.margins: 16
+                        width: 24; height: 24
+                        source: "assets/images/ravu_card/ic_ravu_sign_del.svg"
+                        TapHandler { onTapped: page.ctl.clearSignPic() }
+                    }
+                }
+                StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("kyc_idcard_sign"); color: AppTheme.colors.textSecondary; TapHandler { onTapped: page.ctl.toSignPage() } }
+            }
+        }
+    }
+
+    // The picture source sheet.
+    Rectangle {
+        objectName: "ravuPayeeSourceSheet"
+        anchors.fill: parent
+        visible: page.pickKind >= 0
+        color: Qt.rgba(0, 0, 0, 0.5)
+        TapHandler { onTapped: page.pickKind = -1 }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Math.max(sheetColumn.height + 32, parent.height * 0.3)
+            color: AppTheme.colors.bgPopup
+            Column {
+                id: sheetColumn
+                y: 16
+                width: parent.width
+                StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("kyc_select_picture"); weight: "medium"; color: AppTheme.colors.textPrimary; bottomPadding: 12 }
+                Repeater {
+                    model: [{ "key": "upload_photograph", "source": 0 }, { "key": "upload_album", "source": 1 }]
+                    delegate: Item {
+                        required property var modelData
+                        width: sheetColumn.width
+                        height: 48
+                        StyledText { anchors.centerIn: parent; text: Lt.text(parent.modelData.key); color: AppTheme.colors.textPrimary }
+                        TapHandler { onTapped: { const k = page.pickKind; page.pickKind = -1; page.ctl.pickImage(parent.modelData.source, k) } }
+                    }
+                }
+                Rectangle { width: parent.width; height: 6; color: AppTheme.colors.inputBg }
+                Item {
+                    width: sheetColumn.width
+                    height: 48
+                    StyledText { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textSecondary }
+                    TapHandler { onTapped: page.pickKind = -1 }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: confirmBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 72
+        XTextButton {
+            objectName: "ravuPayeeUploadConfirm"
+            x: 16
+            y: 12
+            width: parent.width - 32
+            enabled: page.ctl ? page.ctl.canSubmit : false
+            backgroundColor: AppTheme.colors.btnPrimary
+            disabledColor: AppTheme.colors.btnPrimaryDisabled
+            onPressed: page.ctl.confirm()
+            StyledText { text: Lt.text("confirm"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(15); weight: "medium" }
+        }
+    }
+}

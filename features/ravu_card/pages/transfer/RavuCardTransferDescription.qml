@@ -1,0 +1,27 @@
+import QtQuick
+import App
+
+// The transfer notes with the limits of the card type; "Trading Rules" opens the help page.
+Column {
+    id: notes
+
+    property var limits: ({})
+    signal helpTapped()
+
+    objectName: "ravuTransferDescription"
+    width: parent ? parent.width : 0
+    spacing: 6
+    StyledText { text: Lt.text("ravu_card_transfer_instructions"); weight: "medium"; color: AppTheme.colors.textPrimary }
+    SearchHighlightText {
+        width: parent.width
+        wrapMode: Text.Wrap
+        color: AppTheme.colors.textSecondary
+        highlightColor: AppTheme.colors.primary
+        fullText: Lt.text("ravu_card_transfer_instructions1").replace("%1$s", Lt.text("ravu_card_transaction_rule_param"))
+        keyword: Lt.text("ravu_card_transaction_rule_param")
+        TapHandler { onTapped: notes.helpTapped() }
+    }
+    StyledText { objectName: "ravuTransferNoteMinimum"; width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions2").replace("%1$s", notes.limits.single || "--") }
+    StyledText { width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions3").replace("%1$s", notes.limits.paySingle || "--").replace("%2$s", notes.limits.day || "--").replace("%3$s", notes.limits.year || "--") }
+    StyledText { width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions4") }
+}

@@ -1,0 +1,316 @@
+// The top-up, payee book and remittance controllers against the sandbox as the demo account: a
+// late rate after a switch, the poll timer, the recommendation per user, the minimum of the type
+// chosen after the limits, a payee deleted in the book, and the submit checks.
+#include "common/utils/storage/key_value_storage.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/account_fixture_test.h"
+#include "features/ravu_card/apis/ravu_card_payee_repository.h"
+#include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_deposit_controller.h"
+#include "features/ravu_card/controller/ravu_card_payee_form_logic.h"
+#include "features/ravu_card/controller/ravu_card_payee_logic.h"
+#include "common/widgets/signature_control.h"
+#include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/ravu_card/sandbox_ravu_card_funds.h"
+#include "features/ravu_card/controller/ravu_card_transfer_controller.h"
+#include "l10n/lt_runtime.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RavuCardFundsControllerTest : public account_test::AccountSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        signInDemo();
+        SnackBarState::instance().resetForTest();
+    }
+    // The route answers ms later than it would.
+    void delay(const QByteArray& method, const QString& path, int ms)
+    {
+        const SandboxHandler inner = sandbox().route(method, path);
+        ASSERT_TRUE(bool(inner));
+        sandbox().addRoute(method, path, [inner, ms](const SandboxRequest& r) {
+            SandboxReply reply = inner(r);
+            reply.delayMs = ms;
+            return reply;
+        });
+    }
+    QString lastSnack()
+    {
+        const auto& calls = SnackBarState::instance().calls();
+        return calls.isEmpty() ? QString() : calls.last().text;
+    }
+    bool waitFor(const std::function<bool()>& condition, int ms = 5000) { return QTest::qWaitFor(condition, ms); }
+    QJsonObject payee(const QString& name, bool isDefault)
+    {
+        return {{"name", name}, {"idNumber", "310101198805061234"}, {"mobile", "13900139000"}, {"bankName", "Bank of Zhongzhou"},
+                {"cardNumber", "6222020200998877665"}, {"address", "1 Nanjing Road"}, {"faceImage", "https://x/f.png"},
+                {"backImage", "https://x/b.png"}, {"signatureImage", "https://x/s.png"}, {"isDefault", isDefault}};
+    }
+};
+
+TEST_F(RavuCardFundsControllerTest, TopUpDropsALateRateAndPollsOnlyWhileShown)
+{
+    delay("GET", RavuCardRepository::exchangeRatePath + "*", 400);
+    const QVariantList cards{
+        QVariantMap{{"id", 1}, {"cardType", 2}, {"cardStatus", 5}, {"coin", "usd"}, {"amount", "5"}},
+        QVariantMap{{"id", 2}, {"cardType", 1}, {"cardStatus", 5}, {"coin", "hkd"}, {"amount", "7"}},
+    };
+    auto* ctl = Get::put(new RavuCardDepositController());
+    ctl->start({{"myCardList", cards}});
+    EXPECT_EQ(ctl->selectedCard()->id, 2) << "a passed list selects its physical card first";
+    EXPECT_EQ(ctl->fiatCurrency(), "HKD");
+    ASSERT_TRUE(waitFor([&] { return !ctl->availableUsdt().isZero(); }));
+    ctl->switchCard(); // to the virtual card while the physical rate is still on its way
+    EXPECT_EQ(ctl->selectedCard()->id, 1);
+    ASSERT_TRUE(waitFor([&] { return !ctl->exchangeRate().isZero(); }));
+    QTest::qWait(600);
+    EXPECT_EQ(ctl->exchangeRate(), Decimal(1)) << "the physical card's late rate is dropped";
+    EXPECT_EQ(ctl->exchangeRateText(), "1 USDT \u2248 1 USD");
+    EXPECT_EQ(ctl->feeRateText(), "1.50%");
+    EXPECT_TRUE(sandbox().requests(RavuCardRepository::cardListPath).isEmpty()) << "a passed list is not reloaded";
+
+    EXPECT_FALSE(ctl->rateTimerActive());
+    ctl->onWidgetCreateOrVisible();
+    EXPECT_TRUE(ctl->rateTimerActive());
+    ctl->onWidgetInvisible();
+    EXPECT_FALSE(ctl->rateTimerActive());
+    ctl->onWidgetCreateOrVisible();
+    Get::remove<RavuCardDepositController>();
+}
+
+TEST_F(RavuCardFundsControllerTest, TopUpAcceptedAndRefused)
+{
+    auto* ctl = Get::put(new RavuCardDepositController());
+    ctl->start({});
+    ASSERT_TRUE(waitFor([&] { return ctl->hasCard() && !ctl->exchangeRate().isZero(); }));
+    ctl->setDepositAmount(ctl->getMaxDepositAmount());
+    EXPECT_EQ(ctl->depositAmount(), "147.78");
+    EXPECT_TRUE(await(ctl->deposit()));
+    EXPECT_EQ(SandboxAsset::of(sandbox()).book(user().getUserId()).accountUsdt["ravu_CARD"], Decimal());
+    EXPECT_FALSE(await(ctl->deposit())) << "the fresh balance sets the amount over";
+    EXPECT_TRUE(ctl->isAmountOver());
+    EXPECT_EQ(sandbox().requests(RavuCardRepository::topUpPath).size(), 1);
+    Get::remove<RavuCardDepositController>();
+}
+
+TEST_F(RavuCardFundsControllerTest, RecommendationDefaultThenLastPickPerUser)
+{
+    ASSERT_TRUE(await(ravuCardPayeeRepository::createPayee(payee("Zhang Min", false))));
+    auto* book = Get::put(new ravuCardPayeeLogic(true), "book");
+    auto first = await(book->getRecommendPayee());
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->name, "Li Wei") << "no default, no pick: the first";
+    book->selectPayee(1);
+    EXPECT_EQ(KeyValueStorage::instance().getString("last_payee_" + QString::number(user().getUserId())), book->payees().at(1).id);
+    Get::remove<ravuCardPayeeLogic>("book");
+
+    auto* again = Get::put(new ravuCardPayeeLogic(true), "again");
+    EXPECT_EQ(await(again->getRecommendPayee())->name, "Zhang Min") << "the last pick of this user";
+    KeyValueStorage::instance().putString("last_payee_" + QString::number(user().getUserId()), "no-such-id");
+    EXPECT_EQ(await(again->getRecommendPayee())->name, "Li Wei") << "a stale pick falls back to the first";
+    ASSERT_TRUE(await(ravuCardPayeeRepository::createPayee(payee("Wang Fang", true))));
+    await(again->onRefresh());
+    EXPECT_EQ(await(again->getRecommendPayee())->name, "Wang Fang") << "a default wins";
+    Get::remove<ravuCardPayeeLogic>("again");
+
+    auto* management = Get::put(new ravuCardPayeeLogic(false), "manage");
+    await(management->onRefresh());
+    KeyValueStorage::instance().putString("last_payee_" + QString::number(user().getUserId()), "");
+    management->selectPayee(0);
+    EXPECT_EQ(KeyValueStorage::instance().getString("last_payee_" + QString::number(user().getUserId())), "")
+        << "management mode stores nothing";
+    Get::remove<ravuCardPayeeLogic>("manage");
+}
+
+TEST_F(RavuCardFundsControllerTest, MinimumFollowsTheTypeChosenAfterTheLimits)
+{
+    delay("GET", RavuCardRepository::cardListPath, 500);
+    auto* ctl = Get::put(new ravuCardTransferController());
+    ASSERT_TRUE(waitFor([&] { return ctl->minLimitItem().has_value(); }));
+    EXPECT_EQ(ctl->minLimitItem()->limitType, PayeeLimitType::VISAH_SINGLE) << "no type yet: the physical minimum";
+    ctl->handleAmount("50");
+    EXPECT_TRUE(ctl->isBelowMinimum()) << "below the physical 100";
+    EXPECT_EQ(ctl->displayActualReceipt(), "0.00") << "no rate without a type";
+    ASSERT_TRUE(waitFor([&] { return ctl->selectedCardType().has_value(); }));
+    EXPECT_EQ(ctl->selectedCardType(), RavuCardVisaCardType::virtual_);
+    EXPECT_EQ(ctl->minLimitItem()->limitType, PayeeLimitType::VISAK_SINGLE) << "the late card list re-chooses the minimum";
+    EXPECT_FALSE(ctl->isBelowMinimum()) << "the virtual minimum is 10";
+    EXPECT_EQ(ctl->displayActualReceipt(), "355.00");
+    ctl->switchCardType();
+    EXPECT_EQ(ctl->minLimitItem()->limitType, PayeeLimitType::VISAH_SINGLE);
+    EXPECT_TRUE(ctl->isBelowMinimum()) << "50 is below the physical 100";
+    Get::remove<ravuCardTransferController>();
+}
+
+TEST_F(RavuCardFundsControllerTest, BackFromTheBookWithoutAPickReloadsBeforeRecommending)
+{
+    auto* ctl = Get::put(new ravuCardTransferController());
+    ASSERT_TRUE(waitFor([&] { return ctl->hasPayee() && ctl->selectedCardType(); }));
+    const ravuCardPayee old = *ctl->selectedPayee();
+    ASSERT_TRUE(await(ravuCardPayeeRepository::deletePayee(old.id)));
+    ASSERT_TRUE(await(ravuCardPayeeRepository::createPayee(payee("Zhang Min", false))));
+    await(ctl->payeeReturned(QVariant()));
+    ASSERT_TRUE(ctl->selectedPayee().has_value());
+    EXPECT_EQ(ctl->selectedPayee()->name, "Zhang Min") << "the deleted payee is not chosen again";
+
+    // The submit checks, in order.
+    EXPECT_FALSE(await(ctl->submitTask("", "")));
+    EXPECT_EQ(lastSnack(), LtRuntime::textByKey("input_money"));
+    EXPECT_FALSE(await(ctl->submitTask("", "0.00")));
+    EXPECT_EQ(lastSnack(), LtRuntime::textByKey("input_money"));
+    ctl->handleAmount("5");
+    EXPECT_FALSE(await(ctl->submitTask("", "5")));
+    EXPECT_TRUE(lastSnack().contains("10USD"));
+    ctl->handleAmount("20");
+    EXPECT_TRUE(await(ctl->submitTask("gift", "20")));
+    EXPECT_TRUE(sandbox().requests(RavuCardRepository::cardPayeePath).last().body.contains("\"transferAmount\":20,"));
+    Get::remove<ravuCardTransferController>();
+    EXPECT_FALSE(Get::isRegistered<ravuCardPayeeLogic>(ravuCardTransferController::payeeTag));
+}
+
+TEST_F(RavuCardFundsControllerTest, DocumentsStepCreatesThenUpdatesAndLeavesNoSignatureFile)
+{
+    QTemporaryDir dir;
+    const auto picture = [&](const char* name, QColor colour) {
+        QImage img(64, 40, QImage::Format_RGB32);
+        img.fill(colour);
+        const QString path = dir.filePath(name);
+        img.save(path, "PNG");
+        return path;
+    };
+    ravuCardPayeeDraft draft;
+    draft.map = {{"idNumber", "11010119900307123X"}, {"name", QString::fromUtf8("\xe5\xbc\xa0\xe6\x95\x8f")}, {"firstName", "Zhang Min"},
+                 {"cardNumber", "6222020200998877665"}, {"bankName", "Bank of Zhongzhou"}, {"address", "1 Nanjing Road"},
+                 {"mobile", "13900139000"}, {"isDefault", false}};
+    ravuCardPayeeCreateUploadLogic upload;
+    upload.setDraft(&draft);
+    EXPECT_FALSE(upload.canSubmit());
+    await(upload.uploadImage(picture("front.png", Qt::red), ravuCardPayeeCreateUploadLogic::FrontPic));
+    await(upload.uploadImage(picture("back.png", Qt::blue), ravuCardPayeeCreateUploadLogic::BackPic));
+    EXPECT_FALSE(upload.faceImageUrl().isEmpty());
+    EXPECT_NE(upload.faceImageUrl(), upload.backImageUrl());
+    EXPECT_FALSE(upload.canSubmit()) << "the signature is still missing";
+
+    RavuCardPayeeCreateSignLogic sign;
+    sign.signatureControl()->beginStroke({20, 20}, 0, QSizeF(400, 200));
+    sign.signatureControl()->extendStroke({200, 150}, 40);
+    sign.signatureControl()->extendStroke({380, 40}, 80);
+    sign.signatureControl()->endStroke();
+    await(upload.uploadSignature(sign.render(Qt::black)));
+    EXPECT_FALSE(upload.signatureImageUrl().isEmpty());
+    EXPECT_FALSE(upload.lastSignatureFile().isEmpty());
+    EXPECT_FALSE(QFile::exists(upload.lastSignatureFile())) << "the signature file is gone after its upload";
+    EXPECT_TRUE(upload.canSubmit());
+    EXPECT_EQ(draft.map.value("signatureImage"), upload.signatureImageUrl()) << "the form's own map holds the pictures";
+
+    SandboxHttpFault fault;
+    fault.status = 500;
+    sandbox().injectHttpFault(QStringLiteral("/v1/user/private/upload"), fault);
+    const QString kept = upload.signatureImageUrl();
+    await(upload.uploadSignature(sign.render(Qt::black)));
+    EXPECT_FALSE(QFile::exists(upload.lastSignatureFile())) << "also gone after a failed upload";
+    EXPECT_EQ(upload.signatureImageUrl(), kept);
+    sandbox().clearHttpFaults();
+
+    upload.clearSignPic();
+    EXPECT_FALSE(upload.canSubmit());
+    draft.set("signatureImage", kept);
+
+    EXPECT_TRUE(await(upload.submit()));
+    EXPECT_EQ(sandbox().requests(ravuCardPayeeRepository::createPath).size(), 1);
+    const auto list = await(ravuCardPayeeRepository::payeeList());
+    ASSERT_EQ(list->size(), 2);
+    const ravuCardPayee created = list->at(1);
+    EXPECT_EQ(created.signatureImage, kept);
+
+    ravuCardPayeeDraft editDraft;
+    editDraft.map = created.toJson().toVariantMap();
+    editDraft.map.insert("bankName", "Bank of Xijiang");
+    ravuCardPayeeCreateUploadLogic edit;
+    edit.setDraft(&editDraft);
+    EXPECT_TRUE(edit.canSubmit()) << "stored pictures count at once";
+    EXPECT_TRUE(await(edit.submit()));
+    const auto put = sandbox().requests(ravuCardPayeeRepository::updatePath);
+    ASSERT_EQ(put.size(), 1);
+    EXPECT_EQ(put[0].method, "PUT");
+    EXPECT_EQ(QJsonDocument::fromJson(put[0].body).object().value("id").toString(), created.id);
+    EXPECT_EQ(sandbox().requests(ravuCardPayeeRepository::createPath).size(), 1);
+}
+
+// The demo account tops its card up with All, adds a payee with two pictures and a drawn
+// signature, remits to it and sees the sandbox fail it with a reason.
+TEST_F(RavuCardFundsControllerTest, TopUpAddPayeeRemitAndFail)
+{
+    auto* deposit = Get::put(new RavuCardDepositController());
+    deposit->start({});
+    ASSERT_TRUE(waitFor([&] { return deposit->hasCard() && !deposit->exchangeRate().isZero(); }));
+    const qint64 cardId = deposit->selectedCard()->id;
+    deposit->setDepositAmount(deposit->getMaxDepositAmount());
+    ASSERT_TRUE(await(deposit->deposit()));
+    Get::remove<RavuCardDepositController>();
+    const auto detail = await(RavuCardRepository::getMyCardDetail(cardId));
+    ASSERT_TRUE(detail.has_value());
+    EXPECT_EQ(detail->cardBalance(), Decimal::fromString("1382.34")) << "1234.56 plus 147.78";
+
+    QTemporaryDir dir;
+    ravuCardPayeeDraft draft;
+    ravuCardPayeeCreateLogic form;
+    form.start(QVariant());
+    const QStringList values{"11010119900307123X", QString::fromUtf8("\xe5\xbc\xa0\xe6\x95\x8f"), "Zhang Min", "6222020200998877665",
+                             "Bank of Zhongzhou", "1 Nanjing Road", "13900139000"};
+    for (int i = 0; i < 7; ++i)
+        form.setText(ravu_card_payee_form::textKeys()[i], values[i]);
+    form.setDefaultOn(true);
+    ASSERT_TRUE(form.canNext());
+    ravuCardPayeeCreateUploadLogic upload;
+    upload.setDraft(form.draft());
+    for (int kind : {0, 1}) {
+        QImage img(64, 40, QImage::Format_RGB32);
+        img.fill(kind ? Qt::green : Qt::yellow);
+        const QString path = dir.filePath(QStringLiteral("id%1.jpg").arg(kind));
+        img.save(path, "JPG");
+        await(upload.uploadImage(path, kind));
+    }
+    RavuCardPayeeCreateSignLogic sign;
+    sign.signatureControl()->beginStroke({20, 100}, 0, QSizeF(400, 200));
+    sign.signatureControl()->extendStroke({200, 20}, 50);
+    sign.signatureControl()->endStroke();
+    await(upload.uploadSignature(sign.render(Qt::black)));
+    EXPECT_FALSE(QFile::exists(upload.lastSignatureFile()));
+    ASSERT_TRUE(upload.canSubmit());
+    ASSERT_TRUE(await(upload.submit()));
+
+    auto* transfer = Get::put(new ravuCardTransferController());
+    ASSERT_TRUE(waitFor([&] { return transfer->hasPayee() && transfer->selectedCardType() && transfer->minLimitItem(); }));
+    EXPECT_EQ(transfer->selectedPayee()->name, values[1]) << "the new default payee is recommended";
+    transfer->handleAmount("100");
+    ASSERT_TRUE(await(transfer->submitTask("rent", "100")));
+    Get::remove<ravuCardTransferController>();
+    EXPECT_EQ(await(RavuCardRepository::getMyCardDetail(cardId))->cardBalance(), Decimal::fromString("1280.84"));
+
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = QJsonValue(QJsonObject{{"complete", false}, {"reason", "qvRemittanceWeekendTransferClosed"}});
+    ASSERT_TRUE(await(ApiClient::instance().post("/sandbox/ravuCard/remittance", std::move(o))).has_value());
+    const auto moves = RavuCardSandbox::cardMoves(sandbox(), user().getUserId());
+    ASSERT_EQ(moves.size(), 2);
+    EXPECT_EQ(moves[0].kind, "REMITTANCE");
+    EXPECT_EQ(moves[0].status, 3);
+    EXPECT_EQ(moves[0].reasonKey, "qvRemittanceWeekendTransferClosed");
+    EXPECT_EQ(moves[0].payee.value("name").toString(), values[1]);
+    EXPECT_EQ(moves[1].kind, "RECHARGE");
+    EXPECT_EQ(await(RavuCardRepository::getMyCardDetail(cardId))->cardBalance(), Decimal::fromString("1382.34"));
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// The top-up, payee book and remittance screens in both themes against the sandbox as the demo
+// account: top-up with a card and without, its result, the book full and empty, the remittance
+// and its result.
+#include "features/account/account_fixture_test.h"
+#include "features/kyc/kyc_status_service.h"
+#include "features/ravu_card/apis/ravu_card_payee_repository.h"
+#include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_deposit_controller.h"
+#include "features/ravu_card/controller/ravu_card_payee_form_logic.h"
+#include "features/ravu_card/controller/ravu_card_payee_logic.h"
+#include "common/widgets/signature_control.h"
+#include "features/ravu_card/controller/ravu_card_transfer_controller.h"
+#include "l10n/lt_runtime.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace account_test;
+
+const QString kCard = QStringLiteral("qrc:/App/features/ravu_card/");
+
+class RavuCardFundsPagesTest : public AccountPageTest
+{
+protected:
+    RavuCardFundsPagesTest() : AccountPageTest(true) {}
+    void SetUp() override
+    {
+        AccountPageTest::SetUp();
+        Get::put(new KycStatusService(), {}, true);
+    }
+    QObject* open(const QString& file, const QVariantMap& props = {}) { return page->load(kCard + file, props); }
+    void reopen()
+    {
+        page.reset();
+        page = std::make_unique<PageHarness>();
+    }
+};
+
+TEST_P(RavuCardFundsPagesTest, TopUpWithACardAndAll)
+{
+    ASSERT_TRUE(open("pages/deposit/RavuCardDepositPage.qml"));
+    auto* ctl = Get::find<RavuCardDepositController>();
+    ASSERT_TRUE(page->waitFor([&] { return ctl->hasCard() && !ctl->exchangeRate().isZero(); }));
+    EXPECT_TRUE(ctl->isVirtualCard()) << "the demo's only issued card";
+    EXPECT_FALSE(page->item("ravuDepositSwitch")->isVisible());
+    EXPECT_EQ(page->text("ravuDepositCardBalance"), "1,234.56 USD");
+    EXPECT_EQ(page->text("ravuDepositRateLine"), LtRuntime::textByKey("ravu_card_exchange_rate_tip").replace("%1$s", "1 USDT \u2248 1 USD"));
+    EXPECT_FALSE(page->item("ravuDepositError")->isVisible()) << "no error line while the field is empty";
+    ASSERT_TRUE(page->tapShown("ravuDepositAll"));
+    // 150 USDT at a rate of 1 with 1.5 % fee: 147.78 costs 147.78 + 2.22 = 150.00.
+    ASSERT_TRUE(page->waitFor([&] { return page->text("ravuDepositAmountField") == "147.78"; }));
+    EXPECT_EQ(ctl->depositAmount(), "147.78");
+    EXPECT_TRUE(ctl->depositEnabled());
+    EXPECT_EQ(page->item("ravuDepositTotal")->property("value").toString(), "150.00 USDT");
+    page->screenshot(shot("ravu_card_deposit_all"));
+    page->setText("ravuDepositAmountField", "147.79");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("ravuDepositError")->isVisible(); }));
+    EXPECT_EQ(page->text("ravuDepositError"), LtRuntime::textByKey("insufficient_available_balance"));
+    EXPECT_FALSE(ctl->depositEnabled());
+}
+
+TEST_P(RavuCardFundsPagesTest, TopUpWithoutACard)
+{
+    sandbox().addRoute("GET", RavuCardRepository::cardListPath, [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
+    ASSERT_TRUE(open("pages/deposit/RavuCardDepositPage.qml"));
+    auto* ctl = Get::find<RavuCardDepositController>();
+    ASSERT_TRUE(page->waitFor([&] { return !ctl->availableUsdt().isZero(); }));
+    settle();
+    EXPECT_EQ(page->text("ravuDepositCardTitle"), LtRuntime::textByKey("ravu_physical_visa_card"));
+    EXPECT_EQ(page->text("ravuDepositCardBalance"), "0.00 USD");
+    EXPECT_EQ(page->text("ravuDepositFiat"), "HKD");
+    EXPECT_EQ(page->text("ravuDepositRateLine"), LtRuntime::textByKey("ravu_card_exchange_rate_tip").replace("%1$s", ""));
+    ASSERT_TRUE(page->tapShown("ravuDepositAll"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("ravuDepositAmountField") == "0"; }));
+    EXPECT_FALSE(ctl->depositEnabled());
+    ASSERT_TRUE(page->tapShown("ravuDepositConfirm"));
+    settle();
+    EXPECT_TRUE(sandbox().requests(RavuCardRepository::topUpPath).isEmpty()) << "a disabled Confirm sends nothing";
+    page->screenshot(shot("ravu_card_deposit_no_card"));
+    reopen();
+    ASSERT_TRUE(open("pages/deposit/RavuCardDepositResultPage.qml"));
+    EXPECT_TRUE(page->text("ravuDepositResultDesc").contains(LtRuntime::textByKey("ravu_card_transfer_result_description_highlight")));
+    page->screenshot(shot("ravu_card_deposit_result"));
+}
+
+TEST_P(RavuCardFundsPagesTest, PayeeBookFullAndEmpty)
+{
+    ASSERT_TRUE(await(ravuCardPayeeRepository::createPayee(
+        {{"name", "Zhang Min"}, {"idNumber", "310101198805061234"}, {"mobile", "13900139000"}, {"bankName", "Bank of Zhongzhou"},
+         {"cardNumber", "6222020200998877665"}, {"address", "1 Nanjing Road"}, {"faceImage", "https://x/f.png"},
+         {"backImage", "https://x/b.png"}, {"signatureImage", "https://x/s.png"}, {"isDefault", true}})));
+    ASSERT_TRUE(open("pages/payee/RavuCardPayeePage.qml"));
+    auto* book = Get::find<ravuCardPayeeLogic>();
+    ASSERT_TRUE(page->waitFor([&] { return book->payees().size() == 2; }));
+    EXPECT_EQ(book->payees().at(0).name, "Zhang Min") << "defaults first";
+    settle();
+    EXPECT_TRUE(page->exists("ravuPayeeDefault"));
+    EXPECT_FALSE(page->item("ravuPayeeEmpty")->isVisible());
+    page->screenshot(shot("ravu_card_payee_book_full"));
+    reopen();
+    Get::remove<ravuCardPayeeLogic>();
+
+    sandbox().addRoute("GET", ravuCardPayeeRepository::listPath, [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
+    ASSERT_TRUE(open("pages/payee/RavuCardPayeePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("ravuPayeeEmpty")->isVisible(); }));
+    page->screenshot(shot("ravu_card_payee_book_empty"));
+    Get::remove<ravuCardPayeeLogic>();
+}
+
+TEST_P(RavuCardFundsPagesTest, RemittanceAndItsResult)
+{
+    ASSERT_TRUE(open("pages/transfer/RavuCardTransferPage.qml"));
+    auto* ctl = Get::find<ravuCardTransferController>();
+    ASSERT_TRUE(page->waitFor([&] { return ctl->hasPayee() && ctl->minLimitItem() && ctl->cardPayeeRate(); }));
+    EXPECT_EQ(ctl->selectedCardType(), RavuCardVisaCardType::virtual_);
+    EXPECT_EQ(page->text("ravuTransferMinimum"), LtRuntime::textByKey("ravu_transfer_single_payee_limit").replace("%1$s", "10USD"))
+        << "the virtual card's minimum, though the limits arrived before the card list";
+    page->setText("ravuTransferAmountField", "100");
+    ASSERT_TRUE(page->waitFor([&] { return ctl->isSubmitEnabled(); }));
+    EXPECT_EQ(page->text("ravuTransferReceipt"), "710.00");
+    EXPECT_EQ(page->item("ravuTransferDeduction")->property("value").toString(), "101.50 USD");
+    EXPECT_EQ(page->text("ravuTransferPayeeBank"),
+              "Bank of Zhongzhou, Shanghai Branch(" + LtRuntime::textByKey("ravu_card_payee_card_tail_number").replace("%1$s", "3445") + ")");
+    settle();
+    page->screenshot(shot("ravu_card_transfer"));
+    page->setText("ravuTransferAmountField", "9");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("ravuTransferBelowMinimum")->isVisible(); }));
+    EXPECT_FALSE(ctl->isSubmitEnabled());
+    reopen();
+    ASSERT_TRUE(open("pages/transfer/RavuCardTransferResultPage.qml"));
+    page->screenshot(shot("ravu_card_transfer_result"));
+}
+
+TEST_P(RavuCardFundsPagesTest, PayeeFormInBothModes)
+{
+    ASSERT_TRUE(open("pages/payee/RavuCardPayeeCreatePage.qml"));
+    auto* add = Get::find<ravuCardPayeeCreateLogic>();
+    EXPECT_FALSE(add->isEdit());
+    EXPECT_FALSE(add->canNext());
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuPayeeField_mobile"); }));
+    page->typeText("ravuPayeeField_mobile", "138");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("ravuPayeeError_mobile")->isVisible(); }));
+    EXPECT_EQ(page->text("ravuPayeeField_mobile"), "138") << "typing never rebuilds the inputs";
+    EXPECT_FALSE(add->canNext());
+    settle();
+    page->screenshot(shot("ravu_card_payee_form_add"));
+    reopen();
+    Get::remove<ravuCardPayeeCreateLogic>();
+
+    const auto payees = await(ravuCardPayeeRepository::payeeList());
+    ASSERT_TRUE(payees && !payees->isEmpty());
+    ASSERT_TRUE(open("pages/payee/RavuCardPayeeCreatePage.qml", {{"routeArguments", payees->at(0).toJson().toVariantMap()}}));
+    auto* edit = Get::find<ravuCardPayeeCreateLogic>();
+    EXPECT_TRUE(edit->isEdit());
+    EXPECT_TRUE(edit->canNext());
+    ASSERT_TRUE(page->waitFor([&] { return page->text("ravuPayeeField_bankName") == payees->at(0).bankName; }));
+    settle();
+    page->screenshot(shot("ravu_card_payee_form_edit"));
+    Get::remove<ravuCardPayeeCreateLogic>();
+}
+
+TEST_P(RavuCardFundsPagesTest, DocumentsAndSignatureScreens)
+{
+    ravuCardPayeeDraft draft;
+    draft.map = {{"name", "x"}};
+    ASSERT_TRUE(open("pages/payee/RavuCardPayeeCreateUploadPage.qml", {{"routeArguments", QVariant::fromValue<QObject*>(&draft)}}));
+    auto* upload = Get::find<ravuCardPayeeCreateUploadLogic>();
+    EXPECT_FALSE(upload->canSubmit());
+    EXPECT_FALSE(page->item("ravuPayeeSignDelete")->isVisible());
+    ASSERT_TRUE(page->tapShown("ravuPayeeFront"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("ravuPayeeSourceSheet")->isVisible(); }));
+    settle();
+    page->screenshot(shot("ravu_card_payee_upload_sheet"));
+    reopen();
+    Get::remove<ravuCardPayeeCreateUploadLogic>();
+
+    ASSERT_TRUE(open("pages/payee/RavuCardPayeeCreateSignPage.qml"));
+    auto* sign = Get::find<RavuCardPayeeCreateSignLogic>();
+    sign->signatureControl()->beginStroke({30, 40}, 0, QSizeF(600, 300));
+    sign->signatureControl()->extendStroke({200, 180}, 40);
+    sign->signatureControl()->extendStroke({420, 60}, 80);
+    sign->signatureControl()->endStroke();
+    settle();
+    page->screenshot(shot("ravu_card_payee_sign"));
+    Get::remove<RavuCardPayeeCreateSignLogic>();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, RavuCardFundsPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+
+} // namespace
