@@ -311,6 +311,21 @@ TEST_F(RavuCardFundsControllerTest, TopUpAddPayeeRemitAndFail)
     EXPECT_EQ(moves[0].payee.value("name").toString(), values[1]);
     EXPECT_EQ(moves[1].kind, "RECHARGE");
     EXPECT_EQ(await(RavuCardRepository::getMyCardDetail(cardId))->cardBalance(), Decimal::fromString("1382.34"));
+
+    // Both moves are in the fund records, the failed remittance with its reason in its detail.
+    const DateRange today{sandbox().nowMs() - 60'000, sandbox().nowMs() + 60'000};
+    const auto topUps = await(RavuCardRepository::getCryptoCurrencyFundRecordLists({}, today.startTime, today.endTime, 1, 20));
+    ASSERT_TRUE(topUps.has_value());
+    ASSERT_FALSE(topUps->items.isEmpty()) << "the top-up's USDT leaves the card account";
+    const auto fiat = await(RavuCardRepository::getFiatCurrencyFundRecordLists({}, {}, today.startTime, today.endTime, 1, 20));
+    ASSERT_TRUE(fiat.has_value());
+    ASSERT_EQ(fiat->items.size(), 2) << "the top-up arriving on the card and the remittance";
+    const ravuCardFundRecord& remit = fiat->items.first();
+    const auto failed = await(RavuCardRepository::getTransactionDetail(remit.transactionType, remit.id, 2));
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(failed->kind(), TransactionTypeEnum::remittance);
+    EXPECT_EQ(failed->status(), TransactionStatus::failed);
+    EXPECT_EQ(failed->failureReason, QvRemittanceError::qvRemittanceWeekendTransferClosed);
 }
 
 } // namespace

@@ -90,6 +90,7 @@ public:
     /// One page of a card's transactions (no overlay); nothing signed out or on failure.
     static QCoro::Task<std::optional<ravuCardTransactionRecordPaging>> getCurrentUserTransactionRecords(
         qint64 id, qint64 endTime, int pageNum, int pageSize, qint64 startTime);
+
     // ---- top-up and remittance ----
     static inline const QString balancesPath = base + QStringLiteral("balance/balances");
     static inline const QString topUpPath = base + QStringLiteral("top-up");

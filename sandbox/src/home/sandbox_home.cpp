@@ -92,9 +92,9 @@ const Shortcut kShortcuts[] = {
     {13, "My Team", "我的团队", "ravuex://app.com/finance/myTeam", "", 0, true, 0xFF7B61FF},
     {14, "AI Team", "AI团队", "ravuex://app.com/myTeam/main", "", 0, true, 0xFF00BDDE},
     {15, "QV card", "QV卡", "ravuex://app.com/ravuCard/landing", "NEW", 2, true, 0xFF00ADCB},
-    {20, "Card records", "卡资金记录", "ravuex://app.com/daRara/fundRecord", "", 0, true, 0xFF00ADCB},
     {16, "Card top-up", "QV卡充值", "ravuex://app.com/daRara/deposit", "", 0, true, 0xFF00ADCB},
     {17, "Card remittance", "QV卡汇款", "ravuex://app.com/ravuCard/transfer", "", 0, true, 0xFF407FF9},
+    {20, "Card records", "卡资金记录", "ravuex://app.com/daRara/fundRecord", "", 0, true, 0xFF00ADCB},
 };
 
 QJsonObject shortcut(const SandboxServer& server, const Shortcut& s)

@@ -360,6 +360,7 @@ void installRavuCardRoutes(SandboxServer& server, RavuCardAccounts accounts)
                 out.append({c.id, c.cardType, c.cardStatus, c.cardNumber, c.amount, c.coin});
             return out;
         });
+
     // ---- money moves: top-up, payees and remittance ----
     RavuCardFundsAccess funds;
     funds.userOf = a->userOf;

@@ -2,6 +2,7 @@
 
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/ravu_card/sandbox_ravu_card.h"
+#include "sandbox/src/ravu_card/sandbox_ravu_card_records.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_types.h"
 
@@ -214,6 +215,20 @@ void installRavuCardFundRoutes(SandboxServer& server, RavuCardFundsAccess access
         m.usdtCost = cost;
         m.status = 2;
         m.timeMs = srv->nowMs();
+        // The same move shows in the card's fund and transaction records.
+        RavuCardMove record;
+        record.kind = 1;
+        record.cardId = card->id;
+        record.amount = *amount;
+        record.fee = fee;
+        record.currency = card->coin;
+        record.status = 2;
+        record.time = m.timeMs;
+        record.sum = cost;
+        record.fromCurrency = QStringLiteral("USDT");
+        record.toCurrency = card->coin;
+        record.rate = rate;
+        m.historyId = SandboxRavuCardHistory::of(*srv).append(user, record);
         u.moves.prepend(m);
         return SandboxReply::ok(true);
     }));
@@ -270,6 +285,21 @@ void installRavuCardFundRoutes(SandboxServer& server, RavuCardFundsAccess access
         m.timeMs = srv->nowMs();
         m.payee = payeeJson(*payee);
         m.payee.insert("remark", body.value("remark").toString());
+        RavuCardMove record;
+        record.kind = 2;
+        record.cardId = card->id;
+        record.amount = m.receipt;
+        record.currency = QStringLiteral("CNY");
+        record.fee = fee;
+        record.status = 1;
+        record.time = m.timeMs;
+        record.sum = *amount + fee;
+        record.fromCurrency = card->coin;
+        record.toCurrency = QStringLiteral("CNY");
+        record.rate = Decimal::fromString(pr.rate);
+        record.payeeName = payee->fields.value("name").toString();
+        record.payeeCard = payee->fields.value("cardNumber").toString().toLongLong();
+        m.historyId = SandboxRavuCardHistory::of(*srv).append(user, record);
         u.moves.prepend(m);
         return SandboxReply::ok(true);
     }));
@@ -328,20 +358,33 @@ void installRavuCardFundRoutes(SandboxServer& server, RavuCardFundsAccess access
 
     // ---- test hook ----
     server.addRoute("POST", QStringLiteral("/sandbox/ravuCard/remittance"),
-                    withUser([a, cardOf](qint64 user, UserFunds& u, const SandboxRequest& r) {
+                    withUser([a, cardOf, srv](qint64 user, UserFunds& u, const SandboxRequest& r) {
         const QJsonObject o = r.json().toObject();
         const qint64 id = qint64(o.value("id").toDouble());
         for (RavuCardSandbox::CardMove& m : u.moves) {
             if (m.kind != QLatin1String("REMITTANCE") || m.status != 1 || (id != 0 && m.id != id))
                 continue;
+            RavuCardMove* record = SandboxRavuCardHistory::of(*srv).find(user, m.historyId);
             if (o.value("complete").toBool()) {
                 m.status = 2;
+                if (record) {
+                    record->status = 2;
+                    record->completionTime = srv->nowMs();
+                }
             } else {
                 const QString reason = o.value("reason").toString();
                 if (!RavuCardSandbox::remittanceReasonKeys().contains(reason))
                     return SandboxReply::fail(400, QStringLiteral("unknown reason key"));
                 m.status = 3;
                 m.reasonKey = reason;
+                if (record) {
+                    // The records carry the back end's own form of the reason.
+                    static const char* const recordKeys[] = {"ravu_PAYEE_NAME_NOT_MATCH", "ravu_PAYEE_PICTURE_MISSING",
+                                                             "ravu_PAYEE_UNSUPPORTED_CARD", "ravu_PAYEE_WEEKEND_TRANSFER_CLOSED",
+                                                             "ravu_PAYEE_INVALID_PHONE_NUMBER", "ravu_PAYEE_OTHER"};
+                    record->status = 3;
+                    record->reasonKey = QLatin1String(recordKeys[RavuCardSandbox::remittanceReasonKeys().indexOf(reason)]);
+                }
                 if (const auto card = cardOf(user, m.cardId))
                     a->setCardAmount(user, card->id, card->amount + m.amount + m.fee);
             }

@@ -37,6 +37,7 @@ struct CardMove
     qint64 timeMs = 0;
     QString reasonKey; ///< a failed remittance's reason key, else ""
     QJsonObject payee; ///< a remittance's payee as it was when sent
+    qint64 historyId = 0; ///< the same move in the card's fund and transaction records
 };
 
 /// The user's moves, newest first.
