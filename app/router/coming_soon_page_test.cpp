@@ -38,20 +38,20 @@ protected:
 TEST_P(ComingSoonPageTest, UnbuiltRouteShowsItsTitleAndGoesBack)
 {
     Router::instance().toNamed("/ravu/visa/submit/success");
-    Router::instance().toNamed("/ai/assetTeamNew");
+    Router::instance().toNamed("/trade/future-u");
     const RouteInfo route = *Router::instance().top();
     EXPECT_EQ(route.page.component, QUrl(RouterName::comingSoonPage));
     QVariantMap properties = route.page.properties;
     properties.insert("routeName", route.name);
     QObject* root = page().load(route.page.component, properties);
     ASSERT_TRUE(root);
-    EXPECT_EQ(page().text("commonAppBarTitle"), "Ai Asset Team New");
-    EXPECT_EQ(page().text("comingSoonTitle"), "Ai Asset Team New");
+    EXPECT_EQ(page().text("commonAppBarTitle"), "Contract");
+    EXPECT_EQ(page().text("comingSoonTitle"), "Contract");
     EXPECT_EQ(page().text("comingSoonText"), "Coming Soon");
     for (QObject* item : root->findChildren<QObject*>()) {
         const QVariant text = item->property("text");
         if (text.metaType() == QMetaType::fromType<QString>())
-            EXPECT_FALSE(text.toString().contains("/ai/")) << "the raw path is never shown: " << item->objectName().toStdString();
+            EXPECT_FALSE(text.toString().contains("/trade/")) << "the raw path is never shown: " << item->objectName().toStdString();
     }
     page().screenshot(shotName("coming_soon_page"));
     page().tap("commonAppBarBack");
@@ -74,9 +74,9 @@ TEST(ComingSoonRouteTest, UnbuiltRouteOpensTheSharedPageInTheView)
     {
         PageHarness page;
         ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-        Router::instance().toNamed("/ai/assetTeamNew");
+        Router::instance().toNamed("/trade/future-u");
         ASSERT_TRUE(page.waitFor([&] { return page.exists("comingSoonTitle"); }));
-        EXPECT_EQ(page.text("comingSoonTitle"), "Ai Asset Team New");
+        EXPECT_EQ(page.text("comingSoonTitle"), "Contract");
         Router::instance().reset(); // the pages go before the view that holds them
         page.settle();
     }

@@ -8,6 +8,9 @@ import App
 BasePage {
     id: root
     objectName: "veVozPledgeInstructionPage"
+
+    // A press anywhere takes the focus from the amount field, which closes its keyboard.
+    PointHandler { onActiveChanged: if (active) root.forceActiveFocus() }
     controllerType: "VeVozPledgeDetailController"
     appBar: Component { CommonAppBar { title: Lt.text("ai_stake_text_106") } }
     readonly property var ctrl: root.safeController

@@ -12,6 +12,9 @@ Item {
     property real padding: 16
     objectName: "veVozPledgeablePage"
 
+    // A press anywhere takes the focus from the amount field, which closes its keyboard.
+    PointHandler { onActiveChanged: if (active) root.forceActiveFocus() }
+
     readonly property var rows: ctrl ? (showFilterBar ? ctrl.shownEligibleRows : ctrl.eligibleRows) : []
     readonly property bool hasRows: rows.length > 0
     readonly property bool showList: hasRows && ctrl && ctrl.isInitialDataLoaded

@@ -7,6 +7,9 @@ Item {
     id: root
     property QtObject ctrl: null
     objectName: "veVozPledgingPage"
+
+    // A press anywhere takes the focus from the amount field, which closes its keyboard.
+    PointHandler { onActiveChanged: if (active) root.forceActiveFocus() }
     readonly property var rows: ctrl ? ctrl.currentRows : []
     readonly property bool showList: rows.length > 0 && ctrl && ctrl.isInitialDataLoaded
 

@@ -71,6 +71,11 @@ TEST_P(AiPledgePagesTest, EachTabWithDataEmptyAndFailed)
     page().settle();
     EXPECT_TRUE(page().text("pledgeSummary").contains("1400")) << page().text("pledgeSummary").toStdString();
     page().screenshot(shotName("pledge_tab0_data"));
+    // A press elsewhere on the list takes the focus from the amount field (its keyboard closes).
+    page().typeText("pledgeAmountField", "1");
+    ASSERT_TRUE(page().item("pledgeAmountField")->hasActiveFocus());
+    page().tap("pledgeSummary");
+    EXPECT_TRUE(page().waitFor([&] { return !page().item("pledgeAmountField")->hasActiveFocus(); }));
     for (int tab : {1, 2, 3}) {
         ASSERT_TRUE(showTab(c, tab, [] { return true; }));
         page().screenshot(shotName(QStringLiteral("pledge_tab%1_empty").arg(tab)));

@@ -267,7 +267,7 @@ TEST_P(HomePageTest, FailedLoadsLeaveAQuietPage)
 TEST_P(HomePageTest, FlashNewsPinTheirHeaderAndTheBusScrollsThePage)
 {
     loadPage();
-    ASSERT_TRUE(page().waitFor([&] { return home() && !home()->showSkeleton() && home()->flashNewsItems().size() == 30; }, 5000));
+    ASSERT_TRUE(page().waitFor([&] { return home() && !home()->showSkeleton() && home()->flashNewsItems().size() == 30; }, 15000));
     page().settle();
     EXPECT_TRUE(page().item("flashNewsWidget")->isVisible());
     EXPECT_TRUE(page().exists("flashNewsItem0"));

@@ -100,8 +100,8 @@ TEST_P(OptionsTradePages, PlaceCountDownSettleAndFindTheHistoryRow)
     Router::instance().toNamed("/trade/options/trade");
     OptionsTradeController* c = nullptr;
     ASSERT_TRUE(page().waitFor([&] {
-        return (c = Get::tryFind<OptionsTradeController>()) && c->hasSelectedTime() && c->availableText() == "10,000.00"
-               && shows("optionsPeriod_3");
+        return (c = Get::tryFind<OptionsTradeController>()) && c->hasSelectedTime() && c->spotSymbol().has_value()
+               && c->availableText() == "10,000.00" && shows("optionsPeriod_3");
     }));
     ASSERT_TRUE(page().waitForStackIdle());
     EXPECT_EQ(c->selectedIndex(), 0) << "the shortest period is the first";
@@ -156,7 +156,9 @@ TEST_P(OptionsTradePages, ClosingThePositionDialogStopsThePoll)
 {
     Router::instance().toNamed("/trade/options/trade");
     OptionsTradeController* c = nullptr;
-    ASSERT_TRUE(page().waitFor([&] { return (c = Get::tryFind<OptionsTradeController>()) && c->hasSelectedTime() && shows("optionsConfirm"); }));
+    ASSERT_TRUE(page().waitFor([&] {
+        return (c = Get::tryFind<OptionsTradeController>()) && c->hasSelectedTime() && c->spotSymbol().has_value() && shows("optionsConfirm");
+    }));
     ASSERT_TRUE(page().waitForStackIdle());
     c->handleAmountChanged("20");
     EXPECT_EQ(c->handleSubmit("20."), "") << "a trailing point is dropped";
