@@ -68,7 +68,8 @@ TEST_P(EventContractHistoryPagesTest, IndexHistoryWithItsSheets)
 {
     signInDemo();
     openRoute(QStringLiteral("/trade/event-contract/index-history"), {{"symbol", "BTC-USDT"}});
-    ASSERT_TRUE(appears("ecIndexRow59"));
+    ASSERT_TRUE(appears("ecIndexRow0"));
+    EXPECT_EQ(shown("ecIndexList")->property("count").toInt(), 60) << "one price a second";
     EXPECT_EQ(textOf("ecIndexSymbolChipLabel"), "BTC/USDT");
     const QDateTime minute = EventContractIndexHistoryController::_previousMinuteStart(clock().now().toLocalTime());
     EXPECT_EQ(textOf("ecIndexTimeChipLabel"), minute.toString("yyyy-MM-dd HH:mm"));
@@ -100,7 +101,7 @@ TEST_P(EventContractHistoryPagesTest, IndexHistoryWithItsSheets)
     page->screenshot(shot("ec_index_symbol_sheet"));
     tapShown("ecIndexSymbolRow_xag_usdt");
     ASSERT_TRUE(pump([&] { return textOf("ecIndexSymbolChipLabel") == "XAG/USDT"; }));
-    EXPECT_EQ(sent("/v1/event-contract/public/index/history").last().query.queryItemValue("symbol"), "xag_usdt");
+    EXPECT_TRUE(pump([&] { return sent("/v1/event-contract/public/index/history").last().query.queryItemValue("symbol") == "xag_usdt"; }));
 
     // A failed request: "No Data Available".
     sandbox().injectHttpFault("/v1/event-contract/public/index/history", SandboxHttpFault::withStatus(500));

@@ -39,14 +39,14 @@ Item {
 
     component TimeWheel: Tumbler {
         id: wheel
-        property int count: 24
+        property int valueCount: 24
         property bool forMinutes: false
         signal picked(int value)
         width: parent.width / 2
         height: ScreenUtil.h(216)
         visibleItemCount: 5
         wrap: true
-        model: wheel.count
+        model: wheel.valueCount
         onMovingChanged: if (!wheel.moving) wheel.picked(wheel.currentIndex)
         delegate: Text {
             required property int index
@@ -141,13 +141,13 @@ Item {
                     TimeWheel {
                         id: hourWheel
                         objectName: "ecHourWheel"
-                        count: 24
+                        valueCount: 24
                         onPicked: (v) => root.panel.applyHourMinute(v, root.panel.minute)
                     }
                     TimeWheel {
                         id: minuteWheel
                         objectName: "ecMinuteWheel"
-                        count: 60
+                        valueCount: 60
                         forMinutes: true
                         onPicked: (v) => root.panel.applyHourMinute(root.panel.hour, v)
                     }
