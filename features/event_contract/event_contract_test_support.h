@@ -11,7 +11,10 @@
 class EventContractSandboxTest : public NetworkTest
 {
 protected:
-    void signInDemo()
+    void signInDemo() { signInAt(QStringLiteral("/sandbox/demo/session")); }
+    /// A newly registered account: no orders, no history.
+    void signInFresh() { signInAt(QStringLiteral("/sandbox/signup/session")); }
+    void signInAt(const QString& sessionPath)
     {
         if (!Get::isRegistered<AuthorizeApi>())
             Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
@@ -19,7 +22,7 @@ protected:
             Get::put(new UserService(), {}, true);
         ApiClient::GetOptions o;
         o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        const auto data = await(ApiClient::instance().get(sessionPath, std::move(o)));
         ASSERT_TRUE(data.has_value());
         ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
     }

@@ -439,6 +439,18 @@ void EventContractController::setPositionTabIndex(int index)
     Q_EMIT positionTabIndexChanged();
 }
 
+void EventContractController::onPositionHistoryIconTap()
+{
+    if (_apiSymbol.isEmpty())
+        return;
+    EventContractAnalytics::logOrderDetailEntry(_positionTabIndex == 1 ? QStringLiteral("settled") : QStringLiteral("predicting"));
+    // Built outside the coroutine: string literals inside one trip the compiler.
+    const QVariantMap args{{QStringLiteral("symbol"), _apiSymbol}};
+    AppErrorZone::run([](QString route, QVariantMap args) -> QCoro::Task<> {
+        (void)co_await Router::instance().toNamed(route, args);
+    }(QStringLiteral("/trade/event-contract/transaction-history"), args));
+}
+
 void EventContractController::loadMoreClosed()
 {
     if (_closedLoadingMore || !_closedHasMore || !signedIn())

@@ -140,6 +140,8 @@ public:
     Q_INVOKABLE void cancelOrderConfirmation();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void loadMoreClosed();
+    /// The positions' history icon: the transaction history (nothing without a symbol).
+    Q_INVOKABLE void onPositionHistoryIconTap();
 
     QCoro::Task<> submitOrder(bool isHigher);
     QCoro::Task<> pullRefresh();

@@ -21,7 +21,10 @@ QHash<int, QByteArray> EventContractPositionModel::roleNames() const
     return {{OrderIdRole, "orderId"},         {SymbolRole, "symbol"},         {IsHigherRole, "isHigher"},
             {DirectionTextRole, "directionText"}, {StakeTextRole, "stakeText"},   {StrikeTextRole, "strikeText"},
             {IndexTextRole, "indexText"},     {PayoutTextRole, "payoutText"}, {CountdownTextRole, "countdownText"},
-            {ResultTextRole, "resultText"},   {PnlTextRole, "pnlText"},       {TimeTextRole, "timeText"}};
+            {ResultTextRole, "resultText"},   {PnlTextRole, "pnlText"},       {TimeTextRole, "timeText"},
+            {BullishRole, "bullish"},         {ClosedPnlTextRole, "closedPnlText"}, {PnlSignRole, "pnlSign"},
+            {StakePlainTextRole, "stakePlainText"}, {SettlePriceTextRole, "settlePriceText"},
+            {StartTimeTextRole, "startTimeText"}, {SettleTimeTextRole, "settleTimeText"}, {CouponTextRole, "couponText"}};
 }
 
 qint64 EventContractPositionModel::secondsLeft(const EventContractPosition& p, qint64 nowMs)
@@ -68,6 +71,17 @@ QVariant EventContractPositionModel::data(const QModelIndex& index, int role) co
         const qint64 t = p.openTime > 0 ? p.openTime : p.createdTime;
         return t > 0 ? QDateTime::fromMSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("--");
     }
+    case BullishRole: return EventContractClosedHistoryRow::fromPosition(p).bullish();
+    case ClosedPnlTextRole: return EventContractClosedHistoryRow::fromPosition(p).pnlText();
+    case PnlSignRole: return EventContractClosedHistoryRow::fromPosition(p).pnlSign();
+    case StakePlainTextRole: return QString::number(std::isfinite(p.stakeAmount) ? p.stakeAmount : 0, 'f', 2);
+    case SettlePriceTextRole: {
+        const double price = EventContractClosedHistoryRow::fromPosition(p).settlePrice;
+        return eventContractFormatPriceTruncate(precision, price);
+    }
+    case StartTimeTextRole: return EventContractClosedHistoryRow::formatTime(p.createdTime);
+    case SettleTimeTextRole: return EventContractClosedHistoryRow::formatTime(EventContractClosedHistoryRow::fromPosition(p).settleTime);
+    case CouponTextRole: return EventContractClosedHistoryRow::welfareCouponDisplayForType(lt, p.couponType);
     default: return {};
     }
 }

@@ -30,6 +30,15 @@ public:
         ResultTextRole,
         PnlTextRole,
         TimeTextRole,
+        // The settled cell.
+        BullishRole,
+        ClosedPnlTextRole,
+        PnlSignRole,
+        StakePlainTextRole,
+        SettlePriceTextRole,
+        StartTimeTextRole,
+        SettleTimeTextRole,
+        CouponTextRole,
     };
 
     /// precisionOf gives the price precision of a position's symbol.

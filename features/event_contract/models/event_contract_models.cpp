@@ -3,8 +3,10 @@
 #include "features/event_contract/models/event_contract_json.h"
 #include "l10n/lt.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 using namespace ec_json;
 
@@ -324,6 +326,104 @@ EventContractTransactionSummary EventContractTransactionSummary::fromJson(const 
     s.totalProfit = numberText(src.value(QLatin1String("totalProfit"))).value_or(0);
     s.totalLoss = numberText(src.value(QLatin1String("totalLoss"))).value_or(0);
     return s;
+}
+
+namespace {
+QString twoDecimals(double v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    QString text = QString::number(v, 'f', 2);
+    // -0.001 rounds to "-0.00": no sign on a zero.
+    if (text == QLatin1String("-0.00"))
+        text = QStringLiteral("0.00");
+    return text;
+}
+} // namespace
+
+QString EventContractTransactionSummary::totalPnlUsdtDisplay(const Lt& lt) const
+{
+    const QString amount = twoDecimals(totalPnl);
+    const bool positive = totalPnl > 0 && amount != QLatin1String("0.00");
+    return lt.event_contract_stat_pnl_usdt(positive ? QStringLiteral("+") : QString(), amount);
+}
+
+QString EventContractTransactionSummary::winRateDisplay() const
+{
+    return twoDecimals(winRate) + QLatin1Char('%');
+}
+
+QString EventContractTransactionSummary::contractAmountDisplay(const Lt& lt) const
+{
+    return lt.event_contract_stat_amount_usdt(twoDecimals(totalStakeAmount));
+}
+
+QString EventContractTransactionSummary::totalRevenueDisplay(const Lt& lt) const
+{
+    return lt.event_contract_stat_amount_usdt(twoDecimals(totalProfit));
+}
+
+QString EventContractTransactionSummary::totalLossRowDisplay(const Lt& lt) const
+{
+    return lt.event_contract_stat_amount_usdt(twoDecimals(-totalLoss));
+}
+
+EventContractClosedHistoryRow EventContractClosedHistoryRow::fromPosition(const EventContractPosition& p)
+{
+    EventContractClosedHistoryRow r;
+    r.id = p.id;
+    r.symbolId = p.symbolId;
+    r.symbol = p.symbol;
+    r.direction = p.direction;
+    r.stakeAmount = p.stakeAmount;
+    r.payoutRate = p.payoutRate;
+    r.strikePrice = p.strikePrice;
+    r.settlePrice = p.settlePrice.value_or(p.closePrice.value_or(0));
+    r.pnl = p.pnl.value_or(0);
+    r.createdTime = p.createdTime;
+    r.settleTime = p.settleTime.value_or(p.expireTime);
+    r.couponType = p.couponType;
+    return r;
+}
+
+bool EventContractClosedHistoryRow::bullish() const
+{
+    const QString d = direction.toUpper();
+    return d == QLatin1String("HIGHER") || d == QLatin1String("UP");
+}
+
+QString EventContractClosedHistoryRow::pnlText() const
+{
+    const QString amount = twoDecimals(pnl);
+    return amount.startsWith(QLatin1Char('-')) ? amount : QStringLiteral("+") + amount;
+}
+
+int EventContractClosedHistoryRow::pnlSign() const
+{
+    return pnl < 0 ? -1 : pnl > 0 ? 1 : 0;
+}
+
+QString EventContractClosedHistoryRow::formatTime(qint64 millis)
+{
+    if (millis < 1)
+        return QStringLiteral("--");
+    return QDateTime::fromMSecsSinceEpoch(millis).toLocalTime().toString(QStringLiteral("MM-dd HH:mm:ss"));
+}
+
+QString EventContractClosedHistoryRow::welfareCouponDisplayForType(const Lt& lt, const std::optional<QString>& couponType)
+{
+    const QString t = couponType.value_or(QString()).trimmed().toUpper();
+    if (t.isEmpty())
+        return lt.event_contract_welfare_coupon_none();
+    if (t == QLatin1String("FREE_ORDER"))
+        return lt.event_contract_coupon_name_free();
+    if (t == QLatin1String("DOUBLE_PROFIT"))
+        return lt.event_contract_coupon_name_double();
+    if (t.contains(QLatin1String("DOUBLE")))
+        return lt.event_contract_coupon_name_double();
+    if (t.contains(QLatin1String("FREE")))
+        return lt.event_contract_coupon_name_free();
+    return lt.event_contract_welfare_coupon_label();
 }
 
 QString eventContractFormatDurationSeconds(qint64 seconds, const Lt& lt)

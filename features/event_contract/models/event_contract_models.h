@@ -146,6 +146,34 @@ struct EventContractPosition
     bool operator==(const EventContractPosition&) const = default;
 };
 
+/// A settled position as its cell shows it, in the positions section and the transaction history.
+struct EventContractClosedHistoryRow
+{
+    QString id;
+    std::optional<QString> symbolId;
+    QString symbol;
+    QString direction;
+    double stakeAmount = 0;
+    double payoutRate = 0;
+    double strikePrice = 0;
+    double settlePrice = 0;
+    double pnl = 0;
+    qint64 createdTime = 0;
+    qint64 settleTime = 0;
+    std::optional<QString> couponType;
+
+    static EventContractClosedHistoryRow fromPosition(const EventContractPosition& position);
+    bool bullish() const;
+    /// "+5.00", "-3.20", "+0.00": no separators, a draw counts as a gain.
+    QString pnlText() const;
+    /// -1, 0 or 1: picks the colour of the profit text.
+    int pnlSign() const;
+    /// "MM-dd HH:mm:ss" local, "--" below 1.
+    static QString formatTime(qint64 millis);
+    /// "None" without a coupon, else the coupon's kind.
+    static QString welfareCouponDisplayForType(const Lt& lt, const std::optional<QString>& couponType);
+};
+
 struct EventContractOpenOrderPage
 {
     QList<EventContractPosition> items;
@@ -210,6 +238,15 @@ struct EventContractTransactionSummary
     double totalLoss = 0;
 
     static EventContractTransactionSummary fromJson(const std::optional<QJsonObject>& json);
+
+    // Two decimals, no grouping; a gain carries "+", a loss its own "-".
+    QString totalPnlUsdtDisplay(const Lt& lt) const;
+    /// The server sends a percentage already: 55.5 reads 55.50%.
+    QString winRateDisplay() const;
+    QString contractAmountDisplay(const Lt& lt) const;
+    QString totalRevenueDisplay(const Lt& lt) const;
+    /// The loss comes unsigned and is shown negated.
+    QString totalLossRowDisplay(const Lt& lt) const;
 };
 
 struct EventContractPlaceOrderResult

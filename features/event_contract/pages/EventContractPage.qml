@@ -317,7 +317,24 @@ BasePage {
             }
 
             // Positions: "Predicting" cards count down; "Completed" rows page on.
-            Row {
+            Item {
+              width: parent.width
+              height: positionTabs.height
+              ThemedImage {
+                objectName: "ecPositionsHistoryIcon"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: ScreenUtil.w(20)
+                height: ScreenUtil.w(20)
+                source: "assets/images/common/icon_description.svg"
+                tint: AppTheme.colors.textPrimary
+                TapHandler {
+                    margin: 8
+                    onTapped: page.ctl.onPositionHistoryIconTap()
+                }
+              }
+              Row {
+                id: positionTabs
                 spacing: 24
                 Repeater {
                     model: [Lt.message("event_contract_positions_tab_predicting", [page.ctl ? page.ctl.openPositions.count : 0]),
@@ -335,16 +352,18 @@ BasePage {
                     }
                 }
             }
+            }
             ListView {
                 id: positions
                 objectName: "ecPositions"
                 width: parent.width
-                height: Math.max(contentHeight, 60)
+                visible: page.ctl ? page.ctl.positionTabIndex === 0 : true
+                height: visible ? Math.max(contentHeight, 60) : 0
                 interactive: false
                 spacing: 8
-                model: page.ctl ? (page.ctl.positionTabIndex === 0 ? page.ctl.openPositions : page.ctl.closedPositions) : null
+                model: page.ctl ? page.ctl.openPositions : null
                 delegate: Rectangle {
-                    objectName: (page.ctl && page.ctl.positionTabIndex === 0 ? "ecOpenCard" : "ecClosedRow") + index
+                    objectName: "ecOpenCard" + index
                     width: positions.width
                     height: 64
                     radius: 6
@@ -393,9 +412,31 @@ BasePage {
                     font.pointSize: ScreenUtil.spFont(13)
                 }
             }
+            // Settled positions: the same cell as the transaction history.
+            ListView {
+                id: closedList
+                objectName: "ecClosedPositions"
+                width: parent.width
+                visible: page.ctl ? page.ctl.positionTabIndex === 1 : false
+                height: visible ? Math.max(contentHeight, 60) : 0
+                interactive: false
+                model: page.ctl ? page.ctl.closedPositions : null
+                delegate: EventContractClosedPositionCell {
+                    objectName: "ecClosedRow" + index
+                    width: closedList.width
+                }
+                Text {
+                    objectName: "ecPositionsEmpty"
+                    anchors.centerIn: parent
+                    visible: closedList.visible && closedList.count === 0
+                    text: Lt.text("event_contract_no_records")
+                    color: AppTheme.colors.textTertiary
+                    font.pointSize: ScreenUtil.spFont(13)
+                }
+            }
             Text {
                 objectName: "ecLoadMore"
-                visible: page.ctl && page.ctl.positionTabIndex === 1 && page.ctl.closedHasMore && positions.count > 0
+                visible: page.ctl && page.ctl.positionTabIndex === 1 && page.ctl.closedHasMore && closedList.count > 0
                 text: Lt.text("event_contract_no_more_data")
                 color: AppTheme.colors.brand
                 font.pointSize: ScreenUtil.spFont(12)

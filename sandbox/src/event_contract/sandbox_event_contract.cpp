@@ -594,7 +594,8 @@ void SandboxEventContract::installRoutes()
         json d = json::object();
         d["totalPnl"] = s(QString::number(profit - loss, 'f', 2));
         d["totalOrders"] = std::to_string(count);
-        d["winRate"] = s(QString::number(count ? double(wins) / count : 0, 'f', 4));
+        // A percentage, as the app shows it: 55.5 is 55.5 %.
+        d["winRate"] = s(QString::number(count ? 100.0 * wins / count : 0, 'f', 2));
         d["totalStakeAmount"] = s(QString::number(stake, 'f', 2));
         d["totalProfit"] = s(QString::number(profit, 'f', 2));
         d["totalLoss"] = s(QString::number(loss, 'f', 2));
