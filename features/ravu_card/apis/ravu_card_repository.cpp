@@ -231,6 +231,8 @@ QCoro::Task<std::optional<ravuCardTransactionRecordPaging>> RavuCardRepository::
     if (!data)
         co_return std::nullopt;
     co_return ravuCardTransactionRecordPaging::fromJson(*data);
+}
+
 // ---- top-up and remittance ----
 
 QCoro::Task<std::optional<RavuCardAssets>> RavuCardRepository::getRavuCardAssets()
