@@ -177,16 +177,16 @@ TEST_P(RavuCardKycPagesTest, IdentityPagePrefilledThenEmptyWithErrors)
     page->screenshot(shot("ravu_card_kyc_verify_filled"));
 
     page->setText("ravuKycFirstNameField", "");
-    page->typeText("ravuKycFirstNameField", "A1");
+    page->typeText("ravuKycFirstNameFieldTextInput", "A1");
     EXPECT_EQ(page->text("ravuKycFirstNameField"), "A") << "digits cannot be typed";
     EXPECT_EQ(form->field("firstName"), "A");
     EXPECT_EQ(shownError("ravuKycFirstName"), LtRuntime::textByKey("please_input_english_name_tip"));
     page->setText("ravuKycPhoneField", "");
-    page->typeText("ravuKycPhoneField", "12a3");
+    page->typeText("ravuKycPhoneFieldTextInput", "12a3");
     EXPECT_EQ(form->field("phone"), "123");
     EXPECT_EQ(shownError("ravuKycPhone"), LtRuntime::textByKey("error_message_mobile_format"));
     page->setText("ravuKycEmailField", "");
-    page->typeText("ravuKycEmailField", "demo@");
+    page->typeText("ravuKycEmailFieldTextInput", "demo@");
     EXPECT_EQ(shownError("ravuKycEmail"), LtRuntime::textByKey("error_message_email_format"));
     page->setText("ravuKycAddress0Field", "");
     EXPECT_EQ(shownError("ravuKycAddress0"), "") << "the address has no error text";
