@@ -16,6 +16,8 @@ Column {
     property string allowed
     property string keyboardType: ""
     property int textAlign: TextInput.AlignLeft
+    /// Narrow fields (the address row) take less side padding.
+    property real sidePadding: ScreenUtil.w(16)
     property bool touched: false
     signal edited(string text)
 
@@ -38,6 +40,7 @@ Column {
         maxLength: root.maxLength
         keyboardType: root.keyboardType
         textAlign: root.textAlign
+        contentPadding: ({ "left": root.sidePadding, "right": root.sidePadding, "top": (48 - 1.2 * ScreenUtil.sp(14)) / 2, "bottom": (48 - 1.2 * ScreenUtil.sp(14)) / 2 })
         errorText: root.touched ? root.error : ""
         inputFormatters: root.allowed === "" ? [] : [{ formatText: (old, t) => t.replace(new RegExp("[^" + root.allowed + "]", "g"), "") }]
         onTextChanged: if (field.text !== root.value) { root.touched = true; root.edited(field.text) }

@@ -22,6 +22,7 @@ Row {
                 hint: Lt.text(parent.modelData.hint)
                 maxLength: 100
                 textAlign: TextInput.AlignHCenter
+                sidePadding: 6
                 value: root.ctl ? (root.ctl.form[root.keys[parent.index]] || "") : ""
                 onEdited: function(t) { root.ctl.setField(root.keys[parent.index], t) }
             }
