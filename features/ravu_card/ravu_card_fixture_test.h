@@ -52,6 +52,7 @@ inline const QStringList& cardRoutes()
     static const QStringList r = {"/", "/ravuCard/landing", "/ravuCard/center", "/ravuCard/mine", "/ravuCard/detail",
                                   "/ravuCard/security", "/ravuCard/applyDetail", "/ravuCard/personInfo",
                                   "/ravuCard/kyc/verify", "/ravuCard/kyc/virtual/verify", "/ravuCard/kyc/submitted",
+                                  "/ravuCard/kyc/uploadPic", "/ravuCard/kyc/address",
                                   "/ravuCard/transaction/records", "/ravuCard/payee", "/kyc/basicInfoPage",
                                   "/finance/pledge/order2", "/webView", "/daRara/fundRecord",
                                   "/ravuCard/fund/detail", "/ravuCard/transaction/record/detail"};

@@ -4,10 +4,17 @@
 #include "common/base/page_controller_binding.h"
 #include "features/account/apis/user_repository.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
+#include "common/utils/app_permission.h"
+#include "common/utils/image_loader.h"
+#include "common/utils/media_picker.h"
+#include "common/utils/validate_util.h"
 #include "platform/router/router.h"
 
-#include <QPointer>
+#include <QBuffer>
 #include <QDateTime>
+#include <QImageReader>
+#include <QPointer>
+#include <exception>
 
 namespace {
 
@@ -47,6 +54,34 @@ QString localDate(qint64 ms)
 {
     return ms < 0 ? QString() : QDateTime::fromMSecsSinceEpoch(ms).date().toString(QStringLiteral("yyyy-MM-dd"));
 }
+
+OpenCardReq::Text* asText(OpenCardReq::Text& t) { return &t; }
+OpenCardReq::Text* asText(OpenCardReq::Int&) { return nullptr; }
+
+OpenCardReq::Text* textMember(OpenCardReq& r, const QString& key)
+{
+#define RAVU_KYC_TEXT_MEMBER(name, kind, emptyText)                                                                    \
+    if (key == QLatin1String(#name))                                                                                   \
+        return asText(r.name);
+    RAVU_OPEN_CARD_REQ_FIELDS(RAVU_KYC_TEXT_MEMBER)
+#undef RAVU_KYC_TEXT_MEMBER
+    return nullptr;
+}
+
+QString shownDate(qint64 ms)
+{
+    return ms < 0 ? QString() : QDateTime::fromMSecsSinceEpoch(ms).date().toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+std::optional<qint64> chosenDay(const QString& text)
+{
+    const QDate d = QDate::fromString(text, Qt::ISODate);
+    if (!d.isValid())
+        return std::nullopt;
+    return d.startOfDay().toMSecsSinceEpoch();
+}
+
+constexpr qint64 kDayMs = 86'400'000;
 
 } // namespace
 
@@ -162,4 +197,225 @@ QCoro::Task<bool> RavuCardKycController::submit()
         Router::instance().offNamed(QStringLiteral("/ravuCard/kyc/submitted"), {},
                                     {{QStringLiteral("kyc.backTo"), backToRoute}});
     co_return ok;
+}
+
+QString RavuCardKycController::field(const QString& key) const
+{
+    const OpenCardReq::Text* t = textMember(const_cast<OpenCardReq&>(openCardReq), key);
+    return t ? t->value_or(QString()) : QString();
+}
+
+void RavuCardKycController::setField(const QString& key, const QString& value)
+{
+    OpenCardReq::Text* t = textMember(openCardReq, key);
+    if (!t || t->value_or(QString()) == value)
+        return;
+    *t = value;
+    Q_EMIT changed();
+}
+
+bool RavuCardKycController::isNameValid(const QString& name) const
+{
+    return matchesWhole(nameRule(), name.trimmed());
+}
+
+bool RavuCardKycController::isMobileValid(const QString& phone) const
+{
+    return ValidateUtil::isValidMobile(phone);
+}
+
+bool RavuCardKycController::isEmailValid(const QString& email) const
+{
+    return ValidateUtil::isValidEmail(email);
+}
+
+void RavuCardKycController::chooseAuthType(int index)
+{
+    if (index < 0 || index >= int(authTypes.size()) || index == authTypeIndex)
+        return;
+    authTypeIndex = index;
+    frontPicture.clear();
+    backPicture.clear();
+    handPicture.clear();
+    Q_EMIT changed();
+}
+
+void RavuCardKycController::setIssueDate(const QString& date)
+{
+    if (const auto ms = chosenDay(date)) {
+        issueDate = *ms;
+        Q_EMIT changed();
+    }
+}
+
+void RavuCardKycController::setExpiryDate(const QString& date)
+{
+    if (const auto ms = chosenDay(date)) {
+        expiryDate = *ms;
+        Q_EMIT changed();
+    }
+}
+
+QVariantMap RavuCardKycController::form() const
+{
+    QVariantMap m;
+    for (const QString& key : OpenCardReq::keys())
+        if (const OpenCardReq::Text* t = textMember(const_cast<OpenCardReq&>(openCardReq), key))
+            m.insert(key, t->value_or(QString()));
+    return m;
+}
+
+QStringList RavuCardKycController::authTypeKeys() const
+{
+    QStringList keys;
+    for (const RavuCardAuthType t : authTypes)
+        keys << RavuCardKycType::getType(t);
+    return keys;
+}
+
+QString RavuCardKycController::issueDateText() const
+{
+    return shownDate(issueDate);
+}
+
+QString RavuCardKycController::expiryDateText() const
+{
+    return shownDate(expiryDate);
+}
+
+QString RavuCardKycController::issueDateLatest() const
+{
+    const qint64 base = expiryDate != -1 ? expiryDate : now().toMSecsSinceEpoch();
+    return localDate(base - kDayMs);
+}
+
+QString RavuCardKycController::expiryDateEarliest() const
+{
+    const qint64 nowMs = now().toMSecsSinceEpoch();
+    return localDate(issueDate != -1 && issueDate > nowMs ? issueDate + kDayMs : nowMs);
+}
+
+bool RavuCardKycController::canVerifyNext() const
+{
+    const auto filled = [this](const char* key) { return !field(QLatin1String(key)).isEmpty(); };
+    return isNameValid(field(QStringLiteral("firstName"))) && isNameValid(field(QStringLiteral("lastName")))
+           && isMobileValid(field(QStringLiteral("phone"))) && isEmailValid(field(QStringLiteral("email")))
+           && issueDate != -1 && expiryDate != -1 && filled("city") && filled("line3") && filled("line2")
+           && filled("line1") && nationalityCountryInfo.countryId.has_value()
+           && residenceCountryInfo.countryId.has_value() && filled("postalCode") && authTypeIndex >= 0
+           && authTypeIndex < int(authTypes.size());
+}
+
+bool RavuCardKycController::canUploadNext() const
+{
+    return !frontPicture.isEmpty() && (authTypeIndex != 0 || !backPicture.isEmpty());
+}
+
+bool RavuCardKycController::canSubmit() const
+{
+    for (const char* key : {"deliveryCity", "deliveryLine1", "deliveryLine2", "deliveryLine3", "deliveryPostalCode"})
+        if (field(QLatin1String(key)).isEmpty())
+            return false;
+    return deliveryCountryInfo.countryId.has_value();
+}
+
+void RavuCardKycController::selectCountry(int kind)
+{
+    AppErrorZone::run([](QPointer<RavuCardKycController> self, int kind) -> QCoro::Task<> {
+        QVariantMap args;
+        args.insert(QStringLiteral("showCountryCode"), true);
+        const QVariant chosen = co_await Router::instance().toNamed(QStringLiteral("/register/selectCountry"), args);
+        if (!self || chosen.metaType() != QMetaType::fromType<CountryInfo>())
+            co_return;
+        const CountryInfo country = chosen.value<CountryInfo>();
+        if (kind == 1)
+            self->nationalityCountryInfo = country;
+        else if (kind == 2)
+            self->residenceCountryInfo = country;
+        else if (kind == 3)
+            self->deliveryCountryInfo = country;
+        Q_EMIT self->changed();
+    }(this, kind));
+}
+
+void RavuCardKycController::pickImage(int source, int slot)
+{
+    AppErrorZone::run([](QPointer<RavuCardKycController> self, int source, int slot) -> QCoro::Task<> {
+        if (source == 0) {
+            const AppPermission& gate = AppPermission::camera;
+            bool granted = false;
+            co_await gate.checkAndWait(self, gate.permission(), [&granted] { granted = true; });
+            if (!self || !granted)
+                co_return;
+        }
+        const auto file = co_await MediaPicker::pickImage(source == 0 ? ImageSource::camera : ImageSource::gallery);
+        if (self && file)
+            co_await self->uploadPicture(*file, slot);
+    }(this, source, slot));
+}
+
+QCoro::Task<> RavuCardKycController::uploadPicture(QString path, int slot)
+{
+    if (path.isEmpty())
+        co_return;
+    QPointer<RavuCardKycController> self(this);
+    QString url;
+    std::exception_ptr error;
+    try {
+        url = co_await baseUploadImage(path);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    // A failed upload empties the slot, so Next waits for a picture that is really there.
+    if (slot == static_cast<int>(RavuCardKycPicType::frontPic))
+        frontPicture = url;
+    else if (slot == static_cast<int>(RavuCardKycPicType::backPic))
+        backPicture = url;
+    else if (slot == static_cast<int>(RavuCardKycPicType::handPic))
+        handPicture = url;
+    Q_EMIT changed();
+    if (error)
+        std::rethrow_exception(error);
+}
+
+void RavuCardKycController::toUploadPage()
+{
+    if (canVerifyNext())
+        Router::instance().push(QStringLiteral("/ravuCard/kyc/uploadPic"));
+}
+
+void RavuCardKycController::toAddressPage()
+{
+    if (canUploadNext())
+        Router::instance().push(QStringLiteral("/ravuCard/kyc/address"));
+}
+
+void RavuCardKycController::submitForm()
+{
+    if (!canSubmit())
+        return;
+    AppErrorZone::run([](QPointer<RavuCardKycController> self) -> QCoro::Task<> {
+        if (self)
+            co_await self->submit();
+    }(this));
+}
+
+QString RavuCardKycController::pictureSourceOf(const QString& picture)
+{
+    if (picture.isEmpty())
+        return {};
+    if (picture.startsWith(QLatin1String("http")))
+        return picture;
+    const auto bytes = ImageUtils::getBase64U8List(picture);
+    if (!bytes || bytes->isEmpty())
+        return {};
+    QByteArray copy = *bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader(&buffer).format();
+    if (format.isEmpty())
+        return {};
+    return QStringLiteral("data:image/%1;base64,%2").arg(QString::fromLatin1(format), QString::fromLatin1(bytes->toBase64()));
 }

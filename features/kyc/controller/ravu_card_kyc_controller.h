@@ -8,7 +8,10 @@
 #include "features/ravu_card/models/open_card_req.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QList>
+#include <QStringList>
+#include <functional>
 #include <QRegularExpression>
 #include <QVariantMap>
 
@@ -17,6 +20,23 @@ enum class RavuCardKycPicType { frontPic, backPic, handPic };
 class RavuCardKycController : public BaseController
 {
     Q_OBJECT
+    // What the identity, upload and address pages read; text fields go through field/setField.
+    Q_PROPERTY(int authTypeIndex MEMBER authTypeIndex NOTIFY changed)
+    Q_PROPERTY(QString frontPicture MEMBER frontPicture NOTIFY changed)
+    Q_PROPERTY(QString backPicture MEMBER backPicture NOTIFY changed)
+    Q_PROPERTY(QStringList authTypeKeys READ authTypeKeys CONSTANT)
+    Q_PROPERTY(QString issueDateText READ issueDateText NOTIFY changed)
+    Q_PROPERTY(QString expiryDateText READ expiryDateText NOTIFY changed)
+    Q_PROPERTY(QString issueDateLatest READ issueDateLatest NOTIFY changed)
+    Q_PROPERTY(QString expiryDateEarliest READ expiryDateEarliest NOTIFY changed)
+    Q_PROPERTY(QVariantMap nationality READ nationality NOTIFY changed)
+    Q_PROPERTY(QVariantMap residence READ residence NOTIFY changed)
+    Q_PROPERTY(QVariantMap delivery READ delivery NOTIFY changed)
+    /// The text keys of openCardReq ("" when unset), for the fields to follow.
+    Q_PROPERTY(QVariantMap form READ form NOTIFY changed)
+    Q_PROPERTY(bool canVerifyNext READ canVerifyNext NOTIFY changed)
+    Q_PROPERTY(bool canUploadNext READ canUploadNext NOTIFY changed)
+    Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
 
 public:
     explicit RavuCardKycController(QObject* parent = nullptr);
@@ -33,6 +53,53 @@ public:
     QCoro::Task<bool> submit();
     /// The request as submit completes it (without sending).
     OpenCardReq completed() const;
+
+    /// A text key of openCardReq ("" when unset); setField writes it and notifies.
+    Q_INVOKABLE QString field(const QString& key) const;
+    Q_INVOKABLE void setField(const QString& key, const QString& value);
+
+    Q_INVOKABLE bool isNameValid(const QString& name) const;
+    Q_INVOKABLE bool isMobileValid(const QString& phone) const;
+    Q_INVOKABLE bool isEmailValid(const QString& email) const;
+
+    /// A different document type clears the pictures of the old one; the same type keeps them.
+    Q_INVOKABLE void chooseAuthType(int index);
+    /// A chosen day (yyyy-MM-dd) as local midnight; anything else leaves the date.
+    Q_INVOKABLE void setIssueDate(const QString& date);
+    Q_INVOKABLE void setExpiryDate(const QString& date);
+    /// Opens the country page; its answer becomes the nationality (1), residence (2) or delivery (3) country.
+    Q_INVOKABLE void selectCountry(int kind);
+    /// 0 camera, 1 album: the permission gate, the picker, then the upload into the slot.
+    Q_INVOKABLE void pickImage(int source, int slot);
+    /// Uploads the file and puts its address, or "" when the upload gave none, into the slot.
+    QCoro::Task<> uploadPicture(QString path, int slot);
+    Q_INVOKABLE void toUploadPage();
+    Q_INVOKABLE void toAddressPage();
+    /// The address page's Submit.
+    Q_INVOKABLE void submitForm();
+    /// What an image shows for a stored picture: the URL itself, a data URL of decoded Base64, or ""
+    /// when the text is empty or decodes to nothing.
+    static QString pictureSourceOf(const QString& picture);
+    Q_INVOKABLE QString pictureSource(const QString& picture) const { return pictureSourceOf(picture); }
+
+    /// The enable rules of the identity page's Next, the upload page's Next and the address page's Submit.
+    bool canVerifyNext() const;
+    bool canUploadNext() const;
+    bool canSubmit() const;
+
+    QVariantMap form() const;
+    QStringList authTypeKeys() const;
+    QString issueDateText() const;
+    QString expiryDateText() const;
+    /// The date pickers' bounds (yyyy-MM-dd): an issue date before the expiry date (or before today),
+    /// an expiry date from the day after a future issue date (or from today).
+    QString issueDateLatest() const;
+    QString expiryDateEarliest() const;
+    QVariantMap nationality() const { return nationalityCountryInfo.toVariant(); }
+    QVariantMap residence() const { return residenceCountryInfo.toVariant(); }
+    QVariantMap delivery() const { return deliveryCountryInfo.toVariant(); }
+    /// Now, for the date bounds; tests set it.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 
     static const QRegularExpression& nameRule();
     static const QRegularExpression& storedNameRule();

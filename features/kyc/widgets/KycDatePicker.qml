@@ -1,16 +1,18 @@
 import QtQuick
 import App
 
-// Year, month and day wheels between 1900-01-01 and `latest` (yyyy-MM-dd); `initial` opens it
-// when it is a date. Confirm gives the date as yyyy-MM-dd.
+// Year, month and day wheels between `earliest` (1900-01-01 when empty) and `latest` (yyyy-MM-dd);
+// `initial` opens it when it is a date. Confirm gives the date as yyyy-MM-dd.
 Item {
     id: root
 
     property string latest
+    property string earliest
     property string initial
     signal picked(string date)
 
     readonly property int maxYear: root.latest.length >= 4 ? parseInt(root.latest.substring(0, 4)) : 2000
+    readonly property int minYear: root.earliest.length >= 4 ? parseInt(root.earliest.substring(0, 4)) : 1900
     property int year: 1990
     property int month: 1
     property int day: 1
@@ -28,6 +30,12 @@ Item {
             root.year = parseInt(root.latest.substring(0, 4))
             root.month = parseInt(root.latest.substring(5, 7))
             root.day = parseInt(root.latest.substring(8, 10))
+        }
+        const e = root.year + "-" + pad(root.month) + "-" + pad(root.day)
+        if (root.earliest !== "" && e < root.earliest) {
+            root.year = parseInt(root.earliest.substring(0, 4))
+            root.month = parseInt(root.earliest.substring(5, 7))
+            root.day = parseInt(root.earliest.substring(8, 10))
         }
         root.day = Math.min(root.day, daysIn(root.year, root.month))
     }
@@ -89,7 +97,7 @@ Item {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
-                                if (index === 0) root.year = Math.max(1900, root.year - 1)
+                                if (index === 0) root.year = Math.max(root.minYear, root.year - 1)
                                 else if (index === 1) root.month = (root.month + 10) % 12 + 1
                                 else root.day = (root.day + root.daysIn(root.year, root.month) - 2) % root.daysIn(root.year, root.month) + 1
                                 root.clampToLatest()

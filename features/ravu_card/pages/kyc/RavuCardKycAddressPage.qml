@@ -1,0 +1,74 @@
+import QtQuick
+import App
+
+// "/ravuCard/kyc/address": where the physical card is delivered; Submit sends the whole
+// application, and on success the submitted page takes this page's place.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "ravuCardKycAddressPage"
+    controllerType: "RavuCardKycController"
+    createController: false
+    deleteOnClose: false
+
+    appBar: Component { CommonAppBar { title: Lt.text("ravu_card_input_address") } }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: buttons.height
+        contentHeight: form.height + 24
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Column {
+            id: form
+            x: 16
+            y: 12
+            width: parent.width - 32
+            spacing: 12
+            StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
+            RavuCardKycCountryBox {
+                objectName: "ravuKycDeliveryCountry"
+                country: page.ctl ? page.ctl.delivery : ({})
+                onTapped: page.ctl.selectCountry(3)
+            }
+            StyledText { width: parent.width; topPadding: 8; text: Lt.text("ravu_card_detail_address"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+            RavuTipsMessage { width: parent.width; message: Lt.text("ravu_card_detail_address_tip") }
+            RavuCardKycAddressRow {
+                objectName: "ravuKycDelivery"
+                width: parent.width
+                ctl: page.ctl
+                keys: ["deliveryCity", "deliveryLine3", "deliveryLine2"]
+            }
+            RavuCardFormItemWidget {
+                objectName: "ravuKycDeliveryLine1"
+                width: parent.width
+                hint: Lt.text("ravu_card_address_hint")
+                maxLength: 100
+                value: page.ctl ? (page.ctl.form["deliveryLine1"] || "") : ""
+                onEdited: function(t) { page.ctl.setField("deliveryLine1", t) }
+            }
+            RavuCardFormItemWidget {
+                objectName: "ravuKycDeliveryPostalCode"
+                width: parent.width
+                title: Lt.text("kyc_post_code")
+                hint: Lt.text("kyc_post_code_hint")
+                maxLength: 20
+                value: page.ctl ? (page.ctl.form["deliveryPostalCode"] || "") : ""
+                onEdited: function(t) { page.ctl.setField("deliveryPostalCode", t) }
+            }
+        }
+    }
+
+    RavuCardKycButtonBar {
+        id: buttons
+        nextObjectName: "ravuKycSubmit"
+        nextLabel: Lt.text("submit")
+        nextEnabled: page.ctl ? page.ctl.canSubmit : false
+        onNext: page.ctl.submitForm()
+    }
+}

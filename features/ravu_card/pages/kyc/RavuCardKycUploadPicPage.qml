@@ -1,0 +1,141 @@
+import QtQuick
+import App
+
+// "/ravuCard/kyc/uploadPic": the pictures of the document chosen on the identity page, each
+// uploaded as soon as it is taken or picked; Next opens the delivery address page.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+    readonly property bool passport: !!page.ctl && page.ctl.authTypeIndex === 1
+    readonly property real slotWidth: page.width - 32
+    property int pickSlot: -1
+
+    objectName: "ravuCardKycUploadPicPage"
+    controllerType: "RavuCardKycController"
+    createController: false
+    deleteOnClose: false
+
+    appBar: Component { CommonAppBar { title: Lt.text("upload_picture") } }
+
+    component PicSlot: Column {
+        id: box
+        property string label
+        property string picture
+        property string placeholder
+        property int slot
+        width: page.slotWidth
+        spacing: 8
+        Rectangle {
+            objectName: box.objectName + "Box"
+            width: parent.width
+            height: parent.width * 180 / 343
+            radius: 8
+            color: AppTheme.colors.inputBg
+            clip: true
+            UrlOrBase64ImageWidget {
+                objectName: box.objectName + "Picture"
+                anchors.fill: parent
+                visible: box.picture !== ""
+                source: page.ctl ? page.ctl.pictureSource(box.picture) : ""
+            }
+            Image {
+                anchors.fill: parent
+                visible: box.picture === ""
+                source: "qrc:/" + box.placeholder + (AppTheme.isDarkMode ? "_dark.png" : ".png")
+                fillMode: Image.Stretch
+            }
+            MouseArea { anchors.fill: parent; onClicked: page.pickSlot = box.slot }
+        }
+        StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: box.label; color: AppTheme.colors.textSecondary }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: buttons.height
+        contentHeight: body.height + 12 + 60
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Column {
+            id: body
+            x: 16
+            y: 12
+            width: page.slotWidth
+            spacing: 16
+            RavuTipsMessage { width: parent.width; message: Lt.text("kyc_upload_picture_tip") }
+            PicSlot {
+                objectName: "ravuKycFrontPic"
+                slot: 0
+                label: page.passport ? Lt.text("kyc_passport_info") : Lt.text("ravu_kyc_idcard_front")
+                picture: page.ctl ? page.ctl.frontPicture : ""
+                placeholder: page.passport ? "assets/images/ravu_card/ic_ravu_pic_passport_front" : "assets/images/kyc/kyc_id_pic"
+            }
+            Item { visible: !page.passport; width: 1; height: 8 }
+            PicSlot {
+                objectName: "ravuKycBackPic"
+                visible: !page.passport
+                slot: 1
+                label: Lt.text("ravu_kyc_idcard_back")
+                picture: page.ctl ? page.ctl.backPicture : ""
+                placeholder: "assets/images/ravu_card/ic_ravu_pic_id_back"
+            }
+        }
+    }
+
+    RavuCardKycButtonBar {
+        id: buttons
+        nextObjectName: "ravuKycUploadNext"
+        nextLabel: Lt.text("next")
+        nextEnabled: page.ctl ? page.ctl.canUploadNext : false
+        onNext: page.ctl.toAddressPage()
+    }
+
+    // The picture source sheet.
+    Rectangle {
+        objectName: "ravuKycSourceSheet"
+        anchors.fill: parent
+        visible: page.pickSlot >= 0
+        z: 100
+        color: AppTheme.colors.paletteBlackA40
+        MouseArea { anchors.fill: parent; onClicked: page.pickSlot = -1 }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Math.max(sheetColumn.height + 32, parent.height * 0.3)
+            radius: 12
+            color: AppTheme.colors.bgPopup
+            MouseArea { anchors.fill: parent }
+            Column {
+                id: sheetColumn
+                y: 16
+                width: parent.width
+                StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("kyc_select_picture"); weight: "medium"; color: AppTheme.colors.textPrimary; bottomPadding: 12 }
+                Repeater {
+                    model: [{ "key": "upload_photograph", "source": 0 }, { "key": "upload_album", "source": 1 }]
+                    delegate: Item {
+                        required property var modelData
+                        required property int index
+                        objectName: "ravuKycSource" + index
+                        width: sheetColumn.width
+                        height: 48
+                        StyledText { anchors.centerIn: parent; text: Lt.text(parent.modelData.key); color: AppTheme.colors.textPrimary }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: { const s = page.pickSlot; page.pickSlot = -1; page.ctl.pickImage(parent.modelData.source, s) }
+                        }
+                    }
+                }
+                Rectangle { width: parent.width; height: 6; color: AppTheme.colors.inputBg }
+                Item {
+                    width: sheetColumn.width
+                    height: 48
+                    StyledText { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textSecondary }
+                    MouseArea { anchors.fill: parent; onClicked: page.pickSlot = -1 }
+                }
+            }
+        }
+    }
+}

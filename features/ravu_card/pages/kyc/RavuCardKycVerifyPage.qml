@@ -1,0 +1,255 @@
+import QtQuick
+import App
+
+// "/ravuCard/kyc/verify": the first of the physical card's three identity pages. Name, mobile,
+// e-mail, the document (type, number, nationality, dates) and the residence address, pre-filled
+// from the stored card record; Next opens the upload page. It owns the form the next two share.
+BasePage {
+    id: page
+
+    property string routeName
+    property var routeParameters: ({})
+    property var routeArguments: ({})
+    readonly property var ctl: page.safeController
+
+    objectName: "ravuCardKycVerifyPage"
+    controllerType: "RavuCardKycController"
+    deleteOnClose: true
+
+    appBar: Component { CommonAppBar { title: Lt.text("ravu_card_input_userinfo") } }
+
+    Component.onCompleted: if (page.ctl) page.ctl.start(page.routeParameters || {})
+
+    component Heading: StyledText {
+        width: parent.width
+        topPadding: 8
+        text: ""
+        weight: "semiBold"
+        pixelSize: ScreenUtil.sp(16)
+        color: AppTheme.colors.textPrimary
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.bottomMargin: 8
+        contentHeight: form.height + 24
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: form
+            x: 16
+            y: 12
+            width: parent.width - 32
+            spacing: 12
+
+            RavuTipsMessage {
+                width: parent.width
+                message: Lt.text("kyc_basic_info_tip") + "\n" + Lt.text("ravu_card_kyc_condition_tip")
+            }
+            Heading { text: Lt.text("ravu_card_basic_info") }
+            RavuCardFormItemWidget {
+                objectName: "ravuKycFirstName"
+                width: parent.width
+                title: Lt.text("kyc_verify_name")
+                hint: Lt.text("kyc_verify_name_hint")
+                allowed: "a-zA-Z\\s"
+                maxLength: 20
+                value: page.ctl ? (page.ctl.form["firstName"] || "") : ""
+                error: page.ctl && !page.ctl.isNameValid(value) ? Lt.text("please_input_english_name_tip") : ""
+                onEdited: function(t) { page.ctl.setField("firstName", t) }
+            }
+            RavuCardFormItemWidget {
+                objectName: "ravuKycLastName"
+                width: parent.width
+                title: Lt.text("kyc_verify_lastname")
+                hint: Lt.text("kyc_verify_lastname_hint")
+                allowed: "a-zA-Z\\s"
+                maxLength: 20
+                value: page.ctl ? (page.ctl.form["lastName"] || "") : ""
+                error: page.ctl && !page.ctl.isNameValid(value) ? Lt.text("please_input_english_name_tip") : ""
+                onEdited: function(t) { page.ctl.setField("lastName", t) }
+            }
+            RavuCardFormItemWidget {
+                objectName: "ravuKycPhone"
+                width: parent.width
+                title: Lt.text("mobile_number")
+                hint: Lt.text("ravu_card_input_phone_hint")
+                allowed: "0-9"
+                keyboardType: "number"
+                maxLength: 20
+                value: page.ctl ? (page.ctl.form["phone"] || "") : ""
+                error: page.ctl && !page.ctl.isMobileValid(value) ? Lt.text("error_message_mobile_format") : ""
+                onEdited: function(t) { page.ctl.setField("phone", t) }
+            }
+            RavuCardFormItemWidget {
+                objectName: "ravuKycEmail"
+                width: parent.width
+                title: Lt.text("email")
+                hint: Lt.text("ravu_card_input_email_hint")
+                keyboardType: "emailAddress"
+                maxLength: 50
+                value: page.ctl ? (page.ctl.form["email"] || "") : ""
+                error: page.ctl && !page.ctl.isEmailValid(value) ? Lt.text("error_message_email_format") : ""
+                onEdited: function(t) { page.ctl.setField("email", t) }
+            }
+            Heading { text: Lt.text("ravu_card_basic_info") }
+            RavuCardKycChoiceRow {
+                objectName: "ravuKycIdType"
+                width: parent.width
+                title: Lt.text("kyc_veirfy_type")
+                hint: Lt.text("kyc_verify_type_hint")
+                value: page.ctl && page.ctl.authTypeIndex >= 0 && page.ctl.authTypeIndex <= 1
+                       ? Lt.text(page.ctl.authTypeKeys[page.ctl.authTypeIndex]) : ""
+                onTapped: typeSheet.visible = true
+            }
+            RavuCardFormItemWidget {
+                objectName: "ravuKycIdNumber"
+                width: parent.width
+                title: Lt.text("kyc_verify_number")
+                hint: Lt.text("kyc_verify_number_hint")
+                allowed: "0-9a-zA-Z"
+                maxLength: 50
+                value: page.ctl ? (page.ctl.form["idNumber"] || "") : ""
+                onEdited: function(t) { page.ctl.setField("idNumber", t) }
+            }
+            StyledText { text: Lt.text("ravu_card_verify_country"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
+            RavuCardKycCountryBox {
+                objectName: "ravuKycNationality"
+                country: page.ctl ? page.ctl.nationality : ({})
+                onTapped: page.ctl.selectCountry(1)
+            }
+            RavuCardKycChoiceRow {
+                objectName: "ravuKycIssueDate"
+                width: parent.width
+                title: Lt.text("ravu_card_verify_receive_date")
+                hint: Lt.text("ravu_card_verify_receive_date_hint")
+                value: page.ctl ? page.ctl.issueDateText : ""
+                onTapped: page.openPicker(true)
+            }
+            RavuCardKycChoiceRow {
+                objectName: "ravuKycExpiryDate"
+                width: parent.width
+                title: Lt.text("ravu_card_verify_valid_date")
+                hint: Lt.text("ravu_card_verify_valid_date_hint")
+                value: page.ctl ? page.ctl.expiryDateText : ""
+                onTapped: page.openPicker(false)
+            }
+            Heading { text: Lt.text("kyc_address_info") }
+            StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
+            RavuCardKycCountryBox {
+                objectName: "ravuKycResidence"
+                country: page.ctl ? page.ctl.residence : ({})
+                onTapped: page.ctl.selectCountry(2)
+            }
+            StyledText { text: Lt.text("ravu_card_detail_address"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
+            RavuTipsMessage { width: parent.width; message: Lt.text("ravu_card_address_detail_hint") }
+            RavuCardKycAddressRow {
+                objectName: "ravuKycAddress"
+                width: parent.width
+                ctl: page.ctl
+                keys: ["city", "line3", "line2"]
+            }
+            RavuCardFormItemWidget {
+                objectName: "ravuKycLine1"
+                width: parent.width
+                hint: Lt.text("ravu_card_address_detail_hint")
+                maxLength: 100
+                value: page.ctl ? (page.ctl.form["line1"] || "") : ""
+                onEdited: function(t) { page.ctl.setField("line1", t) }
+            }
+            RavuCardFormItemWidget {
+                objectName: "ravuKycPostalCode"
+                width: parent.width
+                title: Lt.text("kyc_post_code")
+                hint: Lt.text("kyc_post_code_hint")
+                maxLength: 20
+                value: page.ctl ? (page.ctl.form["postalCode"] || "") : ""
+                onEdited: function(t) { page.ctl.setField("postalCode", t) }
+            }
+            XTextButton {
+                objectName: "ravuKycVerifyNext"
+                width: parent.width
+                height: 44
+                radius: 6
+                enabled: page.ctl ? page.ctl.canVerifyNext : false
+                backgroundColor: AppTheme.colors.btnPrimary
+                disabledColor: AppTheme.colors.btnPrimaryDisabled
+                onPressed: page.ctl.toUploadPage()
+                StyledText { text: Lt.text("next"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(15); weight: "medium" }
+            }
+        }
+    }
+
+    property bool pickingIssue: true
+    function openPicker(issue) {
+        page.pickingIssue = issue
+        datePicker.open()
+    }
+
+    KycDatePicker {
+        id: datePicker
+        latest: !page.ctl ? "" : page.pickingIssue ? page.ctl.issueDateLatest : "2100-12-31"
+        earliest: !page.ctl || page.pickingIssue ? "" : page.ctl.expiryDateEarliest
+        initial: Qt.formatDate(new Date(), "yyyy-MM-dd")
+        onPicked: function(date) { page.pickingIssue ? page.ctl.setIssueDate(date) : page.ctl.setExpiryDate(date) }
+    }
+
+    // The document type sheet.
+    Item {
+        id: typeSheet
+        objectName: "ravuKycTypeSheet"
+        anchors.fill: parent
+        visible: false
+        z: 100
+        Rectangle {
+            anchors.fill: parent
+            color: AppTheme.colors.paletteBlackA40
+            MouseArea { anchors.fill: parent; onClicked: typeSheet.visible = false }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.height * 0.46
+            radius: 12
+            color: AppTheme.colors.bgPopup
+            MouseArea { anchors.fill: parent }
+            Column {
+                x: 16
+                y: 16
+                width: parent.width - 32
+                StyledText { text: Lt.text("kyc_verify_type"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary; bottomPadding: 8 }
+                Repeater {
+                    model: page.ctl ? page.ctl.authTypeKeys : []
+                    Item {
+                        required property string modelData
+                        required property int index
+                        readonly property bool current: page.ctl && page.ctl.authTypeIndex === index
+                        objectName: "ravuKycType" + index
+                        width: parent.width
+                        height: 56
+                        StyledText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Lt.text(parent.modelData)
+                            weight: parent.current ? "medium" : "regular"
+                            color: parent.current ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
+                        }
+                        ThemedImage {
+                            visible: parent.current
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 12
+                            height: 12
+                            source: "assets/image/svg/icon_sheet_select.svg"
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: { page.ctl.chooseAuthType(parent.index); typeSheet.visible = false }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import App
+
+// City, district and street side by side, each centred; `keys` names the record keys they write.
+Row {
+    id: root
+
+    property var ctl: null
+    property var keys: []
+    readonly property real cell: (root.width - 2 * 16) / 3
+
+    spacing: 0
+
+    Repeater {
+        model: [{ "hint": "kyc_city" }, { "hint": "ravu_card_address_region" }, { "hint": "ravu_card_address_street" }]
+        Row {
+            required property var modelData
+            required property int index
+            RavuCardFormItemWidget {
+                objectName: root.objectName + parent.index
+                width: root.cell
+                hint: Lt.text(parent.modelData.hint)
+                maxLength: 100
+                textAlign: TextInput.AlignHCenter
+                sidePadding: 6
+                value: root.ctl ? (root.ctl.form[root.keys[parent.index]] || "") : ""
+                onEdited: function(t) { root.ctl.setField(root.keys[parent.index], t) }
+            }
+            Item {
+                visible: parent.index < 2
+                width: 16
+                height: 48
+                Rectangle { anchors.centerIn: parent; width: 6; height: 1; color: AppTheme.colors.textSecondary }
+            }
+        }
+    }
+}
