@@ -13,7 +13,7 @@
 namespace {
 
 // An HTTP server on a thread of its own, so it answers while the UI thread is busy. "/ok" gets a
-// 200, anything else a 404. With keepAlive it keeps each connection open unless the request asks
+// 200, "/hold" no answer at all, anything else a 404. With keepAlive it keeps each connection open unless the request asks
 // to close it, and hands out a cookie; it counts connections and requests that carried a cookie.
 class ThreadedHttpServer
 {
@@ -32,6 +32,8 @@ public:
                         ++connections;
                         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, keepAlive] {
                             const QByteArray request = socket->readAll();
+                            if (request.startsWith("GET /hold "))
+                                return; // never answered: a probe of it is still on its way when cancelled
                             const QByteArray lower = request.toLower();
                             if (lower.contains("\r\ncookie:"))
                                 ++requestsWithCookies;
@@ -101,7 +103,7 @@ TEST(LineProbe, FailuresAndCancelsReadAsFiveSeconds)
 
     // Cancelled while on its way, and before it starts.
     auto token = CancelToken::create();
-    auto cancelled = getRequestUrlLatency(server.url("/ok"), token);
+    auto cancelled = getRequestUrlLatency(server.url("/hold"), token);
     token->cancel();
     EXPECT_EQ(test_tasks::await(std::move(cancelled)), 5000);
     EXPECT_EQ(test_tasks::await(getRequestUrlLatency(server.url("/ok"), token)), 5000);
