@@ -7,6 +7,7 @@
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/options/pages/options_navigator_fixture_test.h"
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 #include "features/trade/options/apis/options_repository.h"
 #include "features/trade/options/controller/options_order_page_state.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-class DemoTradeExtrasFlow : public TradeScreensTest
+class DemoTradeExtrasFlow : public OptionsNavigatorTest
 {
 protected:
     void SetUp() override
@@ -41,26 +42,7 @@ protected:
         const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
         ASSERT_TRUE(data.has_value());
         ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        openHarness();
-        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    }
-    void TearDown() override
-    {
-        // The presenter is process-wide: later tests expect none.
-        setOkDialogPresenter(nullptr);
-        TradeScreensTest::TearDown();
-    }
-    bool shows(const QString& name) { return page().shown(name) != nullptr; }
-    bool runUntil(const std::function<bool()>& done, int seconds)
-    {
-        for (int i = 0; i < seconds * 4 && !done(); ++i) {
-            advance(250);
-            clock().runFrame();
-            page().waitFor(done, 30);
-        }
-        return done();
+        openNavigator();
     }
     void backToRoot()
     {

@@ -4,6 +4,7 @@
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/options/pages/options_navigator_fixture_test.h"
 #include "features/trade/options/controller/options_trade_controller.h"
 #include "features/trade/options/apis/options_repository.h"
 #include "features/trade/options/controller/options_order_page_state.h"
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, OptionsPages, ::testing::Values(PageTheme::Ligh
 namespace {
 
 /// The trade screen inside the navigator, so its sheets open as in the app.
-class OptionsTradePages : public TradeScreensTest
+class OptionsTradePages : public OptionsNavigatorTest
 {
 protected:
     void SetUp() override
@@ -71,27 +72,7 @@ protected:
         signIn();
         // Orders settle by the app's clock, so the countdown and the settlement move together.
         sandbox().setNow([] { return Clock::instance().nowMs(); });
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        openHarness();
-        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    }
-    void TearDown() override
-    {
-        // The presenter is process-wide: later tests expect none.
-        setOkDialogPresenter(nullptr);
-        TradeScreensTest::TearDown();
-    }
-    bool shows(const QString& name) { return page().shown(name) != nullptr; }
-    /// Moves virtual time in steps so timers and network replies interleave.
-    bool runUntil(const std::function<bool()>& done, int seconds)
-    {
-        for (int i = 0; i < seconds * 4 && !done(); ++i) {
-            advance(250);
-            clock().runFrame();
-            page().waitFor(done, 30);
-        }
-        return done();
+        openNavigator();
     }
 };
 
