@@ -314,9 +314,15 @@ QCoro::Task<> OptionsTradeController::_initData()
 
 QCoro::Task<> OptionsTradeController::_getSymbol(bool showLoading)
 {
+    const QPointer<OptionsTradeController> self(this);
     if (showLoading)
         Loading::show();
     const auto data = co_await SpotMarketDataSource::get().firstNotEmpty();
+    if (!self) {
+        if (showLoading)
+            Loading::dismiss();
+        co_return;
+    }
     const auto entry = data ? data->allSymbols.find(_symbolName) : SpotMarketEntryPtr();
     if (entry) {
         _spotSymbol = entry->symbol;
@@ -335,7 +341,10 @@ QCoro::Task<> OptionsTradeController::_getSymbol(bool showLoading)
 
 QCoro::Task<> OptionsTradeController::_getOptionsConfig()
 {
+    const QPointer<OptionsTradeController> self(this);
     const auto configs = co_await OptionsRepository::getOptionsConfig();
+    if (!self)
+        co_return;
     _optionsConfigs = configs;
     Q_EMIT optionsConfigsChanged();
     if (!configs || configs->isEmpty())
@@ -350,7 +359,10 @@ QCoro::Task<> OptionsTradeController::_getOptionsConfig()
 
 QCoro::Task<> OptionsTradeController::_getSpotAssets(bool validateForm)
 {
+    const QPointer<OptionsTradeController> self(this);
     const auto assets = co_await AssetRepository::instance().getSpotAssets(cancelToken(), false);
+    if (!self)
+        co_return;
     QString available = QStringLiteral("0");
     if (assets && assets->assets) {
         for (const auto& a : *assets->assets) {
@@ -464,8 +476,13 @@ void OptionsTradeController::handleAmountChanged(const QString& text)
 
 QCoro::Task<std::optional<OptionsOrder>> OptionsTradeController::createOrder(QString amount, OptionsConfig config)
 {
+    if (!_spotSymbol || !_spotSymbol->id) {
+        // An order without its symbol would be refused or, worse, booked on another one.
+        qCWarning(lcOptions) << "order not sent: the symbol has not loaded";
+        co_return std::nullopt;
+    }
     OptionsCreateOrderReq req;
-    req.symbolId = _spotSymbol ? _spotSymbol->id : std::nullopt;
+    req.symbolId = _spotSymbol->id;
     req.up = _orderTypeUp;
     req.configId = config.id.value_or(0);
     req.amount = amount;

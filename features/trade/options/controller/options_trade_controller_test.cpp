@@ -124,6 +124,14 @@ TEST_F(OptionsTradeControllerTest, SameSymbolChangesNothingAndTheTickerFollowsVi
     EXPECT_FALSE(ctl.isFollowingBalance());
 }
 
+TEST_F(OptionsTradeControllerTest, NoOrderIsSentBeforeTheSymbolHasLoaded)
+{
+    signIn();
+    const int before = int(sandbox().requests().size());
+    EXPECT_FALSE(await(ctl.createOrder("20", OptionsConfig{})));
+    EXPECT_EQ(int(sandbox().requests().size()), before);
+}
+
 TEST_F(OptionsTradeControllerTest, AnOrderIsPolledUntilSettledAndClosingStopsThePoll)
 {
     signIn();

@@ -214,12 +214,16 @@ void PriceWarningListLogic::_marketListSort()
 
 QCoro::Task<> PriceWarningListLogic::onRefresh()
 {
+    // The page may close while the list is on its way.
+    const QPointer<PriceWarningListLogic> self(this);
     std::optional<QList<PriceWarningModel>> list;
     try {
         list = co_await PriceWarningRepository::list();
     } catch (const std::exception& e) {
         qCCritical(lcPriceWarning) << "alert reload failed:" << e.what();
     }
+    if (!self)
+        co_return;
     if (!list) {
         Q_EMIT refreshFinished();
         co_return;
@@ -335,18 +339,31 @@ void PriceWarningListLogic::requestDeleteChecked()
     showOkDialog(this, std::move(o));
 }
 
-void PriceWarningListLogic::confirmDeleteChecked() { deleteItems(checkedIds(), true); }
+void PriceWarningListLogic::confirmDeleteChecked()
+{
+    const std::optional<QList<qint64>> ids = checkedIds();
+    deleteItems(ids, true);
+}
 
-void PriceWarningListLogic::deleteOne(qint64 alertId) { deleteItems(QList<qint64>{alertId}, false); }
+void PriceWarningListLogic::deleteOne(qint64 alertId)
+{
+    const std::optional<QList<qint64>> ids = QList<qint64>{alertId};
+    deleteItems(ids, false);
+}
 
 QCoro::Task<> PriceWarningListLogic::deleteItems(std::optional<QList<qint64>> ids, bool fromManager)
 {
+    const QPointer<PriceWarningListLogic> self(this);
     try {
         const QList<qint64> chosen = ids ? *ids : checkedIds();
         if (chosen.isEmpty())
             co_return;
         co_await PriceWarningRepository::delete_(chosen);
+        if (!self)
+            co_return;
         co_await onRefresh();
+        if (!self)
+            co_return;
         if (_warningList.isEmpty() && fromManager && _isManaging)
             onManage();
     } catch (const std::exception& e) {
