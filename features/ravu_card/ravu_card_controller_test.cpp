@@ -1,6 +1,7 @@
 // The card screens' controllers against the sandbox: the centre's holdings, pledge and open flow
 // per identity status, the order's failures, my cards' taps, the detail's refresh and secrets,
 // the application detail, the profile texts and the landing's fee text.
+#include "common/constant/h5_path.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/controller/ravu_card_apply_detail_logic.h"
 #include "features/ravu_card/controller/ravu_card_center_controller.h"
@@ -276,6 +277,17 @@ TEST_F(CardSandboxTest, ApplicationDetailByStatus)
     EXPECT_EQ(params().value("kyc.backTo"), "/ravuCard/mine");
     EXPECT_EQ(Router::instance().previousRoute(), "/") << "the detail page is replaced";
     Get::remove<ravuCardApplyDetailLogic>();
+}
+
+TEST_F(CardSandboxTest, TheLandingsHelpIconOpensTheFaqInTheWebView)
+{
+    ravuCardLandingLogic landing;
+    landing.openHelp();
+    ASSERT_TRUE(waitFor([&] { return route() == "/webView"; }));
+    const QVariantMap arguments = Router::instance().arguments().toMap();
+    EXPECT_EQ(arguments.value("url").toString(), H5Path::ravuCardHelpFAQ());
+    EXPECT_TRUE(arguments.value("url").toString().endsWith("/support/qv-card-help-faq"));
+    EXPECT_EQ(arguments.value("title").toString(), "FAQs");
 }
 
 TEST(RavuCardTexts, ProfileAndLandingTexts)

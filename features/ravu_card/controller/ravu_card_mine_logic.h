@@ -39,6 +39,12 @@ public:
     QString hint() const;
     static QString serviceEmail();
     RefreshController* refreshController() const { return _refresh; }
+    /// Cards as a reload would give them, without a server.
+    void setCardsForBench(const QList<RavuCardCardItem>& cards)
+    {
+        _cards = cards;
+        Q_EMIT cardsChanged();
+    }
 
 Q_SIGNALS:
     void cardsChanged();
