@@ -1,5 +1,6 @@
 #include "features/ai/controller/ai_asset_controller.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
+#include "features/trade/market/controller/vevoz_controllers.h"
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -1112,17 +1113,23 @@ QVariantList AIAssetController::holdingGroups(bool poolPage) const
 
 QVariantList AIAssetController::productCards() const
 {
+    // By the property names of the product card the market's AI-bot tab shows too.
     QVariantList out;
     for (const ProductListItems& p : _aiProducts) {
-        QString subtitle = p.description.value_or(QStringLiteral("--")) + QStringLiteral(" | BTC/USDT");
-        if (p.productType.text() == QLatin1String("0"))
-            subtitle += QStringLiteral(" | ") + tr_("ai_text_flexible_withdrawal");
-        out << QVariantMap{{QStringLiteral("id"), p.id.text()},
-                           {QStringLiteral("name"), p.productName.value_or(QStringLiteral("--"))},
-                           {QStringLiteral("subtitle"), subtitle},
-                           {QStringLiteral("recommended"), p.isRecommended.value_or(false)},
-                           {QStringLiteral("rate"), p.dailyReturnRate.has_value() ? QString::number(realOf(p.dailyReturnRate) * 365.0, 'f', 2) + QLatin1Char('%') : QStringLiteral("--")},
-                           {QStringLiteral("hosted"), p.hostedNumber.has_value() ? p.hostedNumber.text() : QStringLiteral("--")}};
+        QVariantList points;
+        for (double v : p.chartPoints())
+            points.append(v);
+        out << QVariantMap{{QStringLiteral("productId"), p.id.text()},
+                           {QStringLiteral("productName"), p.productName.value_or(QStringLiteral("--"))},
+                           {QStringLiteral("descriptionText"), p.description.value_or(QStringLiteral("--")) + QStringLiteral(" | BTC/USDT")},
+                           {QStringLiteral("isRecommended"), p.isRecommended.value_or(false)},
+                           {QStringLiteral("isFlexible"), p.isFlexible()},
+                           {QStringLiteral("yieldText"), p.estimatedYieldText().value_or(QStringLiteral("--"))},
+                           {QStringLiteral("chartPoints"), points},
+                           {QStringLiteral("historicalProfitText"), p.historicalProfitText()},
+                           {QStringLiteral("ordersCountText"), p.ordersCountText()},
+                           {QStringLiteral("hostedNumberText"), p.hostedNumberText()},
+                           {QStringLiteral("volatilityText"), p.volatilityText()}};
     }
     return out;
 }
@@ -1275,6 +1282,18 @@ void AIAssetController::openProduct(const QString& productId, bool fromPool)
                                     QStringLiteral("vevoz_detail_view"));
     openRoute(QStringLiteral("/ravu/ai/createOrder"), {{QStringLiteral("mProductId"), productId}});
 }
+
+void AIAssetController::depositProduct(const QString& productId, bool fromPool)
+{
+    if (AnalyticsService* a = Get::tryFind<AnalyticsService>()) {
+        a->logEvent(QStringLiteral("asset_ai_vevoz_start_click"), {{QStringLiteral("vevoz_id"), productId}});
+        a->markNextRouteEntrySource(fromPool ? QStringLiteral("ai_profit_pool_start_button") : QStringLiteral("ai_asset_bot_start_button"),
+                                    QStringLiteral("vevoz_detail_view"));
+    }
+    openRoute(QStringLiteral("/ravu/ai/createOrder"), {{QStringLiteral("mProductId"), productId}});
+}
+
+void AIAssetController::showInfo(const QString& title, const QString& text) { vevoz::showInfo(title, text); }
 
 void AIAssetController::askCloseUpgradeCard()
 {

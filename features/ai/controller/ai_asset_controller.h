@@ -288,6 +288,10 @@ public:
     Q_INVOKABLE void openEndDelegation();
     Q_INVOKABLE void openStrategyBoost();
     Q_INVOKABLE void openProduct(const QString& productId, bool fromPool = false);
+    /// "Deposit" on a recommended card: the start event, then the same page as the card.
+    Q_INVOKABLE void depositProduct(const QString& productId, bool fromPool = false);
+    /// A label's explanation in the basic dialog with "OK".
+    Q_INVOKABLE void showInfo(const QString& title, const QString& text);
     Q_INVOKABLE void askCloseUpgradeCard();
     Q_INVOKABLE void openOrder(const QString& orderId, const QString& productId);
     /// "Go Claim" (trial-fund earnings) and "Withdrawn Earnings" (the profit pool).

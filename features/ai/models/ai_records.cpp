@@ -1,4 +1,5 @@
 #include "features/ai/models/ai_records.h"
+#include "features/ai/models/ai_product_models.h"
 
 #include "common/extensions/number_format_extension.h"
 #include "l10n/lt_runtime.h"
@@ -75,6 +76,27 @@ QList<double> ProductListItems::chartPoints() const
         return {values[0], values[0]};
     return values;
 }
+
+namespace {
+
+QString countOrDash(const AiAny& v)
+{
+    const QString text = v ? v.text() : QString();
+    return text.isEmpty() ? QStringLiteral("--") : text;
+}
+
+QString percentOrDash(const AiAny& v)
+{
+    const std::optional<QString> two = ai_models::twoDecimals(v ? std::optional<QString>(v.text()) : std::nullopt);
+    return two ? *two + u'%' : QStringLiteral("--");
+}
+
+} // namespace
+
+QString ProductListItems::historicalProfitText() const { return percentOrDash(historicalProfit); }
+QString ProductListItems::volatilityText() const { return percentOrDash(volatilityRate); }
+QString ProductListItems::ordersCountText() const { return countOrDash(last24HoursOrderCount); }
+QString ProductListItems::hostedNumberText() const { return countOrDash(hostedNumber); }
 
 QString AiOrderInfoEntity::getEndOrderStatusStr() const
 {

@@ -44,6 +44,11 @@ struct ProductListItems
     std::optional<QString> estimatedYieldText() const;
     /// The chart's points: one value is drawn as a flat line of two.
     QList<double> chartPoints() const;
+    /// The card's figures: rates as percentages with 2 decimals, counts as sent; "--" when missing.
+    QString historicalProfitText() const;
+    QString volatilityText() const;
+    QString ordersCountText() const;
+    QString hostedNumberText() const;
 };
 
 #define AI_FIELDS_ProductListEntity(F) F(ak::Any, pageCount) F(ak::Any, totalCount) F(ak::ListOf<ProductListItems>, items)

@@ -173,6 +173,41 @@ BasePage {
         }
     }
 
+    // Right above the keyboard (the body already ends there): the minimum and "Done", which puts
+    // the keyboard away. A desktop has no on-screen keyboard, so the field's focus stands for it.
+    Rectangle {
+        objectName: "aiExchangeKeyboardBar"
+        visible: amount.activeFocus
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 36
+        color: AppTheme.colors.bgCommonSecondary
+        AiLabelText {
+            anchors.left: parent.left
+            anchors.leftMargin: root.margin
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("ai_text_min")
+            look: "secondary"
+            size: 13
+        }
+        AiLabelText {
+            objectName: "aiExchangeKeyboardDone"
+            anchors.right: parent.right
+            anchors.rightMargin: root.margin
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("status_done")
+            look: "accent"
+            size: 14
+            bold: true
+            TapHandler {
+                onTapped: {
+                    amount.focus = false
+                    Qt.inputMethod.hide()
+                }
+            }
+        }
+    }
+
     Rectangle {
         id: faq
         objectName: "aiExchangeFaqSheet"

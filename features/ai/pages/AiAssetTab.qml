@@ -14,6 +14,7 @@ VisibilityDetector {
     readonly property bool hidden: root.ai ? root.ai.hideAssetAmount : false
     readonly property real margin: ScreenUtil.w(16)
     property int tabIndex: 0
+    property bool tourOffered: false
 
     PageControllerBinding {
         id: binding
@@ -93,21 +94,33 @@ VisibilityDetector {
                         font.pointSize: ScreenUtil.spFont(28)
                         font.weight: Font.Bold
                     }
-                    Row {
+                    // The account tour, the first time the selector is fully on screen (the tour
+                    // itself shows once per user).
+                    LifecycleWrapper {
                         id: coin
-                        objectName: "aiAssetCoin"
+                        key: "ai_asset_intro_account_key"
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: ScreenUtil.w(6)
-                        spacing: 2
-                        AiLabelText { text: root.ai ? root.ai.cryptoName : "USDT"; size: 14 }
-                        ThemedImage {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 12
-                            height: 12
-                            source: "assets/ravu_images/asset/caret_down.svg"
-                            tint: AppTheme.colors.textPrimary
+                        width: coinRow.width
+                        height: coinRow.height
+                        onBecameVisible: if (!root.tourOffered) {
+                            root.tourOffered = true
+                            UserIntro.show("account", root)
                         }
-                        TapHandler { onTapped: AssetServices.openValuationSheet() }
+                        Row {
+                            id: coinRow
+                            objectName: "aiAssetCoin"
+                            spacing: 2
+                            AiLabelText { text: root.ai ? root.ai.cryptoName : "USDT"; size: 14 }
+                            ThemedImage {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 12
+                                height: 12
+                                source: "assets/ravu_images/asset/caret_down.svg"
+                                tint: AppTheme.colors.textPrimary
+                            }
+                            TapHandler { onTapped: AssetServices.openValuationSheet() }
+                        }
                     }
                 }
 
@@ -187,6 +200,16 @@ VisibilityDetector {
                     width: parent.width
                     entry: root.ai ? root.ai.vipEntry : null
                     isLogin: root.ai ? root.ai.signedIn : false
+                }
+
+                SeckillBannerWidget {
+                    objectName: "aiAssetSeckillBanner"
+                    width: parent.width
+                    bannerType: "vevoz"
+                    onTapped: (activity) => {
+                        if (activity)
+                            DailyGoldNavigation.navigateToSeckill(String(activity.activityId || ""), String(activity.sessionId || ""))
+                    }
                 }
 
                 Rectangle { width: parent.width; height: 1; color: AppTheme.colors.borderDefault }

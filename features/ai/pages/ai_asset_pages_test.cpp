@@ -65,6 +65,11 @@ TEST_P(AiAssetPagesTest, TheTabShowsAndHidesEveryAiFigureOnEachSubPage)
     page().settle();
     EXPECT_EQ(page().text("aiAssetTotal"), "9,200.00");
     EXPECT_TRUE(page().item("aiAssetNodePlan")->isVisible());
+    // The flash-sale banner of the AI bot sits above the node plan while a sale is on.
+    auto* banner = page().item("aiAssetSeckillBanner");
+    ASSERT_TRUE(page().waitFor([banner] { return banner->height() > 0; }, 8000));
+    EXPECT_LT(banner->mapToScene({0, 0}).y(), page().item("aiAssetNodePlan")->mapToScene({0, 0}).y());
+    page().settle();
     page().screenshot(shotName("ai_asset_tab_bot"));
     for (int tab : {1, 2, 3}) {
         page().tap(QStringLiteral("aiAssetTab_%1").arg(tab));
@@ -213,6 +218,13 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
     page().settle();
     EXPECT_EQ(page().text("aiExchangeEstimate"), "≈ 781.25");
     page().screenshot(shotName("ai_exchange"));
+    // The keyboard bar comes with the amount's focus and "Done" puts it away.
+    EXPECT_FALSE(page().shown("aiExchangeKeyboardBar"));
+    page().item("aiExchangeAmount")->forceActiveFocus();
+    ASSERT_TRUE(page().waitFor([this] { return page().shown("aiExchangeKeyboardBar") != nullptr; }));
+    page().screenshot(shotName("ai_exchange_keyboard_bar"));
+    page().tap("aiExchangeKeyboardDone");
+    ASSERT_TRUE(page().waitFor([this] { return page().shown("aiExchangeKeyboardBar") == nullptr; }));
     x->amountChange("5000");
     page().settle();
     EXPECT_FALSE(page().text("aiExchangeError").isEmpty());

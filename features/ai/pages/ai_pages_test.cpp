@@ -201,6 +201,18 @@ TEST_P(AiPagesTest, TheAiAssetTabOpensTheBoostAndEndCustodyPages)
     ASSERT_TRUE(page().waitFor([this] { return page().item("aiRecommended")->isVisible(); }, 5000));
     page().settle();
     EXPECT_FALSE(page().item("aiAssetUpgradeCard")->isVisible());
+    // Each recommended card carries its yield, 30-day chart and statistics.
+    QVariantMap first;
+    for (const QVariant& c : ai->productCards())
+        if (c.toMap().value("productId").toString() == "1")
+            first = c.toMap();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first.value("historicalProfitText").toString(), "21.43%");
+    EXPECT_EQ(first.value("ordersCountText").toString(), "1864");
+    EXPECT_EQ(first.value("hostedNumberText").toString(), "12873");
+    EXPECT_EQ(first.value("volatilityText").toString(), "4.12%");
+    EXPECT_EQ(first.value("chartPoints").toList().size(), 9);
+    EXPECT_TRUE(page().item("aiRecommendedCard_1")->isVisible());
     page().screenshot(shotName("ai_asset_tab_empty"));
 }
 

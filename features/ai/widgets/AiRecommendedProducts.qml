@@ -2,7 +2,8 @@ import QtQuick
 import App
 
 // The empty state of the AI sub-pages: a divider row saying there are no investments yet, then a
-// card per recommended product opening its subscription page.
+// card per recommended product (the market's AI-bot card: yield, 30-day chart and statistics)
+// opening its subscription page.
 Column {
     id: root
     property var ai: null
@@ -26,47 +27,24 @@ Column {
     }
     Repeater {
         model: root.ai ? root.ai.productCards : []
-        delegate: Rectangle {
+        delegate: VevozProductCard {
             required property var modelData
-            objectName: "aiRecommendedCard_" + modelData.id
+            objectName: "aiRecommendedCard_" + modelData.productId
             width: root.width
-            height: card.implicitHeight + ScreenUtil.w(24)
-            radius: ScreenUtil.w(8)
-            border.width: 1
-            border.color: AppTheme.colors.borderDefault
-            color: "transparent"
-            Column {
-                id: card
-                x: ScreenUtil.w(12)
-                y: ScreenUtil.w(12)
-                width: parent.width - ScreenUtil.w(24)
-                spacing: ScreenUtil.w(6)
-                Row {
-                    spacing: ScreenUtil.w(6)
-                    AiLabelText { text: modelData.name; size: 15; bold: true }
-                    AiTag { visible: modelData.recommended === true; text: Lt.text("ai_text_recommend") }
-                }
-                AiLabelText { width: parent.width; text: modelData.subtitle; look: "secondary"; size: 12 }
-                Item {
-                    width: parent.width
-                    height: deposit.height
-                    Column {
-                        anchors.verticalCenter: parent.verticalCenter
-                        AiLabelText { text: modelData.rate; look: "accent"; size: 18; bold: true }
-                        AiLabelText { text: Lt.text("ai_text_expected_annual_rate"); look: "secondary"; size: 11 }
-                    }
-                    AiDialogButton {
-                        id: deposit
-                        objectName: "aiRecommendedDeposit_" + modelData.id
-                        anchors.right: parent.right
-                        width: ScreenUtil.w(96)
-                        height: ScreenUtil.w(32)
-                        text: Lt.text("do_charge")
-                        onPressed: if (root.ai) root.ai.openProduct(modelData.id, root.fromPool)
-                    }
-                }
-            }
-            TapHandler { onTapped: if (root.ai) root.ai.openProduct(modelData.id, root.fromPool) }
+            productId: modelData.productId
+            productName: modelData.productName
+            descriptionText: modelData.descriptionText
+            isRecommended: modelData.isRecommended
+            isFlexible: modelData.isFlexible
+            yieldText: modelData.yieldText
+            chartPoints: modelData.chartPoints
+            historicalProfitText: modelData.historicalProfitText
+            ordersCountText: modelData.ordersCountText
+            hostedNumberText: modelData.hostedNumberText
+            volatilityText: modelData.volatilityText
+            onTapped: if (root.ai) root.ai.openProduct(modelData.productId, root.fromPool)
+            onDepositTapped: if (root.ai) root.ai.depositProduct(modelData.productId, root.fromPool)
+            onInfoRequested: (title, text) => { if (root.ai) root.ai.showInfo(title, text) }
         }
     }
 }

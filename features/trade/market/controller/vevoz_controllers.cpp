@@ -20,17 +20,6 @@ QString orDash(const std::optional<QString>& s)
     return s && !s->isEmpty() ? *s : QStringLiteral("--");
 }
 
-QString orDash(const AiAny& v)
-{
-    return orDash(v ? std::optional<QString>(v.text()) : std::nullopt);
-}
-
-QString percent(const AiAny& v)
-{
-    const std::optional<QString> two = ai_models::twoDecimals(v ? std::optional<QString>(v.text()) : std::nullopt);
-    return two ? *two + u'%' : QStringLiteral("--");
-}
-
 QCoro::Task<> openQuietly(QString route, QVariantMap arguments)
 {
     try {
@@ -71,10 +60,10 @@ QVariant AiProductListModel::data(const QModelIndex& index, int role) const
             points.append(v);
         return points;
     }
-    case HistoricalProfitTextRole: return percent(p.historicalProfit);
-    case OrdersCountTextRole: return orDash(p.last24HoursOrderCount);
-    case HostedNumberTextRole: return orDash(p.hostedNumber);
-    case VolatilityTextRole: return percent(p.volatilityRate);
+    case HistoricalProfitTextRole: return p.historicalProfitText();
+    case OrdersCountTextRole: return p.ordersCountText();
+    case HostedNumberTextRole: return p.hostedNumberText();
+    case VolatilityTextRole: return p.volatilityText();
     default: return {};
     }
 }
