@@ -173,6 +173,11 @@ TEST_P(AiTeamPagesTest, TheAiTabsTeamPageShowsLevelPerformanceAndBothLists)
     EXPECT_NE(page().text("aiTeamProgressCurrent"), "******") << "the level card's figures stay";
     ai->setHideAssetAmount(false);
 
+    // The lists sit below the tab's header and banner: bring their tabs into view.
+    auto* flick = page().item("aiAssetFlick");
+    const qreal tabsY = page().item("aiTeamTab1")->mapToScene({0, 0}).y();
+    flick->setProperty("contentY", flick->property("contentY").toReal() + tabsY - 300);
+    page().settle();
     page().tap("aiTeamTab1");
     page().settle();
     EXPECT_TRUE(page().item("aiTeamOrder0")->isVisible());
