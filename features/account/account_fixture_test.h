@@ -2,9 +2,11 @@
 // Fixtures of the account tests: the sandbox with the account services, a captcha that always
 // passes, the demo account's sign-in, and the pages in both themes.
 #include "app/init_service.h"
+#include "common/constant/router_name.h"
 #include "common/network/network_fixture_test.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
 #include "l10n/lt_runtime.h"
@@ -126,6 +128,41 @@ protected:
 
 private:
     bool _signedIn;
+};
+
+/// The demo account signed in and the app's navigator (its routes, the OK-dialog presenter and the
+/// router's stack view) in a page harness, in one theme. A fixture puts its services in putServices
+/// and sets up what the sign-in must already see in beforeSignIn.
+class DemoNavigatorTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        AccountSandboxTest::SetUp();
+        beforeSignIn();
+        locale = std::make_unique<ScopedLocale>();
+        signInDemo();
+        putServices();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        RouterOkDialogPresenter::install();
+        Router::instance().setRoutes(RouterName::routerNames());
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        page.reset();
+        Get::reset();
+        locale.reset();
+        AccountSandboxTest::TearDown();
+    }
+    virtual void beforeSignIn() {}
+    virtual void putServices() = 0;
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
 };
 
 } // namespace account_test

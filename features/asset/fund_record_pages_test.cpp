@@ -21,30 +21,14 @@
 namespace {
 
 using account_test::AccountSandboxTest;
+using account_test::DemoNavigatorTest;
 
-class FundRecordPageTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class FundRecordPageTest : public DemoNavigatorTest
 {
 protected:
-    void SetUp() override
+    void putServices() override
     {
-        AccountSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        signInDemo();
         Get::put(new CurrencyService(), {}, true);
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    }
-    void TearDown() override
-    {
-        Router::instance().reset();
-        page.reset();
-        Get::reset();
-        locale.reset();
-        AccountSandboxTest::TearDown();
     }
     QString shot(const QString& name) const { return "fund_record_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
     void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
@@ -66,8 +50,6 @@ protected:
         const auto a = await(AssetRepository::instance().getSpotAsset(coin));
         return a ? a->availableAmount.value_or(QString()) : QString();
     }
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 } // namespace

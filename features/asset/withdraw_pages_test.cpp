@@ -22,34 +22,22 @@
 namespace {
 
 using account_test::AccountSandboxTest;
+using account_test::DemoNavigatorTest;
 
 const QString kXrpAddress = QStringLiteral("rPT1Sjq2YGrBMTttX4GZHjKu9dyfzbpAYe");
 
-class WithdrawPagesTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class WithdrawPagesTest : public DemoNavigatorTest
 {
 protected:
-    void SetUp() override
+    void putServices() override
     {
-        AccountSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        signInDemo();
         Get::put(new CurrencyService(), {}, true);
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
     }
     void TearDown() override
     {
         if (HasFailure())
             std::cerr << page->warnings().join("\n").toStdString() << std::endl;
-        Router::instance().reset();
-        page.reset();
-        Get::reset();
-        locale.reset();
-        AccountSandboxTest::TearDown();
+        DemoNavigatorTest::TearDown();
     }
     QString shot(const QString& name) const { return "withdraw_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
     void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
@@ -96,8 +84,6 @@ protected:
         page->tap("securitySubmit");
     }
     static inline const QString kFixedCodeText = QStringLiteral("123456");
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 } // namespace

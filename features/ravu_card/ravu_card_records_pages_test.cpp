@@ -19,31 +19,18 @@
 namespace {
 
 using account_test::AccountSandboxTest;
+using account_test::DemoNavigatorTest;
 
-class RavuCardRecordsPageTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class RavuCardRecordsPageTest : public DemoNavigatorTest
 {
 protected:
-    void SetUp() override
+    void beforeSignIn() override
     {
-        AccountSandboxTest::SetUp();
         sandbox().setNow([this] { return clock().now().toMSecsSinceEpoch(); });
-        locale = std::make_unique<ScopedLocale>();
-        signInDemo();
-        Get::put(new CurrencyService(), {}, true);
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
     }
-    void TearDown() override
+    void putServices() override
     {
-        Router::instance().reset();
-        page.reset();
-        Get::reset();
-        locale.reset();
-        AccountSandboxTest::TearDown();
+        Get::put(new CurrencyService(), {}, true);
     }
     QString shot(const QString& name) const { return "ravu_card_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
     void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
@@ -78,8 +65,6 @@ protected:
         o.data = QJsonValue(QJsonObject{{"merOrderNo", "QV7000"}, {"approve", true}});
         await(ApiClient::instance().post("/sandbox/ravuCard/review", std::move(o)));
     }
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 TEST_P(RavuCardRecordsPageTest, FundRecordsTabsFilterSheetsAndDetailGroups)

@@ -19,30 +19,14 @@
 namespace {
 
 using account_test::AccountSandboxTest;
+using account_test::DemoNavigatorTest;
 
-class FinanceEarnFlowTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class FinanceEarnFlowTest : public DemoNavigatorTest
 {
 protected:
-    void SetUp() override
+    void putServices() override
     {
-        AccountSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        signInDemo();
         Get::put(new FinanceService(), {}, true);
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    }
-    void TearDown() override
-    {
-        Router::instance().reset();
-        page.reset();
-        Get::reset();
-        locale.reset();
-        AccountSandboxTest::TearDown();
     }
     QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
     SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
@@ -62,8 +46,6 @@ protected:
             return item->isVisible() && c.x() >= 0 && c.x() < page->window()->width();
         }, 5000);
     }
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 } // namespace

@@ -15,35 +15,25 @@
 namespace {
 
 using account_test::AccountSandboxTest;
+using account_test::DemoNavigatorTest;
 const QString kQuery = QStringLiteral("/v1/earn/order/queryPage");
 
-class FinanceOrderListTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class FinanceOrderListTest : public DemoNavigatorTest
 {
 protected:
+    void putServices() override
+    {
+        Get::put(new FinanceService(), {}, true);
+    }
     void SetUp() override
     {
-        AccountSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        signInDemo();
-        Get::put(new FinanceService(), {}, true);
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        DemoNavigatorTest::SetUp();
+        if (HasFatalFailure())
+            return;
         Router::instance().toNamed("/finance/orderMain");
         ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::inProgress, FinanceOrderStatus::all)
                                                   && !lastQuery().isEmpty(); }, 8000));
         ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::inProgress, FinanceOrderStatus::all)->orderRecords().size() == 10; }));
-    }
-    void TearDown() override
-    {
-        Router::instance().reset();
-        page.reset();
-        Get::reset();
-        locale.reset();
-        AccountSandboxTest::TearDown();
     }
     QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
     FinanceOrderListContentLogic* list(FinanceOrderState state, FinanceOrderStatus status)
@@ -60,8 +50,6 @@ protected:
         return all.isEmpty() ? QJsonObject() : all.last().json().toObject();
     }
     void settle() { page->waitFor([] { return false; }, 150); }
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 } // namespace

@@ -17,33 +17,23 @@
 namespace {
 
 using account_test::AccountSandboxTest;
+using account_test::DemoNavigatorTest;
 const QString kSwap = QStringLiteral("/v1/earn/account/swap/history");
 
-class FinancePagesTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class FinancePagesTest : public DemoNavigatorTest
 {
 protected:
+    void putServices() override
+    {
+        Get::put(new FinanceService(), {}, true);
+    }
     void SetUp() override
     {
-        AccountSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        signInDemo();
-        Get::put(new FinanceService(), {}, true);
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        DemoNavigatorTest::SetUp();
+        if (HasFatalFailure())
+            return;
         Router::instance().toNamed("/finance/myTeam");
         ASSERT_TRUE(on("/finance/myTeam"));
-    }
-    void TearDown() override
-    {
-        Router::instance().reset();
-        page.reset();
-        Get::reset();
-        locale.reset();
-        AccountSandboxTest::TearDown();
     }
     QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
     bool on(const QString& route, int ms = 8000)
@@ -74,8 +64,6 @@ protected:
         const auto all = sandbox().requests(kSwap);
         return all.isEmpty() ? QJsonObject() : all.last().json().toObject();
     }
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 } // namespace

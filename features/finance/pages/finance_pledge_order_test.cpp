@@ -16,33 +16,23 @@
 namespace {
 
 using account_test::AccountSandboxTest;
+using account_test::DemoNavigatorTest;
 
-class FinancePledgeOrderTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class FinancePledgeOrderTest : public DemoNavigatorTest
 {
 protected:
+    void putServices() override
+    {
+        Get::put(new FinanceService(), {}, true);
+    }
     void SetUp() override
     {
-        AccountSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        signInDemo();
-        Get::put(new FinanceService(), {}, true);
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        DemoNavigatorTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // A page under the form, for the form to go back to.
         Router::instance().toNamed("/finance/myTeam");
         ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam"; }));
-    }
-    void TearDown() override
-    {
-        Router::instance().reset();
-        page.reset();
-        Get::reset();
-        locale.reset();
-        AccountSandboxTest::TearDown();
     }
     QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
     SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
@@ -67,8 +57,6 @@ protected:
             out << r.json().toObject();
         return out;
     }
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 } // namespace

@@ -21,38 +21,29 @@
 namespace {
 
 using account_test::AccountSandboxTest;
+using account_test::DemoNavigatorTest;
 const QString kSearch = QStringLiteral("/v1/earn/team/referral/search");
 const QString kOrders = QStringLiteral("/v1/earn/team/staking/order");
 const QString kTeam = QStringLiteral("/v1/earn/team/staking/info/team");
 QDate today() { return Clock::instance().now().toLocalTime().date(); }
 
-class FinanceTeamTest : public AccountSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class FinanceTeamTest : public DemoNavigatorTest
 {
 protected:
-    void SetUp() override
+    void beforeSignIn() override
     {
-        AccountSandboxTest::SetUp();
         // One calendar for both ends, so the date filters meet the demo's order dates.
         sandbox().setNow([this] { return clock().now().toMSecsSinceEpoch(); });
-        locale = std::make_unique<ScopedLocale>();
-        signInDemo();
+    }
+    void putServices() override
+    {
         Get::put(new FinanceService(), {}, true);
         FinanceUserPledgeLogic::resetExpandedForTest();
-        loadAppFonts();
-        updateTheme(dark() ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
     }
     void TearDown() override
     {
         sandbox().setNow({});
-        Router::instance().reset();
-        page.reset();
-        Get::reset();
-        locale.reset();
-        AccountSandboxTest::TearDown();
+        DemoNavigatorTest::TearDown();
     }
     bool dark() const { return GetParam() == PageTheme::Dark; }
     QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
@@ -91,8 +82,6 @@ protected:
     {
         return until([&] { return !page->exists(name); }, 5000);
     }
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 } // namespace
