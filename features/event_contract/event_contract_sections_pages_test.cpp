@@ -95,6 +95,9 @@ TEST_P(EventContractSectionsPagesTest, AVisitorSeesThePairWithoutPositions)
     ASSERT_TRUE(visitor.load(QStringLiteral("qrc:/App/features/event_contract/pages/EventContractTabEntry.qml")));
     ASSERT_TRUE(pump([&] { return visitor.shown("ecSymbol") && visitor.shown("ecSymbol")->property("text") == "BTC/USDT"; }));
     ASSERT_TRUE(pump([&] { return visitor.shown("ecPositionsEmpty") != nullptr; }));
+    auto* ctl = EventContractController::findActive();
+    ASSERT_NE(ctl, nullptr);
+    ASSERT_TRUE(pump([&] { return ctl->klineCandleCount() > 0; })) << "the chart needs no account";
     visitor.screenshot(shot("event_contract_signed_out"));
 }
 

@@ -31,6 +31,7 @@ BasePage {
         // Pulled down past the top: everything is reloaded.
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (scroll.contentY < -ScreenUtil.h(64) && page.ctl) page.ctl.refresh()
+        onMovementStarted: tradePanel.quantityBar.input.focus = false
         // Pull-up on "Completed" loads the next page of settled positions.
         onAtYEndChanged: {
             if (scroll.atYEnd && page.ctl && page.ctl.positionTabIndex === 1 && page.ctl.closedHasMore
@@ -76,7 +77,7 @@ BasePage {
                     }
                 }
             }
-            Item { width: 1; height: page.closedMarket ? ScreenUtil.h(8) : 0 }
+            Item { width: 1; height: ScreenUtil.h(8) }
 
             EventContractPairHeader {
                 x: ScreenUtil.w(16)
@@ -125,7 +126,12 @@ BasePage {
         anchors.right: parent.right
         y: parent.height - height - (Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0)
         height: ScreenUtil.h(44)
-        color: AppTheme.colors.bgCommonSecondary
+        color: AppTheme.colors.bgCommonPrimary
+        Rectangle {
+            width: parent.width
+            height: 0.5
+            color: AppTheme.colors.dividerColor
+        }
         Text {
             objectName: "ecRangeLabel"
             x: ScreenUtil.w(16)

@@ -167,7 +167,11 @@ Column {
                 }
                 TapHandler {
                     enabled: !root.closedMarket
-                    onTapped: if (root.ctl) root.ctl.submit(button.modelData)
+                    onTapped: {
+                        quantity.input.focus = false // the keyboard goes before any sheet comes up
+                        if (root.ctl)
+                            root.ctl.submit(button.modelData)
+                    }
                 }
             }
         }
