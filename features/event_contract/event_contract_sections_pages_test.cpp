@@ -47,6 +47,8 @@ TEST_P(EventContractSectionsPagesTest, HeaderChartAndPanelSheetsChangeWhatThePag
     tapShown("ecSymbolCard_xau_usdt");
     ASSERT_TRUE(gone("ecSymbolSidePanel"));
     ASSERT_TRUE(pump([&] { return textOf("ecSymbol") == "XAU/USDT" && ctl->apiSymbol() == "xau_usdt"; }));
+    // Gold has candles of its own too (the sandbox draws them from its index).
+    ASSERT_TRUE(pump([&] { return !ctl->klineLoading() && ctl->klineCandleCount() > 0 && ctl->klineData().last().close < 10'000; }));
 
     tapShown("ecPeriodChip");
     ASSERT_TRUE(appears("ecPeriodRow1"));
