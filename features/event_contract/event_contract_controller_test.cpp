@@ -181,4 +181,45 @@ TEST_F(EventContractControllerTest, OrderOpensSettlesAndTheChannelsComeBack)
         << keysOf("USER_SETTLEMENT").join(',').toStdString();
 }
 
+// The chart: the first delivery of a follow is drawn at once, later ones 800 ms after the last;
+// deliveries for another symbol or interval change nothing; quick interval taps follow only the last.
+TEST_F(EventContractControllerTest, KlineDeliveriesAreCoalescedAndIntervalTapsDebounced)
+{
+    start(false);
+    const QString klinePath = QStringLiteral("/v1/future-u/market/public/q/kline");
+    ASSERT_TRUE(pump([&] { return controller->klineCandleCount() > 0 && !controller->klineLoading(); }));
+    const auto candles = [](int n) {
+        QList<KLineEntityData> out;
+        for (int i = 0; i < n; ++i) {
+            KLineEntityData d;
+            d.open = d.close = d.high = d.low = 65000 + i;
+            d.time = 1'767'225'600'000 + i * 180'000;
+            out << d;
+        }
+        return out;
+    };
+    const int shown = controller->klineCandleCount();
+    controller->didReceiveKlineDatas(candles(2), "3m", "eth_usdt");
+    controller->didReceiveKlineDatas(candles(2), "5m", "btc_usdt");
+    controller->didReceiveKlineDatas(candles(2), "3m", "btc_usdt");
+    advance(700);
+    controller->didReceiveKlineDatas(candles(3), "3m", "btc_usdt"); // restarts the wait
+    advance(799);
+    EXPECT_EQ(controller->klineCandleCount(), shown);
+    advance(1);
+    EXPECT_EQ(controller->klineCandleCount(), 3);
+
+    const int follows = sent(klinePath).size();
+    controller->onKlineIntervalSelected(0); // 1m
+    advance(100);
+    controller->onKlineIntervalSelected(2); // 5m
+    advance(100);
+    controller->onKlineIntervalSelected(3); // 15m
+    advance(219);
+    EXPECT_EQ(sent(klinePath).size(), follows);
+    advance(1);
+    ASSERT_TRUE(waitFor([&] { return sent(klinePath).size() == follows + 1; }));
+    EXPECT_EQ(sent(klinePath).last().query.queryItemValue("interval"), "15m");
+}
+
 } // namespace

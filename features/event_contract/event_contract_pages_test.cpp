@@ -60,11 +60,16 @@ TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
     tapShown("ecConfirmOk");
 
     ASSERT_TRUE(appears("ecOpenCard0"));
-    ASSERT_TRUE(pump([&] { return !textOf("ecCardStrike0").contains("--  "); }));
+    // The strike price comes with the order-open push; the chart draws the position's entry line.
+    ASSERT_TRUE(pump([&] { return !textOf("ecCardStrike0").isEmpty() && textOf("ecCardStrike0") != "--"; }));
+    EXPECT_EQ(ctl->klinePositionCount(), 1);
+    EXPECT_TRUE(textOf("ecCardRight0").startsWith("Settlement countdown: ")) << textOf("ecCardRight0").toStdString();
     ASSERT_TRUE(pump([&] { return ctl->availableUsdt() < before; }));
     const QString countdown = textOf("ecCardRight0");
     advance(1000);
     ASSERT_TRUE(pump([&] { return textOf("ecCardRight0") != countdown; }));
+    Q_EMIT ctl->scrollToPositionsRequested();
+    page->settle();
     page->screenshot(shot("event_contract_open"));
 
     const QString orderId = ctl->openPositions()->rows().first().id;
@@ -84,6 +89,8 @@ TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
     ASSERT_TRUE(settled.result == "WIN" || settled.result == "LOSE") << settled.result.toStdString();
     const double expected = before - 10 + (settled.result == "WIN" ? 10 + settled.pnl.value_or(0) : 0);
     ASSERT_TRUE(pump([&] { return std::abs(ctl->availableUsdt() - expected) < 0.005; })) << ctl->availableUsdt();
+    Q_EMIT ctl->scrollToPositionsRequested();
+    page->settle();
     page->screenshot(shot("event_contract_completed"));
 
     // A 499 stop, then the back-off on the app clock: prices move again on the same page.

@@ -327,7 +327,7 @@ EventContractPublicWs& EventContractPublicWs::instance()
 
 EventContractWsSubscriptionPtr EventContractPublicWs::subscribePrice(std::function<void(const EventContractWsPricePush&)> onPush)
 {
-    return add(EventContractWsChannel(EventContractChannelKind::price, {}, std::nullopt), reader(std::move(onPush)));
+    return add(EventContractPriceChannel(), reader(std::move(onPush)));
 }
 
 EventContractWsSubscriptionPtr EventContractPublicWs::subscribeOrderOpen(
@@ -337,13 +337,13 @@ EventContractWsSubscriptionPtr EventContractPublicWs::subscribeOrderOpen(
     const QString symbol = contractSymbol.trimmed();
     if (symbol.isEmpty())
         throw std::invalid_argument("contractSymbol: empty");
-    return add(EventContractWsChannel(EventContractChannelKind::orderOpen, {symbol}, listenKey), reader(std::move(onPush)));
+    return add(EventContractOrderOpenChannel(symbol, listenKey), reader(std::move(onPush)));
 }
 
 EventContractWsSubscriptionPtr EventContractPublicWs::subscribeFundBalance(
     std::function<void(const EventContractWsFundBalancePush&)> onPush)
 {
-    return add(EventContractWsChannel(EventContractChannelKind::fundBalance, {}, std::nullopt), reader(std::move(onPush)));
+    return add(EventContractFundBalanceChannel(), reader(std::move(onPush)));
 }
 
 bool EventContractPublicWs::unsubscribe(const EventContractWsSubscriptionPtr& subscription)
@@ -360,19 +360,19 @@ EventContractPrivateWs& EventContractPrivateWs::instance()
 EventContractWsSubscriptionPtr EventContractPrivateWs::subscribeSettlement(
     const QString& listenKey, std::function<void(const EventContractWsSettlementPush&)> onPush)
 {
-    return add(EventContractWsChannel(EventContractChannelKind::userSettlement, {}, listenKey), reader(std::move(onPush)));
+    return add(EventContractUserSettlementChannel(listenKey), reader(std::move(onPush)));
 }
 
 EventContractWsSubscriptionPtr EventContractPrivateWs::subscribeLotteryTrigger(
     const QString& listenKey, std::function<void(const EventContractWsLotteryTriggerPush&)> onPush)
 {
-    return add(EventContractWsChannel(EventContractChannelKind::lotteryTrigger, {}, listenKey), reader(std::move(onPush)));
+    return add(EventContractLotteryTriggerChannel(listenKey), reader(std::move(onPush)));
 }
 
 EventContractWsSubscriptionPtr EventContractPrivateWs::subscribeLotteryDrawResult(const QString& listenKey,
                                                                                   std::function<void(const QJsonObject&)> onPush)
 {
-    return add(EventContractWsChannel(EventContractChannelKind::lotteryDrawResult, {}, listenKey),
+    return add(EventContractLotteryDrawResultChannel(listenKey),
                [onPush = std::move(onPush)](const QJsonObject& frame) {
                    const QJsonValue data = frame.value(QLatin1String("data"));
                    if (data.isObject())

@@ -66,6 +66,44 @@ private:
     std::optional<QString> _listenKey;
 };
 
+// The six channel kinds. Each takes the next id of its own kind; they slice into the common channel.
+struct EventContractPriceChannel : EventContractWsChannel
+{
+    EventContractPriceChannel() : EventContractWsChannel(EventContractChannelKind::price, {}, std::nullopt) {}
+};
+struct EventContractOrderOpenChannel : EventContractWsChannel
+{
+    EventContractOrderOpenChannel(const QString& contractSymbol, const std::optional<QString>& listenKey)
+        : EventContractWsChannel(EventContractChannelKind::orderOpen, {contractSymbol}, listenKey)
+    {
+    }
+};
+struct EventContractFundBalanceChannel : EventContractWsChannel
+{
+    EventContractFundBalanceChannel() : EventContractWsChannel(EventContractChannelKind::fundBalance, {}, std::nullopt) {}
+};
+struct EventContractUserSettlementChannel : EventContractWsChannel
+{
+    explicit EventContractUserSettlementChannel(const QString& listenKey)
+        : EventContractWsChannel(EventContractChannelKind::userSettlement, {}, listenKey)
+    {
+    }
+};
+struct EventContractLotteryTriggerChannel : EventContractWsChannel
+{
+    explicit EventContractLotteryTriggerChannel(const QString& listenKey)
+        : EventContractWsChannel(EventContractChannelKind::lotteryTrigger, {}, listenKey)
+    {
+    }
+};
+struct EventContractLotteryDrawResultChannel : EventContractWsChannel
+{
+    explicit EventContractLotteryDrawResultChannel(const QString& listenKey)
+        : EventContractWsChannel(EventContractChannelKind::lotteryDrawResult, {}, listenKey)
+    {
+    }
+};
+
 /// One listener: its channel and a handler of whole frames. The caller keeps it to give it back.
 struct EventContractWsSubscription
 {

@@ -1,4 +1,5 @@
 #include "features/event_contract/controller/event_contract_controller.h"
+#include "features/event_contract/event_contract_routes.h"
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -11,6 +12,7 @@
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/event_contract/utils/event_contract_format.h"
+#include "features/trade/common/apis/kline_repository.h"
 #include "features/trade/common/widgets/alert.h"
 #include "l10n/lt.h"
 #include "platform/get/get.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<EventContractController>([] { return new EventContractController; });
+const bool kRegistered = PageControllerRegistry::add<EventContractController>([] { return EventContractBinding::dependencies(); });
 
 QString percent(double rate)
 {
@@ -50,6 +52,7 @@ EventContractController::EventContractController(QObject* parent)
     const auto precision = [this](const EventContractPosition& p) { return _pricePrecisionOf(p); };
     _open->setPrecisionLookup(precision);
     _closedModel->setPrecisionLookup(precision);
+    _followChartInputs();
 }
 
 EventContractController::~EventContractController()
@@ -151,12 +154,15 @@ QCoro::Task<> EventContractController::_bootstrap()
     _bindEventContractFundBalanceWs();
     if (signedIn())
         _syncEventContractPrivateWs();
+    _loadKlineOnly();
 }
 
 QCoro::Task<> EventContractController::loadSymbolList()
 {
     auto alive = _alive;
     QList<EventContractSymbolListItem> list;
+    _symbolListLoading = true;
+    Q_EMIT symbolListChanged();
     try {
         list = co_await _service.fetchSymbolList(cancelToken());
     } catch (const EventContractReadError& e) {
@@ -165,6 +171,7 @@ QCoro::Task<> EventContractController::loadSymbolList()
     }
     if (!*alive || _closed)
         co_return;
+    _symbolListLoading = false;
     _symbolList = list;
     if (!_apiSymbol.isEmpty())
         _displaySymbol = eventContractDisplayFromApi(_symbolList, _apiSymbol);
@@ -249,6 +256,7 @@ QCoro::Task<> EventContractController::_onApiSymbolChanged()
     if (!*alive || _closed)
         co_return;
     _applySnapshotAndPeriods();
+    _loadKlineOnly();
     co_await _loadPositions();
     if (!*alive || _closed)
         co_return;
@@ -260,11 +268,13 @@ QCoro::Task<> EventContractController::_onApiSymbolChanged()
 
 void EventContractController::selectPeriod(int index)
 {
-    if (index < 0 || index >= _effectivePeriods.size() || index == _selectedPeriodIndex)
+    // Choosing the period already chosen rebuilds and logs all the same.
+    if (index < 0)
         return;
     _selectedPeriodIndex = index;
-    EventContractAnalytics::logPeriodSelect(_effectivePeriods.at(index).period);
     _applySnapshotAndPeriods();
+    if (const auto period = currentPeriod())
+        EventContractAnalytics::logPeriodSelect(period->period);
 }
 
 void EventContractController::refresh()
@@ -279,6 +289,7 @@ QCoro::Task<> EventContractController::pullRefresh()
     if (!*alive || _closed)
         co_return;
     _applySnapshotAndPeriods();
+    _loadKlineOnly();
     co_await _loadPositions();
     if (!*alive || _closed)
         co_return;
@@ -347,11 +358,13 @@ QCoro::Task<> EventContractController::_loadAvailableUsdt()
 
 void EventContractController::setAccountType(int type)
 {
-    if ((type != 0 && type != 1) || type == _accountType)
+    if (type != 0 && type != 1)
         return;
-    _accountType = type;
-    EventContractAnalytics::logAccountSwitch(type == 1);
-    Q_EMIT availableUsdtChanged();
+    // The balance is reloaded also for the account already chosen.
+    if (type != _accountType) {
+        _accountType = type;
+        Q_EMIT availableUsdtChanged();
+    }
     AppErrorZone::run(_loadAvailableUsdt());
 }
 
@@ -448,7 +461,7 @@ void EventContractController::onPositionHistoryIconTap()
     const QVariantMap args{{QStringLiteral("symbol"), _apiSymbol}};
     AppErrorZone::run([](QString route, QVariantMap args) -> QCoro::Task<> {
         (void)co_await Router::instance().toNamed(route, args);
-    }(QStringLiteral("/trade/event-contract/transaction-history"), args));
+    }(EventContractRoutes::transactionHistory(), args));
 }
 
 void EventContractController::loadMoreClosed()
@@ -616,6 +629,8 @@ void EventContractController::submit(bool isHigher)
 
 void EventContractController::confirmOrder(const QString& amount, bool dontShowAgain)
 {
+    if (std::exchange(_confirmSheetOpen, false))
+        Router::instance().closeBottomSheet();
     _confirmationOpen = false;
     Q_EMIT confirmationChanged();
     Q_EMIT orderConfirmationAnswered(amount.trimmed().isEmpty() ? QStringLiteral("0") : amount, dontShowAgain);
@@ -675,14 +690,17 @@ QCoro::Task<> EventContractController::submitOrder(bool isHigher)
         _confirmationIsHigher = isHigher;
         _confirmationOpen = true;
         Q_EMIT confirmationChanged();
+        if (Router::instance().hasContext())
+            AppErrorZone::run(_openConfirmSheet(isHigher));
         const auto [amount, dont] = co_await qCoro(this, &EventContractController::orderConfirmationAnswered);
         if (!*alive || _closed || amount.isEmpty())
             co_return;
-        stake = amount.toDouble();
-        if (!(stake > 0))
+        const auto confirmed = OrderConfirmSheetResult::fromSheet(amount, dont);
+        if (!confirmed)
             co_return fail(lt.event_contract_enter_valid_amount());
+        stake = confirmed->amount;
         setQuantityText(stake == std::trunc(stake) ? QString::number(qint64(stake)) : QString::number(stake, 'f', 2));
-        dontShowAgain = dont;
+        dontShowAgain = confirmed->dontShowAgain;
     }
 
     const QString symbol = orderSymbolForApi();
@@ -1073,6 +1091,7 @@ void EventContractController::_cancelOpenPositionIndexPriceBatch()
 void EventContractController::_pauseUiBurstFor()
 {
     _uiBurstPausedUntil = Clock::instance().elapsedMs() + uiBurstPauseMs;
+    _cancelKlineWsThrottle();
     _cancelEcPriceThrottle();
     _cancelOpenPositionIndexPriceBatch();
 }
@@ -1141,6 +1160,10 @@ void EventContractController::onClose()
     if (_closed)
         return;
     _closed = true;
+    _pageVisit.onDispose(Clock::instance().nowMs());
+    _stopKline();
+    if (std::exchange(_confirmSheetOpen, false))
+        Router::instance().closeBottomSheet();
     _cancelOrderOpenBackfillSubscription();
     _cancelEcPriceThrottle();
     _cancelOpenPositionIndexPriceBatch();

@@ -9,14 +9,19 @@
 // ignored. The private channels carry the user's access token as listen key: bound at sign-in,
 // unbound at sign-out, bound again when the token changes, and every channel is bound again when
 // the socket comes back after the server's 499 stop.
+#include "candle_engine/entity/order_entity.h"
 #include "common/base/base_controller.h"
 #include "features/event_contract/bindings/event_contract_ws.h"
 #include "features/event_contract/controller/event_contract_position_model.h"
 #include "features/event_contract/models/event_contract_models.h"
 #include "features/event_contract/models/event_contract_reward_models.h"
+#include "features/event_contract/analytics/event_contract_page_visit.h"
 #include "features/event_contract/service/event_contract_service.h"
+#include "features/trade/common/apis/follow_delegates.h"
+#include "features/trade/common/constant/k_line_interval_enum.h"
 
 #include <QCoro/QCoroTask>
+#include <QColor>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -24,8 +29,21 @@
 #include <QVariantList>
 #include <memory>
 #include <optional>
+#include <vector>
 
-class EventContractController : public BaseController
+class KChartWidget;
+class KlineRepository;
+
+/// What the order confirmation sheet answers when the user confirms.
+struct OrderConfirmSheetResult
+{
+    double amount = 0;
+    bool dontShowAgain = false;
+    /// The sheet's stake text (trimmed) as the confirmed amount; none when it is not above 0.
+    static std::optional<OrderConfirmSheetResult> fromSheet(const QString& stakeText, bool dontShowAgain);
+};
+
+class EventContractController : public BaseController, public KlineDelegate
 {
     Q_OBJECT
     Q_PROPERTY(QString apiSymbol READ apiSymbol NOTIFY symbolChanged)
@@ -59,6 +77,27 @@ class EventContractController : public BaseController
     Q_PROPERTY(int couponCount READ couponCount NOTIFY couponsChanged)
     Q_PROPERTY(QString selectedCouponLabel READ selectedCouponLabel NOTIFY couponsChanged)
     Q_PROPERTY(bool hasLotteryPending READ hasLotteryPending NOTIFY lotteryPendingChanged)
+    // Pair header and symbol picker.
+    Q_PROPERTY(bool symbolListLoading READ symbolListLoading NOTIFY symbolListChanged)
+    Q_PROPERTY(QVariantList symbolCards READ symbolCards NOTIFY symbolListChanged)
+    Q_PROPERTY(QString headerIcon READ headerIcon NOTIFY symbolChanged)
+    Q_PROPERTY(QString headerSymbolText READ headerSymbolText NOTIFY symbolChanged)
+    Q_PROPERTY(QString headerSubtitle READ headerSubtitleText NOTIFY symbolChanged)
+    Q_PROPERTY(int headerChipHeight READ headerChipHeight NOTIFY symbolChanged)
+    Q_PROPERTY(bool hasPeriods READ hasPeriods NOTIFY snapshotChanged)
+    Q_PROPERTY(QString periodChipText READ periodChipText NOTIFY snapshotChanged)
+    Q_PROPERTY(QString selectedDurationLabel READ selectedDurationLabel NOTIFY snapshotChanged)
+    // Trade panel and sheets.
+    Q_PROPERTY(QString displayPairSlash READ displaySymbol NOTIFY symbolChanged)
+    Q_PROPERTY(QString orderConfirmWelfareCouponValue READ orderConfirmWelfareCouponValue NOTIFY couponsChanged)
+    Q_PROPERTY(QString welfareCouponTrailingText READ welfareCouponTrailingText NOTIFY couponsChanged)
+    Q_PROPERTY(bool welfareCouponHighlighted READ welfareCouponHighlighted NOTIFY couponsChanged)
+    // Chart.
+    Q_PROPERTY(QStringList klineIntervalLabels READ klineIntervalLabels CONSTANT)
+    Q_PROPERTY(int klineIntervalIndex READ klineIntervalIndex NOTIFY klineChanged)
+    Q_PROPERTY(bool klineLoading READ klineLoading NOTIFY klineChanged)
+    Q_PROPERTY(int klineCandleCount READ klineCandleCount NOTIFY klineChanged)
+    Q_PROPERTY(int klinePositionCount READ klinePositionCount NOTIFY klineChanged)
 
 public:
     static inline const QString contractTabTag = QStringLiteral("event_contract_contract_tab");
@@ -68,6 +107,8 @@ public:
     static constexpr int settlementRefreshMs = 450;
     static constexpr int orderOpenBackfillMs = 45'000;
     static constexpr int orderOpenBufferSize = 32;
+    static constexpr int klineThrottleMs = 800;
+    static constexpr int klineIntervalDebounceMs = 220;
 
     explicit EventContractController(QObject* parent = nullptr);
     ~EventContractController() override;
@@ -150,6 +191,65 @@ public:
     QCoro::Task<> _loadAvailableUsdt();
     QCoro::Task<> _fetchExchangeStatus();
 
+    // ---- pair header, sheets and the page visit ------------------------------------------------
+    bool symbolListLoading() const { return _symbolListLoading; }
+    QVariantList symbolCards() const;
+    QString headerIcon() const;
+    QString headerSymbolText() const;
+    QString headerSubtitleText() const;
+    /// 48 with a subtitle, 40 with an icon, else 30 (design units).
+    int headerChipHeight() const;
+    bool hasPeriods() const { return !_effectivePeriods.isEmpty(); }
+    QString periodChipText() const;
+    QString selectedDurationLabel() const;
+    QString orderConfirmWelfareCouponValue() const;
+    QString welfareCouponTrailingText() const;
+    bool welfareCouponHighlighted() const;
+    int availableCouponCount() const;
+    /// The stake range shown above the keyboard.
+    QString quantityOrderRangeLabel() const { return rangeLabel(); }
+    Q_INVOKABLE void setSymbolFromMarketPicker(const QString& key);
+    Q_INVOKABLE void openSymbolPicker();
+    /// The symbol picker asks for a fresh list once per opening.
+    Q_INVOKABLE void reloadSymbolList();
+    Q_INVOKABLE void openPeriodSheet();
+    Q_INVOKABLE void openSettingsSheet();
+    /// The balance row's "Switch": reloads the balance and opens the account sheet.
+    Q_INVOKABLE void onSwitchBalanceTap();
+    /// "My Predictions": the open tab, then the page scrolls to the positions.
+    Q_INVOKABLE void onMyPredictionsTap();
+    /// The confirmation sheet's "Confirm order": false (and an error shown) for an invalid stake.
+    Q_INVOKABLE bool confirmFromSheet(const QString& stakeText, bool dontShowAgain);
+    /// The settings sheet's switch: shown switched only once the server took it.
+    Q_INVOKABLE void setOrderConfirmEnabled(bool enabled);
+    QCoro::Task<bool> saveOrderConfirmEnabled(bool enabled);
+    /// The page's visible fraction (only 0 and 1 count) and the app going to and from the background.
+    Q_INVOKABLE void onPageVisibleFraction(double fraction);
+    Q_INVOKABLE void onAppActiveChanged(bool active);
+    const EventContractPageVisit& pageVisit() const { return _pageVisit; }
+
+    // ---- chart -------------------------------------------------------------------------------------
+    static const QList<KlineInterval>& klineIntervals();
+    QStringList klineIntervalLabels() const;
+    KlineInterval klineInterval() const { return _klineInterval; }
+    int klineIntervalIndex() const;
+    bool klineLoading() const { return _klineLoading; }
+    const QList<KLineEntityData>& klineData() const { return _klineData; }
+    int klineCandleCount() const { return int(_klineData.size()); }
+    int klinePositionCount() const;
+    Q_INVOKABLE void onKlineIntervalSelected(int index);
+    void onKlineIntervalSelected(KlineInterval interval);
+    /// The chart section's chart: candles and entry lines from now on.
+    Q_INVOKABLE void attachChart(QObject* chart);
+    /// One line per open position of the charted symbol, at its strike (else the index) price.
+    std::vector<PositionEntity> eventContractKlinePositions() const;
+    bool _eventContractPositionMatchesChart(const EventContractPosition& p, const QString& chartSymbol) const;
+    void didReceiveKlineDatas(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol) override;
+    void didReceiveHistoryKlineDatas(const QList<KLineEntityData>& candles, const QString& interval,
+                                     const QString& symbol) override;
+    void loadKlineDatasFailure() override;
+    Q_INVOKABLE void applyChartColors(bool dark, const QColor& rise, const QColor& fall, const QColor& background);
+
     // ---- coupons -------------------------------------------------------------------------------
     const QList<EventContractCoupon>& coupons() const { return _coupons; }
     int couponCount() const { return int(_coupons.size()); }
@@ -204,6 +304,9 @@ public:
     void _pauseUiBurstFor();
     bool _isUiBurstPaused();
     bool hasPrivateBindings() const { return bool(_settlementSubscription); }
+    /// Benches and tests: a symbol list, the shown symbol and open positions without a server.
+    void seedForTest(const QList<EventContractSymbolListItem>& symbols, const QString& apiSymbol,
+                     const QList<EventContractPosition>& open);
     bool backfillListening() const { return bool(_orderOpenSubscription); }
 
 Q_SIGNALS:
@@ -229,6 +332,9 @@ Q_SIGNALS:
     void orderConfirmationAnswered(QString amount, bool dontShowAgain);
     /// Positions were reloaded after a settlement or an order.
     void positionsReloaded();
+    void klineChanged();
+    /// The page brings the positions section into view.
+    void scrollToPositionsRequested();
 
 private:
     // A socket push handler that does nothing once the controller has gone.
@@ -269,6 +375,14 @@ private:
     void _applyOrderOpenBackfill(const EventContractWsOrderOpenPush& push);
     int _pricePrecisionOf(const EventContractPosition& p) const;
     void _setLoading(bool loading);
+    void _loadKlineOnly();
+    void _cancelKlineWsThrottle();
+    void _stopKline();
+    void _pushToChart();
+    /// Entry lines follow the open positions and, for those without a strike, the index price.
+    void _followChartInputs();
+    void _receiveKline(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol);
+    QCoro::Task<> _openConfirmSheet(bool isHigher);
 
     EventContractService _service;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
@@ -327,6 +441,20 @@ private:
     Timer _orderOpenBackfillTimer;
     std::optional<QString> _backfillOrderId;
     QList<EventContractWsOrderOpenPush> _bufferedOrderOpenPushes;
+
+    bool _symbolListLoading = false;
+    bool _confirmSheetOpen = false;
+    EventContractPageVisit _pageVisit;
+
+    std::unique_ptr<KlineRepository> _klineRepo;
+    KlineInterval _klineInterval = KlineInterval::minute3;
+    bool _klineLoading = false;
+    bool _awaitingFirstKline = false;
+    QList<KLineEntityData> _klineData;
+    std::optional<QList<KLineEntityData>> _pendingKlineList;
+    Timer _klineThrottleTimer;
+    Timer _klineIntervalDebounce;
+    QPointer<KChartWidget> _chart;
 
     QList<QMetaObject::Connection> _connections;
     Subscription _loginSubscription;

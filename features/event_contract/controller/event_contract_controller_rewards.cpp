@@ -1,6 +1,7 @@
 // The controller's reward layer: coupons and the selection, the reward fund (balance, counters,
 // marquee), and the lottery (pending record, prize table, draws, cash credit, pushes).
 #include "app/error_zone.h"
+#include "features/event_contract/event_contract_routes.h"
 #include "common/service/user_service.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
@@ -82,7 +83,7 @@ QCoro::Task<> EventContractController::openCouponPickerTask()
     QVariantMap args;
     args.insert(QStringLiteral("stakeAmount"), _quantity());
     args.insert(QStringLiteral("pickerMode"), true);
-    const QString route = QStringLiteral("/trade/event-contract/coupon-list");
+    const QString route = EventContractRoutes::couponList();
     auto opened = Router::instance().toNamed(route, args, RouteParameters{});
     const QVariant answer = co_await std::move(opened);
     if (!*alive || _closed)
@@ -188,7 +189,7 @@ QCoro::Task<> EventContractController::refreshRewardFundBalance()
 
 void EventContractController::onRewardFundAnnouncementTap()
 {
-    Router::instance().toNamed(QStringLiteral("/trade/event-contract/reward-fund-detail"),
+    Router::instance().toNamed(EventContractRoutes::rewardFundDetail(),
                                QVariantMap{{QStringLiteral("marquee_id"), QStringLiteral("marquee_list")}});
 }
 

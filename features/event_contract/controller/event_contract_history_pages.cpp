@@ -1,4 +1,5 @@
 #include "features/event_contract/controller/event_contract_history_pages.h"
+#include "features/event_contract/event_contract_routes.h"
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -19,9 +20,9 @@
 namespace {
 
 const bool kTransactionHistoryRegistered = PageControllerRegistry::add<EventContractTransactionHistoryController>(
-    [] { return new EventContractTransactionHistoryController; });
+    [] { return EventContractTransactionHistoryBinding::dependencies(); });
 const bool kIndexHistoryRegistered =
-    PageControllerRegistry::add<EventContractIndexHistoryController>([] { return new EventContractIndexHistoryController; });
+    PageControllerRegistry::add<EventContractIndexHistoryController>([] { return EventContractIndexHistoryBinding::dependencies(); });
 
 const QUrl kSymbolSheetUrl(QStringLiteral("qrc:/App/features/event_contract/widgets/EventContractIndexHistorySymbolSheet.qml"));
 const QUrl kDateTimeSheetUrl(QStringLiteral("qrc:/App/features/event_contract/widgets/EventContractDateTimePickerSheet.qml"));

@@ -1,5 +1,7 @@
 #include "features/event_contract/controller/event_contract_position_model.h"
 
+#include <QLocale>
+
 #include "features/event_contract/utils/event_contract_format.h"
 #include "l10n/lt.h"
 
@@ -24,7 +26,9 @@ QHash<int, QByteArray> EventContractPositionModel::roleNames() const
             {ResultTextRole, "resultText"},   {PnlTextRole, "pnlText"},       {TimeTextRole, "timeText"},
             {BullishRole, "bullish"},         {ClosedPnlTextRole, "closedPnlText"}, {PnlSignRole, "pnlSign"},
             {StakePlainTextRole, "stakePlainText"}, {SettlePriceTextRole, "settlePriceText"},
-            {StartTimeTextRole, "startTimeText"}, {SettleTimeTextRole, "settleTimeText"}, {CouponTextRole, "couponText"}};
+            {StartTimeTextRole, "startTimeText"}, {SettleTimeTextRole, "settleTimeText"}, {CouponTextRole, "couponText"},
+            {OpenStartTimeTextRole, "openStartTimeText"}, {OpenSettleTimeTextRole, "openSettleTimeText"},
+            {OpenQuantityTextRole, "openQuantityText"}, {OpenSettlePriceTextRole, "openSettlePriceText"}};
 }
 
 qint64 EventContractPositionModel::secondsLeft(const EventContractPosition& p, qint64 nowMs)
@@ -40,6 +44,47 @@ QString EventContractPositionModel::countdownText(qint64 seconds)
     const qint64 h = seconds / 3600, m = (seconds % 3600) / 60, s = seconds % 60;
     const auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     return h > 0 ? QString::number(h) + QLatin1Char(':') + two(m) + QLatin1Char(':') + two(s) : two(m) + QLatin1Char(':') + two(s);
+}
+
+QString EventContractPositionModel::formatPositionCountdown(const Lt& lt, qint64 expireTime, qint64 nowMs)
+{
+    if (expireTime < 1)
+        return lt.event_contract_countdown_invalid();
+    const qint64 left = expireTime - nowMs;
+    if (left < 0)
+        return lt.event_contract_countdown_zero();
+    const qint64 seconds = left / 1000;
+    const auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    return two(seconds / 3600) + QLatin1Char(':') + two((seconds / 60) % 60) + QLatin1Char(':') + two(seconds % 60);
+}
+
+namespace {
+
+QString grouped(double value, int decimals)
+{
+    static const QLocale en(QLocale::English, QLocale::UnitedStates);
+    return en.toString(value, 'f', decimals);
+}
+
+} // namespace
+
+QString EventContractPositionModel::fmtQuantity(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("--");
+    if (value == std::trunc(value))
+        return grouped(value, 0);
+    QString text = grouped(value, 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+QString EventContractPositionModel::fmtPrice(double value)
+{
+    return std::isfinite(value) ? grouped(value, 2) : QStringLiteral("--");
 }
 
 QVariant EventContractPositionModel::data(const QModelIndex& index, int role) const
@@ -61,7 +106,7 @@ QVariant EventContractPositionModel::data(const QModelIndex& index, int role) co
         return price > 0 ? eventContractFormatPriceTruncate(precision, price) : QStringLiteral("--");
     }
     case PayoutTextRole: return QString::number(std::round(p.payoutRate * 100)) + QLatin1Char('%');
-    case CountdownTextRole: return countdownText(secondsLeft(p, Clock::instance().nowMs()));
+    case CountdownTextRole: return lt.event_contract_settlement_countdown(formatPositionCountdown(lt, p.expireTime, Clock::instance().nowMs()));
     case ResultTextRole: return p.result;
     case PnlTextRole: {
         const double pnl = p.pnl.value_or(0);
@@ -82,6 +127,14 @@ QVariant EventContractPositionModel::data(const QModelIndex& index, int role) co
     case StartTimeTextRole: return EventContractClosedHistoryRow::formatTime(p.createdTime);
     case SettleTimeTextRole: return EventContractClosedHistoryRow::formatTime(EventContractClosedHistoryRow::fromPosition(p).settleTime);
     case CouponTextRole: return EventContractClosedHistoryRow::welfareCouponDisplayForType(lt, p.couponType);
+    case OpenStartTimeTextRole: return EventContractClosedHistoryRow::formatTime(p.openTime);
+    case OpenSettleTimeTextRole:
+        return EventContractClosedHistoryRow::formatTime(p.settleTime && *p.settleTime > 0 ? *p.settleTime : p.expireTime);
+    case OpenQuantityTextRole: return fmtQuantity(p.stakeAmount);
+    case OpenSettlePriceTextRole: {
+        const auto price = p.settlePrice ? p.settlePrice : p.indexPrice;
+        return price ? fmtPrice(*price) : QStringLiteral("--");
+    }
     default: return {};
     }
 }

@@ -10,6 +10,8 @@
 #include <QList>
 #include <functional>
 
+class Lt;
+
 class EventContractPositionModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -39,7 +41,20 @@ public:
         StartTimeTextRole,
         SettleTimeTextRole,
         CouponTextRole,
+        // The open card.
+        OpenStartTimeTextRole,
+        OpenSettleTimeTextRole,
+        OpenQuantityTextRole,
+        OpenSettlePriceTextRole,
     };
+
+    /// The settlement countdown: "--:--:--" without an expiry, "00:00:00" once past, else hours
+    /// (not limited to 24), minutes and seconds, fractions of a second dropped.
+    static QString formatPositionCountdown(const Lt& lt, qint64 expireTime, qint64 nowMs);
+    /// The open card's amount: whole with separators, else at most two decimals.
+    static QString fmtQuantity(double value);
+    /// The open card's settlement price: always two decimals with separators.
+    static QString fmtPrice(double value);
 
     /// precisionOf gives the price precision of a position's symbol.
     explicit EventContractPositionModel(bool open, QObject* parent = nullptr);

@@ -111,6 +111,68 @@ QString EventContractSymbolListItem::apiSymbol() const
     return collapseUnderscores(upper.toLower().replace(QLatin1Char('-'), QLatin1Char('_')));
 }
 
+namespace {
+
+// Gold and oil carry an alias under their ticker: their tickers alone mean little to most users.
+enum class PickerAlias { none, gold, oil };
+
+PickerAlias pickerAliasOf(const EventContractSymbolListItem& item)
+{
+    const QString api = item.apiSymbol();
+    const QString compact = item.symbol.trimmed().toUpper().remove(QLatin1Char('_'));
+    if (api == QLatin1String("xaut_usdt") || compact == QLatin1String("XAUTUSDT"))
+        return PickerAlias::gold;
+    if (api == QLatin1String("cl_usdt") || compact == QLatin1String("CLUSDT"))
+        return PickerAlias::oil;
+    return PickerAlias::none;
+}
+
+int wholePercent(double rate)
+{
+    if (!std::isfinite(rate))
+        return 0;
+    return std::clamp(int(std::lround(rate * 100)), 0, 100);
+}
+
+} // namespace
+
+bool EventContractSymbolListItem::showHeaderSubtitle() const
+{
+    return pickerAliasOf(*this) != PickerAlias::none;
+}
+
+std::optional<QString> EventContractSymbolListItem::hardcodedPickerAlias(const Lt& lt) const
+{
+    switch (pickerAliasOf(*this)) {
+    case PickerAlias::gold: return lt.event_contract_symbol_alias_gold();
+    case PickerAlias::oil: return lt.event_contract_symbol_alias_oil();
+    case PickerAlias::none: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> EventContractSymbolListItem::headerSubtitle(const Lt& lt) const
+{
+    return showHeaderSubtitle() ? hardcodedPickerAlias(lt) : std::nullopt;
+}
+
+QString EventContractSymbolListItem::pickerListTitle(const Lt& lt) const
+{
+    const QString base = (displaySymbol.trimmed().isEmpty() ? symbol : displaySymbol).trimmed();
+    const auto alias = hardcodedPickerAlias(lt);
+    return alias ? base + QLatin1Char('(') + *alias + QLatin1Char(')') : base;
+}
+
+int EventContractSymbolListItem::higherPayPercent() const
+{
+    return wholePercent(higherPayRate);
+}
+
+int EventContractSymbolListItem::lowerPayPercent() const
+{
+    return wholePercent(lowerPayRate);
+}
+
 QList<EventContractSymbolPeriod> eventContractSortedPeriods(const EventContractSymbolListItem& item)
 {
     QList<EventContractSymbolPeriod> out = item.periods;

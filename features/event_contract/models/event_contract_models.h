@@ -66,6 +66,13 @@ struct EventContractSymbolListItem
     static EventContractSymbolListItem fromJson(const QJsonObject& json);
     /// The symbol key in API form: BTCUSDT gives btc_usdt.
     QString apiSymbol() const;
+    // What the pair header and the symbol picker show.
+    bool showHeaderSubtitle() const;
+    std::optional<QString> hardcodedPickerAlias(const Lt& lt) const;
+    std::optional<QString> headerSubtitle(const Lt& lt) const;
+    QString pickerListTitle(const Lt& lt) const;
+    int higherPayPercent() const;
+    int lowerPayPercent() const;
     bool operator==(const EventContractSymbolListItem&) const = default;
 };
 

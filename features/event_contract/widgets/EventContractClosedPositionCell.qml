@@ -120,33 +120,9 @@ Item {
                 label: Lt.text("event_contract_settlement_time_label"); value: root.settleTimeText
             }
         }
-        Item {
+        EventContractPositionWelfareCouponRow {
             width: parent.width
-            height: coupon.implicitHeight
-            ThemedImage {
-                id: couponIcon
-                width: ScreenUtil.w(16)
-                height: ScreenUtil.w(16)
-                anchors.verticalCenter: parent.verticalCenter
-                source: "qrc:/assets/image/svg/event_coupon.svg"
-                tint: AppTheme.colors.textSecondary
-            }
-            Text {
-                anchors.left: couponIcon.right
-                anchors.leftMargin: ScreenUtil.w(4)
-                anchors.verticalCenter: parent.verticalCenter
-                text: Lt.text("event_contract_welfare_coupon_label")
-                color: AppTheme.colors.textSecondary
-                font.pointSize: ScreenUtil.spFont(12)
-            }
-            Text {
-                id: coupon
-                anchors.right: parent.right
-                text: root.couponText
-                color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(12)
-                font.weight: Font.Medium
-            }
+            couponText: root.couponText
         }
     }
 }

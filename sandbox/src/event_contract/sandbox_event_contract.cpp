@@ -646,6 +646,57 @@ void SandboxEventContract::installRoutes()
     srv.addRoute("POST", QStringLiteral("/sandbox/event-contract/499"), [this](const SandboxRequest&) {
         return SandboxReply::ok(QJsonValue(_server.send499(SandboxSocketKind::EventContract)));
     });
+
+    // Futures candles of the symbols the market simulator lacks (gold, silver), drawn from the index
+    // this engine records, so the page's chart has candles for every symbol it offers. Every other
+    // symbol goes to the market's own route.
+    const QString klinePath = QStringLiteral("/v1/future-u/market/public/q/kline");
+    const SandboxHandler market = srv.route("GET", klinePath);
+    srv.addRoute("GET", klinePath, [this, market](const SandboxRequest& r) {
+        const QString symbol = queryText(r, "symbol").toLower();
+        const Symbol* sym = find(symbol);
+        if (!sym || _server.simulator().find(symbol))
+            return market ? market(r) : SandboxReply::okJson(json::array());
+        bool hasEnd = false;
+        const qint64 end = r.query.queryItemValue(QStringLiteral("endTime")).toLongLong(&hasEnd);
+        bool hasLimit = false;
+        const int limit = r.query.queryItemValue(QStringLiteral("limit")).toInt(&hasLimit);
+        return SandboxReply::okJson(indexCandles(*sym, queryText(r, "interval"), hasLimit ? limit : 500,
+                                                 hasEnd ? std::min(end, _server.nowMs()) : _server.nowMs()));
+    });
+}
+
+json SandboxEventContract::indexCandles(const Symbol& sym, const QString& interval, int limit, qint64 endTime) const
+{
+    static const QHash<QString, qint64> intervals{{"1m", 60'000},     {"3m", 180'000},     {"5m", 300'000},
+                                                  {"15m", 900'000},   {"30m", 1'800'000},  {"1h", 3'600'000},
+                                                  {"4h", 14'400'000}, {"1d", 86'400'000}};
+    json out = json::array();
+    const qint64 ms = intervals.value(interval);
+    if (ms == 0)
+        return out;
+    const qint64 now = _server.nowMs();
+    const qint64 current = (endTime / ms) * ms;
+    limit = std::clamp(limit, 1, 1500);
+    const auto text = [&](double v) { return s(QString::number(v, 'f', sym.pricePrecision)); };
+    for (int i = limit - 1; i >= 0; --i) {
+        const qint64 t = current - i * ms;
+        const bool live = t + ms > now;
+        const double open = recordedPrice(sym.symbol, (t - 1) / 1000);
+        const double close = live ? indexPrice(sym.symbol) : recordedPrice(sym.symbol, (t + ms - 1) / 1000);
+        const double wick = sym.basePrice * 0.0004 * (1.2 + std::sin(double(t / ms)));
+        json c = json::object();
+        c["t"] = t;
+        c["s"] = s(sym.symbol);
+        c["o"] = text(open);
+        c["c"] = text(close);
+        c["h"] = text(std::max(open, close) + wick);
+        c["l"] = text(std::min(open, close) - wick);
+        c["a"] = "125.5";
+        c["v"] = s(QString::number(125.5 * close, 'f', 2));
+        out.push_back(std::move(c));
+    }
+    return out;
 }
 
 void registerSandboxEventContract(SandboxServer& server)

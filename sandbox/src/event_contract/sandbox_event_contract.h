@@ -126,6 +126,8 @@ private:
     void onTick();
     const Symbol* find(const QString& symbol) const;
     double recordedPrice(const QString& symbol, qint64 second) const;
+    /// Futures-shaped candles of a symbol from its recorded index, oldest first, up to endTime.
+    nlohmann::ordered_json indexCandles(const Symbol& sym, const QString& interval, int limit, qint64 endTime) const;
     void settle(Order& o);
     /// Sends {"type","data"} to event-contract connections subscribed to key with a listen key of user.
     int pushToUser(qint64 userId, const QString& type, const nlohmann::ordered_json& data, const QString& key);

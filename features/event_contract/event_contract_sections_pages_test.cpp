@@ -1,0 +1,111 @@
+// The event-contract page's sections and sheets in the app's navigator against the sandbox, in both
+// themes: the symbol picker and the period sheet change the pair shown, the chart's settings switch
+// the order confirmation on the server, the switch-account sheet moves the orders to the contract
+// account, the stake's range rides above the keyboard, and a visitor sees the page without figures.
+#include "features/event_contract/controller/event_contract_controller.h"
+#include "features/event_contract/event_contract_page_fixture_test.h"
+#include "features/event_contract/service/event_contract_service.h"
+
+#include <QQuickItem>
+
+namespace {
+
+class EventContractSectionsPagesTest : public EventContractPageTest
+{
+protected:
+    void openPage()
+    {
+        signInDemo();
+        Router::instance().toNamed(QStringLiteral("/trade/event-contract"), QVariantMap{{"source", "test"}});
+        ASSERT_TRUE(page->waitForStackIdle(8000));
+        ASSERT_TRUE(pump([&] { return textOf("ecSymbol") == "BTC/USDT"; }));
+        ctl = EventContractController::findActive();
+        ASSERT_NE(ctl, nullptr);
+        ASSERT_TRUE(pump([&] { return ctl->bootstrapped(); }));
+    }
+    bool gone(const QString& name)
+    {
+        return pump([&] { return shown(name) == nullptr; });
+    }
+
+    EventContractController* ctl = nullptr;
+};
+
+TEST_P(EventContractSectionsPagesTest, HeaderChartAndPanelSheetsChangeWhatThePageUses)
+{
+    openPage();
+    // The chart follows the pair's futures candles.
+    ASSERT_TRUE(pump([&] { return ctl->klineCandleCount() > 0 && !ctl->klineLoading(); }));
+    tapShown("ecKlineInterval0");
+    EXPECT_EQ(ctl->klineIntervalIndex(), 0);
+    ASSERT_TRUE(pump([&] { return ctl->klineCandleCount() > 0 && !ctl->klineLoading(); }));
+
+    tapShown("ecSymbolChip");
+    ASSERT_TRUE(appears("ecSymbolCard_xau_usdt"));
+    EXPECT_TRUE(shown("ecSymbolCard_btc_usdt")->property("selected").toBool());
+    page->screenshot(shot("event_contract_symbol_picker"));
+    tapShown("ecSymbolCard_xau_usdt");
+    ASSERT_TRUE(gone("ecSymbolSidePanel"));
+    ASSERT_TRUE(pump([&] { return textOf("ecSymbol") == "XAU/USDT" && ctl->apiSymbol() == "xau_usdt"; }));
+    // Gold has candles of its own too (the sandbox draws them from its index).
+    ASSERT_TRUE(pump([&] { return !ctl->klineLoading() && ctl->klineCandleCount() > 0 && ctl->klineData().last().close < 10'000; }));
+
+    tapShown("ecPeriodChip");
+    ASSERT_TRUE(appears("ecPeriodRow1"));
+    ASSERT_TRUE(shown("ecPeriodSelectedMark0"));
+    page->screenshot(shot("event_contract_period_sheet"));
+    tapShown("ecPeriodRow1");
+    ASSERT_TRUE(gone("ecPeriodSheet"));
+    EXPECT_EQ(ctl->selectedPeriodIndex(), 1);
+    EXPECT_EQ(textOf("ecPeriodChipText"), ctl->periodLabels().value(1));
+
+    // The chart's settings icon: the switch moves once the server took the change.
+    ASSERT_TRUE(ctl->orderConfirmEnabled());
+    tapShown("ecChartSettings");
+    ASSERT_TRUE(appears("ecOrderConfirmSwitch"));
+    page->screenshot(shot("event_contract_settings_sheet"));
+    tapShown("ecOrderConfirmSwitch");
+    ASSERT_TRUE(pump([&] { return !ctl->orderConfirmEnabled(); }));
+    EXPECT_FALSE(sent(event_contract_paths::settingOrderConfirm).isEmpty());
+    tapShown("ecSettingsClose");
+    ASSERT_TRUE(gone("ecSettingsSheet"));
+
+    // Spot or contract account, each with its available USDT.
+    tapShown("ecSwitchAccount");
+    ASSERT_TRUE(appears("ecAccountAvailable1"));
+    EXPECT_TRUE(shown("ecAccountChecked0"));
+    page->screenshot(shot("event_contract_switch_account_sheet"));
+    tapShown("ecAccountRow1");
+    ASSERT_TRUE(appears("ecAccountChecked1"));
+    tapShown("ecAccountConfirm");
+    ASSERT_TRUE(gone("ecSwitchAccountSheet"));
+    EXPECT_EQ(ctl->accountType(), 1);
+
+    // The stake's range above the keyboard while the stake has focus.
+    tapShown("ecStakeInput");
+    ASSERT_TRUE(appears("ecKeyboardToolbar"));
+    EXPECT_TRUE(textOf("ecRangeLabel").startsWith("Amount: ")) << textOf("ecRangeLabel").toStdString();
+    page->screenshot(shot("event_contract_keyboard_toolbar"));
+    tapShown("ecKeyboardFinish");
+    EXPECT_TRUE(gone("ecKeyboardToolbar"));
+}
+
+// A visitor (the contract tab hides the tab, but the page must still draw): no balance, no positions.
+TEST_P(EventContractSectionsPagesTest, AVisitorSeesThePairWithoutPositions)
+{
+    PageHarness visitor;
+    ASSERT_TRUE(visitor.load(QStringLiteral("qrc:/App/features/event_contract/pages/EventContractTabEntry.qml")));
+    ASSERT_TRUE(pump([&] { return visitor.shown("ecSymbol") && visitor.shown("ecSymbol")->property("text") == "BTC/USDT"; }));
+    ASSERT_TRUE(pump([&] { return visitor.shown("ecPositionsEmpty") != nullptr; }));
+    auto* ctl = EventContractController::findActive();
+    ASSERT_NE(ctl, nullptr);
+    ASSERT_TRUE(pump([&] { return ctl->klineCandleCount() > 0; })) << "the chart needs no account";
+    visitor.screenshot(shot("event_contract_signed_out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, EventContractSectionsPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) {
+                             return pageThemeName(info.param).toStdString();
+                         });
+
+} // namespace
