@@ -55,7 +55,12 @@ void seed(SandboxServer& srv)
     auto add = [&](qint64 track, const char* symbol, const char* side, qint64 lev, const char* size, const char* ratio,
                    qint64 ageMs) {
         const QString s = QString::fromLatin1(symbol);
-        const Decimal mark = e.markPrice(s);
+        // The engine has no marks before its first step; the simulator's start prices stand in.
+        Decimal mark = e.markPrice(s);
+        if (!mark.isPositive()) {
+            if (const auto* inst = srv.simulator().find(s))
+                mark = Decimal::fromUnscaled(inst->price, inst->priceScale);
+        }
         const Decimal entry = (mark * Decimal::fromString(ratio)).round(2);
         const Decimal contract = e.contract(s) ? e.contract(s)->contractSize : Decimal::fromString("0.0001");
         const Decimal qty = Decimal::fromString(size);

@@ -35,10 +35,10 @@ ColumnLayout {
         spacing: 6
         Text {
             objectName: "sheetSymbol"
-            Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            Layout.maximumWidth: Math.max(0, root.width - 200)
             elide: Text.ElideRight
-            text: root.symbolName + root.contractType
+            // A display name may carry the contract type already.
+            text: root.symbolName.endsWith(root.contractType) ? root.symbolName : root.symbolName + root.contractType
             font.pointSize: ScreenUtil.spFont(14)
             font.weight: Font.DemiBold
             color: AppTheme.colors.textPrimary

@@ -96,6 +96,8 @@ TEST_F(FuturesCopyTradeTest, TheViewsShowTheKeptListsFilteredByTheHideSwitch)
     EXPECT_EQ(first.value("tp").toString(), q("--"));
     EXPECT_EQ(first.value("modeText").toString(), q("Isolated·20X"));
     EXPECT_TRUE(first.value("pnlTitle").toString().endsWith(q("(USDT)")));
+    EXPECT_FALSE(first.value("entry").toString().startsWith(q("0"))) << "entries sit near the market";
+    EXPECT_FALSE(first.value("margin").toString().startsWith(q("0.0"))) << first.value("margin").toString().toStdString();
 
     // The kept list is shown again without a request.
     await(page._changeListType(CurrentTrackType::details));
@@ -321,6 +323,7 @@ TEST_P(FuturesCopyTradeScreens, TheCloseTpSlAndHistorySheets)
                             {{q("order"), o}, {q("marketType"), 2}, {q("width"), 375}}));
     page().settle();
     EXPECT_EQ(page().text(q("sheetTitle")), q("Market Close"));
+    EXPECT_EQ(page().text(q("sheetSymbol")), q("BTCUSDT Perp"));
     EXPECT_NE(page().text(q("copyCloseRow_1")), q("-- USDT")) << "the current price is known";
     page().screenshot(shot(q("futures_copy_trade_close")));
 
