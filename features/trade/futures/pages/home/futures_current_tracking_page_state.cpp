@@ -1,6 +1,7 @@
 #include "features/trade/futures/pages/home/futures_current_tracking_page_state.h"
 
 #include "app/error_zone.h"
+#include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/futures/apis/futures_data_center.h"
@@ -11,6 +12,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
 #include "platform/router/router.h"
 
 #include <QDateTime>
@@ -28,6 +30,7 @@ QString role(const Decimal& v) { return v.isNegative() ? QStringLiteral("negativ
 // The lists of each view code, loaded once and kept; a change tells every page.
 struct KeptLists
 {
+    qint64 owner = 0; // the signed-in user the lists belong to (0: nobody)
     QHash<int, QList<FuturesLeaderOrderModel>> leader, follower;
     QHash<int, bool> loading;
     std::vector<std::function<void()>> listeners;
@@ -206,6 +209,7 @@ void FuturesCurrentTrackingPageState::resetKeptListsForTest()
     kept().leader.clear();
     kept().follower.clear();
     kept().loading.clear();
+    kept().owner = 0;
 }
 
 void FuturesCurrentTrackingPageState::setMarketType(int v)
@@ -252,6 +256,15 @@ QCoro::Task<> FuturesCurrentTrackingPageState::_changeListType(CurrentTrackType 
     rebuild();
     const int code = CurrentTrackTypeEx::typeCode(kind);
     const bool leader = FuturesCurrentTrackingPage::isLeader();
+    // Another account's kept orders are never shown.
+    qint64 user = 0;
+    if (auto* u = Get::tryFind<UserService>(); u && u->isLogin())
+        user = u->getUserId();
+    if (user != kept().owner) {
+        kept().leader.clear();
+        kept().follower.clear();
+        kept().owner = user;
+    }
     auto& lists = leader ? kept().leader : kept().follower;
     if (lists.contains(code)) {
         _updateShowListData(lists.value(code));
@@ -273,6 +286,8 @@ QCoro::Task<> FuturesCurrentTrackingPageState::_changeListType(CurrentTrackType 
         co_return; // the shown list stays
     }
     kept().loading.remove(loadKey);
+    if (kept().owner != user)
+        co_return; // signed out or switched meanwhile
     lists.insert(code, list);
     kept().changed(); // this page too, when it is still there
 }

@@ -115,6 +115,12 @@ TEST_F(FuturesCopyTradeTest, TheViewsShowTheKeptListsFilteredByTheHideSwitch)
     await(other._changeListType(CurrentTrackType::details));
     EXPECT_EQ(other.count(), 3);
     EXPECT_EQ(sent("leader-order-list").size(), 1);
+
+    // Another account never sees the kept orders of the last one.
+    Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(
+        {{"accessToken", "tok-b"}, {"refreshToken", "r-b"}, {"userVO", QJsonObject{{"userId", 8}}}}));
+    await(other._changeListType(CurrentTrackType::details));
+    EXPECT_EQ(sent("leader-order-list").size(), 2) << "loaded again for the new account";
 }
 
 TEST_F(FuturesCopyTradeTest, ClosesSendTheirBodiesAndOnlyTrueIsASuccess)
