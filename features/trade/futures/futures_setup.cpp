@@ -24,6 +24,8 @@
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_settings_form_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_order_dialog_state.h"
+#include "features/trade/futures/pages/home/futures_current_tracking_page_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_copy_trade_dialog_state.h"
 
 #include <QCoreApplication>
 #include <QtQml/qqml.h>
@@ -68,6 +70,8 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesHistoryPageState>("App", 1, 0, "FuturesHistoryPageState");
     qmlRegisterType<FuturesHistoryListState>("App", 1, 0, "FuturesHistoryListState");
     qmlRegisterType<FuturesHistoryDetailState>("App", 1, 0, "FuturesHistoryDetailState");
+    qmlRegisterType<FuturesCurrentTrackingPageState>("App", 1, 0, "FuturesCurrentTrackingPageState");
+    qmlRegisterType<FuturesCopyTradeDialogState>("App", 1, 0, "FuturesCopyTradeDialogState");
 }
 } // namespace
 

@@ -39,4 +39,5 @@ void registerSandboxFutures(SandboxServer& server)
     // The order-entry routes answer where both serve a path (create, list, cancel).
     registerSandboxFuturesTrading(server);
     registerSandboxFuturesOrders(server);
+    registerSandboxCopyTrade(server);
 }

@@ -15,3 +15,5 @@ void registerSandboxFuturesTrading(SandboxServer& server);
 void stepSandboxFuturesTrading(SandboxServer& server);
 /// How often funding is collected (8 hours unless a test or a run asks for less).
 void setSandboxFundingPeriodMs(qint64 ms);
+/// Futures and spot copy-trade orders with their close, close-all, TP/SL and entry-price history (called by the above).
+void registerSandboxCopyTrade(SandboxServer& server);

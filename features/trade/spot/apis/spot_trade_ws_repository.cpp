@@ -2,6 +2,7 @@
 
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/constant/user_info_manager.h"
+#include "features/trade/copy_trade/available_asset.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -36,8 +37,9 @@ QCoro::Task<> SpotTradeWsRepository::_getAsset()
     const auto model = co_await repo.getCoinAmount();
     if (alive.expired() || !model || !model->assets)
         co_return;
-    for (const SpotHttpBalance& b : *model->assets)
-        _available.insert(b.currency(), b.availableAmount());
+    const QHash<QString, QString> amounts = AvailableAsset::fromBalances(*model->assets).amounts();
+    for (auto it = amounts.constBegin(); it != amounts.constEnd(); ++it)
+        _available.insert(it.key(), it.value());
     if (delegate)
         delegate->didReceiveTradeAssetChanged(_available);
 }

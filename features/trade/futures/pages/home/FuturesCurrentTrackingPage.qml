@@ -1,0 +1,274 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The copy-trade orders view of the positions panel: "Summary"/"Details", "Hide Other Symbols"
+// and one cell per shown order with its close-all, or TP/SL and market close.
+Item {
+    id: root
+    objectName: "futuresCurrentTrackingPage"
+    property int marketType: 2
+    property FuturesCurrentTrackingPageState pageState: FuturesCurrentTrackingPageState { marketType: root.marketType }
+    signal symbolTapped(string symbol)
+    implicitWidth: 375
+    implicitHeight: column.implicitHeight
+
+    Connections {
+        target: root.pageState
+        function onSymbolTapped(symbol) { root.symbolTapped(symbol) }
+    }
+    // The first view change waits a moment after the page is shown.
+    Timer { interval: 100; running: true; onTriggered: root.pageState.changeListType(root.pageState.listType) }
+
+    component Figure: Column {
+        id: fig
+        property string title
+        property string value
+        property color valueColor: AppTheme.colors.textPrimary
+        property int align: Text.AlignLeft
+        property bool dotted: false
+        signal titleTapped()
+        spacing: 2
+        Text {
+            anchors.left: fig.align === Text.AlignLeft ? parent.left : undefined
+            anchors.right: fig.align === Text.AlignRight ? parent.right : undefined
+            anchors.horizontalCenter: fig.align === Text.AlignHCenter ? parent.horizontalCenter : undefined
+            text: fig.title
+            font.pointSize: ScreenUtil.spFont(10)
+            color: AppTheme.colors.textSecondary
+            Row {
+                visible: fig.dotted
+                anchors.top: parent.bottom
+                spacing: 2
+                Repeater {
+                    model: Math.max(0, Math.floor(parent.parent.width / 4))
+                    Rectangle { width: 2; height: 1; color: AppTheme.colors.textSecondary }
+                }
+            }
+            TapHandler { enabled: fig.dotted; onTapped: fig.titleTapped() }
+        }
+        Text {
+            anchors.left: fig.align === Text.AlignLeft ? parent.left : undefined
+            anchors.right: fig.align === Text.AlignRight ? parent.right : undefined
+            anchors.horizontalCenter: fig.align === Text.AlignHCenter ? parent.horizontalCenter : undefined
+            text: fig.value
+            font.pointSize: ScreenUtil.spFont(12)
+            font.weight: Font.Medium
+            color: fig.valueColor
+        }
+    }
+
+    component ActionButton: Rectangle {
+        id: action
+        property string label
+        signal tapped()
+        implicitHeight: 30
+        radius: 15
+        color: "transparent"
+        border.width: 1
+        border.color: AppTheme.colors.dividerColor
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 8
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: action.label
+            font.pointSize: ScreenUtil.spFont(12)
+            color: AppTheme.colors.textPrimary
+        }
+        TapHandler { onTapped: action.tapped() }
+    }
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 0
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 44
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                x: 16
+                spacing: 8
+                Repeater {
+                    model: [{ "key": "futures_summary", "kind": 1 }, { "key": "futures_details", "kind": 0 }]
+                    delegate: Rectangle {
+                        required property var modelData
+                        readonly property bool selected: root.pageState.listType === modelData.kind
+                        objectName: "trackingView_" + modelData.kind
+                        implicitWidth: viewText.implicitWidth + 20
+                        implicitHeight: 26
+                        radius: 13
+                        color: selected ? AppTheme.colors.bgCommonTertiary : AppTheme.colors.bgCommonSecondary
+                        Text {
+                            id: viewText
+                            anchors.centerIn: parent
+                            text: Lt.text(parent.modelData.key)
+                            font.pointSize: ScreenUtil.spFont(12)
+                            font.weight: parent.selected ? Font.Bold : Font.Normal
+                            color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                        }
+                        TapHandler { onTapped: root.pageState.changeListType(parent.modelData.kind) }
+                    }
+                }
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 42
+            Row {
+                objectName: "trackingHideOthers"
+                anchors.verticalCenter: parent.verticalCenter
+                x: 16
+                spacing: 6
+                Rectangle {
+                    width: 14; height: 14; radius: 3
+                    anchors.verticalCenter: parent.verticalCenter
+                    border.width: 1
+                    border.color: AppTheme.colors.textSecondary
+                    color: root.pageState.hideOthers ? AppTheme.colors.textPrimary : "transparent"
+                }
+                Text {
+                    text: Lt.text("futures_hidden_contract_other")
+                    font.pointSize: ScreenUtil.spFont(12)
+                    color: AppTheme.colors.textSecondary
+                }
+                TapHandler { onTapped: root.pageState.hideOthers = !root.pageState.hideOthers }
+            }
+        }
+
+        Text {
+            objectName: "trackingEmpty"
+            visible: root.pageState.count === 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: 120
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: Lt.text("no_orders")
+            font.pointSize: ScreenUtil.spFont(13)
+            color: AppTheme.colors.textTertiary
+        }
+
+        Repeater {
+            model: root.pageState.cards
+            delegate: Rectangle {
+                id: cell
+                required property var modelData
+                required property int index
+                objectName: "trackingCell_" + index
+                Layout.fillWidth: true
+                Layout.preferredHeight: cellColumn.implicitHeight + 10
+                color: AppTheme.colors.bgCommonPrimary
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+                ColumnLayout {
+                    id: cellColumn
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 8
+                    RowLayout {
+                        Layout.preferredHeight: 40
+                        spacing: 6
+                        Rectangle {
+                            implicitWidth: Math.max(16, sideBadge.implicitWidth + 6); implicitHeight: 16; radius: 2
+                            color: cell.modelData.isLong ? AppTheme.colors.positive : AppTheme.colors.negative
+                            Text { id: sideBadge; anchors.centerIn: parent; text: cell.modelData.sideText; font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textWhiteFixed }
+                        }
+                        Text {
+                            objectName: "trackingName_" + cell.index
+                            text: cell.modelData.name
+                            font.pointSize: ScreenUtil.spFont(14)
+                            font.weight: Font.DemiBold
+                            color: AppTheme.colors.textPrimary
+                            TapHandler { onTapped: root.pageState.tapSymbol(cell.index) }
+                        }
+                        Rectangle {
+                            implicitWidth: modeLabel.implicitWidth + 8; implicitHeight: 16; radius: 2
+                            color: AppTheme.colors.cardBg1
+                            Text { id: modeLabel; anchors.centerIn: parent; text: cell.modelData.modeText; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textSecondary }
+                        }
+                        Rectangle {
+                            objectName: "trackingNickname_" + cell.index
+                            visible: cell.modelData.showNickname && cell.modelData.nickname.length > 0
+                            implicitWidth: nickLabel.implicitWidth + 8; implicitHeight: 16; radius: 2
+                            color: AppTheme.colors.bgTagGrey
+                            Text { id: nickLabel; anchors.centerIn: parent; text: cell.modelData.nickname; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textSecondary }
+                        }
+                        Item { Layout.fillWidth: true }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Figure {
+                            objectName: "trackingPnl_" + cell.index
+                            Layout.fillWidth: true
+                            title: cell.modelData.pnlTitle
+                            dotted: true
+                            value: cell.modelData.pnl
+                            valueColor: cell.modelData.pnlRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive
+                            onTitleTapped: root.pageState.showProfitTip(cell.index)
+                        }
+                        Figure {
+                            objectName: "trackingYield_" + cell.index
+                            Layout.fillWidth: true
+                            align: Text.AlignRight
+                            title: Lt.text("futures_roi")
+                            value: cell.modelData.yield
+                            valueColor: cell.modelData.yieldRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Figure { objectName: "trackingSize_" + cell.index; Layout.fillWidth: true; Layout.preferredWidth: 1; title: cell.modelData.sizeTitle; value: cell.modelData.size }
+                        Figure { Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignHCenter; title: cell.modelData.entryTitle; value: cell.modelData.entry }
+                        Figure { Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignRight; title: cell.modelData.marginTitle; value: cell.modelData.margin }
+                    }
+                    RowLayout {
+                        objectName: "trackingDetails_" + cell.index
+                        visible: root.pageState.isDetails
+                        Layout.fillWidth: true
+                        Figure { objectName: "trackingTp_" + cell.index; Layout.fillWidth: true; Layout.preferredWidth: 1; title: Lt.text("futures_tp_price"); value: cell.modelData.tp }
+                        Figure { objectName: "trackingSl_" + cell.index; Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignHCenter; title: Lt.text("futures_sl_price"); value: cell.modelData.sl }
+                        Figure { Layout.fillWidth: true; Layout.preferredWidth: 1; align: Text.AlignRight; title: Lt.text("futures_opening_time"); value: cell.modelData.openTime }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 2
+                        Layout.bottomMargin: 10
+                        spacing: 10
+                        ActionButton {
+                            objectName: "trackingCloseAll_" + cell.index
+                            visible: !root.pageState.isDetails
+                            Layout.fillWidth: true
+                            label: Lt.text("futures_market_price_close_all")
+                            onTapped: root.pageState.closeAll(cell.index)
+                        }
+                        ActionButton {
+                            objectName: "trackingStopPL_" + cell.index
+                            visible: root.pageState.isDetails
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            label: Lt.text("futures_tp_sl")
+                            onTapped: root.pageState.openStopPL(cell.index)
+                        }
+                        ActionButton {
+                            objectName: "trackingMarketClose_" + cell.index
+                            visible: root.pageState.isDetails
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            label: Lt.text("futures_market_liq")
+                            onTapped: root.pageState.marketClose(cell.index)
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            visible: root.pageState.count > 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: root.width
+        }
+    }
+}

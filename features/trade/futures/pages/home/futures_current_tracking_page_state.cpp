@@ -1,0 +1,414 @@
+#include "features/trade/futures/pages/home/futures_current_tracking_page_state.h"
+
+#include "app/error_zone.h"
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/models/math/futures_position_math.h"
+#include "features/trade/futures/notifier/futures_copy_trade_providers.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/utils/unit_converter.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFuturesCopyTrade, "ravu.futures.copytrade")
+
+namespace {
+QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
+QString bracket(const QString& title, const QString& unit) { return title + QLatin1Char('(') + unit + QLatin1Char(')'); }
+QString role(const Decimal& v) { return v.isNegative() ? QStringLiteral("negative") : QStringLiteral("positive"); }
+
+// The lists of each view code, loaded once and kept; a change tells every page.
+struct KeptLists
+{
+    qint64 owner = 0; // the signed-in user the lists belong to (0: nobody)
+    QHash<int, QList<FuturesLeaderOrderModel>> leader, follower;
+    QHash<int, bool> loading;
+    std::vector<std::function<void()>> listeners;
+    void changed()
+    {
+        const auto now = listeners; // a page made or gone meanwhile changes the list
+        for (const auto& fn : now)
+            fn();
+    }
+};
+KeptLists& kept()
+{
+    static KeptLists k;
+    return k;
+}
+
+void openSheet(const char* file, KlineMarketType market, const QVariantMap& order)
+{
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/") + QLatin1String(file));
+    page.properties.insert(QStringLiteral("marketType"), int(market));
+    page.properties.insert(QStringLiteral("order"), order);
+    AppErrorZone::run([](RoutePage page) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().bottomSheet(page);
+        } catch (const std::exception&) {
+        }
+    }(page));
+}
+} // namespace
+
+QVariantMap FuturesCopyTradeCard::toMap() const
+{
+    return {{"symbol", symbol},   {"name", name},         {"sideText", sideText},       {"modeText", modeText},
+            {"nickname", nickname}, {"isLong", isLong},   {"showNickname", showNickname}, {"pnlTitle", pnlTitle},
+            {"pnl", pnl},         {"pnlRole", pnlRole},   {"yield", yield},             {"yieldRole", yieldRole},
+            {"sizeTitle", sizeTitle}, {"size", size},     {"entryTitle", entryTitle},   {"entry", entry},
+            {"marginTitle", marginTitle}, {"margin", margin}, {"tp", tp},               {"sl", sl},
+            {"openTime", openTime}};
+}
+
+namespace FuturesCurrentTrackingPage {
+QList<FuturesLeaderOrderModel> shownOrders(const QList<FuturesLeaderOrderModel>& orders, bool hideOthers,
+                                           const QString& currentSymbol)
+{
+    if (!hideOthers)
+        return orders;
+    QList<FuturesLeaderOrderModel> out;
+    for (const auto& o : orders) {
+        if (o.symbolName.compare(currentSymbol, Qt::CaseInsensitive) == 0)
+            out << o;
+    }
+    return out;
+}
+
+FuturesPositionModel positionRecord(const FuturesState& state, const FuturesLeaderOrderModel& order)
+{
+    FuturesPositionModel p = FuturesLeaderOrderModelEx::toPostionModel(order);
+    for (const FuturesPositionModel& own : state.allPositionList) {
+        if (!own.welfareAccount && own.symbol == order.symbolName && own.positionSide == order.positionSide) {
+            p.entryPrice = own.entryPrice;
+            break;
+        }
+    }
+    return p;
+}
+
+QString modeText(const FuturesLeaderOrderModel& o)
+{
+    return lt(o.positionType == QLatin1String("ISOLATED") ? "futures_isolated" : "full_warehouse") + QStringLiteral("·")
+           + QString::number(o.openLeverage) + QLatin1Char('X');
+}
+
+QString shortTime(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime().toString(QStringLiteral("MM/dd HH:mm"));
+}
+
+FuturesCopyTradeCard card(KlineMarketType market, const FuturesState& state, const FuturesLeaderOrderModel& o,
+                          bool isLeader)
+{
+    const FuturesSymbolModel s = FuturesDataCenter::getSymbolModel(state, o.symbolName);
+    const int pricePlaces = int(s.pricePrecision);
+    const int coinPlaces = FuturesSymbolModelEx::coinPrecision(s);
+    const QString quote = s.quoteCoin.toUpper();
+    FuturesCopyTradeCard c;
+    c.symbol = s.symbol.isEmpty() ? o.symbolName : s.symbol;
+    c.isLong = o.positionSide == QLatin1String("LONG");
+    c.sideText = lt(c.isLong ? "futures_tag_l" : "futures_tag_s");
+    c.name = s.symbol.isEmpty() ? o.symbolName.toUpper() : FuturesSymbolModelEx::singleShowName(s);
+    c.modeText = modeText(o);
+    c.nickname = o.leaderNickname;
+    c.showNickname = !isLeader;
+
+    const FuturesPositionModel record = positionRecord(state, o);
+    const FuturesPositionMath math(market, record, s);
+    const Decimal pnl = math.mathFloatProfit(false, true);
+    c.pnlTitle = lt("futures_pnl") + QStringLiteral("(USDT)");
+    c.pnl = DecimalEx::formatString(pnl, coinPlaces);
+    c.pnlRole = role(pnl);
+    const Decimal rate = math.mathProfitRate() * Decimal(100);
+    c.yield = DecimalEx::formatString(rate, 2) + QLatin1Char('%');
+    c.yieldRole = role(rate);
+
+    c.sizeTitle = bracket(lt("futures_size"), FuturesTypeEx::amountsUnit(market, s, state.unitType));
+    const qint64 contracts = qint64(o.positionSize);
+    const QString price = FuturesDataCenter::getMathPrice(state, s.symbol, priceTypeProvider()());
+    c.size = DecimalEx::formatString(
+        StringDecimal::decimal(FuturesDataCenter::zhangToShowAmounts(market, s, contracts, price)),
+        FuturesDataCenter::getCountPrecision(market, s));
+    c.entryTitle = bracket(lt("openPrice"), quote);
+    c.entry = DecimalEx::formatString(DoubleDecimal::decimal(o.openPrice), pricePlaces);
+    c.marginTitle = bracket(lt("futures_margin"), quote);
+    c.margin = DecimalEx::formatString(DoubleDecimal::decimal(o.openMargin), coinPlaces);
+    auto trigger = [&](double v) {
+        return v > 0 ? DecimalEx::formatString(DoubleDecimal::decimal(v), pricePlaces) : QStringLiteral("--");
+    };
+    c.tp = trigger(o.triggerProfitPrice);
+    c.sl = trigger(o.triggerStopPrice);
+    c.openTime = shortTime(o.openTime);
+    return c;
+}
+
+QVariantMap orderMap(const FuturesLeaderOrderModel& o)
+{
+    const auto text = [](double v) { return DoubleDecimal::shortestText(v); };
+    return {{"closeOrderSize", text(o.closeOrderSize)}, {"closeTime", QString::number(o.closeTime)},
+            {"id", QString::number(o.id)},               {"leaderNickname", o.leaderNickname},
+            {"openLeverage", QString::number(o.openLeverage)}, {"openMargin", text(o.openMargin)},
+            {"openPrice", text(o.openPrice)},            {"openTime", QString::number(o.openTime)},
+            {"orderId", QString::number(o.orderId)},     {"positionSide", o.positionSide},
+            {"positionSize", text(o.positionSize)},      {"positionType", o.positionType},
+            {"symbolName", o.symbolName},                {"trackNo", QString::number(o.trackNo)},
+            {"triggerPriceType", o.triggerPriceType},    {"triggerProfitPrice", text(o.triggerProfitPrice)},
+            {"triggerStopPrice", text(o.triggerStopPrice)}};
+}
+
+FuturesLeaderOrderModel orderFromMap(const QVariantMap& map)
+{
+    try {
+        return FuturesLeaderOrderModel::fromMap(QJsonObject::fromVariantMap(map));
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesCopyTrade) << "copy-trade order not read:" << e.what();
+        return {};
+    }
+}
+
+bool isLeader() { return leaderApplyStateProvider()() == 2; }
+
+QCoro::Task<bool> closeOrder(KlineMarketType market, FuturesLeaderOrderModel order)
+{
+    if (order.trackNo <= 0) {
+        // A track number that did not read as a whole number is 0: it would close another order.
+        qCWarning(lcFuturesCopyTrade) << "copy-trade close refused: the order has no valid track number";
+        co_return false;
+    }
+    std::optional<bool> answer;
+    try {
+        answer = co_await FuturesRepository(market).closeCopyTrade(isLeader(), QString::number(order.trackNo));
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesCopyTrade) << "copy-trade close failed:" << e.what();
+        co_return false;
+    }
+    if (!answer.value_or(false))
+        co_return false;
+    CommonSnackBar::showSuccess(lt("operation_successful"));
+    co_return true;
+}
+} // namespace FuturesCurrentTrackingPage
+
+FuturesCurrentTrackingPageState::FuturesCurrentTrackingPageState(QObject* parent) : QObject(parent) { follow(); }
+FuturesCurrentTrackingPageState::~FuturesCurrentTrackingPageState() = default;
+
+void FuturesCurrentTrackingPageState::resetKeptListsForTest()
+{
+    kept().leader.clear();
+    kept().follower.clear();
+    kept().loading.clear();
+    kept().owner = 0;
+}
+
+void FuturesCurrentTrackingPageState::setMarketType(int v)
+{
+    if (KlineMarketType(v) == _market)
+        return;
+    _market = KlineMarketType(v);
+    follow();
+}
+
+void FuturesCurrentTrackingPageState::follow()
+{
+    _subs.clear();
+    auto& n = futuresStateProvider(_market);
+    for (FuturesStateField f : {FuturesStateField::allPositionList, FuturesStateField::allMarkPriceMap,
+                                FuturesStateField::allCoinTickersMap, FuturesStateField::unitType,
+                                FuturesStateField::allSymbolList}) {
+        _subs.push_back(n.select(f, [this](const FuturesState&) { rebuild(); }));
+    }
+    _subs.push_back(n.select(FuturesStateField::symbolM, [this](const FuturesState&) { _updateShowListData(_source); }));
+    _subs.push_back(hideOtherSymbolProvider().listen([this](const bool&) { _updateShowListData(_source); }));
+    _subs.push_back(priceTypeProvider().listen([this](const CoinSelectedPrice&) { rebuild(); }));
+    auto& listeners = kept().listeners;
+    std::weak_ptr<int> alive = _alive;
+    listeners.push_back([this, alive] {
+        if (!alive.expired())
+            changeListType(int(_listType));
+    });
+    const size_t at = listeners.size() - 1;
+    _subs.emplace_back([at] { kept().listeners[at] = [] {}; });
+}
+
+bool FuturesCurrentTrackingPageState::hideOthers() const { return hideOtherSymbolProvider()(); }
+void FuturesCurrentTrackingPageState::setHideOthers(bool v) { hideOtherSymbolProvider().set(v); }
+
+void FuturesCurrentTrackingPageState::changeListType(int kind)
+{
+    AppErrorZone::run(_changeListType(kind == 0 ? CurrentTrackType::details : CurrentTrackType::summary));
+}
+
+QCoro::Task<> FuturesCurrentTrackingPageState::_changeListType(CurrentTrackType kind)
+{
+    _listType = kind;
+    rebuild();
+    const int code = CurrentTrackTypeEx::typeCode(kind);
+    const bool leader = FuturesCurrentTrackingPage::isLeader();
+    // Another account's kept orders are never shown.
+    qint64 user = 0;
+    if (auto* u = Get::tryFind<UserService>(); u && u->isLogin())
+        user = u->getUserId();
+    if (user != kept().owner) {
+        kept().leader.clear();
+        kept().follower.clear();
+        kept().owner = user;
+    }
+    auto& lists = leader ? kept().leader : kept().follower;
+    if (lists.contains(code)) {
+        _updateShowListData(lists.value(code));
+        co_return;
+    }
+    const int loadKey = leader ? code : -code;
+    if (kept().loading.value(loadKey))
+        co_return; // the running load tells every page when it lands
+    kept().loading.insert(loadKey, true);
+    QList<FuturesLeaderOrderModel> list;
+    try {
+        if (leader)
+            list = co_await leaderListProvider(code);
+        else
+            list = co_await followerListProvider(code);
+    } catch (const std::exception& e) {
+        kept().loading.remove(loadKey);
+        qCWarning(lcFuturesCopyTrade) << "copy-trade list not loaded:" << e.what();
+        co_return; // the shown list stays
+    }
+    kept().loading.remove(loadKey);
+    if (kept().owner != user)
+        co_return; // signed out or switched meanwhile
+    lists.insert(code, list);
+    kept().changed(); // this page too, when it is still there
+}
+
+void FuturesCurrentTrackingPageState::_updateShowListData(const QList<FuturesLeaderOrderModel>& list)
+{
+    _source = list;
+    _shown = FuturesCurrentTrackingPage::shownOrders(list, hideOthers(), futuresStateProvider(_market).state().symbolM.symbol);
+    _length = int(_shown.size());
+    rebuild();
+}
+
+void FuturesCurrentTrackingPageState::rebuild()
+{
+    const FuturesState& s = futuresStateProvider(_market).state();
+    const bool leader = FuturesCurrentTrackingPage::isLeader();
+    _cards.clear();
+    for (const FuturesLeaderOrderModel& o : _shown)
+        _cards.push_back(FuturesCurrentTrackingPage::card(_market, s, o, leader));
+    emit ordersChanged();
+}
+
+QVariantList FuturesCurrentTrackingPageState::cards() const
+{
+    QVariantList out;
+    for (const auto& c : _cards)
+        out << c.toMap();
+    return out;
+}
+
+QVariantMap FuturesCurrentTrackingPageState::orderAt(int index) const
+{
+    if (index < 0 || index >= _shown.size())
+        return {};
+    return FuturesCurrentTrackingPage::orderMap(_shown.at(index));
+}
+
+void FuturesCurrentTrackingPageState::tapSymbol(int index)
+{
+    if (index >= 0 && index < int(_cards.size()))
+        emit symbolTapped(_cards[size_t(index)].symbol);
+}
+
+void FuturesCurrentTrackingPageState::closeAll(int index)
+{
+    if (index < 0 || index >= _shown.size())
+        return;
+    const FuturesLeaderOrderModel order = _shown.at(index);
+    OkDialogOptions o;
+    o.title = lt("hint");
+    o.content = lt("market_liq_tips");
+    o.cancelText = lt("cancel");
+    o.okText = lt("sure");
+    o.twoButtons = true;
+    std::weak_ptr<int> alive = _alive;
+    o.onTapOk = [this, alive, order] {
+        if (!alive.expired())
+            AppErrorZone::run([](FuturesCurrentTrackingPageState* self, FuturesLeaderOrderModel order) -> QCoro::Task<> {
+                co_await self->closeAllOrders(order);
+            }(this, order));
+    };
+    AppErrorZone::run(showOkDialog(this, o));
+}
+
+QCoro::Task<bool> FuturesCurrentTrackingPageState::closeAllOrders(FuturesLeaderOrderModel order)
+{
+    std::optional<bool> answer;
+    try {
+        answer = co_await FuturesRepository(_market).closeAllCopyTrade(order.positionSide, order.symbolName);
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesCopyTrade) << "copy-trade close-all failed:" << e.what();
+        co_return false;
+    }
+    if (!answer.value_or(false))
+        co_return false;
+    CommonSnackBar::showSuccess(lt("operation_successful"));
+    co_return true;
+}
+
+void FuturesCurrentTrackingPageState::marketClose(int index)
+{
+    if (index >= 0 && index < _shown.size())
+        openSheet("FuturesCopyTradeCloseDialog.qml", _market, orderAt(index));
+}
+
+void FuturesCurrentTrackingPageState::openStopPL(int index)
+{
+    if (index < 0 || index >= _shown.size())
+        return;
+    FuturesStopPLState fresh;
+    fresh.isHighSettings = false;
+    fresh.priceType = CoinSelectedPrice::MARK;
+    fresh.isBuyLong = fresh.isProfitDelegateMarket = fresh.isLossDelegateMarket = true;
+    stopPLProvider(_market, FuturesStopPLSettingsTabType::copyTrade).set(fresh);
+    openSheet("FuturesStopPLCopyTradeDialog.qml", _market, orderAt(index));
+}
+
+void FuturesCurrentTrackingPageState::openPriceHistory(int index)
+{
+    if (index >= 0 && index < _shown.size())
+        openSheet("FuturesCopyTradeOpenPriceHistoryDialog.qml", _market, orderAt(index));
+}
+
+void FuturesCurrentTrackingPageState::showProfitTip(int index)
+{
+    if (index < 0 || index >= _shown.size())
+        return;
+    const FuturesLeaderOrderModel order = _shown.at(index);
+    const FuturesSymbolModel s = FuturesDataCenter::getSymbolModel(_market, order.symbolName);
+    OkDialogOptions o;
+    o.title = lt("reminder");
+    o.content = lt("order_open_price_tips")
+                    .replace(QLatin1String("%1$s"),
+                             DecimalEx::formatString(DoubleDecimal::decimal(order.openPrice), int(s.pricePrecision)));
+    o.okText = lt("learn_detail");
+    o.cancelText = lt("ok");
+    o.twoButtons = true;
+    std::weak_ptr<int> alive = _alive;
+    o.onTapOk = [this, alive, index] {
+        if (!alive.expired())
+            openPriceHistory(index);
+    };
+    AppErrorZone::run(showOkDialog(this, o));
+}

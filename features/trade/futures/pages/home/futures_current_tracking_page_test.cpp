@@ -1,0 +1,351 @@
+#include "common/log/console_capture_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/tag_debouncer.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/home/futures_current_tracking_page_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_copy_trade_dialog_state.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+QString q(const char* t) { return QString::fromUtf8(t); }
+using K = KlineMarketType;
+
+QString field(const SandboxRecord& r, const char* key)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(r.body);
+    if (doc.isObject())
+        return doc.object().value(QLatin1String(key)).toVariant().toString();
+    return QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QLatin1String(key));
+}
+
+FuturesLeaderOrderModel order(const char* symbol, const char* side, const char* track, double tp = 0)
+{
+    return FuturesLeaderOrderModel::fromMap(QJsonObject{{"symbolName", q(symbol)},
+                                                        {"positionSide", q(side)},
+                                                        {"positionType", q("ISOLATED")},
+                                                        {"openLeverage", q("20")},
+                                                        {"positionSize", q("1200")},
+                                                        {"openPrice", q("64000")},
+                                                        {"openMargin", q("3.84")},
+                                                        {"triggerProfitPrice", QString::number(tp)},
+                                                        {"triggerStopPrice", q("0")},
+                                                        {"leaderNickname", q("Kai")},
+                                                        {"openTime", q("1766000000000")},
+                                                        {"trackNo", q(track)}});
+}
+
+// The copy-trade page and its sheets, without screens.
+class FuturesCopyTradeTest : public TradeSocketTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeSocketTest::SetUp();
+        signIn();
+        n().updateAllSymbolList(await(FuturesRepository(K::uType).allSymbolList()));
+        n().updateSymbol(FuturesDataCenter::getSymbolModel(K::uType, q("btc_usdt")));
+        n().updateUnitType(UnitType::cont);
+    }
+    void TearDown() override
+    {
+        TagDebouncer::instance().cancelAll();
+        FuturesCurrentTrackingPageState::resetKeptListsForTest();
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+        TradeSocketTest::TearDown();
+    }
+    static FuturesSateNotifier& n() { return futuresStateProvider(K::uType); }
+    QList<SandboxRecord> sent(const char* path) { return sandbox().requests(q("/v1/future-u/trade/copy-trade/") + q(path)); }
+    QStringList successes()
+    {
+        advance(SnackBarState::debounceMs);
+        QStringList out;
+        for (const auto& m : SnackBarState::instance().history())
+            if (m.kind == SnackBarKind::success)
+                out << m.text;
+        return out;
+    }
+};
+
+TEST_F(FuturesCopyTradeTest, TheViewsShowTheKeptListsFilteredByTheHideSwitch)
+{
+    FuturesCurrentTrackingPageState page;
+    EXPECT_EQ(page.listType(), int(CurrentTrackType::summary));
+    // A follower's list is empty: the page says so and asks the server nothing.
+    await(page._changeListType(CurrentTrackType::summary));
+    EXPECT_EQ(page.count(), 0);
+    EXPECT_TRUE(sent("leader-order-list").isEmpty());
+
+    leaderApplyStateProvider().set(2);
+    await(page._changeListType(CurrentTrackType::details));
+    ASSERT_EQ(page.count(), 3);
+    const auto asked = sent("leader-order-list");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].query.queryItemValue("type"), q("1"));
+    const QVariantMap first = page.cards().first().toMap();
+    EXPECT_FALSE(first.value("showNickname").toBool()) << "a leader sees no nickname tag";
+    EXPECT_EQ(first.value("tp").toString(), q("--"));
+    EXPECT_EQ(first.value("modeText").toString(), q("Isolated·20X"));
+    EXPECT_TRUE(first.value("pnlTitle").toString().endsWith(q("(USDT)")));
+    EXPECT_FALSE(first.value("entry").toString().startsWith(q("0"))) << "entries sit near the market";
+    EXPECT_FALSE(first.value("margin").toString().startsWith(q("0.0"))) << first.value("margin").toString().toStdString();
+
+    // The kept list is shown again without a request.
+    await(page._changeListType(CurrentTrackType::details));
+    EXPECT_EQ(sent("leader-order-list").size(), 1);
+
+    page.setHideOthers(true);
+    ASSERT_EQ(page.count(), 2) << "only btc_usdt";
+    for (const auto& o : page.shown())
+        EXPECT_EQ(o.symbolName, q("btc_usdt"));
+    page.setHideOthers(false);
+    EXPECT_EQ(page.count(), 3);
+
+    // Another page of the same view shares the kept list.
+    FuturesCurrentTrackingPageState other;
+    await(other._changeListType(CurrentTrackType::details));
+    EXPECT_EQ(other.count(), 3);
+    EXPECT_EQ(sent("leader-order-list").size(), 1);
+
+    // Another account never sees the kept orders of the last one.
+    Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(
+        {{"accessToken", "tok-b"}, {"refreshToken", "r-b"}, {"userVO", QJsonObject{{"userId", 8}}}}));
+    await(other._changeListType(CurrentTrackType::details));
+    EXPECT_EQ(sent("leader-order-list").size(), 2) << "loaded again for the new account";
+}
+
+TEST_F(FuturesCopyTradeTest, ClosesSendTheirBodiesAndOnlyTrueIsASuccess)
+{
+    FuturesCurrentTrackingPageState page;
+    EXPECT_TRUE(await(page.closeAllOrders(order("btc_usdt", "SHORT", "880002"))));
+    ASSERT_EQ(sent("close-all").size(), 1);
+    EXPECT_EQ(field(sent("close-all")[0], "closeLongShortType"), q("SHORT"));
+    EXPECT_EQ(field(sent("close-all")[0], "symbol"), q("btc_usdt"));
+
+    EXPECT_TRUE(await(FuturesCurrentTrackingPage::closeOrder(K::uType, order("btc_usdt", "LONG", "880001"))));
+    ASSERT_EQ(sent("close").size(), 1);
+    EXPECT_EQ(field(sent("close")[0], "trackNo"), q("880001"));
+    EXPECT_EQ(field(sent("close")[0], "leaderOrder"), q("false")) << "not a leader";
+    const QStringList done = successes();
+    ASSERT_FALSE(done.isEmpty());
+    EXPECT_EQ(done.last(), q("Action Successful"));
+
+    // An order already gone: the server refuses, nothing is reported as done.
+    EXPECT_FALSE(await(FuturesCurrentTrackingPage::closeOrder(K::uType, order("btc_usdt", "LONG", "880001"))));
+    sandbox().addRoute("POST", q("/v1/future-u/trade/copy-trade/close-all"),
+                       [](const SandboxRequest&) { return SandboxReply::okJson(nlohmann::ordered_json(false)); });
+    EXPECT_FALSE(await(page.closeAllOrders(order("eth_usdt", "LONG", "880003"))));
+    EXPECT_EQ(successes(), done) << "a refusal is no success";
+}
+
+TEST_F(FuturesCopyTradeTest, AnOrderWhoseTrackNumberDoesNotReadIsNeverChanged)
+{
+    const FuturesLeaderOrderModel bad = order("btc_usdt", "LONG", "88-0001");
+    ASSERT_EQ(bad.trackNo, 0) << "the reader makes it 0";
+    ConsoleCapture console;
+    EXPECT_FALSE(await(FuturesCurrentTrackingPage::closeOrder(K::uType, bad)));
+    FuturesCopyTradeDialogState dialog;
+    dialog.setup(K::uType, bad);
+    stopPLProvider(K::uType, FuturesStopPLSettingsTabType::copyTrade).set(FuturesStopPLState{.pTriggerPrice = q("70000")});
+    EXPECT_FALSE(await(dialog.fetchCreate()));
+    EXPECT_TRUE(sent("close").isEmpty());
+    EXPECT_TRUE(sent("update-profit-stop").isEmpty());
+    EXPECT_EQ(console.all().count(q("no valid track number")), 2) << console.all().toStdString();
+}
+
+TEST_F(FuturesCopyTradeTest, TheTpSlChangeKeepsTheOrdersOwnPricesForEmptyFields)
+{
+    struct Case
+    {
+        const char* name;
+        double orderTp;
+        const char* typedTp;
+        const char* typedSl;
+        const char* wantTp; // "" when left out
+        const char* wantSl;
+    };
+    const Case cases[] = {
+        {"typed prices go out", 0, "70000", "60000.5", "70000", "60000.5"},
+        {"an empty TP resends the order's own", 71000, "", "60000", "71000", "60000"},
+        {"none typed and none set: both left out", 0, "", "0", "", ""},
+    };
+    for (const Case& c : cases) {
+        sandbox().clearReceived();
+        FuturesCopyTradeDialogState dialog;
+        dialog.setup(K::uType, order("btc_usdt", "LONG", "880001", c.orderTp));
+        FuturesStopPLState s;
+        s.pTriggerPrice = q(c.typedTp);
+        s.lTriggerPrice = q(c.typedSl);
+        s.priceType = CoinSelectedPrice::NEW;
+        stopPLProvider(K::uType, FuturesStopPLSettingsTabType::copyTrade).set(s);
+        QSignalSpy closed(&dialog, &FuturesCopyTradeDialogState::closed);
+        EXPECT_TRUE(await(dialog.fetchCreate())) << c.name;
+        EXPECT_EQ(closed.size(), 1) << c.name;
+        const auto r = sent("update-profit-stop");
+        ASSERT_EQ(r.size(), 1) << c.name;
+        EXPECT_TRUE(r[0].header("content-type").startsWith("application/x-www-form-urlencoded")) << c.name;
+        const QUrlQuery body(QString::fromUtf8(r[0].body));
+        EXPECT_EQ(body.queryItemValue("trackNo"), q("880001")) << c.name;
+        EXPECT_EQ(body.queryItemValue("triggerPriceType"), q("LATEST_PRICE")) << c.name;
+        EXPECT_EQ(body.queryItemValue("leaderOrder"), q("false")) << c.name;
+        EXPECT_EQ(body.hasQueryItem("triggerProfitPrice"), *c.wantTp != 0) << c.name;
+        EXPECT_EQ(body.queryItemValue("triggerProfitPrice"), q(c.wantTp)) << c.name;
+        EXPECT_EQ(body.queryItemValue("triggerStopPrice"), q(c.wantSl)) << c.name;
+    }
+}
+
+TEST_F(FuturesCopyTradeTest, ConfirmSendsOnceAfterTheLastTapOnlyWhileTheFormAllowsIt)
+{
+    FuturesCopyTradeDialogState dialog;
+    dialog.setup(K::uType, order("btc_usdt", "LONG", "880001"));
+    stopPLProvider(K::uType, FuturesStopPLSettingsTabType::copyTrade).set(FuturesStopPLState{.pTriggerPrice = q("70000")});
+    int confirms = 0;
+    auto sub = EventBus::eventBus().on<FuturesStopPLConfirmEvent>([&](const FuturesStopPLConfirmEvent&) { ++confirms; });
+    dialog.tapStopPLConfirm();
+    advance(600);
+    EXPECT_EQ(confirms, 1);
+    EXPECT_FALSE(TagDebouncer::instance().isPending(q("copy-trade-stopPL")));
+
+    dialog.setConfirmEnabled(true);
+    dialog.tapStopPLConfirm();
+    advance(300);
+    dialog.tapStopPLConfirm();
+    advance(300);
+    EXPECT_TRUE(TagDebouncer::instance().isPending(q("copy-trade-stopPL"))) << "the second tap restarted the wait";
+    advance(200);
+    ASSERT_TRUE(waitFor([&] { return sent("update-profit-stop").size() == 1; }));
+    EXPECT_EQ(confirms, 1);
+}
+
+TEST_F(FuturesCopyTradeTest, TheEntryPriceHistoryAndTheCloseSheetRows)
+{
+    FuturesCopyTradeDialogState dialog;
+    dialog.setup(K::uType, order("btc_usdt", "LONG", "880001"));
+    await(dialog.fetchHistory());
+    ASSERT_EQ(dialog.entries().size(), 2);
+    const QVariantList rows = dialog.entries().first().toMap().value("rows").toList();
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows[2].toMap().value("value").toString(), q("Open"));
+    EXPECT_EQ(rows[3].toMap().value("title").toString(), q("Open interest(Lot)"));
+
+    // A closing entry reads "Close"; a failed load leaves the list empty.
+    sandbox().addRoute("GET", q("/v1/future-u/trade/position/position-bill-list"), [](const SandboxRequest&) {
+        return SandboxReply::okJson(nlohmann::ordered_json::array(
+            {{{"time", 1766000000000}, {"entryPrice", "64000"}, {"openSide", "SUB"}, {"positionSize", "5"}, {"closePositionSize", "5"}}}));
+    });
+    FuturesCopyTradeDialogState closing;
+    closing.setup(K::uType, order("btc_usdt", "LONG", "880001"));
+    await(closing.fetchHistory());
+    ASSERT_EQ(closing.entries().size(), 1);
+    EXPECT_EQ(closing.entries().first().toMap().value("rows").toList()[2].toMap().value("value").toString(), q("Close"));
+    sandbox().injectHttpFault(q("/v1/future-u/trade/position/position-bill-list"), SandboxHttpFault::withStatus(500));
+    FuturesCopyTradeDialogState failed;
+    failed.setup(K::uType, order("btc_usdt", "LONG", "880001"));
+    await(failed.fetchHistory());
+    EXPECT_TRUE(failed.entries().isEmpty());
+
+    // Unknown sides are titled long; the rows read "--" before any price is known.
+    FuturesCopyTradeDialogState odd;
+    odd.setup(K::uType, order("btc_usdt", "BOTH", "880001"));
+    EXPECT_TRUE(odd.isLong());
+    EXPECT_EQ(odd.stopPLRows()[1].toMap().value("value").toString(), q("-- USDT"));
+    EXPECT_EQ(odd.closeRows()[2].toMap().value("value").toString(), q("1,200 Lot"));
+}
+
+// The page and its sheets on screen, in both themes.
+class FuturesCopyTradeScreens : public TradeScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        TradeScreensTest::SetUp();
+        openHarness();
+    }
+    void TearDown() override
+    {
+        TagDebouncer::instance().cancelAll();
+        FuturesCurrentTrackingPageState::resetKeptListsForTest();
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+        TradeScreensTest::TearDown();
+    }
+    static FuturesSateNotifier& n() { return futuresStateProvider(K::uType); }
+    void loadMarket()
+    {
+        signIn();
+        sandbox().tick();
+        n().updateAllSymbolList(await(FuturesRepository(K::uType).allSymbolList()));
+        n().updateSymbol(FuturesDataCenter::getSymbolModel(K::uType, q("btc_usdt")));
+        n().updateAllCoinTickerList(await(FuturesRepository(K::uType).allCoinTicker()));
+        n().updateAllMarkPriceList(await(FuturesRepository(K::uType).allMarkPrice()));
+        n().updateUnitType(UnitType::cont);
+    }
+};
+
+TEST_P(FuturesCopyTradeScreens, ThePageInBothViewsAndEmpty)
+{
+    loadMarket();
+    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentTrackingPage.qml"), {{q("width"), 375}}));
+    page().settle();
+    EXPECT_TRUE(page().item(q("trackingEmpty"))->isVisible());
+    page().screenshot(shot(q("futures_copy_trade_empty")));
+
+    leaderApplyStateProvider().set(2);
+    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentTrackingPage.qml"), {{q("width"), 375}}));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists(q("trackingCell_2")); }, 8000));
+    page().settle();
+    EXPECT_TRUE(page().item(q("trackingCloseAll_0"))->isVisible());
+    EXPECT_FALSE(page().item(q("trackingDetails_0"))->isVisible());
+    EXPECT_FALSE(page().item(q("trackingNickname_0"))->isVisible());
+    page().screenshot(shot(q("futures_copy_trade_summary")));
+
+    page().tap(q("trackingView_0"));
+    ASSERT_TRUE(page().waitFor([&] { return page().item(q("trackingDetails_0"))->isVisible(); }, 8000));
+    page().settle();
+    EXPECT_TRUE(page().item(q("trackingStopPL_0"))->isVisible());
+    EXPECT_TRUE(page().item(q("trackingMarketClose_0"))->isVisible());
+    EXPECT_FALSE(page().item(q("trackingCloseAll_0"))->isVisible());
+    auto* state = qobject_cast<FuturesCurrentTrackingPageState*>(
+        page().find<QObject>(q("futuresCurrentTrackingPage"))->property("pageState").value<QObject*>());
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->cards().first().toMap().value("tp").toString(), q("--"));
+    page().screenshot(shot(q("futures_copy_trade_details")));
+}
+
+TEST_P(FuturesCopyTradeScreens, TheCloseTpSlAndHistorySheets)
+{
+    loadMarket();
+    const QVariantMap o = FuturesCurrentTrackingPage::orderMap(order("btc_usdt", "LONG", "880001"));
+    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesCopyTradeCloseDialog.qml"),
+                            {{q("order"), o}, {q("marketType"), 2}, {q("width"), 375}}));
+    page().settle();
+    EXPECT_EQ(page().text(q("sheetTitle")), q("Market Close"));
+    EXPECT_EQ(page().text(q("sheetSymbol")), q("BTCUSDT Perp"));
+    EXPECT_NE(page().text(q("copyCloseRow_1")), q("-- USDT")) << "the current price is known";
+    page().screenshot(shot(q("futures_copy_trade_close")));
+
+    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesStopPLCopyTradeDialog.qml"),
+                            {{q("order"), o}, {q("marketType"), 2}, {q("width"), 375}}));
+    page().settle();
+    EXPECT_TRUE(page().exists(q("copyStopPLForm")));
+    page().screenshot(shot(q("futures_copy_trade_tpsl")));
+
+    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesCopyTradeOpenPriceHistoryDialog.qml"),
+                            {{q("order"), o}, {q("marketType"), 2}, {q("width"), 375}}));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists(q("priceHistory_0_4")); }, 8000));
+    page().settle();
+    page().screenshot(shot(q("futures_copy_trade_price_history")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FuturesCopyTradeScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+} // namespace

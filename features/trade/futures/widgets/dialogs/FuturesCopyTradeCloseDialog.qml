@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// "Market Close" of one copy-trade order: entry and current price, quantity, estimated PnL, Confirm.
+Rectangle {
+    id: root
+    objectName: "futuresCopyTradeCloseDialog"
+    property int marketType: 2
+    property var order: ({})
+    property FuturesCopyTradeDialogState dialog: FuturesCopyTradeDialogState {
+        marketType: root.marketType
+        order: root.order
+        onClosed: Router.back()
+    }
+    implicitWidth: 375
+    implicitHeight: column.implicitHeight + 16
+    color: AppTheme.colors.pageSecondary
+    radius: 10
+    TapHandler { onTapped: root.forceActiveFocus() }
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 0
+        FuturesSheetTitleWidget {
+            Layout.fillWidth: true
+            title: Lt.text("futures_market_price_close")
+            symbolName: root.dialog.name
+            contractType: root.dialog.contractType
+            baseCoin: root.dialog.baseCoin
+            isLong: root.dialog.isLong
+            sideText: root.dialog.sideText
+            tagText: root.dialog.modeText
+        }
+        Item { implicitHeight: 10 }
+        Repeater {
+            model: root.dialog.closeRows
+            delegate: RowLayout {
+                required property var modelData
+                required property int index
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.preferredHeight: 30
+                Text { text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(14); color: AppTheme.colors.textSecondary }
+                Item { Layout.fillWidth: true }
+                Text {
+                    objectName: "copyCloseRow_" + parent.index
+                    text: parent.modelData.value
+                    font.pointSize: ScreenUtil.spFont(14)
+                    color: parent.modelData.role === "negative" ? AppTheme.colors.negative
+                         : parent.modelData.role === "positive" ? AppTheme.colors.positive : AppTheme.colors.textPrimary
+                }
+            }
+        }
+        Rectangle {
+            objectName: "copyCloseConfirm"
+            Layout.fillWidth: true
+            Layout.margins: 16
+            implicitHeight: 40
+            radius: 20
+            color: AppTheme.colors.themeNormal
+            Text { anchors.centerIn: parent; text: Lt.text("confirm"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.bgCommonPrimary }
+            TapHandler { onTapped: root.dialog.tapCloseConfirm() }
+        }
+    }
+}
