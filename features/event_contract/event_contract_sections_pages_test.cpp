@@ -91,6 +91,21 @@ TEST_P(EventContractSectionsPagesTest, HeaderChartAndPanelSheetsChangeWhatThePag
 }
 
 // A visitor (the contract tab hides the tab, but the page must still draw): no balance, no positions.
+TEST_P(EventContractSectionsPagesTest, APullReloadsThePageAndItsHeaderEnds)
+{
+    openPage();
+    QQuickItem* pull = shown("pullToRefresh");
+    ASSERT_NE(pull, nullptr);
+    QObject* state = pull->property("controller").value<QObject*>();
+    ASSERT_NE(state, nullptr);
+    const qsizetype before = sandbox().requests().size();
+    QMetaObject::invokeMethod(state, "beginRefresh");
+    ASSERT_TRUE(pump([&] { return shown("pullToRefreshHeader") != nullptr; }));
+    page->screenshot(shot("event_contract_refreshing"));
+    ASSERT_TRUE(pump([&] { return state->property("headerState").toString() != "refreshing"; }));
+    EXPECT_GT(sandbox().requests().size(), before) << "the pull reloaded the page";
+}
+
 TEST_P(EventContractSectionsPagesTest, AVisitorSeesThePairWithoutPositions)
 {
     PageHarness visitor;

@@ -1,4 +1,6 @@
 #include "features/event_contract/controller/event_contract_controller.h"
+
+#include <QScopeGuard>
 #include "features/event_contract/event_contract_routes.h"
 
 #include "app/error_zone.h"
@@ -285,6 +287,11 @@ void EventContractController::refresh()
 QCoro::Task<> EventContractController::pullRefresh()
 {
     auto alive = _alive;
+    // The pull's header ends however the reload goes.
+    const auto finished = qScopeGuard([alive, this] {
+        if (*alive)
+            _refresh->refreshCompleted();
+    });
     co_await loadSymbolList();
     if (!*alive || _closed)
         co_return;

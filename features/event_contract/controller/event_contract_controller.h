@@ -11,6 +11,7 @@
 // the socket comes back after the server's 499 stop.
 #include "candle_engine/entity/order_entity.h"
 #include "common/base/base_controller.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/event_contract/bindings/event_contract_ws.h"
 #include "features/event_contract/controller/event_contract_position_model.h"
 #include "features/event_contract/models/event_contract_models.h"
@@ -70,6 +71,7 @@ class EventContractController : public BaseController, public KlineDelegate
     Q_PROPERTY(bool confirmationOpen READ confirmationOpen NOTIFY confirmationChanged)
     Q_PROPERTY(bool confirmationIsHigher READ confirmationIsHigher NOTIFY confirmationChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
     // Reward layer.
     Q_PROPERTY(QString rewardFundBalanceText READ rewardFundBalanceText NOTIFY rewardFundBalanceChanged)
     Q_PROPERTY(QStringList rewardCounterValues READ rewardCounterValues NOTIFY rewardCounterChanged)
@@ -146,6 +148,8 @@ public:
     bool confirmationOpen() const { return _confirmationOpen; }
     bool confirmationIsHigher() const { return _confirmationIsHigher; }
     bool loading() const { return _loading; }
+    /// The pull-to-refresh header's states; a pull runs refresh().
+    RefreshController* refreshController() const { return _refresh; }
     std::optional<EventContractCoupon> selectedCoupon() const { return _selectedCoupon; }
     void setSelectedCoupon(std::optional<EventContractCoupon> coupon);
     int snapshotUpdates() const { return _snapshotUpdates; }
@@ -386,6 +390,7 @@ private:
 
     EventContractService _service;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    RefreshController* _refresh = new RefreshController(false, this);
     bool _closed = false;
     bool _bootstrapped = false;
     bool _symbolFromRoute = false;

@@ -22,88 +22,93 @@ BasePage {
         }
     }
 
-    Flickable {
-        id: scroll
-        objectName: "eventContractScroll"
+    // Pulled down past the header: everything is reloaded.
+    PullToRefresh {
+        id: pull
         anchors.fill: parent
-        contentHeight: column.height + ScreenUtil.h(16)
-        clip: true
-        // Pulled down past the top: everything is reloaded.
-        boundsBehavior: Flickable.DragOverBounds
-        onDragEnded: if (scroll.contentY < -ScreenUtil.h(64) && page.ctl) page.ctl.refresh()
-        onMovementStarted: tradePanel.quantityBar.input.focus = false
-        // Pull-up on "Completed" loads the next page of settled positions.
-        onAtYEndChanged: {
-            if (scroll.atYEnd && page.ctl && page.ctl.positionTabIndex === 1 && page.ctl.closedHasMore
-                    && positionsSection.closedCount > 0)
-                page.ctl.loadMoreClosed()
-        }
-
-        Column {
-            id: column
-            width: parent.width
-            topPadding: ScreenUtil.h(12)
-
-            // The reward fund: balance, progress counters and the winners' marquee.
-            EventContractRewardFundModule {
-                id: rewardModule
-                width: column.width
-                ctl: page.ctl
+        controller: page.ctl ? page.ctl.refreshController : null
+        onRefresh: page.ctl.refresh()
+        Flickable {
+            id: scroll
+            objectName: "eventContractScroll"
+            anchors.fill: parent
+            contentHeight: column.height + ScreenUtil.h(16)
+            clip: true
+            boundsBehavior: Flickable.DragOverBounds
+            onMovementStarted: tradePanel.quantityBar.input.focus = false
+            // Pull-up on "Completed" loads the next page of settled positions.
+            onAtYEndChanged: {
+                if (scroll.atYEnd && page.ctl && page.ctl.positionTabIndex === 1 && page.ctl.closedHasMore
+                        && positionsSection.closedCount > 0)
+                    page.ctl.loadMoreClosed()
             }
 
-            Rectangle {
-                objectName: "ecMarketClosed"
-                visible: page.closedMarket
-                x: ScreenUtil.w(16)
-                width: parent.width - ScreenUtil.w(32)
-                height: visible ? ScreenUtil.h(32) : 0
-                radius: 4
-                color: AppTheme.colors.bgCommonSecondary
-                Row {
-                    anchors.centerIn: parent
-                    spacing: ScreenUtil.w(6)
-                    ThemedImage {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: ScreenUtil.w(14)
-                        height: ScreenUtil.w(14)
-                        source: "qrc:/assets/image/svg/icon_red_details_time.svg"
-                        tint: AppTheme.colors.textTertiary
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Lt.text("event_contract_market_closed")
-                        color: AppTheme.colors.textTertiary
-                        font.pointSize: ScreenUtil.spFont(12)
+            Column {
+                id: column
+                width: parent.width
+                topPadding: ScreenUtil.h(12)
+
+                // The reward fund: balance, progress counters and the winners' marquee.
+                EventContractRewardFundModule {
+                    id: rewardModule
+                    width: column.width
+                    ctl: page.ctl
+                }
+
+                Rectangle {
+                    objectName: "ecMarketClosed"
+                    visible: page.closedMarket
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
+                    height: visible ? ScreenUtil.h(32) : 0
+                    radius: 4
+                    color: AppTheme.colors.bgCommonSecondary
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: ScreenUtil.w(6)
+                        ThemedImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: ScreenUtil.w(14)
+                            height: ScreenUtil.w(14)
+                            source: "qrc:/assets/image/svg/icon_red_details_time.svg"
+                            tint: AppTheme.colors.textTertiary
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Lt.text("event_contract_market_closed")
+                            color: AppTheme.colors.textTertiary
+                            font.pointSize: ScreenUtil.spFont(12)
+                        }
                     }
                 }
-            }
-            Item { width: 1; height: ScreenUtil.h(8) }
+                Item { width: 1; height: ScreenUtil.h(8) }
 
-            EventContractPairHeader {
-                x: ScreenUtil.w(16)
-                width: parent.width - ScreenUtil.w(32)
-                ctl: page.ctl
-                onSymbolTapped: if (page.ctl) page.ctl.openSymbolPicker()
+                EventContractPairHeader {
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
+                    ctl: page.ctl
+                    onSymbolTapped: if (page.ctl) page.ctl.openSymbolPicker()
+                }
+                Item { width: 1; height: ScreenUtil.h(12) }
+                EventContractChartSection {
+                    width: parent.width
+                    ctl: page.ctl
+                }
+                Item { width: 1; height: ScreenUtil.h(12) }
+                EventContractTradePanel {
+                    id: tradePanel
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
+                    ctl: page.ctl
+                }
+                Item { width: 1; height: ScreenUtil.h(16) }
+                EventContractPositionsSection {
+                    id: positionsSection
+                    width: parent.width
+                    ctl: page.ctl
+                }
+                Item { width: 1; height: ScreenUtil.h(16) }
             }
-            Item { width: 1; height: ScreenUtil.h(12) }
-            EventContractChartSection {
-                width: parent.width
-                ctl: page.ctl
-            }
-            Item { width: 1; height: ScreenUtil.h(12) }
-            EventContractTradePanel {
-                id: tradePanel
-                x: ScreenUtil.w(16)
-                width: parent.width - ScreenUtil.w(32)
-                ctl: page.ctl
-            }
-            Item { width: 1; height: ScreenUtil.h(16) }
-            EventContractPositionsSection {
-                id: positionsSection
-                width: parent.width
-                ctl: page.ctl
-            }
-            Item { width: 1; height: ScreenUtil.h(16) }
         }
     }
 
