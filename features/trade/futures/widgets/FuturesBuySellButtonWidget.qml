@@ -87,7 +87,7 @@ ColumnLayout {
         buy: true
         label: root.t.buyLabel || ""
         caption: root.t.buyCaption || ""
-        enabledColor: root.opening ? "#FF00B7D4" : AppTheme.colors.positive
+        enabledColor: AppTheme.colors.positive
         disabledColor: AppTheme.colors.positiveA40
     }
     Item { Layout.preferredHeight: 4 }
@@ -107,7 +107,7 @@ ColumnLayout {
         buy: false
         label: root.t.sellLabel || ""
         caption: root.t.sellCaption || ""
-        enabledColor: root.opening ? "#FFFC495C" : AppTheme.colors.negative
+        enabledColor: AppTheme.colors.negative
         disabledColor: AppTheme.colors.negativeA40
     }
     // Time in force (limit orders).
