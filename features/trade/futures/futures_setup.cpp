@@ -17,6 +17,7 @@
 #include "features/trade/futures/widgets/futures_open_soon_state.h"
 #include "features/trade/futures/widgets/futures_trade_tab_widget_state.h"
 #include "features/trade/futures/widgets/futures_entry_inputs.h"
+#include "features/trade/futures/widgets/diamond_node_slisder_state.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "features/trade/futures/pages/home/futures_current_delegation_page_state.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
@@ -71,6 +72,7 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesHistoryListState>("App", 1, 0, "FuturesHistoryListState");
     qmlRegisterType<FuturesHistoryDetailState>("App", 1, 0, "FuturesHistoryDetailState");
     qmlRegisterType<FuturesBuySellButtonWidgetState>("App", 1, 0, "FuturesBuySellButtonWidgetState");
+    qmlRegisterType<DiamondNodeSlisderState>("App", 1, 0, "DiamondNodeSlisderState");
     qmlRegisterType<FuturesActivatePriceViewState>("App", 1, 0, "FuturesActivatePriceViewState");
     qmlRegisterType<FuturesStopProfitLossWidgetState>("App", 1, 0, "FuturesStopProfitLossWidgetState");
     qmlRegisterType<FuturesTpSlModeWidgetState>("App", 1, 0, "FuturesTpSlModeWidgetState");
