@@ -16,6 +16,9 @@
 #include "features/trade/futures/widgets/futures_order_form_state.h"
 #include "features/trade/futures/widgets/futures_open_soon_state.h"
 #include "features/trade/futures/widgets/futures_trade_tab_widget_state.h"
+#include "features/trade/futures/widgets/futures_entry_inputs.h"
+#include "features/trade/futures/widgets/diamond_node_slisder_state.h"
+#include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "features/trade/futures/pages/home/futures_current_delegation_page_state.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
@@ -72,6 +75,14 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesHistoryDetailState>("App", 1, 0, "FuturesHistoryDetailState");
     qmlRegisterType<FuturesCurrentTrackingPageState>("App", 1, 0, "FuturesCurrentTrackingPageState");
     qmlRegisterType<FuturesCopyTradeDialogState>("App", 1, 0, "FuturesCopyTradeDialogState");
+    qmlRegisterType<FuturesBuySellButtonWidgetState>("App", 1, 0, "FuturesBuySellButtonWidgetState");
+    qmlRegisterType<DiamondNodeSlisderState>("App", 1, 0, "DiamondNodeSlisderState");
+    qmlRegisterType<FuturesActivatePriceViewState>("App", 1, 0, "FuturesActivatePriceViewState");
+    qmlRegisterType<FuturesStopProfitLossWidgetState>("App", 1, 0, "FuturesStopProfitLossWidgetState");
+    qmlRegisterType<FuturesTpSlModeWidgetState>("App", 1, 0, "FuturesTpSlModeWidgetState");
+    // One view of the app-wide values per engine (tests make many engines in turn).
+    qmlRegisterSingletonType<FutruesContractInputHintModel>("App", 1, 0, "FutruesContractInputHintModel",
+                                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new FutruesContractInputHintModel; });
 }
 } // namespace
 

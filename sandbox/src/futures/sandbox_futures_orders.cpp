@@ -309,6 +309,7 @@ void installBase(SandboxServer& srv, const Base& b)
         }
         return SandboxReply::okJson(std::to_string(o.id));
     });
+    // Plan and trailing orders answer a plain true, as the back end does; the app reads no id from them.
     srv.addRoute("POST", trade + QStringLiteral("/entrust/create-plan"), [&srv, b](const SandboxRequest& r) {
         SandboxFuturesOrder o = orderOf(srv, b, r);
         o.kind = param(r, "entrustType");
@@ -323,7 +324,7 @@ void installBase(SandboxServer& srv, const Base& b)
         o.activated = priceOfKind(srv, *c, o.triggerPriceType) < o.stopPrice;
         book().open.push_back(o);
         srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), orderJson(o, QStringLiteral("NOT_TRIGGERED"), 0, {}));
-        return SandboxReply::okJson(std::to_string(o.id));
+        return SandboxReply::okJson(true);
     });
     srv.addRoute("POST", trade + QStringLiteral("/entrust/create-track"), [&srv, b](const SandboxRequest& r) {
         SandboxFuturesOrder o = orderOf(srv, b, r);
@@ -341,7 +342,7 @@ void installBase(SandboxServer& srv, const Base& b)
         o.extreme = priceOfKind(srv, *c, o.triggerPriceType);
         book().open.push_back(o);
         srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), orderJson(o, QStringLiteral("NOT_TRIGGERED"), 0, {}));
-        return SandboxReply::okJson(std::to_string(o.id));
+        return SandboxReply::okJson(true);
     });
     auto list = [b](bool plans) {
         return [b, plans](const SandboxRequest& r) {

@@ -129,6 +129,9 @@ enum class StoreType { longStore, shortStore };
 /// The price kind offered by the order form's take-profit/stop-loss inputs; the integer is the code.
 enum class StopLossTriggerPrice { MARKED_TYPE = 0, LATEST_TYPE = 1, INDEX_TYPE = 2 };
 
+/// The same kinds at the take-profit input; position k is the same kind in both.
+enum class TakeProfitTriggerPrice { MARKED_TYPE = 0, LATEST_TYPE = 1, INDEX_TYPE = 2 };
+
 namespace StopLossTriggerPriceEx {
 /// "Mark Price", "Latest Price", "Index Price" in the current language.
 QString title(StopLossTriggerPrice p);

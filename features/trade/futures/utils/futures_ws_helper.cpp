@@ -27,24 +27,33 @@ std::optional<QList<QList<DepthItemModel>>> recalculateDepthAmount(const AppDept
     options.mDecimalSeparator = m.decimalSeparator;
     options.mGroupingSeparator = m.groupingSeparator;
 
-    auto level = [&](const DepthItemModel& in) {
+    auto level = [&](const DepthItemModel& in, qsizetype i, const QList<DepthItemModel>* raw, const QList<DepthItemModel>* shown) {
         DepthItemModel out{in.price, in.amount, in.amount, in.ratio, false};
         if (!convert)
             return out;
+        if (raw && shown && i < raw->size() && i < shown->size() && raw->at(i).amount == in.amount) {
+            out.amountAbbr = shown->at(i).amountAbbr;
+            return out;
+        }
         bool ok = false;
-        const double amount = StringExt::doubleSubmit(QString(in.amount).remove(QLatin1Char(','))).toDouble(&ok);
+        // Amounts come without grouping as a rule; copy only when there is some to take out.
+        const double amount = (in.amount.contains(QLatin1Char(',')) ? StringExt::doubleSubmit(QString(in.amount).remove(QLatin1Char(',')))
+                                                                     : StringExt::doubleSubmit(in.amount))
+                                  .toDouble(&ok);
         const qint64 contracts = ok && std::isfinite(amount) ? qint64(std::trunc(amount)) : 0;
         const double value = UnitHelper::contToUnit(m.unitType, contracts, *type, m.marketConfig->contractSize, price);
         out.amountAbbr = NumExt::toAbbreviationString(value, precision, options);
         return out;
     };
     QList<DepthItemModel> buys, sells;
+    buys.reserve(m.buyList.size());
+    sells.reserve(m.sellList.size());
     const qsizetype n = std::max(m.buyList.size(), m.sellList.size());
     for (qsizetype i = 0; i < n; ++i) {
         if (i < m.buyList.size())
-            buys.append(level(m.buyList.at(i)));
+            buys.append(level(m.buyList.at(i), i, m.previousBuyRaw, m.previousBuyShown));
         if (i < m.sellList.size())
-            sells.append(level(m.sellList.at(i)));
+            sells.append(level(m.sellList.at(i), i, m.previousSellRaw, m.previousSellShown));
     }
     return QList<QList<DepthItemModel>>{buys, sells};
 }

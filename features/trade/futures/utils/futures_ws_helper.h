@@ -16,6 +16,12 @@ struct AppDepthComputeMessage
     UnitType unitType = UnitType::usdtValue;
     bool isChinese = false, isSimpleChinese = false;
     QString groupingSeparator = QStringLiteral(","), decimalSeparator = QStringLiteral(".");
+    /// The previous update's levels as received and as converted, when everything else the
+    /// conversion reads is unchanged: a level whose amount is the same at its place keeps its text.
+    const QList<DepthItemModel>* previousSellRaw = nullptr;
+    const QList<DepthItemModel>* previousSellShown = nullptr;
+    const QList<DepthItemModel>* previousBuyRaw = nullptr;
+    const QList<DepthItemModel>* previousBuyShown = nullptr;
 };
 
 namespace FuturesWSHelper {

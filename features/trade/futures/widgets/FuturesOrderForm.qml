@@ -14,6 +14,9 @@ ColumnLayout {
     readonly property bool opening: form.orderSide === 0
     readonly property bool limit: form.orderType === 1
     readonly property bool market: form.orderType === 0
+    readonly property bool trigger: form.orderType === 2
+    readonly property bool postOnly: form.orderType === 3
+    readonly property bool tracking: form.orderType === 4
     spacing: 8
 
     function tint(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
@@ -37,64 +40,6 @@ ColumnLayout {
             color: parent.textColor
         }
         MouseArea { anchors.fill: parent; onClicked: parent.tap() }
-    }
-
-    component ValueRow: RowLayout {
-        property alias title: rowTitle.text
-        property alias value: rowValue.text
-        signal titleTap()
-        Layout.fillWidth: true
-        spacing: 4
-        Text {
-            id: rowTitle
-            font.pointSize: ScreenUtil.spFont(11)
-            color: AppTheme.colors.textSecondary
-            MouseArea { anchors.fill: parent; onClicked: parent.parent.titleTap() }
-        }
-        Text {
-            id: rowValue
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignRight
-            elide: Text.ElideLeft
-            font.pointSize: ScreenUtil.spFont(11)
-            color: AppTheme.colors.textPrimary
-        }
-    }
-
-    component OrderButton: Rectangle {
-        id: button
-        property string label
-        property string caption
-        property color enabledColor
-        property color disabledColor
-        property bool buy: true
-        Layout.fillWidth: true
-        Layout.preferredHeight: 36
-        radius: 18
-        color: root.t.canPlace ? enabledColor : disabledColor
-        Column {
-            anchors.centerIn: parent
-            width: parent.width - 16
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                text: button.label
-                font.pointSize: ScreenUtil.spFont(13)
-                font.weight: Font.Medium
-                color: AppTheme.colors.btnWhite
-            }
-            Text {
-                width: parent.width
-                visible: button.caption.length > 0
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                text: button.caption
-                font.pointSize: ScreenUtil.spFont(9)
-                color: AppTheme.colors.btnWhite
-            }
-        }
-        MouseArea { anchors.fill: parent; onClicked: root.form.placeOrder(button.buy) }
     }
 
     // Margin mode and leverage.
@@ -165,45 +110,118 @@ ColumnLayout {
             }
             Item { Layout.fillWidth: true }
         }
-        AmountTradeEt {
+        // Limit and post-only: the price; market: a fixed "Market"; trigger: the trigger price over
+        // the execution price; trailing: nothing here.
+        FuturesAmountInput {
             id: priceInput
             objectName: "futuresPrice"
             Layout.fillWidth: true
-            enabled: !root.market
+            visible: root.limit || root.postOnly
+            decimals: root.t.pricePrecision ?? 4
             labelText: Lt.text("price") + " (" + (root.t.priceUnit || "") + ")"
-            fixedText: root.market ? Lt.text("market_price") : undefined
             value: root.form.priceText
+            pulseCount: root.form.pricePulse
             onTextEdited: (t) => root.form.editPrice(t)
-            field.onActiveFocusChanged: root.form.priceFocusChanged(field.activeFocus)
-            pulse: pricePulse.running ? 1 : 0
-            NumberAnimation on pulse { id: pricePulse; running: false; from: 1; to: 0; duration: 100 }
-            Connections { target: root.form; function onPulsed() { pricePulse.restart() } }
+            field.onActiveFocusChanged: {
+                root.form.priceFocusChanged(priceInput.field.activeFocus)
+                FutruesContractInputHintModel.keyboardChanged(priceInput.field.activeFocus, false)
+            }
         }
-        Item {
+        Rectangle {
+            objectName: "futuresMarketPrice"
             Layout.fillWidth: true
-            Layout.preferredHeight: 40
-            AmountTradeEt {
-                id: countInput
-                objectName: "futuresCount"
-                anchors.fill: parent
-                labelText: Lt.text("count")
-                value: root.form.countText
-                onTextEdited: (t) => root.form.editCount(t)
-                field.onActiveFocusChanged: root.form.countFocusChanged(field.activeFocus)
-                field.rightPadding: unitText.width + 16
-            }
+            Layout.preferredHeight: ScreenUtil.w(36)
+            visible: root.market
+            radius: 6
+            color: AppTheme.colors.bg3
             Text {
-                id: unitText
-                objectName: "futuresCountUnit"
-                anchors.right: parent.right
-                anchors.rightMargin: 8
+                x: 10
                 anchors.verticalCenter: parent.verticalCenter
-                text: (root.t.unit || "") + " ▾"
+                text: Lt.text("market_price")
                 font.pointSize: ScreenUtil.spFont(12)
-                font.weight: Font.Medium
-                color: AppTheme.colors.textTertiary
-                MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.form.tapUnit() }
+                color: AppTheme.colors.textSecondary
             }
+        }
+        ColumnLayout {
+            objectName: "futuresTriggerArea"
+            Layout.fillWidth: true
+            visible: root.trigger
+            spacing: 6
+            FuturesLastPriceInput {
+                objectName: "futuresTriggerPrice"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 32
+                decimals: root.t.pricePrecision ?? 4
+                value: root.form.triggerText
+                kindTitle: root.form.triggerKindTitle
+                pulseCount: root.form.countPulse
+                onTextEdited: (t) => root.form.editTrigger(t)
+                onKindTapped: root.form.tapTriggerKind()
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 32
+                spacing: 6
+                Rectangle {
+                    objectName: "futuresPlanMarketField"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 32
+                    visible: root.form.planMarket
+                    radius: 4
+                    color: AppTheme.colors.bg3
+                    opacity: 0.6
+                    Text {
+                        x: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Lt.text("market_price")
+                        font.pointSize: ScreenUtil.spFont(12)
+                        color: AppTheme.colors.textSecondary
+                    }
+                }
+                FuturesAmountInput {
+                    id: planPrice
+                    objectName: "futuresPlanPrice"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 32
+                    visible: !root.form.planMarket
+                    decimals: root.t.pricePrecision ?? 4
+                    value: root.form.priceText
+                    pulseCount: root.form.pricePulse
+                    onTextEdited: (t) => root.form.editPrice(t)
+                    field.onActiveFocusChanged: root.form.priceFocusChanged(planPrice.field.activeFocus)
+                }
+                Rectangle {
+                    objectName: "futuresPlanMarketButton"
+                    Layout.preferredWidth: 48
+                    Layout.preferredHeight: 32
+                    radius: 4
+                    color: AppTheme.colors.bg3
+                    border.width: root.form.planMarket ? 1 : 0
+                    border.color: AppTheme.colors.textPrimary
+                    Text {
+                        anchors.centerIn: parent
+                        text: Lt.text("market_price")
+                        font.pointSize: ScreenUtil.spFont(11)
+                        color: AppTheme.colors.textPrimary
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.form.togglePlanMarket() }
+                }
+            }
+        }
+        FuturesCountInput {
+            id: countInput
+            objectName: "futuresCount"
+            Layout.fillWidth: true
+            marketType: root.marketType
+            decimals: root.t.countPrecision ?? 0
+            contracts: !!root.t.unitCont
+            labelText: root.t.countLabel || ""
+            unitText: root.t.unit || ""
+            value: root.form.countText
+            pulseCount: root.form.countPulse
+            onTextEdited: (t) => root.form.editCount(t)
+            onUnitTapped: root.form.tapUnit()
+            field.onActiveFocusChanged: root.form.countFocusChanged(countInput.field.activeFocus)
         }
         Slider {
             objectName: "futuresSlider"
@@ -214,34 +232,22 @@ ColumnLayout {
         }
     }
 
+    // The trailing order's activation price.
+    FuturesActivatePriceView {
+        objectName: "futuresActivatePrice"
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        visible: root.tracking
+        marketType: root.marketType
+        formWidth: root.width
+    }
+
     // TP/SL on entry (opening limit and market orders).
-    ColumnLayout {
+    FuturesStopProfitLossWidget {
         objectName: "futuresTpSl"
         Layout.fillWidth: true
         visible: root.opening && (root.limit || root.market)
-        spacing: 6
-        AppCheckboxView {
-            objectName: "futuresTpSlSwitch"
-            checked: root.form.tpSlOn
-            label: Lt.text("futures_tp_sl")
-            onChanged: (v) => root.form.setTpSlOn(v)
-        }
-        AmountTradeEt {
-            objectName: "futuresTp"
-            Layout.fillWidth: true
-            visible: root.form.tpSlOn
-            labelText: Lt.text("futures_tp_trigger")
-            value: root.form.tpText
-            onTextEdited: (t) => root.form.editTp(t)
-        }
-        AmountTradeEt {
-            objectName: "futuresSl"
-            Layout.fillWidth: true
-            visible: root.form.tpSlOn
-            labelText: Lt.text("futures_sl_trigger")
-            value: root.form.slText
-            onTextEdited: (t) => root.form.editSl(t)
-        }
+        marketType: root.marketType
     }
 
     // Available balance with the transfer shortcut.
@@ -270,58 +276,12 @@ ColumnLayout {
         TapHandler { onTapped: root.form.tapBalance() }
     }
 
-    // The buy (upper) column.
-    ValueRow { visible: !!root.t.showLiq; title: Lt.text("liquidate_price"); value: root.t.liqLong || "--"; objectName: "futuresLiqLong" }
-    ValueRow { visible: root.opening; title: Lt.text("futures_max"); value: root.t.maxLong || "--"; objectName: "futuresMaxLong" }
-    ValueRow {
-        visible: root.opening
-        title: Lt.text("futures_margin")
-        value: root.t.marginLong || "--"
-        objectName: "futuresMarginLong"
-        onTitleTap: root.form.showMarginTip()
-    }
-    ValueRow { visible: !root.opening; title: Lt.text("futures_to_short"); value: root.t.closeShort || "--"; objectName: "futuresCloseShortMax" }
-    OrderButton {
-        objectName: "futuresBuyButton"
-        buy: true
-        label: root.t.buyLabel || ""
-        caption: root.t.buyCaption || ""
-        enabledColor: root.opening ? "#FF00B7D4" : AppTheme.colors.positive
-        disabledColor: AppTheme.colors.positiveA40
-    }
-    Item { Layout.preferredHeight: 4 }
-    // The sell (lower) column.
-    ValueRow { visible: !!root.t.showLiq; title: Lt.text("liquidate_price"); value: root.t.liqShort || "--"; objectName: "futuresLiqShort" }
-    ValueRow { visible: root.opening; title: Lt.text("futures_empty"); value: root.t.maxShort || "--"; objectName: "futuresMaxShort" }
-    ValueRow {
-        visible: root.opening
-        title: Lt.text("futures_margin")
-        value: root.t.marginShort || "--"
-        objectName: "futuresMarginShort"
-        onTitleTap: root.form.showMarginTip()
-    }
-    ValueRow { visible: !root.opening; title: Lt.text("futures_to_long"); value: root.t.closeLong || "--"; objectName: "futuresCloseLongMax" }
-    OrderButton {
-        objectName: "futuresSellButton"
-        buy: false
-        label: root.t.sellLabel || ""
-        caption: root.t.sellCaption || ""
-        enabledColor: root.opening ? "#FFFC495C" : AppTheme.colors.negative
-        disabledColor: AppTheme.colors.negativeA40
-    }
-    // Time in force (limit orders).
-    RowLayout {
-        objectName: "futuresTimeInForce"
+    // The buttons with their rows and time in force.
+    FuturesBuySellButtonWidget {
+        objectName: "futuresBuySellButtons"
         Layout.fillWidth: true
-        visible: root.limit
-        Text { text: Lt.text("futures_tif"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
-        Item { Layout.fillWidth: true }
-        Text {
-            objectName: "futuresStrategy"
-            text: (root.t.strategy || "GTC") + " ▾"
-            font.pointSize: ScreenUtil.spFont(11)
-            color: AppTheme.colors.textPrimary
-            MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.form.tapStrategy() }
-        }
+        form: root.form
+        opening: root.opening
+        limit: root.limit
     }
 }

@@ -243,17 +243,31 @@ QVariantList FuturesOrderBookColumnState::shown(bool ask) const
 {
     const QList<DepthItemModel>& list = ask ? _asks : _bids;
     const int n = _mode == defaultText ? _rows : _rows * 2;
+    static const QVariant none = QVariantMap{{QStringLiteral("price"), QStringLiteral("--")},
+                                             {QStringLiteral("amount"), QStringLiteral("--")},
+                                             {QStringLiteral("ratio"), 0.0}};
+    QList<ShownRow>& made = _shownRows[ask ? 0 : 1];
+    if (made.size() < list.size())
+        made.resize(list.size());
     QVariantList out;
+    out.reserve(n);
     for (int i = 0; i < n; ++i) {
         const int entry = ask ? n - 1 - i : i;
-        if (entry < list.size()) {
-            const auto& m = list[entry];
-            out.append(QVariantMap{{QStringLiteral("price"), m.price}, {QStringLiteral("amount"), m.amountAbbr},
-                                   {QStringLiteral("ratio"), std::clamp(m.ratio, 0.0, 1.0)}});
-        } else {
-            out.append(QVariantMap{{QStringLiteral("price"), QStringLiteral("--")}, {QStringLiteral("amount"), QStringLiteral("--")},
-                                   {QStringLiteral("ratio"), 0.0}});
+        if (entry >= list.size()) {
+            out.append(none);
+            continue;
         }
+        const auto& m = list[entry];
+        const double ratio = std::clamp(m.ratio, 0.0, 1.0);
+        ShownRow& r = made[entry];
+        if (r.ratio != ratio || r.price != m.price || r.amount != m.amountAbbr) {
+            r.price = m.price;
+            r.amount = m.amountAbbr;
+            r.ratio = ratio;
+            r.row = QVariantMap{{QStringLiteral("price"), m.price}, {QStringLiteral("amount"), m.amountAbbr},
+                                {QStringLiteral("ratio"), ratio}};
+        }
+        out.append(r.row);
     }
     return out;
 }
@@ -383,7 +397,17 @@ void FuturesOrderBookColumnState::didReceiveFormattedDepthData(const QList<Depth
     m.buyList = bids;
     m.marketConfig = s.symbolM;
     m.unitType = s.unitType;
+    // What the conversion reads besides the levels; while it stays, unchanged levels keep their text.
+    const QString key = s.tickerM.c + u'|' + QString::number(int(s.unitType)) + u'|' + s.symbolM.symbol + u'|' +
+                        QString::number(s.symbolM.contractSize, 'g', 17);
+    if (key == _convertedFor) {
+        m.previousSellRaw = &_rawAsks;
+        m.previousSellShown = &_asks;
+        m.previousBuyRaw = &_rawBids;
+        m.previousBuyShown = &_bids;
+    }
     const auto result = FuturesWSHelper::recalculateDepthAmount(m);
+    _convertedFor = result ? key : QString();
     _rawAsks = asks;
     _rawBids = bids;
     if (result && result->size() == 2) {

@@ -99,6 +99,16 @@ private:
     KlineMarketType _kind = KlineMarketType::uType;
     int _rows = 8;
     QList<DepthItemModel> _asks, _bids, _rawAsks, _rawBids;
+    QString _convertedFor;
+    /// The row last shown for each entry of a side (asks 0, bids 1) with what it was made of: an
+    /// update leaves most levels as they were, and those rows are handed on instead of made again.
+    struct ShownRow
+    {
+        QString price, amount;
+        double ratio = -1;
+        QVariant row;
+    };
+    mutable QList<ShownRow> _shownRows[2];
     QString _symbol, _rateText = QStringLiteral("--/"), _countdown = QStringLiteral("--");
     QString _last, _mark, _previousLast;
     int _trend = 0;

@@ -20,6 +20,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
 #include "features/trade/futures/widgets/dialogs/switch_lever_sheet_controller.h"
 #include "features/trade/futures/widgets/dialogs/switch_margin_mode_sheet_controller.h"
+#include "features/trade/futures/widgets/futures_entry_inputs.h"
 #include "features/trade/futures/widgets/futures_order_events.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "l10n/lt_runtime.h"
@@ -64,28 +65,7 @@ FuturesOrderFormState::Hooks& hooks()
     return h;
 }
 
-QString withUnit(const QString& value, const QString& unit)
-{
-    return value + u' ' + unit;
-}
 
-// The time-in-force sheet: the chosen index, none when dismissed.
-QCoro::Task<std::optional<int>> showStrategyDialog(QString title, int selected)
-{
-    ItemChooseOptions o;
-    o.title = std::move(title);
-    o.subList = {lt("futures_until_cancelled"), lt("futures_deal_cancel_now"), lt("futures_completed_cancelled")};
-    o.selectedIndex = selected;
-    std::optional<QVariantMap> r;
-    try {
-        const QStringList items{QStringLiteral("GTC"), QStringLiteral("IOC"), QStringLiteral("FOK")};
-        r = co_await showItemChooseDialog(items, o);
-    } catch (const std::exception&) {
-    }
-    if (!r || !r->contains(QStringLiteral("index")))
-        co_return std::nullopt;
-    co_return r->value(QStringLiteral("index")).toInt();
-}
 } // namespace
 
 FuturesOrderFormState::Hooks FuturesOrderFormState::defaultHooks()
@@ -122,9 +102,19 @@ void FuturesOrderFormState::setHooks(Hooks h)
                     h.openMarginMode ? h.openMarginMode : d.openMarginMode};
 }
 
-FuturesOrderFormState::FuturesOrderFormState(QObject* parent) : QObject(parent)
+FuturesOrderFormState::FuturesOrderFormState(QObject* parent)
+    : QObject(parent), _buttons(new FuturesBuySellButtonWidgetState(this))
 {
+    connect(_buttons, &FuturesBuySellButtonWidgetState::changed, this, &FuturesOrderFormState::changed);
     follow();
+}
+
+QVariantMap FuturesOrderFormState::texts() const
+{
+    QVariantMap t = _buttons->texts();
+    for (auto it = _texts.cbegin(); it != _texts.cend(); ++it)
+        t.insert(it.key(), it.value());
+    return t;
 }
 
 FuturesOrderFormState::~FuturesOrderFormState() = default;
@@ -134,6 +124,7 @@ void FuturesOrderFormState::setMarketType(int kind)
     if (kind == int(_kind))
         return;
     _kind = KlineMarketType(kind);
+    _buttons->setMarketType(kind);
     follow();
 }
 
@@ -148,14 +139,19 @@ void FuturesOrderFormState::follow()
     auto& n = notifier();
     _lastSymbol = state().symbolM.symbol;
     _price = state().priceInputValue;
-    // Only the fields the rows are made of; a tickers or depth frame of other contracts wakes nothing.
-    for (auto f : {FuturesStateField::orderSide, FuturesStateField::orderType, FuturesStateField::strategyType,
-                   FuturesStateField::symbolM, FuturesStateField::balanceM, FuturesStateField::unitType,
-                   FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::priceInputValue,
-                   FuturesStateField::countInputValue, FuturesStateField::sliderValue, FuturesStateField::allPositionList,
-                   FuturesStateField::allLeverList, FuturesStateField::symbolLeverList, FuturesStateField::isCanPlaceOrder,
-                   FuturesStateField::isShowLiqPrice, FuturesStateField::stepRateM})
-        _subs.push_back(n.select(f, [this](const FuturesState&) { recompute(); }));
+    // Only the fields the form's own texts are made of (the buttons follow theirs); one write of
+    // several of them recomputes once.
+    for (auto f : {FuturesStateField::symbolM, FuturesStateField::balanceM, FuturesStateField::unitType,
+                   FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::allPositionList,
+                   FuturesStateField::allLeverList, FuturesStateField::symbolLeverList})
+        _subs.push_back(n.select(f, [this](const FuturesState&) {
+            const quint64 now = notifier().revision();
+            if (now == _seenRevision)
+                return;
+            _seenRevision = now;
+            recompute();
+        }));
+    _seenRevision = n.revision();
     // A new contract clears the inputs (not the first one loaded).
     _subs.push_back(n.select(FuturesStateField::symbolM, [this](const FuturesState& s) {
         const QString next = s.symbolM.symbol;
@@ -168,12 +164,22 @@ void FuturesOrderFormState::follow()
         resetSlider();
     }));
     _subs.push_back(n.select(FuturesStateField::unitType, [this](const FuturesState&) { setCount(QString()); }));
+    _subs.push_back(n.select(FuturesStateField::orderType, [this](const FuturesState& s) {
+        if (s.orderType == FuturesOrderType::TRIGGER) {
+            _price = s.isPlanMarketPrice ? QString() : s.priceInputValue;
+            Q_EMIT changed();
+        }
+    }));
+    for (auto f : {FuturesStateField::triggerPriceInputValue, FuturesStateField::isPlanMarketPrice, FuturesStateField::priceType})
+        _subs.push_back(n.select(f, [this](const FuturesState&) { Q_EMIT changed(); }));
     _subs.push_back(n.select(FuturesStateField::priceInputFillValue, [this](const FuturesState& s) {
         if (s.priceInputFillValue.isEmpty())
             return;
         const Decimal p = StringDecimal::decimal(removeGroupingSeparator(s.priceInputFillValue));
         editPrice(removeGroupingSeparator(DecimalEx::formatString(p, int(s.symbolM.pricePrecision))));
-        if (s.isUserClick && s.orderType == FuturesOrderType::LIMIT) {
+        const bool pulses = s.orderType == FuturesOrderType::LIMIT || s.orderType == FuturesOrderType::POST_ONLY ||
+                            (s.orderType == FuturesOrderType::TRIGGER && !s.isPlanMarketPrice);
+        if (s.isUserClick && pulses) {
             ++_pricePulse;
             Q_EMIT pulsed();
         }
@@ -222,6 +228,9 @@ void FuturesOrderFormState::selectOrderType(int type)
     if (t == state().orderType)
         return;
     notifier().updateOrderType(t);
+    // The trailing settings belong to the type left.
+    notifier().updateIsSelectedActivatePrice(false);
+    notifier().updateCallbackVal(QString());
     fillLastPrice();
 }
 
@@ -240,8 +249,39 @@ void FuturesOrderFormState::fillLastPrice()
 void FuturesOrderFormState::editPrice(const QString& text)
 {
     _price = text;
-    notifier().updatePriceInputValue(text);
+    // A trigger order executed at market keeps the limit price it had for a switch back.
+    if (!(state().orderType == FuturesOrderType::TRIGGER && state().isPlanMarketPrice))
+        notifier().updatePriceInputValue(text);
     Q_EMIT changed();
+}
+
+QString FuturesOrderFormState::triggerKindTitle() const
+{
+    return LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(state().priceType));
+}
+
+void FuturesOrderFormState::editTrigger(const QString& text)
+{
+    notifier().updateTriggerPriceInputValue(text);
+}
+
+void FuturesOrderFormState::togglePlanMarket()
+{
+    const bool market = !state().isPlanMarketPrice;
+    notifier().updateIsPlanMarketPrice(market);
+    _price = market ? QString() : state().priceInputValue;
+    Q_EMIT changed();
+}
+
+void FuturesOrderFormState::tapTriggerKind()
+{
+    [](QPointer<FuturesOrderFormState> self) -> QCoro::Task<> {
+        const std::optional<CoinSelectedPrice> kind = co_await showTriggerPriceDialog(self->state().priceType);
+        if (self && kind) {
+            self->notifier().updatePriceType(*kind);
+            Q_EMIT self->changed();
+        }
+    }(this);
 }
 
 void FuturesOrderFormState::editCount(const QString& text)
@@ -283,7 +323,11 @@ void FuturesOrderFormState::tapStrategy()
 {
     [](QPointer<FuturesOrderFormState> self) -> QCoro::Task<> {
         const int index = int(self->state().strategyType);
-        const std::optional<int> chosen = co_await showStrategyDialog(lt("futures_time_in_force"), index);
+        QStringList names;
+        names << QStringLiteral("GTC") << QStringLiteral("IOC") << QStringLiteral("FOK");
+        QStringList explanations;
+        explanations << lt("futures_until_cancelled") << lt("futures_deal_cancel_now") << lt("futures_completed_cancelled");
+        const std::optional<int> chosen = co_await showStrategyDialog(names, index, explanations, lt("futures_time_in_force"));
         if (self && chosen)
             self->selectStrategy(*chosen);
     }(this);
@@ -421,69 +465,19 @@ void FuturesOrderFormState::recompute()
     t[QStringLiteral("leverShort")] = QString::number(FuturesSateNotifierEx::getLeverage(s, LongShortDirection::SHORT)) + u'X';
 
     const int countPrecision = FuturesDataCenter::getCountPrecision(_kind, sym);
-    const int coinPrecision = FuturesSymbolModelEx::coinPrecision(sym);
     const QString unit = FuturesTypeEx::amountsUnit(_kind, sym, s.unitType);
-    const QString coinUnit = FuturesSymbolModelEx::coinUnit(sym);
     const QString priceUnit = FuturesSymbolModelEx::priceUnit(sym);
     t[QStringLiteral("unit")] = unit;
+    // The quantity field's label: "1Cont=0.001BTC" for contracts, else the unit's name.
+    const bool contracts = s.unitType == UnitType::cont;
+    t[QStringLiteral("unitCont")] = contracts;
+    t[QStringLiteral("countLabel")] = contracts ? QStringLiteral("1") + unit + u'=' +
+                                                      DoubleDecimal::decimal(sym.contractSize).toPlainString() +
+                                                      FuturesSymbolModelEx::sellSymble(sym)
+                                                : UnitTypeEx::getName(s.unitType);
+    t[QStringLiteral("countPrecision")] = countPrecision;
+    t[QStringLiteral("pricePrecision")] = int(sym.pricePrecision);
     t[QStringLiteral("priceUnit")] = priceUnit;
-    const QString none = QStringLiteral("--");
-    auto dash = [&](const QString& v) { return in && !sym.symbol.isEmpty() ? v : none; };
-
-    const auto longMath = FuturesSateNotifierEx::getMath(s, LongShortDirection::LONG);
-    const auto shortMath = FuturesSateNotifierEx::getMath(s, LongShortDirection::SHORT);
-    const Decimal maxLong = StringDecimal::decimal(removeGroupingSeparator(
-        FuturesSateNotifierEx::getShowAmounts(s, whole(longMath->openLongAmounts()), true)));
-    const Decimal maxShort = StringDecimal::decimal(removeGroupingSeparator(
-        FuturesSateNotifierEx::getShowAmounts(s, whole(shortMath->openShortAmounts()), false)));
-    const Decimal longMargin = longMath->openLongMargins().setScale(coinPrecision, Decimal::Rounding::Up);
-    const Decimal shortMargin = shortMath->openShortMargins().setScale(coinPrecision, Decimal::Rounding::Up);
-    const bool cost = s.unitType == UnitType::costValue || s.unitType == UnitType::usdtCost;
-    auto closable = [&](const FuturesMath& m, LongShortDirection side) {
-        const FuturesPositionModel p = m._getPosition(side);
-        if (cost)
-            return StringDecimal::decimal(p.isolatedMargin);
-        return StringDecimal::decimal(removeGroupingSeparator(FuturesSateNotifierEx::getShowAmounts(
-            s, whole(StringDecimal::decimal(p.positionSize)), side == LongShortDirection::LONG)));
-    };
-    const Decimal closeLong = closable(*longMath, LongShortDirection::LONG);
-    const Decimal closeShort = closable(*shortMath, LongShortDirection::SHORT);
-    const Decimal typed = StringDecimal::decimal(removeGroupingSeparator(s.countInputValue));
-    auto liq = [&](LongShortDirection side, const Decimal& margin, const Decimal& max) {
-        if (StringDecimal::decimal(removeGroupingSeparator(FuturesSateNotifierEx::getFinalOrderCount(s, side))) <= Decimal() || typed > max)
-            return none;
-        return FuturesLiquidatePriceMath(_kind, margin, side, FuturesDataCenter::getPositionModel(_kind, side, sym.symbol), sym)
-            .mathLiquidatePrice();
-    };
-    const QString liqLong = sym.symbol.isEmpty() ? none : liq(LongShortDirection::LONG, longMargin, maxLong);
-    const QString liqShort = sym.symbol.isEmpty() ? none : liq(LongShortDirection::SHORT, shortMargin, maxShort);
-    longLiqPriceProvider() = liqLong;
-    shortLiqPriceProvider() = liqShort;
-    t[QStringLiteral("showLiq")] = FuturesSateNotifierEx::isShowLiquidatePrice(s);
-    t[QStringLiteral("liqLong")] = dash(withUnit(liqLong, priceUnit));
-    t[QStringLiteral("liqShort")] = dash(withUnit(liqShort, priceUnit));
-    t[QStringLiteral("maxLong")] = dash(withUnit(DecimalEx::formatString(maxLong, countPrecision, RoundingMode::floor), unit));
-    t[QStringLiteral("maxShort")] = dash(withUnit(DecimalEx::formatString(maxShort, countPrecision, RoundingMode::floor), unit));
-    t[QStringLiteral("marginLong")] = dash(withUnit(DecimalEx::formatString(longMargin, coinPrecision, RoundingMode::ceil), coinUnit));
-    t[QStringLiteral("marginShort")] = dash(withUnit(DecimalEx::formatString(shortMargin, coinPrecision, RoundingMode::ceil), coinUnit));
-    const RoundingMode closeMode = cost ? RoundingMode::ceil : RoundingMode::floor;
-    t[QStringLiteral("closeLong")] = dash(withUnit(DecimalEx::formatString(closeLong, countPrecision, closeMode), unit));
-    t[QStringLiteral("closeShort")] = dash(withUnit(DecimalEx::formatString(closeShort, countPrecision, closeMode), unit));
-
-    const bool open = s.orderSide == PositionDirection::OPEN;
-    t[QStringLiteral("buyLabel")] = !in ? lt("login") : open ? lt("futures_buy_open_long") : lt("futures_buy_close_short");
-    t[QStringLiteral("sellLabel")] = !in ? lt("login") : open ? lt("futures_sell_open_short") : lt("futures_sell_close_long");
-    auto caption = [&](LongShortDirection side) {
-        const QString q = FuturesSateNotifierEx::getFinalOrderCount(s, side);
-        if (!in || s.sliderValue <= 0 || StringDecimal::decimal(removeGroupingSeparator(q)) <= Decimal())
-            return QString();
-        return QStringLiteral("≈") + withUnit(q, unit);
-    };
-    t[QStringLiteral("buyCaption")] = caption(open ? LongShortDirection::LONG : LongShortDirection::SHORT);
-    t[QStringLiteral("sellCaption")] = caption(open ? LongShortDirection::SHORT : LongShortDirection::LONG);
-    t[QStringLiteral("canPlace")] = s.isCanPlaceOrder;
-    const char* strategies[] = {"GTC", "IOC", "FOK"};
-    t[QStringLiteral("strategy")] = QString::fromLatin1(strategies[int(s.strategyType)]);
     if (t != _texts) {
         _texts = t;
         Q_EMIT changed();
@@ -599,18 +593,30 @@ QCoro::Task<bool> FuturesOrderFormState::fetchAddOrder(bool isBuy)
         if (s.orderType == FuturesOrderType::TRIGGER) {
             const bool market = s.isPlanMarketPrice;
             const QString type = planEntrustType(isBuy, market, StringDecimal::decimal(s.triggerPriceInputValue), StringDecimal::decimal(s.tickerM.c));
-            ok = co_await repo.createPlanOrder(type, orderSide, qty, positionSide, market ? std::nullopt : std::optional<QString>(price),
-                                               s.triggerPriceInputValue, symbol, market ? QStringLiteral("IOC") : QStringLiteral("GTC"),
-                                               CoinSelectedPriceEx::key(s.priceType)) == true;
+            // Every argument is named first: temporaries made in a conditional inside a co_await
+            // expression are destroyed twice by this compiler.
+            std::optional<QString> limitPrice;
+            if (!market)
+                limitPrice = price;
+            const QString timeInForce = market ? QStringLiteral("IOC") : QStringLiteral("GTC");
+            const QString priceKind = CoinSelectedPriceEx::key(s.priceType);
+            const std::optional<bool> placed = co_await repo.createPlanOrder(type, orderSide, qty, positionSide, limitPrice,
+                                                                             s.triggerPriceInputValue, symbol, timeInForce, priceKind);
+            ok = placed == true;
         } else if (s.orderType == FuturesOrderType::TRACKING) {
             const bool ratio = s.trackType == FuturesTrackType::ratio;
             const QString positionType = FuturesSateNotifierEx::getLeverType(s, direction) == LeverageType::CROSS
                                              ? QStringLiteral("CROSSED") : QStringLiteral("ISOLATED");
             const Decimal activation = StringDecimal::decimal(s.activationPrice);
-            ok = co_await repo.createTrackOrder(activation.isZero() ? std::nullopt : std::optional<QString>(activation.toString()),
-                                                ratio ? QStringLiteral("PROPORTION") : QStringLiteral("FIXED"),
-                                                FuturesStopPLStateEx::requestPrice(s.callbackVal), orderSide, qty, positionSide,
-                                                positionType, symbol, CoinSelectedPriceEx::key(s.activationPriceType)) == true;
+            std::optional<QString> activationText;
+            if (!activation.isZero())
+                activationText = activation.toString();
+            const QString callback = ratio ? QStringLiteral("PROPORTION") : QStringLiteral("FIXED");
+            const QString callbackVal = FuturesStopPLStateEx::requestPrice(s.callbackVal);
+            const QString priceKind = CoinSelectedPriceEx::key(s.activationPriceType);
+            const std::optional<bool> placed = co_await repo.createTrackOrder(activationText, callback, callbackVal, orderSide, qty,
+                                                                              positionSide, positionType, symbol, priceKind);
+            ok = placed == true;
         } else {
             FuturesRepository::CreateOrderOptions o;
             o.price = price;
@@ -625,7 +631,8 @@ QCoro::Task<bool> FuturesOrderFormState::fetchAddOrder(bool isBuy)
                     o.stopPLParams = extra;
             }
             const QString orderType = s.orderType == FuturesOrderType::MARKET ? QStringLiteral("MARKET") : QStringLiteral("LIMIT");
-            ok = co_await repo.createOrder(orderSide, orderType, qty, positionSide, symbol, timeInForceOf(s), o);
+            const QString timeInForce = timeInForceOf(s);
+            ok = co_await repo.createOrder(orderSide, orderType, qty, positionSide, symbol, timeInForce, o);
         }
     } catch (const std::exception& e) {
         qCInfo(lcFuturesOrderForm) << "order refused:" << e.what();

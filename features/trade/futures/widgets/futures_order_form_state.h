@@ -4,6 +4,7 @@
 // order buttons with their rows and time in force, and the placement (account gate, checks,
 // confirmation, request). Every order value lives in the futures state; this keeps only texts.
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/widgets/futures_buy_sell_button_state.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>
@@ -24,11 +25,15 @@ class FuturesOrderFormState : public QObject
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     Q_PROPERTY(int sliderPercent READ sliderPercent NOTIFY changed)
     Q_PROPERTY(QVariantMap texts READ texts NOTIFY changed)
+    Q_PROPERTY(FuturesBuySellButtonWidgetState* buttons READ buttons CONSTANT)
     Q_PROPERTY(bool tpSlOn READ tpSlOn NOTIFY changed)
     Q_PROPERTY(QString tpText READ tpText NOTIFY changed)
     Q_PROPERTY(QString slText READ slText NOTIFY changed)
     Q_PROPERTY(int pricePulse READ pricePulse NOTIFY pulsed)
     Q_PROPERTY(int countPulse READ countPulse NOTIFY pulsed)
+    Q_PROPERTY(QString triggerText READ triggerText NOTIFY changed)
+    Q_PROPERTY(bool planMarket READ planMarket NOTIFY changed)
+    Q_PROPERTY(QString triggerKindTitle READ triggerKindTitle NOTIFY changed)
 
 public:
     /// Where placement leaves the app; tests and the trade body replace them.
@@ -58,12 +63,18 @@ public:
     QString countText() const { return _count; }
     int sliderPercent() const { return _slider; }
     /// Every shown text: balance, leverage row, button rows, labels and captions.
-    QVariantMap texts() const { return _texts; }
+    QVariantMap texts() const;
+    /// The order buttons and their rows.
+    FuturesBuySellButtonWidgetState* buttons() const { return _buttons; }
     bool tpSlOn() const { return state().isEnabledProfitLoss; }
     QString tpText() const;
     QString slText() const;
     int pricePulse() const { return _pricePulse; }
     int countPulse() const { return _countPulse; }
+    /// The trigger order's inputs: its trigger price, market or limit execution, the price kind.
+    QString triggerText() const { return state().triggerPriceInputValue; }
+    bool planMarket() const { return state().isPlanMarketPrice; }
+    QString triggerKindTitle() const;
 
     Q_INVOKABLE void selectOrderSide(int side);
     Q_INVOKABLE void selectOrderType(int type);
@@ -85,6 +96,10 @@ public:
     /// Fills the price with the last price (rounded up to the tick).
     Q_INVOKABLE void fillLastPrice();
     Q_INVOKABLE void placeOrder(bool isBuy) { onTapAddOrder(isBuy); }
+    Q_INVOKABLE void editTrigger(const QString& text);
+    Q_INVOKABLE void togglePlanMarket();
+    /// Opens the trigger-price kind sheet; the chosen kind goes into the state.
+    Q_INVOKABLE void tapTriggerKind();
 
     /// The checks and confirmation, then the request (the trade body's placement).
     QCoro::Task<> onTapAddOrder(bool isBuy);
@@ -117,6 +132,8 @@ private:
     QString _price, _count;
     int _slider = 0;
     QVariantMap _texts;
+    FuturesBuySellButtonWidgetState* _buttons = nullptr;
+    quint64 _seenRevision = 0;
     QString _lastSymbol;
     int _pricePulse = 0, _countPulse = 0;
     std::vector<Subscription> _subs;

@@ -43,6 +43,17 @@ AppTabController {
                     marketType: body.marketType
                 }
             }
+            // The contract's minimum order over the keyboard while the quantity is typed.
+            Loader {
+                objectName: "futuresMinHintBar"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: ScreenUtil.w(40)
+                active: FutruesContractInputHintModel.barShown
+                visible: active
+                sourceComponent: FuturesContractInputHintWidget {}
+            }
         }
     }
 

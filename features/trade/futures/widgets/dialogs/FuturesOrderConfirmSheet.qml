@@ -22,40 +22,14 @@ Rectangle {
         anchors.top: parent.top
         anchors.margins: 16
         spacing: 12
-        Rectangle { Layout.alignment: Qt.AlignHCenter; width: 30; height: 3; radius: 1.5; color: AppTheme.colors.textSecondary }
-        Text {
-            text: Lt.text("order_confirmation")
-            font.pointSize: ScreenUtil.spFont(18)
-            font.weight: Font.Medium
-            color: AppTheme.colors.textPrimary
-        }
-        RowLayout {
+        FuturesSheetTitleWidget {
             Layout.fillWidth: true
-            spacing: 6
-            Text {
-                objectName: "confirmSymbol"
-                Layout.fillWidth: true
-                elide: Text.ElideRight
-                text: root.sheet.symbolName
-                font.pointSize: ScreenUtil.spFont(14)
-                font.weight: Font.DemiBold
-                color: AppTheme.colors.textPrimary
-            }
-            Rectangle {
-                readonly property color sideColor: root.sheet.sideLong ? AppTheme.colors.positive : AppTheme.colors.negative
-                implicitWidth: sideText.implicitWidth + 8
-                implicitHeight: sideText.implicitHeight + 4
-                radius: 2
-                color: Qt.rgba(sideColor.r, sideColor.g, sideColor.b, 0.1)
-                Text { id: sideText; objectName: "confirmSide"; anchors.centerIn: parent; text: root.sheet.sideText; font.pointSize: ScreenUtil.spFont(11); color: parent.sideColor }
-            }
-            Rectangle {
-                implicitWidth: tagText.implicitWidth + 8
-                implicitHeight: tagText.implicitHeight + 4
-                radius: 2
-                color: AppTheme.colors.bgCommonSecondary
-                Text { id: tagText; objectName: "confirmTag"; anchors.centerIn: parent; text: root.sheet.tag; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
-            }
+            title: Lt.text("order_confirmation")
+            displayName: root.sheet.symbolName
+            sideLong: root.sheet.sideLong
+            sideText: root.sheet.sideText
+            tagText: root.sheet.tag
+            partPrefix: "confirm"
         }
         Repeater {
             model: root.sheet.rows

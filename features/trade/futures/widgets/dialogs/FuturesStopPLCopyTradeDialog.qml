@@ -26,12 +26,13 @@ Rectangle {
         FuturesSheetTitleWidget {
             Layout.fillWidth: true
             title: Lt.text("futures_set_profit_loss")
-            symbolName: root.dialog.name
-            contractType: root.dialog.contractType
-            baseCoin: root.dialog.baseCoin
-            isLong: root.dialog.isLong
+            // A display name may carry the contract type already.
+            displayName: root.dialog.name
+            contractTypeDesc: root.dialog.name.endsWith(root.dialog.contractType) ? "" : root.dialog.contractType
+            sideLong: root.dialog.isLong
             sideText: root.dialog.sideText
             tagText: root.dialog.modeText
+            partPrefix: "sheet"
         }
         Item { implicitHeight: 10 }
         Repeater {

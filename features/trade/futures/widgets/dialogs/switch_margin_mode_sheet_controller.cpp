@@ -61,7 +61,12 @@ QCoro::Task<bool> SwitchMarginModeSheetController::fetchUpdate(LeverageType mode
     if (!co_await sent(repo, QStringLiteral("SHORT"), type, symbol)) {
         // Half applied: the long side moved; say so and show what the account now holds.
         CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("futures_margin_mode_long_only_changed")));
-        futuresStateProvider(kind).fetchAllPositionList();
+        auto& n = futuresStateProvider(kind);
+        n.fetchAllPositionList();
+        try {
+            n.updateAllLeverList(co_await repo.allSymbolLeverList());
+        } catch (const std::exception&) {
+        }
         co_return false;
     }
     // The contract's starting mode now follows the change.

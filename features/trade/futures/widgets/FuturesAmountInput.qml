@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// The limit price field of the futures order form: "Price" floats above the typed price, the
+// contract's price decimals, and a short border pulse when the book fills it.
+Rectangle {
+    id: root
+    objectName: "futuresAmountInput"
+    property int decimals: 4
+    property string value
+    property string labelText: Lt.text("price")
+    /// Grows by one with every fill; each step runs the pulse once.
+    property int pulseCount: 0
+    property real pulse: 0
+    readonly property alias field: field
+    readonly property bool floating: field.activeFocus || field.text.length > 0
+    signal textEdited(string text)
+    implicitWidth: 200
+    implicitHeight: ScreenUtil.w(36)
+    radius: 6
+    color: AppTheme.colors.bg3
+    border.width: root.pulse > 0 ? 1 : 0
+    border.color: Qt.rgba(AppTheme.colors.themeNormal.r, AppTheme.colors.themeNormal.g, AppTheme.colors.themeNormal.b, root.pulse)
+
+    onPulseCountChanged: pulseRun.restart()
+    SequentialAnimation {
+        id: pulseRun
+        NumberAnimation { target: root; property: "pulse"; from: 0; to: 1; duration: 100 }
+        NumberAnimation { target: root; property: "pulse"; to: 0; duration: 100 }
+    }
+
+    NumberTextInputFormatter { id: formatter; decimalDigits: root.decimals }
+
+    Text {
+        objectName: "futuresAmountInputLabel"
+        x: 10
+        y: root.floating ? 3 : (root.height - height) / 2
+        text: root.labelText
+        visible: root.floating || field.text.length === 0
+        font.pointSize: root.floating ? ScreenUtil.spFont(9) : ScreenUtil.spFont(12)
+        color: AppTheme.colors.textSecondary
+    }
+    TextField {
+        id: field
+        objectName: "futuresAmountInputField"
+        anchors.fill: parent
+        leftPadding: 10
+        rightPadding: 10
+        topPadding: root.floating ? 14 : 0
+        bottomPadding: 0
+        verticalAlignment: TextInput.AlignVCenter
+        text: root.value
+        maximumLength: 30
+        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+        validator: formatter
+        color: AppTheme.colors.textPrimary
+        font.pointSize: ScreenUtil.spFont(12)
+        font.weight: Font.Medium
+        background: Item {}
+        onTextEdited: root.textEdited(text)
+    }
+}

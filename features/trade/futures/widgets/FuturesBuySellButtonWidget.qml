@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The two order buttons of the futures form, each under its rows (estimated liquidation price,
+// maximum and margin while opening, closable size while closing), and a limit order's time in force.
+ColumnLayout {
+    id: root
+    objectName: "futuresBuySellButtonWidget"
+    property FuturesOrderFormState form: null
+    property bool opening: true
+    property bool limit: false
+    readonly property var t: root.form ? root.form.buttons.texts : ({})
+    spacing: 6
+
+    component ValueRow: RowLayout {
+        property alias title: rowTitle.text
+        property alias value: rowValue.text
+        signal titleTap()
+        Layout.fillWidth: true
+        spacing: 4
+        Text {
+            id: rowTitle
+            font.pointSize: ScreenUtil.spFont(11)
+            color: AppTheme.colors.textSecondary
+            MouseArea { anchors.fill: parent; onClicked: parent.parent.titleTap() }
+        }
+        Text {
+            id: rowValue
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideLeft
+            font.pointSize: ScreenUtil.spFont(11)
+            color: AppTheme.colors.textPrimary
+        }
+    }
+
+    component OrderButton: Rectangle {
+        id: button
+        property string label
+        property string caption
+        property color enabledColor
+        property color disabledColor
+        property bool buy: true
+        Layout.fillWidth: true
+        Layout.preferredHeight: 36
+        radius: 18
+        color: root.t.canPlace ? enabledColor : disabledColor
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 16
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: button.label
+                font.pointSize: ScreenUtil.spFont(13)
+                font.weight: Font.Medium
+                color: AppTheme.colors.btnWhite
+            }
+            Text {
+                width: parent.width
+                visible: button.caption.length > 0
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: button.caption
+                font.pointSize: ScreenUtil.spFont(9)
+                color: AppTheme.colors.btnWhite
+            }
+        }
+        MouseArea { anchors.fill: parent; onClicked: if (root.form) root.form.placeOrder(button.buy) }
+    }
+
+    // The buy (upper) column.
+    ValueRow { visible: !!root.t.showLiq; title: Lt.text("liquidate_price"); value: root.t.liqLong || "--"; objectName: "futuresLiqLong" }
+    ValueRow { visible: root.opening; title: Lt.text("futures_max"); value: root.t.maxLong || "--"; objectName: "futuresMaxLong" }
+    ValueRow {
+        visible: root.opening
+        title: Lt.text("futures_margin")
+        value: root.t.marginLong || "--"
+        objectName: "futuresMarginLong"
+        onTitleTap: if (root.form) root.form.showMarginTip()
+    }
+    ValueRow { visible: !root.opening; title: Lt.text("futures_to_short"); value: root.t.closeShort || "--"; objectName: "futuresCloseShortMax" }
+    OrderButton {
+        objectName: "futuresBuyButton"
+        buy: true
+        label: root.t.buyLabel || ""
+        caption: root.t.buyCaption || ""
+        enabledColor: AppTheme.colors.positive
+        disabledColor: AppTheme.colors.positiveA40
+    }
+    Item { Layout.preferredHeight: 4 }
+    // The sell (lower) column.
+    ValueRow { visible: !!root.t.showLiq; title: Lt.text("liquidate_price"); value: root.t.liqShort || "--"; objectName: "futuresLiqShort" }
+    ValueRow { visible: root.opening; title: Lt.text("futures_empty"); value: root.t.maxShort || "--"; objectName: "futuresMaxShort" }
+    ValueRow {
+        visible: root.opening
+        title: Lt.text("futures_margin")
+        value: root.t.marginShort || "--"
+        objectName: "futuresMarginShort"
+        onTitleTap: if (root.form) root.form.showMarginTip()
+    }
+    ValueRow { visible: !root.opening; title: Lt.text("futures_to_long"); value: root.t.closeLong || "--"; objectName: "futuresCloseLongMax" }
+    OrderButton {
+        objectName: "futuresSellButton"
+        buy: false
+        label: root.t.sellLabel || ""
+        caption: root.t.sellCaption || ""
+        enabledColor: AppTheme.colors.negative
+        disabledColor: AppTheme.colors.negativeA40
+    }
+    // Time in force (limit orders).
+    RowLayout {
+        objectName: "futuresTimeInForce"
+        Layout.fillWidth: true
+        visible: root.limit
+        Text { text: Lt.text("futures_tif"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+        Item { Layout.fillWidth: true }
+        Text {
+            objectName: "futuresStrategy"
+            text: (root.t.strategy || "GTC") + " ▾"
+            font.pointSize: ScreenUtil.spFont(11)
+            color: AppTheme.colors.textPrimary
+            MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: if (root.form) root.form.tapStrategy() }
+        }
+    }
+}

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// The quantity field of the futures order form with its unit selector. The label names the unit
+// ("1Cont=0.001BTC" for contracts); contracts take no decimal point. While it has the focus the
+// minimum-quantity bar is asked for (on the desktop the focus stands for the keyboard).
+Rectangle {
+    id: root
+    objectName: "futuresCountInput"
+    property int marketType: 2
+    property int decimals: 0
+    property string value
+    property string labelText
+    property string unitText
+    property bool contracts: false
+    property int pulseCount: 0
+    property real pulse: 0
+    readonly property alias field: field
+    readonly property bool floating: field.activeFocus || field.text.length > 0
+    signal textEdited(string text)
+    signal unitTapped()
+    implicitWidth: 200
+    implicitHeight: ScreenUtil.w(36)
+    radius: 6
+    color: AppTheme.colors.bg3
+    border.width: root.pulse > 0 ? 1 : 0
+    border.color: Qt.rgba(AppTheme.colors.themeNormal.r, AppTheme.colors.themeNormal.g, AppTheme.colors.themeNormal.b, root.pulse)
+
+    // The hint bar reads the unit, market kind and contract of the field being typed in.
+    function noteHint() { FutruesContractInputHintModel.note(root.marketType) }
+    onUnitTextChanged: noteHint()
+    onMarketTypeChanged: noteHint()
+    Component.onCompleted: noteHint()
+
+    onPulseCountChanged: pulseRun.restart()
+    SequentialAnimation {
+        id: pulseRun
+        NumberAnimation { target: root; property: "pulse"; from: 0; to: 1; duration: 100 }
+        NumberAnimation { target: root; property: "pulse"; to: 0; duration: 100 }
+    }
+
+    NumberTextInputFormatter { id: formatter; decimalDigits: root.contracts ? 0 : root.decimals }
+
+    Connections {
+        target: FutruesContractInputHintModel
+        function onDismissKeyboard() { field.focus = false }
+    }
+
+    Text {
+        objectName: "futuresCountInputLabel"
+        x: 10
+        y: root.floating ? 3 : (root.height - height) / 2
+        width: unitArea.x - 14
+        elide: Text.ElideRight
+        text: root.labelText
+        visible: root.floating || field.text.length === 0
+        font.pointSize: root.floating ? ScreenUtil.spFont(9) : ScreenUtil.spFont(12)
+        color: AppTheme.colors.textSecondary
+    }
+    TextField {
+        id: field
+        objectName: "futuresCountInputField"
+        anchors.left: parent.left
+        anchors.right: divider.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        leftPadding: 10
+        rightPadding: 4
+        topPadding: root.floating ? 14 : 0
+        bottomPadding: 0
+        verticalAlignment: TextInput.AlignVCenter
+        text: root.value
+        maximumLength: 30
+        inputMethodHints: (root.contracts ? Qt.ImhDigitsOnly : Qt.ImhFormattedNumbersOnly) | Qt.ImhNoPredictiveText
+        validator: formatter
+        color: AppTheme.colors.textPrimary
+        font.pointSize: ScreenUtil.spFont(14)
+        font.weight: Font.Medium
+        background: Item {}
+        onTextEdited: root.textEdited(text)
+        onActiveFocusChanged: {
+            root.noteHint()
+            FutruesContractInputHintModel.keyboardChanged(field.activeFocus, field.activeFocus)
+        }
+    }
+    Rectangle {
+        id: divider
+        anchors.right: unitArea.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 1
+        height: 14
+        color: AppTheme.colors.dividerPrimary
+    }
+    Row {
+        id: unitArea
+        objectName: "futuresCountInputUnit"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.unitText
+            font.pointSize: ScreenUtil.spFont(12)
+            font.weight: Font.Medium
+            color: AppTheme.colors.textTertiary
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "▾"
+            font.pointSize: ScreenUtil.spFont(10)
+            color: AppTheme.colors.textTertiary
+        }
+    }
+    MouseArea {
+        anchors.fill: unitArea
+        anchors.margins: -6
+        onClicked: {
+            // The keyboard goes before the unit sheet comes.
+            if (field.activeFocus)
+                field.focus = false
+            root.unitTapped()
+        }
+    }
+}

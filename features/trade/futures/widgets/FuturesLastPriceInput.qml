@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// The trigger order's trigger price with the price kind that triggers it ("Mark", "Latest",
+// "Index") at its right; a fill pulses the text from 14 to 16.
+Rectangle {
+    id: root
+    objectName: "futuresLastPriceInput"
+    property int decimals: 4
+    property string value
+    property string kindTitle
+    property int pulseCount: 0
+    property real fontSize: 14
+    readonly property alias field: field
+    readonly property bool floating: field.activeFocus || field.text.length > 0
+    signal textEdited(string text)
+    signal kindTapped()
+    implicitWidth: 200
+    implicitHeight: ScreenUtil.w(32)
+    radius: 4
+    color: AppTheme.colors.inputBackground
+
+    onPulseCountChanged: pulseRun.restart()
+    SequentialAnimation {
+        id: pulseRun
+        NumberAnimation { target: root; property: "fontSize"; from: 14; to: 16; duration: 100 }
+        NumberAnimation { target: root; property: "fontSize"; to: 14; duration: 100 }
+    }
+
+    NumberTextInputFormatter { id: formatter; decimalDigits: root.decimals }
+
+    Text {
+        objectName: "futuresLastPriceInputLabel"
+        x: 10
+        y: root.floating ? 2 : (root.height - height) / 2
+        text: Lt.text("futures_trigger_price")
+        visible: root.floating || field.text.length === 0
+        font.pointSize: root.floating ? ScreenUtil.spFont(8) : ScreenUtil.spFont(12)
+        color: AppTheme.colors.textSecondary
+    }
+    TextField {
+        id: field
+        objectName: "futuresLastPriceInputField"
+        anchors.left: parent.left
+        anchors.right: kindRow.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        leftPadding: 10
+        rightPadding: 4
+        topPadding: root.floating ? 12 : 0
+        bottomPadding: 0
+        verticalAlignment: TextInput.AlignVCenter
+        text: root.value
+        maximumLength: 30
+        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+        validator: formatter
+        color: AppTheme.colors.textPrimary
+        font.pointSize: ScreenUtil.spFont(root.fontSize)
+        font.weight: Font.Medium
+        background: Item {}
+        onTextEdited: root.textEdited(text)
+    }
+    Row {
+        id: kindRow
+        objectName: "futuresLastPriceInputKind"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.kindTitle
+            font.pointSize: ScreenUtil.spFont(12)
+            font.weight: Font.Medium
+            color: AppTheme.colors.textPrimary
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "▾"
+            font.pointSize: ScreenUtil.spFont(10)
+            color: AppTheme.colors.textPrimary
+        }
+    }
+    MouseArea {
+        anchors.fill: kindRow
+        anchors.margins: -6
+        onClicked: {
+            if (field.activeFocus)
+                field.focus = false
+            root.kindTapped()
+        }
+    }
+}

@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import App
+
+// TP/SL on entry: the "TP/SL" box, then either the two trigger prices with the price kind that
+// triggers them, or the summary of the advanced settings made for this order.
+ColumnLayout {
+    id: root
+    objectName: "futuresStopProfitLossWidget"
+    property int marketType: 2
+    property FuturesStopProfitLossWidgetState tpSl: FuturesStopProfitLossWidgetState { marketType: root.marketType }
+    signal tpSlToggled(bool on)
+    signal priceKindsChosen(int takeProfitKind, int stopLossKind)
+    spacing: 8
+
+    Connections {
+        target: root.tpSl
+        function onTpSlToggled(on) { root.tpSlToggled(on) }
+        function onPriceKindsChosen(tp, sl) { root.priceKindsChosen(tp, sl) }
+    }
+
+    component TriggerInput: Rectangle {
+        id: input
+        property string value
+        property string hint
+        property string kindTitle
+        signal edited(string text)
+        signal focusLeft()
+        signal kindTapped()
+        Layout.fillWidth: true
+        Layout.preferredHeight: ScreenUtil.w(36)
+        radius: 4
+        color: AppTheme.colors.inputBackground
+        NumberTextInputFormatter { id: anyDigits; decimalDigits: 16 }
+        TextField {
+            objectName: input.objectName + "Field"
+            anchors.left: parent.left
+            anchors.right: kind.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            leftPadding: 10
+            rightPadding: 4
+            verticalAlignment: TextInput.AlignVCenter
+            text: input.value
+            placeholderText: input.hint
+            placeholderTextColor: AppTheme.colors.textSecondary
+            inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+            validator: anyDigits
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(12)
+            font.weight: Font.Medium
+            background: Item {}
+            onTextEdited: input.edited(text)
+            onActiveFocusChanged: if (!activeFocus) input.focusLeft()
+        }
+        Row {
+            id: kind
+            objectName: input.objectName + "Kind"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Text { text: input.kindTitle; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
+            Text { text: "▾"; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textPrimary }
+            TapHandler { onTapped: input.kindTapped() }
+        }
+    }
+
+    RowLayout {
+        spacing: 4
+        AppCheckboxView {
+            objectName: "futuresTpSlSwitch"
+            checked: root.tpSl.enabled
+            onChanged: root.tpSl.toggle()
+        }
+        Text {
+            objectName: "futuresTpSlTitle"
+            text: Lt.text("futures_tp_sl")
+            font.pointSize: ScreenUtil.spFont(12)
+            font.underline: true
+            color: AppTheme.colors.textPrimary
+            MouseArea { anchors.fill: parent; anchors.margins: -4; onClicked: root.tpSl.showNotice() }
+        }
+    }
+    TriggerInput {
+        objectName: "futuresTp"
+        visible: root.tpSl.enabled && !root.tpSl.advanced
+        value: root.tpSl.tpText
+        hint: Lt.text("futures_take_profit")
+        kindTitle: root.tpSl.tpKindTitle
+        onEdited: (t) => root.tpSl.editTp(t)
+        onFocusLeft: root.tpSl.tpFocusChanged(false)
+        onKindTapped: root.tpSl.chooseKind(true)
+    }
+    TriggerInput {
+        objectName: "futuresSl"
+        visible: root.tpSl.enabled && !root.tpSl.advanced
+        value: root.tpSl.slText
+        hint: Lt.text("futures_stop_loss")
+        kindTitle: root.tpSl.slKindTitle
+        onEdited: (t) => root.tpSl.editSl(t)
+        onFocusLeft: root.tpSl.slFocusChanged(false)
+        onKindTapped: root.tpSl.chooseKind(false)
+    }
+    ColumnLayout {
+        objectName: "futuresTpSlSummary"
+        visible: root.tpSl.enabled && root.tpSl.advanced
+        Layout.fillWidth: true
+        Layout.topMargin: 6
+        spacing: 6
+        Repeater {
+            model: root.tpSl.summary
+            delegate: RowLayout {
+                required property var modelData
+                objectName: "futuresTpSlSummary_" + modelData.key
+                Layout.fillWidth: true
+                Text { text: modelData.title; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                Text {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    elide: Text.ElideLeft
+                    text: modelData.value
+                    font.pointSize: ScreenUtil.spFont(11)
+                    color: AppTheme.colors.textPrimary
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,152 @@
+#include "features/trade/futures/widgets/futures_buy_sell_button_state.h"
+
+#include "common/service/user_service.h"
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/extensions/futures_state_ext.h"
+#include "features/trade/futures/models/math/futures_liquidate_price_math.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/utils/unit_converter.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+
+namespace {
+QString lt(const char* key)
+{
+    return LtRuntime::textByKey(QString::fromLatin1(key));
+}
+
+qint64 whole(const Decimal& d)
+{
+    return d.setScale(0, Decimal::Rounding::Down).toString().toLongLong();
+}
+
+QString withUnit(const QString& value, const QString& unit)
+{
+    return value + u' ' + unit;
+}
+} // namespace
+
+FuturesBuySellButtonWidgetState::FuturesBuySellButtonWidgetState(QObject* parent) : QObject(parent)
+{
+    follow();
+}
+
+void FuturesBuySellButtonWidgetState::setMarketType(int kind)
+{
+    if (kind == int(_kind))
+        return;
+    _kind = KlineMarketType(kind);
+    follow();
+}
+
+void FuturesBuySellButtonWidgetState::setPageVisible(bool visible)
+{
+    if (visible == _pageVisible)
+        return;
+    _pageVisible = visible;
+    Q_EMIT changed();
+}
+
+void FuturesBuySellButtonWidgetState::follow()
+{
+    _subs.clear();
+    auto& n = futuresStateProvider(_kind);
+    // The fields the rows are made of; one write of several of them recomputes once.
+    for (auto f : {FuturesStateField::orderType, FuturesStateField::orderSide, FuturesStateField::strategyType,
+                   FuturesStateField::symbolM, FuturesStateField::balanceM, FuturesStateField::unitType,
+                   FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::priceInputValue,
+                   FuturesStateField::countInputValue, FuturesStateField::sliderValue, FuturesStateField::allPositionList,
+                   FuturesStateField::allLeverList, FuturesStateField::symbolLeverList, FuturesStateField::isCanPlaceOrder,
+                   FuturesStateField::isShowLiqPrice, FuturesStateField::stepRateM})
+        _subs.push_back(n.select(f, [this](const FuturesState&) {
+            const quint64 now = futuresStateProvider(_kind).revision();
+            if (now == _seenRevision)
+                return;
+            _seenRevision = now;
+            recompute();
+        }));
+    _seenRevision = n.revision();
+    recompute();
+}
+
+void FuturesBuySellButtonWidgetState::recompute()
+{
+    if (!_pageVisible)
+        return;
+    const auto* user = Get::tryFind<UserService>();
+    QVariantMap t = rowsOf(futuresStateProvider(_kind).state(), _kind, user && user->isLogin());
+    if (t != _texts) {
+        _texts = std::move(t);
+        Q_EMIT changed();
+    }
+}
+
+QVariantMap FuturesBuySellButtonWidgetState::rowsOf(const FuturesState& s, KlineMarketType kind, bool in)
+{
+    const FuturesSymbolModel& sym = s.symbolM;
+    QVariantMap t;
+    const int countPrecision = FuturesDataCenter::getCountPrecision(kind, sym);
+    const int coinPrecision = FuturesSymbolModelEx::coinPrecision(sym);
+    const QString unit = FuturesTypeEx::amountsUnit(kind, sym, s.unitType);
+    const QString coinUnit = FuturesSymbolModelEx::coinUnit(sym);
+    const QString priceUnit = FuturesSymbolModelEx::priceUnit(sym);
+    const QString none = QStringLiteral("--");
+    auto dash = [&](const QString& v) { return in && !sym.symbol.isEmpty() ? v : none; };
+
+    const auto longMath = FuturesSateNotifierEx::getMath(s, LongShortDirection::LONG);
+    const auto shortMath = FuturesSateNotifierEx::getMath(s, LongShortDirection::SHORT);
+    const Decimal maxLong = StringDecimal::decimal(removeGroupingSeparator(
+        FuturesSateNotifierEx::getShowAmounts(s, whole(longMath->openLongAmounts()), true)));
+    const Decimal maxShort = StringDecimal::decimal(removeGroupingSeparator(
+        FuturesSateNotifierEx::getShowAmounts(s, whole(shortMath->openShortAmounts()), false)));
+    const Decimal longMargin = longMath->openLongMargins().setScale(coinPrecision, Decimal::Rounding::Up);
+    const Decimal shortMargin = shortMath->openShortMargins().setScale(coinPrecision, Decimal::Rounding::Up);
+    const bool cost = s.unitType == UnitType::costValue || s.unitType == UnitType::usdtCost;
+    auto closable = [&](const FuturesMath& m, LongShortDirection side) {
+        const FuturesPositionModel p = m._getPosition(side);
+        if (cost)
+            return StringDecimal::decimal(p.isolatedMargin);
+        return StringDecimal::decimal(removeGroupingSeparator(FuturesSateNotifierEx::getShowAmounts(
+            s, whole(StringDecimal::decimal(p.positionSize)), side == LongShortDirection::LONG)));
+    };
+    const Decimal closeLong = closable(*longMath, LongShortDirection::LONG);
+    const Decimal closeShort = closable(*shortMath, LongShortDirection::SHORT);
+    const Decimal typed = StringDecimal::decimal(removeGroupingSeparator(s.countInputValue));
+    auto liq = [&](LongShortDirection side, const Decimal& margin, const Decimal& max) {
+        if (StringDecimal::decimal(removeGroupingSeparator(FuturesSateNotifierEx::getFinalOrderCount(s, side))) <= Decimal() || typed > max)
+            return none;
+        return FuturesLiquidatePriceMath(kind, margin, side, FuturesDataCenter::getPositionModel(kind, side, sym.symbol), sym)
+            .mathLiquidatePrice();
+    };
+    const QString liqLong = sym.symbol.isEmpty() ? none : liq(LongShortDirection::LONG, longMargin, maxLong);
+    const QString liqShort = sym.symbol.isEmpty() ? none : liq(LongShortDirection::SHORT, shortMargin, maxShort);
+    longLiqPriceProvider() = liqLong;
+    shortLiqPriceProvider() = liqShort;
+    t[QStringLiteral("showLiq")] = FuturesSateNotifierEx::isShowLiquidatePrice(s);
+    t[QStringLiteral("liqLong")] = dash(withUnit(liqLong, priceUnit));
+    t[QStringLiteral("liqShort")] = dash(withUnit(liqShort, priceUnit));
+    t[QStringLiteral("maxLong")] = dash(withUnit(DecimalEx::formatString(maxLong, countPrecision, RoundingMode::floor), unit));
+    t[QStringLiteral("maxShort")] = dash(withUnit(DecimalEx::formatString(maxShort, countPrecision, RoundingMode::floor), unit));
+    t[QStringLiteral("marginLong")] = dash(withUnit(DecimalEx::formatString(longMargin, coinPrecision, RoundingMode::ceil), coinUnit));
+    t[QStringLiteral("marginShort")] = dash(withUnit(DecimalEx::formatString(shortMargin, coinPrecision, RoundingMode::ceil), coinUnit));
+    const RoundingMode closeMode = cost ? RoundingMode::ceil : RoundingMode::floor;
+    t[QStringLiteral("closeLong")] = dash(withUnit(DecimalEx::formatString(closeLong, countPrecision, closeMode), unit));
+    t[QStringLiteral("closeShort")] = dash(withUnit(DecimalEx::formatString(closeShort, countPrecision, closeMode), unit));
+
+    const bool open = s.orderSide == PositionDirection::OPEN;
+    t[QStringLiteral("buyLabel")] = !in ? lt("login") : open ? lt("futures_buy_open_long") : lt("futures_buy_close_short");
+    t[QStringLiteral("sellLabel")] = !in ? lt("login") : open ? lt("futures_sell_open_short") : lt("futures_sell_close_long");
+    auto caption = [&](LongShortDirection side) {
+        const QString q = FuturesSateNotifierEx::getFinalOrderCount(s, side);
+        if (!in || s.sliderValue <= 0 || StringDecimal::decimal(removeGroupingSeparator(q)) <= Decimal())
+            return QString();
+        return QStringLiteral("≈") + withUnit(q, unit);
+    };
+    t[QStringLiteral("buyCaption")] = caption(open ? LongShortDirection::LONG : LongShortDirection::SHORT);
+    t[QStringLiteral("sellCaption")] = caption(open ? LongShortDirection::SHORT : LongShortDirection::LONG);
+    t[QStringLiteral("canPlace")] = s.isCanPlaceOrder;
+    const char* strategies[] = {"GTC", "IOC", "FOK"};
+    t[QStringLiteral("strategy")] = QString::fromLatin1(strategies[int(s.strategyType)]);
+    return t;
+}
