@@ -60,14 +60,15 @@ struct Levels : DepthListener
     }
 };
 
-DepthBook book(int levels)
+/// A book of the given depth; another `variant` changes every level's amount.
+DepthBook book(int levels, int variant = 0)
 {
     SpotDepth d;
     d.symbol = QStringLiteral("btc_usdt");
-    d.lastUpdateId = 1000;
+    d.lastUpdateId = 1000 + variant;
     for (int i = 0; i < levels; ++i) {
-        d.bids.levels.push_back({Decimal::fromUnscaled(649930 - i * 5, 1), Decimal(100 + i * 7)});
-        d.asks.levels.push_back({Decimal::fromUnscaled(649940 + i * 5, 1), Decimal(200 + i * 3)});
+        d.bids.levels.push_back({Decimal::fromUnscaled(649930 - i * 5, 1), Decimal(100 + i * 7 + variant)});
+        d.asks.levels.push_back({Decimal::fromUnscaled(649940 + i * 5, 1), Decimal(200 + i * 3 + variant)});
     }
     return DepthBook::fromSpotDepth(d);
 }
@@ -90,13 +91,19 @@ void BM_DepthUpdateToColumnRows(benchmark::State& state)
     column.setActive(false); // no socket or snapshot: the levels are handed in
     loadedState();
     column.setRowsPerSide(20);
-    Levels levels;
-    DepthProducer producer(producerOptions());
-    producer.listener = &levels;
-    producer.changeSymbol(QStringLiteral("btc_usdt"));
-    producer.historyCome(book(int(state.range(0))));
+    // Two updates that differ in every level, in turn: no row can be kept from the last update.
+    Levels updates[2];
+    for (int v = 0; v < 2; ++v) {
+        DepthProducer producer(producerOptions());
+        producer.listener = &updates[v];
+        producer.changeSymbol(QStringLiteral("btc_usdt"));
+        producer.historyCome(book(int(state.range(0)), v));
+    }
     qsizetype shown = 0;
+    int turn = 0;
     for (auto _ : state) {
+        const Levels& levels = updates[turn];
+        turn ^= 1;
         column.didReceiveFormattedDepthData(levels.bids, levels.asks);
         const QVariantList asks = column.asks();
         const QVariantList bids = column.bids();
