@@ -24,6 +24,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_settings_form_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_order_dialog_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
 
 #include <QCoreApplication>
 #include <QtQml/qqml.h>
@@ -68,6 +69,7 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesHistoryPageState>("App", 1, 0, "FuturesHistoryPageState");
     qmlRegisterType<FuturesHistoryListState>("App", 1, 0, "FuturesHistoryListState");
     qmlRegisterType<FuturesHistoryDetailState>("App", 1, 0, "FuturesHistoryDetailState");
+    qmlRegisterType<FuturesSharePageState>("App", 1, 0, "FuturesSharePageState");
 }
 } // namespace
 
