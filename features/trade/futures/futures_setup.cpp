@@ -29,6 +29,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_order_dialog_state.h"
 #include "features/trade/futures/pages/home/futures_current_tracking_page_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_copy_trade_dialog_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
 
 #include <QCoreApplication>
 #include <QtQml/qqml.h>
@@ -83,6 +84,7 @@ void registerFuturesQmlTypes()
     // One view of the app-wide values per engine (tests make many engines in turn).
     qmlRegisterSingletonType<FutruesContractInputHintModel>("App", 1, 0, "FutruesContractInputHintModel",
                                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new FutruesContractInputHintModel; });
+    qmlRegisterType<FuturesSharePageState>("App", 1, 0, "FuturesSharePageState");
 }
 } // namespace
 

@@ -22,7 +22,10 @@ Item {
         property color valueColor: AppTheme.colors.textPrimary
         property int align: Text.AlignLeft
         property bool plus: false
+        /// A title with an action is underlined with a fine dotted line.
+        property bool titleTappable: false
         signal plusTapped()
+        signal titleTapped()
         spacing: 2
         Row {
             anchors.left: fig.align === Text.AlignLeft ? parent.left : undefined
@@ -30,9 +33,24 @@ Item {
             anchors.horizontalCenter: fig.align === Text.AlignHCenter ? parent.horizontalCenter : undefined
             spacing: 4
             Text {
+                id: figTitle
+                objectName: fig.objectName + "Title"
                 text: fig.title
                 font.pointSize: ScreenUtil.spFont(10)
                 color: AppTheme.colors.textSecondary
+                Row {
+                    visible: fig.titleTappable
+                    anchors.top: parent.bottom
+                    spacing: 2
+                    Repeater {
+                        model: fig.titleTappable ? Math.floor(figTitle.width / 4) : 0
+                        Rectangle { width: 2; height: 1; color: AppTheme.colors.textTertiary }
+                    }
+                }
+                TapHandler {
+                    enabled: fig.titleTappable
+                    onTapped: fig.titleTapped()
+                }
             }
             Text {
                 objectName: "positionMarginPlus"
@@ -171,6 +189,14 @@ Item {
                             color: AppTheme.colors.cardBg1
                             Text { id: modeText; anchors.centerIn: parent; text: card.modelData.modeText; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textSecondary }
                         }
+                        ThemedImage {
+                            objectName: "positionShare_" + card.index
+                            Layout.preferredWidth: 14
+                            Layout.preferredHeight: 14
+                            source: "assets/image/svg/icon_nav_share.svg"
+                            tint: AppTheme.colors.textSecondary
+                            TapHandler { onTapped: root.pageState.openShareSheet(card.index) }
+                        }
                         Item { Layout.fillWidth: true }
                         Row {
                             objectName: "positionAdl_" + card.index
@@ -194,6 +220,8 @@ Item {
                             objectName: "positionPnl_" + card.index
                             Layout.fillWidth: true
                             title: card.modelData.pnlTitle
+                            titleTappable: true
+                            onTitleTapped: root.pageState.showCoinSelectedPrice()
                             value: card.modelData.pnl
                             valueColor: card.modelData.profitRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive
                         }

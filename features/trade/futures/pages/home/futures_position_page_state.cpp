@@ -5,12 +5,14 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/local_data_store.h"
+#include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"
+#include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -188,12 +190,40 @@ bool FuturesPositionPageState::signedIn() const
 
 int FuturesPositionPageState::priceKind() const { return CoinSelectedPriceEx::toInt(priceTypeProvider()()); }
 
+int FuturesPositionPageState::priceKindRow(CoinSelectedPrice kind) { return kind == CoinSelectedPrice::NEW ? 0 : 1; }
+
 void FuturesPositionPageState::choosePriceKind(int row)
 {
-    // The chooser lists Latest then Mark; the row is read as a stored code as the stored key holds it.
-    const CoinSelectedPrice kind = CoinSelectedPriceEx::fromInt(row).value_or(CoinSelectedPrice::MARK);
-    LocalDataStore::setInt(QStringLiteral("kCoinSelectedPrice"), CoinSelectedPriceEx::toInt(kind));
+    // The rows are titles, not stored codes: "Latest" is the latest price whatever its code.
+    const CoinSelectedPrice kind = row == 0 ? CoinSelectedPrice::NEW : CoinSelectedPrice::MARK;
+    AppErrorZone::run([](int code) -> QCoro::Task<> {
+        co_await LocalDataStore::setInt(QStringLiteral("kCoinSelectedPrice"), code);
+    }(CoinSelectedPriceEx::toInt(kind)));
     priceTypeProvider().set(kind);
+}
+
+void FuturesPositionPageState::showCoinSelectedPrice() { AppErrorZone::run(_showCoinSelectedPrice()); }
+
+QCoro::Task<> FuturesPositionPageState::_showCoinSelectedPrice()
+{
+    std::weak_ptr<int> alive = _alive;
+    const std::optional<qint64> stored = co_await LocalDataStore::getInt(QStringLiteral("kCoinSelectedPrice"));
+    if (alive.expired())
+        co_return;
+    const CoinSelectedPrice current = CoinSelectedPriceEx::fromInt(stored).value_or(CoinSelectedPrice::MARK);
+    ItemChooseOptions o;
+    o.title = lt("trade_noProfitsCompulate");
+    o.contentText = lt("trade_noProfitsCompulate_tipes");
+    o.selectedIndex = priceKindRow(current);
+    const QStringList items{lt("latest"), lt("mark")};
+    std::optional<QVariantMap> picked;
+    try {
+        picked = co_await showItemChooseDialog(items, o);
+    } catch (const std::exception&) {
+    }
+    if (!picked || !picked->contains(QStringLiteral("index")) || alive.expired())
+        co_return;
+    choosePriceKind(picked->value(QStringLiteral("index")).toInt());
 }
 
 QVariantMap FuturesPositionPageState::positionAt(int index) const
@@ -322,4 +352,17 @@ void FuturesPositionPageState::openStopPLSheet(int index)
         return;
     prepareStopPL();
     openSheet("FuturesStopPLSettingsPositionDialog.qml", _market, positionAt(index));
+}
+
+void FuturesPositionPageState::openShareSheet(int index)
+{
+    if (index < 0 || index >= _shown.size())
+        return;
+    const FuturesShareModel model = showShareDialogDelData(_market, priceTypeProvider()(), _shown.at(index));
+    AppErrorZone::run([](FuturesShareModel model) -> QCoro::Task<> {
+        try {
+            co_await showShareDialog(std::move(model));
+        } catch (const std::exception&) {
+        }
+    }(model));
 }

@@ -62,8 +62,13 @@ public:
 
     /// Rebuilds the cards from the state now.
     Q_INVOKABLE void rebuild();
-    /// Chooser rows: 0 latest, 1 mark; stored under "kCoinSelectedPrice".
+    /// Chooser rows: 0 "Latest", 1 "Mark"; the kind is stored under "kCoinSelectedPrice".
     Q_INVOKABLE void choosePriceKind(int row);
+    /// The chooser row of a price kind: Latest 0, Mark (and anything else) 1.
+    static int priceKindRow(CoinSelectedPrice kind);
+    /// The price-kind chooser of unrealised profits, the stored kind marked.
+    Q_INVOKABLE void showCoinSelectedPrice();
+    QCoro::Task<> _showCoinSelectedPrice();
     /// Closes every position (the current contract's only while others are hidden) after the
     /// confirmation; success only for an answer of true.
     Q_INVOKABLE void closeAll();
@@ -79,6 +84,8 @@ public:
     Q_INVOKABLE void openMarginSheet(int index);
     /// Resets the position TP/SL slots and opens the position TP/SL sheet.
     Q_INVOKABLE void openStopPLSheet(int index);
+    /// The share poster of the card at index.
+    Q_INVOKABLE void openShareSheet(int index);
 
 Q_SIGNALS:
     void cardsChanged();

@@ -1,0 +1,139 @@
+#include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
+
+#include "app/error_zone.h"
+#include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/invite/apis/invite_repository.h"
+#include "features/invite/controller/base_invite_controller.h"
+#include "features/invite/controller/invite_share_actions.h"
+#include "features/invite/controller/share_invite_controller.h"
+#include "l10n/lt_runtime.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "platform/vendors/share/social_share.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFuturesShare, "ravu.futures.share")
+
+namespace {
+QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
+} // namespace
+
+FuturesSharePageState::FuturesSharePageState(QObject* parent) : QObject(parent), _posterKey(newPosterKey()) {}
+FuturesSharePageState::~FuturesSharePageState() = default;
+
+void FuturesSharePageState::setModelMap(const QVariantMap& model)
+{
+    if (_model == model)
+        return;
+    _model = model;
+    emit changed();
+}
+
+void FuturesSharePageState::setShowLeverage(bool v)
+{
+    if (_showLeverage != v) {
+        _showLeverage = v;
+        emit changed();
+    }
+}
+
+void FuturesSharePageState::setShowProfitAmount(bool v)
+{
+    if (_showProfitAmount != v) {
+        _showProfitAmount = v;
+        emit changed();
+    }
+}
+
+void FuturesSharePageState::setShowPrice(bool v)
+{
+    if (_showPrice != v) {
+        _showPrice = v;
+        emit changed();
+    }
+}
+
+bool FuturesSharePageState::signedIn() const
+{
+    const auto* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+
+void FuturesSharePageState::start()
+{
+    if (_started)
+        return;
+    _started = true;
+    AppErrorZone::run(_getInviteCode());
+}
+
+QCoro::Task<> FuturesSharePageState::_getInviteCode()
+{
+    std::weak_ptr<int> alive = _alive;
+    std::optional<InviteProfileInfo> profile;
+    try {
+        profile = co_await InviteRepository::getInviteProfileInfo();
+    } catch (const std::exception& e) {
+        // A failed request leaves the code and the link empty.
+        qCWarning(lcFuturesShare) << "invite profile failed:" << e.what();
+        co_return;
+    }
+    if (alive.expired())
+        co_return;
+    _inviteCode = profile ? profile->inviteCode.value_or(QString()) : QString();
+    _inviteLink = BaseInviteController::getInviteLink(_inviteCode);
+    emit changed();
+}
+
+void FuturesSharePageState::funSave()
+{
+    if (_saving)
+        return;
+    AppErrorZone::run([](FuturesSharePageState* self) -> QCoro::Task<> {
+        std::weak_ptr<int> alive = self->_alive;
+        const bool ok = co_await self->savePoster();
+        if (ok && !alive.expired())
+            emit self->closeRequested();
+    }(this));
+}
+
+QCoro::Task<bool> FuturesSharePageState::savePoster()
+{
+    std::weak_ptr<int> alive = _alive;
+    ShareComponentHold hold;
+    _saving = true;
+    emit changed();
+    // The boundary on screen is drawn from the same options, so its picture is the poster as chosen.
+    const QByteArray png = co_await InviteShareActions::capture(_posterKey);
+    bool ok = false;
+    if (!png.isEmpty()) {
+        const QVariantMap answer = co_await GallerySaver::instance().saveImage(
+            png, QStringLiteral("futures_share_%1.png").arg(Clock::instance().nowMs()));
+        ok = answer.value(QStringLiteral("isSuccess")).toBool();
+        if (ok)
+            CommonSnackBar::showSuccess(lt("save_picture_success"));
+        else
+            CommonSnackBar::showError(lt("save_picture_failed"));
+    }
+    if (!alive.expired()) {
+        _saving = false;
+        emit changed();
+    }
+    co_return ok;
+}
+
+void FuturesSharePageState::copyLink() { InviteShareActions().copy(_inviteLink, QStringLiteral("copy_success")); }
+
+QCoro::Task<> showShareDialog(FuturesShareModel model)
+{
+    RoutePage page;
+    page.component = QUrl(FuturesSharePageState::url);
+    page.properties.insert(QStringLiteral("model"), model.toMap());
+    DialogOptions options;
+    options.name = QStringLiteral("futuresSharePage");
+    options.dismissible = true;
+    co_await Router::instance().bottomSheet(page, options);
+}
