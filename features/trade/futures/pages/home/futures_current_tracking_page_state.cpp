@@ -1,6 +1,7 @@
 #include "features/trade/futures/pages/home/futures_current_tracking_page_state.h"
 
 #include "app/error_zone.h"
+#include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
@@ -49,16 +50,7 @@ KeptLists& kept()
 
 void openSheet(const char* file, KlineMarketType market, const QVariantMap& order)
 {
-    RoutePage page;
-    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/") + QLatin1String(file));
-    page.properties.insert(QStringLiteral("marketType"), int(market));
-    page.properties.insert(QStringLiteral("order"), order);
-    AppErrorZone::run([](RoutePage page) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
-    }(page));
+    openFuturesDialogSheet(file, market, "order", order);
 }
 } // namespace
 

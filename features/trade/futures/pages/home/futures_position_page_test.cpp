@@ -1,3 +1,4 @@
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
@@ -16,21 +17,7 @@ namespace {
 QString q(const char* t) { return QString::fromUtf8(t); }
 using test_tasks::await;
 
-FuturesSymbolModel contract()
-{
-    FuturesSymbolModel m;
-    m.symbol = q("btc_usdt");
-    m.baseCoin = q("btc");
-    m.quoteCoin = q("usdt");
-    m.underlyingType = q("U_BASED");
-    m.contractType = q("PERPETUAL");
-    m.contractSize = 0.001;
-    m.minStepPrice = 0.1;
-    m.pricePrecision = 1;
-    m.quoteCoinDisplayPrecision = 2;
-    m.baseCoinDisplayPrecision = 4;
-    return m;
-}
+FuturesSymbolModel contract() { return btcUsdtPerpetualForTest(); }
 
 FuturesPositionModel position(const char* symbol, const char* side, const char* size, bool isolated = true)
 {

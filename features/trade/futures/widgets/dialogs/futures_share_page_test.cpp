@@ -1,3 +1,4 @@
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/widgets_fixture_test.h"
 #include "features/invite/controller/base_invite_controller.h"
@@ -18,21 +19,7 @@
 namespace {
 QString q(const char* t) { return QString::fromUtf8(t); }
 
-FuturesSymbolModel contract()
-{
-    FuturesSymbolModel m;
-    m.symbol = q("btc_usdt");
-    m.baseCoin = q("btc");
-    m.quoteCoin = q("usdt");
-    m.underlyingType = q("U_BASED");
-    m.contractType = q("PERPETUAL");
-    m.contractSize = 0.001;
-    m.minStepPrice = 0.1;
-    m.pricePrecision = 1;
-    m.quoteCoinDisplayPrecision = 2;
-    m.baseCoinDisplayPrecision = 4;
-    return m;
-}
+FuturesSymbolModel contract() { return btcUsdtPerpetualForTest(); }
 
 // The navigator's stack over a blank page, so the share sheet and the chooser open as in the app;
 // an isolated long of 20 contracts at 60,000 with the mark at 59,000 and the last price at 61,000.

@@ -1,0 +1,19 @@
+#pragma once
+// The BTC/USDT perpetual the futures screen tests trade: 0.001 BTC a contract, a 0.1 tick.
+#include "features/trade/futures/models/futures_symbol_model.h"
+
+inline FuturesSymbolModel btcUsdtPerpetualForTest()
+{
+    FuturesSymbolModel m;
+    m.symbol = QStringLiteral("btc_usdt");
+    m.baseCoin = QStringLiteral("btc");
+    m.quoteCoin = QStringLiteral("usdt");
+    m.underlyingType = QStringLiteral("U_BASED");
+    m.contractType = QStringLiteral("PERPETUAL");
+    m.contractSize = 0.001;
+    m.minStepPrice = 0.1;
+    m.pricePrecision = 1;
+    m.quoteCoinDisplayPrecision = 2;
+    m.baseCoinDisplayPrecision = 4;
+    return m;
+}
