@@ -3,6 +3,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/local_data_store.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/futures/widgets/futures_order_entry_fixture_test.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/global_state/futures_state.h"
@@ -94,43 +95,9 @@ TEST(FuturesEntryInputRules, SheetRowsBoxKeysAndTheAdvancedSummary)
 }
 
 // The dormant order types and the entry inputs against the sandbox: signed in with 10000 USDT on btc_usdt.
-class FuturesEntryInputsScreen : public TradeScreensTest
+class FuturesEntryInputsScreen : public FuturesOrderEntryTest
 {
 protected:
-    void SetUp() override
-    {
-        TradeScreensTest::SetUp();
-        Router::instance().setRoutes({GetPage("/", QUrl(QStringLiteral("qrc:/App/app/router/ComingSoonPage.qml")), RouteTransition::None),
-                                      GetPage("/login", QUrl(QStringLiteral("qrc:/App/app/router/ComingSoonPage.qml")), RouteTransition::None)});
-        Router::instance().toNamed(QStringLiteral("/"));
-        openHarness();
-    }
-    void TearDown() override
-    {
-        FuturesOrderFormState::setHooks({});
-        TagDebouncer::instance().cancelAll();
-        FutruesContractInputHintModel::instance().resetForTest();
-        TradeScreensTest::TearDown();
-        resetFuturesProvidersForTest();
-        resetFuturesStateForTest();
-        resetOpenFutureForTest();
-        eventBus().resetForTest();
-    }
-    FuturesSateNotifier& ready()
-    {
-        signIn();
-        sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"), Decimal(10000));
-        sandbox().tick();
-        _loader = std::make_unique<FuturesHomeLoader>(KlineMarketType::uType);
-        EXPECT_TRUE(await(_loader->changeSymbol(QStringLiteral("btc_usdt"))));
-        await(_loader->loadAccountData());
-        auto& n = futuresStateProvider(KlineMarketType::uType);
-        EXPECT_TRUE(waitFor([&] { return !n.state().balanceM.coin.isEmpty() && !n.state().tickerM.c.isEmpty(); }));
-        KlineMarketTypeOpenFuture::setIsOpenFuture(KlineMarketType::uType, true);
-        await(chooseFuturesUnit(KlineMarketType::uType, UnitType::amount));
-        return n;
-    }
-    Decimal last() { return Decimal::fromString(futuresStateProvider(KlineMarketType::uType).state().tickerM.c); }
     QString near(int offset) { return (last() + Decimal(offset)).setScale(1, Decimal::Rounding::Down).toString(); }
     QList<QUrlQuery> sent(const char* path)
     {
@@ -138,15 +105,6 @@ protected:
         for (const auto& r : sandbox().requests(QStringLiteral("/v1/future-u/trade") + QLatin1String(path)))
             out << fieldsOf(r.body);
         return out;
-    }
-    bool warned(const QString& text)
-    {
-        advance(SnackBarState::debounceMs);
-        for (const auto& m : SnackBarState::instance().history()) {
-            if (m.text == text)
-                return true;
-        }
-        return false;
     }
 
     /// A widget of the trade body at its own size, on the body's background.
@@ -159,8 +117,6 @@ protected:
             page().window()->setColor(AppThemeData::instance().currentColors()->bgCommonPrimary());
         return root;
     }
-
-    std::unique_ptr<FuturesHomeLoader> _loader;
 };
 
 TEST_P(FuturesEntryInputsScreen, DormantTypesSendTheirOwnBodiesPerSide)

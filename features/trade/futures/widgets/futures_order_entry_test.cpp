@@ -3,6 +3,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/local_data_store.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/futures/widgets/futures_order_entry_fixture_test.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_validator.h"
@@ -130,48 +131,10 @@ TEST(FuturesOrderBookRules, CountdownsAndMergeSteps)
 }
 
 // The order entry against the sandbox: a signed-in user with 10000 USDT on btc_usdt.
-class FuturesOrderEntryScreen : public TradeScreensTest
+class FuturesOrderEntryScreen : public FuturesOrderEntryTest
 {
 protected:
-    void SetUp() override
-    {
-        TradeScreensTest::SetUp();
-        Router::instance().setRoutes({GetPage("/", QUrl(QStringLiteral("qrc:/App/app/router/ComingSoonPage.qml")), RouteTransition::None),
-                                      GetPage("/login", QUrl(QStringLiteral("qrc:/App/app/router/ComingSoonPage.qml")), RouteTransition::None)});
-        Router::instance().toNamed(QStringLiteral("/"));
-        openHarness();
-    }
-    void TearDown() override
-    {
-        FuturesOrderFormState::setHooks({});
-        SwitchLeverSheetController::setCloseHook({});
-        SwitchMarginModeSheetController::setCloseHook({});
-        TagDebouncer::instance().cancelAll();
-        setSandboxFuturesPrice(QStringLiteral("btc_usdt"), std::nullopt);
-        TradeScreensTest::TearDown();
-        resetFuturesProvidersForTest();
-        resetFuturesStateForTest();
-        resetOpenFutureForTest();
-        eventBus().resetForTest();
-    }
-    // Signed in with funds, the contract loaded and the account known to be open.
-    FuturesSateNotifier& ready()
-    {
-        signIn();
-        sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"), Decimal(10000));
-        sandbox().tick();
-        _loader = std::make_unique<FuturesHomeLoader>(KlineMarketType::uType);
-        EXPECT_TRUE(await(_loader->changeSymbol(QStringLiteral("btc_usdt"))));
-        await(_loader->loadAccountData());
-        auto& n = futuresStateProvider(KlineMarketType::uType);
-        EXPECT_TRUE(waitFor([&] { return !n.state().balanceM.coin.isEmpty() && !n.state().tickerM.c.isEmpty(); }));
-        KlineMarketTypeOpenFuture::setIsOpenFuture(KlineMarketType::uType, true);
-        // Stored, so a later load of the user's unit keeps it.
-        await(chooseFuturesUnit(KlineMarketType::uType, UnitType::amount));
-        return n;
-    }
     FuturesSateNotifier& n0() { return futuresStateProvider(KlineMarketType::uType); }
-    Decimal last() { return Decimal::fromString(futuresStateProvider(KlineMarketType::uType).state().tickerM.c); }
     QList<QUrlQuery> orders()
     {
         QList<QUrlQuery> out;
@@ -179,22 +142,11 @@ protected:
             out << bodyOf(r.body);
         return out;
     }
-    bool warned(const QString& text)
-    {
-        advance(SnackBarState::debounceMs);
-        for (const auto& m : SnackBarState::instance().history()) {
-            if (m.text == text)
-                return true;
-        }
-        return false;
-    }
     void noConfirmation()
     {
         for (auto t : {FuturesOrderType::LIMIT, FuturesOrderType::MARKET})
             await(LocalDataStore::setBool(FuturesOrderFormState::confirmKeyOf(t), false));
     }
-
-    std::unique_ptr<FuturesHomeLoader> _loader;
 };
 
 TEST_P(FuturesOrderEntryScreen, OrderBodiesFollowTypeSideAndTimeInForce)
