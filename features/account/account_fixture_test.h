@@ -8,12 +8,15 @@
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/apis/authorize_repository.h"
+#include "features/account/apis/user_repository.h"
+#include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
 #include "l10n/lt_runtime.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "platform/vendors/captcha/captcha_plugin.h"
+#include "sandbox/src/accounts/sandbox_accounts.h"
 #include "tests/support/page_harness.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +75,23 @@ protected:
         const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
         ASSERT_TRUE(data.has_value());
         ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    }
+
+    /// Signs up a fresh user (unverified) with the e-mail and signs them in.
+    void signUpFresh(const QString& email = QStringLiteral("fresh.kyc@ravu.test"))
+    {
+        const auto key = await(AuthorizeRepository::getPublicKey());
+        ASSERT_TRUE(key && key->publicKey);
+        const auto encrypted = account_flow::encryptPassword(QStringLiteral("Fresh1234"), *key->publicKey, "test");
+        ASSERT_TRUE(encrypted);
+        RegisterReq req;
+        req.userName = email;
+        req.dynamicCode = sandbox_accounts::kFixedCode;
+        req.loginPwd = *encrypted;
+        req.passwdId = key->passwdId.value_or(QString());
+        const auto token = await(UserRepository::registerUser(req, nullptr, {}, {}));
+        ASSERT_TRUE(token.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().login(*token)).has_value());
     }
 
 private:

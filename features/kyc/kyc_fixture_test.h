@@ -71,23 +71,6 @@ protected:
         AccountSandboxTest::TearDown();
     }
 
-    /// Signs up a fresh user (unverified) and signs them in.
-    void signUpFresh(const QString& email = QStringLiteral("fresh.kyc@ravu.test"))
-    {
-        const auto key = await(AuthorizeRepository::getPublicKey());
-        ASSERT_TRUE(key && key->publicKey);
-        const auto encrypted = account_flow::encryptPassword(QStringLiteral("Fresh1234"), *key->publicKey, "test");
-        ASSERT_TRUE(encrypted);
-        RegisterReq req;
-        req.userName = email;
-        req.dynamicCode = sandbox_accounts::kFixedCode;
-        req.loginPwd = *encrypted;
-        req.passwdId = key->passwdId.value_or(QString());
-        const auto token = await(UserRepository::registerUser(req, nullptr, {}, {}));
-        ASSERT_TRUE(token.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(*token)).has_value());
-    }
-
     /// A sandbox test hook as the signed-in user.
     QJsonObject hook(const QString& path, const QJsonObject& body)
     {

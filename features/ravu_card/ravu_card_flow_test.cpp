@@ -22,22 +22,6 @@ namespace {
 
 class RavuCardRoadTest : public ravu_card_test::CardSandboxTest
 {
-protected:
-    void signUpFresh()
-    {
-        const auto key = await(AuthorizeRepository::getPublicKey());
-        ASSERT_TRUE(key && key->publicKey);
-        const auto encrypted = account_flow::encryptPassword(QStringLiteral("Fresh1234"), *key->publicKey, "test");
-        ASSERT_TRUE(encrypted);
-        RegisterReq req;
-        req.userName = QStringLiteral("fresh.card@ravu.test");
-        req.dynamicCode = sandbox_accounts::kFixedCode;
-        req.loginPwd = *encrypted;
-        req.passwdId = key->passwdId.value_or(QString());
-        const auto token = await(UserRepository::registerUser(req, nullptr, {}, {}));
-        ASSERT_TRUE(token.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(*token)).has_value());
-    }
 };
 
 TEST_F(RavuCardRoadTest, FreshUserOpensAVirtualCardAndRevealsItsSecrets)
@@ -47,7 +31,7 @@ TEST_F(RavuCardRoadTest, FreshUserOpensAVirtualCardAndRevealsItsSecrets)
     await(LogService::instance().init());
     ConsoleCapture console;
 
-    signUpFresh();
+    signUpFresh("fresh.card@ravu.test");
     // Basic identity submitted and approved, the card account credited.
     hook("/v1/user/xkyc/junior/auth", {{"realName", "Ann Lee"}, {"cardId", "G12345678"}, {"frontImg", "https://x/front.png"},
                                        {"countryId", "9"}, {"countryCode", "84"}, {"country", "VN"}, {"cardType", 2}});

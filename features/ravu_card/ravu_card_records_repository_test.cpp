@@ -163,18 +163,7 @@ TEST_F(RavuCardRecordsRepositoryTest, TransactionsPageForBothCardsAndFollowNewMo
 
 TEST_F(RavuCardRecordsRepositoryTest, AFreshUserHasNoHistory)
 {
-    const auto key = await(AuthorizeRepository::getPublicKey());
-    ASSERT_TRUE(key && key->publicKey);
-    const auto encrypted = account_flow::encryptPassword(QStringLiteral("Fresh1234"), *key->publicKey, "test");
-    ASSERT_TRUE(encrypted);
-    RegisterReq req;
-    req.userName = QStringLiteral("fresh.records@ravu.test");
-    req.dynamicCode = sandbox_accounts::kFixedCode;
-    req.loginPwd = *encrypted;
-    req.passwdId = key->passwdId.value_or(QString());
-    const auto token = await(UserRepository::registerUser(req, nullptr, {}, {}));
-    ASSERT_TRUE(token.has_value());
-    ASSERT_TRUE(await(AuthorizeController::instance().login(*token)).has_value());
+    signUpFresh("fresh.records@ravu.test");
 
     const DateRange range = lastNinetyDays();
     const auto fiat = await(RavuCardRepository::getFiatCurrencyFundRecordLists({}, {}, range.startTime, range.endTime, 1, 20));
