@@ -87,7 +87,7 @@ void BM_DepthUpdateToColumnRows(benchmark::State& state)
 {
     environment();
     resetFuturesStateForTest();
-    FuturesOrderBookColumnState column;
+    FuturesTradeBookStackWidgetState column;
     column.setActive(false); // no socket or snapshot: the levels are handed in
     loadedState();
     column.setRowsPerSide(20);
@@ -136,7 +136,7 @@ void BM_QuantityKeystrokeToButtonRows(benchmark::State& state)
     environment();
     resetFuturesStateForTest();
     loadedState();
-    FuturesOrderFormState form;
+    FuturesTradeFormStackWidgetState form;
     const QString texts[] = {QStringLiteral("1200"), QStringLiteral("1250")};
     std::size_t i = 0;
     QVariantMap shown;

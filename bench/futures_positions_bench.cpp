@@ -78,7 +78,7 @@ void BM_MarkTickWithPositionsShown(benchmark::State& state)
 {
     environment();
     auto& n = filled(int(state.range(0)));
-    FuturesPositionPageState page;
+    FuturesPositionPageWidgetState page;
     if (page.count() != state.range(0))
         state.SkipWithError("not every position is shown");
     int tick = 0;

@@ -129,7 +129,7 @@ TEST_P(EventContractPagesTest, TheContractTabHostsTheEventContractTabWhileSigned
     if (!UserIntro::isContainStatus(QStringLiteral("future")))
         UserIntro::saveStatus(QStringLiteral("future")); // the futures tour would cover the tabs
     PageHarness tab;
-    ASSERT_TRUE(tab.load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractTabPage.qml")));
+    ASSERT_TRUE(tab.load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
     const auto shownIn = [&](const QString& name) { return tab.shown(name); };
     const auto current = [&] { return tab.find("contractTabFrame")->property("currentIndex").toInt(); };
     ASSERT_TRUE(tab.waitFor([&] { return shownIn("appTab0") != nullptr; }));

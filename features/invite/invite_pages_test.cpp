@@ -477,8 +477,19 @@ TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
     tapShown("bottomButton");
     ASSERT_TRUE(page->waitFor([&] { return shown("addInviteCodeBottomDialog") != nullptr; }));
     idle();
+    // The diamond slider and the share field move together: the middle node gives half, and a
+    // typed share moves the thumb.
+    QQuickItem* slider = shown("friendShareSlider");
+    ASSERT_NE(slider, nullptr);
+    auto* sliderState = slider->property("sliderState").value<QObject*>();
+    ASSERT_NE(sliderState, nullptr);
+    tapItem(slider);
+    ASSERT_TRUE(page->waitFor([&] { return textOf("friendShareInput") == "50"; }));
+    page->screenshot(shot("invite_add_code_slider"));
+    page->setText("friendShareInput", "");
     page->typeText("friendShareInput", "25");
     EXPECT_EQ(textOf("friendShareInput"), "25");
+    ASSERT_TRUE(page->waitFor([&] { return sliderState->property("percent").toInt() == 25; }));
     tapShown("addCodeSave");
     ASSERT_TRUE(page->waitFor([&] { return list->itemCount() == 4; }));
     EXPECT_DOUBLE_EQ(sent("/v1/invite/invite-code").last().json()["selfCommissionRate"].toDouble(), 0.75);

@@ -104,7 +104,6 @@ Item {
             id: slider
             objectName: "friendShareSlider"
             width: ScreenUtil.screenWidth - 24
-            height: 24
             onChange: (percent) => {
                 share.focus = false
                 Qt.inputMethod.hide()

@@ -25,7 +25,7 @@ Rectangle {
     readonly property var tabPages: [
         { "title": Lt.text("tab_home"), "url": "qrc:/App/features/home/pages/RvauHomePage.qml" },
         { "title": Lt.text("tab_market"), "url": "qrc:/App/features/trade/market/pages/MarketPage.qml" },
-        { "title": Lt.text("tab_contract"), "url": "qrc:/App/features/trade/futures/pages/ContractTabPage.qml" },
+        { "title": Lt.text("tab_contract"), "url": "qrc:/App/features/trade/futures/pages/ContractPage.qml" },
         { "title": Lt.text("asset_spot_account"), "url": "qrc:/App/features/trade/spot/pages/TradePage.qml" },
         { "title": Lt.text("tab_asset"), "url": "qrc:/App/features/asset/pages/AssetPage.qml" }
     ]

@@ -22,6 +22,7 @@
 #include "features/trade/futures/pages/home/futures_current_delegation_page_state.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
+#include "features/trade/futures/pages/home/home_futures_page_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_settings_form_state.h"
@@ -46,7 +47,7 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesContractGiftBillsPageState>("App", 1, 0, "FuturesContractGiftBillsPageState");
     qmlRegisterType<FuturesSettingsPageState>("App", 1, 0, "FuturesSettingsPageState");
     qmlRegisterType<FuturesHeadMarketWidgetState>("App", 1, 0, "FuturesHeadMarketWidgetState");
-    qmlRegisterType<FuturesContractTabState>("App", 1, 0, "FuturesContractTabState");
+    qmlRegisterType<ContractPageState>("App", 1, 0, "ContractPageState");
     qmlRegisterType<FuturesOrderTypeExplainState>("App", 1, 0, "FuturesOrderTypeExplainState");
     qmlRegisterType<FuturesInforsPageState>("App", 1, 0, "FuturesInforsPageState");
     qmlRegisterType<FuturesFundingRateListState>("App", 1, 0, "FuturesFundingRateListState");
@@ -56,25 +57,28 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesRiskLimitsListState>("App", 1, 0, "FuturesRiskLimitsListState");
     qmlRegisterType<FuturesInformationTradingRulesState>("App", 1, 0, "FuturesInformationTradingRulesState");
     qmlRegisterType<FuturesInformationRiskLimitsState>("App", 1, 0, "FuturesInformationRiskLimitsState");
-    qmlRegisterType<FuturesOrderFormState>("App", 1, 0, "FuturesOrderFormState");
-    qmlRegisterType<FuturesOrderBookColumnState>("App", 1, 0, "FuturesOrderBookColumnState");
-    qmlRegisterType<FuturesOrderConfirmState>("App", 1, 0, "FuturesOrderConfirmState");
+    qmlRegisterType<FuturesTradeFormStackWidgetState>("App", 1, 0, "FuturesTradeFormStackWidgetState");
+    qmlRegisterType<FuturesTradeBookStackWidgetState>("App", 1, 0, "FuturesTradeBookStackWidgetState");
+    qmlRegisterType<FuturesTradeBookCellWidgetState>("App", 1, 0, "FuturesTradeBookCellWidgetState");
+    qmlRegisterType<FuturesOrderConfirmDialogState>("App", 1, 0, "FuturesOrderConfirmDialogState");
     qmlRegisterType<FuturesOpenSoonState>("App", 1, 0, "FuturesOpenSoonState");
     qmlRegisterType<FuturesTradeTabWidgetState>("App", 1, 0, "FuturesTradeTabWidgetState");
     qmlRegisterUncreatableType<SwitchLeverSheetController>("App", 1, 0, "SwitchLeverSheetController", "made by its opener");
     qmlRegisterUncreatableType<SwitchMarginModeSheetController>("App", 1, 0, "SwitchMarginModeSheetController", "made by its opener");
     qmlRegisterType<HomeFuturesPageListState>("App", 1, 0, "HomeFuturesPageListState");
-    qmlRegisterType<FuturesPositionPageState>("App", 1, 0, "FuturesPositionPageState");
-    qmlRegisterType<FuturesCurrentDelegationPageState>("App", 1, 0, "FuturesCurrentDelegationPageState");
+    qmlRegisterUncreatableType<HomeFuturesPageState>("App", 1, 0, "HomeFuturesPageState",
+                                                      QStringLiteral("placed as an attached scope"));
+    qmlRegisterType<FuturesPositionPageWidgetState>("App", 1, 0, "FuturesPositionPageWidgetState");
+    qmlRegisterType<FuturesCurrentDelegationPageWidgetState>("App", 1, 0, "FuturesCurrentDelegationPageWidgetState");
     qmlRegisterType<FuturesClosePopWidgetState>("App", 1, 0, "FuturesClosePopWidgetState");
     qmlRegisterType<FuturesAdjustMarginDialogState>("App", 1, 0, "FuturesAdjustMarginDialogState");
-    qmlRegisterType<FuturesStopPLSettingsFormState>("App", 1, 0, "FuturesStopPLSettingsFormState");
+    qmlRegisterType<FuturesStopPLSettingsFormWidgetState>("App", 1, 0, "FuturesStopPLSettingsFormWidgetState");
     qmlRegisterType<FuturesStopPLSettingsPositionDialogState>("App", 1, 0, "FuturesStopPLSettingsPositionDialogState");
     qmlRegisterType<FuturesStopPLSettingsDialogState>("App", 1, 0, "FuturesStopPLSettingsDialogState");
     qmlRegisterType<FuturesHistoryPageState>("App", 1, 0, "FuturesHistoryPageState");
     qmlRegisterType<FuturesHistoryListState>("App", 1, 0, "FuturesHistoryListState");
     qmlRegisterType<FuturesHistoryDetailState>("App", 1, 0, "FuturesHistoryDetailState");
-    qmlRegisterType<FuturesCurrentTrackingPageState>("App", 1, 0, "FuturesCurrentTrackingPageState");
+    qmlRegisterType<FuturesCurrentTrackingPageWidgetState>("App", 1, 0, "FuturesCurrentTrackingPageWidgetState");
     qmlRegisterType<FuturesCopyTradeDialogState>("App", 1, 0, "FuturesCopyTradeDialogState");
     qmlRegisterType<FuturesBuySellButtonWidgetState>("App", 1, 0, "FuturesBuySellButtonWidgetState");
     qmlRegisterType<DiamondNodeSlisderState>("App", 1, 0, "DiamondNodeSlisderState");

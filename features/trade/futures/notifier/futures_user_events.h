@@ -31,6 +31,9 @@ void applyBalance(FuturesSateNotifier& n, const FuturesBalance& b);
 /// The page-visibility steps a page holder reports, in their order.
 enum class FuturesPageLifecycle { push, visible, active, inactive, invisible, pop };
 
+/// What the body shows above its header; nothing so far.
+enum class FuturesTopViewType { none };
+
 /// Remembers the last step and passes on only changes; on disposal it gives the steps not yet passed
 /// among inactive and invisible before pop (none after a mere push).
 class FuturesPageLifecycleTracker

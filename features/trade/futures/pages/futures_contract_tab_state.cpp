@@ -11,7 +11,7 @@ namespace {
 int g_frames = 0;
 } // namespace
 
-FuturesContractTabState::FuturesContractTabState(QObject* parent)
+ContractPageState::ContractPageState(QObject* parent)
     : QObject(parent), _loader(std::make_unique<FuturesHomeLoader>(KlineMarketType::uType)), _tabs(new TabControl(this))
 {
     const QString current = _loader->notifier().state().symbolM.symbol;
@@ -24,7 +24,7 @@ FuturesContractTabState::FuturesContractTabState(QObject* parent)
     _entry = Get::tryFind<EventContractEntryController>();
     if (_entry)
         connect(_entry, &EventContractEntryController::showEventContractTabChanged, this,
-                &FuturesContractTabState::_updateEventTab);
+                &ContractPageState::_updateEventTab);
     if (auto* user = Get::tryFind<UserService>())
         _subscriptions.push_back(user->isLoginStream().listen([this, alive = _alive](bool) {
             if (*alive)
@@ -48,19 +48,19 @@ FuturesContractTabState::FuturesContractTabState(QObject* parent)
         }));
 }
 
-FuturesContractTabState::~FuturesContractTabState()
+ContractPageState::~ContractPageState()
 {
     *_alive = false;
     EventContractEntryController::setTabHosted(--g_frames > 0);
 }
 
-QString FuturesContractTabState::tabIdentity() const
+QString ContractPageState::tabIdentity() const
 {
     return QStringLiteral("futures_uc_%1_%2").arg(_eventTabShown ? QStringLiteral("true") : QStringLiteral("false"))
         .arg(_eventTabShown ? 2 : 1);
 }
 
-void FuturesContractTabState::setOnScreen(bool on)
+void ContractPageState::setOnScreen(bool on)
 {
     if (_onScreen == on)
         return;
@@ -68,13 +68,13 @@ void FuturesContractTabState::setOnScreen(bool on)
     Q_EMIT onScreenChanged();
 }
 
-bool FuturesContractTabState::_signedIn() const
+bool ContractPageState::_signedIn() const
 {
     const auto* user = Get::tryFind<UserService>();
     return user && user->isLogin();
 }
 
-void FuturesContractTabState::_updateEventTab()
+void ContractPageState::_updateEventTab()
 {
     const bool shown = _signedIn() && _entry && _entry->showEventContractTab();
     if (shown != _eventTabShown) {
@@ -89,7 +89,7 @@ void FuturesContractTabState::_updateEventTab()
     }
 }
 
-void FuturesContractTabState::_selectEventContractTab()
+void ContractPageState::_selectEventContractTab()
 {
     // A request while signed out, or with the entry off, leaves the frame where it is.
     if (!_onScreen || !_signedIn() || !_entry || !_entry->showEventContractTab())

@@ -14,7 +14,7 @@
 
 class EventContractEntryController;
 
-class FuturesContractTabState : public QObject
+class ContractPageState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int marketType READ marketType CONSTANT)
@@ -24,8 +24,8 @@ class FuturesContractTabState : public QObject
     Q_PROPERTY(bool onScreen READ onScreen WRITE setOnScreen NOTIFY onScreenChanged)
 
 public:
-    explicit FuturesContractTabState(QObject* parent = nullptr);
-    ~FuturesContractTabState() override;
+    explicit ContractPageState(QObject* parent = nullptr);
+    ~ContractPageState() override;
 
     int marketType() const { return int(KlineMarketType::uType); }
     FuturesHomeLoader& loader() { return *_loader; }

@@ -7,7 +7,7 @@ import App
 ColumnLayout {
     id: root
     objectName: "futuresBuySellButtonWidget"
-    property FuturesOrderFormState form: null
+    property FuturesTradeFormStackWidgetState form: null
     property bool opening: true
     property bool limit: false
     readonly property var t: root.form ? root.form.buttons.texts : ({})

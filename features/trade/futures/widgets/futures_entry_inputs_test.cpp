@@ -123,10 +123,10 @@ TEST_P(FuturesEntryInputsScreen, DormantTypesSendTheirOwnBodiesPerSide)
 {
     auto& n = ready();
     int refreshes = 0;
-    FuturesOrderFormState::setHooks({.refresh = [&](KlineMarketType) { ++refreshes; }});
+    FuturesTradeFormStackWidgetState::setHooks({.refresh = [&](KlineMarketType) { ++refreshes; }});
     // Placing keeps the quantity, so one typed quantity serves every request below.
     await(LocalDataStore::setBool(QStringLiteral("kContinuouslyPlacingOrdersIsOn"), true));
-    FuturesOrderFormState form;
+    FuturesTradeFormStackWidgetState form;
     form.editCount(QStringLiteral("0.01"));
     // TP/SL stays off these requests even when switched on.
     n.updateIsEnabledProfitLoss(true);
@@ -225,9 +225,9 @@ TEST_P(FuturesEntryInputsScreen, TheFormShowsTheTriggerAndTrailingInputsWhenTheS
     auto& n = ready();
     n.updateOrderType(FuturesOrderType::TRIGGER);
     n.updateTriggerPriceInputValue(near(-200));
-    ASSERT_TRUE(loadWidget(QStringLiteral("FuturesOrderForm.qml"),
+    ASSERT_TRUE(loadWidget(QStringLiteral("FuturesTradeFormStackWidget.qml"),
                             {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 220}}));
-    auto* form = page().root()->property("form").value<FuturesOrderFormState*>();
+    auto* form = page().root()->property("form").value<FuturesTradeFormStackWidgetState*>();
     ASSERT_TRUE(form);
     EXPECT_TRUE(page().shown("futuresTriggerPrice"));
     EXPECT_TRUE(page().shown("futuresPlanMarketField")) << "market execution at first";
@@ -332,9 +332,9 @@ TEST_P(FuturesEntryInputsScreen, TheQuantityBarAndTheSmallSheets)
     auto& hint = FutruesContractInputHintModel::instance();
     // Contracts: the label names the contract size, the hint counts contracts.
     await(chooseFuturesUnit(KlineMarketType::uType, UnitType::cont));
-    ASSERT_TRUE(loadWidget(QStringLiteral("FuturesOrderForm.qml"),
+    ASSERT_TRUE(loadWidget(QStringLiteral("FuturesTradeFormStackWidget.qml"),
                             {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 220}}));
-    auto* form = page().root()->property("form").value<FuturesOrderFormState*>();
+    auto* form = page().root()->property("form").value<FuturesTradeFormStackWidgetState*>();
     ASSERT_TRUE(form);
     EXPECT_TRUE(page().waitFor([&] {
         const QString label = page().text("futuresCountInputLabel");

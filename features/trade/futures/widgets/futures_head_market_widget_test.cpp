@@ -192,7 +192,7 @@ TEST_P(FuturesHeadScreen, TheUnitSheetAndTheContractTabLoad)
     EXPECT_TRUE(page().exists("futuresUnit_" + QString::number(int(UnitType::cont))));
     page().screenshot(shot("futures_unit_sheet"));
 
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractTabPage.qml")));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
     ASSERT_TRUE(page().waitFor([&] { return !futuresStateProvider(KlineMarketType::uType).state().tickerM.s.isEmpty(); }));
     EXPECT_EQ(page().text("futuresHeadName"), QStringLiteral("BTCUSDT"));
     page().screenshot(shot("futures_contract_tab"));
@@ -204,7 +204,7 @@ TEST_P(FuturesHeadScreen, TheContractTabOffersTheFuturesTourOverItsSevenTargets)
     UserIntro::removeStatus(QStringLiteral("future"));
     UserIntro::setUserInfoLoader([]() -> QCoro::Task<bool> { co_return true; });
     futuresStateProvider(KlineMarketType::uType).updateSymbol(contract("btc_usdt"));
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractTabPage.qml")));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
     // The tour starts after a frame and waits for its targets on the app's (virtual) clock.
     const auto advanceUntil = [&](const std::function<bool()>& done) {
         for (int i = 0; i < 200 && !done(); ++i) {

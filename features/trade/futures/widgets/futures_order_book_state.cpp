@@ -1,5 +1,6 @@
 #include "features/trade/futures/widgets/futures_order_book_state.h"
 
+#include "common/theme/screen_util.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/local_data_store.h"
 #include "features/trade/common/widgets/alert.h"
@@ -32,24 +33,29 @@ QString two(qint64 v)
 }
 } // namespace
 
-FuturesOrderBookColumnState::FuturesOrderBookColumnState(QObject* parent) : QObject(parent)
+FuturesTradeBookCellWidgetState::FuturesTradeBookCellWidgetState(QObject* parent)
+    : QObject(parent), _rowHeight(ScreenUtil::instance().h(20))
+{
+}
+
+FuturesTradeBookStackWidgetState::FuturesTradeBookStackWidgetState(QObject* parent) : QObject(parent)
 {
     follow();
     _timer = Timer::periodic(1000, [this] { tick(); }, this);
-    [](QPointer<FuturesOrderBookColumnState> self) -> QCoro::Task<> {
+    [](QPointer<FuturesTradeBookStackWidgetState> self) -> QCoro::Task<> {
         const auto code = co_await LocalDataStore::getInt(kModeKey);
         if (self && code)
             self->applyMode(int(*code));
     }(this);
 }
 
-FuturesOrderBookColumnState::~FuturesOrderBookColumnState()
+FuturesTradeBookStackWidgetState::~FuturesTradeBookStackWidgetState()
 {
     if (_depth)
         _depth->stopDepthFollow();
 }
 
-void FuturesOrderBookColumnState::setMarketType(int kind)
+void FuturesTradeBookStackWidgetState::setMarketType(int kind)
 {
     if (kind == int(_kind))
         return;
@@ -58,7 +64,7 @@ void FuturesOrderBookColumnState::setMarketType(int kind)
     follow();
 }
 
-void FuturesOrderBookColumnState::setRowsPerSide(int rows)
+void FuturesTradeBookStackWidgetState::setRowsPerSide(int rows)
 {
     rows = std::max(0, rows);
     if (rows == _rows)
@@ -67,7 +73,7 @@ void FuturesOrderBookColumnState::setRowsPerSide(int rows)
     Q_EMIT changed();
 }
 
-void FuturesOrderBookColumnState::follow()
+void FuturesTradeBookStackWidgetState::follow()
 {
     _subs.clear();
     auto& n = futuresStateProvider(_kind);
@@ -88,7 +94,7 @@ void FuturesOrderBookColumnState::follow()
     startFollow();
 }
 
-void FuturesOrderBookColumnState::startFollow()
+void FuturesTradeBookStackWidgetState::startFollow()
 {
     if (_symbol.isEmpty() || !_active)
         return;
@@ -118,7 +124,7 @@ void FuturesOrderBookColumnState::startFollow()
     _depth->startDepthFollow(DepthRepository::defaultLimit, _symbol);
 }
 
-void FuturesOrderBookColumnState::setActive(bool active)
+void FuturesTradeBookStackWidgetState::setActive(bool active)
 {
     if (active == _active)
         return;
@@ -130,7 +136,7 @@ void FuturesOrderBookColumnState::setActive(bool active)
     Q_EMIT changed();
 }
 
-void FuturesOrderBookColumnState::onSymbol(const FuturesState& s)
+void FuturesTradeBookStackWidgetState::onSymbol(const FuturesState& s)
 {
     const QString next = s.symbolM.symbol;
     if (next.isEmpty())
@@ -155,7 +161,7 @@ void FuturesOrderBookColumnState::onSymbol(const FuturesState& s)
     Q_EMIT changed();
 }
 
-void FuturesOrderBookColumnState::onPrices(const FuturesState& s)
+void FuturesTradeBookStackWidgetState::onPrices(const FuturesState& s)
 {
     const int pp = int(s.symbolM.pricePrecision);
     if (!s.tickerM.c.isEmpty()) {
@@ -176,33 +182,33 @@ void FuturesOrderBookColumnState::onPrices(const FuturesState& s)
     Q_EMIT changed();
 }
 
-bool FuturesOrderBookColumnState::delivery() const
+bool FuturesTradeBookStackWidgetState::delivery() const
 {
     return state().symbolM.contractType == QLatin1String("DELIVERY");
 }
 
-QString FuturesOrderBookColumnState::priceUnit() const
+QString FuturesTradeBookStackWidgetState::priceUnit() const
 {
     return usdtKind(_kind) ? QStringLiteral("USDT") : QStringLiteral("USD");
 }
 
-QString FuturesOrderBookColumnState::amountUnit() const
+QString FuturesTradeBookStackWidgetState::amountUnit() const
 {
     return FuturesTypeEx::amountsUnit(_kind, state().symbolM, state().unitType);
 }
 
-QString FuturesOrderBookColumnState::stepText() const
+QString FuturesTradeBookStackWidgetState::stepText() const
 {
     return Decimal::fromUnscaled(1, _decimals).toString();
 }
 
-QString FuturesOrderBookColumnState::countdownText(qint64 remainingMs)
+QString FuturesTradeBookStackWidgetState::countdownText(qint64 remainingMs)
 {
     const qint64 s = std::max<qint64>(0, remainingMs) / 1000;
     return two(s / 3600) + u':' + two((s % 3600) / 60) + u':' + two(s % 60);
 }
 
-QString FuturesOrderBookColumnState::deliveryText(qint64 s)
+QString FuturesTradeBookStackWidgetState::deliveryText(qint64 s)
 {
     if (s >= 86400)
         return QString::number(s / 86400) + u' ' + lt("k_line_countdown_day");
@@ -215,7 +221,7 @@ QString FuturesOrderBookColumnState::deliveryText(qint64 s)
     return QStringLiteral("--");
 }
 
-void FuturesOrderBookColumnState::tick()
+void FuturesTradeBookStackWidgetState::tick()
 {
     if (_symbol.isEmpty())
         return;
@@ -239,7 +245,7 @@ void FuturesOrderBookColumnState::tick()
     Q_EMIT changed();
 }
 
-QVariantList FuturesOrderBookColumnState::shown(bool ask) const
+QVariantList FuturesTradeBookStackWidgetState::shown(bool ask) const
 {
     const QList<DepthItemModel>& list = ask ? _asks : _bids;
     const int n = _mode == defaultText ? _rows : _rows * 2;
@@ -272,17 +278,17 @@ QVariantList FuturesOrderBookColumnState::shown(bool ask) const
     return out;
 }
 
-QVariantList FuturesOrderBookColumnState::asks() const
+QVariantList FuturesTradeBookStackWidgetState::asks() const
 {
     return _mode == buyOnly ? QVariantList() : shown(true);
 }
 
-QVariantList FuturesOrderBookColumnState::bids() const
+QVariantList FuturesTradeBookStackWidgetState::bids() const
 {
     return _mode == sellOnly ? QVariantList() : shown(false);
 }
 
-void FuturesOrderBookColumnState::tapRow(bool ask, int row)
+void FuturesTradeBookStackWidgetState::tapRow(bool ask, int row)
 {
     const QList<DepthItemModel>& list = ask ? _asks : _bids;
     const QList<DepthItemModel>& raw = ask ? _rawAsks : _rawBids;
@@ -297,13 +303,13 @@ void FuturesOrderBookColumnState::tapRow(bool ask, int row)
         eventBus().fire(FuturesFillValue{ask, sum});
 }
 
-void FuturesOrderBookColumnState::tapLastPrice()
+void FuturesTradeBookStackWidgetState::tapLastPrice()
 {
     if (!_last.isEmpty())
         futuresStateProvider(_kind).updatePriceInputFillValue(removeGroupingSeparator(_last), true);
 }
 
-QStringList FuturesOrderBookColumnState::stepsOf(const FuturesSymbolModel& symbol)
+QStringList FuturesTradeBookStackWidgetState::stepsOf(const FuturesSymbolModel& symbol)
 {
     QStringList out;
     for (qint64 k = 0; k < symbol.depthPrecisionMerge; ++k) {
@@ -313,7 +319,7 @@ QStringList FuturesOrderBookColumnState::stepsOf(const FuturesSymbolModel& symbo
     return out;
 }
 
-void FuturesOrderBookColumnState::applyStep(int index)
+void FuturesTradeBookStackWidgetState::applyStep(int index)
 {
     const QStringList steps = stepsOf(state().symbolM);
     if (index < 0 || index >= steps.size())
@@ -325,15 +331,15 @@ void FuturesOrderBookColumnState::applyStep(int index)
     Q_EMIT changed();
 }
 
-void FuturesOrderBookColumnState::applyMode(int mode)
+void FuturesTradeBookStackWidgetState::applyMode(int mode)
 {
     _mode = mode == sellOnly || mode == buyOnly ? mode : defaultText;
     Q_EMIT changed();
 }
 
-void FuturesOrderBookColumnState::chooseStep()
+void FuturesTradeBookStackWidgetState::chooseStep()
 {
-    [](QPointer<FuturesOrderBookColumnState> self) -> QCoro::Task<> {
+    [](QPointer<FuturesTradeBookStackWidgetState> self) -> QCoro::Task<> {
         ItemChooseOptions o;
         o.title = lt("order_book_depth");
         o.selectedIndex = self->_stepIndex;
@@ -347,9 +353,9 @@ void FuturesOrderBookColumnState::chooseStep()
     }(this);
 }
 
-void FuturesOrderBookColumnState::chooseMode()
+void FuturesTradeBookStackWidgetState::chooseMode()
 {
-    [](QPointer<FuturesOrderBookColumnState> self) -> QCoro::Task<> {
+    [](QPointer<FuturesTradeBookStackWidgetState> self) -> QCoro::Task<> {
         ItemChooseOptions o;
         o.title = lt("spot_select_order_book_format");
         o.selectedIndex = self->_mode;
@@ -367,7 +373,7 @@ void FuturesOrderBookColumnState::chooseMode()
     }(this);
 }
 
-void FuturesOrderBookColumnState::showFundingTip()
+void FuturesTradeBookStackWidgetState::showFundingTip()
 {
     AlertOptions o;
     o.title = lt("reminder");
@@ -375,7 +381,7 @@ void FuturesOrderBookColumnState::showFundingTip()
     showBasicDialog(lt("i_know"), o);
 }
 
-void FuturesOrderBookColumnState::showMarkTip()
+void FuturesTradeBookStackWidgetState::showMarkTip()
 {
     AlertOptions o;
     o.title = lt("reminder");
@@ -383,11 +389,11 @@ void FuturesOrderBookColumnState::showMarkTip()
     showBasicDialog(lt("i_know"), o);
 }
 
-void FuturesOrderBookColumnState::didReceiveDepthData(const QList<DepthItem>&, const QList<DepthItem>&, const QString&)
+void FuturesTradeBookStackWidgetState::didReceiveDepthData(const QList<DepthItem>&, const QList<DepthItem>&, const QString&)
 {
 }
 
-void FuturesOrderBookColumnState::didReceiveFormattedDepthData(const QList<DepthItemModel>& bids, const QList<DepthItemModel>& asks)
+void FuturesTradeBookStackWidgetState::didReceiveFormattedDepthData(const QList<DepthItemModel>& bids, const QList<DepthItemModel>& asks)
 {
     const FuturesState& s = state();
     AppDepthComputeMessage m;

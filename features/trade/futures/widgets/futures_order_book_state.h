@@ -12,7 +12,21 @@
 #include <QVariantList>
 #include <memory>
 
-class FuturesOrderBookColumnState : public QObject, public DepthListener
+/// The rows of one side of the book share one row height, scaled to the screen's height.
+class FuturesTradeBookCellWidgetState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
+
+public:
+    explicit FuturesTradeBookCellWidgetState(QObject* parent = nullptr);
+    double rowHeight() const { return _rowHeight; }
+
+private:
+    double _rowHeight;
+};
+
+class FuturesTradeBookStackWidgetState : public QObject, public DepthListener
 {
     Q_OBJECT
     Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
@@ -35,8 +49,8 @@ public:
     Q_ENUM(Mode)
     static inline const QString kModeKey = QStringLiteral("kCurrentDepthChoose");
 
-    explicit FuturesOrderBookColumnState(QObject* parent = nullptr);
-    ~FuturesOrderBookColumnState() override;
+    explicit FuturesTradeBookStackWidgetState(QObject* parent = nullptr);
+    ~FuturesTradeBookStackWidgetState() override;
 
     int marketType() const { return int(_kind); }
     void setMarketType(int kind);

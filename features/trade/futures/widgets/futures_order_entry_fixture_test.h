@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        FuturesOrderFormState::setHooks({});
+        FuturesTradeFormStackWidgetState::setHooks({});
         SwitchLeverSheetController::setCloseHook({});
         SwitchMarginModeSheetController::setCloseHook({});
         TagDebouncer::instance().cancelAll();

@@ -69,8 +69,8 @@ TEST(FuturesOrderEntryRules, TimeInForceAndConfirmationKeysFollowTheOrderType)
         FuturesState s;
         s.orderType = c.type;
         s.strategyType = c.strategy;
-        EXPECT_EQ(FuturesOrderFormState::timeInForceOf(s), QLatin1String(c.tif)) << int(c.type);
-        EXPECT_EQ(FuturesOrderFormState::confirmKeyOf(c.type), QLatin1String(c.key)) << int(c.type);
+        EXPECT_EQ(FuturesTradeFormStackWidgetState::timeInForceOf(s), QLatin1String(c.tif)) << int(c.type);
+        EXPECT_EQ(FuturesTradeFormStackWidgetState::confirmKeyOf(c.type), QLatin1String(c.key)) << int(c.type);
     }
 }
 
@@ -83,7 +83,7 @@ TEST(FuturesOrderEntryRules, TriggerKindsFollowSideExecutionAndTheLastPrice)
         {false, false, "90", "STOP"},             {false, false, "110", "TAKE_PROFIT"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FuturesOrderFormState::planEntrustType(c.buy, c.market, Decimal::fromString(c.trigger), Decimal(100)),
+        EXPECT_EQ(FuturesTradeFormStackWidgetState::planEntrustType(c.buy, c.market, Decimal::fromString(c.trigger), Decimal(100)),
                   QLatin1String(c.type)) << c.buy << c.market << c.trigger;
 }
 
@@ -113,21 +113,21 @@ TEST(FuturesLeverageSheetRules, TheHeldValueCapsTheLeverageAndNeverAtZero)
 
 TEST(FuturesOrderBookRules, CountdownsAndMergeSteps)
 {
-    EXPECT_EQ(FuturesOrderBookColumnState::countdownText(7 * 3600000 + 59 * 60000 + 12000 + 999), QStringLiteral("07:59:12"));
-    EXPECT_EQ(FuturesOrderBookColumnState::countdownText(-5000), QStringLiteral("00:00:00"));
+    EXPECT_EQ(FuturesTradeBookStackWidgetState::countdownText(7 * 3600000 + 59 * 60000 + 12000 + 999), QStringLiteral("07:59:12"));
+    EXPECT_EQ(FuturesTradeBookStackWidgetState::countdownText(-5000), QStringLiteral("00:00:00"));
     const struct { qint64 s; const char* text; } delivery[] = {
         {3 * 86400 + 5, "3 D"}, {5 * 3600 + 1, "5 H"}, {42 * 60, "42 m"}, {59, "<1m"}, {0, "--"}};
     for (const auto& c : delivery)
-        EXPECT_EQ(FuturesOrderBookColumnState::deliveryText(c.s), QString::fromUtf8(c.text)) << c.s;
+        EXPECT_EQ(FuturesTradeBookStackWidgetState::deliveryText(c.s), QString::fromUtf8(c.text)) << c.s;
     FuturesSymbolModel m;
     m.pricePrecision = 2;
     m.depthPrecisionMerge = 4;
-    EXPECT_EQ(FuturesOrderBookColumnState::stepsOf(m), (QStringList{"0.01", "0.1", "1", "10"}));
+    EXPECT_EQ(FuturesTradeBookStackWidgetState::stepsOf(m), (QStringList{"0.01", "0.1", "1", "10"}));
     m.depthPrecisionMerge = 0;
-    EXPECT_TRUE(FuturesOrderBookColumnState::stepsOf(m).isEmpty());
+    EXPECT_TRUE(FuturesTradeBookStackWidgetState::stepsOf(m).isEmpty());
     m.pricePrecision = 0;
     m.depthPrecisionMerge = 1;
-    EXPECT_EQ(FuturesOrderBookColumnState::stepsOf(m), (QStringList{"1"}));
+    EXPECT_EQ(FuturesTradeBookStackWidgetState::stepsOf(m), (QStringList{"1"}));
 }
 
 // The order entry against the sandbox: a signed-in user with 10000 USDT on btc_usdt.
@@ -145,7 +145,7 @@ protected:
     void noConfirmation()
     {
         for (auto t : {FuturesOrderType::LIMIT, FuturesOrderType::MARKET})
-            await(LocalDataStore::setBool(FuturesOrderFormState::confirmKeyOf(t), false));
+            await(LocalDataStore::setBool(FuturesTradeFormStackWidgetState::confirmKeyOf(t), false));
     }
 };
 
@@ -154,8 +154,8 @@ TEST_P(FuturesOrderEntryScreen, OrderBodiesFollowTypeSideAndTimeInForce)
     auto& n = ready();
     noConfirmation();
     int refreshes = 0;
-    FuturesOrderFormState::setHooks({.refresh = [&](KlineMarketType) { ++refreshes; }});
-    FuturesOrderFormState form;
+    FuturesTradeFormStackWidgetState::setHooks({.refresh = [&](KlineMarketType) { ++refreshes; }});
+    FuturesTradeFormStackWidgetState form;
     int placed = 0;
     Subscription events = eventBus().on<FuturesOrderNotification>([&](const FuturesOrderNotification&) { ++placed; });
 
@@ -221,12 +221,12 @@ TEST_P(FuturesOrderEntryScreen, ChecksRunInOrderAndTheConfirmationKeyIsStored)
     ready();
     std::optional<bool> answer = false;
     int asked = 0;
-    FuturesOrderFormState::setHooks({.confirm = [&](KlineMarketType, bool) -> QCoro::Task<std::optional<bool>> {
+    FuturesTradeFormStackWidgetState::setHooks({.confirm = [&](KlineMarketType, bool) -> QCoro::Task<std::optional<bool>> {
                                          ++asked;
                                          co_return answer;
                                      },
                                      .refresh = [](KlineMarketType) {}});
-    FuturesOrderFormState form;
+    FuturesTradeFormStackWidgetState form;
     form.selectOrderType(int(FuturesOrderType::LIMIT));
     form.editPrice(QString());
     form.editCount(QString());
@@ -257,7 +257,7 @@ TEST_P(FuturesOrderEntryScreen, ChecksRunInOrderAndTheConfirmationKeyIsStored)
 
     // Signed out: no order, sign-in instead.
     int signIns = 0;
-    FuturesOrderFormState::setHooks({.signIn = [&] { ++signIns; }});
+    FuturesTradeFormStackWidgetState::setHooks({.signIn = [&] { ++signIns; }});
     Get::remove<UserService>({}, true);
     form.editPrice(QStringLiteral("1"));
     await(form.onTapAddOrder(true));
@@ -268,18 +268,18 @@ TEST_P(FuturesOrderEntryScreen, ChecksRunInOrderAndTheConfirmationKeyIsStored)
 TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
 {
     auto& n = ready();
-    FuturesOrderFormState form;
+    FuturesTradeFormStackWidgetState form;
     form.selectOrderType(int(FuturesOrderType::LIMIT));
     const FuturesState& s = n.state();
-    EXPECT_EQ(FuturesOrderFormState::fillCountText(s, true, Decimal::fromString("0.0123")), QStringLiteral("0.012"));
-    const QString capped = FuturesOrderFormState::fillCountText(s, true, Decimal(1000000));
+    EXPECT_EQ(FuturesTradeFormStackWidgetState::fillCountText(s, true, Decimal::fromString("0.0123")), QStringLiteral("0.012"));
+    const QString capped = FuturesTradeFormStackWidgetState::fillCountText(s, true, Decimal(1000000));
     EXPECT_FALSE(capped.isEmpty());
     EXPECT_LT(Decimal::fromString(capped), Decimal(1000000)) << "a tap never asks more than the maximum";
 
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesOrderBookColumn.qml"),
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTradeBookStackWidget.qml"),
                             {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 160},
                              {QStringLiteral("height"), 420}}));
-    auto* book = page().root()->property("book").value<FuturesOrderBookColumnState*>();
+    auto* book = page().root()->property("book").value<FuturesTradeBookStackWidgetState*>();
     ASSERT_TRUE(book);
     advance(10);
     ASSERT_TRUE(waitFor([&] {
@@ -322,8 +322,8 @@ TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
 TEST_P(FuturesOrderEntryScreen, TheContractTabRestsALimitLongThatFillsAndRefusesAMarginModeSwitch)
 {
     auto& n = ready();
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractTabPage.qml")));
-    auto* form = page().item("futuresOrderForm")->property("form").value<FuturesOrderFormState*>();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
+    auto* form = page().item("futuresOrderForm")->property("form").value<FuturesTradeFormStackWidgetState*>();
     ASSERT_TRUE(form);
     // The tab loads the contract itself; the test's unit applies once that is done.
     ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(QStringLiteral("/v1/future-u/market/public/symbol/detail")).size() >= 2; }));
@@ -334,7 +334,7 @@ TEST_P(FuturesOrderEntryScreen, TheContractTabRestsALimitLongThatFillsAndRefuses
     form->editPrice(price);
     form->editCount(QStringLiteral("0.02"));
     ASSERT_TRUE(page().waitFor([&] { return !form->texts().value("maxLong").toString().startsWith("--"); }));
-    auto* book = page().item("futuresOrderBookColumn")->property("book").value<FuturesOrderBookColumnState*>();
+    auto* book = page().item("futuresOrderBookColumn")->property("book").value<FuturesTradeBookStackWidgetState*>();
     ASSERT_TRUE(page().waitFor([&] {
         sandbox().tick();
         return !book->bids().isEmpty() && book->bids().first().toMap().value("price") != QStringLiteral("--");
@@ -345,7 +345,7 @@ TEST_P(FuturesOrderEntryScreen, TheContractTabRestsALimitLongThatFillsAndRefuses
     form->placeOrder(true);
     auto& router = Router::instance();
     ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::BottomSheet; }));
-    const QVariantList rows = FuturesOrderConfirmState::rowsOf(n.state(), KlineMarketType::uType, true);
+    const QVariantList rows = FuturesOrderConfirmDialogState::rowsOf(n.state(), KlineMarketType::uType, true);
     ASSERT_GE(rows.size(), 4);
     EXPECT_EQ(rows[2].toMap().value("value").toString(), QStringLiteral("0.020 BTC"));
     EXPECT_EQ(rows[3].toMap().value("key").toString(), QStringLiteral("estimated_margin"));
@@ -456,7 +456,7 @@ TEST_P(FuturesOrderEntryScreen, TheMarginModeSheetSwitchesBothSidesWithoutPositi
     n.updateOrderType(FuturesOrderType::LIMIT);
     n.updatePriceInputValue(n.state().tickerM.c);
     n.updateCountInputValue(QStringLiteral("0.01"));
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmSheet.qml"),
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmDialog.qml"),
                             {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("isBuy"), true},
                              {QStringLiteral("width"), 375}}));
     EXPECT_EQ(page().text("confirmValue_count"), QStringLiteral("0.010 BTC"));

@@ -59,16 +59,16 @@ qint64 whole(const Decimal& d)
     return d.setScale(0, Decimal::Rounding::Down).toString().toLongLong();
 }
 
-FuturesOrderFormState::Hooks& hooks()
+FuturesTradeFormStackWidgetState::Hooks& hooks()
 {
-    static FuturesOrderFormState::Hooks h = FuturesOrderFormState::defaultHooks();
+    static FuturesTradeFormStackWidgetState::Hooks h = FuturesTradeFormStackWidgetState::defaultHooks();
     return h;
 }
 
 
 } // namespace
 
-FuturesOrderFormState::Hooks FuturesOrderFormState::defaultHooks()
+FuturesTradeFormStackWidgetState::Hooks FuturesTradeFormStackWidgetState::defaultHooks()
 {
     Hooks h;
     h.confirm = [](KlineMarketType kind, bool isBuy) { return showOrderConfirmSheet(kind, isBuy); };
@@ -93,7 +93,7 @@ FuturesOrderFormState::Hooks FuturesOrderFormState::defaultHooks()
     return h;
 }
 
-void FuturesOrderFormState::setHooks(Hooks h)
+void FuturesTradeFormStackWidgetState::setHooks(Hooks h)
 {
     Hooks d = defaultHooks();
     hooks() = Hooks{h.confirm ? h.confirm : d.confirm,           h.refresh ? h.refresh : d.refresh,
@@ -102,14 +102,14 @@ void FuturesOrderFormState::setHooks(Hooks h)
                     h.openMarginMode ? h.openMarginMode : d.openMarginMode};
 }
 
-FuturesOrderFormState::FuturesOrderFormState(QObject* parent)
+FuturesTradeFormStackWidgetState::FuturesTradeFormStackWidgetState(QObject* parent)
     : QObject(parent), _buttons(new FuturesBuySellButtonWidgetState(this))
 {
-    connect(_buttons, &FuturesBuySellButtonWidgetState::changed, this, &FuturesOrderFormState::changed);
+    connect(_buttons, &FuturesBuySellButtonWidgetState::changed, this, &FuturesTradeFormStackWidgetState::changed);
     follow();
 }
 
-QVariantMap FuturesOrderFormState::texts() const
+QVariantMap FuturesTradeFormStackWidgetState::texts() const
 {
     QVariantMap t = _buttons->texts();
     for (auto it = _texts.cbegin(); it != _texts.cend(); ++it)
@@ -117,9 +117,9 @@ QVariantMap FuturesOrderFormState::texts() const
     return t;
 }
 
-FuturesOrderFormState::~FuturesOrderFormState() = default;
+FuturesTradeFormStackWidgetState::~FuturesTradeFormStackWidgetState() = default;
 
-void FuturesOrderFormState::setMarketType(int kind)
+void FuturesTradeFormStackWidgetState::setMarketType(int kind)
 {
     if (kind == int(_kind))
         return;
@@ -128,12 +128,12 @@ void FuturesOrderFormState::setMarketType(int kind)
     follow();
 }
 
-bool FuturesOrderFormState::signedIn() const
+bool FuturesTradeFormStackWidgetState::signedIn() const
 {
     return isSignedIn();
 }
 
-void FuturesOrderFormState::follow()
+void FuturesTradeFormStackWidgetState::follow()
 {
     _subs.clear();
     auto& n = notifier();
@@ -198,7 +198,7 @@ void FuturesOrderFormState::follow()
     recompute();
 }
 
-void FuturesOrderFormState::setCount(const QString& text)
+void FuturesTradeFormStackWidgetState::setCount(const QString& text)
 {
     _count = text;
     if (!text.contains(u'%'))
@@ -206,14 +206,14 @@ void FuturesOrderFormState::setCount(const QString& text)
     Q_EMIT changed();
 }
 
-void FuturesOrderFormState::resetSlider()
+void FuturesTradeFormStackWidgetState::resetSlider()
 {
     _slider = 0;
     notifier().updateSliderValue(0);
     Q_EMIT changed();
 }
 
-void FuturesOrderFormState::selectOrderSide(int side)
+void FuturesTradeFormStackWidgetState::selectOrderSide(int side)
 {
     // Tapping the selected tab again runs the same steps.
     resetSlider();
@@ -222,7 +222,7 @@ void FuturesOrderFormState::selectOrderSide(int side)
     fillLastPrice();
 }
 
-void FuturesOrderFormState::selectOrderType(int type)
+void FuturesTradeFormStackWidgetState::selectOrderType(int type)
 {
     const auto t = FuturesOrderType(type);
     if (t == state().orderType)
@@ -234,7 +234,7 @@ void FuturesOrderFormState::selectOrderType(int type)
     fillLastPrice();
 }
 
-void FuturesOrderFormState::fillLastPrice()
+void FuturesTradeFormStackWidgetState::fillLastPrice()
 {
     const FuturesState& s = state();
     const Decimal last = StringDecimal::decimal(s.tickerM.c);
@@ -246,7 +246,7 @@ void FuturesOrderFormState::fillLastPrice()
     editPrice(text);
 }
 
-void FuturesOrderFormState::editPrice(const QString& text)
+void FuturesTradeFormStackWidgetState::editPrice(const QString& text)
 {
     _price = text;
     // A trigger order executed at market keeps the limit price it had for a switch back.
@@ -255,17 +255,17 @@ void FuturesOrderFormState::editPrice(const QString& text)
     Q_EMIT changed();
 }
 
-QString FuturesOrderFormState::triggerKindTitle() const
+QString FuturesTradeFormStackWidgetState::triggerKindTitle() const
 {
     return LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(state().priceType));
 }
 
-void FuturesOrderFormState::editTrigger(const QString& text)
+void FuturesTradeFormStackWidgetState::editTrigger(const QString& text)
 {
     notifier().updateTriggerPriceInputValue(text);
 }
 
-void FuturesOrderFormState::togglePlanMarket()
+void FuturesTradeFormStackWidgetState::togglePlanMarket()
 {
     const bool market = !state().isPlanMarketPrice;
     notifier().updateIsPlanMarketPrice(market);
@@ -273,9 +273,9 @@ void FuturesOrderFormState::togglePlanMarket()
     Q_EMIT changed();
 }
 
-void FuturesOrderFormState::tapTriggerKind()
+void FuturesTradeFormStackWidgetState::tapTriggerKind()
 {
-    [](QPointer<FuturesOrderFormState> self) -> QCoro::Task<> {
+    [](QPointer<FuturesTradeFormStackWidgetState> self) -> QCoro::Task<> {
         const std::optional<CoinSelectedPrice> kind = co_await showTriggerPriceDialog(self->state().priceType);
         if (self && kind) {
             self->notifier().updatePriceType(*kind);
@@ -284,20 +284,20 @@ void FuturesOrderFormState::tapTriggerKind()
     }(this);
 }
 
-void FuturesOrderFormState::editCount(const QString& text)
+void FuturesTradeFormStackWidgetState::editCount(const QString& text)
 {
     if (text.contains(u'%'))
         return;
     setCount(text);
 }
 
-void FuturesOrderFormState::priceFocusChanged(bool focused)
+void FuturesTradeFormStackWidgetState::priceFocusChanged(bool focused)
 {
     if (!focused)
         editPrice(FuturesSateNotifierEx::getFinalStepPrice(state(), _price));
 }
 
-void FuturesOrderFormState::countFocusChanged(bool focused)
+void FuturesTradeFormStackWidgetState::countFocusChanged(bool focused)
 {
     if (focused && _count.contains(u'%')) {
         _count.clear();
@@ -305,7 +305,7 @@ void FuturesOrderFormState::countFocusChanged(bool focused)
     }
 }
 
-void FuturesOrderFormState::slide(int percent)
+void FuturesTradeFormStackWidgetState::slide(int percent)
 {
     percent = std::clamp(percent, 0, 100);
     _slider = std::max(percent, 1);
@@ -313,15 +313,15 @@ void FuturesOrderFormState::slide(int percent)
     Q_EMIT changed();
 }
 
-void FuturesOrderFormState::selectStrategy(int index)
+void FuturesTradeFormStackWidgetState::selectStrategy(int index)
 {
     const auto t = index == 1 ? AllCoinStrategyType::ioc : index == 2 ? AllCoinStrategyType::foc : AllCoinStrategyType::gtc;
     notifier().updateStrategyType(t);
 }
 
-void FuturesOrderFormState::tapStrategy()
+void FuturesTradeFormStackWidgetState::tapStrategy()
 {
-    [](QPointer<FuturesOrderFormState> self) -> QCoro::Task<> {
+    [](QPointer<FuturesTradeFormStackWidgetState> self) -> QCoro::Task<> {
         const int index = int(self->state().strategyType);
         QStringList names;
         names << QStringLiteral("GTC") << QStringLiteral("IOC") << QStringLiteral("FOK");
@@ -333,7 +333,7 @@ void FuturesOrderFormState::tapStrategy()
     }(this);
 }
 
-void FuturesOrderFormState::showMarginTip()
+void FuturesTradeFormStackWidgetState::showMarginTip()
 {
     AlertOptions o;
     o.title = lt("reminder");
@@ -341,36 +341,36 @@ void FuturesOrderFormState::showMarginTip()
     showBasicDialog(lt("i_know"), o);
 }
 
-void FuturesOrderFormState::setTpSlOn(bool on)
+void FuturesTradeFormStackWidgetState::setTpSlOn(bool on)
 {
     notifier().updateIsEnabledProfitLoss(on);
 }
 
-QString FuturesOrderFormState::tpText() const
+QString FuturesTradeFormStackWidgetState::tpText() const
 {
     return stopPLProvider(_kind, FuturesStopPLSettingsTabType::order)().pTriggerNormalPrice;
 }
 
-QString FuturesOrderFormState::slText() const
+QString FuturesTradeFormStackWidgetState::slText() const
 {
     return stopPLProvider(_kind, FuturesStopPLSettingsTabType::order)().lTriggerNormalPrice;
 }
 
-void FuturesOrderFormState::editTp(const QString& text)
+void FuturesTradeFormStackWidgetState::editTp(const QString& text)
 {
     auto& p = stopPLProvider(_kind, FuturesStopPLSettingsTabType::order);
     p = p().copyWith({.pTriggerNormalPrice = text});
     Q_EMIT changed();
 }
 
-void FuturesOrderFormState::editSl(const QString& text)
+void FuturesTradeFormStackWidgetState::editSl(const QString& text)
 {
     auto& p = stopPLProvider(_kind, FuturesStopPLSettingsTabType::order);
     p = p().copyWith({.lTriggerNormalPrice = text});
     Q_EMIT changed();
 }
 
-void FuturesOrderFormState::tapBalance()
+void FuturesTradeFormStackWidgetState::tapBalance()
 {
     if (simKind(_kind))
         return;
@@ -388,26 +388,26 @@ void FuturesOrderFormState::tapBalance()
     }(_kind, coin);
 }
 
-void FuturesOrderFormState::tapUnit()
+void FuturesTradeFormStackWidgetState::tapUnit()
 {
     showUnitSettingDialog(_kind);
 }
 
-void FuturesOrderFormState::tapLeverage()
+void FuturesTradeFormStackWidgetState::tapLeverage()
 {
     if (!isSignedIn())
         return hooks().signIn();
     hooks().openLeverage(_kind, StoreType::longStore);
 }
 
-void FuturesOrderFormState::tapMarginMode()
+void FuturesTradeFormStackWidgetState::tapMarginMode()
 {
     if (!isSignedIn())
         return hooks().signIn();
     hooks().openMarginMode(_kind, StoreType::longStore);
 }
 
-QString FuturesOrderFormState::fillCountText(const FuturesState& s, bool isAsk, const Decimal& amount)
+QString FuturesTradeFormStackWidgetState::fillCountText(const FuturesState& s, bool isAsk, const Decimal& amount)
 {
     const int n = FuturesDataCenter::getCountPrecision(s.marketType, s.symbolM);
     QString text = DecimalEx::formatString(amount, n, RoundingMode::floor);
@@ -422,9 +422,9 @@ QString FuturesOrderFormState::fillCountText(const FuturesState& s, bool isAsk, 
     return removeGroupingSeparator(text);
 }
 
-QCoro::Task<> FuturesOrderFormState::onFillValue(bool isAsk, Decimal amount)
+QCoro::Task<> FuturesTradeFormStackWidgetState::onFillValue(bool isAsk, Decimal amount)
 {
-    QPointer<FuturesOrderFormState> self(this);
+    QPointer<FuturesTradeFormStackWidgetState> self(this);
     const std::optional<bool> on = co_await LocalDataStore::getBool(QStringLiteral("kClickDepthBringNumberIsOn"));
     if (!self)
         co_return;
@@ -438,9 +438,9 @@ QCoro::Task<> FuturesOrderFormState::onFillValue(bool isAsk, Decimal amount)
     Q_EMIT pulsed();
 }
 
-QCoro::Task<> FuturesOrderFormState::onOrderPlaced()
+QCoro::Task<> FuturesTradeFormStackWidgetState::onOrderPlaced()
 {
-    QPointer<FuturesOrderFormState> self(this);
+    QPointer<FuturesTradeFormStackWidgetState> self(this);
     const std::optional<bool> keep = co_await LocalDataStore::getBool(QStringLiteral("kContinuouslyPlacingOrdersIsOn"));
     if (!self || keep == true)
         co_return;
@@ -448,7 +448,7 @@ QCoro::Task<> FuturesOrderFormState::onOrderPlaced()
     setCount(QString());
 }
 
-void FuturesOrderFormState::recompute()
+void FuturesTradeFormStackWidgetState::recompute()
 {
     const FuturesState& s = state();
     const FuturesSymbolModel& sym = s.symbolM;
@@ -484,7 +484,7 @@ void FuturesOrderFormState::recompute()
     }
 }
 
-QString FuturesOrderFormState::confirmKeyOf(FuturesOrderType type)
+QString FuturesTradeFormStackWidgetState::confirmKeyOf(FuturesOrderType type)
 {
     switch (type) {
     case FuturesOrderType::MARKET:
@@ -500,7 +500,7 @@ QString FuturesOrderFormState::confirmKeyOf(FuturesOrderType type)
     return QStringLiteral("kFuturesSettingsLimitOrderIsOn");
 }
 
-QString FuturesOrderFormState::timeInForceOf(const FuturesState& s)
+QString FuturesTradeFormStackWidgetState::timeInForceOf(const FuturesState& s)
 {
     if (s.orderType == FuturesOrderType::MARKET)
         return QStringLiteral("IOC");
@@ -517,7 +517,7 @@ QString FuturesOrderFormState::timeInForceOf(const FuturesState& s)
     return QStringLiteral("GTC");
 }
 
-QString FuturesOrderFormState::planEntrustType(bool isBuy, bool market, const Decimal& trigger, const Decimal& last)
+QString FuturesTradeFormStackWidgetState::planEntrustType(bool isBuy, bool market, const Decimal& trigger, const Decimal& last)
 {
     const bool below = trigger < last;
     const bool takeProfit = isBuy ? below : !below;
@@ -526,9 +526,9 @@ QString FuturesOrderFormState::planEntrustType(bool isBuy, bool market, const De
     return takeProfit ? QStringLiteral("TAKE_PROFIT") : QStringLiteral("STOP");
 }
 
-QCoro::Task<> FuturesOrderFormState::onTapAddOrder(bool isBuy)
+QCoro::Task<> FuturesTradeFormStackWidgetState::onTapAddOrder(bool isBuy)
 {
-    QPointer<FuturesOrderFormState> self(this);
+    QPointer<FuturesTradeFormStackWidgetState> self(this);
     const KlineMarketType kind = _kind;
     if (!isSignedIn()) {
         hooks().signIn();
@@ -570,7 +570,7 @@ QCoro::Task<> FuturesOrderFormState::onTapAddOrder(bool isBuy)
     co_await LocalDataStore::setBool(key, !*noPrompt);
 }
 
-QCoro::Task<bool> FuturesOrderFormState::fetchAddOrder(bool isBuy)
+QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(bool isBuy)
 {
     const KlineMarketType kind = _kind;
     if (!isSignedIn()) {

@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-class FuturesOrderFormState : public QObject
+class FuturesTradeFormStackWidgetState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
@@ -51,8 +51,8 @@ public:
     static void setHooks(Hooks hooks);
     static Hooks defaultHooks();
 
-    explicit FuturesOrderFormState(QObject* parent = nullptr);
-    ~FuturesOrderFormState() override;
+    explicit FuturesTradeFormStackWidgetState(QObject* parent = nullptr);
+    ~FuturesTradeFormStackWidgetState() override;
 
     int marketType() const { return int(_kind); }
     void setMarketType(int kind);

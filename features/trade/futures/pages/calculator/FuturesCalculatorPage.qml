@@ -22,14 +22,19 @@ Rectangle {
         width: parent.width
         title: Lt.text("futures_calculator")
     }
-    FuturesTabBar {
+    StickyWidgetDelegate {
         id: tabs
-        objectName: "futuresCalculatorTabs"
         anchors.top: bar.bottom
         width: parent.width
-        titles: [Lt.text("profit_loss_calculate"), Lt.text("target_price_calculate"), Lt.text("futures_liq_price")]
-        currentIndex: root.currentTab
-        onTapped: (index) => root.currentTab = index
+        preferredSize: tabBar.implicitHeight
+        FuturesTabBar {
+            id: tabBar
+            objectName: "futuresCalculatorTabs"
+            anchors.fill: parent
+            titles: [Lt.text("profit_loss_calculate"), Lt.text("target_price_calculate"), Lt.text("futures_liq_price")]
+            currentIndex: root.currentTab
+            onTapped: (index) => root.currentTab = index
+        }
     }
     Loader {
         id: content

@@ -471,11 +471,11 @@ TEST_P(FuturesHistoryScreen, AnOrderPlacedOnTheContractTabShowsWithItsFillAndCan
     KlineMarketTypeOpenFuture::setIsOpenFuture(uType, true);
     await(chooseFuturesUnit(uType, UnitType::amount));
     for (auto t : {FuturesOrderType::LIMIT, FuturesOrderType::MARKET})
-        await(LocalDataStore::setBool(FuturesOrderFormState::confirmKeyOf(t), false));
+        await(LocalDataStore::setBool(FuturesTradeFormStackWidgetState::confirmKeyOf(t), false));
 
     // A market buy and a resting limit buy of BTC, both through the contract tab's form.
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractTabPage.qml")));
-    auto* form = page().item("futuresOrderForm")->property("form").value<FuturesOrderFormState*>();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
+    auto* form = page().item("futuresOrderForm")->property("form").value<FuturesTradeFormStackWidgetState*>();
     ASSERT_TRUE(form);
     ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(QStringLiteral("/v1/future-u/market/public/symbol/detail")).size() >= 2; }));
     ASSERT_TRUE(page().waitFor([&] { return !n.state().priceInputFillValue.isEmpty(); }));

@@ -6,7 +6,7 @@ import App
 // stay alive while the other is selected.
 AppTabController {
     id: frame
-    property FuturesContractTabState tabState: null
+    property ContractPageState tabState: null
     objectName: "contractTabFrame"
     tabControl: frame.tabState ? frame.tabState.tabControl : null
     titles: frame.tabState && frame.tabState.eventTabShown
@@ -31,12 +31,13 @@ AppTabController {
                 y: 8
                 width: parent ? parent.width - 24 : 0
                 implicitHeight: Math.max(orderForm.implicitHeight, 360)
-                FuturesOrderForm {
+                FuturesTradeFormStackWidget {
                     id: orderForm
                     width: (formArea.width - 12) * 0.58
                     marketType: body.marketType
+                    Binding { target: orderForm.form.buttons; property: "pageVisible"; value: body.pageShown }
                 }
-                FuturesOrderBookColumn {
+                FuturesTradeBookStackWidget {
                     x: orderForm.width + 12
                     width: formArea.width - x
                     height: formArea.implicitHeight

@@ -9,6 +9,8 @@ Rectangle {
     id: root
     objectName: "homeFuturesPageList"
     property int marketType: 2
+    // Every futures component below finds the market kind it works on here.
+    HomeFuturesPageState.marketType: root.marketType
     property HomeFuturesPageListState body: HomeFuturesPageListState {
         marketType: root.marketType
         Component.onCompleted: start()
@@ -17,7 +19,19 @@ Rectangle {
     property alias orderFormSlot: formSlot
     property real orderFormHeight: ScreenUtil.w(475)
     signal symbolTapped(int marketType)
+    /// False while the body is off screen or the app is in the background.
+    readonly property bool pageShown: lifecycle.state !== "invisible"
     color: AppTheme.colors.bgCommonPrimary
+
+    // The body follows its channels only while on screen; the creation itself is not a return.
+    LifecycleWrapper {
+        id: lifecycle
+        objectName: "futuresBodyLifecycle"
+        key: "futures-body-" + root.marketType
+        anchors.fill: parent
+        onCreatedOrVisible: if (lifecycle.state !== "created") root.body.onLifecycleEvent(1)
+        onInvisible: root.body.onLifecycleEvent(4)
+    }
 
     Flickable {
         id: scroll
@@ -60,7 +74,7 @@ Rectangle {
                 currentIndex: root.body.tabIndex
                 onTapped: (index) => root.body.tabIndex = index
             }
-            FuturesPositionPage {
+            FuturesPositionPageWidget {
                 id: positions
                 visible: root.body.tabIndex === 0
                 Layout.fillWidth: true
@@ -70,7 +84,7 @@ Rectangle {
                 onMarginTapped: (index) => positions.pageState.openMarginSheet(index)
                 onStopPLTapped: (index) => positions.pageState.openStopPLSheet(index)
             }
-            FuturesCurrentDelegationPage {
+            FuturesCurrentDelegationPageWidget {
                 visible: root.body.tabIndex === 1
                 Layout.fillWidth: true
                 marketType: root.marketType

@@ -69,7 +69,7 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
                && n().state().allMarkPriceMap.contains(q("btc_usdt"));
     }, 8000));
     page().settle();
-    auto* positions = qobject_cast<FuturesPositionPageState*>(
+    auto* positions = qobject_cast<FuturesPositionPageWidgetState*>(
         page().find<QObject>(q("futuresPositionPage"))->property("pageState").value<QObject*>());
     ASSERT_TRUE(positions && positions->count() == 2);
     EXPECT_NE(positions->cardList().front().mark, q("0")) << n().state().symbolM.symbol.toStdString() << " / "
@@ -120,11 +120,11 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
 
 TEST_P(FuturesBodyScreens, SignedOutTheListsAreEmpty)
 {
-    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesPositionPage.qml"), {{q("width"), 375}}));
+    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesPositionPageWidget.qml"), {{q("width"), 375}}));
     EXPECT_TRUE(page().item(q("positionsSignedOut"))->isVisible());
     page().screenshot(shot(q("futures_positions_signed_out")));
     signIn();
-    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentDelegationPage.qml"), {{q("width"), 375}}));
+    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentDelegationPageWidget.qml"), {{q("width"), 375}}));
     EXPECT_TRUE(page().item(q("ordersEmpty"))->isVisible());
     page().screenshot(shot(q("futures_orders_empty")));
 }

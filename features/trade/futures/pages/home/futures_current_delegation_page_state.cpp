@@ -32,13 +32,13 @@ QString enumToString(FuturesEntrustTabType t)
 }
 } // namespace FuturesEntrustTabTypeEx
 
-FuturesCurrentDelegationPageState::FuturesCurrentDelegationPageState(QObject* parent) : QObject(parent)
+FuturesCurrentDelegationPageWidgetState::FuturesCurrentDelegationPageWidgetState(QObject* parent) : QObject(parent)
 {
     setMarketType(int(KlineMarketType::uType));
 }
-FuturesCurrentDelegationPageState::~FuturesCurrentDelegationPageState() = default;
+FuturesCurrentDelegationPageWidgetState::~FuturesCurrentDelegationPageWidgetState() = default;
 
-void FuturesCurrentDelegationPageState::setMarketType(int v)
+void FuturesCurrentDelegationPageWidgetState::setMarketType(int v)
 {
     _market = KlineMarketType(v);
     _subs.clear();
@@ -50,7 +50,7 @@ void FuturesCurrentDelegationPageState::setMarketType(int v)
     refreshData();
 }
 
-void FuturesCurrentDelegationPageState::setSubTab(int v)
+void FuturesCurrentDelegationPageWidgetState::setSubTab(int v)
 {
     const FuturesEntrustTabType t = FuturesEntrustTabTypeEx::fromInt(v);
     if (t == _tab)
@@ -59,10 +59,10 @@ void FuturesCurrentDelegationPageState::setSubTab(int v)
     emit changed();
 }
 
-bool FuturesCurrentDelegationPageState::hideOthers() const { return hideOtherSymbolProvider()(); }
-void FuturesCurrentDelegationPageState::setHideOthers(bool v) { hideOtherSymbolProvider().set(v); }
+bool FuturesCurrentDelegationPageWidgetState::hideOthers() const { return hideOtherSymbolProvider()(); }
+void FuturesCurrentDelegationPageWidgetState::setHideOthers(bool v) { hideOtherSymbolProvider().set(v); }
 
-void FuturesCurrentDelegationPageState::refreshData()
+void FuturesCurrentDelegationPageWidgetState::refreshData()
 {
     const FuturesState& s = futuresStateProvider(_market).state();
     const bool hide = hideOthers();
@@ -79,7 +79,7 @@ void FuturesCurrentDelegationPageState::refreshData()
     emit changed();
 }
 
-QVariantList FuturesCurrentDelegationPageState::rows() const
+QVariantList FuturesCurrentDelegationPageWidgetState::rows() const
 {
     QVariantList out;
     const FuturesState& s = futuresStateProvider(_market).state();
@@ -104,16 +104,16 @@ QVariantList FuturesCurrentDelegationPageState::rows() const
     return out;
 }
 
-void FuturesCurrentDelegationPageState::cancel(int index)
+void FuturesCurrentDelegationPageWidgetState::cancel(int index)
 {
     if (index < 0 || index >= shown().size())
         return;
-    AppErrorZone::run([](FuturesCurrentDelegationPageState* self, FuturesOrderModel o, FuturesEntrustTabType t) -> QCoro::Task<> {
+    AppErrorZone::run([](FuturesCurrentDelegationPageWidgetState* self, FuturesOrderModel o, FuturesEntrustTabType t) -> QCoro::Task<> {
         co_await self->cancelOrder(o, t);
     }(this, shown().at(index), _tab));
 }
 
-QCoro::Task<bool> FuturesCurrentDelegationPageState::cancelOrder(FuturesOrderModel order, FuturesEntrustTabType tab)
+QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::cancelOrder(FuturesOrderModel order, FuturesEntrustTabType tab)
 {
     std::weak_ptr<int> alive = _alive;
     std::optional<bool> answer;
@@ -138,7 +138,7 @@ QCoro::Task<bool> FuturesCurrentDelegationPageState::cancelOrder(FuturesOrderMod
     co_return true;
 }
 
-void FuturesCurrentDelegationPageState::cancelAll()
+void FuturesCurrentDelegationPageWidgetState::cancelAll()
 {
     OkDialogOptions o;
     o.title = lt("undo_all");
@@ -152,14 +152,14 @@ void FuturesCurrentDelegationPageState::cancelAll()
     std::weak_ptr<int> alive = _alive;
     o.onTapOk = [this, alive] {
         if (!alive.expired())
-            AppErrorZone::run([](FuturesCurrentDelegationPageState* self) -> QCoro::Task<> {
+            AppErrorZone::run([](FuturesCurrentDelegationPageWidgetState* self) -> QCoro::Task<> {
                 co_await self->fetchCancelAllEntrust();
             }(this));
     };
     AppErrorZone::run(showOkDialog(this, o));
 }
 
-QCoro::Task<bool> FuturesCurrentDelegationPageState::fetchCancelAllEntrust()
+QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::fetchCancelAllEntrust()
 {
     std::optional<QString> symbol;
     if (hideOthers())

@@ -19,7 +19,7 @@ FuturesEntrustTabType fromInt(int v);
 QString enumToString(FuturesEntrustTabType t);
 } // namespace FuturesEntrustTabTypeEx
 
-class FuturesCurrentDelegationPageState : public QObject
+class FuturesCurrentDelegationPageWidgetState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
@@ -30,8 +30,8 @@ class FuturesCurrentDelegationPageState : public QObject
     Q_PROPERTY(bool hideOthers READ hideOthers WRITE setHideOthers NOTIFY changed)
 
 public:
-    explicit FuturesCurrentDelegationPageState(QObject* parent = nullptr);
-    ~FuturesCurrentDelegationPageState() override;
+    explicit FuturesCurrentDelegationPageWidgetState(QObject* parent = nullptr);
+    ~FuturesCurrentDelegationPageWidgetState() override;
 
     int marketType() const { return int(_market); }
     void setMarketType(int v);

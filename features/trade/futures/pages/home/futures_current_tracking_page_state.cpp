@@ -64,7 +64,7 @@ QVariantMap FuturesCopyTradeCard::toMap() const
             {"openTime", openTime}};
 }
 
-namespace FuturesCurrentTrackingPage {
+namespace FuturesCurrentTrackingPageWidget {
 QList<FuturesLeaderOrderModel> shownOrders(const QList<FuturesLeaderOrderModel>& orders, bool hideOthers,
                                            const QString& currentSymbol)
 {
@@ -191,12 +191,12 @@ QCoro::Task<bool> closeOrder(KlineMarketType market, FuturesLeaderOrderModel ord
     CommonSnackBar::showSuccess(lt("operation_successful"));
     co_return true;
 }
-} // namespace FuturesCurrentTrackingPage
+} // namespace FuturesCurrentTrackingPageWidget
 
-FuturesCurrentTrackingPageState::FuturesCurrentTrackingPageState(QObject* parent) : QObject(parent) { follow(); }
-FuturesCurrentTrackingPageState::~FuturesCurrentTrackingPageState() = default;
+FuturesCurrentTrackingPageWidgetState::FuturesCurrentTrackingPageWidgetState(QObject* parent) : QObject(parent) { follow(); }
+FuturesCurrentTrackingPageWidgetState::~FuturesCurrentTrackingPageWidgetState() = default;
 
-void FuturesCurrentTrackingPageState::resetKeptListsForTest()
+void FuturesCurrentTrackingPageWidgetState::resetKeptListsForTest()
 {
     kept().leader.clear();
     kept().follower.clear();
@@ -204,7 +204,7 @@ void FuturesCurrentTrackingPageState::resetKeptListsForTest()
     kept().owner = 0;
 }
 
-void FuturesCurrentTrackingPageState::setMarketType(int v)
+void FuturesCurrentTrackingPageWidgetState::setMarketType(int v)
 {
     if (KlineMarketType(v) == _market)
         return;
@@ -212,7 +212,7 @@ void FuturesCurrentTrackingPageState::setMarketType(int v)
     follow();
 }
 
-void FuturesCurrentTrackingPageState::follow()
+void FuturesCurrentTrackingPageWidgetState::follow()
 {
     _subs.clear();
     auto& n = futuresStateProvider(_market);
@@ -234,20 +234,20 @@ void FuturesCurrentTrackingPageState::follow()
     _subs.emplace_back([at] { kept().listeners[at] = [] {}; });
 }
 
-bool FuturesCurrentTrackingPageState::hideOthers() const { return hideOtherSymbolProvider()(); }
-void FuturesCurrentTrackingPageState::setHideOthers(bool v) { hideOtherSymbolProvider().set(v); }
+bool FuturesCurrentTrackingPageWidgetState::hideOthers() const { return hideOtherSymbolProvider()(); }
+void FuturesCurrentTrackingPageWidgetState::setHideOthers(bool v) { hideOtherSymbolProvider().set(v); }
 
-void FuturesCurrentTrackingPageState::changeListType(int kind)
+void FuturesCurrentTrackingPageWidgetState::changeListType(int kind)
 {
     AppErrorZone::run(_changeListType(kind == 0 ? CurrentTrackType::details : CurrentTrackType::summary));
 }
 
-QCoro::Task<> FuturesCurrentTrackingPageState::_changeListType(CurrentTrackType kind)
+QCoro::Task<> FuturesCurrentTrackingPageWidgetState::_changeListType(CurrentTrackType kind)
 {
     _listType = kind;
     rebuild();
     const int code = CurrentTrackTypeEx::typeCode(kind);
-    const bool leader = FuturesCurrentTrackingPage::isLeader();
+    const bool leader = FuturesCurrentTrackingPageWidget::isLeader();
     // Another account's kept orders are never shown.
     qint64 user = 0;
     if (auto* u = Get::tryFind<UserService>(); u && u->isLogin())
@@ -284,25 +284,25 @@ QCoro::Task<> FuturesCurrentTrackingPageState::_changeListType(CurrentTrackType 
     kept().changed(); // this page too, when it is still there
 }
 
-void FuturesCurrentTrackingPageState::_updateShowListData(const QList<FuturesLeaderOrderModel>& list)
+void FuturesCurrentTrackingPageWidgetState::_updateShowListData(const QList<FuturesLeaderOrderModel>& list)
 {
     _source = list;
-    _shown = FuturesCurrentTrackingPage::shownOrders(list, hideOthers(), futuresStateProvider(_market).state().symbolM.symbol);
+    _shown = FuturesCurrentTrackingPageWidget::shownOrders(list, hideOthers(), futuresStateProvider(_market).state().symbolM.symbol);
     _length = int(_shown.size());
     rebuild();
 }
 
-void FuturesCurrentTrackingPageState::rebuild()
+void FuturesCurrentTrackingPageWidgetState::rebuild()
 {
     const FuturesState& s = futuresStateProvider(_market).state();
-    const bool leader = FuturesCurrentTrackingPage::isLeader();
+    const bool leader = FuturesCurrentTrackingPageWidget::isLeader();
     _cards.clear();
     for (const FuturesLeaderOrderModel& o : _shown)
-        _cards.push_back(FuturesCurrentTrackingPage::card(_market, s, o, leader));
+        _cards.push_back(FuturesCurrentTrackingPageWidget::card(_market, s, o, leader));
     emit ordersChanged();
 }
 
-QVariantList FuturesCurrentTrackingPageState::cards() const
+QVariantList FuturesCurrentTrackingPageWidgetState::cards() const
 {
     QVariantList out;
     for (const auto& c : _cards)
@@ -310,20 +310,20 @@ QVariantList FuturesCurrentTrackingPageState::cards() const
     return out;
 }
 
-QVariantMap FuturesCurrentTrackingPageState::orderAt(int index) const
+QVariantMap FuturesCurrentTrackingPageWidgetState::orderAt(int index) const
 {
     if (index < 0 || index >= _shown.size())
         return {};
-    return FuturesCurrentTrackingPage::orderMap(_shown.at(index));
+    return FuturesCurrentTrackingPageWidget::orderMap(_shown.at(index));
 }
 
-void FuturesCurrentTrackingPageState::tapSymbol(int index)
+void FuturesCurrentTrackingPageWidgetState::tapSymbol(int index)
 {
     if (index >= 0 && index < int(_cards.size()))
         emit symbolTapped(_cards[size_t(index)].symbol);
 }
 
-void FuturesCurrentTrackingPageState::closeAll(int index)
+void FuturesCurrentTrackingPageWidgetState::closeAll(int index)
 {
     if (index < 0 || index >= _shown.size())
         return;
@@ -337,14 +337,14 @@ void FuturesCurrentTrackingPageState::closeAll(int index)
     std::weak_ptr<int> alive = _alive;
     o.onTapOk = [this, alive, order] {
         if (!alive.expired())
-            AppErrorZone::run([](FuturesCurrentTrackingPageState* self, FuturesLeaderOrderModel order) -> QCoro::Task<> {
+            AppErrorZone::run([](FuturesCurrentTrackingPageWidgetState* self, FuturesLeaderOrderModel order) -> QCoro::Task<> {
                 co_await self->closeAllOrders(order);
             }(this, order));
     };
     AppErrorZone::run(showOkDialog(this, o));
 }
 
-QCoro::Task<bool> FuturesCurrentTrackingPageState::closeAllOrders(FuturesLeaderOrderModel order)
+QCoro::Task<bool> FuturesCurrentTrackingPageWidgetState::closeAllOrders(FuturesLeaderOrderModel order)
 {
     std::optional<bool> answer;
     try {
@@ -359,13 +359,13 @@ QCoro::Task<bool> FuturesCurrentTrackingPageState::closeAllOrders(FuturesLeaderO
     co_return true;
 }
 
-void FuturesCurrentTrackingPageState::marketClose(int index)
+void FuturesCurrentTrackingPageWidgetState::marketClose(int index)
 {
     if (index >= 0 && index < _shown.size())
         openSheet("FuturesCopyTradeCloseDialog.qml", _market, orderAt(index));
 }
 
-void FuturesCurrentTrackingPageState::openStopPL(int index)
+void FuturesCurrentTrackingPageWidgetState::openStopPL(int index)
 {
     if (index < 0 || index >= _shown.size())
         return;
@@ -377,13 +377,13 @@ void FuturesCurrentTrackingPageState::openStopPL(int index)
     openSheet("FuturesStopPLCopyTradeDialog.qml", _market, orderAt(index));
 }
 
-void FuturesCurrentTrackingPageState::openPriceHistory(int index)
+void FuturesCurrentTrackingPageWidgetState::openPriceHistory(int index)
 {
     if (index >= 0 && index < _shown.size())
         openSheet("FuturesCopyTradeOpenPriceHistoryDialog.qml", _market, orderAt(index));
 }
 
-void FuturesCurrentTrackingPageState::showProfitTip(int index)
+void FuturesCurrentTrackingPageWidgetState::showProfitTip(int index)
 {
     if (index < 0 || index >= _shown.size())
         return;

@@ -26,7 +26,7 @@ struct FuturesCopyTradeCard
     QVariantMap toMap() const;
 };
 
-namespace FuturesCurrentTrackingPage {
+namespace FuturesCurrentTrackingPageWidget {
 /// With hideOthers only the orders of the current symbol (compared without regard to case).
 QList<FuturesLeaderOrderModel> shownOrders(const QList<FuturesLeaderOrderModel>& orders, bool hideOthers,
                                            const QString& currentSymbol);
@@ -47,9 +47,9 @@ FuturesLeaderOrderModel orderFromMap(const QVariantMap& map);
 QCoro::Task<bool> closeOrder(KlineMarketType market, FuturesLeaderOrderModel order);
 /// Whether the user leads (leader-application state 2).
 bool isLeader();
-} // namespace FuturesCurrentTrackingPage
+} // namespace FuturesCurrentTrackingPageWidget
 
-class FuturesCurrentTrackingPageState : public QObject
+class FuturesCurrentTrackingPageWidgetState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY ordersChanged)
@@ -60,8 +60,8 @@ class FuturesCurrentTrackingPageState : public QObject
     Q_PROPERTY(bool hideOthers READ hideOthers WRITE setHideOthers NOTIFY ordersChanged)
 
 public:
-    explicit FuturesCurrentTrackingPageState(QObject* parent = nullptr);
-    ~FuturesCurrentTrackingPageState() override;
+    explicit FuturesCurrentTrackingPageWidgetState(QObject* parent = nullptr);
+    ~FuturesCurrentTrackingPageWidgetState() override;
 
     int marketType() const { return int(_market); }
     void setMarketType(int v);

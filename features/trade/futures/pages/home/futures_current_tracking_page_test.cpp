@@ -58,7 +58,7 @@ protected:
     void TearDown() override
     {
         TagDebouncer::instance().cancelAll();
-        FuturesCurrentTrackingPageState::resetKeptListsForTest();
+        FuturesCurrentTrackingPageWidgetState::resetKeptListsForTest();
         resetFuturesProvidersForTest();
         resetFuturesStateForTest();
         TradeSocketTest::TearDown();
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(FuturesCopyTradeTest, TheViewsShowTheKeptListsFilteredByTheHideSwitch)
 {
-    FuturesCurrentTrackingPageState page;
+    FuturesCurrentTrackingPageWidgetState page;
     EXPECT_EQ(page.listType(), int(CurrentTrackType::summary));
     // A follower's list is empty: the page says so and asks the server nothing.
     await(page._changeListType(CurrentTrackType::summary));
@@ -111,7 +111,7 @@ TEST_F(FuturesCopyTradeTest, TheViewsShowTheKeptListsFilteredByTheHideSwitch)
     EXPECT_EQ(page.count(), 3);
 
     // Another page of the same view shares the kept list.
-    FuturesCurrentTrackingPageState other;
+    FuturesCurrentTrackingPageWidgetState other;
     await(other._changeListType(CurrentTrackType::details));
     EXPECT_EQ(other.count(), 3);
     EXPECT_EQ(sent("leader-order-list").size(), 1);
@@ -125,13 +125,13 @@ TEST_F(FuturesCopyTradeTest, TheViewsShowTheKeptListsFilteredByTheHideSwitch)
 
 TEST_F(FuturesCopyTradeTest, ClosesSendTheirBodiesAndOnlyTrueIsASuccess)
 {
-    FuturesCurrentTrackingPageState page;
+    FuturesCurrentTrackingPageWidgetState page;
     EXPECT_TRUE(await(page.closeAllOrders(order("btc_usdt", "SHORT", "880002"))));
     ASSERT_EQ(sent("close-all").size(), 1);
     EXPECT_EQ(field(sent("close-all")[0], "closeLongShortType"), q("SHORT"));
     EXPECT_EQ(field(sent("close-all")[0], "symbol"), q("btc_usdt"));
 
-    EXPECT_TRUE(await(FuturesCurrentTrackingPage::closeOrder(K::uType, order("btc_usdt", "LONG", "880001"))));
+    EXPECT_TRUE(await(FuturesCurrentTrackingPageWidget::closeOrder(K::uType, order("btc_usdt", "LONG", "880001"))));
     ASSERT_EQ(sent("close").size(), 1);
     EXPECT_EQ(field(sent("close")[0], "trackNo"), q("880001"));
     EXPECT_EQ(field(sent("close")[0], "leaderOrder"), q("false")) << "not a leader";
@@ -140,7 +140,7 @@ TEST_F(FuturesCopyTradeTest, ClosesSendTheirBodiesAndOnlyTrueIsASuccess)
     EXPECT_EQ(done.last(), q("Action Successful"));
 
     // An order already gone: the server refuses, nothing is reported as done.
-    EXPECT_FALSE(await(FuturesCurrentTrackingPage::closeOrder(K::uType, order("btc_usdt", "LONG", "880001"))));
+    EXPECT_FALSE(await(FuturesCurrentTrackingPageWidget::closeOrder(K::uType, order("btc_usdt", "LONG", "880001"))));
     sandbox().addRoute("POST", q("/v1/future-u/trade/copy-trade/close-all"),
                        [](const SandboxRequest&) { return SandboxReply::okJson(nlohmann::ordered_json(false)); });
     EXPECT_FALSE(await(page.closeAllOrders(order("eth_usdt", "LONG", "880003"))));
@@ -152,7 +152,7 @@ TEST_F(FuturesCopyTradeTest, AnOrderWhoseTrackNumberDoesNotReadIsNeverChanged)
     const FuturesLeaderOrderModel bad = order("btc_usdt", "LONG", "88-0001");
     ASSERT_EQ(bad.trackNo, 0) << "the reader makes it 0";
     ConsoleCapture console;
-    EXPECT_FALSE(await(FuturesCurrentTrackingPage::closeOrder(K::uType, bad)));
+    EXPECT_FALSE(await(FuturesCurrentTrackingPageWidget::closeOrder(K::uType, bad)));
     FuturesCopyTradeDialogState dialog;
     dialog.setup(K::uType, bad);
     stopPLProvider(K::uType, FuturesStopPLSettingsTabType::copyTrade).set(FuturesStopPLState{.pTriggerPrice = q("70000")});
@@ -273,7 +273,7 @@ protected:
     void TearDown() override
     {
         TagDebouncer::instance().cancelAll();
-        FuturesCurrentTrackingPageState::resetKeptListsForTest();
+        FuturesCurrentTrackingPageWidgetState::resetKeptListsForTest();
         resetFuturesProvidersForTest();
         resetFuturesStateForTest();
         TradeScreensTest::TearDown();
@@ -294,13 +294,13 @@ protected:
 TEST_P(FuturesCopyTradeScreens, ThePageInBothViewsAndEmpty)
 {
     loadMarket();
-    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentTrackingPage.qml"), {{q("width"), 375}}));
+    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentTrackingPageWidget.qml"), {{q("width"), 375}}));
     page().settle();
     EXPECT_TRUE(page().item(q("trackingEmpty"))->isVisible());
     page().screenshot(shot(q("futures_copy_trade_empty")));
 
     leaderApplyStateProvider().set(2);
-    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentTrackingPage.qml"), {{q("width"), 375}}));
+    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentTrackingPageWidget.qml"), {{q("width"), 375}}));
     ASSERT_TRUE(page().waitFor([&] { return page().exists(q("trackingCell_2")); }, 8000));
     page().settle();
     EXPECT_TRUE(page().item(q("trackingCloseAll_0"))->isVisible());
@@ -314,7 +314,7 @@ TEST_P(FuturesCopyTradeScreens, ThePageInBothViewsAndEmpty)
     EXPECT_TRUE(page().item(q("trackingStopPL_0"))->isVisible());
     EXPECT_TRUE(page().item(q("trackingMarketClose_0"))->isVisible());
     EXPECT_FALSE(page().item(q("trackingCloseAll_0"))->isVisible());
-    auto* state = qobject_cast<FuturesCurrentTrackingPageState*>(
+    auto* state = qobject_cast<FuturesCurrentTrackingPageWidgetState*>(
         page().find<QObject>(q("futuresCurrentTrackingPage"))->property("pageState").value<QObject*>());
     ASSERT_TRUE(state);
     EXPECT_EQ(state->cards().first().toMap().value("tp").toString(), q("--"));
@@ -324,7 +324,7 @@ TEST_P(FuturesCopyTradeScreens, ThePageInBothViewsAndEmpty)
 TEST_P(FuturesCopyTradeScreens, TheCloseTpSlAndHistorySheets)
 {
     loadMarket();
-    const QVariantMap o = FuturesCurrentTrackingPage::orderMap(order("btc_usdt", "LONG", "880001"));
+    const QVariantMap o = FuturesCurrentTrackingPageWidget::orderMap(order("btc_usdt", "LONG", "880001"));
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesCopyTradeCloseDialog.qml"),
                             {{q("order"), o}, {q("marketType"), 2}, {q("width"), 375}}));
     page().settle();

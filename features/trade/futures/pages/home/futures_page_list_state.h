@@ -117,6 +117,7 @@ private:
     bool _started = false;
     bool _disposed = false;
     FuturesPageLifecycleTracker _lifecycle;
+    FuturesTopViewType _topViewType = FuturesTopViewType::none;
     QPointer<SymbolChangeController> _symbolChangeController;
     QMetaObject::Connection _symbolPicked;
     std::vector<Subscription> _subscriptions;

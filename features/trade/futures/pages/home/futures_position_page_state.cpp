@@ -41,7 +41,7 @@ QVariantMap FuturesPositionCard::toMap() const
             {"tp", tp},                 {"sl", sl},               {"adlRank", adlRank}};
 }
 
-namespace FuturesPositionPage {
+namespace FuturesPositionPageWidget {
 QList<FuturesPositionModel> shownPositions(const FuturesState& state, bool hideOthers)
 {
     QList<FuturesPositionModel> out;
@@ -128,12 +128,12 @@ FuturesPositionCard card(KlineMarketType market, const FuturesState& state, cons
     c.adlRank = adlRank(state, p);
     return c;
 }
-} // namespace FuturesPositionPage
+} // namespace FuturesPositionPageWidget
 
-FuturesPositionPageState::FuturesPositionPageState(QObject* parent) : QObject(parent) { follow(); }
-FuturesPositionPageState::~FuturesPositionPageState() = default;
+FuturesPositionPageWidgetState::FuturesPositionPageWidgetState(QObject* parent) : QObject(parent) { follow(); }
+FuturesPositionPageWidgetState::~FuturesPositionPageWidgetState() = default;
 
-void FuturesPositionPageState::setMarketType(int v)
+void FuturesPositionPageWidgetState::setMarketType(int v)
 {
     if (KlineMarketType(v) == _market)
         return;
@@ -141,7 +141,7 @@ void FuturesPositionPageState::setMarketType(int v)
     follow();
 }
 
-void FuturesPositionPageState::follow()
+void FuturesPositionPageWidgetState::follow()
 {
     _subs.clear();
     auto& n = futuresStateProvider(_market);
@@ -160,19 +160,19 @@ void FuturesPositionPageState::follow()
     rebuild();
 }
 
-void FuturesPositionPageState::rebuild()
+void FuturesPositionPageWidgetState::rebuild()
 {
     const FuturesState& s = futuresStateProvider(_market).state();
-    _shown = FuturesPositionPage::shownPositions(s, hideOtherSymbolProvider()());
+    _shown = FuturesPositionPageWidget::shownPositions(s, hideOtherSymbolProvider()());
     _cards.clear();
     _cards.reserve(size_t(_shown.size()));
     const CoinSelectedPrice kind = priceTypeProvider()();
     for (const FuturesPositionModel& p : _shown)
-        _cards.push_back(FuturesPositionPage::card(_market, s, p, kind));
+        _cards.push_back(FuturesPositionPageWidget::card(_market, s, p, kind));
     emit cardsChanged();
 }
 
-QVariantList FuturesPositionPageState::cards() const
+QVariantList FuturesPositionPageWidgetState::cards() const
 {
     QVariantList out;
     for (const FuturesPositionCard& c : _cards)
@@ -180,20 +180,20 @@ QVariantList FuturesPositionPageState::cards() const
     return out;
 }
 
-bool FuturesPositionPageState::hideOthers() const { return hideOtherSymbolProvider()(); }
-void FuturesPositionPageState::setHideOthers(bool v) { hideOtherSymbolProvider().set(v); }
+bool FuturesPositionPageWidgetState::hideOthers() const { return hideOtherSymbolProvider()(); }
+void FuturesPositionPageWidgetState::setHideOthers(bool v) { hideOtherSymbolProvider().set(v); }
 
-bool FuturesPositionPageState::signedIn() const
+bool FuturesPositionPageWidgetState::signedIn() const
 {
     auto* user = Get::tryFind<UserService>();
     return user && user->isLogin();
 }
 
-int FuturesPositionPageState::priceKind() const { return CoinSelectedPriceEx::toInt(priceTypeProvider()()); }
+int FuturesPositionPageWidgetState::priceKind() const { return CoinSelectedPriceEx::toInt(priceTypeProvider()()); }
 
-int FuturesPositionPageState::priceKindRow(CoinSelectedPrice kind) { return kind == CoinSelectedPrice::NEW ? 0 : 1; }
+int FuturesPositionPageWidgetState::priceKindRow(CoinSelectedPrice kind) { return kind == CoinSelectedPrice::NEW ? 0 : 1; }
 
-void FuturesPositionPageState::choosePriceKind(int row)
+void FuturesPositionPageWidgetState::choosePriceKind(int row)
 {
     // The rows are titles, not stored codes: "Latest" is the latest price whatever its code.
     const CoinSelectedPrice kind = row == 0 ? CoinSelectedPrice::NEW : CoinSelectedPrice::MARK;
@@ -203,9 +203,9 @@ void FuturesPositionPageState::choosePriceKind(int row)
     priceTypeProvider().set(kind);
 }
 
-void FuturesPositionPageState::showCoinSelectedPrice() { AppErrorZone::run(_showCoinSelectedPrice()); }
+void FuturesPositionPageWidgetState::showCoinSelectedPrice() { AppErrorZone::run(_showCoinSelectedPrice()); }
 
-QCoro::Task<> FuturesPositionPageState::_showCoinSelectedPrice()
+QCoro::Task<> FuturesPositionPageWidgetState::_showCoinSelectedPrice()
 {
     std::weak_ptr<int> alive = _alive;
     const std::optional<qint64> stored = co_await LocalDataStore::getInt(QStringLiteral("kCoinSelectedPrice"));
@@ -227,20 +227,20 @@ QCoro::Task<> FuturesPositionPageState::_showCoinSelectedPrice()
     choosePriceKind(picked->value(QStringLiteral("index")).toInt());
 }
 
-QVariantMap FuturesPositionPageState::positionAt(int index) const
+QVariantMap FuturesPositionPageWidgetState::positionAt(int index) const
 {
     if (index < 0 || index >= _shown.size())
         return {};
     return _shown.at(index).toMap().toVariantMap();
 }
 
-void FuturesPositionPageState::prepareStopPL()
+void FuturesPositionPageWidgetState::prepareStopPL()
 {
     stopPLProvider(_market, FuturesStopPLSettingsTabType::fixed).set(FuturesStopPLState{});
     stopPLProvider(_market, FuturesStopPLSettingsTabType::all).set(FuturesStopPLState{});
 }
 
-void FuturesPositionPageState::closeAll()
+void FuturesPositionPageWidgetState::closeAll()
 {
     OkDialogOptions o;
     o.title = lt("trade_allQuit");
@@ -250,14 +250,14 @@ void FuturesPositionPageState::closeAll()
     std::weak_ptr<int> alive = _alive;
     o.onTapOk = [this, alive] {
         if (!alive.expired())
-            AppErrorZone::run([](FuturesPositionPageState* self) -> QCoro::Task<> {
+            AppErrorZone::run([](FuturesPositionPageWidgetState* self) -> QCoro::Task<> {
                 co_await self->closeAllPositions();
             }(this));
     };
     AppErrorZone::run(showOkDialog(this, o));
 }
 
-QCoro::Task<bool> FuturesPositionPageState::closeAllPositions()
+QCoro::Task<bool> FuturesPositionPageWidgetState::closeAllPositions()
 {
     std::optional<QString> symbol;
     if (hideOthers())
@@ -277,7 +277,7 @@ QCoro::Task<bool> FuturesPositionPageState::closeAllPositions()
     co_return true;
 }
 
-void FuturesPositionPageState::marketClose(int index)
+void FuturesPositionPageWidgetState::marketClose(int index)
 {
     if (index < 0 || index >= _shown.size())
         return;
@@ -290,14 +290,14 @@ void FuturesPositionPageState::marketClose(int index)
     std::weak_ptr<int> alive = _alive;
     o.onTapOk = [this, alive, p] {
         if (!alive.expired())
-            AppErrorZone::run([](FuturesPositionPageState* self, FuturesPositionModel p) -> QCoro::Task<> {
+            AppErrorZone::run([](FuturesPositionPageWidgetState* self, FuturesPositionModel p) -> QCoro::Task<> {
                 co_await self->closeAtMarket(p);
             }(this, p));
     };
     AppErrorZone::run(showOkDialog(this, o));
 }
 
-QCoro::Task<bool> FuturesPositionPageState::closeAtMarket(FuturesPositionModel p)
+QCoro::Task<bool> FuturesPositionPageWidgetState::closeAtMarket(FuturesPositionModel p)
 {
     const bool isLong = FuturesPositionModelEx::isLong(p);
     FuturesRepository::CreateOrderOptions options;
@@ -326,19 +326,19 @@ void openSheet(const char* file, KlineMarketType market, const QVariantMap& posi
 }
 } // namespace
 
-void FuturesPositionPageState::openCloseSheet(int index)
+void FuturesPositionPageWidgetState::openCloseSheet(int index)
 {
     if (index >= 0 && index < _shown.size())
         openSheet("FuturesClosePopWidget.qml", _market, positionAt(index));
 }
 
-void FuturesPositionPageState::openMarginSheet(int index)
+void FuturesPositionPageWidgetState::openMarginSheet(int index)
 {
     if (index >= 0 && index < _shown.size())
         openSheet("FuturesAdjustMarginDialog.qml", _market, positionAt(index));
 }
 
-void FuturesPositionPageState::openStopPLSheet(int index)
+void FuturesPositionPageWidgetState::openStopPLSheet(int index)
 {
     if (index < 0 || index >= _shown.size())
         return;
@@ -346,7 +346,7 @@ void FuturesPositionPageState::openStopPLSheet(int index)
     openSheet("FuturesStopPLSettingsPositionDialog.qml", _market, positionAt(index));
 }
 
-void FuturesPositionPageState::openShareSheet(int index)
+void FuturesPositionPageWidgetState::openShareSheet(int index)
 {
     if (index < 0 || index >= _shown.size())
         return;

@@ -25,7 +25,7 @@ struct FuturesPositionCard
     QVariantMap toMap() const;
 };
 
-namespace FuturesPositionPage {
+namespace FuturesPositionPageWidget {
 /// Positions of size above 0, in the server's order; with hideOthers only the current contract's.
 QList<FuturesPositionModel> shownPositions(const FuturesState& state, bool hideOthers);
 /// Every figure of a card at the price kind of unrealised profits.
@@ -33,9 +33,9 @@ FuturesPositionCard card(KlineMarketType market, const FuturesState& state, cons
                          CoinSelectedPrice priceType);
 /// The ADL queue place of the position's side; 0 without a record for its symbol.
 int adlRank(const FuturesState& state, const FuturesPositionModel& p);
-} // namespace FuturesPositionPage
+} // namespace FuturesPositionPageWidget
 
-class FuturesPositionPageState : public QObject
+class FuturesPositionPageWidgetState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY cardsChanged)
@@ -46,8 +46,8 @@ class FuturesPositionPageState : public QObject
     Q_PROPERTY(int priceKind READ priceKind NOTIFY cardsChanged)
 
 public:
-    explicit FuturesPositionPageState(QObject* parent = nullptr);
-    ~FuturesPositionPageState() override;
+    explicit FuturesPositionPageWidgetState(QObject* parent = nullptr);
+    ~FuturesPositionPageWidgetState() override;
 
     int marketType() const { return int(_market); }
     void setMarketType(int v);

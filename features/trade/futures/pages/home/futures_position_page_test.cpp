@@ -103,7 +103,7 @@ TEST_F(FuturesPositionsTest, CardsShowTheFiguresAtTheChosenPriceKind)
     n().updateAllPositionList({position("btc_usdt", "LONG", "10"), position("eth_usdt", "SHORT", "0"),
                                position("eth_usdt", "SHORT", "3")});
     n().updatePositionAdlList({FuturesCoinAdlModel{3, 1, q("btc_usdt")}});
-    FuturesPositionPageState page;
+    FuturesPositionPageWidgetState page;
     ASSERT_EQ(page.count(), 2) << "a position of size 0 is not shown";
     const FuturesPositionCard& c = page.cardList().front();
     EXPECT_EQ(c.name, q("BTCUSDTPerp"));
@@ -135,7 +135,7 @@ TEST_F(FuturesPositionsTest, EdgeCardsBonusCrossTpSlAndNoMargin)
     cross.isolatedMargin = QString();
     cross.triggerStopPrice = 65000;
     n().updateAllPositionList({bonus, cross});
-    FuturesPositionPageState page;
+    FuturesPositionPageWidgetState page;
     ASSERT_EQ(page.count(), 2);
     EXPECT_TRUE(page.cardList().at(0).isBonus);
     EXPECT_FALSE(page.cardList().at(0).canAddMargin) << "bonus margin is not adjusted";
@@ -152,7 +152,7 @@ TEST_F(FuturesPositionsTest, CloseAllSucceedsOnlyOnTrueAndKeepsToTheShownSymbol)
     const QString path = q("/v1/future-u/trade/position/close-all");
     answer(path, false);
     n().updateAllPositionList({position("btc_usdt", "LONG", "1")});
-    FuturesPositionPageState page;
+    FuturesPositionPageWidgetState page;
     int pulses = 0;
     Subscription watch = refreshPositionDataProvoider().listen([&](const std::optional<bool>& v) { pulses += v.value_or(false); });
     EXPECT_FALSE(await(page.closeAllPositions())) << "an answer of false is no success";

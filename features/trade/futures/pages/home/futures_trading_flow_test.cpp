@@ -44,12 +44,12 @@ protected:
                        nlohmann::ordered_json{{"s", "btc_usdt"}, {"p", price.toString().toStdString()}, {"t", sandbox().nowMs()}});
         stepSandboxFuturesTrading(sandbox());
     }
-    static Decimal pnl(const FuturesPositionPageState& page)
+    static Decimal pnl(const FuturesPositionPageWidgetState& page)
     {
         return page.count() ? StringDecimal::decimal(QString(page.cardList().front().pnl).remove(QLatin1Char(',')).remove(QLatin1Char('+')))
                             : Decimal(999999);
     }
-    static std::string describe(const FuturesPositionPageState& page)
+    static std::string describe(const FuturesPositionPageWidgetState& page)
     {
         if (!page.count())
             return "no card";
@@ -87,7 +87,7 @@ TEST_F(FuturesTradingFlowTest, FillsCloseMarginTakeProfitAndLiquidation)
                && n().state().allSymbolList.size() > 1;
     }, 8000));
     n().updateAllSymbolList(await(FuturesRepository(KlineMarketType::uType).allSymbolList()));
-    FuturesPositionPageState page;
+    FuturesPositionPageWidgetState page;
     markTo(Decimal(60000));
 
     // A market fill opens a position whose profit follows the mark price (100 contracts of 0.001).

@@ -50,7 +50,7 @@ Rectangle {
             }
         }
         Rectangle { Layout.fillWidth: true; Layout.topMargin: 10; implicitHeight: 6; color: AppTheme.colors.dividerPrimary }
-        FuturesStopPLSettingsForm {
+        FuturesStopPLSettingsFormWidget {
             objectName: "copyStopPLForm"
             Layout.fillWidth: true
             Layout.leftMargin: 16

@@ -65,7 +65,7 @@ Rectangle {
         Loader {
             id: formLoader
             Layout.fillWidth: true
-            sourceComponent: FuturesStopPLSettingsForm {
+            sourceComponent: FuturesStopPLSettingsFormWidget {
                 marketType: root.marketType
                 tabType: 0
             }

@@ -87,7 +87,7 @@ Rectangle {
             Layout.fillWidth: true
             active: root.dialog.tabIndex === 0 && !root.dialog.isEditAll
             visible: active
-            sourceComponent: FuturesStopPLSettingsForm {
+            sourceComponent: FuturesStopPLSettingsFormWidget {
                 marketType: root.marketType
                 tabType: 2
                 position: root.position
@@ -98,7 +98,7 @@ Rectangle {
             Layout.fillWidth: true
             active: root.dialog.tabIndex === 1
             visible: active
-            sourceComponent: FuturesStopPLSettingsForm {
+            sourceComponent: FuturesStopPLSettingsFormWidget {
                 marketType: root.marketType
                 tabType: 1
                 position: root.position

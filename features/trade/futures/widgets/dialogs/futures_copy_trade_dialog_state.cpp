@@ -39,10 +39,10 @@ void FuturesCopyTradeDialogState::setup(KlineMarketType market, FuturesLeaderOrd
 }
 
 void FuturesCopyTradeDialogState::setMarketType(int v) { setup(KlineMarketType(v), _order); }
-QVariantMap FuturesCopyTradeDialogState::orderMap() const { return FuturesCurrentTrackingPage::orderMap(_order); }
+QVariantMap FuturesCopyTradeDialogState::orderMap() const { return FuturesCurrentTrackingPageWidget::orderMap(_order); }
 void FuturesCopyTradeDialogState::setOrderMap(const QVariantMap& m)
 {
-    setup(_market, FuturesCurrentTrackingPage::orderFromMap(m));
+    setup(_market, FuturesCurrentTrackingPageWidget::orderFromMap(m));
 }
 
 QVariantMap FuturesCopyTradeDialogState::positionMap() const
@@ -84,7 +84,7 @@ QString FuturesCopyTradeDialogState::sideText() const
         return lt(isLong() ? "futures_open_long" : "futures_open_short");
     return lt(isLong() ? "futures_close_short" : "futures_close_long");
 }
-QString FuturesCopyTradeDialogState::modeText() const { return FuturesCurrentTrackingPage::modeText(_order); }
+QString FuturesCopyTradeDialogState::modeText() const { return FuturesCurrentTrackingPageWidget::modeText(_order); }
 
 void FuturesCopyTradeDialogState::setConfirmEnabled(bool v)
 {
@@ -154,7 +154,7 @@ void FuturesCopyTradeDialogState::tapCloseConfirm()
 {
     emit closed();
     AppErrorZone::run([](KlineMarketType market, FuturesLeaderOrderModel order) -> QCoro::Task<> {
-        co_await FuturesCurrentTrackingPage::closeOrder(market, order);
+        co_await FuturesCurrentTrackingPageWidget::closeOrder(market, order);
     }(_market, _order));
 }
 
@@ -189,7 +189,7 @@ QCoro::Task<bool> FuturesCopyTradeDialogState::fetchCreate()
     std::optional<bool> answer;
     try {
         answer = co_await FuturesRepository(_market).updateCopyTradeStopPL(
-            FuturesCurrentTrackingPage::isLeader(), QString::number(_order.trackNo), CoinSelectedPriceEx::key(s.priceType),
+            FuturesCurrentTrackingPageWidget::isLeader(), QString::number(_order.trackNo), CoinSelectedPriceEx::key(s.priceType),
             tp, sl);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesCopyTradeDialog) << "copy-trade TP/SL change failed:" << e.what();
@@ -231,7 +231,7 @@ QCoro::Task<> FuturesCopyTradeDialogState::fetchHistory()
     for (const FuturesPositionBillModel& b : bills) {
         const auto entry = Decimal::parse(b.entryPrice.trimmed());
         _entries << QVariantMap{
-            {"rows", QVariantList{row(lt("time"), FuturesCurrentTrackingPage::shortTime(b.time)),
+            {"rows", QVariantList{row(lt("time"), FuturesCurrentTrackingPageWidget::shortTime(b.time)),
                                   row(lt("entry_price"), entry ? DecimalEx::formatString(*entry, int(s.pricePrecision))
                                                                : QStringLiteral("--")),
                                   row(lt("direction"), b.openSide == QLatin1String("ADD") ? lt("flutter_futures_open_position")

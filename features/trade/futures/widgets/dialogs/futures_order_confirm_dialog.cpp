@@ -32,24 +32,24 @@ QVariantMap divider()
 }
 } // namespace
 
-FuturesOrderConfirmState::FuturesOrderConfirmState(QObject* parent) : QObject(parent)
+FuturesOrderConfirmDialogState::FuturesOrderConfirmDialogState(QObject* parent) : QObject(parent)
 {
     rebuild();
 }
 
-void FuturesOrderConfirmState::setMarketType(int kind)
+void FuturesOrderConfirmDialogState::setMarketType(int kind)
 {
     _kind = KlineMarketType(kind);
     rebuild();
 }
 
-void FuturesOrderConfirmState::setIsBuy(bool isBuy)
+void FuturesOrderConfirmDialogState::setIsBuy(bool isBuy)
 {
     _isBuy = isBuy;
     rebuild();
 }
 
-QVariantList FuturesOrderConfirmState::rowsOf(const FuturesState& s, KlineMarketType kind, bool isBuy)
+QVariantList FuturesOrderConfirmDialogState::rowsOf(const FuturesState& s, KlineMarketType kind, bool isBuy)
 {
     const FuturesSymbolModel& sym = s.symbolM;
     const int pp = int(sym.pricePrecision);
@@ -134,7 +134,7 @@ QVariantList FuturesOrderConfirmState::rowsOf(const FuturesState& s, KlineMarket
     return rows;
 }
 
-void FuturesOrderConfirmState::rebuild()
+void FuturesOrderConfirmDialogState::rebuild()
 {
     auto& n = futuresStateProvider(_kind);
     const FuturesState& s = n.state();
@@ -156,12 +156,12 @@ void FuturesOrderConfirmState::rebuild()
     Q_EMIT changed();
 }
 
-void FuturesOrderConfirmState::confirm(bool noPrompt)
+void FuturesOrderConfirmDialogState::confirm(bool noPrompt)
 {
     Router::instance().back(QVariantMap{{QStringLiteral("confirm"), true}, {QStringLiteral("noPrompt"), noPrompt}});
 }
 
-void FuturesOrderConfirmState::showTip(const QString& tip)
+void FuturesOrderConfirmDialogState::showTip(const QString& tip)
 {
     AlertOptions o;
     o.title = lt("reminder");
@@ -172,7 +172,7 @@ void FuturesOrderConfirmState::showTip(const QString& tip)
 QCoro::Task<std::optional<bool>> showOrderConfirmSheet(KlineMarketType kind, bool isBuy)
 {
     RoutePage page;
-    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmSheet.qml"));
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmDialog.qml"));
     page.properties.insert(QStringLiteral("marketType"), int(kind));
     page.properties.insert(QStringLiteral("isBuy"), isBuy);
     QVariant v;

@@ -10,7 +10,7 @@
 #include <QVariantList>
 #include <optional>
 
-class FuturesOrderConfirmState : public QObject
+class FuturesOrderConfirmDialogState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
@@ -23,7 +23,7 @@ class FuturesOrderConfirmState : public QObject
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 
 public:
-    explicit FuturesOrderConfirmState(QObject* parent = nullptr);
+    explicit FuturesOrderConfirmDialogState(QObject* parent = nullptr);
 
     int marketType() const { return int(_kind); }
     void setMarketType(int kind);

@@ -81,7 +81,7 @@ protected:
 
 TEST_P(FuturesSharePageTest, APositionCardSharesItsPosterSavedAndLinked)
 {
-    FuturesPositionPageState positions;
+    FuturesPositionPageWidgetState positions;
     ASSERT_EQ(positions.count(), 1);
     positions.openShareSheet(0);
     ASSERT_TRUE(page().waitFor([&] { return visible("futuresSharePage") && visible("shareInviteCode"); }));
@@ -140,7 +140,7 @@ TEST_P(FuturesSharePageTest, APositionCardSharesItsPosterSavedAndLinked)
 
 TEST_P(FuturesSharePageTest, ThePriceKindChooserMarksTheStoredKindAndKeepsTheChoice)
 {
-    FuturesPositionPageState positions;
+    FuturesPositionPageWidgetState positions;
     ASSERT_EQ(positions.cardList().front().pnl, q("-20.00"));
     positions.showCoinSelectedPrice();
     ASSERT_TRUE(page().waitFor([&] { return page().exists(q("itemChooseRow1")); }));

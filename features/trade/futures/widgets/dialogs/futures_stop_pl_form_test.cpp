@@ -147,7 +147,7 @@ protected:
 
 TEST_F(FuturesStopPLFormTest, LongPositionTriggersAndPercentagesFollowEachOther)
 {
-    FuturesStopPLSettingsFormState form;
+    FuturesStopPLSettingsFormWidgetState form;
     form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::fixed, position("LONG", "10"));
     form.start();
     EXPECT_EQ(form.pResult(), q("--"));
@@ -181,7 +181,7 @@ TEST_F(FuturesStopPLFormTest, LongPositionTriggersAndPercentagesFollowEachOther)
 
 TEST_F(FuturesStopPLFormTest, ShortSideDashAndPriceKindChoice)
 {
-    FuturesStopPLSettingsFormState form;
+    FuturesStopPLSettingsFormWidgetState form;
     form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::all, position("SHORT", "10"));
     form.start();
     form.edit(int(T::p_trigger), q("101"));
@@ -206,7 +206,7 @@ TEST_F(FuturesStopPLFormTest, ShortSideDashAndPriceKindChoice)
 
 TEST_F(FuturesStopPLFormTest, PartialQuantityIsClampedAndConfirmPointsAtWhatIsMissing)
 {
-    FuturesStopPLSettingsFormState form;
+    FuturesStopPLSettingsFormWidgetState form;
     form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::fixed, position("LONG", "8"));
     form.start();
     ASSERT_TRUE(waitUntil([&] { return form.amounts() == q("8"); })) << "the whole position at 100 %";
@@ -222,7 +222,7 @@ TEST_F(FuturesStopPLFormTest, PartialQuantityIsClampedAndConfirmPointsAtWhatIsMi
     EXPECT_EQ(form.sliderPercent(), 100);
     // Both triggers blank: the message, then the TP order price is focused.
     int focused = -2;
-    QObject::connect(&form, &FuturesStopPLSettingsFormState::focusRequested, [&](int t) { focused = t; });
+    QObject::connect(&form, &FuturesStopPLSettingsFormWidgetState::focusRequested, [&](int t) { focused = t; });
     EventBus::eventBus().fire(FuturesStopPLConfirmEvent{});
     ASSERT_TRUE(waitUntil([&] { return focused != -2; }));
     EXPECT_EQ(focused, int(T::p_delegate));
@@ -239,7 +239,7 @@ TEST_F(FuturesStopPLFormTest, ReopenedOrderFormDerivesFromTheSlot)
     auto& rx = stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::order);
     rx.set(rx().copyWith({.isProfitDelegateMarket = false, .pTriggerPrice = q("110"), .pDelegatePrice = q("109")}));
     futuresStateProvider(KlineMarketType::uType).apply({.orderType = FuturesOrderType::LIMIT, .priceInputValue = q("100")});
-    FuturesStopPLSettingsFormState form;
+    FuturesStopPLSettingsFormWidgetState form;
     form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::order, std::nullopt);
     form.start();
     EXPECT_EQ(form.pTrigger(), q("110"));

@@ -22,10 +22,10 @@ bool blank(const QString& t) { return t.trimmed().isEmpty(); }
 QString text(double v) { return DoubleDecimal::decimal(v).toPlainString(true); }
 } // namespace
 
-FuturesStopPLSettingsFormState::FuturesStopPLSettingsFormState(QObject* parent) : QObject(parent) {}
-FuturesStopPLSettingsFormState::~FuturesStopPLSettingsFormState() = default;
+FuturesStopPLSettingsFormWidgetState::FuturesStopPLSettingsFormWidgetState(QObject* parent) : QObject(parent) {}
+FuturesStopPLSettingsFormWidgetState::~FuturesStopPLSettingsFormWidgetState() = default;
 
-void FuturesStopPLSettingsFormState::setup(KlineMarketType coinType, FuturesStopPLSettingsTabType tab,
+void FuturesStopPLSettingsFormWidgetState::setup(KlineMarketType coinType, FuturesStopPLSettingsTabType tab,
                                            std::optional<FuturesPositionModel> position)
 {
     _coinType = coinType;
@@ -34,24 +34,24 @@ void FuturesStopPLSettingsFormState::setup(KlineMarketType coinType, FuturesStop
     emit setupChanged();
 }
 
-void FuturesStopPLSettingsFormState::setCoinType(int v)
+void FuturesStopPLSettingsFormWidgetState::setCoinType(int v)
 {
     _coinType = KlineMarketType(v);
     emit setupChanged();
 }
 
-void FuturesStopPLSettingsFormState::setTabType(int v)
+void FuturesStopPLSettingsFormWidgetState::setTabType(int v)
 {
     _tab = FuturesStopPLSettingsTabType(v);
     emit setupChanged();
 }
 
-QVariantMap FuturesStopPLSettingsFormState::positionMap() const
+QVariantMap FuturesStopPLSettingsFormWidgetState::positionMap() const
 {
     return _position ? _position->toMap().toVariantMap() : QVariantMap{};
 }
 
-void FuturesStopPLSettingsFormState::setPositionMap(const QVariantMap& m)
+void FuturesStopPLSettingsFormWidgetState::setPositionMap(const QVariantMap& m)
 {
     if (m.isEmpty())
         _position.reset();
@@ -60,46 +60,46 @@ void FuturesStopPLSettingsFormState::setPositionMap(const QVariantMap& m)
     emit setupChanged();
 }
 
-FuturesStopPLState FuturesStopPLSettingsFormState::slot() const { return stopPLProvider(_coinType, _tab)(); }
+FuturesStopPLState FuturesStopPLSettingsFormWidgetState::slot() const { return stopPLProvider(_coinType, _tab)(); }
 
-void FuturesStopPLSettingsFormState::updateSlot(const FuturesStopPLState::Copy& c)
+void FuturesStopPLSettingsFormWidgetState::updateSlot(const FuturesStopPLState::Copy& c)
 {
     auto& rx = stopPLProvider(_coinType, _tab);
     rx.set(rx().copyWith(c));
 }
 
-bool FuturesStopPLSettingsFormState::isLong() const
+bool FuturesStopPLSettingsFormWidgetState::isLong() const
 {
     if (_tab == FuturesStopPLSettingsTabType::order)
         return slot().isBuyLong;
     return !_position || FuturesPositionModelEx::isLong(*_position);
 }
 
-FuturesSymbolModel FuturesStopPLSettingsFormState::symbol() const
+FuturesSymbolModel FuturesStopPLSettingsFormWidgetState::symbol() const
 {
     if (_tab == FuturesStopPLSettingsTabType::order || !_position)
         return futuresStateProvider(_coinType).state().symbolM;
     return FuturesDataCenter::getSymbolModel(_coinType, _position->symbol);
 }
 
-int FuturesStopPLSettingsFormState::countPrecision() const
+int FuturesStopPLSettingsFormWidgetState::countPrecision() const
 {
     return FuturesDataCenter::getCountPrecision(_coinType, symbol());
 }
 
-QString FuturesStopPLSettingsFormState::priceUnit() const { return FuturesSymbolModelEx::priceUnit(symbol()); }
+QString FuturesStopPLSettingsFormWidgetState::priceUnit() const { return FuturesSymbolModelEx::priceUnit(symbol()); }
 
-QString FuturesStopPLSettingsFormState::amountUnit() const
+QString FuturesStopPLSettingsFormWidgetState::amountUnit() const
 {
     return FuturesTypeEx::amountsUnit(_coinType, symbol(), futuresStateProvider(_coinType).state().unitType);
 }
 
-QString FuturesStopPLSettingsFormState::priceTypeTitle() const
+QString FuturesStopPLSettingsFormWidgetState::priceTypeTitle() const
 {
     return LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(_priceType));
 }
 
-QString FuturesStopPLSettingsFormState::orderPrice() const
+QString FuturesStopPLSettingsFormWidgetState::orderPrice() const
 {
     if (_tab != FuturesStopPLSettingsTabType::order)
         return _position && !_position->entryPrice.isEmpty() ? _position->entryPrice : QStringLiteral("0");
@@ -109,12 +109,12 @@ QString FuturesStopPLSettingsFormState::orderPrice() const
     return s.priceInputValue;
 }
 
-qint64 FuturesStopPLSettingsFormState::positionSize() const
+qint64 FuturesStopPLSettingsFormWidgetState::positionSize() const
 {
     return _position ? dec(_position->positionSize).truncate(0).toPlainString().toLongLong() : 0;
 }
 
-qint64 FuturesStopPLSettingsFormState::zhang() const
+qint64 FuturesStopPLSettingsFormWidgetState::zhang() const
 {
     switch (_tab) {
     case FuturesStopPLSettingsTabType::all:
@@ -131,7 +131,7 @@ qint64 FuturesStopPLSettingsFormState::zhang() const
     return 0;
 }
 
-QString FuturesStopPLSettingsFormState::mathFloatPL(bool isProfit) const
+QString FuturesStopPLSettingsFormWidgetState::mathFloatPL(bool isProfit) const
 {
     const bool market = isProfit ? _pMarketSelected : _lMarketSelected;
     const QString exit = isProfit ? input(market ? T::p_trigger : T::p_delegate)
@@ -141,7 +141,7 @@ QString FuturesStopPLSettingsFormState::mathFloatPL(bool isProfit) const
                              FuturesSymbolModelEx::coinPrecision(s));
 }
 
-QString FuturesStopPLSettingsFormState::footer(bool isProfit) const
+QString FuturesStopPLSettingsFormWidgetState::footer(bool isProfit) const
 {
     const FuturesSymbolModel s = symbol();
     return M::footerText(M::footerParts(_priceType, input(isProfit ? T::p_trigger : T::l_trigger),
@@ -149,15 +149,15 @@ QString FuturesStopPLSettingsFormState::footer(bool isProfit) const
                                         isProfit ? _pResult : _lResult, FuturesSymbolModelEx::coinUnit(s)));
 }
 
-QString FuturesStopPLSettingsFormState::pFooter() const { return footer(true); }
-QString FuturesStopPLSettingsFormState::lFooter() const { return footer(false); }
+QString FuturesStopPLSettingsFormWidgetState::pFooter() const { return footer(true); }
+QString FuturesStopPLSettingsFormWidgetState::lFooter() const { return footer(false); }
 
-bool FuturesStopPLSettingsFormState::negativeOnly(FuturesStopPLInputType t) const
+bool FuturesStopPLSettingsFormWidgetState::negativeOnly(FuturesStopPLInputType t) const
 {
     return (t == T::p_updown && !isLong()) || (t == T::l_updown && isLong());
 }
 
-void FuturesStopPLSettingsFormState::setInput(FuturesStopPLInputType t, const QString& text)
+void FuturesStopPLSettingsFormWidgetState::setInput(FuturesStopPLInputType t, const QString& text)
 {
     if (_inputs[size_t(t)] == text)
         return;
@@ -172,14 +172,14 @@ void FuturesStopPLSettingsFormState::setInput(FuturesStopPLInputType t, const QS
     emit inputsChanged();
 }
 
-void FuturesStopPLSettingsFormState::start()
+void FuturesStopPLSettingsFormWidgetState::start()
 {
     if (_started)
         return;
     _started = true;
     std::weak_ptr<int> alive = _alive;
     // The stored kind arrives after the slot's and overrides it.
-    [](FuturesStopPLSettingsFormState* self, std::weak_ptr<int> alive) -> QCoro::Task<> {
+    [](FuturesStopPLSettingsFormWidgetState* self, std::weak_ptr<int> alive) -> QCoro::Task<> {
         const auto code = co_await LocalDataStore::getInt(kPriceKindKey);
         if (alive.expired() || self->_kindChosen)
             co_return;
@@ -215,7 +215,7 @@ void FuturesStopPLSettingsFormState::start()
     emit resultsChanged();
 }
 
-void FuturesStopPLSettingsFormState::edit(int type, const QString& text)
+void FuturesStopPLSettingsFormWidgetState::edit(int type, const QString& text)
 {
     const auto t = FuturesStopPLInputType(type);
     QString value = text;
@@ -235,7 +235,7 @@ void FuturesStopPLSettingsFormState::edit(int type, const QString& text)
     inputValueChanged(t, value);
 }
 
-void FuturesStopPLSettingsFormState::inputValueChanged(FuturesStopPLInputType type, const QString& text)
+void FuturesStopPLSettingsFormWidgetState::inputValueChanged(FuturesStopPLInputType type, const QString& text)
 {
     const FuturesSymbolModel s = symbol();
     const QString e = orderPrice();
@@ -307,7 +307,7 @@ void FuturesStopPLSettingsFormState::inputValueChanged(FuturesStopPLInputType ty
     refreshConfirm();
 }
 
-void FuturesStopPLSettingsFormState::refreshConfirm()
+void FuturesStopPLSettingsFormWidgetState::refreshConfirm()
 {
     const bool enabled = !blank(input(T::amounts)) && !_pError && !_lError
                          && (!blank(input(T::p_trigger)) || !blank(input(T::l_trigger)));
@@ -319,7 +319,7 @@ void FuturesStopPLSettingsFormState::refreshConfirm()
         _onConfirmEnabledChanged(enabled);
 }
 
-void FuturesStopPLSettingsFormState::toggleProfitMarket()
+void FuturesStopPLSettingsFormWidgetState::toggleProfitMarket()
 {
     _pMarketSelected = !_pMarketSelected;
     updateSlot({.isProfitDelegateMarket = _pMarketSelected});
@@ -329,7 +329,7 @@ void FuturesStopPLSettingsFormState::toggleProfitMarket()
     inputValueChanged(T::p_delegate, input(T::p_delegate));
 }
 
-void FuturesStopPLSettingsFormState::toggleLossMarket()
+void FuturesStopPLSettingsFormWidgetState::toggleLossMarket()
 {
     _lMarketSelected = !_lMarketSelected;
     updateSlot({.isLossDelegateMarket = _lMarketSelected});
@@ -339,7 +339,7 @@ void FuturesStopPLSettingsFormState::toggleLossMarket()
     inputValueChanged(T::l_delegate, input(T::l_delegate));
 }
 
-void FuturesStopPLSettingsFormState::choosePriceType(int row)
+void FuturesStopPLSettingsFormWidgetState::choosePriceType(int row)
 {
     _kindChosen = true;
     _priceType = CoinSelectedPriceEx::fromInt(row).value_or(CoinSelectedPrice::MARK);
@@ -356,7 +356,7 @@ void FuturesStopPLSettingsFormState::choosePriceType(int row)
     refreshConfirm();
 }
 
-void FuturesStopPLSettingsFormState::clearInput()
+void FuturesStopPLSettingsFormWidgetState::clearInput()
 {
     for (T t : {T::p_trigger, T::p_updown, T::l_trigger, T::l_updown})
         setInput(t, {});
@@ -367,7 +367,7 @@ void FuturesStopPLSettingsFormState::clearInput()
     });
 }
 
-void FuturesStopPLSettingsFormState::focusChanged(int type, bool hasFocus)
+void FuturesStopPLSettingsFormWidgetState::focusChanged(int type, bool hasFocus)
 {
     const auto t = FuturesStopPLInputType(type);
     const QString text = input(t);
@@ -406,7 +406,7 @@ void FuturesStopPLSettingsFormState::focusChanged(int type, bool hasFocus)
     }
 }
 
-void FuturesStopPLSettingsFormState::sliderMoved(int percent)
+void FuturesStopPLSettingsFormWidgetState::sliderMoved(int percent)
 {
     _sliderPercent = percent > 0 ? percent : 0;
     updateSliderAmountsText();
@@ -414,7 +414,7 @@ void FuturesStopPLSettingsFormState::sliderMoved(int percent)
     inputValueChanged(T::amounts, input(T::amounts));
 }
 
-void FuturesStopPLSettingsFormState::updateMaxAmounts()
+void FuturesStopPLSettingsFormWidgetState::updateMaxAmounts()
 {
     if (!_position)
         return;
@@ -427,12 +427,12 @@ void FuturesStopPLSettingsFormState::updateMaxAmounts()
                                                 st.unitType, positionSize());
 }
 
-QString FuturesStopPLSettingsFormState::maxAmountsText() const
+QString FuturesStopPLSettingsFormWidgetState::maxAmountsText() const
 {
     return DecimalEx::formatString(dec(_maxAmounts), countPrecision());
 }
 
-void FuturesStopPLSettingsFormState::refreshMaxAmounts()
+void FuturesStopPLSettingsFormWidgetState::refreshMaxAmounts()
 {
     if (_tab != FuturesStopPLSettingsTabType::fixed)
         return;
@@ -440,7 +440,7 @@ void FuturesStopPLSettingsFormState::refreshMaxAmounts()
     emit inputsChanged();
 }
 
-void FuturesStopPLSettingsFormState::updateSliderAmountsText()
+void FuturesStopPLSettingsFormWidgetState::updateSliderAmountsText()
 {
     const int precision = countPrecision();
     const Decimal pct = DoubleDecimal::decimal(_sliderPercent);
@@ -452,7 +452,7 @@ void FuturesStopPLSettingsFormState::updateSliderAmountsText()
     emit inputsChanged();
 }
 
-int FuturesStopPLSettingsFormState::onConfirm()
+int FuturesStopPLSettingsFormWidgetState::onConfirm()
 {
     auto focus = [this](T t) {
         const bool hidden = (t == T::p_delegate || t == T::l_delegate) && !showOrderPrice();

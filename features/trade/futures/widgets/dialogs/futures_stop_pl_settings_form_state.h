@@ -17,7 +17,7 @@
 
 enum class FuturesStopPLInputType { p_trigger, p_delegate, p_updown, l_trigger, l_delegate, l_updown, amounts };
 
-class FuturesStopPLSettingsFormState : public QObject
+class FuturesStopPLSettingsFormWidgetState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int coinType READ coinType WRITE setCoinType NOTIFY setupChanged)
@@ -54,8 +54,8 @@ class FuturesStopPLSettingsFormState : public QObject
     Q_PROPERTY(bool confirmEnabled READ confirmEnabled NOTIFY confirmEnabledChanged)
 
 public:
-    explicit FuturesStopPLSettingsFormState(QObject* parent = nullptr);
-    ~FuturesStopPLSettingsFormState() override;
+    explicit FuturesStopPLSettingsFormWidgetState(QObject* parent = nullptr);
+    ~FuturesStopPLSettingsFormWidgetState() override;
 
     void setup(KlineMarketType coinType, FuturesStopPLSettingsTabType tab, std::optional<FuturesPositionModel> position);
     /// Reads the slot and the stored price kind; runs once the setup is given.

@@ -6,6 +6,7 @@ import App
 Item {
     id: root
     objectName: "spotKlineAddPriceWidget"
+    readonly property FuturesOrderLayoutWidgetState layoutState: FuturesOrderLayoutWidgetState {}
     implicitWidth: 375
     implicitHeight: column.implicitHeight + ScreenUtil.w(24) + ScreenUtil.w(32)
 

@@ -10,7 +10,7 @@ ColumnLayout {
     property int marketType: 2
     property int tabType: 0
     property var position: ({})
-    property FuturesStopPLSettingsFormState form: FuturesStopPLSettingsFormState {
+    property FuturesStopPLSettingsFormWidgetState form: FuturesStopPLSettingsFormWidgetState {
         coinType: root.marketType
         tabType: root.tabType
         position: root.position

@@ -7,7 +7,7 @@ Item {
     id: root
     objectName: "futuresPositionPage"
     property int marketType: 2
-    property FuturesPositionPageState pageState: FuturesPositionPageState { marketType: root.marketType }
+    property FuturesPositionPageWidgetState pageState: FuturesPositionPageWidgetState { marketType: root.marketType }
     signal symbolTapped(string symbol)
     signal closeTapped(int index)
     signal marginTapped(int index)

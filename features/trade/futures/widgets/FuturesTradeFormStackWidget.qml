@@ -9,7 +9,7 @@ ColumnLayout {
     id: root
     objectName: "futuresOrderForm"
     property int marketType: 2
-    property FuturesOrderFormState form: FuturesOrderFormState { marketType: root.marketType }
+    property FuturesTradeFormStackWidgetState form: FuturesTradeFormStackWidgetState { marketType: root.marketType }
     readonly property var t: form.texts
     readonly property bool opening: form.orderSide === 0
     readonly property bool limit: form.orderType === 1

@@ -10,46 +10,12 @@ Rectangle {
     property int marketType: 2
     /// The form stands left of the book: the funding header aligns to the end.
     property bool formOnLeft: true
-    property FuturesOrderBookColumnState book: FuturesOrderBookColumnState {
+    property FuturesTradeBookStackWidgetState book: FuturesTradeBookStackWidgetState {
         marketType: root.marketType
         rowsPerSide: Math.max(0, Math.floor(((root.height - 153) / 2) / root.rowHeight))
     }
-    readonly property real rowHeight: 20
+    readonly property real rowHeight: ScreenUtil.h(20)
     color: AppTheme.colors.bgCommonPrimary
-
-    function tint(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
-
-    component BookRow: Item {
-        id: row
-        property var entry
-        property bool ask
-        property int index
-        Layout.fillWidth: true
-        Layout.preferredHeight: root.rowHeight
-        Rectangle {
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: parent.width * (row.entry ? row.entry.ratio : 0)
-            color: root.tint(row.ask ? AppTheme.colors.negative : AppTheme.colors.positive, 0.12)
-            Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
-        }
-        Text {
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: row.entry ? row.entry.price : "--"
-            font.pointSize: ScreenUtil.spFont(11)
-            color: row.ask ? AppTheme.colors.negative : AppTheme.colors.positive
-        }
-        Text {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            text: row.entry ? row.entry.amount : "--"
-            font.pointSize: ScreenUtil.spFont(11)
-            color: AppTheme.colors.textSecondary
-        }
-        MouseArea { anchors.fill: parent; onClicked: root.book.tapRow(row.ask, row.index) }
-    }
 
     ColumnLayout {
     anchors.fill: parent
@@ -96,9 +62,12 @@ Rectangle {
         }
     }
     Item { Layout.preferredHeight: 4 }
-    Repeater {
-        model: root.book.asks
-        delegate: BookRow { required property var modelData; required property int index; entry: modelData; ask: true; objectName: "futuresAsk_" + index }
+    FuturesTradeBookCellWidget {
+        Layout.fillWidth: true
+        rows: root.book.asks
+        ask: true
+        displayMode: root.book.displayMode
+        onRowTapped: (index) => root.book.tapRow(true, index)
     }
     Item { Layout.fillHeight: root.book.displayMode === 0; Layout.preferredHeight: 2 }
     // Last and mark price.
@@ -124,9 +93,12 @@ Rectangle {
         }
     }
     Item { Layout.fillHeight: root.book.displayMode === 0; Layout.preferredHeight: 2 }
-    Repeater {
-        model: root.book.bids
-        delegate: BookRow { required property var modelData; required property int index; entry: modelData; ask: false; objectName: "futuresBid_" + index }
+    FuturesTradeBookCellWidget {
+        Layout.fillWidth: true
+        rows: root.book.bids
+        ask: false
+        displayMode: root.book.displayMode
+        onRowTapped: (index) => root.book.tapRow(false, index)
     }
     Item { Layout.preferredHeight: 15 }
     RowLayout {

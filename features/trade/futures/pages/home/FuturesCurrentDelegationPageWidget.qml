@@ -8,7 +8,7 @@ Item {
     id: root
     objectName: "futuresCurrentDelegationPage"
     property int marketType: 2
-    property FuturesCurrentDelegationPageState pageState: FuturesCurrentDelegationPageState { marketType: root.marketType }
+    property FuturesCurrentDelegationPageWidgetState pageState: FuturesCurrentDelegationPageWidgetState { marketType: root.marketType }
     signal symbolChanged(string symbol)
     signal afterCancelAll()
     implicitWidth: 375
@@ -98,45 +98,13 @@ Item {
         }
         Repeater {
             model: root.pageState.rows
-            delegate: Rectangle {
-                id: cell
+            delegate: FuturesCurrentCell {
                 required property var modelData
                 required property int index
-                objectName: "orderCell_" + index
                 Layout.fillWidth: true
-                Layout.preferredHeight: cellColumn.implicitHeight + 24
-                color: AppTheme.colors.bgCommonPrimary
-                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
-                ColumnLayout {
-                    id: cellColumn
-                    x: 16; y: 12
-                    width: parent.width - 32
-                    spacing: 8
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Text { text: cell.modelData.name; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
-                        Text { text: cell.modelData.typeSide; font.pointSize: ScreenUtil.spFont(11); color: cell.modelData.sideRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive }
-                        Item { Layout.fillWidth: true }
-                        Rectangle {
-                            objectName: "orderCancel_" + cell.index
-                            implicitWidth: cancelText.implicitWidth + 20
-                            implicitHeight: 24
-                            radius: 12
-                            color: "transparent"
-                            border.width: 1
-                            border.color: AppTheme.colors.dividerColor
-                            Text { id: cancelText; anchors.centerIn: parent; text: Lt.text("spot_cancel_order"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
-                            TapHandler { onTapped: root.pageState.cancel(cell.index) }
-                        }
-                    }
-                    Text { text: cell.modelData.time; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textTertiary }
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Text { text: cell.modelData.price; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
-                        Item { Layout.fillWidth: true }
-                        Text { text: cell.modelData.quantity; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
-                    }
-                }
+                order: modelData
+                cellIndex: index
+                onCancelTapped: root.pageState.cancel(index)
             }
         }
     }

@@ -9,7 +9,7 @@ Rectangle {
     property int marketType: 2
     property bool isBuy: true
     property bool noPrompt: false
-    property FuturesOrderConfirmState sheet: FuturesOrderConfirmState { marketType: root.marketType; isBuy: root.isBuy }
+    property FuturesOrderConfirmDialogState sheet: FuturesOrderConfirmDialogState { marketType: root.marketType; isBuy: root.isBuy }
     implicitWidth: 375
     implicitHeight: column.implicitHeight + 32
     color: AppTheme.colors.pageSecondary

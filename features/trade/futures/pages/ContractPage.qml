@@ -8,7 +8,7 @@ Rectangle {
     objectName: "contractTabPage"
     property string title: Lt.text("tab_contract")
     property bool showBack: false
-    property FuturesContractTabState tabState: FuturesContractTabState {
+    property ContractPageState tabState: ContractPageState {
         onScreen: root.onScreen
     }
     color: AppTheme.colors.bgCommonPrimary

@@ -8,7 +8,7 @@ Item {
     id: root
     objectName: "futuresCurrentTrackingPage"
     property int marketType: 2
-    property FuturesCurrentTrackingPageState pageState: FuturesCurrentTrackingPageState { marketType: root.marketType }
+    property FuturesCurrentTrackingPageWidgetState pageState: FuturesCurrentTrackingPageWidgetState { marketType: root.marketType }
     signal symbolTapped(string symbol)
     implicitWidth: 375
     implicitHeight: column.implicitHeight

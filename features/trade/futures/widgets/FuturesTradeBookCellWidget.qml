@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import App
+
+// The levels of one side of the futures book: price, amount and a depth bar behind each row.
+Column {
+    id: root
+    objectName: root.ask ? "futuresBookAsks" : "futuresBookBids"
+    property var rows: []
+    property bool ask: true
+    property int displayMode: 0
+    readonly property FuturesTradeBookCellWidgetState cellState: FuturesTradeBookCellWidgetState {}
+    signal rowTapped(int index)
+
+    function tint(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
+
+    Repeater {
+        model: root.rows
+        delegate: Item {
+            id: row
+            required property var modelData
+            required property int index
+            objectName: (root.ask ? "futuresAsk_" : "futuresBid_") + index
+            width: root.width
+            height: root.cellState.rowHeight
+            Rectangle {
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: parent.width * (row.modelData ? row.modelData.ratio : 0)
+                color: root.tint(root.ask ? AppTheme.colors.negative : AppTheme.colors.positive, 0.12)
+                Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+            }
+            Text {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.modelData ? row.modelData.price : "--"
+                font.pointSize: ScreenUtil.spFont(11)
+                color: root.ask ? AppTheme.colors.negative : AppTheme.colors.positive
+            }
+            Text {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.modelData ? row.modelData.amount : "--"
+                font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textSecondary
+            }
+            MouseArea { anchors.fill: parent; onClicked: root.rowTapped(row.index) }
+        }
+    }
+}
