@@ -3,6 +3,7 @@
 #include "features/trade/common/models/app_info_manager.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -249,6 +250,8 @@ QString removeGroupingSeparator(const QString& text, const QString& sep)
 
 QString doubleSubmit(const QString& text, const QString& sep)
 {
+    if (sep == u'.')
+        return text;
     const qsizetype at = sep.isEmpty() ? -1 : text.indexOf(sep);
     if (at < 0)
         return text;
@@ -270,10 +273,18 @@ std::optional<QString> shortestText(double value)
 
 std::optional<QString> toDecimalString(double value, const DecimalFormat& format)
 {
-    const auto text = shortestText(value);
-    if (!text)
+    // The shortest digits that read back as the value, straight into a decimal: the same value the
+    // shortest text gives, without a text to build and check (book rows format many per update).
+    if (!std::isfinite(value))
         return std::nullopt;
-    return StringExt::toDecimalString(*text, format);
+    char digits[64];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    if (error != std::errc())
+        return std::nullopt;
+    const auto exact = Decimal::parse(std::string_view(digits, std::size_t(end - digits)));
+    if (!exact)
+        return std::nullopt;
+    return StringExt::toDecimalString(*exact, format);
 }
 
 QString toAbbreviationString(double x, int scale, const AbbreviationOptions& o)

@@ -3,6 +3,7 @@
 #include "features/trade/common/utils/dateformat.h"
 #include "tests/support/virtual_time.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +91,21 @@ TEST(DecimalStringFormat, DoublesGoThroughTheirShortestText)
     EXPECT_EQ(NumExt::toDecimalString(0.0000001).value(), QStringLiteral("0.0000001"));
     EXPECT_FALSE(NumExt::toDecimalString(std::nan("")).has_value());
     EXPECT_FALSE(NumExt::toDecimalString(INFINITY).has_value());
+
+    // A double formats as its shortest text would, in every mode and scale, at the far ends too.
+    const double values[] = {0.1 + 0.2, 650.125, -650.125, 1e21, 1.5e-7, 123456789.98765432, -0.0, 0.0,
+                             5e-324, 1.7976931348623157e308, 4.35, 2.675, 99999.99999, -1e-20};
+    for (const double v : values) {
+        for (const RoundingMode mode : {RoundingMode::floor, RoundingMode::ceil, RoundingMode::round}) {
+            for (const int scale : {0, 2, 8, 18}) {
+                DecimalFormat f;
+                f.mode = mode;
+                f.scale = scale;
+                const auto viaText = StringExt::toDecimalString(QString::number(v, 'g', QLocale::FloatingPointShortest), f);
+                EXPECT_EQ(NumExt::toDecimalString(v, f), viaText) << v << " scale " << scale << " mode " << int(mode);
+            }
+        }
+    }
 }
 
 TEST(DecimalStringFormat, Abbreviates)
