@@ -2,6 +2,8 @@
 #include "sandbox/src/futures/sandbox_futures_orders.h"
 #include "sandbox/src/sandbox_server.h"
 
+#include <QTest>
+#include <QWebSocket>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,5 +214,33 @@ TEST_F(SandboxFuturesTradingTest, UnpinnedTheSimulatorMovesTheMarkAndTheProfitOf
         moved = e().markPrice(q("btc_usdt")) != first && !e().unrealisedPnl(p).isZero();
     }
     EXPECT_TRUE(moved);
+}
+} // namespace
+
+namespace {
+TEST_F(SandboxFuturesTradingTest, PrivateEventsReachOnlyTheSocketsFollowingThem)
+{
+    ASSERT_TRUE(server->start(0));
+    QWebSocket follower, stranger;
+    QStringList heard, overheard;
+    QObject::connect(&follower, &QWebSocket::textMessageReceived, [&](const QString& t) { heard << t; });
+    QObject::connect(&stranger, &QWebSocket::textMessageReceived, [&](const QString& t) { overheard << t; });
+    follower.open(server->wsUrl(SandboxSocketKind::FuturesPrivate));
+    stranger.open(server->wsUrl(SandboxSocketKind::FuturesPrivate));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return follower.state() == QAbstractSocket::ConnectedState && stranger.state() == QAbstractSocket::ConnectedState;
+    }, 5000));
+    follower.sendTextMessage(q(R"({"method":"SUBSCRIBE","params":["profit@key","position@key","balance@key"]})"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->subscriptions(SandboxSocketKind::FuturesPrivate).contains(q("profit@key")); }, 5000));
+    ASSERT_TRUE(e().open(A::Ordinary, q("btc_usdt"), S::Long, Decimal(10), d("60000"), true));
+    ASSERT_TRUE(ok(call("POST", "/entrust/create-profit", {{"symbol", q("btc_usdt")}, {"positionSide", q("LONG")}, {"closeType", q("ALL")},
+                                                            {"triggerPriceType", q("MARK_PRICE")}, {"triggerProfitPrice", q("61000")}})));
+    // The profit, position and balance events, then a ping's answer on both sockets.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() >= 3; }, 5000));
+    stranger.sendTextMessage(q("ping"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overheard.contains(q("pong")); }, 5000));
+    overheard.removeAll(q("pong"));
+    EXPECT_TRUE(overheard.isEmpty()) << overheard.join(u'\n').toStdString();
+    EXPECT_TRUE(heard.front().startsWith(q(R"x({"event":"profit")x"))) << heard.front().toStdString();
 }
 } // namespace
