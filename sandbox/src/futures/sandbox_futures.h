@@ -11,6 +11,9 @@ void registerSandboxFutures(SandboxServer& server);
 void registerSandboxFuturesRest(SandboxServer& server);
 /// Orders, reduce orders, close-all, margin, TP/SL, cancels and their private pushes (called by the above).
 void registerSandboxFuturesTrading(SandboxServer& server);
+/// A position as the private socket and the position list show it: with its whole-position TP/SL
+/// and the part resting reduce orders hold.
+nlohmann::ordered_json sandboxFuturesPositionJson(const SandboxFuturesEngine::Position& p);
 /// Fills, TP/SL firing and liquidation at the engine's current prices, without moving them.
 void stepSandboxFuturesTrading(SandboxServer& server);
 /// How often funding is collected (8 hours unless a test or a run asks for less).

@@ -32,6 +32,8 @@ void SandboxFuturesEngine::reset()
     _mark.clear();
     _index.clear();
     _isolatedMode.clear();
+    _pinned.clear();
+    _orderMargin.clear();
 }
 
 std::vector<SandboxFuturesEngine::Contract> SandboxFuturesEngine::defaultContracts(qint64 nowMs)
@@ -299,7 +301,7 @@ void SandboxFuturesEngine::syncFromSimulator(const MarketSimulator& sim)
 {
     for (const Contract& c : _contracts) {
         const MarketSimulator::Instrument* inst = sim.find(c.base + QStringLiteral("_usdt"));
-        if (!inst)
+        if (!inst || _pinned.count(c.symbol))
             continue;
         const Decimal last = Decimal::fromUnscaled(inst->price, inst->priceScale);
         // The index trails the last price by a hair; the mark sits between them.
@@ -308,6 +310,43 @@ void SandboxFuturesEngine::syncFromSimulator(const MarketSimulator& sim)
         _index[c.symbol] = index;
         _mark[c.symbol] = mark;
     }
+}
+
+void SandboxFuturesEngine::pinPrices(const QString& symbol, bool pinned)
+{
+    if (pinned)
+        _pinned[symbol] = true;
+    else
+        _pinned.erase(symbol);
+}
+
+void SandboxFuturesEngine::setOrderMargin(Account a, const QString& coin, const Decimal& amount)
+{
+    _orderMargin[{int(a), coin.toUpper()}] = amount;
+}
+
+Decimal SandboxFuturesEngine::orderMargin(Account a, const QString& coin) const
+{
+    const auto it = _orderMargin.find({int(a), coin.toUpper()});
+    return it == _orderMargin.end() ? Decimal() : it->second;
+}
+
+int SandboxFuturesEngine::adlRank(const Position& p) const
+{
+    const Contract* c = contract(p.symbol);
+    if (!c || !p.size.isPositive())
+        return 0;
+    const Decimal margin = p.isolated ? p.isolatedMargin : div(notionalAtEntry(p, *c), Decimal(p.leverage));
+    const Decimal pnl = unrealisedPnl(p);
+    if (!margin.isPositive() || !pnl.isPositive())
+        return 1;
+    const Decimal score = div(pnl, margin) * Decimal(p.leverage);
+    int rank = 1;
+    for (const char* step : {"0.5", "2", "5", "10"}) {
+        if (score >= d(step))
+            ++rank;
+    }
+    return rank;
 }
 
 Decimal SandboxFuturesEngine::unrealisedPnl(const Position& p) const
@@ -445,7 +484,8 @@ nlohmann::ordered_json SandboxFuturesEngine::balanceJson(Account a, const QStrin
         const Contract* c = contract(p.symbol);
         crossInitial += div(notionalAtEntry(p, *c), Decimal(p.leverage));
     });
-    Decimal available = w - iso - crossInitial + crossPnl(a, coin);
+    const Decimal frozen = orderMargin(a, coin);
+    Decimal available = w - iso - crossInitial - frozen + crossPnl(a, coin);
     if (available.isNegative())
         available = Decimal();
     j["coin"] = str(coin.toLower());
@@ -453,7 +493,7 @@ nlohmann::ordered_json SandboxFuturesEngine::balanceJson(Account a, const QStrin
     j["availableBalance"] = str(available.setScale(8, Decimal::Rounding::Down));
     j["isolatedMargin"] = str(iso);
     j["crossedMargin"] = str(crossInitial.setScale(8, Decimal::Rounding::Up));
-    j["openOrderMarginFrozen"] = "0";
+    j["openOrderMarginFrozen"] = str(frozen.setScale(8, Decimal::Rounding::Up));
     j["bonus"] = a == Account::Bonus ? str(w) : std::string("0");
     j["coupon"] = "0";
     return j;

@@ -112,8 +112,16 @@ public:
     void setIndexPrice(const QString& symbol, const Decimal& price);
     Decimal markPrice(const QString& symbol) const;
     Decimal indexPrice(const QString& symbol) const;
-    /// Mark and index prices of every contract from the simulator's last prices.
+    /// Mark and index prices of every contract from the simulator's last prices, except those pinned.
     void syncFromSimulator(const MarketSimulator& sim);
+    /// A pinned contract keeps the mark and index set by hand (tests); the simulator no longer moves them.
+    void pinPrices(const QString& symbol, bool pinned);
+    /// The margin resting opening orders hold back from the coin's available balance.
+    void setOrderMargin(Account account, const QString& coin, const Decimal& amount);
+    Decimal orderMargin(Account account, const QString& coin) const;
+    /// The position's place in the auto-deleveraging queue, 1 (last) to 5 (first): profit over margin
+    /// times leverage, so profitable, highly leveraged positions go first.
+    int adlRank(const Position& p) const;
 
     Decimal unrealisedPnl(const Position& p) const;
     Decimal maintenanceMargin(const Position& p) const;
@@ -145,4 +153,6 @@ private:
     std::map<std::tuple<int, QString, int>, qint64> _leverage;
     std::map<QString, Decimal> _mark, _index;
     std::map<QString, bool> _isolatedMode;
+    std::map<QString, bool> _pinned;
+    std::map<std::pair<int, QString>, Decimal> _orderMargin;
 };

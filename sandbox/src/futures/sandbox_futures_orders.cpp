@@ -45,8 +45,13 @@ struct Book
 {
     std::vector<SandboxFuturesOrder> open;
     std::map<QString, std::optional<Decimal>> priceOverride;
-    /// TP/SL carried by a position: (symbol, long) -> (take-profit, stop-loss).
-    std::map<std::pair<QString, bool>, std::pair<Decimal, Decimal>> positionStops;
+    /// TP/SL carried by a position: (symbol, long) -> its triggers and their price kind.
+    struct Stops
+    {
+        Decimal tp, sl;
+        QString priceType;
+    };
+    std::map<std::pair<QString, bool>, Stops> positionStops;
     qint64 nextId = 8100000001;
 };
 
@@ -89,10 +94,10 @@ Decimal lastPrice(SandboxServer& srv, const Engine::Contract& c)
     return inst ? Decimal::fromString(MarketSimulator::formatScaled(inst->price, inst->priceScale)) : Decimal();
 }
 
+// The mark and index of a contract whose last price a test set stay where the test put them.
 Decimal priceOfKind(SandboxServer& srv, const Engine::Contract& c, const QString& kind)
 {
-    const bool overridden = book().priceOverride.count(c.symbol) && book().priceOverride[c.symbol];
-    if (overridden || kind.startsWith(QLatin1String("LATEST")))
+    if (kind.startsWith(QLatin1String("LATEST")))
         return lastPrice(srv, c);
     Engine& e = sandboxFuturesEngine();
     e.syncFromSimulator(srv.simulator());
@@ -153,16 +158,61 @@ json orderJson(const SandboxFuturesOrder& o, const QString& state, qint64 execut
     return j;
 }
 
+// The margin resting opening limit orders hold, per margin coin, as the balance shows it.
+void refreshOrderMargin()
+{
+    Engine& e = sandboxFuturesEngine();
+    std::map<QString, Decimal> frozen;
+    for (const auto& c : e.contracts())
+        frozen[c.marginCoin()];
+    for (const auto& o : book().open) {
+        const auto* c = e.contract(o.symbol);
+        if (!c || !o.opens() || o.kind != QLatin1String("LIMIT"))
+            continue;
+        const Decimal value = notional(*c, o.qty, o.price);
+        const qint64 lev = e.leverage(Engine::Account::Ordinary, c->symbol, sideOf(o.longSide));
+        frozen[c->marginCoin()] += value.divide(Decimal(lev), 12, Decimal::Rounding::Up) + value * kTakerFee;
+    }
+    for (const auto& [coin, amount] : frozen)
+        e.setOrderMargin(Engine::Account::Ordinary, coin, amount);
+}
+
+// After an order rests or leaves the book: the position's closable size and the balance's frozen margin moved.
+void pushBookChange(SandboxServer& srv, const SandboxFuturesOrder& o)
+{
+    refreshOrderMargin();
+    const Engine& e = sandboxFuturesEngine();
+    const auto* c = e.contract(o.symbol);
+    if (!c)
+        return;
+    if (const auto* p = held(c->symbol, o.longSide))
+        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("position"), sandboxFuturesPositionJson(*p));
+    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("balance"), e.balanceJson(Engine::Account::Ordinary, c->marginCoin()));
+}
+
 void pushAccount(SandboxServer& srv, const Engine::Contract& c, const SandboxFuturesOrder& o)
 {
+    refreshOrderMargin();
     const Engine& e = sandboxFuturesEngine();
     if (const auto* p = held(c.symbol, o.longSide)) {
-        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("position"), e.positionJson(*p));
+        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("position"), sandboxFuturesPositionJson(*p));
     } else {
         Engine::Position gone{c.symbol, sideOf(o.longSide), Engine::Account::Ordinary, e.isolatedMode(c.symbol), 1, {}, {}, {}};
         srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("position"), e.positionJson(gone));
     }
     srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("balance"), e.balanceJson(Engine::Account::Ordinary, c.marginCoin()));
+}
+
+// A cancelled order is pushed and joins the finished orders.
+void cancelled(SandboxServer& srv, const SandboxFuturesOrder& o)
+{
+    json j = orderJson(o, QStringLiteral("CANCELED"), 0, {});
+    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), j);
+    if (o.kind != QLatin1String("LIMIT") && o.kind != QLatin1String("MARKET"))
+        return;
+    j["orderId"] = o.id;
+    j["forceClose"] = false;
+    sandboxFuturesHistory().addOrder(o.api, j, {});
 }
 
 // Fills the whole order at price: opens or reduces the position, charges the fee and pushes.
@@ -178,11 +228,17 @@ void fill(SandboxServer& srv, const SandboxFuturesOrder& o, const Decimal& price
     if (o.opens()) {
         e.open(a, c->symbol, sideOf(o.longSide), Decimal(o.qty), price, e.isolatedMode(c->symbol), std::nullopt, srv.nowMs());
         if (!o.profitTrigger.isZero() || !o.stopTrigger.isZero())
-            book().positionStops[{c->symbol, o.longSide}] = {o.profitTrigger, o.stopTrigger};
+            book().positionStops[{c->symbol, o.longSide}] = {o.profitTrigger, o.stopTrigger, o.triggerPriceType};
     } else {
-        profit = e.close(a, c->symbol, sideOf(o.longSide), Decimal(o.qty), price).value_or(Decimal());
+        const auto closed = e.close(a, c->symbol, sideOf(o.longSide), Decimal(o.qty), price);
+        if (!closed) {
+            // Nothing left to reduce (liquidated meanwhile): the order goes, no fee is charged.
+            cancelled(srv, o);
+            return;
+        }
+        profit = *closed;
         if (!held(c->symbol, o.longSide))
-            book().positionStops.erase({c->symbol, o.longSide});
+            cancelSandboxFuturesReduceOrders(srv, c->symbol, o.longSide);
     }
     e.setWallet(a, c->marginCoin(), e.wallet(a, c->marginCoin()) - fee);
     json finished = orderJson(o, QStringLiteral("FILLED"), o.qty, price);
@@ -200,18 +256,6 @@ void fill(SandboxServer& srv, const SandboxFuturesOrder& o, const Decimal& price
            {"fee", str(fee)}, {"taker", taker}, {"timestamp", srv.nowMs()}};
     srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("trade"), t);
     pushAccount(srv, *c, o);
-}
-
-// A cancelled order is pushed and joins the finished orders.
-void cancelled(SandboxServer& srv, const SandboxFuturesOrder& o)
-{
-    json j = orderJson(o, QStringLiteral("CANCELED"), 0, {});
-    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), j);
-    if (o.kind != QLatin1String("LIMIT") && o.kind != QLatin1String("MARKET"))
-        return;
-    j["orderId"] = o.id;
-    j["forceClose"] = false;
-    sandboxFuturesHistory().addOrder(o.api, j, {});
 }
 
 bool crosses(const SandboxFuturesOrder& o, const Decimal& last)
@@ -281,7 +325,11 @@ SandboxFuturesOrder orderOf(SandboxServer& srv, const Base& b, const SandboxRequ
 void installBase(SandboxServer& srv, const Base& b)
 {
     const QString trade = u'/' + b.api + QStringLiteral("/trade");
-    srv.addRoute("POST", trade + QStringLiteral("/order/create"), [&srv, b](const SandboxRequest& r) {
+    // The bonus position's fast close is the trading book's: this book holds ordinary orders only.
+    const SandboxHandler bonusClose = srv.route("POST", trade + QStringLiteral("/order/create"));
+    srv.addRoute("POST", trade + QStringLiteral("/order/create"), [&srv, b, bonusClose](const SandboxRequest& r) {
+        if (bonusClose && param(r, "welfareClose") == QLatin1String("true"))
+            return bonusClose(r);
         SandboxFuturesOrder o = orderOf(srv, b, r);
         o.market = param(r, "orderType") == QLatin1String("MARKET");
         o.kind = o.market ? QStringLiteral("MARKET") : QStringLiteral("LIMIT");
@@ -306,6 +354,7 @@ void installBase(SandboxServer& srv, const Base& b)
         } else {
             book().open.push_back(o);
             srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), orderJson(o, QStringLiteral("NEW"), 0, {}));
+            pushBookChange(srv, o);
         }
         return SandboxReply::okJson(std::to_string(o.id));
     });
@@ -371,6 +420,7 @@ void installBase(SandboxServer& srv, const Base& b)
         const SandboxFuturesOrder o = *it;
         open.erase(it);
         cancelled(srv, o);
+        pushBookChange(srv, o);
         return SandboxReply::okJson(true);
     };
     // Open orders are the resting ones with the history's seeded ones; finished orders are the
@@ -395,6 +445,7 @@ void installBase(SandboxServer& srv, const Base& b)
             const SandboxFuturesOrder o = *it;
             it = open.erase(it);
             cancelled(srv, o);
+            pushBookChange(srv, o);
         }
         sandboxFuturesHistory().cancelOpen(b.api, symbol);
         // Reduce orders resting in the trading book go too.
@@ -523,7 +574,44 @@ const std::vector<SandboxFuturesOrder>& sandboxFuturesOpenOrders()
 
 void setSandboxFuturesPrice(const QString& symbol, std::optional<Decimal> price)
 {
+    // The mark and index follow the set price until a test moves them apart.
+    Engine& e = sandboxFuturesEngine();
+    if (price) {
+        e.setMarkPrice(symbol, *price);
+        e.setIndexPrice(symbol, *price);
+    }
+    e.pinPrices(symbol, price.has_value());
     book().priceOverride[symbol] = std::move(price);
+}
+
+Decimal sandboxFuturesLastPrice(SandboxServer& srv, const QString& symbol)
+{
+    const auto* c = sandboxFuturesEngine().contract(symbol);
+    return c ? lastPrice(srv, *c) : Decimal();
+}
+
+qint64 sandboxFuturesRestingCloseQty(const QString& symbol, bool longSide)
+{
+    return restingCloseQty(symbol, longSide);
+}
+
+void cancelSandboxFuturesReduceOrders(SandboxServer& srv, const QString& symbol, bool longSide)
+{
+    auto& open = book().open;
+    std::vector<SandboxFuturesOrder> gone;
+    for (auto it = open.begin(); it != open.end();) {
+        if (it->symbol == symbol && it->longSide == longSide && !it->opens()) {
+            gone.push_back(*it);
+            it = open.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& o : gone)
+        cancelled(srv, o);
+    if (!gone.empty())
+        pushBookChange(srv, gone.front());
+    book().positionStops.erase({symbol, longSide});
 }
 
 void matchSandboxFuturesOrders(SandboxServer& srv)
@@ -556,6 +644,7 @@ void matchSandboxFuturesOrders(SandboxServer& srv)
             keep.push_back(placed);
     }
     book().open = std::move(keep);
+    refreshOrderMargin();
     for (const auto& [o, price] : filled)
         fill(srv, o, price, o.kind != QLatin1String("LIMIT"));
     // A position's TP/SL closes it at market once the last price reaches either trigger.
@@ -566,9 +655,11 @@ void matchSandboxFuturesOrders(SandboxServer& srv)
         if (!p)
             continue;
         const Decimal last = lastPrice(srv, *c);
-        const auto& [tp, sl] = prices;
-        const bool hitTp = !tp.isZero() && (key.second ? last >= tp : last <= tp);
-        const bool hitSl = !sl.isZero() && (key.second ? last <= sl : last >= sl);
+        const Decimal now = priceOfKind(srv, *c, prices.priceType);
+        const Decimal& tp = prices.tp;
+        const Decimal& sl = prices.sl;
+        const bool hitTp = !tp.isZero() && (key.second ? now >= tp : now <= tp);
+        const bool hitSl = !sl.isZero() && (key.second ? now <= sl : now >= sl);
         if (!hitTp && !hitSl)
             continue;
         SandboxFuturesOrder close;

@@ -34,7 +34,14 @@ struct SandboxFuturesOrder
 void registerSandboxFuturesOrders(SandboxServer& server);
 /// Open limit orders, then pending trigger and trailing orders.
 const std::vector<SandboxFuturesOrder>& sandboxFuturesOpenOrders();
-/// The price a contract matches at instead of the simulator's (tests); none goes back to it.
+/// The price a contract matches at instead of the simulator's (tests); its mark and index take it too
+/// and stay where a test puts them. None goes back to the simulator.
 void setSandboxFuturesPrice(const QString& symbol, std::optional<Decimal> price);
 /// Fills what the current prices cross (run on every simulator step).
 void matchSandboxFuturesOrders(SandboxServer& server);
+/// The last price a contract matches at: the one a test set, else the simulator's.
+Decimal sandboxFuturesLastPrice(SandboxServer& server, const QString& symbol);
+/// The contracts resting reduce orders of an ordinary position would close.
+qint64 sandboxFuturesRestingCloseQty(const QString& symbol, bool longSide);
+/// Cancels the reduce orders and TP/SL of a position that is gone (liquidated).
+void cancelSandboxFuturesReduceOrders(SandboxServer& server, const QString& symbol, bool longSide);

@@ -8,6 +8,7 @@
 #include <QUrlQuery>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 using json = nlohmann::ordered_json;
@@ -292,13 +293,19 @@ void installBase(SandboxServer& srv, const Base& b)
         return SandboxReply::okJson(out);
     });
     srv.addRoute("GET", trade + QStringLiteral("/position/adl"), [b](const SandboxRequest&) {
-        json items = json::array();
+        // One record per held contract; a side not held has rank 0.
+        std::map<QString, std::pair<int, int>> ranks;
         const auto& e = sandboxFuturesEngine();
         for (const auto& p : e.positions()) {
             const auto* c = e.contract(p.symbol);
-            if (c && ofBase(*c, b))
-                items.push_back({{"symbol", str(p.symbol)}, {"longQuantile", 2}, {"shortQuantile", 1}});
+            if (!c || !ofBase(*c, b) || p.account != SandboxFuturesEngine::Account::Ordinary)
+                continue;
+            auto& r = ranks[p.symbol];
+            (p.side == SandboxFuturesEngine::Side::Long ? r.first : r.second) = e.adlRank(p);
         }
+        json items = json::array();
+        for (const auto& [symbol, r] : ranks)
+            items.push_back({{"symbol", str(symbol)}, {"longQuantile", r.first}, {"shortQuantile", r.second}});
         return SandboxReply::okJson(paged(items));
     });
     for (const char* path : {"/order/list", "/entrust/profit-list"}) {

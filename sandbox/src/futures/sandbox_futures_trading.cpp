@@ -4,6 +4,8 @@
 // lists, liquidation on each simulator step, and the private pushes of every change.
 #include "sandbox/src/futures/sandbox_futures.h"
 
+#include "sandbox/src/futures/sandbox_futures_orders.h"
+
 #include "sandbox/src/sandbox_json.h"
 #include "sandbox/src/sandbox_server.h"
 
@@ -77,17 +79,24 @@ Engine::Side sideOf(const QString& positionSide)
     return positionSide == QLatin1String("SHORT") ? Engine::Side::Short : Engine::Side::Long;
 }
 
+// Only to the sockets following that event: a signed-out or unsubscribed socket hears nothing private.
 void pushUser(SandboxServer& srv, const char* event, const json& data)
 {
-    json frame = json::object();
-    frame["event"] = event;
-    frame["data"] = data;
-    srv.sendText(SandboxSocketKind::FuturesPrivate, sandboxDump(frame));
+    srv.push(SandboxSocketKind::FuturesPrivate, QString::fromLatin1(event), data);
 }
 
 json positionJson(const Engine::Position& p, const QString& api)
 {
     json j = sandboxFuturesEngine().positionJson(p);
+    if (p.account == Engine::Account::Ordinary) {
+        // Resting reduce orders hold part of the position: what is left to close shrinks.
+        const qint64 resting = sandboxFuturesRestingCloseQty(p.symbol, p.side == Engine::Side::Long);
+        Decimal free = p.size - Decimal(resting);
+        if (free.isNegative())
+            free = Decimal();
+        j["closeOrderSize"] = std::to_string(resting);
+        j["availableCloseSize"] = free.toStdString();
+    }
     for (const StopPL& s : books()[api].stops) {
         if (s.closeType == QLatin1String("ALL") && s.symbol == p.symbol && sideOf(s.positionSide) == p.side
             && s.account == p.account) {
@@ -144,6 +153,8 @@ void fill(SandboxServer& srv, const QString& api, const QString& symbol, const Q
     const Engine::Side side = sideOf(positionSide);
     if (closes(orderSide, positionSide)) {
         e.reduce(a, symbol, side, qty, price);
+        if (!e.position(a, symbol, side) && a == Engine::Account::Ordinary)
+            cancelSandboxFuturesReduceOrders(srv, symbol, side == Engine::Side::Long);
     } else {
         const Engine::Position* held = e.position(a, symbol, side);
         // A new ordinary position is isolated (its margin can be adjusted); bonus funds hold cross.
@@ -158,12 +169,8 @@ Decimal triggerPrice(SandboxServer& srv, const QString& symbol, const QString& k
     Engine& e = sandboxFuturesEngine();
     if (kind == QLatin1String("INDEX_PRICE"))
         return e.indexPrice(symbol);
-    if (kind == QLatin1String("LATEST_PRICE")) {
-        if (const Engine::Contract* c = e.contract(symbol)) {
-            if (const auto* inst = srv.simulator().find(c->base + QStringLiteral("_usdt")))
-                return Decimal::fromUnscaled(inst->price, inst->priceScale);
-        }
-    }
+    if (kind == QLatin1String("LATEST_PRICE"))
+        return sandboxFuturesLastPrice(srv, symbol);
     return e.markPrice(symbol);
 }
 
@@ -205,14 +212,18 @@ void step(SandboxServer& srv, const Api& a)
         const Decimal qty = s.closeType == QLatin1String("ALL") ? p->size : Decimal::fromString(s.qty);
         b.stops.erase(b.stops.begin() + long(i));
         pushUser(srv, "profit", stopJson(s, "TRIGGERED"));
+        // A fired TP/SL closes at market: the last price, whichever price kind fired it.
+        const Decimal last = sandboxFuturesLastPrice(srv, s.symbol);
         fill(srv, a.api, s.symbol, isLong ? QStringLiteral("SELL") : QStringLiteral("BUY"), s.positionSide, s.account,
-             qty, tpHit ? s.tp : s.sl);
+             qty, last.isPositive() ? last : now);
     }
 }
 
 void liquidate(SandboxServer& srv)
 {
     for (const Engine::Liquidation& l : sandboxFuturesEngine().checkLiquidations()) {
+        if (l.account == Engine::Account::Ordinary)
+            cancelSandboxFuturesReduceOrders(srv, l.symbol, l.side == Engine::Side::Long);
         for (const Api& a : {Api{QStringLiteral("v1/future-u"), true, false}, Api{QStringLiteral("dapi"), false, false},
                              Api{QStringLiteral("fapp-mock/fapi"), true, true}, Api{QStringLiteral("fapp-mock/dapi"), false, true}}) {
             const Engine::Contract* c = sandboxFuturesEngine().contract(l.symbol);
@@ -273,6 +284,8 @@ void install(SandboxServer& srv, const Api& a)
             if (!c || !ofApi(*c, a) || (!only.isEmpty() && p.symbol != only))
                 continue;
             e.reduce(p.account, p.symbol, p.side, p.size, e.markPrice(p.symbol));
+            if (p.account == Engine::Account::Ordinary)
+                cancelSandboxFuturesReduceOrders(srv, p.symbol, p.side == Engine::Side::Long);
             pushPosition(srv, api, p.symbol, p.side, p.account);
         }
         return SandboxReply::okJson(json(true));
@@ -403,6 +416,17 @@ void install(SandboxServer& srv, const Api& a)
     });
 }
 } // namespace
+
+json sandboxFuturesPositionJson(const Engine::Position& p)
+{
+    const Engine::Contract* c = sandboxFuturesEngine().contract(p.symbol);
+    for (const Api& a : {Api{QStringLiteral("v1/future-u"), true, false}, Api{QStringLiteral("dapi"), false, false},
+                         Api{QStringLiteral("fapp-mock/fapi"), true, true}, Api{QStringLiteral("fapp-mock/dapi"), false, true}}) {
+        if (c && ofApi(*c, a))
+            return positionJson(p, a.api);
+    }
+    return sandboxFuturesEngine().positionJson(p);
+}
 
 void registerSandboxFuturesTrading(SandboxServer& server)
 {
