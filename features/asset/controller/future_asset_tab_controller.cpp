@@ -291,13 +291,5 @@ QVariantList FutureAssetTabController::cards() const
 
 QVariantMap FutureAssetTabController::pledgeTexts() const
 {
-    const AiPledgeAccountOverviewData d = _pledge.value_or(AiPledgeAccountOverviewData());
-    return {{"pledged", pledgeNum(d.vevozPledgeAsset)},
-            {"available", pledgeNum(d.availablePledgeAsset)},
-            {"buffer", pledgeNum(d.riskBufferAsset)},
-            {"used", pledgeNum(d.usedPledgeAsset)},
-            {"utilization", pledgePercent(d.utilizationRate)},
-            {"peak", pledgePercent(d.maxUtilizationRate)},
-            {"pnl", pledgeSignedNum(d.vevozPnl)},
-            {"pnlNegative", pledgeNegative(d.vevozPnl)}};
+    return pledgeCardTexts(_pledge.value_or(AiPledgeAccountOverviewData()));
 }

@@ -2,6 +2,7 @@
 
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
+#include "features/asset/models/account_balance_models.h"
 
 #include <cmath>
 
@@ -125,6 +126,18 @@ QString pledgeSignedNum(const QString& text)
 bool pledgeNegative(const QString& text)
 {
     return toDouble(text) < 0;
+}
+
+QVariantMap pledgeCardTexts(const AiPledgeAccountOverviewData& d)
+{
+    return {{QStringLiteral("pledged"), pledgeNum(d.vevozPledgeAsset)},
+            {QStringLiteral("available"), pledgeNum(d.availablePledgeAsset)},
+            {QStringLiteral("buffer"), pledgeNum(d.riskBufferAsset)},
+            {QStringLiteral("used"), pledgeNum(d.usedPledgeAsset)},
+            {QStringLiteral("utilization"), pledgePercent(d.utilizationRate)},
+            {QStringLiteral("peak"), pledgePercent(d.maxUtilizationRate)},
+            {QStringLiteral("pnl"), pledgeSignedNum(d.vevozPnl)},
+            {QStringLiteral("pnlNegative"), pledgeNegative(d.vevozPnl)}};
 }
 
 QString formatWithThousands(qint64 n)

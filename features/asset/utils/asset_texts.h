@@ -9,7 +9,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
+
+struct AiPledgeAccountOverviewData;
 
 namespace asset_texts {
 
@@ -44,6 +47,8 @@ QString pledgeNum(const QString& text);
 QString pledgePercent(const QString& text);
 QString pledgeSignedNum(const QString& text);
 bool pledgeNegative(const QString& text);
+/// The pledge card's texts: {pledged, available, buffer, used, utilization, peak, pnl, pnlNegative}.
+QVariantMap pledgeCardTexts(const AiPledgeAccountOverviewData& overview);
 
 /// Digits grouped by "," in thousands (a non-negative integer).
 QString formatWithThousands(qint64 n);

@@ -66,6 +66,7 @@ SandboxAsset::Book& SandboxAsset::book(qint64 userId)
         b.futuresWallet = Decimal::fromString("2500");
         b.futuresUnrealized = Decimal::fromString("-12.3456");
         b.futuresBonus = Decimal::fromString("5");
+        b.futuresBonusUsed = Decimal::fromString("15");
         b.futuresOpen = true;
         b.pledgeSigned = true;
         b.firstDeposit = true;
@@ -273,7 +274,23 @@ void SandboxAsset::installRoutes()
         const auto id = user(r);
         if (!id)
             return unauthorized();
-        return SandboxReply::ok(QJsonObject{{"currentAvailableGrant", book(*id).futuresBonus.toString().toDouble()}});
+        const Book& b = book(*id);
+        const double available = b.futuresBonus.toString().toDouble();
+        const double used = b.futuresBonusUsed.toString().toDouble();
+        const bool granted = available > 0 || used > 0;
+        QJsonObject summary{{"accountId", *id},
+                            {"currentAvailableGrant", available},
+                            {"historicalTotalGrant", available + used},
+                            {"grantAmountTotal", available + used},
+                            {"usedAmount", used},
+                            {"coverableLoss", available},
+                            {"ownFundAmount", b.futuresWallet.toString().toDouble()},
+                            {"status", available > 0 ? "AVAILABLE" : granted ? "USED_UP" : "UNAVAILABLE"},
+                            {"checkPassed", granted},
+                            {"currency", "USDT"}};
+        if (available > 0)
+            summary.insert("remainingDays", 12);
+        return SandboxReply::ok(summary);
     });
 
     srv.addRoute("GET", QStringLiteral("/v1/invest-pledge/account/overview"), [this, user](const SandboxRequest& r) {

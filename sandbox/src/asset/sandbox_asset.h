@@ -34,6 +34,7 @@ public:
     {
         std::map<QString, Decimal> accountUsdt; ///< "FINANCE", "INVEST", "ravu_CARD", "VISA"
         Decimal futuresWallet, futuresUnrealized, futuresBonus;
+        Decimal futuresBonusUsed; ///< trial bonus spent on fees and losses so far
         bool futuresOpen = false;
         bool pledgeSigned = false;
         bool firstDeposit = false;

@@ -5,6 +5,8 @@
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 
+#include <QJsonObject>
+
 class TradeSocketTest : public NetworkTest
 {
 protected:
@@ -16,6 +18,31 @@ protected:
         SpotTickerCacheManager::resetForTest();
         QTest::qWait(20);
         NetworkTest::TearDown();
+    }
+
+    /// The network fixture's user, who is no sandbox account: the account routes the futures body
+    /// asks beside the futures ones (trial bonus, pledge overview and notice) answer it as an
+    /// account without bonus or pledge where they would refuse it, instead of signing it out.
+    UserService* signIn()
+    {
+        UserService* user = NetworkTest::signIn();
+        const QList<std::pair<QString, QJsonValue>> defaults = {
+            {QStringLiteral("/v1/future-u/user/grant/display"), QJsonObject{{"currentAvailableGrant", 0}}},
+            {QStringLiteral("/v1/invest-pledge/account/overview"), QJsonObject()},
+            {QStringLiteral("/v1/invest-pledge/registration/status"), false},
+        };
+        for (const auto& [path, answer] : defaults) {
+            const SandboxHandler own = sandbox().route("GET", path);
+            sandbox().addRoute("GET", path, [own, answer](const SandboxRequest& r) {
+                if (own) {
+                    SandboxReply reply = own(r);
+                    if (reply.status != 401)
+                        return reply;
+                }
+                return SandboxReply::ok(answer);
+            });
+        }
+        return user;
     }
 
     /// Text frames of a kind without the heartbeat.

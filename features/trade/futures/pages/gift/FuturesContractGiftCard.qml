@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import App
 
-// The trial bonus card of the futures trade screen; the header opens the detail page.
+// The trial bonus card of the futures trade screen; the header opens the detail page. Its columns
+// are fixed items, so a new summary only changes their texts (the trade body updates it in place).
 Rectangle {
     id: root
     objectName: "futuresContractGiftCard"
@@ -11,6 +12,32 @@ Rectangle {
     implicitHeight: column.implicitHeight + 24
     radius: 8
     color: AppTheme.colors.cardBg1
+
+    component Stat: Column {
+        id: stat
+        property string caption
+        property string value
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignTop
+        spacing: 4
+        Text {
+            width: stat.width
+            text: stat.caption
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            font.pointSize: ScreenUtil.spFont(11)
+            color: AppTheme.colors.textSecondary
+        }
+        Text {
+            width: stat.width
+            text: stat.value
+            elide: Text.ElideRight
+            font.pointSize: ScreenUtil.spFont(13)
+            font.weight: Font.Medium
+            color: AppTheme.colors.textPrimary
+        }
+    }
 
     ColumnLayout {
         id: column
@@ -23,6 +50,7 @@ Rectangle {
             Text {
                 Layout.fillWidth: true
                 text: root.info.title || ""
+                elide: Text.ElideRight
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.DemiBold
                 color: AppTheme.colors.textPrimary
@@ -48,38 +76,27 @@ Rectangle {
         }
         RowLayout {
             Layout.fillWidth: true
-            Repeater {
-                model: {
-                    const cols = [{"caption": Lt.text("futures_bonus_text_31"), "value": root.info.historical || "0.00"},
-                                  {"caption": Lt.text("futures_bonus_text_32"), "value": root.info.used || "0.00"},
-                                  {"caption": Lt.text("futures_bonus_text_33"), "value": "100%"}]
-                    if (root.info.showValidity)
-                        cols.push({"caption": Lt.text("ravu_card_expiry_date"), "value": root.info.validity})
-                    return cols
-                }
-                delegate: Column {
-                    required property int index
-                    required property var modelData
-                    objectName: "giftCardColumn_" + index
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    spacing: 4
-                    Text {
-                        width: parent.width
-                        text: modelData.caption
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        font.pointSize: ScreenUtil.spFont(11)
-                        color: AppTheme.colors.textSecondary
-                    }
-                    Text {
-                        width: parent.width
-                        text: modelData.value
-                        font.pointSize: ScreenUtil.spFont(13)
-                        font.weight: Font.Medium
-                        color: AppTheme.colors.textPrimary
-                    }
-                }
+            spacing: 8
+            Stat {
+                objectName: "giftCardColumn_0"
+                caption: Lt.text("futures_bonus_text_31")
+                value: root.info.historical || "0.00"
+            }
+            Stat {
+                objectName: "giftCardColumn_1"
+                caption: Lt.text("futures_bonus_text_32")
+                value: root.info.used || "0.00"
+            }
+            Stat {
+                objectName: "giftCardColumn_2"
+                caption: Lt.text("futures_bonus_text_33")
+                value: "100%"
+            }
+            Stat {
+                objectName: "giftCardColumn_3"
+                visible: root.info.showValidity === true
+                caption: Lt.text("ravu_card_expiry_date")
+                value: root.info.validity || "--"
             }
         }
         Text {

@@ -198,20 +198,10 @@ Item {
                             TapHandler { onTapped: root.pageState.openShareSheet(card.index) }
                         }
                         Item { Layout.fillWidth: true }
-                        Row {
+                        FuturesPositionStatusView {
                             objectName: "positionAdl_" + card.index
-                            spacing: 2
-                            Repeater {
-                                model: 5
-                                Rectangle {
-                                    required property int index
-                                    width: 2; height: 10
-                                    color: index < card.modelData.adlRank
-                                           ? (card.modelData.adlRank <= 2 ? AppTheme.colors.cyan3
-                                                                          : card.modelData.adlRank === 3 ? "#FF8F34" : "#FC495C")
-                                           : AppTheme.colors.switchFill
-                                }
-                            }
+                            level: card.modelData.adlRank
+                            onTapped: root.pageState.showAdlTips()
                         }
                     }
                     RowLayout {

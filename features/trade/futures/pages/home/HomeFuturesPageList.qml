@@ -51,6 +51,17 @@ Rectangle {
                 marketType: root.marketType
                 unclaimedCouponCount: root.body.unclaimedCouponCount
                 onChangeSymbol: (kind) => root.symbolTapped(kind)
+                onShowKlineChanged: (show) => root.body.setShowMiniKline(show)
+            }
+            // Built once; it follows its candles only while shown and on screen.
+            MiniKlineWidget {
+                objectName: "futuresMiniKline"
+                Layout.fillWidth: true
+                visible: root.body.showMiniKline && root.pageShown
+                controller: root.body.miniKline
+                marketType: root.body.marketWire
+                symbol: root.body.symbol
+                onPriceTap: (price) => root.body.onChartPriceTap(price)
             }
             Item {
                 id: formSlot
@@ -64,6 +75,29 @@ Rectangle {
                     font.pointSize: ScreenUtil.spFont(13)
                     color: AppTheme.colors.textTertiary
                 }
+            }
+            VeVozPledgeOverviewCard {
+                objectName: "futuresAiPledgeCard"
+                Layout.fillWidth: true
+                visible: root.body.showAiPledgeCard
+                texts: root.body.aiPledgeTexts
+                padLeft: 16
+                padRight: 16
+                padTop: 16
+                padBottom: 0
+                showHeader: false
+                showGuideButtons: false
+                isLoading: false
+            }
+            // One card for the body's life: a new summary only changes its texts.
+            FuturesContractGiftCard {
+                objectName: "futuresGiftCard"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.topMargin: root.body.showAiPledgeCard ? 12 : 16
+                visible: root.body.showGiftCard
+                info: root.body.giftCard
             }
             FuturesTabBar {
                 objectName: "futuresPanelTabs"

@@ -1,9 +1,11 @@
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
+#include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
 #include "sandbox/src/futures/sandbox_futures.h"
 
@@ -42,6 +44,47 @@ protected:
         ASSERT_TRUE(e.open(Engine::Account::Ordinary, q("btc_usdt"), Engine::Side::Long, Decimal(20), mark, true));
         ASSERT_TRUE(e.open(Engine::Account::Ordinary, q("btc_usdt"), Engine::Side::Short, Decimal(5), mark, false));
     }
+    // The card answers of the signed-in account, changed by the tests through the fields below.
+    void answerCards()
+    {
+        answer("/v1/future-u/user/account/info", [this] { return QJsonValue(QJsonObject{{"allowTrade", accountOpen}}); });
+        answer("/v1/invest-pledge/account/overview", [] {
+            return QJsonValue(QJsonObject{{"vevozPledgeAsset", "1260.75"}, {"availablePledgeAsset", "640.2"},
+                                          {"riskBufferAsset", "120"}, {"usedPledgeAsset", "500"},
+                                          {"utilizationRate", "0.4567"}, {"maxUtilizationRate", "0.8"},
+                                          {"vevozPnl", "-12.3456"}});
+        });
+        answer("/v1/invest-pledge/order/hasBeenPledged", [this] { return QJsonValue(pledged); });
+        answer("/v1/invest-pledge/registration/status", [] { return QJsonValue(true); });
+        answer("/v1/future-u/user/grant/display", [this] {
+            return QJsonValue(QJsonObject{{"currentAvailableGrant", grant}, {"historicalTotalGrant", grant * 2},
+                                          {"usedAmount", grant}, {"coverableLoss", 0}, {"remainingDays", 9},
+                                          {"status", "AVAILABLE"}});
+        });
+    }
+    void answer(const char* path, std::function<QJsonValue()> data)
+    {
+        sandbox().addRoute("GET", q(path), [data](const SandboxRequest&) { return SandboxReply::ok(data()); });
+    }
+    HomeFuturesPageListState* body()
+    {
+        return qobject_cast<HomeFuturesPageListState*>(
+            page().find<QObject>(q("homeFuturesPageList"))->property("body").value<QObject*>());
+    }
+    // The gap between an item and the one laid out above it.
+    qreal gapAbove(const char* name, const char* above)
+    {
+        QQuickItem* a = page().item(q(above));
+        return page().item(q(name))->y() - (a->y() + a->height());
+    }
+    bool loadBody()
+    {
+        return page().load(q("qrc:/App/features/trade/futures/pages/home/HomeFuturesPageList.qml"),
+                           {{q("width"), 375}, {q("height"), 1600}});
+    }
+    bool accountOpen = true, pledged = true;
+    double grant = 50;
+
     FuturesOrderModel order(qint64 id, const char* side, const char* state)
     {
         FuturesOrderModel o;
@@ -127,6 +170,94 @@ TEST_P(FuturesBodyScreens, SignedOutTheListsAreEmpty)
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesCurrentDelegationPageWidget.qml"), {{q("width"), 375}}));
     EXPECT_TRUE(page().item(q("ordersEmpty"))->isVisible());
     page().screenshot(shot(q("futures_orders_empty")));
+}
+
+TEST_P(FuturesBodyScreens, TheCardsShowBehindTheAccountGateAndChangeInPlace)
+{
+    holdPositions();
+    answerCards();
+    accountOpen = false;
+    ASSERT_TRUE(loadBody());
+    ASSERT_TRUE(page().waitFor([&] { return !sandbox().requests(q("/v1/future-u/user/account/info")).isEmpty(); }));
+    page().settle();
+    EXPECT_TRUE(sandbox().requests(q("/v1/invest-pledge/account/overview")).isEmpty()) << "a closed account asks nothing";
+    EXPECT_FALSE(page().shown(q("futuresAiPledgeCard")));
+    EXPECT_FALSE(page().shown(q("futuresGiftCard")));
+
+    accountOpen = true;
+    body()->onRefresh();
+    ASSERT_TRUE(page().waitFor([&] {
+        return page().shown(q("futuresAiPledgeCard")) && page().shown(q("futuresGiftCard")) && page().exists(q("positionAdl_1"));
+    }, 8000));
+    page().settle();
+    EXPECT_NEAR(gapAbove("futuresGiftCard", "futuresAiPledgeCard"), 12, 0.5);
+    EXPECT_EQ(page().text(q("giftCardAvailable")), q("50.00"));
+    EXPECT_EQ(page().text(q("pledgeAsset")), q("1260.75"));
+    page().screenshot(shot(q("futures_body_cards")));
+
+    // New figures reach the same card items; nothing is rebuilt.
+    QQuickItem* column = page().item(q("giftCardColumn_0"));
+    grant = 20;
+    body()->onRefresh();
+    ASSERT_TRUE(page().waitFor([&] { return page().text(q("giftCardAvailable")) == q("20.00"); }));
+    EXPECT_EQ(page().item(q("giftCardColumn_0")), column);
+
+    // Nothing pledged: the gift card alone, 16 below the order row; no bonus at all: no card.
+    pledged = false;
+    body()->onRefresh();
+    ASSERT_TRUE(page().waitFor([&] { return !page().shown(q("futuresAiPledgeCard")); }));
+    EXPECT_TRUE(page().waitFor([&] { return qAbs(gapAbove("futuresGiftCard", "orderFormSlot") - 16) < 0.5; }));
+    grant = 0;
+    body()->onRefresh();
+    ASSERT_TRUE(page().waitFor([&] { return !page().shown(q("futuresGiftCard")); }));
+}
+
+TEST_P(FuturesBodyScreens, TheMiniChartFollowsTheSwitchAndFillsOnlyALimitPrice)
+{
+    ASSERT_TRUE(loadBody());
+    ASSERT_TRUE(page().waitFor([&] { return n().state().symbolM.symbol == q("btc_usdt"); }));
+    EXPECT_FALSE(page().shown(q("futuresMiniKline")));
+    ASSERT_TRUE(page().tapShown(q("futuresHeadChart")));
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(q("futuresMiniKline")) != nullptr; }));
+    EXPECT_EQ(body()->miniKline()->symbol(), std::optional<QString>(q("btc_usdt")));
+    EXPECT_EQ(body()->miniKline()->marketType(), std::optional<QString>(body()->marketWire()));
+
+    n().updateOrderType(FuturesOrderType::MARKET);
+    const QString before = n().state().priceInputFillValue;
+    body()->onChartPriceTap(q("61234.5"));
+    EXPECT_EQ(n().state().priceInputFillValue, before) << "a market order takes no price";
+    n().updateOrderType(FuturesOrderType::LIMIT);
+    body()->onChartPriceTap(q("61234.5"));
+    EXPECT_EQ(n().state().priceInputFillValue, q("61234.5"));
+    page().settle();
+    page().screenshot(shot(q("futures_body_mini_kline")));
+
+    // The settings' switch hides it at once.
+    TradeMiniKlineController::find()->setFuturesShowKChartOnTradePage(false);
+    EXPECT_FALSE(page().shown(q("futuresMiniKline")));
+    TradeMiniKlineController::find()->setFuturesShowKChartOnTradePage(true);
+}
+
+TEST_P(FuturesBodyScreens, TheAdlBarsLightByLevel)
+{
+    struct Case
+    {
+        int level;
+        int lit;
+        QColor colour;
+    };
+    const AppColors& c = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    for (const Case& k : {Case{0, 0, c.switchFill()}, Case{2, 2, c.cyan3()}, Case{3, 3, c.orange3()},
+                          Case{5, 5, c.red3()}, Case{6, 0, c.switchFill()}}) {
+        ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/pages/home/FuturesPositionStatusView.qml"),
+                                {{q("level"), k.level}}));
+        for (int i = 0; i < 5; ++i) {
+            const QColor bar = page().item(q("futuresPositionStatusView_bar%1").arg(i))->property("color").value<QColor>();
+            EXPECT_EQ(bar, i < k.lit ? k.colour : c.switchFill()) << "level " << k.level << " bar " << i;
+        }
+        if (k.level == 3)
+            page().screenshot(shot(q("futures_adl_bars")));
+    }
 }
 
 } // namespace

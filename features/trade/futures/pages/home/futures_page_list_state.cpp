@@ -1,6 +1,13 @@
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 
 #include "common/service/user_service.h"
+#include "common/utils/preference_util.h"
+#include "features/ai/repository/ai_pledge_status.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/asset/utils/asset_texts.h"
+#include "features/trade/common/controller/trade_mini_kline_controller.h"
+#include "features/trade/futures/apis/futures_account_repository.h"
+#include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
 #include "common/widgets/tag_debouncer.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/local_data_store.h"
@@ -102,6 +109,21 @@ void HomeFuturesPageListState::start()
     _loader = std::make_unique<FuturesHomeLoader>(_marketType);
     _userRepository = std::make_unique<FuturesUserRepository>(_marketType, this);
     auto& n = notifier();
+    // The settings' chart switch shows or hides the mini chart at once.
+    _subscriptions.push_back(Subscription(connect(&TradeMiniKlineSwitch::instance(), &TradeMiniKlineSwitch::changed,
+                                                  this, &HomeFuturesPageListState::chartChanged)));
+    _subscriptions.push_back(n.select(FuturesStateField::tickerM, [this](const FuturesState& st) {
+        bool ok = false;
+        const double price = st.tickerM.c.toDouble(&ok);
+        if (ok && st.tickerM.s == symbol() && showMiniKline())
+            _miniKlineController.updateNewPrice(price);
+    }));
+    _subscriptions.push_back(n.select(FuturesStateField::markPriceM, [this](const FuturesState& st) {
+        bool ok = false;
+        const double price = st.markPriceM.p.toDouble(&ok);
+        if (ok && st.markPriceM.s == symbol() && showMiniKline())
+            _miniKlineController.updateMarkPrice(price);
+    }));
 
     if (auto* user = Get::tryFind<UserService>()) {
         auto first = std::make_shared<bool>(true);
@@ -138,6 +160,9 @@ void HomeFuturesPageListState::start()
         const bool open = (isSimulated(_marketType) ? s.simIsOpen : s.isOpen).value_or(false);
         if (open && !*was) {
             AppErrorZone::run(_userRepository->startUserFollow());
+            // The body's own account checks go on to the cards themselves.
+            if (!_storingAccountAnswer)
+                AppErrorZone::run(fetchCardData());
             AppErrorZone::run([](HomeFuturesPageListState* self, std::weak_ptr<int> alive) -> QCoro::Task<> {
                 co_await self->refreshAllSymbolList();
                 if (alive.expired())
@@ -156,7 +181,13 @@ void HomeFuturesPageListState::start()
         self->validOpenFutures();
         co_await self->loadDataOfAllSymbols();
     }(this, alive));
-    AppErrorZone::run(startUserFollowIfOpen());
+    // The cards ask after the account check, whose answer then spares their gate its own.
+    AppErrorZone::run([](HomeFuturesPageListState* self, std::weak_ptr<int> alive) -> QCoro::Task<> {
+        co_await self->startUserFollowIfOpen();
+        if (alive.expired())
+            co_return;
+        co_await self->fetchCardData();
+    }(this, alive));
     getPLStatus();
 }
 
@@ -173,7 +204,9 @@ QCoro::Task<> HomeFuturesPageListState::startUserFollowIfOpen()
     }
     if (alive.expired() || !open)
         co_return;
+    _storingAccountAnswer = true;
     KlineMarketTypeOpenFuture::setIsOpenFuture(_marketType, *open);
+    _storingAccountAnswer = false;
     if (*open && !_lifecycle.isInvisible())
         co_await _userRepository->startUserFollow();
 }
@@ -230,6 +263,7 @@ QCoro::Task<> HomeFuturesPageListState::loadSymbol(QString wanted)
 QCoro::Task<> HomeFuturesPageListState::loadSymbolModel(FuturesSymbolModel model)
 {
     _currentSymbolModel = model;
+    _miniKlineController.changeMiniKChartSymbol(marketWire(), model.symbol);
     emit symbolChanged();
     std::weak_ptr<int> alive = _alive;
     AppErrorZone::run(checkIsOpen(model));
@@ -286,6 +320,7 @@ void HomeFuturesPageListState::onRefresh()
         AppErrorZone::run(checkIsOpen(*_currentSymbolModel));
     AppErrorZone::run(refreshAllSymbolList());
     AppErrorZone::run(loadDataOfAllSymbols());
+    AppErrorZone::run(fetchCardData());
 }
 
 void HomeFuturesPageListState::setRefreshing(bool v)
@@ -484,6 +519,7 @@ void HomeFuturesPageListState::onSignedIn(bool in)
         onRefresh();
         return;
     }
+    clearCards();
     KlineMarketTypeOpenFuture::setIsOpenFuture(_marketType, false);
     KlineMarketTypeOpenFuture::setIsRefuseOpenFuture(_marketType, false);
     _userRepository->stopUserFollow();
@@ -493,6 +529,126 @@ void HomeFuturesPageListState::onSignedIn(bool in)
              .allLimitMarketEntrustList = QList<FuturesOrderModel>{},
              .allStopPLEntrustList = QList<FuturesOrderModel>{},
              .balanceModelList = QList<FuturesBalanceModel>{}});
+}
+
+bool HomeFuturesPageListState::showMiniKline() const
+{
+    return _showMiniKline && PreferenceUtil::getShowKChartOnTradePage();
+}
+
+void HomeFuturesPageListState::setShowMiniKline(bool show)
+{
+    if (_showMiniKline == show)
+        return;
+    _showMiniKline = show;
+    emit chartChanged();
+}
+
+void HomeFuturesPageListState::onChartPriceTap(const QString& price)
+{
+    if (price.isEmpty() || !PreferenceUtil::getClickInputPrice()
+        || notifier().state().orderType != FuturesOrderType::LIMIT)
+        return;
+    notifier().updatePriceInputFillValue(price, true);
+}
+
+void HomeFuturesPageListState::pulseChart(void (MiniKlineMarketController::*pulse)())
+{
+    // The hidden chart follows nothing; a positions pulse would make it load them.
+    if (showMiniKline())
+        (_miniKlineController.*pulse)();
+}
+
+void HomeFuturesPageListState::clearCards()
+{
+    ++_cardGeneration; // answers still on their way belong to what is cleared
+    _aiPledgeOverview.reset();
+    _aiPledgeHasBeenPledged = _aiPledgeRegistered = false;
+    _giftInfo.reset();
+    publishCards();
+}
+
+void HomeFuturesPageListState::publishCards()
+{
+    ShownCards next;
+    const bool in = signedIn();
+    next.pledge = in && _aiPledgeRegistered && _aiPledgeHasBeenPledged && _aiPledgeOverview.has_value();
+    next.gift = in && _giftInfo && _giftInfo->hasAny();
+    if (next.pledge)
+        next.pledgeTexts = asset_texts::pledgeCardTexts(*_aiPledgeOverview);
+    if (next.gift)
+        next.giftTexts = contract_gift_view::card(*_giftInfo);
+    // A refresh with the same figures leaves the cards as they are.
+    if (next == _shownCards)
+        return;
+    _shownCards = std::move(next);
+    emit cardDataChanged();
+}
+
+QCoro::Task<> HomeFuturesPageListState::fetchCardData()
+{
+    if (!_started)
+        co_return;
+    std::weak_ptr<int> alive = _alive;
+    const quint64 generation = ++_cardGeneration;
+    const std::function<bool()> current = [this, alive, generation] {
+        return !alive.expired() && generation == _cardGeneration;
+    };
+    if (!signedIn()) {
+        clearCards();
+        co_return;
+    }
+    if (KlineMarketTypeOpenFuture::isOpenFuture(_marketType) != true) {
+        std::optional<bool> open;
+        try {
+            open = co_await FuturesRepository(_marketType).isOpenFutures();
+        } catch (const std::exception& e) {
+            qCWarning(lcFuturesBody) << "account check for the cards failed:" << e.what();
+        }
+        if (!current())
+            co_return;
+        if (open) {
+            _storingAccountAnswer = true;
+            KlineMarketTypeOpenFuture::setIsOpenFuture(_marketType, *open);
+            _storingAccountAnswer = false;
+        }
+        if (open != true) {
+            clearCards();
+            co_return;
+        }
+    }
+    // Both started before either is awaited; each stores its answer as it comes.
+    auto pledge = [](HomeFuturesPageListState* self, std::function<bool()> current) -> QCoro::Task<> {
+        std::optional<AiPledgeAccountOverviewModel> overview;
+        try {
+            overview = co_await AssetRepository::instance().getAiPledgeAccountOverview();
+        } catch (const std::exception& e) {
+            qCWarning(lcFuturesBody) << "pledge overview not loaded:" << e.what();
+        }
+        if (!current())
+            co_return;
+        const AiPledgeStatus status = co_await ai_pledge_status::fetch();
+        if (!current())
+            co_return;
+        self->_aiPledgeOverview = overview ? overview->data : std::nullopt;
+        self->_aiPledgeHasBeenPledged = status.hasBeenPledged.value_or(false);
+        self->_aiPledgeRegistered = status.registered.value_or(false);
+        self->publishCards();
+    }(this, current);
+    auto gift = [](HomeFuturesPageListState* self, std::function<bool()> current) -> QCoro::Task<> {
+        std::optional<FuturesContractGiftInfo> info;
+        try {
+            info = co_await FuturesAccountRepository().getFutureGiftInfo(false);
+        } catch (const std::exception& e) {
+            qCWarning(lcFuturesBody) << "trial bonus not loaded:" << e.what();
+        }
+        if (!current())
+            co_return;
+        self->_giftInfo = info && info->hasAny() ? info : std::nullopt;
+        self->publishCards();
+    }(this, current);
+    co_await std::move(pledge);
+    co_await std::move(gift);
 }
 
 void HomeFuturesPageListState::onLifecycleEvent(int step) { onLifecycle(FuturesPageLifecycle(step)); }
@@ -531,10 +687,13 @@ void HomeFuturesPageListState::dispose()
 void HomeFuturesPageListState::didReceiveFuturesUserOrderData(const FuturesOrder& o)
 {
     FuturesUserEvents::applyOrder(notifier(), o);
+    pulseChart(&MiniKlineMarketController::updateFuturesOpenOrders);
+    pulseChart(&MiniKlineMarketController::updateFuturesHistoryOrders);
 }
 void HomeFuturesPageListState::didReceiveFuturesUserPositionData(const FuturesPosition& p)
 {
     FuturesUserEvents::applyPosition(notifier(), p, symbol());
+    pulseChart(&MiniKlineMarketController::updateFuturesPositions);
 }
 void HomeFuturesPageListState::didReceiveFuturesUserBalanceData(const FuturesBalance& b)
 {
@@ -547,6 +706,7 @@ void HomeFuturesPageListState::didReceiveFuturesUserProfitData(const FuturesProf
 void HomeFuturesPageListState::didReceiveFuturesUserEntrustData(const FuturesOrder& o)
 {
     FuturesUserEvents::applyEntrust(notifier(), o);
+    pulseChart(&MiniKlineMarketController::updateFuturesOpenOrders);
 }
 void HomeFuturesPageListState::didReceiveFuturesUserTrackEntrustData(const FuturesOrderModel& o)
 {

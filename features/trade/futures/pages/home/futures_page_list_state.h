@@ -3,15 +3,19 @@
 // kind's futures state with the contract's market data and the user's lists, follows the contract,
 // the position symbols and the private channels while shown, and merges every socket event into
 // the state. The order form and book of the body are another component's; the body only hosts them.
+#include "features/asset/models/account_balance_models.h"
 #include "features/trade/common/apis/user_repositories.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
+#include "features/trade/futures/models/futures_contract_gift.h"
 #include "features/trade/futures/notifier/futures_user_events.h"
+#include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "platform/core/clock.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 
@@ -28,6 +32,13 @@ class HomeFuturesPageListState : public QObject, public FuturesUserDelegate
     Q_PROPERTY(int unclaimedCouponCount READ unclaimedCouponCount NOTIFY cardsChanged)
     Q_PROPERTY(int positionCount READ positionCount NOTIFY listsChanged)
     Q_PROPERTY(int orderCount READ orderCount NOTIFY listsChanged)
+    Q_PROPERTY(QString marketWire READ marketWire NOTIFY symbolChanged)
+    Q_PROPERTY(MiniKlineMarketController* miniKline READ miniKline CONSTANT)
+    Q_PROPERTY(bool showMiniKline READ showMiniKline NOTIFY chartChanged)
+    Q_PROPERTY(bool showAiPledgeCard READ showAiPledgeCard NOTIFY cardDataChanged)
+    Q_PROPERTY(QVariantMap aiPledgeTexts READ aiPledgeTexts NOTIFY cardDataChanged)
+    Q_PROPERTY(bool showGiftCard READ showGiftCard NOTIFY cardDataChanged)
+    Q_PROPERTY(QVariantMap giftCard READ giftCard NOTIFY cardDataChanged)
 
 public:
     explicit HomeFuturesPageListState(QObject* parent = nullptr);
@@ -50,6 +61,19 @@ public:
     int positionCount() const;
     int orderCount() const;
     bool skipNextSymbolDetail() const { return _skipNextSymbolDetail; }
+    QString marketWire() const { return klineMarketTypeWire(_marketType); }
+    MiniKlineMarketController* miniKline() { return &_miniKlineController; }
+    /// The header's chart switch and the chart preference of the trade pages both on.
+    bool showMiniKline() const;
+    Q_INVOKABLE void setShowMiniKline(bool show);
+    /// A price tapped on the chart becomes the limit price while that preference is on.
+    Q_INVOKABLE void onChartPriceTap(const QString& price);
+    /// Signed in, the pledge notice signed, an AI order pledged and the overview loaded.
+    bool showAiPledgeCard() const { return _shownCards.pledge; }
+    QVariantMap aiPledgeTexts() const { return _shownCards.pledgeTexts; }
+    /// Signed in and some trial bonus granted, available, used or covering a loss.
+    bool showGiftCard() const { return _shownCards.gift; }
+    QVariantMap giftCard() const { return _shownCards.giftTexts; }
     FuturesHomeLoader& loader() { return *_loader; }
     FuturesUserRepository& userRepository() { return *_userRepository; }
 
@@ -70,6 +94,9 @@ public:
     QCoro::Task<> loadDataOfAllSymbols();
     QCoro::Task<> fetchAllPositionList();
     QCoro::Task<> fetchAllEntrustList();
+    /// The AI-pledge and trial-bonus cards' data behind their one gate (signed in, the futures
+    /// account open, asked first while unknown). A later fetch or a sign-out drops its answers.
+    QCoro::Task<> fetchCardData();
     void onSignedIn(bool signedIn);
     void onTabSelectEvent(const FuturesTabSelectEvent& event);
 
@@ -88,6 +115,8 @@ Q_SIGNALS:
     void tabIndexChanged();
     void refreshingChanged();
     void cardsChanged();
+    void chartChanged();
+    void cardDataChanged();
     void listsChanged();
 
 private:
@@ -102,6 +131,17 @@ private:
     void clearDataWhenChangeSymbol();
     void onSymbolPicked();
     void setRefreshing(bool v);
+    void clearCards();
+    void publishCards();
+    void pulseChart(void (MiniKlineMarketController::*pulse)());
+
+    // What the cards last showed: only a change reaches them.
+    struct ShownCards
+    {
+        bool pledge = false, gift = false;
+        QVariantMap pledgeTexts, giftTexts;
+        bool operator==(const ShownCards&) const = default;
+    };
 
     KlineMarketType _marketType = KlineMarketType::uType;
     std::unique_ptr<FuturesHomeLoader> _loader;
@@ -114,6 +154,15 @@ private:
     bool _isSymbolOpen = true;
     qint64 _serverTime = 0, _onboardDate = 0;
     int _unclaimedCouponCount = 0;
+    MiniKlineMarketController _miniKlineController;
+    bool _showMiniKline = false;
+    std::optional<AiPledgeAccountOverviewData> _aiPledgeOverview;
+    bool _aiPledgeHasBeenPledged = false, _aiPledgeRegistered = false;
+    std::optional<FuturesContractGiftInfo> _giftInfo;
+    ShownCards _shownCards;
+    quint64 _cardGeneration = 0;
+    /// Set while the body stores an account answer of its own; the open listener leaves the cards then.
+    bool _storingAccountAnswer = false;
     bool _started = false;
     bool _disposed = false;
     FuturesPageLifecycleTracker _lifecycle;

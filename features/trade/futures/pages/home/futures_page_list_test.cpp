@@ -8,6 +8,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "tests/support/await_task.h"
 
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -219,6 +220,33 @@ TEST_F(FuturesPageListTest, SigningOutEmptiesTheUserListsWithoutARequest)
     EXPECT_TRUE(n().state().allStopPLEntrustList.isEmpty());
     EXPECT_FALSE(KlineMarketTypeOpenFuture::isOpenFuture(KlineMarketType::uType).value_or(false));
     EXPECT_TRUE(sandbox().requests(q("/v1/future-u/trade/position/list")).isEmpty());
+}
+
+TEST_F(FuturesPageListTest, ACardAnswerThatArrivesAfterASignOutIsDropped)
+{
+    signIn();
+    const QString display = q("/v1/future-u/user/grant/display");
+    int grant = 30;
+    sandbox().addRoute("GET", display, [&grant](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"currentAvailableGrant", grant}});
+    });
+    HomeFuturesPageListState body;
+    body.start();
+    ASSERT_TRUE(waitFor([&] { return body.showGiftCard(); }));
+    EXPECT_EQ(body.giftCard().value(q("available")).toString(), q("30.00"));
+
+    SandboxHttpFault slow;
+    slow.delayMs = 300;
+    slow.times = 1;
+    sandbox().injectHttpFault(display, slow);
+    grant = 40;
+    const qsizetype asked = sandbox().requests(display).size();
+    auto late = body.fetchCardData();
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(display).size() > asked; }));
+    body.onSignedIn(false);
+    EXPECT_FALSE(body.showGiftCard());
+    await(std::move(late));
+    EXPECT_FALSE(body.showGiftCard()) << "the answer was for the account that left";
 }
 
 TEST_F(FuturesPageListTest, TheRefreshIndicatorEndsTwoSecondsAfterItStarts)

@@ -358,3 +358,13 @@ void FuturesPositionPageWidgetState::openShareSheet(int index)
         }
     }(model));
 }
+
+void FuturesPositionPageWidgetState::showAdlTips()
+{
+    OkDialogOptions o;
+    o.title = lt("futures_auto_deleveraging");
+    o.content = lt("futures_auto_deleveraging_tips");
+    o.okText = lt("i_know");
+    o.twoButtons = false;
+    AppErrorZone::run(showOkDialog(this, o));
+}

@@ -84,6 +84,8 @@ public:
     Q_INVOKABLE void openMarginSheet(int index);
     /// Resets the position TP/SL slots and opens the position TP/SL sheet.
     Q_INVOKABLE void openStopPLSheet(int index);
+    /// What the auto-deleveraging bars of a card mean.
+    Q_INVOKABLE void showAdlTips();
     /// The share poster of the card at index.
     Q_INVOKABLE void openShareSheet(int index);
 

@@ -69,9 +69,6 @@ protected:
 TEST_F(FuturesTradingFlowTest, FillsCloseMarginTakeProfitAndLiquidation)
 {
     signIn();
-    // The fixture's token is no sandbox account: the bonus summary answers for it here.
-    sandbox().addRoute("GET", q("/v1/future-u/user/grant/display"),
-                       [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"currentAvailableGrant", 0}}); });
     engine().setWallet(Engine::Account::Ordinary, q("usdt"), Decimal(100000));
     engine().setIsolatedMode(q("btc_usdt"), true); // its margin can be adjusted
     priceTypeProvider().set(CoinSelectedPrice::MARK);
