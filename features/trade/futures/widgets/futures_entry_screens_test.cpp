@@ -4,6 +4,7 @@
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
+#include "features/trade/futures/widgets/futures_order_book_state.h"
 #include "features/trade/futures/widgets/futures_order_entry_fixture_test.h"
 
 #include <QJsonObject>
@@ -53,6 +54,12 @@ TEST_P(FuturesEntryScreens, TheDemoPageTradesTheSimulatedMarketAndGoesBackToLive
         sandbox().tick();
         return !sim.state().balanceM.coin.isEmpty();
     }));
+    auto* book = page().item(QStringLiteral("futuresOrderBookColumn"))->property("book").value<FuturesTradeBookStackWidgetState*>();
+    ASSERT_TRUE(book);
+    ASSERT_TRUE(page().waitFor([&] {
+        sandbox().tick();
+        return !book->bids().isEmpty() && book->bids().first().toMap().value(QStringLiteral("price")) != QStringLiteral("--");
+    })) << "the demo book shows its market's levels";
     page().waitForStackIdle();
     page().screenshot(shot(QStringLiteral("futures_demo_page")));
     ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoBack")));
