@@ -204,13 +204,15 @@ json SandboxMarket::spotDepth(const QString& symbol, int limit)
 
 json SandboxMarket::futuresDepth(const QString& symbol, int limit)
 {
-    const auto* inst = _server.simulator().find(symbol);
+    // A demo-market contract ("sim_btc_usdt") trades on its real market's book.
+    const bool demo = symbol.startsWith(QLatin1String("sim_"));
+    const auto* inst = _server.simulator().find(demo ? symbol.mid(4) : symbol);
     if (!inst)
         return json();
     Book& b = book(*inst, true);
     json d = json::object();
     d["t"] = _server.nowMs();
-    d["s"] = s(inst->symbol);
+    d["s"] = demo ? s(symbol) : s(inst->symbol);
     d["u"] = b.lastId;
     // Futures books count whole contracts.
     d["b"] = levels(b.bids, true, limit, inst->priceScale, 0);

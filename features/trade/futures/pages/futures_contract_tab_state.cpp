@@ -1,10 +1,14 @@
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
 
+#include "app/error_zone.h"
 #include "common/service/user_service.h"
 #include "features/event_contract/controller/event_contract_entry_controller.h"
 #include "features/trade/common/events/event_bus.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QUrl>
 
 namespace {
 // Frames alive now: the event-contract link opens the embedded tab only while one exists.
@@ -96,4 +100,18 @@ void ContractPageState::_selectEventContractTab()
         return;
     if (_tabs->index() != kEventContractTab)
         _tabs->animateTo(kEventContractTab);
+}
+
+void ContractPageState::onTabAction(int index)
+{
+    if (index == kDemoAction)
+        openContractDemo();
+}
+
+void ContractPageState::openContractDemo()
+{
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/home/HomeFuturesPage.qml"));
+    page.properties.insert(QStringLiteral("demo"), true);
+    AppErrorZone::run([](RoutePage p) -> QCoro::Task<> { (void)co_await Router::instance().to(p, kDemoRoute); }(page));
 }

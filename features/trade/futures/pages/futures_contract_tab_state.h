@@ -40,6 +40,14 @@ public:
     static inline const QString kDefaultSymbol = QStringLiteral("btc_usdt");
     static constexpr int kUsdtTab = 0;
     static constexpr int kEventContractTab = 1;
+    /// The tab container's action that opens demo trading (its titles never reach it).
+    static constexpr int kDemoAction = 3;
+    static inline const QString kDemoRoute = QStringLiteral("HomeFuturesPage");
+
+    /// A tab without a page was tapped: the demo action opens demo trading.
+    Q_INVOKABLE void onTabAction(int index);
+    /// Pushes the demo trading frame: the simulated USDT-margined market on a page of its own.
+    static void openContractDemo();
 
 Q_SIGNALS:
     void eventTabShownChanged();

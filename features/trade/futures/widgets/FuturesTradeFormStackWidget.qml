@@ -92,23 +92,19 @@ ColumnLayout {
         IntroStepWidget.key: "futureOrderPriceAmount"
         Layout.fillWidth: true
         spacing: 8
-        RowLayout {
+        DropListView {
+            objectName: "futuresOrderTypeSelector"
             IntroStepWidget.key: "futureOrderTypeBtn"
             Layout.fillWidth: true
-            spacing: 8
-            Repeater {
-                model: [{ type: 1, key: "limit_order" }, { type: 0, key: "market_order" }]
-                delegate: Text {
-                    required property var modelData
-                    objectName: "futuresOrderType_" + modelData.type
-                    text: Lt.text(modelData.key)
-                    font.pointSize: ScreenUtil.spFont(12)
-                    font.weight: root.form.orderType === modelData.type ? Font.Medium : Font.Normal
-                    color: root.form.orderType === modelData.type ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
-                    MouseArea { anchors.fill: parent; anchors.margins: -4; onClicked: root.form.selectOrderType(modelData.type) }
-                }
-            }
-            Item { Layout.fillWidth: true }
+            Layout.preferredHeight: ScreenUtil.w(32)
+            title: Lt.text("select_order_type")
+            textToken: "medium12textPrimary"
+            // Limit, then Market; the state's other types show as Limit here.
+            index: root.market ? 1 : 0
+            items: [{ text: Lt.text("limit_order"), description: Lt.text("buy_or_sell_specific") },
+                    { text: Lt.text("market_order"), description: Lt.text("buy_or_sell_best_market_price") }]
+            onSelected: (i) => root.form.selectOrderType(i === 1 ? 0 : 1)
+            onExplainRequested: root.form.explainOrderType()
         }
         // Limit and post-only: the price; market: a fixed "Market"; trigger: the trigger price over
         // the execution price; trailing: nothing here.
@@ -283,5 +279,38 @@ ColumnLayout {
         form: root.form
         opening: root.opening
         limit: root.limit
+    }
+
+    // "Completed" over the keyboard while the price is typed; the quantity has the minimum bar on
+    // the USDT-margined market and this one elsewhere. On the desktop the focus stands for the keyboard.
+    readonly property bool keyboardBarShown: priceInput.field.activeFocus || planPrice.field.activeFocus
+                                             || (countInput.field.activeFocus && !FutruesContractInputHintModel.barShown)
+    Rectangle {
+        id: keyboardBar
+        objectName: "futuresKeyboardBar"
+        parent: root.Window.contentItem ? root.Window.contentItem : root
+        visible: root.keyboardBarShown
+        z: 1000
+        width: parent ? parent.width : 0
+        height: 44
+        y: parent ? parent.height - height : 0
+        color: AppTheme.colors.inputBg
+        Text {
+            objectName: "futuresKeyboardBarDone"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("intro_done")
+            font.pointSize: ScreenUtil.spFont(16)
+            font.weight: Font.Medium
+            color: AppTheme.colors.textPrimary
+            TapHandler {
+                onTapped: {
+                    priceInput.field.focus = false
+                    planPrice.field.focus = false
+                    countInput.field.focus = false
+                }
+            }
+        }
     }
 }

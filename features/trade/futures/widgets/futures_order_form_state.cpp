@@ -22,6 +22,7 @@
 #include "features/trade/futures/widgets/dialogs/switch_margin_mode_sheet_controller.h"
 #include "features/trade/futures/widgets/futures_entry_inputs.h"
 #include "features/trade/futures/widgets/futures_order_events.h"
+#include "features/trade/futures/widgets/futures_order_type_explain.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
@@ -271,6 +272,11 @@ void FuturesTradeFormStackWidgetState::togglePlanMarket()
     notifier().updateIsPlanMarketPrice(market);
     _price = market ? QString() : state().priceInputValue;
     Q_EMIT changed();
+}
+
+void FuturesTradeFormStackWidgetState::explainOrderType()
+{
+    FuturesOrderTypeExplainDialog::show();
 }
 
 void FuturesTradeFormStackWidgetState::tapTriggerKind()

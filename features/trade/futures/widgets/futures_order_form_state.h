@@ -78,6 +78,8 @@ public:
 
     Q_INVOKABLE void selectOrderSide(int side);
     Q_INVOKABLE void selectOrderType(int type);
+    /// The selector sheet's information icon: the order-type explanation.
+    Q_INVOKABLE void explainOrderType();
     Q_INVOKABLE void editPrice(const QString& text);
     Q_INVOKABLE void editCount(const QString& text);
     Q_INVOKABLE void priceFocusChanged(bool focused);

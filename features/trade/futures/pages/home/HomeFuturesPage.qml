@@ -3,15 +3,53 @@ import App
 
 // The contract tab's frame: "USDT-M" holds the USDT-margined trade body with the order form and
 // the order book in its form slot; "Event Contract" comes while `tabState` offers it. Both pages
-// stay alive while the other is selected.
-AppTabController {
+// stay alive while the other is selected. With `demo` it is the demo trading page: one "USDT-M" tab
+// over the simulated market and "Back to Live Trading" at the top right.
+Item {
     id: frame
+    objectName: frame.demo ? "futuresDemoPage" : "homeFuturesPage"
     property ContractPageState tabState: null
-    objectName: "contractTabFrame"
-    tabControl: frame.tabState ? frame.tabState.tabControl : null
-    titles: frame.tabState && frame.tabState.eventTabShown
-            ? [Lt.text("futures_u_market"), Lt.text("event_contract_title")] : [Lt.text("futures_u_market")]
-    pages: [usdtPage, eventContractPage]
+    property bool demo: false
+    property real topInset: frame.demo ? ScreenUtil.statusBarHeight : 0
+    /// simUType for demo trading, else the frame's (USDT-margined) kind.
+    readonly property int marketType: frame.demo ? 7 : (frame.tabState ? frame.tabState.marketType : 2)
+
+    TabControl { id: demoTabs }
+
+    AppTabController {
+        id: tabs
+        objectName: frame.demo ? "futures_demo_tab_controller" : "contractTabFrame"
+        anchors.fill: parent
+        topInset: frame.topInset
+        tabControl: frame.demo ? demoTabs : (frame.tabState ? frame.tabState.tabControl : null)
+        titles: !frame.demo && frame.tabState && frame.tabState.eventTabShown
+                ? [Lt.text("futures_u_market"), Lt.text("event_contract_title")] : [Lt.text("futures_u_market")]
+        pages: frame.demo ? [usdtPage] : [usdtPage, eventContractPage]
+        onExtraTab: (index) => { if (!frame.demo && frame.tabState) frame.tabState.onTabAction(index) }
+    }
+
+    // Demo trading only: back to the live frame.
+    Rectangle {
+        objectName: "futuresDemoBack"
+        visible: frame.demo
+        anchors.top: parent.top
+        anchors.topMargin: frame.topInset + 9
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        width: backText.implicitWidth + 16
+        height: backText.implicitHeight + 8
+        radius: 3
+        color: AppTheme.colors.bgCommonSecondary
+        Text {
+            id: backText
+            anchors.centerIn: parent
+            text: Lt.text("futures_demo_back")
+            font.pointSize: ScreenUtil.spFont(11)
+            font.weight: Font.Medium
+            color: AppTheme.colors.textPrimary
+        }
+        TapHandler { onTapped: Router.back() }
+    }
 
     Component {
         id: usdtPage
@@ -20,7 +58,7 @@ AppTabController {
                 id: body
                 objectName: "contractTabBody"
                 anchors.fill: parent
-                marketType: frame.tabState ? frame.tabState.marketType : 2
+                marketType: frame.marketType
                 orderFormHeight: formArea.implicitHeight + 16
             }
             Item {

@@ -40,7 +40,7 @@ Rectangle {
         contentHeight: content.implicitHeight
         clip: true
         boundsBehavior: Flickable.DragOverBounds
-        onContentYChanged: if (contentY < -60 && !root.body.refreshing) root.body.onRefresh()
+        onContentYChanged: if (contentY < -60 && !root.body.refreshing) root.body.onPullRefresh()
 
         ColumnLayout {
             id: content

@@ -7,6 +7,7 @@
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
+#include "platform/router/router.h"
 #include "sandbox/src/futures/sandbox_futures.h"
 
 #include <QQuickItem>
@@ -277,6 +278,14 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
                             {{q("position"), p.toMap().toVariantMap()}, {q("marketType"), 2}, {q("width"), 375}}));
     page().settle();
     page().screenshot(shot(q("futures_tpsl_position_all")));
+    // The information icon explains the two kinds, without "Don't Show Again".
+    ASSERT_TRUE(page().tapShown(q("stopPLModeInfo")));
+    ASSERT_TRUE(page().waitFor([] {
+        const auto top = Router::instance().top();
+        return top && top->page.component.toString().endsWith(q("FuturesTpSlModeWidget.qml"));
+    }));
+    EXPECT_FALSE(Router::instance().top()->page.properties.value(q("offerDontShowAgain")).toBool());
+    Router::instance().back();
     page().tap(q("futuresTab_1"));
     ASSERT_TRUE(page().waitFor([&] { return page().exists(q("stopPLMax")); }));
     page().screenshot(shot(q("futures_tpsl_position_partial")));

@@ -16,6 +16,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
+#include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "app/error_zone.h"
 #include "features/trade/common/apis/spot_repository.h"
@@ -304,8 +305,9 @@ void HomeFuturesPageListState::changeSymbolData(const QString& wanted, bool isFo
     }
     LocalDataStore::setString(symbolKey(_marketType), wanted);
     AppErrorZone::run(loadSymbolModel(model));
-    validOpenFutures();
+    // The refresh cancels every pending debounce: the gate's wait starts after it.
     onRefresh();
+    validOpenFutures();
 }
 
 void HomeFuturesPageListState::onRefresh()
@@ -477,9 +479,17 @@ void HomeFuturesPageListState::getPLStatus()
 
 void HomeFuturesPageListState::validOpenFutures()
 {
-    // The opening gate belongs to the order entry; it asks only while nobody refused it.
+    // Asks only while nobody refused it; the dialog waits for this page to be on screen.
     if (!_currentSymbolModel || KlineMarketTypeOpenFuture::isRefuseOpenFuture(_marketType))
         return;
+    validIsOpenFutures(_marketType, this);
+}
+
+void HomeFuturesPageListState::onPullRefresh()
+{
+    // A pull lets the opening dialog ask again after "Not Now".
+    KlineMarketTypeOpenFuture::setIsRefuseOpenFuture(_marketType, false);
+    onRefresh();
 }
 
 void HomeFuturesPageListState::clearDataWhenChangeSymbol()

@@ -81,6 +81,8 @@ public:
     Q_INVOKABLE void changeSymbolData(const QString& symbol, bool isForceJumpSymbol = false);
     /// Pull-to-refresh and every other full refresh; the indicator ends 2 s after it starts.
     Q_INVOKABLE void onRefresh();
+    /// Pull-to-refresh: the refusal of the opening dialog is forgotten, then the full refresh.
+    Q_INVOKABLE void onPullRefresh();
     Q_INVOKABLE void onLifecycleEvent(int step);
     void onLifecycle(FuturesPageLifecycle step);
     /// The page holder lets the body go: the steps it has not passed are run first.

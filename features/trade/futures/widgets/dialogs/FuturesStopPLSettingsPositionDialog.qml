@@ -50,12 +50,24 @@ Rectangle {
                 Text { objectName: "stopPLSummary_" + parent.index; text: parent.modelData.value; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
             }
         }
-        FuturesTabBar {
-            objectName: "stopPLTabs"
+        RowLayout {
             Layout.fillWidth: true
-            titles: [Lt.text("futures_all_position"), Lt.text("futures_partial_position")]
-            currentIndex: root.dialog.tabIndex
-            onTapped: (index) => root.dialog.tabIndex = index
+            spacing: 4
+            FuturesTabBar {
+                objectName: "stopPLTabs"
+                Layout.fillWidth: true
+                titles: [Lt.text("futures_all_position"), Lt.text("futures_partial_position")]
+                currentIndex: root.dialog.tabIndex
+                onTapped: (index) => root.dialog.tabIndex = index
+            }
+            SafeSvgAsset {
+                objectName: "stopPLModeInfo"
+                Layout.preferredWidth: 14
+                Layout.preferredHeight: 14
+                path: "assets/image/svg/icon_trade_info.svg"
+                colorFilter: AppTheme.colors.textSecondary
+                TapHandler { margin: 8; onTapped: root.dialog.showModeTips() }
+            }
         }
         ColumnLayout {
             objectName: "stopPLEditAll"

@@ -1,6 +1,8 @@
 #include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
 
+#include "app/error_zone.h"
 #include "features/trade/common/widgets/alert.h"
+#include "features/trade/futures/apis/futures_account_repository.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
@@ -9,6 +11,7 @@
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -35,6 +38,23 @@ QVariantMap divider()
 FuturesOrderConfirmDialogState::FuturesOrderConfirmDialogState(QObject* parent) : QObject(parent)
 {
     rebuild();
+    AppErrorZone::run(loadGiftInfo());
+}
+
+QCoro::Task<> FuturesOrderConfirmDialogState::loadGiftInfo()
+{
+    QPointer<FuturesOrderConfirmDialogState> self(this);
+    std::optional<FuturesContractGiftInfo> info;
+    try {
+        info = co_await FuturesAccountRepository().getFutureGiftInfo(false);
+    } catch (const std::exception&) {
+        co_return;
+    }
+    // No information (signed out, failed, gone): no bonus blocks.
+    if (!self || !info)
+        co_return;
+    self->_bonus = info->currentAvailableGrant;
+    self->rebuild();
 }
 
 void FuturesOrderConfirmDialogState::setMarketType(int kind)
@@ -49,7 +69,7 @@ void FuturesOrderConfirmDialogState::setIsBuy(bool isBuy)
     rebuild();
 }
 
-QVariantList FuturesOrderConfirmDialogState::rowsOf(const FuturesState& s, KlineMarketType kind, bool isBuy)
+QVariantList FuturesOrderConfirmDialogState::rowsOf(const FuturesState& s, KlineMarketType kind, bool isBuy, double bonus)
 {
     const FuturesSymbolModel& sym = s.symbolM;
     const int pp = int(sym.pricePrecision);
@@ -100,6 +120,12 @@ QVariantList FuturesOrderConfirmDialogState::rowsOf(const FuturesState& s, Kline
                     DecimalEx::formatString(margin, FuturesSymbolModelEx::coinPrecision(sym), RoundingMode::ceil) + u' ' +
                         FuturesSymbolModelEx::coinUnit(sym),
                     "futures_open_cost_tips");
+        if (bonus > 0) {
+            QVariantMap b = row("futures_bonus_text_6", DoubleDecimal::decimal(bonus).toString() + QStringLiteral(" USDT"));
+            b.insert(QStringLiteral("key"), QStringLiteral("bonus"));
+            b.insert(QStringLiteral("note"), lt("futures_bonus_text_7"));
+            rows << b;
+        }
     }
     if (FuturesSateNotifierEx::isShowLiquidatePrice(s)) {
         const QString liq = removeGroupingSeparator(direction == LongShortDirection::LONG ? longLiqPriceProvider()()
@@ -115,6 +141,8 @@ QVariantList FuturesOrderConfirmDialogState::rowsOf(const FuturesState& s, Kline
             spread = DecimalEx::scaleString(r, 2) + QStringLiteral(" %/") + DecimalEx::formatString(d, pp) + u' ' + priceUnit;
         }
         rows << row("liquidate_price_minus_mark_price", spread, "liquidate_price_minus_mark_price_desc");
+        if (bonus > 0)
+            rows << QVariantMap{{QStringLiteral("key"), QStringLiteral("bonusTip")}, {QStringLiteral("title"), lt("futures_bonus_text_8")}};
     }
     if (s.isEnabledProfitLoss && open) {
         const FuturesStopPLState& tp = stopPLProvider(kind, FuturesStopPLSettingsTabType::order)();
@@ -144,7 +172,7 @@ void FuturesOrderConfirmDialogState::rebuild()
     _side = open ? lt(_isBuy ? "futures_open_long" : "futures_open_short") : lt(_isBuy ? "futures_close_short" : "futures_close_long");
     _tag = (FuturesSateNotifierEx::getLeverType(s, titleSide) == LeverageType::ISOLATED ? lt("futures_isolated") : lt("full_warehouse")) +
            QStringLiteral("·") + QString::number(FuturesSateNotifierEx::getLeverage(s, titleSide)) + u'X';
-    _rows = rowsOf(s, _kind, _isBuy);
+    _rows = rowsOf(s, _kind, _isBuy, _bonus);
     if (FuturesSateNotifierEx::isShowLiquidatePrice(s)) {
         if (!_following)
             _sub = n.rx().listen([this](const FuturesState&) { rebuild(); });

@@ -35,8 +35,8 @@ public:
     QString tag() const { return _tag; }
     QVariantList rows() const { return _rows; }
 
-    /// The rows for a state (tests read them without a sheet).
-    static QVariantList rowsOf(const FuturesState& state, KlineMarketType kind, bool isBuy);
+    /// The rows for a state (tests read them without a sheet); a bonus above 0 adds its two blocks.
+    static QVariantList rowsOf(const FuturesState& state, KlineMarketType kind, bool isBuy, double bonus = 0);
     /// Closes the sheet: confirmed, with the box's value.
     Q_INVOKABLE void confirm(bool noPrompt);
     Q_INVOKABLE void showTip(const QString& tip);
@@ -46,6 +46,7 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    QCoro::Task<> loadGiftInfo();
 
     KlineMarketType _kind = KlineMarketType::uType;
     bool _isBuy = true;
@@ -53,6 +54,8 @@ private:
     QVariantList _rows;
     Subscription _sub;
     bool _following = false;
+    /// The trial bonus still available (0 until the gift information has come).
+    double _bonus = 0;
 };
 
 /// Opens the sheet; none when it was dismissed, else whether "don't show again" was ticked.

@@ -1,4 +1,5 @@
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
+#include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 
 #include "app/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
@@ -218,4 +219,9 @@ QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::deleteStopPL()
     CommonSnackBar::showSuccess(lt("operation_successful"));
     pulse(refreshPositionDataProvoider());
     co_return true;
+}
+
+void FuturesStopPLSettingsPositionDialogState::showModeTips()
+{
+    showTpSlModeDialog(false);
 }

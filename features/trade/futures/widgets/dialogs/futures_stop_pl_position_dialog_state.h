@@ -59,6 +59,8 @@ public:
     /// The create request; true when sent and answered true. An empty tab closes without a request.
     QCoro::Task<bool> fetchCreate();
     Q_INVOKABLE void tapDelete();
+    /// The information icon: what the two kinds of position TP/SL do (no "Don't Show Again").
+    Q_INVOKABLE void showModeTips();
     QCoro::Task<bool> deleteStopPL();
 
 Q_SIGNALS:

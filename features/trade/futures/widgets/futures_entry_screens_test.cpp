@@ -1,0 +1,141 @@
+// The order entry's remaining screens: demo trading pushed by its opener over the simulated market,
+// the price field's "Completed" bar, the confirmation's bonus blocks and the order-type explanation
+// reached from the form's selector.
+#include "features/trade/futures/pages/futures_contract_tab_state.h"
+#include "features/trade/futures/extensions/futures_state_ext.h"
+#include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
+#include "features/trade/futures/widgets/futures_order_book_state.h"
+#include "features/trade/futures/widgets/futures_order_entry_fixture_test.h"
+
+#include <QJsonObject>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FuturesEntryScreens : public FuturesOrderEntryTest
+{
+protected:
+    static QStringList keysOf(const QVariantList& rows)
+    {
+        QStringList out;
+        for (const QVariant& r : rows)
+            out << r.toMap().value(QStringLiteral("key")).toString();
+        return out;
+    }
+    static QString topComponent()
+    {
+        const auto top = Router::instance().top();
+        return top ? top->page.component.toString() : QString();
+    }
+};
+
+TEST_P(FuturesEntryScreens, TheDemoPageTradesTheSimulatedMarketAndGoesBackToLiveTrading)
+{
+    signIn();
+    sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("usdt"), Decimal(10000));
+    sandbox().tick();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/app/router/RouterStackView.qml")));
+    const int depth = Router::instance().depth();
+    ContractPageState::openContractDemo();
+    ASSERT_TRUE(page().waitFor([&] { return page().exists(QStringLiteral("futures_demo_tab_controller")); }));
+    EXPECT_EQ(Router::instance().currentRoute(), ContractPageState::kDemoRoute);
+    auto& sim = futuresStateProvider(KlineMarketType::simUType);
+    ASSERT_TRUE(page().waitFor([&] {
+        sandbox().tick();
+        return sim.state().symbolM.symbol.startsWith(QLatin1String("sim_")) && !sim.state().tickerM.c.isEmpty();
+    })) << "the body loads a simulated contract from the simulated paths";
+    EXPECT_FALSE(sandbox().requests(QStringLiteral("/fapp-mock/fapi/market/public/symbol/detail")).isEmpty());
+    EXPECT_EQ(page().item(QStringLiteral("futures_demo_tab_controller"))->property("titles").toList().size(), 1);
+    EXPECT_EQ(page().item(QStringLiteral("contractTabBody"))->property("marketType").toInt(), int(KlineMarketType::simUType));
+    EXPECT_FALSE(page().exists(QStringLiteral("contractTabEventContract")));
+    ASSERT_TRUE(page().waitFor([&] {
+        sandbox().tick();
+        return !sim.state().balanceM.coin.isEmpty();
+    }));
+    auto* book = page().item(QStringLiteral("futuresOrderBookColumn"))->property("book").value<FuturesTradeBookStackWidgetState*>();
+    ASSERT_TRUE(book);
+    ASSERT_TRUE(page().waitFor([&] {
+        sandbox().tick();
+        return !book->bids().isEmpty() && book->bids().first().toMap().value(QStringLiteral("price")) != QStringLiteral("--");
+    })) << "the demo book shows its market's levels";
+    page().waitForStackIdle();
+    page().screenshot(shot(QStringLiteral("futures_demo_page")));
+    ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoBack")));
+    ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
+}
+
+TEST_P(FuturesEntryScreens, ThePriceFieldHasItsOwnCompletedBarAndTheQuantityKeepsTheMinimumBar)
+{
+    auto& n = ready();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTradeFormStackWidget.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 240}}));
+    auto* form = page().item(QStringLiteral("futuresOrderForm"))->property("form").value<FuturesTradeFormStackWidgetState*>();
+    ASSERT_TRUE(form);
+    form->selectOrderType(int(FuturesOrderType::LIMIT));
+    ASSERT_TRUE(page().waitFor([&] { return !n.state().tickerM.c.isEmpty(); }));
+    auto* price = page().item(QStringLiteral("futuresPrice"))->property("field").value<QQuickItem*>();
+    ASSERT_TRUE(price);
+    EXPECT_FALSE(page().shown(QStringLiteral("futuresKeyboardBar")));
+    price->forceActiveFocus();
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("futuresKeyboardBar")) != nullptr; }));
+    EXPECT_EQ(page().text(QStringLiteral("futuresKeyboardBarDone")), QStringLiteral("Completed"));
+    page().screenshot(shot(QStringLiteral("futures_price_keyboard_bar")));
+    ASSERT_TRUE(page().tapShown(QStringLiteral("futuresKeyboardBarDone")));
+    ASSERT_TRUE(page().waitFor([&] { return !price->hasActiveFocus() && !page().shown(QStringLiteral("futuresKeyboardBar")); }));
+
+    // The USDT-margined quantity shows the minimum bar of the trade page instead.
+    auto* count = page().item(QStringLiteral("futuresCount"))->property("field").value<QQuickItem*>();
+    ASSERT_TRUE(count);
+    count->forceActiveFocus();
+    ASSERT_TRUE(page().waitFor([&] { return FutruesContractInputHintModel::instance().barShown(); }));
+    EXPECT_FALSE(page().shown(QStringLiteral("futuresKeyboardBar")));
+}
+
+TEST_P(FuturesEntryScreens, TheConfirmationShowsTheBonusBlocksOnlyWhileABonusIsLeft)
+{
+    auto& n = ready();
+    sandbox().addRoute("GET", QStringLiteral("/v1/future-u/user/grant/display"), [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"currentAvailableGrant", 12.5}});
+    });
+    FuturesTradeFormStackWidgetState form;
+    form.setMarketType(int(KlineMarketType::uType));
+    form.selectOrderType(int(FuturesOrderType::LIMIT));
+    form.editPrice((last() - Decimal(300)).setScale(1, Decimal::Rounding::Down).toString());
+    form.editCount(QStringLiteral("0.02"));
+    ASSERT_TRUE(waitFor([&] { return FuturesSateNotifierEx::isShowLiquidatePrice(n.state()); }));
+    const QStringList with = keysOf(FuturesOrderConfirmDialogState::rowsOf(n.state(), KlineMarketType::uType, true, 12.5));
+    ASSERT_TRUE(with.contains(QStringLiteral("bonus")));
+    EXPECT_EQ(with.indexOf(QStringLiteral("bonus")), with.indexOf(QStringLiteral("estimated_margin")) + 1);
+    EXPECT_EQ(with.indexOf(QStringLiteral("bonusTip")), with.indexOf(QStringLiteral("liquidate_price_minus_mark_price")) + 1);
+    const QStringList without = keysOf(FuturesOrderConfirmDialogState::rowsOf(n.state(), KlineMarketType::uType, true, 0));
+    EXPECT_FALSE(without.contains(QStringLiteral("bonus")));
+    EXPECT_FALSE(without.contains(QStringLiteral("bonusTip")));
+
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmDialog.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("isBuy"), true},
+                             {QStringLiteral("width"), 375}}));
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("confirmBonusTip")) != nullptr; }));
+    EXPECT_EQ(page().text(QStringLiteral("confirmValue_bonus")), QStringLiteral("12.5 USDT"));
+    EXPECT_EQ(page().text(QStringLiteral("confirmBonusNote")), QStringLiteral("Bonus is only used to offset losses and cannot be withdrawn."));
+    page().screenshot(shot(QStringLiteral("futures_confirm_bonus")));
+}
+
+TEST_P(FuturesEntryScreens, TheOrderTypeSelectorOffersTheExplanation)
+{
+    ready();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTradeFormStackWidget.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 240}}));
+    QQuickItem* selector = page().item(QStringLiteral("futuresOrderTypeSelector"));
+    EXPECT_EQ(page().text(QStringLiteral("dropListViewText")), QStringLiteral("Market Order"));
+    QMetaObject::invokeMethod(selector, "selected", Q_ARG(int, 0));
+    EXPECT_EQ(futuresStateProvider(KlineMarketType::uType).state().orderType, FuturesOrderType::LIMIT);
+    ASSERT_TRUE(page().waitFor([&] { return page().text(QStringLiteral("dropListViewText")) == QStringLiteral("Limit Order"); }));
+    QMetaObject::invokeMethod(selector, "explainRequested");
+    ASSERT_TRUE(page().waitFor([] { return topComponent().endsWith(QLatin1String("FuturesOrderTypeExplainDialog.qml")); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FuturesEntryScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+} // namespace
