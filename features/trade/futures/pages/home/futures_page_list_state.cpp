@@ -14,6 +14,7 @@
 #include "features/trade/coupons/apis/coupon_repository.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
@@ -79,11 +80,37 @@ void HomeFuturesPageListState::setTabIndex(int index)
     emit tabIndexChanged();
 }
 
-int HomeFuturesPageListState::positionCount() const { return int(notifier().state().allPositionList.size()); }
+namespace {
+// With "Hide Other Symbols" on, the tabs count the current symbol's entries only.
+bool counted(const FuturesState& s, const QString& symbol)
+{
+    return !hideOtherSymbolProvider()() || symbol.compare(s.symbolM.symbol, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+int HomeFuturesPageListState::positionCount() const
+{
+    // A closed position stays in the list with size 0 until the next load; it is no longer held.
+    const FuturesState& s = notifier().state();
+    int count = 0;
+    for (const FuturesPositionModel& p : s.allPositionList) {
+        if (StringDecimal::decimal(p.positionSize).isPositive() && counted(s, p.symbol))
+            ++count;
+    }
+    return count;
+}
+
 int HomeFuturesPageListState::orderCount() const
 {
     const FuturesState& s = notifier().state();
-    return int(s.allLimitMarketEntrustList.size() + s.allStopPLEntrustList.size());
+    int count = 0;
+    for (const auto* list : {&s.allLimitMarketEntrustList, &s.allStopPLEntrustList}) {
+        for (const FuturesOrderModel& o : *list) {
+            if (counted(s, o.symbol))
+                ++count;
+        }
+    }
+    return count;
 }
 
 QStringList HomeFuturesPageListState::positionSymbols() const
@@ -145,6 +172,8 @@ void HomeFuturesPageListState::start()
     _subscriptions.push_back(n.select(FuturesStateField::allStopPLEntrustList, [this](const FuturesState&) {
         emit listsChanged();
     }));
+    _subscriptions.push_back(hideOtherSymbolProvider().listen([this](const bool&) { emit listsChanged(); }));
+    _subscriptions.push_back(n.select(FuturesStateField::symbolM, [this](const FuturesState&) { emit listsChanged(); }));
     _subscriptions.push_back(refreshPositionDataProvoider().listen([this](const std::optional<bool>& v) {
         if (v.value_or(false))
             onRefresh();

@@ -9,6 +9,7 @@
 #include "tests/support/await_task.h"
 
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,6 +248,38 @@ TEST_F(FuturesPageListTest, ACardAnswerThatArrivesAfterASignOutIsDropped)
     EXPECT_FALSE(body.showGiftCard());
     await(std::move(late));
     EXPECT_FALSE(body.showGiftCard()) << "the answer was for the account that left";
+}
+
+TEST_F(FuturesPageListTest, TheTabsCountHeldPositionsAndWithHideOthersTheCurrentSymbolsOnly)
+{
+    HomeFuturesPageListState body;
+    body.start();
+    ASSERT_TRUE(waitFor([&] { return n().state().symbolM.symbol == q("btc_usdt"); }));
+    auto position = [](const char* symbol, const char* size) {
+        FuturesPositionModel p;
+        p.symbol = q(symbol);
+        p.positionSize = q(size);
+        return p;
+    };
+    auto order = [](const char* symbol) {
+        FuturesOrderModel o;
+        o.symbol = q(symbol);
+        return o;
+    };
+    auto hold = [&] {
+        n().apply({.allPositionList = QList<FuturesPositionModel>{position("btc_usdt", "3"), position("btc_usdt", "0"), position("eth_usdt", "2")},
+                   .allLimitMarketEntrustList = QList<FuturesOrderModel>{order("btc_usdt"), order("eth_usdt")},
+                   .allStopPLEntrustList = QList<FuturesOrderModel>{order("eth_usdt")}});
+    };
+    hold();
+    EXPECT_EQ(body.positionCount(), 2) << "a closed position is no longer counted";
+    EXPECT_EQ(body.orderCount(), 3);
+    QSignalSpy changed(&body, &HomeFuturesPageListState::listsChanged);
+    hideOtherSymbolProvider().set(true);
+    EXPECT_FALSE(changed.isEmpty());
+    hold(); // the switch reloads the positions, which signed out are none
+    EXPECT_EQ(body.positionCount(), 1);
+    EXPECT_EQ(body.orderCount(), 1);
 }
 
 TEST_F(FuturesPageListTest, TheRefreshIndicatorEndsTwoSecondsAfterItStarts)
