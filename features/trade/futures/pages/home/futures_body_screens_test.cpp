@@ -193,7 +193,13 @@ TEST_P(FuturesBodyScreens, TheCardsShowBehindTheAccountGateAndChangeInPlace)
     EXPECT_NEAR(gapAbove("futuresGiftCard", "futuresAiPledgeCard"), 12, 0.5);
     EXPECT_EQ(page().text(q("giftCardAvailable")), q("50.00"));
     EXPECT_EQ(page().text(q("pledgeAsset")), q("1260.75"));
+    ASSERT_TRUE(page().shown(q("giftCardColumn_3"))) << "a bonus still available shows its validity";
+    EXPECT_GT(page().item(q("giftCardColumn_3"))->x(), page().item(q("giftCardColumn_2"))->x() + 1);
     page().screenshot(shot(q("futures_body_cards")));
+    // Scrolled to the cards and the position cards under them, with their ADL bars.
+    page().item(q("futuresBodyScroll"))->setProperty("contentY", page().item(q("futuresAiPledgeCard"))->y());
+    page().settle();
+    page().screenshot(shot(q("futures_body_cards_positions")));
 
     // New figures reach the same card items; nothing is rebuilt.
     QQuickItem* column = page().item(q("giftCardColumn_0"));
@@ -222,6 +228,8 @@ TEST_P(FuturesBodyScreens, TheMiniChartFollowsTheSwitchAndFillsOnlyALimitPrice)
     EXPECT_EQ(body()->miniKline()->symbol(), std::optional<QString>(q("btc_usdt")));
     EXPECT_EQ(body()->miniKline()->marketType(), std::optional<QString>(body()->marketWire()));
 
+    // The contract's decimals reach the chart's price axis once the contracts are in.
+    ASSERT_TRUE(page().waitFor([&] { return !n().state().allSymbolList.isEmpty(); }));
     n().updateOrderType(FuturesOrderType::MARKET);
     const QString before = n().state().priceInputFillValue;
     body()->onChartPriceTap(q("61234.5"));
