@@ -1,3 +1,4 @@
+#include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/futures/apis/futures_data_center.h"
@@ -10,6 +11,7 @@
 #include "sandbox/src/futures/sandbox_futures.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -266,6 +268,28 @@ TEST_P(FuturesBodyScreens, TheAdlBarsLightByLevel)
         if (k.level == 3)
             page().screenshot(shot(q("futures_adl_bars")));
     }
+
+    // A tap asks for the explanation, which the positions page shows with one button.
+    QSignalSpy tapped(page().item(q("futuresPositionStatusView")), SIGNAL(tapped()));
+    ASSERT_TRUE(page().tapShown(q("futuresPositionStatusView_tap")));
+    EXPECT_TRUE(page().waitFor([&] { return tapped.count() == 1; }));
+    struct Shown : OkDialogPresenter
+    {
+        std::vector<OkDialogOptions> dialogs;
+        Shown() { setOkDialogPresenter(this); }
+        ~Shown() override { setOkDialogPresenter(nullptr); }
+        QCoro::Task<> present(const QObject*, OkDialogOptions o) override
+        {
+            dialogs.push_back(std::move(o));
+            co_return;
+        }
+    } shown;
+    FuturesPositionPageWidgetState positions;
+    positions.showAdlTips();
+    ASSERT_TRUE(page().waitFor([&] { return !shown.dialogs.empty(); }));
+    EXPECT_EQ(shown.dialogs.back().title, q("ADL"));
+    EXPECT_TRUE(shown.dialogs.back().content.startsWith(q("This indicator shows")));
+    EXPECT_FALSE(shown.dialogs.back().twoButtons);
 }
 
 } // namespace
