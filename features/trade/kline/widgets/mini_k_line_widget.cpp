@@ -15,6 +15,7 @@
 #include "features/trade/kline/utils/chart_setup.h"
 #include "features/trade/kline/utils/k_line_page_feeds.h"
 #include "features/trade/common/local_data_store.h"
+#include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "l10n/lt_runtime.h"
@@ -163,8 +164,11 @@ int MiniKlineWidgetState::selectedIndex() const
 
 std::optional<int> MiniKlineWidgetState::pricePrecision() const
 {
-    if (!spotLike(_marketType))
-        return std::nullopt;
+    if (!spotLike(_marketType)) {
+        // A futures contract's prices keep its own decimals (the axis showed binary fractions).
+        const FuturesSymbolModel m = FuturesDataCenter::getSymbolModel(_marketType, _symbol);
+        return m.symbol.isEmpty() ? std::nullopt : std::optional<int>(int(m.pricePrecision));
+    }
     const auto c = SpotMarketConfigRepository::instance().getSpotMarketConfig(_symbol);
     return c && c->pricePrecision ? std::optional<int>(int(*c->pricePrecision)) : std::nullopt;
 }

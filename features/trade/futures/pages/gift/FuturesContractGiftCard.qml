@@ -17,9 +17,7 @@ Rectangle {
         id: stat
         property string caption
         property string value
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        Layout.alignment: Qt.AlignTop
+        width: (stats.width - stats.spacing * (stats.columns - 1)) / stats.columns
         spacing: 4
         Text {
             width: stat.width
@@ -74,7 +72,12 @@ Rectangle {
             font.weight: Font.DemiBold
             color: AppTheme.colors.themeNormal
         }
-        RowLayout {
+        // A positioner, not a layout: the validity column comes and goes with the summary while the
+        // card may be hidden, which a layout of this Qt version misses.
+        Row {
+            id: stats
+            readonly property bool showValidity: root.info.showValidity === true
+            readonly property int columns: stats.showValidity ? 4 : 3
             Layout.fillWidth: true
             spacing: 8
             Stat {
@@ -94,7 +97,7 @@ Rectangle {
             }
             Stat {
                 objectName: "giftCardColumn_3"
-                visible: root.info.showValidity === true
+                visible: stats.showValidity
                 caption: Lt.text("ravu_card_expiry_date")
                 value: root.info.validity || "--"
             }

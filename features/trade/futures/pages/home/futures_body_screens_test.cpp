@@ -1,3 +1,4 @@
+#include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/futures/apis/futures_data_center.h"
@@ -11,6 +12,7 @@
 #include "sandbox/src/futures/sandbox_futures.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -194,7 +196,13 @@ TEST_P(FuturesBodyScreens, TheCardsShowBehindTheAccountGateAndChangeInPlace)
     EXPECT_NEAR(gapAbove("futuresGiftCard", "futuresAiPledgeCard"), 12, 0.5);
     EXPECT_EQ(page().text(q("giftCardAvailable")), q("50.00"));
     EXPECT_EQ(page().text(q("pledgeAsset")), q("1260.75"));
+    ASSERT_TRUE(page().shown(q("giftCardColumn_3"))) << "a bonus still available shows its validity";
+    EXPECT_GT(page().item(q("giftCardColumn_3"))->x(), page().item(q("giftCardColumn_2"))->x() + 1);
     page().screenshot(shot(q("futures_body_cards")));
+    // Scrolled to the cards and the position cards under them, with their ADL bars.
+    page().item(q("futuresBodyScroll"))->setProperty("contentY", page().item(q("futuresAiPledgeCard"))->y());
+    page().settle();
+    page().screenshot(shot(q("futures_body_cards_positions")));
 
     // New figures reach the same card items; nothing is rebuilt.
     QQuickItem* column = page().item(q("giftCardColumn_0"));
@@ -223,6 +231,8 @@ TEST_P(FuturesBodyScreens, TheMiniChartFollowsTheSwitchAndFillsOnlyALimitPrice)
     EXPECT_EQ(body()->miniKline()->symbol(), std::optional<QString>(q("btc_usdt")));
     EXPECT_EQ(body()->miniKline()->marketType(), std::optional<QString>(body()->marketWire()));
 
+    // The contract's decimals reach the chart's price axis once the contracts are in.
+    ASSERT_TRUE(page().waitFor([&] { return !n().state().allSymbolList.isEmpty(); }));
     n().updateOrderType(FuturesOrderType::MARKET);
     const QString before = n().state().priceInputFillValue;
     body()->onChartPriceTap(q("61234.5"));
@@ -259,6 +269,28 @@ TEST_P(FuturesBodyScreens, TheAdlBarsLightByLevel)
         if (k.level == 3)
             page().screenshot(shot(q("futures_adl_bars")));
     }
+
+    // A tap asks for the explanation, which the positions page shows with one button.
+    QSignalSpy tapped(page().item(q("futuresPositionStatusView")), SIGNAL(tapped()));
+    ASSERT_TRUE(page().tapShown(q("futuresPositionStatusView_tap")));
+    EXPECT_TRUE(page().waitFor([&] { return tapped.count() == 1; }));
+    struct Shown : OkDialogPresenter
+    {
+        std::vector<OkDialogOptions> dialogs;
+        Shown() { setOkDialogPresenter(this); }
+        ~Shown() override { setOkDialogPresenter(nullptr); }
+        QCoro::Task<> present(const QObject*, OkDialogOptions o) override
+        {
+            dialogs.push_back(std::move(o));
+            co_return;
+        }
+    } shown;
+    FuturesPositionPageWidgetState positions;
+    positions.showAdlTips();
+    ASSERT_TRUE(page().waitFor([&] { return !shown.dialogs.empty(); }));
+    EXPECT_EQ(shown.dialogs.back().title, q("ADL"));
+    EXPECT_TRUE(shown.dialogs.back().content.startsWith(q("This indicator shows")));
+    EXPECT_FALSE(shown.dialogs.back().twoButtons);
 }
 
 } // namespace
