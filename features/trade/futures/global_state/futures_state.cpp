@@ -2,6 +2,7 @@
 
 #include "common/widgets/tag_debouncer.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/extensions/futures_order_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_user_events.h"
 
@@ -344,6 +345,31 @@ void FuturesSateNotifier::updatePositionSnapshot(QList<FuturesPositionModel> lis
     }
     updateAllPositionList(std::move(list));
 }
+void FuturesSateNotifier::applyOrderPush(bool stopPL, const FuturesOrderModel& pushed, QList<FuturesOrderModel> merged)
+{
+    constexpr size_t kKept = 64;
+    _recentOrderPushes.push_back({++_orderPushCount, stopPL, pushed});
+    if (_recentOrderPushes.size() > kKept)
+        _recentOrderPushes.erase(_recentOrderPushes.begin());
+    if (stopPL)
+        updateAllStopPLEntrustList(std::move(merged));
+    else
+        updateAllLimitMarketEntrustList(std::move(merged));
+}
+
+void FuturesSateNotifier::updateOrderSnapshot(bool stopPL, QList<FuturesOrderModel> list, quint64 pushesBefore)
+{
+    using Kind = FuturesOrderModelEx::OpenListKind;
+    for (const OrderPush& push : _recentOrderPushes) {
+        if (push.count > pushesBefore && push.stopPL == stopPL)
+            list = FuturesOrderModelEx::applyArrival(std::move(list), push.order, stopPL ? Kind::stopPL : Kind::limitMarket);
+    }
+    if (stopPL)
+        updateAllStopPLEntrustList(std::move(list));
+    else
+        updateAllLimitMarketEntrustList(std::move(list));
+}
+
 void FuturesSateNotifier::updatePositionAdlList(QList<FuturesCoinAdlModel> list) { apply({.positionAdlList = std::move(list)}); }
 void FuturesSateNotifier::updateValidCouponList(QList<FuturesCouponModel> list) { apply({.validCouponList = std::move(list)}); }
 void FuturesSateNotifier::updateAllLimitMarketEntrustList(QList<FuturesOrderModel> list) { apply({.allLimitMarketEntrustList = std::move(list)}); }

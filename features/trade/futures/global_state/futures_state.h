@@ -207,6 +207,12 @@ public:
     void updateValidCouponList(QList<FuturesCouponModel> list);
     void updateAllLimitMarketEntrustList(QList<FuturesOrderModel> list);
     void updateAllStopPLEntrustList(QList<FuturesOrderModel> list);
+    /// An open order (limit/market, or TP/SL with stopPL) pushed by the socket, with the list it
+    /// gives; counted like position pushes, for the same reason.
+    void applyOrderPush(bool stopPL, const FuturesOrderModel& pushed, QList<FuturesOrderModel> merged);
+    quint64 orderPushCount() const { return _orderPushCount; }
+    /// An open-order list asked for when orderPushCount() was pushesBefore: the orders pushed since win.
+    void updateOrderSnapshot(bool stopPL, QList<FuturesOrderModel> list, quint64 pushesBefore);
     void updateAllPlanEntrustList(QList<FuturesOrderModel> list);
     void updateAllTrackOrdersList(QList<FuturesOrderModel> list);
     void updateTriggerPriceInputValue(const QString& text);
@@ -275,6 +281,9 @@ private:
     quint64 _positionPushCount = 0;
     /// The latest pushes with their count, enough to cover the lists in flight.
     std::vector<std::pair<quint64, FuturesPositionModel>> _recentPositionPushes;
+    quint64 _orderPushCount = 0;
+    struct OrderPush { quint64 count; bool stopPL; FuturesOrderModel order; };
+    std::vector<OrderPush> _recentOrderPushes;
 };
 
 /// The state of a market kind: coin-margined (cType and deCType), simulated USDT-margined,

@@ -1,6 +1,7 @@
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +142,39 @@ TEST_F(FuturesStateTest, APositionPushedWhileAListIsInFlightSurvivesTheList)
     n.updatePositionSnapshot({position("eth_usdt", "SHORT", "5")}, n.positionPushCount());
     ASSERT_EQ(n.state().allPositionList.size(), 1);
     EXPECT_EQ(n.state().allPositionList.first().symbol, QStringLiteral("eth_usdt"));
+}
+
+// The same for open orders: a new order pushed while the list was in flight stays, a TP/SL order
+// that fired meanwhile does not come back, and each list only takes its own kind's pushes.
+TEST_F(FuturesStateTest, AnOrderPushedWhileAListIsInFlightSurvivesTheList)
+{
+    FuturesSateNotifier& n = futuresStateProvider();
+    auto order = [](qint64 id, const char* profitId, const char* state) {
+        FuturesOrderModel o;
+        o.id = id;
+        o.profitId = QString::fromLatin1(profitId);
+        o.symbol = QStringLiteral("btc_usdt");
+        o.state = QString::fromLatin1(state);
+        return o;
+    };
+    const quint64 asked = n.orderPushCount();
+    const FuturesOrderModel resting = order(7, "", "NEW");
+    n.applyOrderPush(false, resting, {resting});
+    const FuturesOrderModel fired = order(0, "p1", "TRIGGERED");
+    n.applyOrderPush(true, fired, {});
+    n.updateOrderSnapshot(false, {order(3, "", "NEW")}, asked);
+    n.updateOrderSnapshot(true, {order(0, "p1", "NOT_TRIGGERED")}, asked);
+    QList<qint64> ids;
+    for (const auto& o : n.state().allLimitMarketEntrustList)
+        ids << o.id;
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (QList<qint64>{3, 7}));
+    EXPECT_TRUE(n.state().allStopPLEntrustList.isEmpty()) << "the fired TP/SL order stays gone";
+
+    // A list asked for after the pushes is the truth.
+    n.updateOrderSnapshot(false, {order(3, "", "NEW")}, n.orderPushCount());
+    ASSERT_EQ(n.state().allLimitMarketEntrustList.size(), 1);
+    EXPECT_EQ(n.state().allLimitMarketEntrustList.first().id, 3);
 }
 
 TEST_F(FuturesStateTest, ProvidersAndPulses)

@@ -185,14 +185,16 @@ QCoro::Task<> FuturesHomeLoader::loadAccountData()
             n.updatePositionAdlList(std::move(list));
     }));
     loads.push_back(guardedLoad("open orders", [&n, kind, alive]() -> QCoro::Task<> {
+        const quint64 pushesBefore = n.orderPushCount();
         auto list = co_await FuturesRepository(kind).entrustList();
         if (!alive.expired())
-            n.updateAllLimitMarketEntrustList(std::move(list));
+            n.updateOrderSnapshot(false, std::move(list), pushesBefore);
     }));
     loads.push_back(guardedLoad("tp/sl orders", [&n, kind, alive]() -> QCoro::Task<> {
+        const quint64 pushesBefore = n.orderPushCount();
         auto list = co_await FuturesRepository(kind).stopProfitLossList();
         if (!alive.expired())
-            n.updateAllStopPLEntrustList(std::move(list));
+            n.updateOrderSnapshot(true, std::move(list), pushesBefore);
     }));
     loads.push_back(guardedLoad("tickers", [&n, kind, alive]() -> QCoro::Task<> {
         auto list = co_await FuturesRepository(kind).allCoinTicker();

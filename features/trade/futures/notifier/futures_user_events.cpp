@@ -97,7 +97,7 @@ bool applyOrder(FuturesSateNotifier& n, const FuturesOrder& o)
     const auto model = orderOf(o.json, "ORDER");
     if (!model)
         return false;
-    n.updateAllLimitMarketEntrustList(merged(n.state().allLimitMarketEntrustList, *model, Kind::limitMarket));
+    n.applyOrderPush(false, *model, merged(n.state().allLimitMarketEntrustList, *model, Kind::limitMarket));
     return true;
 }
 
@@ -115,7 +115,7 @@ bool applyProfit(FuturesSateNotifier& n, const FuturesProfitOrder& o)
     const auto model = orderOf(o.json);
     if (!model)
         return false;
-    n.updateAllStopPLEntrustList(merged(n.state().allStopPLEntrustList, *model, Kind::stopPL));
+    n.applyOrderPush(true, *model, merged(n.state().allStopPLEntrustList, *model, Kind::stopPL));
     return true;
 }
 

@@ -438,14 +438,16 @@ QCoro::Task<> HomeFuturesPageListState::fetchAllEntrustList()
     std::weak_ptr<int> alive = _alive;
     const KlineMarketType kind = _marketType;
     auto orders = guarded("open orders", [&n, kind, alive]() -> QCoro::Task<> {
+        const quint64 pushesBefore = n.orderPushCount();
         auto list = co_await FuturesRepository(kind).entrustList();
         if (!alive.expired())
-            n.updateAllLimitMarketEntrustList(std::move(list));
+            n.updateOrderSnapshot(false, std::move(list), pushesBefore);
     });
     auto stops = guarded("tp/sl orders", [&n, kind, alive]() -> QCoro::Task<> {
+        const quint64 pushesBefore = n.orderPushCount();
         auto list = co_await FuturesRepository(kind).stopProfitLossList();
         if (!alive.expired())
-            n.updateAllStopPLEntrustList(std::move(list));
+            n.updateOrderSnapshot(true, std::move(list), pushesBefore);
     });
     co_await orders;
     co_await stops;
