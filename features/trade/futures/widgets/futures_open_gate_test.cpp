@@ -127,6 +127,8 @@ TEST_P(FuturesOpenGateScreen, NotNowSilencesTheBodyUntilPullToRefreshWhileAnOrde
 {
     signIn();
     closedAccount();
+    // The page's own first-visit tour would cover it; this test is about the dialog.
+    UserIntro::saveStatus(QStringLiteral("future"));
     auto& n = futuresStateProvider(KlineMarketType::uType);
     n.updateAllSymbolList(await(FuturesRepository(KlineMarketType::uType).allSymbolList()));
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));

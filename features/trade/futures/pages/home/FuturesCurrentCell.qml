@@ -24,15 +24,9 @@ Rectangle {
             Text { text: cell.order.name || ""; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
             Text { text: cell.order.typeSide || ""; font.pointSize: ScreenUtil.spFont(11); color: cell.order.sideRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive }
             Item { Layout.fillWidth: true }
-            Rectangle {
+            ListRightBtn {
                 objectName: "orderCancel_" + cell.cellIndex
-                implicitWidth: cancelText.implicitWidth + 20
-                implicitHeight: 24
-                radius: 12
-                color: "transparent"
-                border.width: 1
-                border.color: AppTheme.colors.dividerColor
-                Text { id: cancelText; anchors.centerIn: parent; text: Lt.text("spot_cancel_order"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
+                text: Lt.text("spot_cancel_order")
                 TapHandler { onTapped: cell.cancelTapped() }
             }
         }

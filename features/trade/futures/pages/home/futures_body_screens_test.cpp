@@ -1,6 +1,7 @@
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
+#include "features/trade/common/local_data_store.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
@@ -8,6 +9,7 @@
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
+#include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "platform/router/router.h"
 #include "sandbox/src/futures/sandbox_futures.h"
 
@@ -123,6 +125,27 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
     EXPECT_TRUE(page().item(q("orderFormSlot"))->height() > 300) << "the order form's place is kept";
     EXPECT_TRUE(page().exists(q("positionButton_close_0")));
     page().screenshot(shot(q("futures_body_positions")));
+
+    // The TP/SL sheet comes with the explanation of the two kinds over it, offering "Don't Show
+    // Again"; once that is ticked, the sheet comes alone.
+    auto opened = [](const char* file) {
+        int count = 0;
+        for (const RouteInfo& r : Router::instance().stack())
+            count += r.page.component.toString().endsWith(q(file));
+        return count;
+    };
+    ASSERT_TRUE(await(LocalDataStore::setBool(FuturesTpSlModeWidgetState::kKey, false)));
+    const int sheets = opened("FuturesStopPLSettingsPositionDialog.qml"), explained = opened("FuturesTpSlModeWidget.qml");
+    positions->openStopPLSheet(0);
+    ASSERT_TRUE(page().waitFor([&] { return opened("FuturesTpSlModeWidget.qml") == explained + 1; }));
+    EXPECT_EQ(opened("FuturesStopPLSettingsPositionDialog.qml"), sheets + 1);
+    EXPECT_TRUE(Router::instance().top()->page.properties.value(q("offerDontShowAgain")).toBool());
+    ASSERT_TRUE(await(LocalDataStore::setBool(FuturesTpSlModeWidgetState::kKey, true))); // "Don't Show Again" ticked
+    positions->openStopPLSheet(0);
+    ASSERT_TRUE(page().waitFor([&] { return opened("FuturesStopPLSettingsPositionDialog.qml") == sheets + 2; }));
+    (void)await(LocalDataStore::getBool(FuturesTpSlModeWidgetState::kKey)); // the sheet's own read has landed too
+    page().settle();
+    EXPECT_EQ(opened("FuturesTpSlModeWidget.qml"), explained + 1) << "no explanation once declined";
 
     // Two limit closes far from the mark rest in the book; the pushes bring them into the list.
     const Decimal mark = sandboxFuturesEngine().markPrice(q("btc_usdt"));

@@ -14,6 +14,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
+#include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -344,6 +345,12 @@ void FuturesPositionPageWidgetState::openStopPLSheet(int index)
         return;
     prepareStopPL();
     openSheet("FuturesStopPLSettingsPositionDialog.qml", _market, positionAt(index));
+    // Over the sheet, the two TP/SL kinds are explained until the user asks not to see it again.
+    AppErrorZone::run([]() -> QCoro::Task<> {
+        const std::optional<bool> noPrompt = co_await LocalDataStore::getBool(FuturesTpSlModeWidgetState::kKey);
+        if (!noPrompt.value_or(false))
+            showTpSlModeDialog(true);
+    }());
 }
 
 void FuturesPositionPageWidgetState::openShareSheet(int index)
