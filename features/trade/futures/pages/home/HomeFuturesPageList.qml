@@ -23,14 +23,20 @@ Rectangle {
     readonly property bool pageShown: lifecycle.state !== "invisible"
     color: AppTheme.colors.bgCommonPrimary
 
-    // The body follows its channels only while on screen; the creation itself is not a return.
+    // The body follows its channels only while on screen. Its first full showing belongs to the start
+    // (not a return: no second load), and what comes before it is the page still being laid out.
     LifecycleWrapper {
         id: lifecycle
+        property bool shownOnce: false
         objectName: "futuresBodyLifecycle"
         key: "futures-body-" + root.marketType
         anchors.fill: parent
-        onCreatedOrVisible: if (lifecycle.state !== "created") root.body.onLifecycleEvent(1)
-        onInvisible: root.body.onLifecycleEvent(4)
+        onBecameVisible: {
+            if (lifecycle.shownOnce)
+                root.body.onLifecycleEvent(1)
+            lifecycle.shownOnce = true
+        }
+        onInvisible: if (lifecycle.shownOnce) root.body.onLifecycleEvent(4)
     }
 
     Flickable {
