@@ -4,6 +4,9 @@
 
 #include "sandbox/src/sandbox_server.h"
 
+#include <QJsonObject>
+#include <QUrlQuery>
+
 SandboxFuturesEngine& sandboxFuturesEngine()
 {
     static SandboxFuturesEngine engine;
@@ -40,4 +43,15 @@ void registerSandboxFutures(SandboxServer& server)
     registerSandboxFuturesTrading(server);
     registerSandboxFuturesOrders(server);
     registerSandboxCopyTrade(server);
+}
+
+QString sandboxFuturesParam(const SandboxRequest& r, const char* key)
+{
+    const QString q = r.query.queryItemValue(QLatin1String(key));
+    if (!q.isEmpty())
+        return q;
+    const QJsonValue body = r.json();
+    if (body.isObject())
+        return body.toObject().value(QLatin1String(key)).toVariant().toString();
+    return QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
 }

@@ -3,6 +3,7 @@
 #include "sandbox/src/futures/sandbox_futures_engine.h"
 
 class SandboxServer;
+struct SandboxRequest;
 
 /// The engine of the process's sandbox (one per process, reset with the server).
 SandboxFuturesEngine& sandboxFuturesEngine();
@@ -20,3 +21,5 @@ void stepSandboxFuturesTrading(SandboxServer& server);
 void setSandboxFundingPeriodMs(qint64 ms);
 /// Futures and spot copy-trade orders with their close, close-all, TP/SL and entry-price history (called by the above).
 void registerSandboxCopyTrade(SandboxServer& server);
+/// A request's field: from the query, else the JSON body, else a form body.
+QString sandboxFuturesParam(const SandboxRequest& r, const char* key);

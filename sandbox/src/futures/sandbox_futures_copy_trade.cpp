@@ -29,17 +29,6 @@ std::vector<CopyOrder>& copyOrders()
 
 std::string str(const QString& s) { return s.toStdString(); }
 
-QString field(const SandboxRequest& r, const char* key)
-{
-    const QString q = r.query.queryItemValue(QLatin1String(key));
-    if (!q.isEmpty())
-        return q;
-    const QJsonValue body = r.json();
-    if (body.isObject())
-        return body.toObject().value(QLatin1String(key)).toVariant().toString();
-    return QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QLatin1String(key));
-}
-
 bool signedIn(const SandboxRequest& r) { return r.header("authorization").startsWith("Bearer "); }
 
 SandboxReply unauthorized()
@@ -148,7 +137,7 @@ void registerSandboxCopyTrade(SandboxServer& server)
         if (!signedIn(r))
             return unauthorized();
         bool ok = false;
-        const qint64 track = field(r, "trackNo").toLongLong(&ok);
+        const qint64 track = sandboxFuturesParam(r, "trackNo").toLongLong(&ok);
         auto& all = copyOrders();
         const auto it = std::find_if(all.begin(), all.end(), [&](const CopyOrder& o) { return ok && o.trackNo == track; });
         if (it == all.end())
@@ -159,7 +148,7 @@ void registerSandboxCopyTrade(SandboxServer& server)
     server.addRoute("POST", trade + QStringLiteral("/copy-trade/close-all"), [](const SandboxRequest& r) {
         if (!signedIn(r))
             return unauthorized();
-        const QString symbol = field(r, "symbol"), side = field(r, "closeLongShortType");
+        const QString symbol = sandboxFuturesParam(r, "symbol"), side = sandboxFuturesParam(r, "closeLongShortType");
         if (symbol.isEmpty() || (side != QLatin1String("LONG") && side != QLatin1String("SHORT")))
             return SandboxReply::fail(400, QStringLiteral("invalid close-all"));
         std::erase_if(copyOrders(), [&](const CopyOrder& o) { return o.symbol == symbol && o.side == side; });
@@ -169,16 +158,16 @@ void registerSandboxCopyTrade(SandboxServer& server)
         if (!signedIn(r))
             return unauthorized();
         bool ok = false;
-        const qint64 track = field(r, "trackNo").toLongLong(&ok);
+        const qint64 track = sandboxFuturesParam(r, "trackNo").toLongLong(&ok);
         for (CopyOrder& o : copyOrders()) {
             if (!ok || o.trackNo != track)
                 continue;
-            const Decimal tp = Decimal::fromString(field(r, "triggerProfitPrice"));
-            const Decimal sl = Decimal::fromString(field(r, "triggerStopPrice"));
+            const Decimal tp = Decimal::fromString(sandboxFuturesParam(r, "triggerProfitPrice"));
+            const Decimal sl = Decimal::fromString(sandboxFuturesParam(r, "triggerStopPrice"));
             // A missing price clears that trigger, as the change names the whole pair.
             o.tp = tp.isPositive() ? tp : Decimal();
             o.sl = sl.isPositive() ? sl : Decimal();
-            if (const QString kind = field(r, "triggerPriceType"); !kind.isEmpty())
+            if (const QString kind = sandboxFuturesParam(r, "triggerPriceType"); !kind.isEmpty())
                 o.priceType = kind;
             return SandboxReply::okJson(json(true));
         }
@@ -187,7 +176,7 @@ void registerSandboxCopyTrade(SandboxServer& server)
     server.addRoute("GET", trade + QStringLiteral("/position/position-bill-list"), [](const SandboxRequest& r) {
         if (!signedIn(r))
             return unauthorized();
-        const QString symbol = field(r, "symbol"), side = field(r, "positionSide");
+        const QString symbol = sandboxFuturesParam(r, "symbol"), side = sandboxFuturesParam(r, "positionSide");
         json items = json::array();
         for (const CopyOrder& o : copyOrders()) {
             if (o.symbol != symbol || o.side != side)

@@ -25,20 +25,9 @@ std::string str(const Decimal& d)
     return d.toString().toStdString();
 }
 
-QString param(const SandboxRequest& r, const char* key)
-{
-    const QString q = r.query.queryItemValue(QLatin1String(key));
-    if (!q.isEmpty())
-        return q;
-    const QJsonValue body = r.json();
-    if (body.isObject())
-        return body.toObject().value(QLatin1String(key)).toVariant().toString();
-    return QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
-}
-
 Decimal decimalParam(const SandboxRequest& r, const char* key)
 {
-    return Decimal::fromString(param(r, key).trimmed());
+    return Decimal::fromString(sandboxFuturesParam(r, key).trimmed());
 }
 
 struct Book
@@ -306,18 +295,18 @@ SandboxFuturesOrder orderOf(SandboxServer& srv, const Base& b, const SandboxRequ
     SandboxFuturesOrder o;
     o.id = book().nextId++;
     o.api = b.api;
-    const auto* c = sandboxFuturesEngine().contract(param(r, "symbol"));
-    o.symbol = c ? c->symbol : param(r, "symbol");
-    o.buy = param(r, "orderSide") == QLatin1String("BUY");
-    o.longSide = param(r, "positionSide") != QLatin1String("SHORT");
+    const auto* c = sandboxFuturesEngine().contract(sandboxFuturesParam(r, "symbol"));
+    o.symbol = c ? c->symbol : sandboxFuturesParam(r, "symbol");
+    o.buy = sandboxFuturesParam(r, "orderSide") == QLatin1String("BUY");
+    o.longSide = sandboxFuturesParam(r, "positionSide") != QLatin1String("SHORT");
     bool ok = false;
-    o.qty = param(r, "origQty").toLongLong(&ok);
+    o.qty = sandboxFuturesParam(r, "origQty").toLongLong(&ok);
     if (!ok)
         o.qty = 0;
     o.price = decimalParam(r, "price");
-    o.timeInForce = param(r, "timeInForce");
+    o.timeInForce = sandboxFuturesParam(r, "timeInForce");
     o.createdTime = srv.nowMs();
-    if (const QString t = param(r, "triggerPriceType"); !t.isEmpty())
+    if (const QString t = sandboxFuturesParam(r, "triggerPriceType"); !t.isEmpty())
         o.triggerPriceType = t;
     return o;
 }
@@ -328,10 +317,10 @@ void installBase(SandboxServer& srv, const Base& b)
     // The bonus position's fast close is the trading book's: this book holds ordinary orders only.
     const SandboxHandler bonusClose = srv.route("POST", trade + QStringLiteral("/order/create"));
     srv.addRoute("POST", trade + QStringLiteral("/order/create"), [&srv, b, bonusClose](const SandboxRequest& r) {
-        if (bonusClose && param(r, "welfareClose") == QLatin1String("true"))
+        if (bonusClose && sandboxFuturesParam(r, "welfareClose") == QLatin1String("true"))
             return bonusClose(r);
         SandboxFuturesOrder o = orderOf(srv, b, r);
-        o.market = param(r, "orderType") == QLatin1String("MARKET");
+        o.market = sandboxFuturesParam(r, "orderType") == QLatin1String("MARKET");
         o.kind = o.market ? QStringLiteral("MARKET") : QStringLiteral("LIMIT");
         if (o.opens()) {
             o.profitTrigger = decimalParam(r, "triggerProfitPrice");
@@ -361,7 +350,7 @@ void installBase(SandboxServer& srv, const Base& b)
     // Plan and trailing orders answer a plain true, as the back end does; the app reads no id from them.
     srv.addRoute("POST", trade + QStringLiteral("/entrust/create-plan"), [&srv, b](const SandboxRequest& r) {
         SandboxFuturesOrder o = orderOf(srv, b, r);
-        o.kind = param(r, "entrustType");
+        o.kind = sandboxFuturesParam(r, "entrustType");
         o.market = o.kind.endsWith(QLatin1String("_MARKET"));
         o.stopPrice = decimalParam(r, "stopPrice");
         if (!o.stopPrice.isPositive())
@@ -379,7 +368,7 @@ void installBase(SandboxServer& srv, const Base& b)
         SandboxFuturesOrder o = orderOf(srv, b, r);
         o.kind = QStringLiteral("TRACK");
         o.market = true;
-        o.proportion = param(r, "callback") == QLatin1String("PROPORTION");
+        o.proportion = sandboxFuturesParam(r, "callback") == QLatin1String("PROPORTION");
         o.callbackVal = decimalParam(r, "callbackVal");
         o.activationPrice = decimalParam(r, "activationPrice");
         if (!o.callbackVal.isPositive())
@@ -407,9 +396,9 @@ void installBase(SandboxServer& srv, const Base& b)
     };
     srv.addRoute("GET", trade + QStringLiteral("/entrust/plan-list"), list(true));
     auto cancel = [&srv, b](const SandboxRequest& r) {
-        QString id = param(r, "orderId");
+        QString id = sandboxFuturesParam(r, "orderId");
         if (id.isEmpty())
-            id = param(r, "id");
+            id = sandboxFuturesParam(r, "id");
         auto& open = book().open;
         const auto it = std::find_if(open.begin(), open.end(), [&](const auto& o) { return o.api == b.api && QString::number(o.id) == id; });
         if (it == open.end()) {
@@ -427,7 +416,7 @@ void installBase(SandboxServer& srv, const Base& b)
     // history's, which fills and cancels write to, so both screens read one store.
     srv.addRoute("GET", trade + QStringLiteral("/order/list"), [b](const SandboxRequest& r) {
         std::vector<json> resting;
-        if (param(r, "state") == QLatin1String("UNFINISHED"))
+        if (sandboxFuturesParam(r, "state") == QLatin1String("UNFINISHED"))
             for (const auto& o : book().open)
                 if (o.api == b.api && o.kind == QLatin1String("LIMIT"))
                     resting.push_back(orderJson(o, QStringLiteral("NEW"), 0, {}));
@@ -435,7 +424,7 @@ void installBase(SandboxServer& srv, const Base& b)
     });
     const SandboxHandler otherCancelAll = srv.route("POST", trade + QStringLiteral("/order/cancel-all"));
     srv.addRoute("POST", trade + QStringLiteral("/order/cancel-all"), [&srv, b, otherCancelAll](const SandboxRequest& r) {
-        const QString symbol = param(r, "symbol");
+        const QString symbol = sandboxFuturesParam(r, "symbol");
         auto& open = book().open;
         for (auto it = open.begin(); it != open.end();) {
             if (it->api != b.api || it->kind != QLatin1String("LIMIT") || (!symbol.isEmpty() && it->symbol != symbol)) {
@@ -456,12 +445,12 @@ void installBase(SandboxServer& srv, const Base& b)
     srv.addRoute("POST", trade + QStringLiteral("/order/cancel"), cancel);
     srv.addRoute("POST", trade + QStringLiteral("/order-entrust/cancel"), cancel);
     srv.addRoute("POST", trade + QStringLiteral("/position/adjust-leverage"), [b](const SandboxRequest& r) {
-        const auto* c = contractOf(b, param(r, "symbol"));
+        const auto* c = contractOf(b, sandboxFuturesParam(r, "symbol"));
         if (!c)
             return SandboxReply::fail(3001, QStringLiteral("symbol not found"));
         bool ok = false;
-        const qint64 lev = param(r, "leverage").toLongLong(&ok);
-        const bool longSide = param(r, "positionSide") != QLatin1String("SHORT");
+        const qint64 lev = sandboxFuturesParam(r, "leverage").toLongLong(&ok);
+        const bool longSide = sandboxFuturesParam(r, "positionSide") != QLatin1String("SHORT");
         Decimal top;
         for (const auto& br : c->brackets)
             top = std::max(top, br.maxLeverage);
@@ -485,14 +474,14 @@ void installBase(SandboxServer& srv, const Base& b)
         return SandboxReply::okJson(json{{"symbol", str(c->symbol)}, {"leverage", lev}});
     });
     srv.addRoute("POST", trade + QStringLiteral("/position/change-type"), [b](const SandboxRequest& r) {
-        const auto* c = contractOf(b, param(r, "symbol"));
+        const auto* c = contractOf(b, sandboxFuturesParam(r, "symbol"));
         if (!c)
             return SandboxReply::fail(3001, QStringLiteral("symbol not found"));
         const bool busy = held(c->symbol, true) || held(c->symbol, false) ||
                           std::any_of(book().open.begin(), book().open.end(), [&](const auto& o) { return o.symbol == c->symbol; });
         if (busy)
             return SandboxReply::fail(3011, QStringLiteral("Modification is not allowed when there are existing positions or pending orders"));
-        sandboxFuturesEngine().setIsolatedMode(c->symbol, param(r, "positionType") == QLatin1String("ISOLATED"));
+        sandboxFuturesEngine().setIsolatedMode(c->symbol, sandboxFuturesParam(r, "positionType") == QLatin1String("ISOLATED"));
         return SandboxReply::okJson(true);
     });
 }

@@ -32,17 +32,6 @@ bool ofBase(const SandboxFuturesEngine::Contract& c, const Base& b)
     return c.usdtMargined == b.usdt && c.symbol.startsWith(QLatin1String("sim_")) == b.sim;
 }
 
-QString param(const SandboxRequest& r, const char* key)
-{
-    const QString q = r.query.queryItemValue(QLatin1String(key));
-    if (!q.isEmpty())
-        return q;
-    const QJsonValue body = r.json();
-    if (body.isObject())
-        return body.toObject().value(QLatin1String(key)).toVariant().toString();
-    return QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QLatin1String(key));
-}
-
 qint64& fundingPeriod()
 {
     static qint64 ms = 8 * 3600 * 1000;
@@ -107,7 +96,7 @@ void installBase(SandboxServer& srv, const Base& b)
         return out;
     };
     auto one = [b](const SandboxRequest& r) -> const SandboxFuturesEngine::Contract* {
-        const auto* c = sandboxFuturesEngine().contract(param(r, "symbol"));
+        const auto* c = sandboxFuturesEngine().contract(sandboxFuturesParam(r, "symbol"));
         return c && ofBase(*c, b) ? c : nullptr;
     };
     auto notFound = [] { return SandboxReply::fail(3001, QStringLiteral("symbol not found")); };
@@ -201,7 +190,7 @@ void installBase(SandboxServer& srv, const Base& b)
             return c ? SandboxReply::okJson(price(srv, *c, false)) : notFound();
         });
         srv.addRoute("GET", market + QStringLiteral("/q/mark-price"), [&srv, contracts](const SandboxRequest& r) {
-            const QString symbol = param(r, "symbol");
+            const QString symbol = sandboxFuturesParam(r, "symbol");
             json out = json::array();
             for (const auto& c : contracts()) {
                 if (symbol.isEmpty() || c.symbol == symbol)
@@ -219,7 +208,7 @@ void installBase(SandboxServer& srv, const Base& b)
         for (const bool add : {true, false}) {
             srv.addRoute("POST", user + (add ? QStringLiteral("/user/collection/add") : QStringLiteral("/user/collection/cancel")),
                          [api, add](const SandboxRequest& r) {
-                             const QString s = param(r, "symbol");
+                             const QString s = sandboxFuturesParam(r, "symbol");
                              if (s.isEmpty())
                                  return SandboxReply::fail(400, QStringLiteral("symbol missing"));
                              book(api).favourites.removeAll(s);
@@ -247,7 +236,7 @@ void installBase(SandboxServer& srv, const Base& b)
     };
     srv.addRoute("GET", user + QStringLiteral("/balance/detail"), [](const SandboxRequest& r) {
         return SandboxReply::okJson(
-            sandboxFuturesEngine().balanceJson(SandboxFuturesEngine::Account::Ordinary, param(r, "coin")));
+            sandboxFuturesEngine().balanceJson(SandboxFuturesEngine::Account::Ordinary, sandboxFuturesParam(r, "coin")));
     });
     srv.addRoute("GET", user + QStringLiteral("/balance/list"), [marginCoins](const SandboxRequest&) {
         json out = json::array();
@@ -268,7 +257,7 @@ void installBase(SandboxServer& srv, const Base& b)
     });
     if (b.sim) {
         srv.addRoute("POST", user + QStringLiteral("/balance-mock/receive"), [](const SandboxRequest& r) {
-            const QString coin = param(r, "coin");
+            const QString coin = sandboxFuturesParam(r, "coin");
             if (coin.isEmpty())
                 return SandboxReply::fail(400, QStringLiteral("coin missing"));
             auto& e = sandboxFuturesEngine();
@@ -279,7 +268,7 @@ void installBase(SandboxServer& srv, const Base& b)
     }
     srv.addRoute("GET", user + QStringLiteral("/welfare/future-coupon"), [](const SandboxRequest& r) {
         json items = json::array();
-        items.push_back({{"coin", "usdt"}, {"type", "DEDUCTION"}, {"amount", "5"}, {"symbol", str(param(r, "symbol"))}});
+        items.push_back({{"coin", "usdt"}, {"type", "DEDUCTION"}, {"amount", "5"}, {"symbol", str(sandboxFuturesParam(r, "symbol"))}});
         return SandboxReply::okJson(paged(items));
     });
     srv.addRoute("GET", trade + QStringLiteral("/position/list"), [b](const SandboxRequest&) {

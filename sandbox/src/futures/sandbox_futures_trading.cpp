@@ -58,17 +58,6 @@ qint64& nextId()
 
 std::string str(const QString& s) { return s.toStdString(); }
 
-QString param(const SandboxRequest& r, const char* key)
-{
-    const QString q = r.query.queryItemValue(QLatin1String(key));
-    if (!q.isEmpty())
-        return q;
-    const QJsonValue body = r.json();
-    if (body.isObject())
-        return body.toObject().value(QLatin1String(key)).toVariant().toString();
-    return QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QLatin1String(key));
-}
-
 bool ofApi(const Engine::Contract& c, const Api& a)
 {
     return c.usdtMargined == a.usdt && c.symbol.startsWith(QLatin1String("sim_")) == a.sim;
@@ -249,18 +238,18 @@ void install(SandboxServer& srv, const Api& a)
     };
 
     srv.addRoute("POST", trade + QStringLiteral("/order/create"), [&srv, api, contractOf](const SandboxRequest& r) {
-        const QString symbol = param(r, "symbol"), orderSide = param(r, "orderSide"), positionSide = param(r, "positionSide");
-        const QString type = param(r, "orderType");
-        const Decimal qty = Decimal::fromString(param(r, "origQty"));
+        const QString symbol = sandboxFuturesParam(r, "symbol"), orderSide = sandboxFuturesParam(r, "orderSide"), positionSide = sandboxFuturesParam(r, "positionSide");
+        const QString type = sandboxFuturesParam(r, "orderType");
+        const Decimal qty = Decimal::fromString(sandboxFuturesParam(r, "origQty"));
         const Engine::Contract* c = contractOf(symbol);
         if (!c || !qty.isPositive() || (orderSide != QLatin1String("BUY") && orderSide != QLatin1String("SELL")))
             return SandboxReply::fail(400, QStringLiteral("invalid order"));
-        const Engine::Account account = param(r, "welfareClose") == QLatin1String("true") ? Engine::Account::Bonus
+        const Engine::Account account = sandboxFuturesParam(r, "welfareClose") == QLatin1String("true") ? Engine::Account::Bonus
                                                                                           : Engine::Account::Ordinary;
         Engine& e = sandboxFuturesEngine();
         if (closes(orderSide, positionSide) && !e.position(account, symbol, sideOf(positionSide)))
             return SandboxReply::fail(400, QStringLiteral("no position to close"));
-        Resting o{nextId()++, symbol, orderSide, positionSide, param(r, "price"), qty.toString(), account, srv.nowMs()};
+        Resting o{nextId()++, symbol, orderSide, positionSide, sandboxFuturesParam(r, "price"), qty.toString(), account, srv.nowMs()};
         if (type == QLatin1String("LIMIT")) {
             if (!Decimal::fromString(o.price).isPositive())
                 return SandboxReply::fail(400, QStringLiteral("price must be above 0"));
@@ -276,7 +265,7 @@ void install(SandboxServer& srv, const Api& a)
     });
 
     srv.addRoute("POST", trade + QStringLiteral("/position/close-all"), [&srv, api, a](const SandboxRequest& r) {
-        const QString only = param(r, "symbol");
+        const QString only = sandboxFuturesParam(r, "symbol");
         Engine& e = sandboxFuturesEngine();
         std::vector<Engine::Position> all = e.positions();
         for (const Engine::Position& p : all) {
@@ -292,12 +281,12 @@ void install(SandboxServer& srv, const Api& a)
     });
 
     srv.addRoute("POST", trade + QStringLiteral("/position/margin"), [&srv, api, contractOf](const SandboxRequest& r) {
-        const QString symbol = param(r, "symbol");
-        const Decimal amount = Decimal::fromString(param(r, "margin"));
-        const bool add = param(r, "type") == QLatin1String("ADD");
+        const QString symbol = sandboxFuturesParam(r, "symbol");
+        const Decimal amount = Decimal::fromString(sandboxFuturesParam(r, "margin"));
+        const bool add = sandboxFuturesParam(r, "type") == QLatin1String("ADD");
         if (!contractOf(symbol) || !amount.isPositive())
             return SandboxReply::fail(400, QStringLiteral("invalid margin"));
-        const Engine::Side side = sideOf(param(r, "positionSide"));
+        const Engine::Side side = sideOf(sandboxFuturesParam(r, "positionSide"));
         if (!sandboxFuturesEngine().adjustMargin(Engine::Account::Ordinary, symbol, side, add ? amount : -amount))
             return SandboxReply::fail(400, add ? QStringLiteral("insufficient balance")
                                                : QStringLiteral("more than the removable margin"));
@@ -306,9 +295,9 @@ void install(SandboxServer& srv, const Api& a)
     });
 
     srv.addRoute("POST", trade + QStringLiteral("/entrust/create-profit"), [&srv, api, contractOf](const SandboxRequest& r) {
-        StopPL s{nextId()++, param(r, "symbol"), param(r, "positionSide"), param(r, "closeType"), param(r, "origQty"),
-                 param(r, "triggerPriceType"), Decimal::fromString(param(r, "triggerProfitPrice")),
-                 Decimal::fromString(param(r, "triggerStopPrice")), Engine::Account::Ordinary, srv.nowMs()};
+        StopPL s{nextId()++, sandboxFuturesParam(r, "symbol"), sandboxFuturesParam(r, "positionSide"), sandboxFuturesParam(r, "closeType"), sandboxFuturesParam(r, "origQty"),
+                 sandboxFuturesParam(r, "triggerPriceType"), Decimal::fromString(sandboxFuturesParam(r, "triggerProfitPrice")),
+                 Decimal::fromString(sandboxFuturesParam(r, "triggerStopPrice")), Engine::Account::Ordinary, srv.nowMs()};
         if (!contractOf(s.symbol) || !sandboxFuturesEngine().position(s.account, s.symbol, sideOf(s.positionSide)))
             return SandboxReply::fail(400, QStringLiteral("no position"));
         if (!s.tp.isPositive() && !s.sl.isPositive())
@@ -332,7 +321,7 @@ void install(SandboxServer& srv, const Api& a)
     });
 
     srv.addRoute("POST", trade + QStringLiteral("/entrust/cancel-profit-stop"), [&srv, api](const SandboxRequest& r) {
-        const qint64 id = param(r, "profitId").toLongLong();
+        const qint64 id = sandboxFuturesParam(r, "profitId").toLongLong();
         auto& stops = books()[api].stops;
         for (size_t i = 0; i < stops.size(); ++i) {
             if (stops[i].id == id) {
@@ -347,7 +336,7 @@ void install(SandboxServer& srv, const Api& a)
     });
 
     srv.addRoute("POST", trade + QStringLiteral("/order-entrust/cancel"), [&srv, api](const SandboxRequest& r) {
-        const qint64 id = param(r, "id").toLongLong();
+        const qint64 id = sandboxFuturesParam(r, "id").toLongLong();
         auto& orders = books()[api].orders;
         for (size_t i = 0; i < orders.size(); ++i) {
             if (orders[i].id == id) {
@@ -361,7 +350,7 @@ void install(SandboxServer& srv, const Api& a)
     });
 
     srv.addRoute("POST", trade + QStringLiteral("/order/cancel-all"), [&srv, api](const SandboxRequest& r) {
-        const QString only = param(r, "symbol");
+        const QString only = sandboxFuturesParam(r, "symbol");
         auto& orders = books()[api].orders;
         for (size_t i = 0; i < orders.size();) {
             if (!only.isEmpty() && orders[i].symbol != only) {
@@ -375,7 +364,7 @@ void install(SandboxServer& srv, const Api& a)
     });
 
     srv.addRoute("POST", trade + QStringLiteral("/entrust/cancel-all-profit-stop"), [&srv, api](const SandboxRequest& r) {
-        const QString only = param(r, "symbol");
+        const QString only = sandboxFuturesParam(r, "symbol");
         auto& stops = books()[api].stops;
         for (size_t i = 0; i < stops.size();) {
             if (!only.isEmpty() && stops[i].symbol != only) {
@@ -392,7 +381,7 @@ void install(SandboxServer& srv, const Api& a)
 
     srv.addRoute("GET", trade + QStringLiteral("/order/list"), [api](const SandboxRequest& r) {
         json items = json::array();
-        if (param(r, "state") == QLatin1String("HISTORY"))
+        if (sandboxFuturesParam(r, "state") == QLatin1String("HISTORY"))
             return SandboxReply::okJson(paged(items)); // finished orders are not kept
         for (const Resting& o : books()[api].orders)
             items.push_back(orderJson(o, "NEW", "LIMIT"));
