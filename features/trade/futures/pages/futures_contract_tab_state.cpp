@@ -4,6 +4,10 @@
 #include "common/service/user_service.h"
 #include "features/event_contract/controller/event_contract_entry_controller.h"
 #include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/local_data_store.h"
+#include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
+#include "features/trade/spot/models/spot_order_enums.h"
+#include "features/trade/spot/notifier/trade_notifiers.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -23,6 +27,14 @@ ContractPageState::ContractPageState(QObject* parent)
     [](FuturesHomeLoader* loader, QString symbol) -> QCoro::Task<> {
         co_await loader->changeSymbol(symbol);
     }(loader, current.isEmpty() ? kDefaultSymbol : current);
+
+    [](ContractPageState* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const std::optional<QString> stored = co_await LocalDataStore::getString(kStoredSymbolKey);
+        if (*alive && stored && self->_currentSymbol.isEmpty()) {
+            self->_currentSymbol = *stored;
+            Q_EMIT self->currentSymbolChanged();
+        }
+    }(this, _alive);
 
     EventContractEntryController::setTabHosted(++g_frames > 0);
     _entry = Get::tryFind<EventContractEntryController>();
@@ -114,4 +126,37 @@ void ContractPageState::openContractDemo()
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/home/HomeFuturesPage.qml"));
     page.properties.insert(QStringLiteral("demo"), true);
     AppErrorZone::run([](RoutePage p) -> QCoro::Task<> { (void)co_await Router::instance().to(p, kDemoRoute); }(page));
+}
+
+SymbolChangeController& ContractPageState::symbolChangeController()
+{
+    static SymbolChangeController channel;
+    return channel;
+}
+
+QObject* ContractPageState::symbolChannel() const
+{
+    return &symbolChangeController();
+}
+
+void ContractPageState::onSymbolTap()
+{
+    AppErrorZone::run(SelectMarketSymbolDialog::show(
+        _currentSymbol.isEmpty() ? kDefaultSymbol : _currentSymbol, MarketSymbolType::future,
+        [this, alive = std::weak_ptr<bool>(_alive)](const QString& symbol, MarketSymbolType type) {
+            if (!alive.expired() && type == MarketSymbolType::future)
+                pickSymbol(symbol);
+        }));
+}
+
+void ContractPageState::pickSymbol(const QString& symbol)
+{
+    if (symbol.isEmpty())
+        return;
+    if (_currentSymbol != symbol) {
+        _currentSymbol = symbol;
+        Q_EMIT currentSymbolChanged();
+    }
+    // The same symbol again still tells the body.
+    symbolChangeController().changeSymbol(key(BizType::futures), symbol);
 }

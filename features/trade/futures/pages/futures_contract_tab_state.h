@@ -13,6 +13,7 @@
 #include <vector>
 
 class EventContractEntryController;
+class SymbolChangeController;
 
 class ContractPageState : public QObject
 {
@@ -22,6 +23,8 @@ class ContractPageState : public QObject
     Q_PROPERTY(bool eventTabShown READ eventTabShown NOTIFY eventTabShownChanged)
     Q_PROPERTY(QString tabIdentity READ tabIdentity NOTIFY eventTabShownChanged)
     Q_PROPERTY(bool onScreen READ onScreen WRITE setOnScreen NOTIFY onScreenChanged)
+    Q_PROPERTY(QObject* symbolChannel READ symbolChannel CONSTANT)
+    Q_PROPERTY(QString currentSymbol READ currentSymbol NOTIFY currentSymbolChanged)
 
 public:
     explicit ContractPageState(QObject* parent = nullptr);
@@ -35,6 +38,17 @@ public:
     QString tabIdentity() const;
     bool onScreen() const { return _onScreen; }
     void setOnScreen(bool on);
+
+    /// The channel through which a contract page's picker switches its body; one for every contract page.
+    static SymbolChangeController& symbolChangeController();
+    QObject* symbolChannel() const;
+    /// The page's own symbol: the body's last stored one until the user picks another; empty when none.
+    QString currentSymbol() const { return _currentSymbol; }
+    /// The body's symbol name was tapped: the futures picker, preselecting the current symbol.
+    Q_INVOKABLE void onSymbolTap();
+    /// A futures symbol was picked: it becomes the current one and the channel tells the body.
+    Q_INVOKABLE void pickSymbol(const QString& symbol);
+    static inline const QString kStoredSymbolKey = QStringLiteral("cacheKey_SymbolName_coinType2");
 
     /// The contract the tab opens on when the state has none.
     static inline const QString kDefaultSymbol = QStringLiteral("btc_usdt");
@@ -52,6 +66,7 @@ public:
 Q_SIGNALS:
     void eventTabShownChanged();
     void onScreenChanged();
+    void currentSymbolChanged();
 
 private:
     void _updateEventTab();
@@ -63,6 +78,7 @@ private:
     QPointer<EventContractEntryController> _entry;
     bool _eventTabShown = false;
     bool _onScreen = false;
+    QString _currentSymbol;
     std::vector<Subscription> _subscriptions;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

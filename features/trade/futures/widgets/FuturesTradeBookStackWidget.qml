@@ -10,8 +10,11 @@ Rectangle {
     property int marketType: 2
     /// The form stands left of the book: the funding header aligns to the end.
     property bool formOnLeft: true
+    /// The body's mini chart, which shows the book's best ask and bid.
+    property MiniKlineMarketController miniKline: null
     property FuturesTradeBookStackWidgetState book: FuturesTradeBookStackWidgetState {
         marketType: root.marketType
+        miniKline: root.miniKline
         rowsPerSide: Math.max(0, Math.floor(((root.height - 153) / 2) / root.rowHeight))
     }
     readonly property real rowHeight: ScreenUtil.h(20)

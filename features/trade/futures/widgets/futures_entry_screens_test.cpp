@@ -1,7 +1,11 @@
 // The order entry's remaining screens: demo trading pushed by its opener over the simulated market,
 // the price field's "Completed" bar, the confirmation's bonus blocks and the order-type explanation
 // reached from the form's selector.
+#include "features/trade/common/local_data_store.h"
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
+#include "features/trade/futures/pages/home/futures_page_list_state.h"
+#include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
+#include "features/trade/spot/notifier/trade_notifiers.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
 #include "features/trade/futures/widgets/futures_order_book_state.h"
@@ -9,6 +13,7 @@
 
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +55,11 @@ TEST_P(FuturesEntryScreens, TheDemoPageTradesTheSimulatedMarketAndGoesBackToLive
     EXPECT_EQ(page().item(QStringLiteral("futures_demo_tab_controller"))->property("titles").toList().size(), 1);
     EXPECT_EQ(page().item(QStringLiteral("contractTabBody"))->property("marketType").toInt(), int(KlineMarketType::simUType));
     EXPECT_FALSE(page().exists(QStringLiteral("contractTabEventContract")));
+    auto* demoBody = page().item(QStringLiteral("contractTabBody"))->property("body").value<HomeFuturesPageListState*>();
+    ASSERT_TRUE(demoBody);
+    EXPECT_TRUE(demoBody->symbolChangeControllerObject());
+    EXPECT_NE(demoBody->symbolChangeControllerObject(), &ContractPageState::symbolChangeController())
+        << "the demo body has a channel of its own";
     ASSERT_TRUE(page().waitFor([&] {
         sandbox().tick();
         return !sim.state().balanceM.coin.isEmpty();
@@ -64,6 +74,42 @@ TEST_P(FuturesEntryScreens, TheDemoPageTradesTheSimulatedMarketAndGoesBackToLive
     page().screenshot(shot(QStringLiteral("futures_demo_page")));
     ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoBack")));
     ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
+}
+
+TEST_P(FuturesEntryScreens, TheSymbolNameOpensTheFuturesPickerWhosePickSwitchesTheBodyThroughTheSharedChannel)
+{
+    ready();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
+    auto* tab = page().root()->property("tabState").value<ContractPageState*>();
+    auto* body = page().item(QStringLiteral("contractTabBody"))->property("body").value<HomeFuturesPageListState*>();
+    ASSERT_TRUE(tab && body);
+    EXPECT_EQ(body->symbolChangeControllerObject(), tab->symbolChannel()) << "the live body listens to the shared channel";
+    ASSERT_TRUE(page().waitFor([&] { return body->symbol() == QStringLiteral("btc_usdt"); }));
+    page().waitForStackIdle();
+
+    // The name opens the futures picker on the current symbol.
+    const int depth = Router::instance().depth();
+    ASSERT_TRUE(page().tapShown(QStringLiteral("futuresHeadSymbol")));
+    ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth + 1; }));
+    const auto sheet = Router::instance().top();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->page.component, SelectMarketSymbolDialog::url);
+    EXPECT_TRUE(sheet->page.properties.value(QStringLiteral("isFuture")).toBool());
+    EXPECT_EQ(sheet->page.properties.value(QStringLiteral("symbol")).toString(), QStringLiteral("btc_usdt"));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
+
+    // A pick switches and stores the body's contract; the same pick again still tells the channel.
+    QSignalSpy told(&ContractPageState::symbolChangeController(), &TradeNotifier::announced);
+    tab->pickSymbol(QStringLiteral("eth_usdt"));
+    EXPECT_EQ(tab->currentSymbol(), QStringLiteral("eth_usdt"));
+    ASSERT_TRUE(page().waitFor([&] {
+        sandbox().tick();
+        return body->symbol() == QStringLiteral("eth_usdt");
+    }));
+    EXPECT_EQ(QCoro::waitFor(LocalDataStore::getString(ContractPageState::kStoredSymbolKey)), QStringLiteral("eth_usdt"));
+    tab->pickSymbol(QStringLiteral("eth_usdt"));
+    EXPECT_EQ(told.size(), 2);
 }
 
 TEST_P(FuturesEntryScreens, ThePriceFieldHasItsOwnCompletedBarAndTheQuantityKeepsTheMinimumBar)

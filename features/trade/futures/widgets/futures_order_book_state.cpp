@@ -10,9 +10,11 @@
 #include "features/trade/futures/utils/futures_ws_helper.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/widgets/futures_order_events.h"
+#include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "l10n/lt_runtime.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <QVariantMap>
 
 namespace {
@@ -389,8 +391,23 @@ void FuturesTradeBookStackWidgetState::showMarkTip()
     showBasicDialog(lt("i_know"), o);
 }
 
-void FuturesTradeBookStackWidgetState::didReceiveDepthData(const QList<DepthItem>&, const QList<DepthItem>&, const QString&)
+void FuturesTradeBookStackWidgetState::setMiniKline(MiniKlineMarketController* controller)
 {
+    if (_miniKline == controller)
+        return;
+    _miniKline = controller;
+    Q_EMIT miniKlineChanged();
+}
+
+void FuturesTradeBookStackWidgetState::didReceiveDepthData(const QList<DepthItem>& asks, const QList<DepthItem>& bids, const QString&)
+{
+    if (!_miniKline || asks.isEmpty() || bids.isEmpty())
+        return;
+    // The levels come in any order: the best ask is the lowest, the best bid the highest.
+    const auto byPrice = [](const DepthItem& a, const DepthItem& b) { return a.price < b.price; };
+    const double ask = std::min_element(asks.begin(), asks.end(), byPrice)->price;
+    const double bid = std::max_element(bids.begin(), bids.end(), byPrice)->price;
+    _miniKline->updateFistAskBid(ask, bid);
 }
 
 void FuturesTradeBookStackWidgetState::didReceiveFormattedDepthData(const QList<DepthItemModel>& bids, const QList<DepthItemModel>& asks)

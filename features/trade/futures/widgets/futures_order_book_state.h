@@ -9,8 +9,11 @@
 #include "platform/get/subscription.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <memory>
+
+class MiniKlineMarketController;
 
 /// The rows of one side of the book share one row height, scaled to the screen's height.
 class FuturesTradeBookCellWidgetState : public QObject
@@ -43,6 +46,7 @@ class FuturesTradeBookStackWidgetState : public QObject, public DepthListener
     Q_PROPERTY(QString stepText READ stepText NOTIFY changed)
     Q_PROPERTY(int displayMode READ displayMode NOTIFY changed)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY changed)
+    Q_PROPERTY(MiniKlineMarketController* miniKline READ miniKline WRITE setMiniKline NOTIFY miniKlineChanged)
 
 public:
     enum Mode { defaultText = 0, sellOnly = 1, buyOnly = 2 };
@@ -72,6 +76,9 @@ public:
     bool active() const { return _active; }
     /// Shown: follows the depth; hidden: stops following.
     void setActive(bool active);
+    /// The body's mini chart, told the best ask and bid of every update with both sides.
+    MiniKlineMarketController* miniKline() const { return _miniKline; }
+    void setMiniKline(MiniKlineMarketController* controller);
 
     /// A tap on the shown row of a side (0 at the top).
     Q_INVOKABLE void tapRow(bool ask, int row);
@@ -100,6 +107,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void miniKlineChanged();
 
 private:
     const FuturesState& state() const { return futuresStateProvider(_kind).state(); }
@@ -111,6 +119,7 @@ private:
     QVariantList shown(bool ask) const;
 
     KlineMarketType _kind = KlineMarketType::uType;
+    QPointer<MiniKlineMarketController> _miniKline;
     int _rows = 8;
     QList<DepthItemModel> _asks, _bids, _rawAsks, _rawBids;
     QString _convertedFor;

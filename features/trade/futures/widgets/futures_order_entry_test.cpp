@@ -22,6 +22,8 @@
 #include "features/trade/futures/widgets/futures_open_soon_state.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "features/trade/futures/widgets/futures_trade_tab_widget_state.h"
+#include "features/trade/futures/pages/home/futures_page_list_state.h"
+#include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_orders.h"
 
@@ -281,11 +283,26 @@ TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
                              {QStringLiteral("height"), 420}}));
     auto* book = page().root()->property("book").value<FuturesTradeBookStackWidgetState*>();
     ASSERT_TRUE(book);
+    MiniKlineMarketController chart;
+    int chartPulses = 0;
+    QObject::connect(&chart, &MiniKlineMarketController::notified, [&] { chartPulses += chart.isUpdateFirstAskBid(); });
+    book->setMiniKline(&chart);
     advance(10);
     ASSERT_TRUE(waitFor([&] {
         sandbox().tick();
         return !book->asks().isEmpty() && book->asks().last().toMap().value("price") != QStringLiteral("--");
     }));
+    // The chart gets the book's best prices, whatever order the levels come in, and only from both sides.
+    ASSERT_TRUE(waitFor([&] { return chart.firstAsk().has_value(); }));
+    EXPECT_GT(*chart.firstAsk(), *chart.firstBid());
+    const int before = chartPulses;
+    book->didReceiveDepthData({{.price = 101}, {.price = 100.5}, {.price = 103}}, {{.price = 99}, {.price = 100}}, QStringLiteral("btc_usdt"));
+    EXPECT_EQ(chartPulses, before + 1);
+    EXPECT_EQ(chart.firstAsk(), 100.5);
+    EXPECT_EQ(chart.firstBid(), 100);
+    book->didReceiveDepthData({{.price = 90}}, {}, QStringLiteral("btc_usdt"));
+    EXPECT_EQ(chartPulses, before + 1);
+    EXPECT_EQ(chart.firstAsk(), 100.5);
     std::optional<FuturesFillValue> fill;
     Subscription taps = eventBus().on<FuturesFillValue>([&](const FuturesFillValue& v) { fill = v; });
     const int n5 = book->rowsPerSide();
@@ -335,6 +352,9 @@ TEST_P(FuturesOrderEntryScreen, TheContractTabRestsALimitLongThatFillsAndRefuses
     form->editCount(QStringLiteral("0.02"));
     ASSERT_TRUE(page().waitFor([&] { return !form->texts().value("maxLong").toString().startsWith("--"); }));
     auto* book = page().item("futuresOrderBookColumn")->property("book").value<FuturesTradeBookStackWidgetState*>();
+    auto* body = page().item("contractTabBody")->property("body").value<HomeFuturesPageListState*>();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(book->miniKline(), body->miniKline()) << "the book feeds the body's mini chart";
     ASSERT_TRUE(page().waitFor([&] {
         sandbox().tick();
         return !book->bids().isEmpty() && book->bids().first().toMap().value("price") != QStringLiteral("--");

@@ -60,6 +60,9 @@ Item {
                 anchors.fill: parent
                 marketType: frame.marketType
                 orderFormHeight: formArea.implicitHeight + 16
+                // Demo trading: its body keeps a channel of its own and a symbol tap does nothing.
+                symbolChannel: !frame.demo && frame.tabState ? frame.tabState.symbolChannel : null
+                onSymbolTapped: if (!frame.demo && frame.tabState) frame.tabState.onSymbolTap()
             }
             Item {
                 id: formArea
@@ -80,6 +83,7 @@ Item {
                     width: formArea.width - x
                     height: formArea.implicitHeight
                     marketType: body.marketType
+                    miniKline: body.body.miniKline
                 }
             }
             // The contract's minimum order over the keyboard while the quantity is typed.

@@ -11,8 +11,11 @@ Rectangle {
     property int marketType: 2
     // Every futures component below finds the market kind it works on here.
     HomeFuturesPageState.marketType: root.marketType
+    /// The contract page's symbol channel; without one the body listens to a channel of its own.
+    property QtObject symbolChannel: null
     property HomeFuturesPageListState body: HomeFuturesPageListState {
         marketType: root.marketType
+        symbolChangeController: root.symbolChannel
         Component.onCompleted: start()
     }
     /// The order form and book go here; the slot takes the height their owner gives.

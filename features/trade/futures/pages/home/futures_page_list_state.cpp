@@ -123,10 +123,23 @@ QStringList HomeFuturesPageListState::positionSymbols() const
 
 void HomeFuturesPageListState::setSymbolChangeController(SymbolChangeController* controller)
 {
+    if (_symbolChangeController == controller)
+        return;
     QObject::disconnect(_symbolPicked);
     _symbolChangeController = controller;
     if (controller)
         _symbolPicked = connect(controller, &TradeNotifier::announced, this, [this] { onSymbolPicked(); });
+    Q_EMIT symbolChannelChanged();
+}
+
+QObject* HomeFuturesPageListState::symbolChangeControllerObject() const
+{
+    return _symbolChangeController.data();
+}
+
+void HomeFuturesPageListState::setSymbolChangeControllerObject(QObject* controller)
+{
+    setSymbolChangeController(qobject_cast<SymbolChangeController*>(controller));
 }
 
 void HomeFuturesPageListState::start()
@@ -134,6 +147,8 @@ void HomeFuturesPageListState::start()
     if (_started)
         return;
     _started = true;
+    if (!_symbolChangeController)
+        setSymbolChangeController(&_ownSymbolChannel);
     _loader = std::make_unique<FuturesHomeLoader>(_marketType);
     _userRepository = std::make_unique<FuturesUserRepository>(_marketType, this);
     auto& n = notifier();

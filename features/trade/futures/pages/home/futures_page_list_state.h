@@ -10,6 +10,7 @@
 #include "features/trade/futures/models/futures_contract_gift.h"
 #include "features/trade/futures/notifier/futures_user_events.h"
 #include "features/trade/kline/notifier/mini_k_line_market_controller.h"
+#include "features/trade/spot/notifier/trade_notifiers.h"
 #include "platform/core/clock.h"
 #include "platform/get/subscription.h"
 
@@ -19,7 +20,6 @@
 #include <memory>
 #include <optional>
 
-class SymbolChangeController;
 
 class HomeFuturesPageListState : public QObject, public FuturesUserDelegate
 {
@@ -39,6 +39,8 @@ class HomeFuturesPageListState : public QObject, public FuturesUserDelegate
     Q_PROPERTY(QVariantMap aiPledgeTexts READ aiPledgeTexts NOTIFY cardDataChanged)
     Q_PROPERTY(bool showGiftCard READ showGiftCard NOTIFY cardDataChanged)
     Q_PROPERTY(QVariantMap giftCard READ giftCard NOTIFY cardDataChanged)
+    /// The channel whose picks switch the contract; a body handed none listens to one of its own.
+    Q_PROPERTY(QObject* symbolChangeController READ symbolChangeControllerObject WRITE setSymbolChangeControllerObject NOTIFY symbolChannelChanged)
 
 public:
     explicit HomeFuturesPageListState(QObject* parent = nullptr);
@@ -47,6 +49,8 @@ public:
     /// Starts the body (the start sequence); the market kind is fixed from then on.
     Q_INVOKABLE void start();
     void setSymbolChangeController(SymbolChangeController* controller);
+    QObject* symbolChangeControllerObject() const;
+    void setSymbolChangeControllerObject(QObject* controller);
 
     KlineMarketType marketType() const { return _marketType; }
     int marketTypeInt() const { return int(_marketType); }
@@ -114,6 +118,7 @@ public:
 
 Q_SIGNALS:
     void symbolChanged();
+    void symbolChannelChanged();
     void tabIndexChanged();
     void refreshingChanged();
     void cardsChanged();
@@ -170,6 +175,7 @@ private:
     FuturesPageLifecycleTracker _lifecycle;
     FuturesTopViewType _topViewType = FuturesTopViewType::none;
     QPointer<SymbolChangeController> _symbolChangeController;
+    SymbolChangeController _ownSymbolChannel;
     QMetaObject::Connection _symbolPicked;
     std::vector<Subscription> _subscriptions;
     Timer _refreshTimer;
