@@ -110,7 +110,7 @@ void BM_DepthUpdateToColumnRows(benchmark::State& state)
         shown = asks.size() + bids.size();
         benchmark::DoNotOptimize(shown);
     }
-    if (shown != 40 || column.asks().last().toMap().value("price").toString() == QLatin1String("--"))
+    if (shown != 40 || column.asks().last().value<FuturesBookRow>().price == QLatin1String("--"))
         state.SkipWithError("the column shows no levels");
     state.counters["rows"] = double(shown);
 }

@@ -4,9 +4,37 @@
 #include "features/trade/futures/utils/unit_converter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace FuturesWSHelper {
+namespace {
+// QString::toDouble goes through the locale's number reader, which costs more than the rest of a
+// level; an amount is a plain ASCII decimal, and anything else still goes to Qt's reader.
+double readAmount(const QString& text, bool* ok)
+{
+    char buffer[48];
+    const qsizetype n = text.size();
+    if (n > 0 && n < qsizetype(sizeof buffer)) {
+        bool plain = true;
+        for (qsizetype i = 0; i < n && plain; ++i) {
+            const char16_t c = text.at(i).unicode();
+            plain = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
+            buffer[i] = char(c);
+        }
+        double value = 0;
+        if (plain) {
+            const auto r = std::from_chars(buffer, buffer + n, value);
+            if (r.ec == std::errc() && r.ptr == buffer + n) {
+                *ok = true;
+                return value;
+            }
+        }
+    }
+    return text.toDouble(ok);
+}
+} // namespace
+
 std::optional<QList<QList<DepthItemModel>>> recalculateDepthAmount(const AppDepthComputeMessage& m)
 {
     const std::optional<FuturesType> type = FuturesTypeEx::fromMarket(m.marketType);
@@ -37,9 +65,9 @@ std::optional<QList<QList<DepthItemModel>>> recalculateDepthAmount(const AppDept
         }
         bool ok = false;
         // Amounts come without grouping as a rule; copy only when there is some to take out.
-        const double amount = (in.amount.contains(QLatin1Char(',')) ? StringExt::doubleSubmit(QString(in.amount).remove(QLatin1Char(',')))
-                                                                     : StringExt::doubleSubmit(in.amount))
-                                  .toDouble(&ok);
+        const double amount = readAmount(in.amount.contains(QLatin1Char(',')) ? StringExt::doubleSubmit(QString(in.amount).remove(QLatin1Char(',')))
+                                                                               : StringExt::doubleSubmit(in.amount),
+                                         &ok);
         const qint64 contracts = ok && std::isfinite(amount) ? qint64(std::trunc(amount)) : 0;
         const double value = UnitHelper::contToUnit(m.unitType, contracts, *type, m.marketConfig->contractSize, price);
         out.amountAbbr = NumExt::toAbbreviationString(value, precision, options);

@@ -32,6 +32,7 @@ Column {
                 Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
             }
             Text {
+                objectName: row.objectName + "_price"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.modelData ? row.modelData.price : "--"

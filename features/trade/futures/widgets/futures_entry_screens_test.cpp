@@ -68,7 +68,7 @@ TEST_P(FuturesEntryScreens, TheDemoPageTradesTheSimulatedMarketAndGoesBackToLive
     ASSERT_TRUE(book);
     ASSERT_TRUE(page().waitFor([&] {
         sandbox().tick();
-        return !book->bids().isEmpty() && book->bids().first().toMap().value(QStringLiteral("price")) != QStringLiteral("--");
+        return !book->bids().isEmpty() && book->bids().first().value<FuturesBookRow>().price != QStringLiteral("--");
     })) << "the demo book shows its market's levels";
     page().waitForStackIdle();
     page().screenshot(shot(QStringLiteral("futures_demo_page")));

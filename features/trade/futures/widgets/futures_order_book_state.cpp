@@ -251,9 +251,7 @@ QVariantList FuturesTradeBookStackWidgetState::shown(bool ask) const
 {
     const QList<DepthItemModel>& list = ask ? _asks : _bids;
     const int n = _mode == defaultText ? _rows : _rows * 2;
-    static const QVariant none = QVariantMap{{QStringLiteral("price"), QStringLiteral("--")},
-                                             {QStringLiteral("amount"), QStringLiteral("--")},
-                                             {QStringLiteral("ratio"), 0.0}};
+    static const QVariant none = QVariant::fromValue(FuturesBookRow{});
     QList<ShownRow>& made = _shownRows[ask ? 0 : 1];
     if (made.size() < list.size())
         made.resize(list.size());
@@ -272,8 +270,7 @@ QVariantList FuturesTradeBookStackWidgetState::shown(bool ask) const
             r.price = m.price;
             r.amount = m.amountAbbr;
             r.ratio = ratio;
-            r.row = QVariantMap{{QStringLiteral("price"), m.price}, {QStringLiteral("amount"), m.amountAbbr},
-                                {QStringLiteral("ratio"), ratio}};
+            r.row = QVariant::fromValue(FuturesBookRow{m.price, m.amountAbbr, ratio});
         }
         out.append(r.row);
     }

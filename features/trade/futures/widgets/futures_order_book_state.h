@@ -5,15 +5,33 @@
 // order form's price and (through FuturesFillValue) its quantity.
 #include "features/trade/common/apis/depth_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "platform/core/clock.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 
-class MiniKlineMarketController;
+
+/// One shown level of a side: its texts as drawn and the depth bar's share of the width.
+struct FuturesBookRow
+{
+    Q_GADGET
+    QML_VALUE_TYPE(futuresBookRow)
+    Q_PROPERTY(QString price MEMBER price)
+    Q_PROPERTY(QString amount MEMBER amount)
+    Q_PROPERTY(double ratio MEMBER ratio)
+
+public:
+    QString price = QStringLiteral("--");
+    QString amount = QStringLiteral("--");
+    double ratio = 0;
+    // An equal list keeps the view's rows: every second's countdown re-reads the sides.
+    bool operator==(const FuturesBookRow&) const = default;
+};
 
 /// The rows of one side of the book share one row height, scaled to the screen's height.
 class FuturesTradeBookCellWidgetState : public QObject

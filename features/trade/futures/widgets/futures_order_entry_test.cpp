@@ -290,7 +290,7 @@ TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
     advance(10);
     ASSERT_TRUE(waitFor([&] {
         sandbox().tick();
-        return !book->asks().isEmpty() && book->asks().last().toMap().value("price") != QStringLiteral("--");
+        return !book->asks().isEmpty() && book->asks().last().value<FuturesBookRow>().price != QStringLiteral("--");
     }));
     // The chart gets the book's best prices, whatever order the levels come in, and only from both sides.
     ASSERT_TRUE(waitFor([&] { return chart.firstAsk().has_value(); }));
@@ -307,7 +307,10 @@ TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
     Subscription taps = eventBus().on<FuturesFillValue>([&](const FuturesFillValue& v) { fill = v; });
     const int n5 = book->rowsPerSide();
     ASSERT_GE(n5, 2);
-    const QString bestAsk = book->asks().last().toMap().value("price").toString();
+    const QString bestAsk = book->asks().last().value<FuturesBookRow>().price;
+    ASSERT_TRUE(waitFor([&] {
+        return page().item(QStringLiteral("futuresAsk_%1_price").arg(n5 - 1))->property("text").toString() == bestAsk;
+    })) << "the row draws the level's price";
     book->tapRow(true, n5 - 1);
     ASSERT_TRUE(waitFor([&] { return fill.has_value(); }));
     EXPECT_TRUE(fill->isAsk);
@@ -357,7 +360,7 @@ TEST_P(FuturesOrderEntryScreen, TheContractTabRestsALimitLongThatFillsAndRefuses
     EXPECT_EQ(book->miniKline(), body->miniKline()) << "the book feeds the body's mini chart";
     ASSERT_TRUE(page().waitFor([&] {
         sandbox().tick();
-        return !book->bids().isEmpty() && book->bids().first().toMap().value("price") != QStringLiteral("--");
+        return !book->bids().isEmpty() && book->bids().first().value<FuturesBookRow>().price != QStringLiteral("--");
     }));
     page().screenshot(shot("futures_contract_tab_form"));
 
