@@ -365,6 +365,7 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
     EXPECT_TRUE(page().waitFor([&] { return page().text(q("orderStopPLPriceValue_1")).endsWith(q(" USDT")); }))
         << "the header follows the ticker";
     EXPECT_EQ(page().text(q("orderStopPLSide")), q("Open Long"));
+    EXPECT_EQ(page().text(q("orderStopPLSymbol")).count(q("Perp")), 1) << "the kind once";
     page().tap(q("orderStopPLSide_1"));
     EXPECT_EQ(page().text(q("orderStopPLSide")), q("Open Short")) << "the header follows the side tab";
     page().screenshot(shot(q("futures_tpsl_order")));

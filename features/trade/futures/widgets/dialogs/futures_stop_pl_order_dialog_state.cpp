@@ -42,9 +42,11 @@ void FuturesStopPLSettingsDialogState::setCoinType(int v)
     emit headerChanged();
 }
 
+// The plain contract name: the kind follows it in the symbol line, and the single display name
+// already ends with the kind ("BTCUSDT Perp Perp").
 QString FuturesStopPLSettingsDialogState::symbolName() const
 {
-    return FuturesSymbolModelEx::singleShowName(futuresStateProvider(_coinType).state().symbolM);
+    return FuturesSymbolModelEx::contractName(futuresStateProvider(_coinType).state().symbolM);
 }
 
 QString FuturesStopPLSettingsDialogState::contractTypeDesc() const
