@@ -166,8 +166,8 @@ QtObject {
             textStyle: FuturesTextStyles.defaultTitleStyle(AppTheme.colors)
             text: box.title
         }
-        // One text run, each value in its own colour (a Repeater inside an inline component
-        // does not create its delegates on this Qt).
+        // One text run, each value in its own colour (a Repeater inside an inline component crashes
+        // this Qt when it creates its delegates).
         FuturesStyleText {
             id: valueRow
             objectName: "cellWithBorderValues"
