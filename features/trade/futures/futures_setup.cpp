@@ -19,6 +19,7 @@
 #include "features/trade/futures/widgets/futures_entry_inputs.h"
 #include "features/trade/futures/widgets/diamond_node_slisder_state.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
+#include "features/trade/futures/widgets/futures_text_styles.h"
 #include "features/trade/futures/pages/home/futures_current_delegation_page_state.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
@@ -89,6 +90,7 @@ void registerFuturesQmlTypes()
     qmlRegisterSingletonType<FutruesContractInputHintModel>("App", 1, 0, "FutruesContractInputHintModel",
                                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new FutruesContractInputHintModel; });
     qmlRegisterType<FuturesSharePageState>("App", 1, 0, "FuturesSharePageState");
+    qmlRegisterSingletonType<FuturesTextStyles>("App", 1, 0, "FuturesTextStyles", &FuturesTextStyles::create);
 }
 } // namespace
 

@@ -17,6 +17,8 @@ CustomInkWell {
     property string textToken: "medium14textPrimary"
     property int textAlignment: Text.AlignLeft
     readonly property var current: root.index >= 0 && root.index < root.items.length ? root.items[root.index] : null
+    readonly property bool hasIcon: root.current !== null && !!root.current.icon
+    readonly property bool iconIsEntry: root.hasIcon && ExImages.hasEntry(root.current.icon)
 
     signal selected(int index)
     signal explainRequested()
@@ -40,18 +42,29 @@ CustomInkWell {
         width: root.width - 2 * ScreenUtil.w(12)
         height: root.height
         spacing: ScreenUtil.w(2)
-        SafeSvgAsset {
+        // An icon names an entry of the image table (drawn in its theme tint) or an SVG path.
+        Item {
+            objectName: "dropListViewIcon"
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.current !== null && !!root.current.icon
+            visible: root.hasIcon
             width: visible ? ScreenUtil.w(16) : 0
             height: ScreenUtil.w(16)
-            path: root.current && root.current.icon ? root.current.icon : ""
+            Loader {
+                anchors.centerIn: parent
+                active: root.iconIsEntry
+                sourceComponent: ExImage { name: root.current?.icon ?? "" }
+            }
+            SafeSvgAsset {
+                anchors.fill: parent
+                visible: !root.iconIsEntry
+                path: root.hasIcon && !root.iconIsEntry ? root.current.icon : ""
+            }
         }
         TokenText {
             objectName: "dropListViewText"
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - (arrow.visible ? arrow.width + parent.spacing : 0)
-                   - (root.current && root.current.icon ? ScreenUtil.w(16) + parent.spacing : 0)
+                   - (root.hasIcon ? ScreenUtil.w(16) + parent.spacing : 0)
             horizontalAlignment: root.textAlignment
             elide: Text.ElideRight
             token: root.textToken

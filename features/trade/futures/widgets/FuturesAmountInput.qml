@@ -15,6 +15,8 @@ Rectangle {
     property real pulse: 0
     readonly property alias field: field
     readonly property bool floating: field.activeFocus || field.text.length > 0
+    readonly property textStyle hintStyle: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors)
+    readonly property textStyle inputStyle: FuturesTextStyles.orderInputStyle(AppTheme.colors)
     signal textEdited(string text)
     implicitWidth: 200
     implicitHeight: ScreenUtil.w(36)
@@ -38,8 +40,10 @@ Rectangle {
         y: root.floating ? 3 : (root.height - height) / 2
         text: root.labelText
         visible: root.floating || field.text.length === 0
+        font.family: root.hintStyle.fontFamily
+        font.weight: root.hintStyle.fontWeight
         font.pointSize: root.floating ? ScreenUtil.spFont(9) : ScreenUtil.spFont(12)
-        color: AppTheme.colors.textSecondary
+        color: root.hintStyle.color
     }
     TextField {
         id: field
@@ -54,9 +58,10 @@ Rectangle {
         maximumLength: 30
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
         validator: formatter
-        color: AppTheme.colors.textPrimary
+        color: root.inputStyle.color
+        font.family: root.inputStyle.fontFamily
         font.pointSize: ScreenUtil.spFont(12)
-        font.weight: Font.Medium
+        font.weight: root.inputStyle.fontWeight
         background: Item {}
         onTextEdited: root.textEdited(text)
     }

@@ -18,6 +18,9 @@ Rectangle {
     property real pulse: 0
     readonly property alias field: field
     readonly property bool floating: field.activeFocus || field.text.length > 0
+    readonly property textStyle hintStyle: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors)
+    readonly property textStyle inputStyle: FuturesTextStyles.orderInputStyle(AppTheme.colors)
+    readonly property textStyle unitStyle: FuturesTextStyles.orderInputRightStyle(AppTheme.colors)
     signal textEdited(string text)
     signal unitTapped()
     implicitWidth: 200
@@ -55,8 +58,10 @@ Rectangle {
         elide: Text.ElideRight
         text: root.labelText
         visible: root.floating || field.text.length === 0
+        font.family: root.hintStyle.fontFamily
+        font.weight: root.hintStyle.fontWeight
         font.pointSize: root.floating ? ScreenUtil.spFont(9) : ScreenUtil.spFont(12)
-        color: AppTheme.colors.textSecondary
+        color: root.hintStyle.color
     }
     TextField {
         id: field
@@ -74,9 +79,10 @@ Rectangle {
         maximumLength: 30
         inputMethodHints: (root.contracts ? Qt.ImhDigitsOnly : Qt.ImhFormattedNumbersOnly) | Qt.ImhNoPredictiveText
         validator: formatter
-        color: AppTheme.colors.textPrimary
+        color: root.inputStyle.color
+        font.family: root.inputStyle.fontFamily
         font.pointSize: ScreenUtil.spFont(14)
-        font.weight: Font.Medium
+        font.weight: root.inputStyle.fontWeight
         background: Item {}
         onTextEdited: root.textEdited(text)
         onActiveFocusChanged: {
@@ -103,15 +109,16 @@ Rectangle {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.unitText
+            font.family: root.unitStyle.fontFamily
             font.pointSize: ScreenUtil.spFont(12)
-            font.weight: Font.Medium
-            color: AppTheme.colors.textTertiary
+            font.weight: root.unitStyle.fontWeight
+            color: root.unitStyle.color
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: "▾"
             font.pointSize: ScreenUtil.spFont(10)
-            color: AppTheme.colors.textTertiary
+            color: root.unitStyle.color
         }
     }
     MouseArea {

@@ -14,6 +14,9 @@ Rectangle {
     property real fontSize: 14
     readonly property alias field: field
     readonly property bool floating: field.activeFocus || field.text.length > 0
+    readonly property textStyle hintStyle: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors)
+    readonly property textStyle inputStyle: FuturesTextStyles.orderInputStyle(AppTheme.colors)
+    readonly property textStyle kindStyle: FuturesTextStyles.orderInputButtonStyle(AppTheme.colors, AppTheme.colors.textPrimary)
     signal textEdited(string text)
     signal kindTapped()
     implicitWidth: 200
@@ -36,8 +39,10 @@ Rectangle {
         y: root.floating ? 2 : (root.height - height) / 2
         text: Lt.text("futures_trigger_price")
         visible: root.floating || field.text.length === 0
+        font.family: root.hintStyle.fontFamily
+        font.weight: root.hintStyle.fontWeight
         font.pointSize: root.floating ? ScreenUtil.spFont(8) : ScreenUtil.spFont(12)
-        color: AppTheme.colors.textSecondary
+        color: root.hintStyle.color
     }
     TextField {
         id: field
@@ -55,9 +60,10 @@ Rectangle {
         maximumLength: 30
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
         validator: formatter
-        color: AppTheme.colors.textPrimary
+        color: root.inputStyle.color
+        font.family: root.inputStyle.fontFamily
         font.pointSize: ScreenUtil.spFont(root.fontSize)
-        font.weight: Font.Medium
+        font.weight: root.inputStyle.fontWeight
         background: Item {}
         onTextEdited: root.textEdited(text)
     }
@@ -71,15 +77,16 @@ Rectangle {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.kindTitle
+            font.family: root.kindStyle.fontFamily
             font.pointSize: ScreenUtil.spFont(12)
-            font.weight: Font.Medium
-            color: AppTheme.colors.textPrimary
+            font.weight: root.kindStyle.fontWeight
+            color: root.kindStyle.color
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: "▾"
             font.pointSize: ScreenUtil.spFont(10)
-            color: AppTheme.colors.textPrimary
+            color: root.kindStyle.color
         }
     }
     MouseArea {

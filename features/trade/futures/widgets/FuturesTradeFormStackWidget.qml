@@ -101,8 +101,8 @@ ColumnLayout {
             textToken: "medium12textPrimary"
             // Limit, then Market; the state's other types show as Limit here.
             index: root.market ? 1 : 0
-            items: [{ text: Lt.text("limit_order"), description: Lt.text("buy_or_sell_specific") },
-                    { text: Lt.text("market_order"), description: Lt.text("buy_or_sell_best_market_price") }]
+            items: [{ text: Lt.text("limit_order"), description: Lt.text("buy_or_sell_specific"), icon: "icon_contract_new_tip" },
+                    { text: Lt.text("market_order"), description: Lt.text("buy_or_sell_best_market_price"), icon: "icon_contract_new_tip" }]
             onSelected: (i) => root.form.selectOrderType(i === 1 ? 0 : 1)
             onExplainRequested: root.form.explainOrderType()
         }
@@ -131,11 +131,14 @@ ColumnLayout {
             radius: 6
             color: AppTheme.colors.bg3
             Text {
+                readonly property textStyle hint: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors)
                 x: 10
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("market_price")
+                font.family: hint.fontFamily
+                font.weight: hint.fontWeight
                 font.pointSize: ScreenUtil.spFont(12)
-                color: AppTheme.colors.textSecondary
+                color: hint.color
             }
         }
         ColumnLayout {
@@ -167,11 +170,14 @@ ColumnLayout {
                     color: AppTheme.colors.bg3
                     opacity: 0.6
                     Text {
+                        readonly property textStyle hint: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors)
                         x: 10
                         anchors.verticalCenter: parent.verticalCenter
                         text: Lt.text("market_price")
+                        font.family: hint.fontFamily
+                        font.weight: hint.fontWeight
                         font.pointSize: ScreenUtil.spFont(12)
-                        color: AppTheme.colors.textSecondary
+                        color: hint.color
                     }
                 }
                 FuturesAmountInput {
@@ -195,10 +201,13 @@ ColumnLayout {
                     border.width: root.form.planMarket ? 1 : 0
                     border.color: AppTheme.colors.textPrimary
                     Text {
+                        readonly property textStyle button: FuturesTextStyles.orderInputButtonStyle(AppTheme.colors, AppTheme.colors.textPrimary)
                         anchors.centerIn: parent
                         text: Lt.text("market_price")
+                        font.family: button.fontFamily
+                        font.weight: button.fontWeight
                         font.pointSize: ScreenUtil.spFont(11)
-                        color: AppTheme.colors.textPrimary
+                        color: button.color
                     }
                     MouseArea { anchors.fill: parent; onClicked: root.form.togglePlanMarket() }
                 }

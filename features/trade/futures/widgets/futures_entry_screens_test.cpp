@@ -175,6 +175,7 @@ TEST_P(FuturesEntryScreens, TheOrderTypeSelectorOffersTheExplanation)
                             {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("width"), 240}}));
     QQuickItem* selector = page().item(QStringLiteral("futuresOrderTypeSelector"));
     EXPECT_EQ(page().text(QStringLiteral("dropListViewText")), QStringLiteral("Market Order"));
+    EXPECT_TRUE(page().shown(QStringLiteral("exImage_icon_contract_new_tip"))) << "the entry's icon before its title";
     QMetaObject::invokeMethod(selector, "selected", Q_ARG(int, 0));
     EXPECT_EQ(futuresStateProvider(KlineMarketType::uType).state().orderType, FuturesOrderType::LIMIT);
     ASSERT_TRUE(page().waitFor([&] { return page().text(QStringLiteral("dropListViewText")) == QStringLiteral("Limit Order"); }));

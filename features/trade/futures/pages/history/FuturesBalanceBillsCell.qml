@@ -27,7 +27,7 @@ Item {
             height: lines.implicitHeight + 24
             radius: 4
             color: AppTheme.colors.pageTertiary
-            FuturesHistoryLines { id: lines; x: 12; y: 12; width: parent.width - 24; lines: root.item.lines || []; namePrefix: "billLine" }
+            FuturesHistoryLines { id: lines; x: 12; y: 12; width: parent.width - 24; detailRows: true; lines: root.item.lines || []; namePrefix: "billLine" }
         }
     }
     Rectangle {

@@ -43,7 +43,7 @@ Rectangle {
                     x: 16
                     width: parent.width - 32
                     height: orderLines.implicitHeight
-                    FuturesHistoryLines { id: orderLines; width: parent.width - 22; lines: root.detail.order || []; namePrefix: "detailOrder" }
+                    FuturesHistoryLines { id: orderLines; width: parent.width - 22; detailRows: true; lines: root.detail.order || []; namePrefix: "detailOrder" }
                     CustomInkWell {
                         objectName: "detailCopyId"
                         anchors.right: parent.right
@@ -56,9 +56,9 @@ Rectangle {
                         }
                     }
                 }
-                Item { width: 1; height: 12 }
-                FuturesHistoryLines { x: 16; width: parent.width - 32; lines: root.detail.fees || []; namePrefix: "detailFee" }
-                Rectangle { x: 16; width: parent.width - 32; height: 1; color: AppTheme.colors.dividerColor }
+                FuturesDetailRows.CellSpace { height: 12 }
+                FuturesHistoryLines { x: 16; width: parent.width - 32; detailRows: true; lines: root.detail.fees || []; namePrefix: "detailFee" }
+                FuturesDetailRows.SpaceLineView { objectName: "detailFeeBand"; height: 1; margin: 16 }
                 Text {
                     x: 16
                     topPadding: 16
@@ -75,7 +75,7 @@ Rectangle {
                 required property int index
                 width: list.width
                 height: fill.implicitHeight + 24
-                FuturesHistoryLines { id: fill; x: 16; y: 12; width: parent.width - 32; lines: modelData.lines; namePrefix: "fill" + index }
+                FuturesHistoryLines { id: fill; x: 16; y: 12; width: parent.width - 32; detailRows: true; lines: modelData.lines; namePrefix: "fill" + index }
                 Rectangle { anchors.bottom: parent.bottom; x: 16; width: parent.width - 32; height: 1; color: AppTheme.colors.dividerColor }
             }
             footer: Item { width: 1; height: 24 + ScreenUtil.bottomSafeInset }

@@ -358,6 +358,16 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesStopPLSettingsOrderDialog.qml"),
                             {{q("marketType"), 2}, {q("width"), 375}}));
     page().settle();
+    EXPECT_EQ(page().text(q("orderStopPLPriceTitle_0")), q("Mark Price"));
+    EXPECT_EQ(page().text(q("orderStopPLPriceTitle_1")), q("Latest Price"));
+    EXPECT_EQ(page().text(q("orderStopPLPriceValue_1")), q("--")) << "no ticker for the contract yet";
+    n().updateTicker(n().state().allCoinTickersMap.value(n().state().symbolM.symbol));
+    EXPECT_TRUE(page().waitFor([&] { return page().text(q("orderStopPLPriceValue_1")).endsWith(q(" USDT")); }))
+        << "the header follows the ticker";
+    EXPECT_EQ(page().text(q("orderStopPLSide")), q("Open Long"));
+    EXPECT_EQ(page().text(q("orderStopPLSymbol")).count(q("Perp")), 1) << "the kind once";
+    page().tap(q("orderStopPLSide_1"));
+    EXPECT_EQ(page().text(q("orderStopPLSide")), q("Open Short")) << "the header follows the side tab";
     page().screenshot(shot(q("futures_tpsl_order")));
 }
 } // namespace

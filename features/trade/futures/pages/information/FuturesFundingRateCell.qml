@@ -35,13 +35,15 @@ Item {
             model: [[Lt.text("interval"), root.item.interval || "", "fundingRateInterval"],
                     [Lt.text("flutter_funding_rates"), root.item.rate || "", "fundingRateValue"],
                     [Lt.text("time"), root.item.time || "", "fundingRateTime"]]
-            delegate: FuturesInforsTitleValue {
+            // The row's texts sit on its bottom edge, so the extra height is the gap above it.
+            delegate: FuturesDetailRows.LeftTitleRightValue {
                 required property var modelData
                 required property int index
                 width: column.width
-                topGap: index === 0 ? 0 : 12
+                height: implicitHeight + (index === 0 ? 0 : 12)
                 title: modelData[0]
                 value: modelData[1]
+                titleName: modelData[2] + "Title"
                 valueName: modelData[2]
             }
         }

@@ -2,7 +2,8 @@ import QtQuick
 import App
 
 // A title at the start and its value at the end, both on the bottom line. A title with a tip is
-// underlined with dashes and opens the tip when tapped.
+// underlined with dashes and opens the tip when tapped. With detailStyles the texts take the
+// futures detail rows' title and value styles.
 Item {
     id: root
     property string title
@@ -10,6 +11,9 @@ Item {
     property string valueName
     property string tip
     property real topGap: 0
+    property bool detailStyles: false
+    readonly property textStyle titleStyle: FuturesTextStyles.titleTextStyle(AppTheme.colors)
+    readonly property textStyle valueStyle: FuturesTextStyles.valueTextStyle(AppTheme.colors)
     signal tipTapped()
     implicitHeight: Math.max(titleText.implicitHeight, valueText.implicitHeight) + root.topGap
 
@@ -20,8 +24,9 @@ Item {
         width: Math.max(0, Math.min(implicitWidth, root.width * 0.6))
         wrapMode: Text.Wrap
         text: root.title
-        font.pointSize: ScreenUtil.spFont(12)
-        color: AppTheme.colors.textSecondary
+        font.family: root.titleStyle.fontFamily
+        font.pointSize: ScreenUtil.spFont(root.detailStyles ? root.titleStyle.fontSize : 12)
+        color: root.detailStyles ? root.titleStyle.color : AppTheme.colors.textSecondary
         Row {
             visible: root.tip.length > 0
             anchors.top: parent.bottom
@@ -48,8 +53,9 @@ Item {
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.Wrap
         text: root.value
-        font.pointSize: ScreenUtil.spFont(12)
-        font.weight: Font.Medium
-        color: AppTheme.colors.textPrimary
+        font.family: root.valueStyle.fontFamily
+        font.pointSize: ScreenUtil.spFont(root.detailStyles ? root.valueStyle.fontSize : 12)
+        font.weight: root.detailStyles ? root.valueStyle.fontWeight : Font.Medium
+        color: root.detailStyles ? root.valueStyle.color : AppTheme.colors.textPrimary
     }
 }

@@ -25,10 +25,11 @@ Item {
             font.weight: Font.Medium
             color: AppTheme.colors.textPrimary
         }
-        FuturesInforsTitleValue {
+        FuturesDetailRows.LeftTitleRightValue {
             width: parent.width
             title: root.item.caption || ""
             value: root.item.time || ""
+            titleName: "riskFundTimeTitle"
             valueName: "riskFundTime"
         }
     }

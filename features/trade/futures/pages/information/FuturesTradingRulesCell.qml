@@ -11,5 +11,6 @@ FuturesInforsTitleValue {
     title: item.title || ""
     value: item.value || ""
     tip: item.tip || ""
+    detailStyles: true
     onTipTapped: if (root.listState) root.listState.showTip(root.tip)
 }

@@ -31,6 +31,8 @@ ColumnLayout {
         property string value
         property int type: 0
         property bool editable: true
+        readonly property textStyle inputStyle: FuturesTextStyles.orderInputStyle(AppTheme.colors)
+        readonly property textStyle unitStyle: FuturesTextStyles.orderInputRightStyle(AppTheme.colors)
         Layout.fillWidth: true
         implicitHeight: 44
         radius: 6
@@ -45,12 +47,23 @@ ColumnLayout {
             height: 20
             readOnly: !field.editable
             inputMethodHints: Qt.ImhFormattedNumbersOnly
+            font.family: field.inputStyle.fontFamily
+            font.weight: field.inputStyle.fontWeight
             font.pointSize: ScreenUtil.spFont(13)
+            color: field.inputStyle.color
             text: field.value
             onChanged: (typed) => root.form.edit(field.type, typed)
             onHasFocusChanged: root.form.focusChanged(field.type, hasFocus)
         }
-        Text { id: unitText; anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; text: field.unit; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+        Text {
+            id: unitText
+            anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter
+            text: field.unit
+            font.family: field.unitStyle.fontFamily
+            font.weight: field.unitStyle.fontWeight
+            font.pointSize: ScreenUtil.spFont(11)
+            color: field.unitStyle.color
+        }
     }
 
     component Section: ColumnLayout {
@@ -120,12 +133,15 @@ ColumnLayout {
                 implicitHeight: 44
                 radius: 6
                 color: AppTheme.colors.cardBg1
+                // The order-input style, medium for market and regular for limit.
                 Text {
+                    readonly property textStyle kindStyle: FuturesTextStyles.orderInputStyle(AppTheme.colors)
                     anchors.centerIn: parent
                     text: parent.atMarket ? Lt.text("market_price") : Lt.text(section.profit ? "limit_price" : "limit_order")
+                    font.family: kindStyle.fontFamily
                     font.pointSize: ScreenUtil.spFont(12)
-                    font.weight: parent.atMarket ? Font.Medium : Font.Normal
-                    color: AppTheme.colors.textPrimary
+                    font.weight: parent.atMarket ? kindStyle.fontWeight : Font.Normal
+                    color: kindStyle.color
                 }
                 TapHandler { onTapped: section.profit ? root.form.toggleProfitMarket() : root.form.toggleLossMarket() }
             }

@@ -36,6 +36,34 @@ Rectangle {
             }
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.colors.dividerColor }
+        // The contract, side and leverage over its mark and latest prices.
+        ColumnLayout {
+            objectName: "orderStopPLHeader"
+            Layout.fillWidth: true
+            spacing: 8
+            FuturesSymbolNameWidget {
+                Layout.fillWidth: true
+                partPrefix: "orderStopPL"
+                displayName: root.dialog.symbolName
+                contractTypeDesc: root.dialog.contractTypeDesc
+                sideLong: root.dialog.tabIndex === 0
+                sideText: root.dialog.sideText
+                tagText: root.dialog.tagText
+            }
+            Repeater {
+                model: root.dialog.priceRows
+                delegate: FuturesDetailRows.LeftTitleRightValue {
+                    required property var modelData
+                    required property int index
+                    objectName: "orderStopPLPrice_" + index
+                    titleName: "orderStopPLPriceTitle_" + index
+                    valueName: "orderStopPLPriceValue_" + index
+                    Layout.fillWidth: true
+                    title: modelData.title
+                    value: modelData.value
+                }
+            }
+        }
         Row {
             spacing: 16
             Repeater {

@@ -41,13 +41,13 @@ Rectangle {
         }
         Repeater {
             model: root.dialog.summary
-            delegate: RowLayout {
+            delegate: FuturesDetailRows.LeftTitleRightValue {
                 required property var modelData
                 required property int index
+                valueName: "stopPLSummary_" + index
                 Layout.fillWidth: true
-                Text { text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
-                Item { Layout.fillWidth: true }
-                Text { objectName: "stopPLSummary_" + parent.index; text: parent.modelData.value; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                title: modelData.title
+                value: modelData.value
             }
         }
         RowLayout {

@@ -2,6 +2,7 @@
 
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/events/event_bus.h"
+#include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "l10n/lt_runtime.h"
@@ -32,7 +33,53 @@ void FuturesStopPLSettingsDialogState::setCoinType(int v)
     _coinType = KlineMarketType(v);
     _old = stopPLProvider(_coinType, FuturesStopPLSettingsTabType::order)();
     _tab = _old.isBuyLong ? 0 : 1;
+    auto& n = futuresStateProvider(_coinType);
+    _subs.clear();
+    for (FuturesStateField f : {FuturesStateField::symbolM, FuturesStateField::tickerM, FuturesStateField::markPriceM,
+                                FuturesStateField::allPositionList, FuturesStateField::symbolLeverList})
+        _subs.push_back(n.select(f, [this](const FuturesState&) { emit headerChanged(); }));
     emit changed();
+    emit headerChanged();
+}
+
+// The plain contract name: the kind follows it in the symbol line, and the single display name
+// already ends with the kind ("BTCUSDT Perp Perp").
+QString FuturesStopPLSettingsDialogState::symbolName() const
+{
+    return FuturesSymbolModelEx::contractName(futuresStateProvider(_coinType).state().symbolM);
+}
+
+QString FuturesStopPLSettingsDialogState::contractTypeDesc() const
+{
+    return FuturesSymbolModelEx::contractTypeDec(futuresStateProvider(_coinType).state().symbolM);
+}
+
+QString FuturesStopPLSettingsDialogState::sideText() const
+{
+    const bool open = futuresStateProvider(_coinType).state().orderSide == PositionDirection::OPEN;
+    const bool isLong = _tab == 0;
+    return lt(open ? (isLong ? "futures_open_long" : "futures_open_short") : (isLong ? "futures_close_short" : "futures_close_long"));
+}
+
+QString FuturesStopPLSettingsDialogState::tagText() const
+{
+    const FuturesState& s = futuresStateProvider(_coinType).state();
+    const LongShortDirection side = _tab == 0 ? LongShortDirection::LONG : LongShortDirection::SHORT;
+    return lt(FuturesSateNotifierEx::getLeverType(s, side) == LeverageType::ISOLATED ? "futures_isolated" : "full_warehouse")
+           + QStringLiteral("·") + QString::number(FuturesSateNotifierEx::getLeverage(s, side)) + u'X';
+}
+
+QVariantList FuturesStopPLSettingsDialogState::priceRows() const
+{
+    const FuturesState& s = futuresStateProvider(_coinType).state();
+    const int places = int(s.symbolM.pricePrecision);
+    const QString unit = QLatin1Char(' ') + FuturesSymbolModelEx::priceUnit(s.symbolM);
+    // Before the first mark price or ticker arrives the row shows a dash, not a zero price.
+    auto price = [&](const QString& t) {
+        return t.isEmpty() ? QStringLiteral("--") : DecimalEx::formatString(StringDecimal::decimal(t), places) + unit;
+    };
+    return {QVariantMap{{QStringLiteral("title"), lt("futures_mark_price")}, {QStringLiteral("value"), price(s.markPriceM.p)}},
+            QVariantMap{{QStringLiteral("title"), lt("last_price")}, {QStringLiteral("value"), price(s.tickerM.c)}}};
 }
 
 void FuturesStopPLSettingsDialogState::updateTabIndex(int index)
@@ -43,6 +90,7 @@ void FuturesStopPLSettingsDialogState::updateTabIndex(int index)
     const bool moved = index != _tab;
     _tab = index;
     emit changed();
+    emit headerChanged();
     if (moved)
         emit sideSwitched();
 }
