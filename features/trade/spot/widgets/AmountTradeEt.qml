@@ -41,10 +41,10 @@ Rectangle {
         // A fixed text ("Market") is no number: the filter applies only while the field takes input.
         validator: root.enabled ? formatter : null
         placeholderText: root.enabled ? root.labelText : ""
-        placeholderTextColor: AppTheme.colors.textSecondary
-        color: root.enabled ? AppTheme.colors.textPrimary : "#FF808080"
+        placeholderTextColor: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors).color
+        color: root.enabled ? FuturesTextStyles.orderInputStyle(AppTheme.colors).color : "#FF808080"
         font.pointSize: ScreenUtil.spFont(14)
-        font.weight: root.enabled ? Font.Medium : Font.Normal
+        font.weight: root.enabled ? FuturesTextStyles.orderInputStyle(AppTheme.colors).fontWeight : Font.Normal
         background: Item {}
         onTextEdited: root.textEdited(text)
     }

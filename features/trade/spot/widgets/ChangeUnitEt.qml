@@ -34,10 +34,10 @@ Rectangle {
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
         validator: NumberTextInputFormatter { decimalDigits: root.decimals }
         placeholderText: root.labelText
-        placeholderTextColor: AppTheme.colors.textSecondary
-        color: AppTheme.colors.textPrimary
+        placeholderTextColor: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors).color
+        color: FuturesTextStyles.orderInputStyle(AppTheme.colors).color
         font.pointSize: ScreenUtil.spFont(14)
-        font.weight: Font.Medium
+        font.weight: FuturesTextStyles.orderInputStyle(AppTheme.colors).fontWeight
         background: Item {}
         onTextEdited: root.textEdited(text)
     }
