@@ -2,6 +2,7 @@
 
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/utils/unit_converter.h"
+#include "l10n/lt_runtime.h"
 
 namespace FuturesSateNotifierEx {
 namespace {
@@ -140,4 +141,22 @@ bool isShowLiquidatePrice(const FuturesState& s)
     return s.orderSide == PositionDirection::OPEN && s.orderType != FuturesOrderType::TRIGGER
            && s.orderType != FuturesOrderType::TRACKING && getZhang(s, LongShortDirection::LONG) > 0;
 }
+namespace {
+QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
+} // namespace
+
+QString sideLabel(const FuturesState& state, LongShortDirection side)
+{
+    const bool isLong = side == LongShortDirection::LONG;
+    if (state.orderSide == PositionDirection::OPEN)
+        return lt(isLong ? "futures_open_long" : "futures_open_short");
+    return lt(isLong ? "futures_close_short" : "futures_close_long");
+}
+
+QString leverageTag(const FuturesState& state, LongShortDirection side)
+{
+    return lt(getLeverType(state, side) == LeverageType::ISOLATED ? "futures_isolated" : "full_warehouse") +
+           QStringLiteral("·") + QString::number(getLeverage(state, side)) + u'X';
+}
+
 } // namespace FuturesSateNotifierEx

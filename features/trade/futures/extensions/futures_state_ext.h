@@ -25,4 +25,9 @@ QString getValidAmounts(const FuturesState& state, LongShortDirection side, cons
 /// Raised to a multiple of the price step at the price precision; empty when that is 0.
 QString getFinalStepPrice(const FuturesState& state, const QString& price);
 bool isShowLiquidatePrice(const FuturesState& state);
+/// The side as the sheets' symbol line words it: "Open Long"/"Open Short" while the form opens,
+/// else the closing wording of the other side ("Close Short" for long).
+QString sideLabel(const FuturesState& state, LongShortDirection side);
+/// The side's margin mode and leverage, e.g. "Isolated·20X".
+QString leverageTag(const FuturesState& state, LongShortDirection side);
 } // namespace FuturesSateNotifierEx

@@ -7,6 +7,7 @@
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/home/futures_current_tracking_page_state.h"
@@ -79,10 +80,8 @@ bool FuturesCopyTradeDialogState::isLong() const
 }
 QString FuturesCopyTradeDialogState::sideText() const
 {
-    const bool open = futuresStateProvider(_market).state().orderSide == PositionDirection::OPEN;
-    if (open)
-        return lt(isLong() ? "futures_open_long" : "futures_open_short");
-    return lt(isLong() ? "futures_close_short" : "futures_close_long");
+    return FuturesSateNotifierEx::sideLabel(futuresStateProvider(_market).state(),
+                                            isLong() ? LongShortDirection::LONG : LongShortDirection::SHORT);
 }
 QString FuturesCopyTradeDialogState::modeText() const { return FuturesCurrentTrackingPageWidget::modeText(_order); }
 

@@ -168,10 +168,8 @@ void FuturesOrderConfirmDialogState::rebuild()
     const FuturesState& s = n.state();
     const LongShortDirection titleSide = _isBuy ? LongShortDirection::LONG : LongShortDirection::SHORT;
     _name = FuturesSymbolModelEx::contractName(s.symbolM) + FuturesSymbolModelEx::contractTypeDec(s.symbolM);
-    const bool open = s.orderSide == PositionDirection::OPEN;
-    _side = open ? lt(_isBuy ? "futures_open_long" : "futures_open_short") : lt(_isBuy ? "futures_close_short" : "futures_close_long");
-    _tag = (FuturesSateNotifierEx::getLeverType(s, titleSide) == LeverageType::ISOLATED ? lt("futures_isolated") : lt("full_warehouse")) +
-           QStringLiteral("·") + QString::number(FuturesSateNotifierEx::getLeverage(s, titleSide)) + u'X';
+    _side = FuturesSateNotifierEx::sideLabel(s, titleSide);
+    _tag = FuturesSateNotifierEx::leverageTag(s, titleSide);
     _rows = rowsOf(s, _kind, _isBuy, _bonus);
     if (FuturesSateNotifierEx::isShowLiquidatePrice(s)) {
         if (!_following)

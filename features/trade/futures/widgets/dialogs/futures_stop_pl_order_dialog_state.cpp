@@ -4,6 +4,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "l10n/lt_runtime.h"
 
@@ -56,17 +57,14 @@ QString FuturesStopPLSettingsDialogState::contractTypeDesc() const
 
 QString FuturesStopPLSettingsDialogState::sideText() const
 {
-    const bool open = futuresStateProvider(_coinType).state().orderSide == PositionDirection::OPEN;
-    const bool isLong = _tab == 0;
-    return lt(open ? (isLong ? "futures_open_long" : "futures_open_short") : (isLong ? "futures_close_short" : "futures_close_long"));
+    return FuturesSateNotifierEx::sideLabel(futuresStateProvider(_coinType).state(),
+                                            _tab == 0 ? LongShortDirection::LONG : LongShortDirection::SHORT);
 }
 
 QString FuturesStopPLSettingsDialogState::tagText() const
 {
-    const FuturesState& s = futuresStateProvider(_coinType).state();
-    const LongShortDirection side = _tab == 0 ? LongShortDirection::LONG : LongShortDirection::SHORT;
-    return lt(FuturesSateNotifierEx::getLeverType(s, side) == LeverageType::ISOLATED ? "futures_isolated" : "full_warehouse")
-           + QStringLiteral("·") + QString::number(FuturesSateNotifierEx::getLeverage(s, side)) + u'X';
+    return FuturesSateNotifierEx::leverageTag(futuresStateProvider(_coinType).state(),
+                                              _tab == 0 ? LongShortDirection::LONG : LongShortDirection::SHORT);
 }
 
 QVariantList FuturesStopPLSettingsDialogState::priceRows() const
