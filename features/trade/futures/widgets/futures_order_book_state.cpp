@@ -80,20 +80,30 @@ void FuturesTradeBookStackWidgetState::follow()
     _subs.clear();
     auto& n = futuresStateProvider(_kind);
     _symbol = state().symbolM.symbol;
+    _nextCollection = 0;
+    _countdown = QStringLiteral("--");
+    _rateText = delivery() ? QString() : QStringLiteral("--/");
     _subs.push_back(n.select(FuturesStateField::symbolM, [this](const FuturesState& s) { onSymbol(s); }));
-    _subs.push_back(n.select(FuturesStateField::fundRateM, [this](const FuturesState& s) {
-        if (s.fundRateM.symbol.isEmpty())
-            return;
-        if (s.fundRateM.nextCollectionTime > 0)
-            _nextCollection = s.fundRateM.nextCollectionTime;
-        _rateText = delivery() ? QString()
-                               : DecimalEx::formatString(DoubleDecimal::decimal(s.fundRateM.fundingRate) * Decimal(100), 4) + QStringLiteral("%/");
-        Q_EMIT changed();
-    }));
+    _subs.push_back(n.select(FuturesStateField::fundRateM, [this](const FuturesState& s) { onFundRate(s); }));
     for (auto f : {FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::symbolM, FuturesStateField::unitType})
         _subs.push_back(n.select(f, [this](const FuturesState& s) { onPrices(s); }));
     onPrices(state());
+    // A column made after the rate landed (the page opened again, the market kind set) shows it at once.
+    onFundRate(state());
     startFollow();
+}
+
+void FuturesTradeBookStackWidgetState::onFundRate(const FuturesState& s)
+{
+    if (s.fundRateM.symbol.isEmpty())
+        return;
+    if (s.fundRateM.nextCollectionTime > 0)
+        _nextCollection = s.fundRateM.nextCollectionTime;
+    _rateText = delivery() ? QString()
+                           : DecimalEx::formatString(DoubleDecimal::decimal(s.fundRateM.fundingRate) * Decimal(100), 4) + QStringLiteral("%/");
+    // The rate comes with its countdown, not a second later at the next tick.
+    showCountdown(Clock::instance().nowMs());
+    Q_EMIT changed();
 }
 
 void FuturesTradeBookStackWidgetState::startFollow()
@@ -223,6 +233,20 @@ QString FuturesTradeBookStackWidgetState::deliveryText(qint64 s)
     return QStringLiteral("--");
 }
 
+void FuturesTradeBookStackWidgetState::showCountdown(qint64 now)
+{
+    if (delivery()) {
+        _countdown = deliveryText((state().symbolM.deliveryDate - now) / 1000);
+        return;
+    }
+    if (_nextCollection <= 0)
+        return;
+    // The last second before settlement keeps its text until the settlement itself.
+    const QString text = countdownText(_nextCollection - now);
+    if (text != QLatin1String("00:00:00"))
+        _countdown = text;
+}
+
 void FuturesTradeBookStackWidgetState::tick()
 {
     if (_symbol.isEmpty())
@@ -230,15 +254,13 @@ void FuturesTradeBookStackWidgetState::tick()
     const qint64 now = Clock::instance().nowMs();
     if (delivery()) {
         _rateText.clear();
-        _countdown = deliveryText((state().symbolM.deliveryDate - now) / 1000);
+        showCountdown(now);
         Q_EMIT changed();
         return;
     }
     if (_nextCollection <= 0)
         return;
-    const QString text = countdownText(_nextCollection - now);
-    if (text != QLatin1String("00:00:00"))
-        _countdown = text;
+    showCountdown(now);
     if (now >= _nextCollection) {
         _countdown = QStringLiteral("00:00:00");
         if (_settled)

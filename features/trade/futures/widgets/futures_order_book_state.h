@@ -133,7 +133,9 @@ private:
     void startFollow();
     void onSymbol(const FuturesState& s);
     void onPrices(const FuturesState& s);
+    void onFundRate(const FuturesState& s);
     void tick();
+    void showCountdown(qint64 now);
     QVariantList shown(bool ask) const;
 
     KlineMarketType _kind = KlineMarketType::uType;

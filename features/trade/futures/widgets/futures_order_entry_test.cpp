@@ -330,6 +330,7 @@ TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
     rate.fundingRate = 0.0001;
     rate.nextCollectionTime = clock().nowMs() + 3 * 3600000 + 5000;
     n.updateFundRateM(rate);
+    EXPECT_EQ(book->headerText(), QStringLiteral("0.0100%/03:00:05")) << "the countdown comes with the rate";
     advance(1000);
     EXPECT_EQ(book->headerText(), QStringLiteral("0.0100%/03:00:04"));
     int settled = 0;
@@ -363,6 +364,7 @@ TEST_P(FuturesOrderEntryScreen, TheContractTabRestsALimitLongThatFillsAndRefuses
         return !book->bids().isEmpty() && book->bids().first().value<FuturesBookRow>().price != QStringLiteral("--");
     }));
     page().screenshot(shot("futures_contract_tab_form"));
+    EXPECT_FALSE(book->headerText().startsWith(QStringLiteral("--/"))) << "the column shows a rate that landed before it was made";
 
     // The confirmation sheet opens over the tab; its Confirm sends the order.
     form->placeOrder(true);
