@@ -6,6 +6,7 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/user_guide/user_intro.h"
+#include "platform/core/clock.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
@@ -18,6 +19,8 @@ protected:
     void SetUp() override
     {
         TradeSocketTest::SetUp();
+        // Server times (funding settlements, order times) on the app's clock, so countdowns read true.
+        sandbox().setNow([] { return Clock::instance().nowMs(); });
         Preferences::resetForTest();
         Preferences::instance()->clear();
         SpotMarketConfigRepository::resetForTest();
