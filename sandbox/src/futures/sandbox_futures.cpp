@@ -16,6 +16,8 @@ SandboxFuturesEngine& sandboxFuturesEngine()
 void registerSandboxFutures(SandboxServer& server)
 {
     sandboxFuturesEngine().reset();
+    // The coming listing opens a day after this server started.
+    sandboxFuturesEngine().setContracts(SandboxFuturesEngine::defaultContracts(server.nowMs()));
     // Every API base answers the contracts of its own margin kind.
     for (const char* api : {"v1/future-u", "dapi", "fapp-mock/fapi", "fapp-mock/dapi"}) {
         const QString base = QStringLiteral("/") + QString::fromLatin1(api) + QStringLiteral("/market/public");

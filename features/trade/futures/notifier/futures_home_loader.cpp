@@ -244,6 +244,24 @@ void FuturesHomeLoader::didReceiveFuturesIndexPriceData(const FuturesPriceModel&
         notifier().updateIndexPrice(model);
 }
 
+QCoro::Task<> FuturesHomeLoader::reloadFundRate()
+{
+    const QString symbol = selected();
+    if (symbol.isEmpty())
+        co_return;
+    std::weak_ptr<int> alive = _alive;
+    const quint64 generation = _generation;
+    auto& n = notifier();
+    const KlineMarketType kind = _marketType;
+    try {
+        const auto rate = co_await FuturesRepository(kind).symbolFundRate(symbol);
+        if (!alive.expired() && _generation == generation && n.state().symbolM.symbol == symbol)
+            n.updateFundRateM(rate);
+    } catch (const std::exception& e) {
+        qCWarning(lcFuturesHome) << "funding rate not loaded:" << e.what();
+    }
+}
+
 void FuturesHomeLoader::didReceiveFuturesFundRateData(const FuturesFundRate& rate, const QString& symbol)
 {
     if (symbol != selected())

@@ -37,6 +37,9 @@ public:
     QCoro::Task<> loadStoredPreferences();
     /// Follows positions while shown; unfollows everything when hidden.
     void setVisible(bool visible);
+    /// The current contract's funding rate and next settlement again (after a settlement); an answer
+    /// that lands after a contract change is dropped.
+    QCoro::Task<> reloadFundRate();
 
     // FuturesHomeWSPage
     void didReceiveFuturesTickerData(const FuturesTickertModel& model, const QString& symbol) override;

@@ -3,9 +3,10 @@ import QtQuick.Layouts
 import App
 
 // "Opening Soon" in place of the order book: the contract and the time left until trading starts.
-Item {
+Rectangle {
     id: root
     objectName: "futuresOpenSoon"
+    color: AppTheme.colors.bgCommonPrimary
     property string symbol
     property real nowMs: 0
     property real openMs: 0
@@ -17,6 +18,9 @@ Item {
         onFinished: root.finished()
     }
     Component.onCompleted: countdown.start(root.symbol, root.nowMs, root.openMs)
+    // Another contract that has not opened yet counts from its own times.
+    onSymbolChanged: countdown.start(root.symbol, root.nowMs, root.openMs)
+    onOpenMsChanged: countdown.start(root.symbol, root.nowMs, root.openMs)
 
     ColumnLayout {
         id: column

@@ -263,8 +263,7 @@ void FuturesTradeBookStackWidgetState::tick()
     showCountdown(now);
     if (now >= _nextCollection) {
         _countdown = QStringLiteral("00:00:00");
-        if (_settled)
-            _settled();
+        Q_EMIT fundingSettled();
     }
     Q_EMIT changed();
 }

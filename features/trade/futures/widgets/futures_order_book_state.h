@@ -115,7 +115,6 @@ public:
     /// The time to delivery: "3 D", "5 H", "42 m", "<1m" or "--".
     static QString deliveryText(qint64 remainingSeconds);
     /// Called when the funding time has come (the owner reloads the rate).
-    void setFundingSettled(std::function<void()> fn) { _settled = std::move(fn); }
     /// Rows of a side as shown (tests): the entries in display order, "--" where none.
     DepthRepository* repository() { return _depth.get(); }
 
@@ -126,6 +125,8 @@ public:
 Q_SIGNALS:
     void changed();
     void miniKlineChanged();
+    /// Each second the funding countdown stands at the settlement, until the next one is known.
+    void fundingSettled();
 
 private:
     const FuturesState& state() const { return futuresStateProvider(_kind).state(); }
@@ -159,7 +160,6 @@ private:
     int _mode = defaultText;
     bool _active = true;
     qint64 _nextCollection = 0;
-    std::function<void()> _settled;
     std::unique_ptr<FuturesDepthRepository> _depth;
     std::vector<Subscription> _subs;
     Timer _timer;

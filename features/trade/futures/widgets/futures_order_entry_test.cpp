@@ -334,7 +334,7 @@ TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
     advance(1000);
     EXPECT_EQ(book->headerText(), QStringLiteral("0.0100%/03:00:04"));
     int settled = 0;
-    book->setFundingSettled([&] { ++settled; });
+    QObject::connect(book, &FuturesTradeBookStackWidgetState::fundingSettled, [&] { ++settled; });
     advance(3 * 3600000 + 5000);
     EXPECT_EQ(book->headerText(), QStringLiteral("0.0100%/00:00:00"));
     EXPECT_GE(settled, 1);
@@ -558,6 +558,57 @@ TEST_P(FuturesOrderEntryScreen, TheTabBarCountsLivePositionsAndOrdersOfTheShownC
     // Signed out, the history icon asks for sign-in.
     page().root()->property("tabs").value<FuturesTradeTabWidgetState*>()->tapHistory();
     ASSERT_TRUE(waitFor([] { return Router::instance().currentRoute() == QStringLiteral("/login"); }));
+}
+
+TEST_P(FuturesOrderEntryScreen, AContractNotYetOpenShowsTheCountdownInTheBooksPlaceUntilItOpens)
+{
+    // The coming listing opens five seconds from now on the app's clock.
+    auto contracts = sandboxFuturesEngine().contracts();
+    for (auto& c : contracts)
+        if (c.symbol == QStringLiteral("new_usdt"))
+            c.onboardDate = clock().nowMs() + 5000;
+    sandboxFuturesEngine().setContracts(contracts);
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
+    auto* body = page().item("contractTabBody")->property("body").value<HomeFuturesPageListState*>();
+    ASSERT_TRUE(body);
+    // The tab loads the contract itself (the stored one, then the page's own) before the switch.
+    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(QStringLiteral("/v1/future-u/market/public/symbol/detail")).size() >= 2; }));
+    ASSERT_TRUE(page().waitFor([&] { return n0().state().symbolM.symbol == QStringLiteral("btc_usdt") && body->isSymbolOpen(); }));
+    auto* column = page().item("futuresOrderBookColumn");
+    EXPECT_TRUE(column->isVisible());
+    EXPECT_FALSE(page().exists("futuresOpenSoon"));
+
+    body->changeSymbolData(QStringLiteral("new_usdt"));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("futuresOpenSoon"); }));
+    EXPECT_FALSE(column->isVisible());
+    EXPECT_FALSE(n0().state().isCanPlaceOrder);
+    EXPECT_EQ(page().text("futuresOpenSoonSymbol"), QStringLiteral("NEWUSDT"));
+    page().screenshot(shot("futures_open_soon_in_body"));
+
+    advance(5000);
+    ASSERT_TRUE(page().waitFor([&] { return body->isSymbolOpen(); }));
+    EXPECT_TRUE(page().waitFor([&] { return column->isVisible() && !page().exists("futuresOpenSoon"); }));
+    EXPECT_TRUE(n0().state().isCanPlaceOrder) << "orders may be placed once trading starts";
+}
+
+TEST_P(FuturesOrderEntryScreen, AFundingSettlementReadsTheNextRateOnceALittleLater)
+{
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
+    const QString path = QStringLiteral("/v1/future-u/market/public/q/funding-rate");
+    // The tab loads the contract twice (the stored one, then the page's own); both ask for the rate.
+    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(path).size() >= 2 && !n0().state().fundRateM.symbol.isEmpty(); }));
+    const auto asked = sandbox().requests(path).size();
+    FuturesFundRateModel rate = n0().state().fundRateM;
+    rate.nextCollectionTime = clock().nowMs() + 1000;
+    n0().updateFundRateM(rate);
+    // The column reaches the settlement within two seconds and stands there each tick after; the
+    // rate is read once, 2 s after the first.
+    advance(2900);
+    EXPECT_EQ(sandbox().requests(path).size(), asked);
+    advance(1200);
+    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(path).size() > asked; }));
+    EXPECT_EQ(sandbox().requests(path).size(), asked + 1);
+    EXPECT_TRUE(page().waitFor([&] { return n0().state().fundRateM.nextCollectionTime > clock().nowMs(); }));
 }
 
 TEST_P(FuturesOrderEntryScreen, TheOpeningCountdownShowsDaysOrClockBoxesAndFinishesOnce)

@@ -79,11 +79,33 @@ Item {
                     Binding { target: orderForm.form.buttons; property: "pageVisible"; value: body.pageShown }
                 }
                 FuturesTradeBookStackWidget {
+                    id: bookColumn
                     x: orderForm.width + 12
                     width: formArea.width - x
                     height: formArea.implicitHeight
+                    visible: body.body.isSymbolOpen
                     marketType: body.marketType
                     miniKline: body.body.miniKline
+                    Binding { target: bookColumn.book; property: "active"; value: body.body.isSymbolOpen }
+                    Connections {
+                        target: bookColumn.book
+                        function onFundingSettled() { body.body.onFundingSettled() }
+                    }
+                }
+                // A contract whose trading has not started: the time left in the book's place.
+                Loader {
+                    objectName: "futuresOpenSoonSlot"
+                    x: bookColumn.x
+                    width: bookColumn.width
+                    height: bookColumn.height
+                    active: !body.body.isSymbolOpen
+                    visible: active
+                    sourceComponent: FuturesOpenSoonWidget {
+                        symbol: body.body.symbol
+                        nowMs: body.body.serverTime
+                        openMs: body.body.onboardDate
+                        onFinished: body.body.onSymbolOpened()
+                    }
                 }
             }
             // The contract's minimum order over the keyboard while the quantity is typed.

@@ -319,13 +319,14 @@ QCoro::Task<> HomeFuturesPageListState::loadSymbolModel(FuturesSymbolModel model
 QCoro::Task<> HomeFuturesPageListState::checkIsOpen(FuturesSymbolModel model)
 {
     std::weak_ptr<int> alive = _alive;
-    const quint64 generation = _loader->generation();
     qint64 server = 0;
     try {
         server = co_await SpotRepository().time();
     } catch (const std::exception&) {
     }
-    if (alive.expired() || generation != _loader->generation())
+    // Dropped when another contract was picked meanwhile. Not by the loader's generation: the
+    // contract change that follows this check bumps it before the server time comes back.
+    if (alive.expired() || !_currentSymbolModel || _currentSymbolModel->symbol != model.symbol)
         co_return;
     if (server <= 0)
         server = Clock::instance().nowMs();
@@ -334,6 +335,22 @@ QCoro::Task<> HomeFuturesPageListState::checkIsOpen(FuturesSymbolModel model)
     _isSymbolOpen = model.onboardDate < server;
     notifier().updateIsCanPlaceOrder(_isSymbolOpen);
     emit symbolChanged();
+}
+
+void HomeFuturesPageListState::onSymbolOpened()
+{
+    if (_isSymbolOpen)
+        return;
+    _isSymbolOpen = true;
+    notifier().updateIsCanPlaceOrder(true);
+    emit symbolChanged();
+}
+
+void HomeFuturesPageListState::onFundingSettled()
+{
+    if (_fundRateTimer.isActive())
+        return;
+    _fundRateTimer = Timer::singleShot(kFundRateAfterSettlementMs, [this] { AppErrorZone::run(_loader->reloadFundRate()); }, this);
 }
 
 void HomeFuturesPageListState::changeSymbolData(const QString& wanted, bool isForceJumpSymbol)

@@ -29,6 +29,9 @@ class HomeFuturesPageListState : public QObject, public FuturesUserDelegate
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
     Q_PROPERTY(bool isSymbolOpen READ isSymbolOpen NOTIFY symbolChanged)
+    /// The server time the opening check read and the contract's opening time, for the countdown.
+    Q_PROPERTY(qint64 serverTime READ serverTime NOTIFY symbolChanged)
+    Q_PROPERTY(qint64 onboardDate READ onboardDate NOTIFY symbolChanged)
     Q_PROPERTY(int unclaimedCouponCount READ unclaimedCouponCount NOTIFY cardsChanged)
     Q_PROPERTY(int positionCount READ positionCount NOTIFY listsChanged)
     Q_PROPERTY(int orderCount READ orderCount NOTIFY listsChanged)
@@ -61,6 +64,14 @@ public:
     void setTabIndex(int index);
     bool refreshing() const { return _refreshing; }
     bool isSymbolOpen() const { return _isSymbolOpen; }
+    qint64 serverTime() const { return _serverTime; }
+    qint64 onboardDate() const { return _onboardDate; }
+    /// The opening countdown reached zero: the book replaces it and orders may be placed.
+    Q_INVOKABLE void onSymbolOpened();
+    /// The book's funding countdown reached the settlement: the rate and next settlement are read
+    /// again a little later (once however often the book reports it meanwhile).
+    Q_INVOKABLE void onFundingSettled();
+    static constexpr qint64 kFundRateAfterSettlementMs = 2000;
     int unclaimedCouponCount() const { return _unclaimedCouponCount; }
     int positionCount() const;
     int orderCount() const;
@@ -179,6 +190,7 @@ private:
     QMetaObject::Connection _symbolPicked;
     std::vector<Subscription> _subscriptions;
     Timer _refreshTimer;
+    Timer _fundRateTimer;
     Timer _couponTimer;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
