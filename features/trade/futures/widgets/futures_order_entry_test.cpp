@@ -558,6 +558,11 @@ TEST_P(FuturesOrderEntryScreen, TheTabBarCountsLivePositionsAndOrdersOfTheShownC
     // Signed out, the history icon asks for sign-in.
     page().root()->property("tabs").value<FuturesTradeTabWidgetState*>()->tapHistory();
     ASSERT_TRUE(waitFor([] { return Router::instance().currentRoute() == QStringLiteral("/login"); }));
+    // Signed in with the account open, it opens the order history.
+    signIn();
+    KlineMarketTypeOpenFuture::setIsOpenFuture(KlineMarketType::uType, true);
+    page().root()->property("tabs").value<FuturesTradeTabWidgetState*>()->tapHistory();
+    ASSERT_TRUE(waitFor([] { return Router::instance().currentRoute() == QStringLiteral("/futureTrade/futureHistory"); }));
 }
 
 TEST_P(FuturesOrderEntryScreen, AContractNotYetOpenShowsTheCountdownInTheBooksPlaceUntilItOpens)
@@ -593,22 +598,24 @@ TEST_P(FuturesOrderEntryScreen, AContractNotYetOpenShowsTheCountdownInTheBooksPl
 
 TEST_P(FuturesOrderEntryScreen, AFundingSettlementReadsTheNextRateOnceALittleLater)
 {
+    // Settlements every 3 s of the app's clock (which the sandbox follows here), so every answer the tab
+    // gets, early or late, names the same next one.
+    setSandboxFundingPeriodMs(3000);
+    struct Restore { ~Restore() { setSandboxFundingPeriodMs(8 * 3600 * 1000); } } restore;
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
     const QString path = QStringLiteral("/v1/future-u/market/public/q/funding-rate");
+    const qint64 next = clock().nowMs() + 3000;
     // The tab loads the contract twice (the stored one, then the page's own); both ask for the rate.
-    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(path).size() >= 2 && !n0().state().fundRateM.symbol.isEmpty(); }));
+    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(path).size() >= 2 && n0().state().fundRateM.nextCollectionTime == next; }));
     const auto asked = sandbox().requests(path).size();
-    FuturesFundRateModel rate = n0().state().fundRateM;
-    rate.nextCollectionTime = clock().nowMs() + 1000;
-    n0().updateFundRateM(rate);
-    // The column reaches the settlement within two seconds and stands there each tick after; the
-    // rate is read once, 2 s after the first.
-    advance(2900);
+    // The column reaches the settlement at 3 s and stands there each tick after; the rate is read
+    // once, 2 s after the first, and names the settlement after (at 6 s, read again at 8 s).
+    advance(4900);
     EXPECT_EQ(sandbox().requests(path).size(), asked);
-    advance(1200);
+    advance(600);
     ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(path).size() > asked; }));
+    EXPECT_TRUE(page().waitFor([&] { return n0().state().fundRateM.nextCollectionTime == next + 3000; }));
     EXPECT_EQ(sandbox().requests(path).size(), asked + 1);
-    EXPECT_TRUE(page().waitFor([&] { return n0().state().fundRateM.nextCollectionTime > clock().nowMs(); }));
 }
 
 TEST_P(FuturesOrderEntryScreen, TheOpeningCountdownShowsDaysOrClockBoxesAndFinishesOnce)

@@ -1,10 +1,10 @@
 #include "features/trade/futures/widgets/futures_trade_tab_widget_state.h"
 
-#include "common/constant/router_name.h"
 #include "common/service/user_service.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
+#include "features/trade/futures/pages/history/futures_history_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -72,10 +72,7 @@ void FuturesTradeTabWidgetState::tapHistory()
         validIsOpenFutures(_kind);
         return;
     }
-    // The futures history screen is not built yet: its shared placeholder page.
-    RoutePage page;
-    page.component = QUrl(RouterName::comingSoonPage);
-    Router::instance().to(page, QStringLiteral("FuturesHistoryPage"));
+    FuturesHistoryPageState::open(_kind, 0);
 }
 
 void FuturesTradeTabWidgetState::tapGift()

@@ -348,9 +348,19 @@ void HomeFuturesPageListState::onSymbolOpened()
 
 void HomeFuturesPageListState::onFundingSettled()
 {
-    if (_fundRateTimer.isActive())
+    // Asked each second at the settlement: one read at a time, a slow answer included.
+    if (_fundRateTimer.isActive() || _fundRateReloading)
         return;
-    _fundRateTimer = Timer::singleShot(kFundRateAfterSettlementMs, [this] { AppErrorZone::run(_loader->reloadFundRate()); }, this);
+    _fundRateTimer = Timer::singleShot(kFundRateAfterSettlementMs, [this] { AppErrorZone::run(reloadFundRate()); }, this);
+}
+
+QCoro::Task<> HomeFuturesPageListState::reloadFundRate()
+{
+    std::weak_ptr<int> alive = _alive;
+    _fundRateReloading = true;
+    co_await _loader->reloadFundRate();
+    if (!alive.expired())
+        _fundRateReloading = false;
 }
 
 void HomeFuturesPageListState::changeSymbolData(const QString& wanted, bool isForceJumpSymbol)

@@ -72,6 +72,7 @@ public:
     /// again a little later (once however often the book reports it meanwhile).
     Q_INVOKABLE void onFundingSettled();
     static constexpr qint64 kFundRateAfterSettlementMs = 2000;
+    QCoro::Task<> reloadFundRate();
     int unclaimedCouponCount() const { return _unclaimedCouponCount; }
     int positionCount() const;
     int orderCount() const;
@@ -191,6 +192,7 @@ private:
     std::vector<Subscription> _subscriptions;
     Timer _refreshTimer;
     Timer _fundRateTimer;
+    bool _fundRateReloading = false;
     Timer _couponTimer;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
