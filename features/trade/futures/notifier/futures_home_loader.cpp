@@ -111,11 +111,7 @@ QCoro::Task<> FuturesHomeLoader::changeContract(FuturesSymbolModel model, std::o
         if (!alive.expired())
             n.updateStepRateM(rate);
     }));
-    loads.push_back(guardedLoad("funding rate", [&n, kind, symbol, current]() -> QCoro::Task<> {
-        const auto rate = co_await FuturesRepository(kind).symbolFundRate(symbol);
-        if (current())
-            n.updateFundRateM(rate);
-    }));
+    loads.push_back(reloadFundRate());
     loads.push_back(guardedLoad("index price", [&n, kind, symbol, current]() -> QCoro::Task<> {
         const auto price = co_await FuturesRepository(kind).oneIndexPrice(symbol);
         if (current())

@@ -37,8 +37,8 @@ public:
     QCoro::Task<> loadStoredPreferences();
     /// Follows positions while shown; unfollows everything when hidden.
     void setVisible(bool visible);
-    /// The current contract's funding rate and next settlement again (after a settlement); an answer
-    /// that lands after a contract change is dropped.
+    /// The current contract's funding rate and next settlement (on a change, and again after a
+    /// settlement); an answer that lands after a later contract change is dropped.
     QCoro::Task<> reloadFundRate();
 
     // FuturesHomeWSPage

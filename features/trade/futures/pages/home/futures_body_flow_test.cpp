@@ -197,6 +197,8 @@ TEST_P(FuturesBodyFlowTest, APositionTakeProfitAtTheLastPriceWaitsForTheLastPric
     auto& body = *loaded;
     ASSERT_TRUE(marketLong("100"));
     ASSERT_TRUE(page().waitFor([&] { return held() && body.positionCount() == 1; }));
+    // The opening fee's balance push may land after the position's.
+    ASSERT_TRUE(page().waitFor([&] { return wallet() == engine().wallet(Engine::Account::Ordinary, q("usdt")); }));
     const Decimal funds = wallet();
 
     auto& slot = stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::all);
