@@ -325,6 +325,12 @@ void FuturesSateNotifier::updateBalanceM(const FuturesBalanceModel& model)
     }
 }
 
+void FuturesSateNotifier::applyBalancePush(const FuturesBalanceModel& model)
+{
+    ++_balancePushCount[model.coin.toLower()];
+    updateBalanceM(model);
+}
+
 void FuturesSateNotifier::updateBalanceModelList(QList<FuturesBalanceModel> list) { apply({.balanceModelList = std::move(list)}); }
 void FuturesSateNotifier::updateAllPositionList(QList<FuturesPositionModel> list) { apply({.allPositionList = std::move(list)}); }
 

@@ -196,6 +196,10 @@ public:
     void updateStepRateM(const FuturesUserStepRateModel& model);
     void updateBalanceM(const FuturesBalanceModel& model);
     void updateBalanceModelList(QList<FuturesBalanceModel> list);
+    /// A balance pushed by the socket. Counted per coin, so the reply of a balance asked for before
+    /// the push (balancePushCount() then) does not bring the older figures back.
+    void applyBalancePush(const FuturesBalanceModel& model);
+    quint64 balancePushCount(const QString& coin) const { return _balancePushCount.value(coin.toLower()); }
     void updateAllPositionList(QList<FuturesPositionModel> list);
     /// A position pushed by the socket: the list with it merged in. Pushes are counted because the
     /// socket can overtake the reply of a list asked for before the push.
@@ -279,6 +283,7 @@ private:
     std::shared_ptr<Watchers> _watchers = std::make_shared<Watchers>();
     quint64 _nextId = 1;
     quint64 _positionPushCount = 0;
+    QHash<QString, quint64> _balancePushCount;
     /// The latest pushes with their count, enough to cover the lists in flight.
     std::vector<std::pair<quint64, FuturesPositionModel>> _recentPositionPushes;
     quint64 _orderPushCount = 0;

@@ -11,8 +11,10 @@ namespace {
 QCoro::Task<> loadBalance(std::weak_ptr<int> alive, FuturesSateNotifier* notifier, KlineMarketType kind, QString coin)
 {
     try {
+        const quint64 pushesBefore = notifier->balancePushCount(coin);
         const auto balance = co_await FuturesRepository(kind).coinBanlance(coin);
-        if (balance && !alive.expired())
+        // A balance pushed while this was asked is newer than the reply.
+        if (balance && !alive.expired() && notifier->balancePushCount(coin) == pushesBefore)
             notifier->updateBalanceM(*balance);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesLoading) << "coin balance not loaded:" << e.what();

@@ -127,7 +127,7 @@ bool applyTrack(FuturesSateNotifier& n, const FuturesOrderModel& o)
 
 void applyBalance(FuturesSateNotifier& n, const FuturesBalance& b)
 {
-    n.updateBalanceM(FuturesBalanceModel::fromBalance(b));
+    n.applyBalancePush(FuturesBalanceModel::fromBalance(b));
 }
 } // namespace FuturesUserEvents
 

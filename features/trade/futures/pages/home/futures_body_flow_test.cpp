@@ -200,6 +200,8 @@ TEST_P(FuturesBodyFlowTest, APositionTakeProfitAtTheLastPriceWaitsForTheLastPric
     // The opening fee's balance push may land after the position's.
     ASSERT_TRUE(page().waitFor([&] { return wallet() == engine().wallet(Engine::Account::Ordinary, q("usdt")); }));
     const Decimal funds = wallet();
+    // The fill's own price (under load the book may have moved from 60000 when it filled).
+    const Decimal entry = dec(held()->entryPrice);
 
     auto& slot = stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::all);
     slot.set(FuturesStopPLState{}.copyWith({.priceType = CoinSelectedPrice::NEW, .pTriggerPrice = q("61000")}));
@@ -213,8 +215,11 @@ TEST_P(FuturesBodyFlowTest, APositionTakeProfitAtTheLastPriceWaitsForTheLastPric
     EXPECT_TRUE(engine().position(Engine::Account::Ordinary, q("btc_usdt"), Engine::Side::Long)) << "the mark does not fire it";
     priceTo(Decimal(61200));
     ASSERT_TRUE(page().waitFor([&] { return !held() && body.positionCount() == 0 && n().state().allStopPLEntrustList.isEmpty(); }));
-    // Closed at the last price: 0.1 × (61200 − 60000).
-    EXPECT_TRUE(page().waitFor([&] { return wallet() == funds + Decimal(120); })) << wallet().toString().toStdString();
+    // Closed at the last price: 0.1 × (61200 − entry), 120 from 60000.
+    const Decimal profit = (Decimal(61200) - entry) * Decimal::fromString(q("0.1"));
+    EXPECT_TRUE(page().waitFor([&] { return wallet() == funds + profit; }))
+        << wallet().toString().toStdString() << " from " << funds.toString().toStdString() << " entered at "
+        << entry.toString().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Light, FuturesBodyFlowTest, ::testing::Values(PageTheme::Light),
