@@ -80,9 +80,7 @@ void FuturesTradeBookStackWidgetState::follow()
     _subs.clear();
     auto& n = futuresStateProvider(_kind);
     _symbol = state().symbolM.symbol;
-    _nextCollection = 0;
-    _countdown = QStringLiteral("--");
-    _rateText = delivery() ? QString() : QStringLiteral("--/");
+    resetFunding();
     _subs.push_back(n.select(FuturesStateField::symbolM, [this](const FuturesState& s) { onSymbol(s); }));
     _subs.push_back(n.select(FuturesStateField::fundRateM, [this](const FuturesState& s) { onFundRate(s); }));
     for (auto f : {FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::symbolM, FuturesStateField::unitType})
@@ -91,6 +89,13 @@ void FuturesTradeBookStackWidgetState::follow()
     // A column made after the rate landed (the page opened again, the market kind set) shows it at once.
     onFundRate(state());
     startFollow();
+}
+
+void FuturesTradeBookStackWidgetState::resetFunding()
+{
+    _nextCollection = 0;
+    _countdown = QStringLiteral("--");
+    _rateText = delivery() ? QString() : QStringLiteral("--/");
 }
 
 void FuturesTradeBookStackWidgetState::onFundRate(const FuturesState& s)
@@ -158,9 +163,7 @@ void FuturesTradeBookStackWidgetState::onSymbol(const FuturesState& s)
         _bids.clear();
         _rawAsks.clear();
         _rawBids.clear();
-        _nextCollection = 0;
-        _countdown = QStringLiteral("--");
-        _rateText = delivery() ? QString() : QStringLiteral("--/");
+        resetFunding();
     }
     _decimals = int(s.symbolM.pricePrecision);
     _stepIndex = 0;

@@ -114,7 +114,6 @@ public:
     static QString countdownText(qint64 remainingMs);
     /// The time to delivery: "3 D", "5 H", "42 m", "<1m" or "--".
     static QString deliveryText(qint64 remainingSeconds);
-    /// Called when the funding time has come (the owner reloads the rate).
     /// Rows of a side as shown (tests): the entries in display order, "--" where none.
     DepthRepository* repository() { return _depth.get(); }
 
@@ -135,6 +134,8 @@ private:
     void onSymbol(const FuturesState& s);
     void onPrices(const FuturesState& s);
     void onFundRate(const FuturesState& s);
+    /// No rate or settlement known yet (a new contract or market kind).
+    void resetFunding();
     void tick();
     void showCountdown(qint64 now);
     QVariantList shown(bool ask) const;

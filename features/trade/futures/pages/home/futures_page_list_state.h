@@ -72,7 +72,6 @@ public:
     /// again a little later (once however often the book reports it meanwhile).
     Q_INVOKABLE void onFundingSettled();
     static constexpr qint64 kFundRateAfterSettlementMs = 2000;
-    QCoro::Task<> reloadFundRate();
     int unclaimedCouponCount() const { return _unclaimedCouponCount; }
     int positionCount() const;
     int orderCount() const;
@@ -191,6 +190,7 @@ private:
     QMetaObject::Connection _symbolPicked;
     std::vector<Subscription> _subscriptions;
     Timer _refreshTimer;
+    QCoro::Task<> reloadFundRate();
     Timer _fundRateTimer;
     bool _fundRateReloading = false;
     Timer _couponTimer;
