@@ -98,11 +98,11 @@ TEST(CacheUtil, FileThatCannotBeDeletedStopsTheClearing)
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST(ImageUtils, SavesInsideDocumentsOnly)
+TEST(ImageUtils, SavesInsideItsOwnFolderOnly)
 {
     TempStorage storage;
     const QString path = QCoro::waitFor(ImageUtils::saveImageByByte("\x89PNG", "shot.png"));
-    EXPECT_EQ(path, AppPaths::documents() + "/shot.png");
+    EXPECT_EQ(path, AppPaths::documents() + "/images/shot.png");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("\x89PNG"));
@@ -111,6 +111,9 @@ TEST(ImageUtils, SavesInsideDocumentsOnly)
     for (const char* name : {"../escape.png", "a/b.png", "..", ".", "", "..\\x.png"})
         EXPECT_NE(errorOf(ImageUtils::saveImageByByte("x", name)), "") << name;
     EXPECT_FALSE(QFileInfo::exists(storage.root() + "/escape.png"));
+    // A name that is a file of documents lands beside the images, not on that file.
+    EXPECT_EQ(QCoro::waitFor(ImageUtils::saveImageByByte("x", "secure_store.json")), AppPaths::documents() + "/images/secure_store.json");
+    EXPECT_FALSE(QFileInfo::exists(AppPaths::documents() + "/secure_store.json"));
 }
 
 TEST(ImageUtils, Base64TextsAndDataUrls)

@@ -80,12 +80,14 @@ PlaceholderImage ImageLoaderQml::emptyCoin(QObject* context, const QVariant& wid
 
 QCoro::Task<QString> ImageUtils::saveImageByByte(QByteArray bytes, QString name)
 {
-    // Names come from callers that may pass on outside input: keep every write inside documents.
+    // Names come from callers that may pass on outside input: keep every write inside a folder of
+    // images, away from the files beside it in documents (the secure store's among them).
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/'))
         || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
         throw std::invalid_argument("saveImageByByte: not a plain file name");
-    const QString path = AppPaths::documents() + QLatin1Char('/') + name;
-    QDir().mkpath(AppPaths::documents());
+    const QString folder = AppPaths::documents() + QStringLiteral("/images");
+    const QString path = folder + QLatin1Char('/') + name;
+    QDir().mkpath(folder);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error(QStringLiteral("saveImageByByte: %1").arg(file.errorString()).toStdString());

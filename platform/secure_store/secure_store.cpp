@@ -209,16 +209,66 @@ void removeLeftovers(const QString& path)
     }
 }
 
-// Someone loosened the rights of an existing file: take them back before anything else.
+// Someone loosened the rights of an existing file: take them back before anything else. Through a
+// descriptor opened without following links, so a link put in the file's place changes nothing.
 void restrictToOwner(const QString& path)
 {
-    struct stat st{};
     const QByteArray native = QFile::encodeName(path);
-    if (::stat(native.constData(), &st) == 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+        && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         qCWarning(lcSecure) << "secure-store file" << QFileInfo(path).fileName()
                             << "was readable by others; restricting it to its owner";
-        ::chmod(native.constData(), kOwnerOnly);
+        ::fchmod(fd, kOwnerOnly);
     }
+    ::close(fd);
+}
+
+// A secret file is trusted only when it is a plain file (not a link) of this user.
+bool ownedPlainFile(int fd, const QString& path)
+{
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        qCWarning(lcSecure) << "secure-store file" << QFileInfo(path).fileName() << "is not a plain file; it is not read";
+        return false;
+    }
+    if (st.st_uid != ::geteuid()) {
+        qCWarning(lcSecure) << "secure-store file" << QFileInfo(path).fileName()
+                            << "belongs to another user; it is not read";
+        return false;
+    }
+    return true;
+}
+
+// The whole file through a descriptor that follows no link; nothing when it cannot be trusted.
+std::optional<QByteArray> readOwnedFile(const QString& path, qint64 limit = -1)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        qCWarning(lcSecure) << "cannot read the secure-store file" << QFileInfo(path).fileName() << ":" << std::strerror(errno);
+        return std::nullopt;
+    }
+    if (!ownedPlainFile(fd, path)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    bytes.reserve(limit >= 0 ? limit + 1 : 4096);
+    char buffer[4096];
+    while (limit < 0 || bytes.size() <= limit) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        bytes.append(buffer, qsizetype(n));
+    }
+    std::memset(buffer, 0, sizeof buffer);
+    ::close(fd);
+    return bytes;
 }
 
 enum class KeyRead { ok, missing, damaged, blocked };
@@ -235,27 +285,15 @@ KeyRead readKey(const QString& path, QByteArray* key)
         return KeyRead::blocked;
     }
     restrictToOwner(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        qCWarning(lcSecure) << "cannot read the secure-store key:" << std::strerror(errno);
+    std::optional<QByteArray> read = readOwnedFile(path, store_cipher::kKeySize);
+    if (!read)
         return KeyRead::blocked;
-    }
-    QByteArray bytes(store_cipher::kKeySize + 1, '\0');
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    ::close(fd);
+    QByteArray bytes = std::move(*read);
+    const qsizetype got = bytes.size();
     if (got != store_cipher::kKeySize) {
         store_cipher::wipe(bytes);
         return KeyRead::damaged;
     }
-    bytes.resize(got);
     *key = std::move(bytes);
     return KeyRead::ok;
 }
@@ -331,7 +369,8 @@ void FileSecureStore::load()
             return;
         from = _legacyPath;
     }
-    const Loaded loaded = loadFile(from);
+    // Only the older place may hold plain text, and only while no sealed file exists.
+    const Loaded loaded = loadFile(from, from == _legacyPath);
     if (loaded == Loaded::sealed && !_legacyPath.isEmpty() && QFile::exists(_legacyPath)) {
         // Left by a run stopped between sealing and removing it: its secrets are sealed already.
         if (QFile::remove(_legacyPath))
@@ -349,18 +388,29 @@ void FileSecureStore::load()
     qCInfo(lcSecure) << "sealed the plain secure-store file of an older build";
 }
 
-FileSecureStore::Loaded FileSecureStore::loadFile(const QString& path)
+FileSecureStore::Loaded FileSecureStore::loadFile(const QString& path, bool plainAllowed)
 {
     restrictToOwner(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
         // The next write would replace secrets nobody could read: keep the file aside instead.
-        qCWarning(lcSecure) << "cannot read the secure-store file:" << file.errorString();
+        qCWarning(lcSecure) << "cannot read the secure-store file:" << std::strerror(errno);
         setAside(path, "is unreadable");
         return Loaded::nothing;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const bool trusted = ownedPlainFile(fd, path);
+    ::close(fd);
+    if (!trusted) {
+        // Put there by someone else: neither read nor overwritten.
+        _blocked = true;
+        return Loaded::nothing;
+    }
+    const std::optional<QByteArray> read = readOwnedFile(path);
+    if (!read) {
+        _blocked = true;
+        return Loaded::nothing;
+    }
+    const QByteArray& bytes = *read;
     if (bytes.trimmed().isEmpty())
         return Loaded::nothing; // created, never written
     QJsonParseError error;
@@ -374,6 +424,12 @@ FileSecureStore::Loaded FileSecureStore::loadFile(const QString& path)
         return Loaded::sealed;
     }
     const QJsonValue values = root.value(kValuesKey);
+    if (error.error == QJsonParseError::NoError && values.isObject() && !plainAllowed) {
+        // Sealed files only where the sealed one goes: plain values there were put in by hand,
+        // and taking them would sign in whoever wrote them.
+        setAside(path, "holds values that are not sealed; they are refused");
+        return Loaded::nothing;
+    }
     if (error.error != QJsonParseError::NoError || !values.isObject()) {
         // Keep the damaged file aside instead of overwriting it at the next write.
         const QString aside = path + QStringLiteral(".bad");

@@ -59,7 +59,9 @@ class FileSecureStore : public SecureStore
 public:
     /// Default file: AppPaths::documents() + "/secure_store.json", its key
     /// AppPaths::applicationSupport() + "/secure_store.key"; the plain file of older builds
-    /// (AppPaths::applicationSupport() + "/secure_store.json") is read once and replaced.
+    /// (AppPaths::applicationSupport() + "/secure_store.json") is read once and replaced, only
+    /// while no sealed file exists. A plain file at the sealed place is set aside unread; a file
+    /// of another user, or a link, is neither read nor overwritten.
     FileSecureStore();
     /// A file whose key lies beside it ("<path>.key").
     explicit FileSecureStore(const QString& path);
@@ -76,7 +78,7 @@ public:
 private:
     enum class Loaded { nothing, plain, sealed };
     void load();
-    Loaded loadFile(const QString& path);
+    Loaded loadFile(const QString& path, bool plainAllowed);
     /// The sealed file's values, or nothing (the file is then set aside or the store blocked).
     std::optional<QHash<QString, QString>> unseal(const QString& path, const QJsonObject& file);
     void setAside(const QString& path, const char* why);

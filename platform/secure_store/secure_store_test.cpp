@@ -307,19 +307,73 @@ TEST_F(FileSecureStoreTest, ACopyWithoutItsKeyOrAChangedFileIsSetAsideNeverRead)
 TEST_F(FileSecureStoreTest, AnOlderPlainFileIsReadOnceAndSealed)
 {
     const QByteArray plain = R"({"version":1,"values":{"accessToken":"tok-old","listenKey":"lk"}})";
-    for (const bool atTheNewPlace : {false, true}) {
-        SCOPED_TRACE(atTheNewPlace ? "plain file where the sealed one goes" : "plain file of the older place");
+    writeFile(legacyPath(), plain);
+    {
+        FileSecureStore store;
+        EXPECT_EQ(store.read("accessToken"), std::optional<QString>("tok-old"));
+        EXPECT_EQ(store.read("listenKey"), std::optional<QString>("lk"));
+    }
+    EXPECT_FALSE(QFile::exists(legacyPath()));
+    EXPECT_FALSE(bytesOf(storePath()).contains("tok-old"));
+    EXPECT_EQ(FileSecureStore().read("accessToken"), std::optional<QString>("tok-old"));
+}
+
+// Someone with write access to the app home swaps in a file of their own: the sealed place takes
+// sealed text only, the older place counts only before anything was sealed, and a file that is a
+// link or belongs to another user is not read.
+TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
+{
+    const QByteArray hostile = R"({"version":1,"values":{"accessToken":"tok-attacker","refreshToken":"ref-attacker"}})";
+    enum class Swap { plainAtTheSealedPlace, olderPlaceBesideASealedFile, linkAtTheSealedPlace, fileOfAnotherUser };
+    struct Case
+    {
+        const char* name;
+        Swap swap;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"a plain file where the sealed one goes", Swap::plainAtTheSealedPlace, "not sealed"},
+                          Case{"a plain file at the older place beside a sealed one", Swap::olderPlaceBesideASealedFile, ""},
+                          Case{"a link where the sealed file goes", Swap::linkAtTheSealedPlace, "unreadable"},
+                          Case{"a file of another user", Swap::fileOfAnotherUser, "another user"}}) {
+        SCOPED_TRACE(c.name);
         QTemporaryDir root;
         AppPaths::setRootForTest(root.path());
-        writeFile(atTheNewPlace ? storePath() : legacyPath(), plain);
         {
-            FileSecureStore store;
-            EXPECT_EQ(store.read("accessToken"), std::optional<QString>("tok-old"));
-            EXPECT_EQ(store.read("listenKey"), std::optional<QString>("lk"));
+            FileSecureStore victim;
+            ASSERT_TRUE(victim.write("deviceId", "dev-1"));
         }
-        EXPECT_FALSE(QFile::exists(legacyPath()));
-        EXPECT_FALSE(bytesOf(storePath()).contains("tok-old"));
-        EXPECT_EQ(FileSecureStore().read("accessToken"), std::optional<QString>("tok-old"));
+        switch (c.swap) {
+        case Swap::plainAtTheSealedPlace:
+            writeFile(storePath(), hostile);
+            break;
+        case Swap::olderPlaceBesideASealedFile:
+            writeFile(legacyPath(), hostile);
+            break;
+        case Swap::linkAtTheSealedPlace:
+            writeFile(root.path() + "/elsewhere.json", hostile);
+            ASSERT_TRUE(QFile::remove(storePath()));
+            ASSERT_TRUE(QFile::link(root.path() + "/elsewhere.json", storePath()));
+            break;
+        case Swap::fileOfAnotherUser:
+            if (::geteuid() != 0) {
+                AppPaths::setRootForTest(dir.path());
+                continue; // only root can give a file away
+            }
+            writeFile(storePath(), hostile);
+            ASSERT_EQ(::chown(QFile::encodeName(storePath()).constData(), 4242, 4242), 0);
+            break;
+        }
+        LogCapture log;
+        FileSecureStore store;
+        EXPECT_FALSE(store.read("accessToken").has_value()) << "signed in as whoever wrote the file";
+        EXPECT_FALSE(store.read("refreshToken").has_value());
+        if (*c.logged)
+            EXPECT_TRUE(log.all().contains(c.logged)) << log.all().toStdString();
+        EXPECT_FALSE(log.all().contains("tok-attacker"));
+        if (c.swap == Swap::olderPlaceBesideASealedFile)
+            EXPECT_EQ(store.read("deviceId"), std::optional<QString>("dev-1")) << "the sealed file is the one read";
+        if (c.swap == Swap::linkAtTheSealedPlace)
+            EXPECT_EQ(bytesOf(root.path() + "/elsewhere.json"), hostile) << "nothing is written through the link";
         AppPaths::setRootForTest(dir.path());
     }
 }
