@@ -8,6 +8,7 @@
 #include "features/account/account_setup.h"
 #include "l10n/lt_runtime.h"
 #include "features/account/apis/authorize_repository.h"
+#include "features/account/controller/account_flow.h"
 #include "features/account/controller/captcha_controller.h"
 #include "features/account/controller/login_controller.h"
 #include "features/account/controller/login_verification_controller.h"
@@ -317,6 +318,61 @@ TEST_F(AccountFlowTest, AResetActsOnTheTypedAccountOnlyWhoeverIsSignedIn)
     verify.setArguments({{"userName", "other@ravu.test"}, {"passToken", "cert"}});
     pumpUntil([&] { return requestsTo("/v1/user/fa/getFaCheckItem") == 4; });
     EXPECT_FALSE(verify.isBindEmail()) << "the other account's check is not shown";
+}
+
+// A back end that falls back to the signed-in session answers the typed account's check for the
+// session's account, with its name masked: nothing goes to that account, and the reset's requests
+// carry no session for such a back end to fall back to.
+TEST_F(AccountFlowTest, AResetGoesAsNobodyAndAMaskedCheckOfTheSessionsAccountSendsNothing)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    const auto session = run(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+    ASSERT_TRUE(session.has_value());
+    ASSERT_TRUE(run(AuthorizeController::instance().login(AuthorizeToken::fromJson(*session))).has_value());
+    sandbox().addRoute("GET", "/v1/user/fa/getFaCheckItem", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"faCheckId", "fa-check-session"},
+                                            {"accountName", "d***@ravu.test"},
+                                            {"faItems", QJsonArray{QJsonObject{{"validateItemType", 0}}}}});
+    });
+
+    ResetPasswordController reset;
+    EXPECT_TRUE(run(reset.handleSendCode(QStringLiteral("nobody@ravu.test"), "cert")).isEmpty());
+    EXPECT_EQ(requestsTo("/v1/user/msg/doSendCode"), 0) << "the code went to the signed-in account";
+    EXPECT_FALSE(run(reset.handleSendCode(sandbox_accounts::kDemoEmail, "cert")).isEmpty()) << "its own masked name passes";
+    run(reset.forgotPassword(sandbox_accounts::kDemoEmail));
+    run(UserFaRepository::shared().resetPassword("sealed", "pw-1", "fa-result-1", [](const ApiException&) { return true; }));
+
+    for (const char* path : {"/v1/user/fa/item/do/forget/pswd", "/v1/user/fa/getFaCheckItem", "/v1/user/msg/doSendCode",
+                             "/v1/user/fa/item/resetPasswd"}) {
+        SCOPED_TRACE(path);
+        const auto sent = sandbox().requests(path);
+        EXPECT_FALSE(sent.isEmpty());
+        for (const auto& r : sent) {
+            EXPECT_EQ(r.header("Authorization"), QByteArray());
+            EXPECT_EQ(r.header("uid"), QByteArray());
+        }
+    }
+}
+
+TEST(AccountFlowCheckTest, AMaskedNameIsComparedByItsVisibleParts)
+{
+    struct Case
+    {
+        const char* named;
+        const char* typed;
+        bool isFor;
+    };
+    for (const Case& c : {Case{"demo@ravu.test", " Demo@Ravu.test ", true}, Case{"other@ravu.test", "demo@ravu.test", false},
+                          Case{"d***@ravu.test", "demo@ravu.test", true}, Case{"d***@ravu.test", "nobody@ravu.test", false},
+                          Case{"d***@ravu.test", "d@ravu.test", false}, Case{"d***@ravu.test", "demo@ravu.test.evil", false},
+                          Case{"138****78", "13812345678", true}, Case{"138****78", "13912345678", false},
+                          Case{"de**@r***.test", "demo@ravu.test", true}, Case{"***", "demo@ravu.test", false},
+                          Case{"", "demo@ravu.test", false}}) {
+        FaCheckItemResp check;
+        check.accountName = QString::fromUtf8(c.named);
+        EXPECT_EQ(account_flow::checkIsFor(check, QString::fromUtf8(c.typed)), c.isFor) << c.named << " / " << c.typed;
+    }
 }
 
 TEST_F(AccountFlowTest, CodeSentIsShownOnlyAfterASuccessfulSend)

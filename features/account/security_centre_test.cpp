@@ -724,6 +724,37 @@ TEST_F(SecurityCentreTest, TheBearerTokenAloneClosesNoAccount)
 }
 
 
+TEST_F(SecurityCentreTest, APasswordChangeTakesOnlyAResultGrantedForIt)
+{
+    signInDemo();
+    // A result of another business (closing the account), or a made-up one, changes no password.
+    SecurityLogoutVerificationController close;
+    await(close._getFaCheckItem(FaBizType::CLOSE_USER));
+    User2faVerifyReq req;
+    req.faCheckId = close.faCheckId();
+    req.faBizType = faBizTypeCode(FaBizType::CLOSE_USER);
+    req.emailCode = sandbox_accounts::kFixedCode;
+    req.mobileCode = QString();
+    req.googleCode = sandbox_accounts::kFixedCode;
+    const auto other = await(UserFaRepository::shared().getFaResult(std::move(req)));
+    ASSERT_TRUE(other.has_value());
+    for (const QString& resultId : {other->faResultId.value_or(QString()), QStringLiteral("made-up")}) {
+        SCOPED_TRACE(resultId.toStdString());
+        std::optional<int> refused;
+        ApiClient::PostOptions o;
+        o.isShowLoading = false;
+        o.data = QJsonValue(QJsonObject{{"faResultId", resultId}, {"passwdId", "pw"}, {"oldPassword", "x"}, {"newPassword", "y"}});
+        o.errorCallback = [&](const ApiException& e) {
+            refused = e.code.value_or(0);
+            return true;
+        };
+        EXPECT_FALSE(await(ApiClient::instance().post(QStringLiteral("/v1/user/fa/item/updatePasswd"), std::move(o))).has_value());
+        EXPECT_EQ(refused, std::optional<int>(2004)) << "refused as an expired verification, before the passwords are read";
+    }
+    EXPECT_TRUE(user().isLogin());
+}
+
+
 TEST(SecurityEmailHome, ChangeNeedsTwoItemsOnElseAsksForTheMissingOne)
 {
     struct Probe : SecurityEmailHomeController

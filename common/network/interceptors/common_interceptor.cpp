@@ -18,7 +18,9 @@ void CommonInterceptor::onRequest(RequestOptions& options)
     h.set("app-channel", F::flavorClientName().toUtf8());
     h.set("device", "app");
     h.set("platform-account-id", QByteArray::number(F::platformAccountId()));
-    if (auto* user = Get::tryFind<UserService>(); user && user->isLogin()) {
+    const bool asNobody = h.contains(kWithoutSession);
+    h.remove(kWithoutSession);
+    if (auto* user = Get::tryFind<UserService>(); user && user->isLogin() && !asNobody) {
         h.set("Authorization", "Bearer " + user->authToken().accessToken().value_or(QString()).toUtf8());
         h.set("uid", QByteArray::number(user->getUserId()));
     }

@@ -2,9 +2,14 @@
 #include "common/network/http/http_engine.h"
 
 /// Sets the headers every request carries (tenant, language, platform, channel, account) and, for
-/// a signed-in user, the bearer token and user id.
+/// a signed-in user, the bearer token and user id, unless the request asked to go without them.
 class CommonInterceptor : public HttpInterceptor
 {
 public:
+    /// Marks a request to go as nobody: without the signed-in session's token and user id (one that
+    /// names its own account, such as a forgotten password's). The mark itself is taken off.
+    static void withoutSession(HttpHeaders& headers) { headers.set(kWithoutSession, "1"); }
+    static inline const QByteArray kWithoutSession = QByteArrayLiteral("x-ravu-without-session");
+
     void onRequest(RequestOptions& options) override;
 };

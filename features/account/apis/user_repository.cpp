@@ -1,4 +1,5 @@
 #include "features/account/apis/user_repository.h"
+#include "common/network/interceptors/common_interceptor.h"
 
 #include "features/account/controller/account_flow.h"
 #include "platform/vendors/chat/chat_sdk.h"
@@ -37,10 +38,12 @@ QCoro::Task<std::optional<RegisterCountryResp>> UserRepository::listCountries(bo
     co_return RegisterCountryResp::fromJson(*data);
 }
 
-QCoro::Task<std::optional<SendCodeResp>> UserRepository::doSendCode(SendCodeReq req)
+QCoro::Task<std::optional<SendCodeResp>> UserRepository::doSendCode(SendCodeReq req, bool withoutSession)
 {
     ApiClient::PostOptions o;
     o.isShowLoading = false;
+    if (withoutSession)
+        CommonInterceptor::withoutSession(o.headers);
     o.queryParameters.insert(QStringLiteral("codeType"), req.codeType);
     o.data = QJsonValue(req.toJson());
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/user/msg/doSendCode"), std::move(o));

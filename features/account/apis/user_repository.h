@@ -14,8 +14,9 @@ class UserRepository
 public:
     /// GET "/v1/user/country/countryInfos" with "userBehaviorEnum" "REG".
     static QCoro::Task<std::optional<RegisterCountryResp>> listCountries(bool isShowLoading);
-    /// POST "/v1/user/msg/doSendCode?codeType=<req.codeType>".
-    static QCoro::Task<std::optional<SendCodeResp>> doSendCode(SendCodeReq req);
+    /// POST "/v1/user/msg/doSendCode?codeType=<req.codeType>"; withoutSession for a code to an
+    /// account the user typed (not the signed-in one).
+    static QCoro::Task<std::optional<SendCodeResp>> doSendCode(SendCodeReq req, bool withoutSession = false);
     /// POST "/v1/user/reg"; the new account's sign-in.
     static QCoro::Task<std::optional<AuthorizeToken>> registerUser(RegisterReq req,
                                                                    std::shared_ptr<CancelToken> cancelToken,

@@ -89,9 +89,20 @@ std::optional<QString> encryptPassword(const QString& password, const QString& p
 bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount)
 {
     const QString named = check.accountName.value_or(QString()).trimmed();
-    if (named.isEmpty() || named.contains(QLatin1Char('*')))
-        return true;
-    return named.compare(typedAccount.trimmed(), Qt::CaseInsensitive) == 0;
+    const QString typed = typedAccount.trimmed();
+    if (!named.contains(QLatin1Char('*')))
+        return !named.isEmpty() && named.compare(typed, Qt::CaseInsensitive) == 0;
+    // A masked name ("a***@ravu.test", "138****78"): its visible parts in their places, each run
+    // of stars at least one hidden character. With nothing visible it cannot be told apart.
+    const QStringList visible = named.split(QRegularExpression(QStringLiteral("\\*+")));
+    QString pattern;
+    for (qsizetype i = 0; i < visible.size(); ++i)
+        pattern += (i > 0 ? QStringLiteral(".+") : QString()) + QRegularExpression::escape(visible[i]);
+    if (visible.join(QString()).isEmpty())
+        return false;
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern),
+                                   QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return whole.match(typed).hasMatch();
 }
 
 QString lt(const QString& key)

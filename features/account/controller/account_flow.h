@@ -40,7 +40,8 @@ QString accountErrorKey(const QString& text, const QString& type);
 std::optional<QString> encryptPassword(const QString& password, const QString& publicKey, const char* where);
 
 /// Whether a two-factor check answered for the account typed: a check that names another account
-/// (masked names cannot be compared and pass) belongs to someone else.
+/// belongs to someone else. A masked name is compared by its visible parts; a check that names
+/// nobody, or only stars, cannot be told apart and is refused.
 bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount);
 
 /// The key's text in the current language.

@@ -198,7 +198,8 @@ QCoro::Task<bool> LoginVerificationController::handleSendCode(MsgType msgType, Q
         req.faCheckId = _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString();
         if (msgType != MsgType::faLoginAuth)
             req.receiveAddress = _userName;
-        answer = co_await UserRepository::doSendCode(std::move(req));
+        // A reset's code goes to the typed account, whoever is signed in.
+        answer = co_await UserRepository::doSendCode(std::move(req), isResetFlow());
     } catch (const std::exception& e) {
         logger.e(QStringLiteral(">>>>handleSendCode:") + QString::fromUtf8(e.what()));
     }

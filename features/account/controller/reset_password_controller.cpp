@@ -35,6 +35,14 @@ ApiErrorCallback snackBarOnError()
     };
 }
 
+// The typed account's check: the signed-in session has no part in a reset.
+FaCheckItemOptions asNobody()
+{
+    FaCheckItemOptions o;
+    o.withoutSession = true;
+    return o;
+}
+
 } // namespace
 
 // ---- account step ---------------------------------------------------------------------------------
@@ -136,7 +144,7 @@ QCoro::Task<QVariantMap> ResetPasswordController::handleSendCode(QString userNam
     QVariantMap out;
     try {
         const std::optional<FaCheckItemResp> check =
-            co_await UserFaRepository::shared().getFaCheckItemResp(userName, FaBizType::RESET_PASSWD, passToken);
+            co_await UserFaRepository::shared().getFaCheckItemResp(userName, FaBizType::RESET_PASSWD, passToken, asNobody());
         if (check && !account_flow::checkIsFor(*check, userName)) {
             // The reset acts on the typed account only: a check of any other one sends nothing.
             logger.e(QStringLiteral("reset handleSendCode: the check names another account"));
@@ -149,7 +157,7 @@ QCoro::Task<QVariantMap> ResetPasswordController::handleSendCode(QString userNam
             req.puzzleValidateString = passToken;
             req.msgType = !items.isEmpty() && items.first().validateItemType == 1 ? 0 : 2;
             req.faCheckId = check->faCheckId;
-            const std::optional<SendCodeResp> sent = co_await UserRepository::doSendCode(std::move(req));
+            const std::optional<SendCodeResp> sent = co_await UserRepository::doSendCode(std::move(req), true);
             if (sent)
                 out = {{QStringLiteral("sendCodeResp"), sent->toJson()},
                        {QStringLiteral("faCheckItemResp"), QVariant::fromValue(*check)}};
@@ -183,7 +191,8 @@ QCoro::Task<> ResetPasswordVerificationController::getFaCheckItem(QString passTo
 {
     const std::shared_ptr<bool> alive = _alive;
     if (!_faCheckItem) {
-        auto check = co_await UserFaRepository::shared().getFaCheckItemResp(_userName, FaBizType::RESET_PASSWD, passToken);
+        auto check = co_await UserFaRepository::shared().getFaCheckItemResp(_userName, FaBizType::RESET_PASSWD, passToken,
+                                                                            asNobody());
         if (!*alive)
             co_return;
         if (check && !account_flow::checkIsFor(*check, _userName)) {

@@ -1,6 +1,7 @@
 #include "features/account/security/user_fa_repository.h"
 
 #include "common/log/logger.h"
+#include "common/network/interceptors/common_interceptor.h"
 #include "platform/get/get.h"
 
 #include <QUrlQuery>
@@ -28,6 +29,8 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::getFaCheckItem(const Q
 {
     ApiClient::GetOptions o;
     o.isShowLoading = options.isShowLoading;
+    if (options.withoutSession)
+        CommonInterceptor::withoutSession(o.headers);
     o.queryParameters.insert(QStringLiteral("userName"), userName);
     o.queryParameters.insert(QStringLiteral("faBizType"), faBizTypeCode(faBizType));
     o.queryParameters.insert(QStringLiteral("puzzleValidateString"), puzzleValidateString);
@@ -91,6 +94,8 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::forgotPassword(QString
     ApiClient::PutOptions o;
     o.isShowLoading = false;
     o.errorCallback = std::move(onError);
+    // The typed account's request: the signed-in session has no part in it.
+    CommonInterceptor::withoutSession(o.headers);
     o.headers.set("Content-Type", "application/x-www-form-urlencoded");
     QUrlQuery form;
     form.addQueryItem(QStringLiteral("userName"), userName);
@@ -104,6 +109,7 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::resetPassword(QString 
     ApiClient::PutOptions o;
     o.isShowLoading = false;
     o.errorCallback = std::move(onError);
+    CommonInterceptor::withoutSession(o.headers);
     QJsonObject body;
     body.insert(QStringLiteral("newLoginPwd"), newLoginPwd);
     body.insert(QStringLiteral("passwdId"), passwdId);

@@ -54,6 +54,8 @@ struct FaCheckItemOptions
     std::optional<QString> faCheckId;
     bool isShowLoading = false;
     std::optional<bool> usePasskey;
+    /// Sent without the signed-in session (the check of an account the user typed).
+    bool withoutSession = false;
 };
 
 class UserFaRepository

@@ -52,6 +52,7 @@ QString newSecret()
     return s;
 }
 
+constexpr int kUpdatePasswdBiz = 11;
 constexpr int kCloseUserBiz = 131;
 
 SandboxReply expired()
@@ -240,9 +241,13 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
     });
 
     server.addRoute("POST", QStringLiteral("/v1/user/fa/item/updatePasswd"), [s](const SandboxRequest& r) {
-        const QJsonObject body = r.json().toObject();
-        const auto user = s->accounts.takeResult(body.value(QLatin1String("faResultId")).toString());
+        const auto user = s->accounts.userOf(r);
         if (!user)
+            return signInFirst();
+        // Only a result granted for a password change, to this same user.
+        const QJsonObject body = r.json().toObject();
+        const auto granted = s->accounts.takeResultFor(body.value(QLatin1String("faResultId")).toString(), kUpdatePasswdBiz);
+        if (!granted || *granted != *user)
             return expired();
         const QString passwdId = body.value(QLatin1String("passwdId")).toString();
         const auto oldPw = s->accounts.decrypt(body.value(QLatin1String("oldPassword")).toString(), passwdId);
