@@ -367,13 +367,16 @@ TEST_F(FileSecureStoreTest, AFileSwappedInByHandIsRefusedAndSaysSo)
         FileSecureStore store;
         EXPECT_FALSE(store.read("accessToken").has_value()) << "signed in as whoever wrote the file";
         EXPECT_FALSE(store.read("refreshToken").has_value());
-        if (*c.logged)
+        if (*c.logged) {
             EXPECT_TRUE(log.all().contains(c.logged)) << log.all().toStdString();
+        }
         EXPECT_FALSE(log.all().contains("tok-attacker"));
-        if (c.swap == Swap::olderPlaceBesideASealedFile)
+        if (c.swap == Swap::olderPlaceBesideASealedFile) {
             EXPECT_EQ(store.read("deviceId"), std::optional<QString>("dev-1")) << "the sealed file is the one read";
-        if (c.swap == Swap::linkAtTheSealedPlace)
+        }
+        if (c.swap == Swap::linkAtTheSealedPlace) {
             EXPECT_EQ(bytesOf(root.path() + "/elsewhere.json"), hostile) << "nothing is written through the link";
+        }
         AppPaths::setRootForTest(dir.path());
     }
 }
