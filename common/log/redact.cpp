@@ -378,6 +378,13 @@ QString redactUrl(const QUrl& url)
     return redactSecrets(url.toString());
 }
 
+QString webAddressForLog(const QUrl& url)
+{
+    if (!url.isValid())
+        return QStringLiteral("(not an address)");
+    return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
 QString redactHeaderValue(const QString& name, const QString& value)
 {
     if (isSecretFieldName(name))

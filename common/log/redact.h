@@ -33,6 +33,11 @@ QJsonValue redactJson(const QJsonValue& value);
 /// The URL's text with secret query values replaced.
 QString redactUrl(const QUrl& url);
 
+/// A web page's address as logs may show it: scheme, host, port and path only. The query and
+/// fragment of third-party pages carry one-time values no name list knows (a sign-in's "code" and
+/// "state"); the user part is dropped too.
+QString webAddressForLog(const QUrl& url);
+
 /// The value to print for a header: "***" for the authorisation header and other secrets.
 QString redactHeaderValue(const QString& name, const QString& value);
 

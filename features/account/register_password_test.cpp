@@ -120,9 +120,19 @@ TEST_F(RegisterPasswordTest, HomeAgainTheAppHearsOfTheNewAccountASecondLater)
     EXPECT_NE(Router::instance().currentRoute(), "/webView") << "no shared page without one";
 }
 
+TEST_F(RegisterPasswordTest, ASharedPageOfAnotherSiteIsNotOpenedAfterTheSignUp)
+{
+    // The page's address may come from a link: "/login?fromShare=true&shareUrl=https://evil.example".
+    const QVariantMap share{{"fromShare", true}, {"shareUrl", "https://evil.example/login"}};
+    ASSERT_TRUE(signUp("share.evil@ravu.test", share).has_value());
+    advance(1000);
+    ASSERT_TRUE(waitFor([&] { return codes().contains(230); }));
+    EXPECT_NE(Router::instance().currentRoute(), "/webView");
+}
+
 TEST_F(RegisterPasswordTest, ASignUpFromASharedPageShowsThatPage)
 {
-    const QString url = "https://www.ravu.test/activity/invite?code=AB12";
+    const QString url = BuildSettings::mainWebSite() + "/activity/invite?code=AB12";
     const QVariantMap share{{"fromShare", true}, {"shareUrl", url}};
 
     // Without the home screen the page takes the current route's place.

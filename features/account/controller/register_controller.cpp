@@ -1,6 +1,7 @@
 #include "features/account/controller/register_controller.h"
 
 #include "app/flavors.h"
+#include "common/jsbridge/web_origin_policy.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
@@ -723,6 +724,11 @@ void backHomeAfterRegister(bool isFromShare, const std::optional<QString>& share
     if (!isFromShare || !shareUrl)
         return;
     const QString url = *shareUrl;
+    // The address may come from a link's arguments: only a page of the app's own sites opens.
+    if (!WebOriginPolicy::isTrusted(QUrl(url))) {
+        logger.w(QStringLiteral("register: the shared page is not on the app's sites; not opened"));
+        return;
+    }
     Clock::instance().singleShot(1000, [url] {
         if (Get::isRegistered<HomeController>()) {
             const QVariantMap data{{QStringLiteral("isFromShare"), true}, {QStringLiteral("shareUrl"), url}};

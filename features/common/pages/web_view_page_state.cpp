@@ -2,8 +2,10 @@
 
 #include "app/flavors.h"
 #include "common/constant/h5_path.h"
+#include "common/jsbridge/web_origin_policy.h"
 #include "common/log/log_service.h"
 #include "common/log/logger.h"
+#include "common/log/redact.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/utils/device_utils.h"
@@ -113,7 +115,7 @@ QString WebViewPageState::failureRecord(const QString& errorReason, const QStrin
     record["networkType"] = NetworkMonitor::networkType().value_or(QString()).toStdString();
     record["uid"] = UserService::lastUserId();
     record["deviceId"] = DeviceUtils::cachedDeviceId().toStdString();
-    record["url"] = address.toStdString();
+    record["url"] = webAddressForLog(QUrl(address)).toStdString();
     record["connectionStatus"] = "false";
     record["errorReason"] = errorReason.toStdString();
     return QString::fromStdString(record.dump());
@@ -174,9 +176,15 @@ void WebViewPageState::start(const QVariant& routeArguments)
         close();
         return;
     }
-    if (!mayShow(url)) {
-        logger.e(QStringLiteral("web page refused: ") + (url.scheme().isEmpty() ? QStringLiteral("no scheme") : url.scheme())
-                 + QStringLiteral(" address") + (url.host().isEmpty() ? QString() : QStringLiteral(" on ") + url.host()));
+    if (const Target target = targetOf(url); target != Target::here) {
+        if (target == Target::systemBrowser) {
+            // Not one of the app's sites: shown where its address is plain to see.
+            logger.w(QStringLiteral("web page of another site opens in the browser: ") + url.host());
+            UrlLauncher::instance().launch(url, LaunchMode::externalApplication);
+        } else {
+            logger.e(QStringLiteral("web page refused: ") + (url.scheme().isEmpty() ? QStringLiteral("no scheme") : url.scheme())
+                     + QStringLiteral(" address") + (url.host().isEmpty() ? QString() : QStringLiteral(" on ") + url.host()));
+        }
         Q_EMIT changed();
         close();
         return;
@@ -254,19 +262,25 @@ QCoro::Task<> WebViewPageState::loadFirst(QUrl url)
         self->_controller->load(url);
 }
 
-bool WebViewPageState::mayShow(const QUrl& url)
+WebViewPageState::Target WebViewPageState::targetOf(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
-        return false;
+        return Target::refused;
     const QString scheme = url.scheme().toLower();
+    const bool https = scheme == QLatin1String("https");
     // Plain HTTP only for the QA build, whose sandbox serves its pages on loopback.
-    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && F::currentFlavor == Flavor::qa);
+    if (!https && !(scheme == QLatin1String("http") && F::currentFlavor == Flavor::qa))
+        return Target::refused;
+    if (WebOriginPolicy::isTrusted(url))
+        return Target::here;
+    return https ? Target::systemBrowser : Target::refused;
 }
 
 NavigationDecision WebViewPageState::onNavigation(const QUrl& url)
 {
     const QString address = url.toString();
-    logger.e(address);
+    // Host and path only: a sign-in page's query carries one-time codes.
+    logger.d(QStringLiteral("web page: ") + webAddressForLog(url));
     for (const QString& social : BuildSettings::socialLinks()) {
         if (!social.isEmpty() && address.contains(social)) {
             UrlLauncher::instance().launch(url, LaunchMode::externalApplication);
@@ -284,7 +298,20 @@ NavigationDecision WebViewPageState::onNavigation(const QUrl& url)
             return NavigationDecision::Prevent;
         }
     }
-    return NavigationDecision::Navigate;
+    // Every later page and redirect meets the rule of the first address.
+    switch (targetOf(url)) {
+    case Target::here:
+        return NavigationDecision::Navigate;
+    case Target::systemBrowser:
+        logger.w(QStringLiteral("web page of another site opens in the browser: ") + url.host());
+        UrlLauncher::instance().launch(url, LaunchMode::externalApplication);
+        return NavigationDecision::Prevent;
+    case Target::refused:
+        break;
+    }
+    logger.e(QStringLiteral("web navigation refused: ") + (url.scheme().isEmpty() ? QStringLiteral("no scheme") : url.scheme())
+             + QStringLiteral(" address"));
+    return NavigationDecision::Prevent;
 }
 
 void WebViewPageState::onPageStarted(const QUrl& url)

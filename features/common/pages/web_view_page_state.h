@@ -66,9 +66,12 @@ public:
     Q_INVOKABLE void tapHelp();
     Q_INVOKABLE void tapHistory();
 
-    /// Whether an address may open here: HTTPS, and plain HTTP in the QA build only. Anything else
-    /// (files, data, scripts, other schemes) is refused.
-    static bool mayShow(const QUrl& url);
+    /// Where an address opens: here when it is on a trusted origin (WebOriginPolicy) over HTTPS, or
+    /// plain HTTP in the QA build only; another HTTPS host in the system browser; anything else
+    /// (files, data, scripts, other schemes, plain HTTP outside QA) nowhere.
+    enum class Target { here, systemBrowser, refused };
+    static Target targetOf(const QUrl& url);
+    static bool mayShow(const QUrl& url) { return targetOf(url) == Target::here; }
     /// The address rebuilt on the web base URL when it is on the product's main web site.
     static QString replaceDomain(const QString& address, const QString& webBaseUrl);
     static std::optional<bool> _parseShowAppBarFromUrl(const std::optional<QString>& value);

@@ -4,6 +4,7 @@
 #include "features/common/pages/web_view_page_state.h"
 #include "features/trade/common/events/event_bus.h"
 #include "platform/core/build_settings.h"
+#include "platform/vendors/url_launcher/url_launcher.h"
 #include "platform/webview/fake_web_view_controller.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/virtual_time.h"
@@ -20,8 +21,15 @@ protected:
     void SetUp() override
     {
         RoutingTest::SetUp();
+        // The app's own sites in these tests: x.test, and the QA sandbox's pages on loopback.
+        BuildSettings::overrideForTest({{"testWebSite", "https://x.test"}, {"qaH5BaseUrl", "http://127.0.0.1:9000"}});
         Router::instance().toNamed("/webView", QVariantMap{{"url", "https://placeholder"}});
         routeKey = qint64(Router::instance().top()->key);
+    }
+    void TearDown() override
+    {
+        RoutingTest::TearDown();
+        BuildSettings::resetForTest();
     }
     std::unique_ptr<WebViewPageState> open(const QVariantMap& args, bool inApp = false)
     {
@@ -107,7 +115,8 @@ TEST_F(WebViewPageStateTest, OnlyWebAddressesOpenAndPlainHttpOnlyInTheQaBuild)
     } cases[] = {
         {"https://x.test/a", true, true},
         {"http://127.0.0.1:9000/h5/en/a", false, true},
-        {"http://x.test/a", false, true},
+        {"http://x.test/a", false, false},
+        {"https://evil.example/login", false, false},
         {"file:///etc/passwd", false, false},
         {"data:text/html,<script>alert(1)</script>", false, false},
         {"javascript:alert(document.cookie)", false, false},
@@ -138,6 +147,60 @@ TEST_F(WebViewPageStateTest, OnlyWebAddressesOpenAndPlainHttpOnlyInTheQaBuild)
     }
     F::resetForTest();
     EXPECT_TRUE(console.all().contains("web page refused: file address"));
+}
+
+// A deep link, push or pop-up may name any address: another site's page opens in the system
+// browser, where its address shows, never inside the app's frame.
+TEST_F(WebViewPageStateTest, AnotherSitesPageOpensInTheBrowserNotHere)
+{
+    RecordingUrlLauncher launcher;
+    ScopedVendor<UrlLauncher> useLauncher(launcher);
+    auto s = open({{"url", "https://evil.example/login"}});
+    EXPECT_EQ(s->controller(), nullptr);
+    EXPECT_NE(stackNames().last(), "/webView");
+    EXPECT_EQ(launcher.launched(), QList<QUrl>{QUrl("https://evil.example/login")});
+    EXPECT_EQ(WebViewPageState::targetOf(QUrl("https://x.test@evil.example/")), WebViewPageState::Target::systemBrowser);
+}
+
+// A trusted page that moves on, by a link or a redirect, meets the rule of the first address.
+TEST_F(WebViewPageStateTest, EveryNavigationAndRedirectIsChecked)
+{
+    RecordingUrlLauncher launcher;
+    ScopedVendor<UrlLauncher> useLauncher(launcher);
+    auto s = open({{"url", "https://x.test/1"}});
+    FakeWebViewController* w = web(*s);
+    ASSERT_NE(w, nullptr);
+    struct Case
+    {
+        const char* url;
+        NavigationDecision decision;
+        bool toBrowser;
+    };
+    for (const Case& c : {Case{"https://x.test/2", NavigationDecision::Navigate, false},
+                          Case{"https://evil.example/login", NavigationDecision::Prevent, true},
+                          Case{"http://x.test/2", NavigationDecision::Prevent, false},
+                          Case{"http://evil.example/", NavigationDecision::Prevent, false},
+                          Case{"file:///etc/passwd", NavigationDecision::Prevent, false},
+                          Case{"data:text/html,<b>x</b>", NavigationDecision::Prevent, false}}) {
+        SCOPED_TRACE(c.url);
+        launcher.clearCalls();
+        EXPECT_EQ(w->simulateNavigationRequest(QUrl(c.url)), c.decision);
+        EXPECT_EQ(launcher.launched().contains(QUrl(c.url)), c.toBrowser);
+    }
+    EXPECT_EQ(stackNames().last(), "/webView") << "the trusted page stays";
+}
+
+TEST_F(WebViewPageStateTest, LoggedAddressesKeepHostAndPathOnly)
+{
+    ConsoleCapture console;
+    auto s = open({{"url", "https://x.test/1"}});
+    web(*s)->simulateNavigationRequest(QUrl("https://x.test/oauth/back?code=one-time-123&state=st-456#t=frag-789"));
+    const QString record = WebViewPageState::failureRecord("boom", "https://u:pw-secret@x.test/cb?code=one-time-123&state=st-456", 1);
+    EXPECT_TRUE(record.contains(R"("url":"https://x.test/cb")")) << record.toStdString();
+    for (const char* secret : {"one-time-123", "st-456", "frag-789", "pw-secret"}) {
+        EXPECT_FALSE(console.all().contains(secret)) << secret;
+        EXPECT_FALSE(record.contains(secret)) << secret;
+    }
 }
 
 TEST_F(WebViewPageStateTest, VisitedPagesBackProgressAndTitle)
