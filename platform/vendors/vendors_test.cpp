@@ -302,6 +302,7 @@ TEST_F(VendorTest, DesktopImplementationsReadTheRealThing)
     DesktopUrlLauncher launcher;
     EXPECT_TRUE(await(launcher.canLaunch(QUrl("https://example.org/fees"))));
     EXPECT_FALSE(await(launcher.canLaunch(QUrl("no scheme at all"))));
+    EXPECT_FALSE(await(launcher.canLaunch(QUrl("file:///home/u/Downloads/run.desktop")))) << "a local file may be a program";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "common/log/log_zip_uploader.h"
 #include "common/service/app_repository.h"
 #include "common/utils/common_util.h"
+#include "common/log/logger.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/controller/account_flow.h"
 #include "platform/get/reactive.h"
@@ -89,6 +90,12 @@ void PreferenceAboutController::launchAppStore(const QString& url, bool closeFir
 {
     if (closeFirst)
         Router::instance().closeDialog();
+    // The store address comes with the update answer: only a web address leaves the app.
+    if (!isLaunchableServerAddress(QUrl(url))) {
+        logger.w(QStringLiteral("about: the store address is not an https address; not opened"));
+        CommonSnackBar::showInfo(QStringLiteral("Unable to launch url ") + url);
+        return;
+    }
     account_flow::start([](QString u) -> QCoro::Task<> {
         const bool opened = co_await UrlLauncher::instance().launch(QUrl(u), LaunchMode::externalApplication);
         if (!opened)

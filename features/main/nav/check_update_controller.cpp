@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/network/api_client.h"
 #include "common/utils/storage/key_value_storage.h"
+#include "common/log/logger.h"
 #include "common/widgets/common_snack_bar.h"
 #include "platform/router/router.h"
 #include "platform/vendors/package_info/package_info.h"
@@ -150,6 +151,12 @@ void CheckUpdateController::toggleNotShowAgain()
 void CheckUpdateController::openStore()
 {
     const QString url = _info ? _info->url.value_or(QString()) : QString();
+    // The update answer's address: only a web address leaves the app.
+    if (!isLaunchableServerAddress(QUrl(url))) {
+        logger.w(QStringLiteral("update: the store address is not an https address; not opened"));
+        CommonSnackBar::showInfo(QStringLiteral("Unable to launch url ") + url);
+        return;
+    }
     AppErrorZone::run([](QString u) -> QCoro::Task<> {
         const bool opened = co_await UrlLauncher::instance().launch(QUrl(u), LaunchMode::externalApplication);
         if (!opened)

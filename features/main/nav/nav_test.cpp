@@ -2,6 +2,7 @@
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
+#include "features/account/preference/preference_about_controller.h"
 #include "features/home/controller/home_controller.h"
 #include "features/main/main_fixture_test.h"
 #include "features/main/nav/check_update_controller.h"
@@ -13,6 +14,7 @@
 #include "features/trade/common/apis/spot_ticker_cache_manager.h"
 #include "features/trade/common/global_state/market_provider.h"
 #include "features/trade/market/controller/market_notifier.h"
+#include "platform/vendors/url_launcher/url_launcher.h"
 #include "tests/support/await_task.h"
 
 #include <QSignalSpy>
@@ -268,4 +270,31 @@ TEST_F(NavTest, VersionCheckOffersANewerBuildUntilDismissed)
     EXPECT_FALSE(KeyValueStorage::instance().containsKey(CheckUpdateController::notShowAgainKey));
     CheckUpdateController::setVersionFetcher({});
     CheckUpdateController::setPresenter({});
+}
+
+// The store address comes with the update answer: a file or script named there is never handed to
+// the desktop, from the update dialog or from the about page.
+TEST_F(NavTest, AnUpdateAnswersStoreAddressOpensOnlyOverHttps)
+{
+    RecordingUrlLauncher launcher;
+    ScopedVendor<UrlLauncher> useLauncher(launcher);
+    for (const char* url : {"file:///home/u/Downloads/run.desktop", "javascript:alert(1)", "http://store.example/app",
+                            "https://store.example/app"}) {
+        SCOPED_TRACE(url);
+        CheckUpdateController::setVersionFetcher([url]() -> QCoro::Task<std::optional<AppVersionInfo>> {
+            AppVersionInfo info;
+            info.build = 120;
+            info.currentBuild = 100;
+            info.url = QString::fromUtf8(url);
+            co_return info;
+        });
+        CheckUpdateController controller;
+        ASSERT_TRUE(test_tasks::await(controller.checkVersionUpdate()));
+        controller.openStore();
+        PreferenceAboutController about;
+        about.launchAppStore(QString::fromUtf8(url), false);
+        pump();
+    }
+    EXPECT_EQ(launcher.launched(), (QList<QUrl>{QUrl("https://store.example/app"), QUrl("https://store.example/app")}));
+    CheckUpdateController::setVersionFetcher({});
 }

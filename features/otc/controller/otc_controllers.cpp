@@ -184,7 +184,7 @@ QCoro::Task<> OtcSelectCryptoController::otcTrade()
     const QString target = address ? address->urlApp.value_or(QString()) : QString();
     const QUrl url(target, QUrl::StrictMode);
     // The address comes from the server: only a well-formed https address leaves the app.
-    if (!target.isEmpty() && url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
+    if (!target.isEmpty() && isLaunchableServerAddress(url))
         openExternal(url);
     else if (!target.isEmpty())
         logger.w(QString::fromUtf8("purchase page address refused: not an https address"));

@@ -15,6 +15,11 @@ bool usable(const QUrl& url)
 
 } // namespace
 
+bool isLaunchableServerAddress(const QUrl& url)
+{
+    return url.isValid() && url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && !url.host().isEmpty();
+}
+
 UrlLauncher& UrlLauncher::instance()
 {
     return VendorSlot<UrlLauncher, RecordingUrlLauncher>::get();
@@ -71,9 +76,10 @@ QCoro::Task<bool> DesktopUrlLauncher::hasHandler(QUrl url)
     if (!usable(url))
         co_return false;
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")
-        || scheme == QLatin1String("file"))
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
         co_return true;
+    if (scheme == QLatin1String("file"))
+        co_return false;
     // Other schemes (tg:, whatsapp:, ...) open only when an application registered for them.
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (xdgMime.isEmpty())

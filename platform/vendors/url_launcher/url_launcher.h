@@ -23,6 +23,10 @@ public:
     static UrlLauncher* setInstance(UrlLauncher* launcher);
 };
 
+/// Whether an address that came from the server may be launched: a well-formed HTTPS address with
+/// a host. Server data never opens files, scripts or other schemes on the device.
+bool isLaunchableServerAddress(const QUrl& url);
+
 /// Opens nothing: answers from its settings (every valid address with a scheme by default).
 class RecordingUrlLauncher : public UrlLauncher, public RecordingVendor
 {
@@ -46,8 +50,9 @@ private:
     QHash<QString, bool> _schemes;
 };
 
-/// The desktop's handlers: QDesktopServices for opening; web, mail and file addresses always, other
-/// schemes when the desktop has a handler registered for them.
+/// The desktop's handlers: QDesktopServices for opening; web and mail addresses always, other
+/// schemes when the desktop has a handler registered for them. Files never: a local file handed
+/// to the desktop may be a program.
 class DesktopUrlLauncher : public RecordingUrlLauncher
 {
 public:
