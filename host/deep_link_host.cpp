@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 
 #include <cerrno>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,30 @@ QString privateRuntimeFolder()
     return path;
 }
 
+// What sits at the socket's place while the folder was open to others may be someone else's: a
+// socket of another user (or anything that is no socket) is removed, so no link goes to it.
+void removeForeignSocket(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0)
+        return;
+    if (S_ISSOCK(info.st_mode) && info.st_uid == ::geteuid())
+        return;
+    if (::unlink(native.constData()) == 0)
+        qCWarning(lcDeepLinkHost) << "removed a link socket this user does not own";
+}
+
+// The one answering the socket runs as this user.
+bool peerIsThisUser(const QLocalSocket& socket)
+{
+    struct ucred peer {};
+    socklen_t size = sizeof peer;
+    const qintptr fd = socket.socketDescriptor();
+    return fd >= 0 && ::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer
+        && peer.uid == ::geteuid();
+}
+
 bool looksLikeLink(const QString& argument)
 {
     // Only URIs: a bare path could be a file named on the command line (a screenshot's).
@@ -82,8 +107,10 @@ QString DeepLinkHost::serverName()
     // start, which may wait for the disk). First the app home's own folder.
     const QString folder = QDir(AppPaths::root()).absoluteFilePath(QStringLiteral("run"));
     const QString path = folder + QStringLiteral("/links");
-    if (QFile::encodeName(path).size() < kMaxSocketPathBytes && isOwnerOnlyFolder(folder))
+    if (QFile::encodeName(path).size() < kMaxSocketPathBytes && isOwnerOnlyFolder(folder)) {
+        removeForeignSocket(path);
         return path;
+    }
     // A home too deep for a socket address, or one whose folder is not private: a name per home in
     // the session's runtime folder. The shared temporary folder is never used: another user could
     // take a name there first.
@@ -137,6 +164,11 @@ bool DeepLinkHost::sendToRunningInstance(const QString& name, const QStringList&
     socket.connectToServer(name);
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return false;
+    if (!peerIsThisUser(socket)) {
+        qCWarning(lcDeepLinkHost) << "the link socket is answered by another user: no link is handed over";
+        socket.abort();
+        return false;
+    }
     for (const QString& link : links)
         socket.write(link.toUtf8().replace('\n', ' ') + '\n');
     socket.flush();
@@ -167,13 +199,28 @@ void DeepLinkHost::listen(const QString& name)
 
 void DeepLinkHost::readClient(QLocalSocket* socket)
 {
+    // A line longer than a link may be is dropped whole, never cut into several links.
+    static const char* const kDropping = "ravuDroppingLine";
     while (socket->canReadLine()) {
-        const QString link = QString::fromUtf8(socket->readLine(kMaxLinkBytes)).trimmed();
+        const QByteArray line = socket->readLine(kMaxLinkBytes + 2);
+        const bool dropping = socket->property(kDropping).toBool();
+        if (!line.endsWith('\n')) {
+            socket->setProperty(kDropping, true);
+            continue;
+        }
+        socket->setProperty(kDropping, false);
+        if (dropping) {
+            qCWarning(lcDeepLinkHost) << "dropped a line longer than" << kMaxLinkBytes << "bytes";
+            continue;
+        }
+        const QString link = QString::fromUtf8(line).trimmed();
         if (!link.isEmpty())
             deliver(link);
     }
-    if (socket->bytesAvailable() > kMaxLinkBytes)
-        socket->abort(); // not a link
+    if (socket->bytesAvailable() > kMaxLinkBytes) {
+        socket->read(socket->bytesAvailable()); // not a link: the rest of the line goes too
+        socket->setProperty(kDropping, true);
+    }
 }
 
 void DeepLinkHost::deliver(const QString& link)

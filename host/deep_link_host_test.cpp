@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -87,6 +90,46 @@ TEST_F(DeepLinkHostInstances, TheSocketSitsInAnOwnerOnlyFolderOfTheHome)
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// While "run" was open to all, another user put a listening socket at its "links": the next start's
+// link (a sign-in code in it) must not go there.
+TEST_F(DeepLinkHostInstances, ASocketLeftByAnotherUserGetsNoLink)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give the socket to another user";
+    const QString folder = home.path() + "/run";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ::chmod(QFile::encodeName(folder).constData(), 0777);
+    QLocalServer stranger;
+    ASSERT_TRUE(stranger.listen(folder + "/links"));
+    ASSERT_EQ(::chown(QFile::encodeName(folder + "/links").constData(), 4242, 4242), 0);
+    int strangerConnections = 0;
+    QObject::connect(&stranger, &QLocalServer::newConnection, [&] { ++strangerConnections; });
+
+    DeepLinkHost next({"ravuex://app.com/login?code=one-time"});
+    EXPECT_FALSE(next.handedToRunningInstance());
+    EXPECT_TRUE(next.isListening()) << "this start answers the socket itself";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(strangerConnections, 0);
+    EXPECT_FALSE(stranger.hasPendingConnections());
+    EXPECT_EQ(initialLink(), QVariant("ravuex://app.com/login?code=one-time"));
+}
+
+TEST_F(DeepLinkHostInstances, ALineLongerThanALinkIsDroppedWhole)
+{
+    DeepLinkHost running({});
+    ASSERT_TRUE(running.isListening());
+    QLocalSocket client;
+    client.connectToServer(DeepLinkHost::serverName());
+    ASSERT_TRUE(client.waitForConnected(2000));
+    client.write("ravuex://app.com/" + QByteArray(9000, 'a') + "\nravuex://app.com/next\n");
+    client.flush();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 3000));
+    client.write("ravuex://app.com/last\n");
+    client.flush();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= 2; }, 3000));
+    EXPECT_EQ(received, (QStringList{"handleDeepLink ravuex://app.com/next", "handleDeepLink ravuex://app.com/last"}));
 }
 
 // The home's folder cannot be used: the session's runtime folder when it is private, otherwise no
