@@ -1,5 +1,6 @@
 #include "common/service/market_data/market_data_source.h"
 
+#include "common/log/logger.h"
 #include "common/service/market_data/market_repositories.h"
 #include "features/trade/common/models/record_readers.h"
 #include "common/utils/select_symbol_controller.h"
@@ -194,23 +195,30 @@ QCoro::Task<> SpotMarketDataSource::refresh()
     if (_refreshing)
         co_return;
     _refreshing = true;
-    nextData(HomeCache::getSpotSymbolList(), HomeCache::getSpotTickerList());
+    // Cleared on every way out: a mark left set would drop every ticker and stop every refresh.
+    try {
+        nextData(HomeCache::getSpotSymbolList(), HomeCache::getSpotTickerList());
 
-    // Both requests run at once.
-    QCoro::Task<std::optional<QList<QJsonObject>>> symbolsRequest = SpotMarketRepository::getSpotSymbolList();
-    QCoro::Task<std::optional<QList<QJsonObject>>> tickersRequest = SpotMarketRepository::getSpotTickerList();
-    const std::optional<QList<QJsonObject>> symbols = co_await symbolsRequest;
-    if (symbols)
-        HomeCache::saveSpotSymbolList(*symbols);
-    const std::optional<QList<QJsonObject>> tickerJson = co_await tickersRequest;
-    HomeCache::saveSpotTickerList(tickerJson);
-    std::optional<QList<SpotSymbolTicker>> tickers;
-    if (tickerJson) {
-        tickers.emplace();
-        for (const QJsonObject& o : *tickerJson)
-            tickers->append(SpotSymbolTicker::fromJson(o));
+        // Both requests run at once.
+        QCoro::Task<std::optional<QList<QJsonObject>>> symbolsRequest = SpotMarketRepository::getSpotSymbolList();
+        QCoro::Task<std::optional<QList<QJsonObject>>> tickersRequest = SpotMarketRepository::getSpotTickerList();
+        const std::optional<QList<QJsonObject>> symbols = co_await symbolsRequest;
+        if (symbols)
+            HomeCache::saveSpotSymbolList(*symbols);
+        const std::optional<QList<QJsonObject>> tickerJson = co_await tickersRequest;
+        HomeCache::saveSpotTickerList(tickerJson);
+        std::optional<QList<SpotSymbolTicker>> tickers;
+        if (tickerJson) {
+            tickers.emplace();
+            for (const QJsonObject& o : *tickerJson)
+                tickers->append(SpotSymbolTicker::fromJson(o));
+        }
+        nextData(symbols, tickers);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("spot market list refresh failed: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        logger.e(QStringLiteral("spot market list refresh failed"));
     }
-    nextData(symbols, tickers);
     _refreshing = false;
 }
 
@@ -265,30 +273,36 @@ QCoro::Task<> FutureMarketDataSource::refresh()
     if (_refreshing)
         co_return;
     _refreshing = true;
-    QCoro::Task<std::optional<QList<QJsonObject>>> symbolsRequest = FutureMarketRepository::getFutureSymbolList();
-    QCoro::Task<std::optional<QList<QJsonObject>>> tickersRequest = FutureMarketRepository::getFutureTickerList();
-    const std::optional<QList<QJsonObject>> symbols = co_await symbolsRequest;
-    const std::optional<QList<QJsonObject>> tickerJson = co_await tickersRequest;
-    if (symbols && tickerJson) {
-        QList<FutureSymbolTicker> tickers;
-        for (const QJsonObject& o : *tickerJson)
-            tickers.append(FutureSymbolTicker::fromJson(o));
-        auto data = std::make_shared<FutureMarketData>();
-        for (const QJsonObject& json : *symbols) {
-            FutureMarketEntryPtr entry = FutureMarketEntry::fromJson(json);
-            bool hasTicker = false;
-            for (const FutureSymbolTicker& t : tickers) {
-                if (t.s && *t.s == entry->name) {
-                    entry->applyTicker(t, true);
-                    hasTicker = true;
-                    break;
+    try {
+        QCoro::Task<std::optional<QList<QJsonObject>>> symbolsRequest = FutureMarketRepository::getFutureSymbolList();
+        QCoro::Task<std::optional<QList<QJsonObject>>> tickersRequest = FutureMarketRepository::getFutureTickerList();
+        const std::optional<QList<QJsonObject>> symbols = co_await symbolsRequest;
+        const std::optional<QList<QJsonObject>> tickerJson = co_await tickersRequest;
+        if (symbols && tickerJson) {
+            QList<FutureSymbolTicker> tickers;
+            for (const QJsonObject& o : *tickerJson)
+                tickers.append(FutureSymbolTicker::fromJson(o));
+            auto data = std::make_shared<FutureMarketData>();
+            for (const QJsonObject& json : *symbols) {
+                FutureMarketEntryPtr entry = FutureMarketEntry::fromJson(json);
+                bool hasTicker = false;
+                for (const FutureSymbolTicker& t : tickers) {
+                    if (t.s && *t.s == entry->name) {
+                        entry->applyTicker(t, true);
+                        hasTicker = true;
+                        break;
+                    }
                 }
+                data->allSymbols.append(entry);
+                if (hasTicker && entry->isDisplay.value_or(true))
+                    data->displaySymbols.append(entry);
             }
-            data->allSymbols.append(entry);
-            if (hasTicker && entry->isDisplay.value_or(true))
-                data->displaySymbols.append(entry);
+            publish(std::move(data));
         }
-        publish(std::move(data));
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("futures market list refresh failed: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        logger.e(QStringLiteral("futures market list refresh failed"));
     }
     _refreshing = false;
 }

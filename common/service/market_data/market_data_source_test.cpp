@@ -128,6 +128,22 @@ TEST_F(SymbolSourcesTest, AFailedSpotTickerCallKeepsTheCachedDataAndDropsTheStor
     EXPECT_FALSE(KeyValueStorage::instance().containsKey(HomeCache::spotTickerListKey));
 }
 
+// A record that cannot be read ends the refresh like any other failure: the in-flight mark goes,
+// so live tickers apply and the next refresh runs.
+TEST_F(SymbolSourcesTest, ARefreshThatThrowsLeavesLaterRefreshesFree)
+{
+    QJsonObject damaged = spot("bad_usdt", 1);
+    damaged.insert("plates", QJsonArray{"not a plate id"});
+    HomeCache::saveSpotSymbolList({damaged});
+    SpotMarketDataSource& source = SpotMarketDataSource::get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !source.isRefreshing(); }, 5000));
+    KeyValueStorage::instance().remove(HomeCache::spotSymbolListKey);
+    const qsizetype asked = sandbox().requests("/v1/spot/market/public/symbol").size();
+    source.refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !source.isRefreshing() && !source.isEmpty(); }, 5000));
+    EXPECT_GT(sandbox().requests("/v1/spot/market/public/symbol").size(), asked);
+}
+
 TEST_F(SymbolSourcesTest, FuturesShowSymbolsWithTickersUnlessHiddenAndRetryWhileEmpty)
 {
     sandbox().addRoute("GET", "/v1/future-u/market/public/symbol/list", [](const SandboxRequest&) {
