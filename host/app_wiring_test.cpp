@@ -30,6 +30,8 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "host/app_delegate.h"
+#include "host/deep_link_host.h"
+#include "host/host_web_view.h"
 #include "host/host_version.h"
 #include "host/plugins/chat_push_plugin.h"
 #include "host/plugins/local_notifications_plugin.h"
@@ -40,7 +42,15 @@
 #include "platform/router/router.h"
 #include "platform/vendors/analytics/analytics_sdk.h"
 #include "platform/vendors/performance/performance_monitor.h"
+#include "platform/vendors/chat/chat_sdk.h"
+#include "platform/vendors/clipboard/clipboard.h"
+#include "platform/vendors/connectivity/connectivity.h"
+#include "platform/vendors/device_info/device_info.h"
+#include "platform/vendors/package_info/package_info.h"
+#include "platform/vendors/push/chat_push.h"
 #include "platform/vendors/push/push_sdk.h"
+#include "platform/vendors/url_launcher/url_launcher.h"
+#include "platform/webview/web_view_controller.h"
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/virtual_time.h"
 
@@ -52,6 +62,8 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <typeinfo>
 
 namespace {
 
@@ -126,37 +138,60 @@ struct Declaration
     QString parameterType;
 };
 
-// An injection setter: a static member or free function "void set...(" whose name says it installs
-// something, or which takes a std::function. Setters for tests ("...ForTest") are not points.
+QString withoutComments(const QString& line)
+{
+    return line.section(QStringLiteral("//"), 0, 0);
+}
+
+// An injection setter: a static member or free function "set..." or "register..." (any return
+// type, declared over one line or several) whose name says it installs something, or which takes
+// a std::function, a function pointer or a pointer to what it installs. Setters for tests
+// ("...ForTest") are not points.
 QList<Declaration> scanDeclarations()
 {
     static const QRegularExpression injectionName(
-        QStringLiteral("(Services|Hooks|Handler|Opener|Switcher|Refresher|Delegate|Provider|Navigation|Presenter|Loader|"
+        QStringLiteral("(Services|Hooks?|Handlers?|Opener|Switcher|Refresher|Delegate|Provider|Navigation|Presenter|Loader|"
                        "Fetcher|Uploader|Chooser|Source|Factory|Starter|Inviter|Setter|Redactor|Callback|Redirects|Ui|"
-                       "Listener)$"));
-    static const QRegularExpression setter(QStringLiteral("^(\\s*)(static\\s+)?void\\s+(set\\w+)\\s*\\((.*)$"));
+                       "Listener|Instance|Current|Screen|Binding|Hosted|Resolver|Transport)$"));
+    static const QRegularExpression setter(QStringLiteral(
+        "^(\\s*)((?:(?:static|inline|friend)\\s+)*)(?:[\\w:<>,]+[\\s*&]+)+((?:set|register)[A-Z]\\w*)\\s*\\((.*)$"));
+    static const QRegularExpression takesInstallable(
+        QStringLiteral("std::function|\\(\\s*\\*|^\\s*(?:const\\s+)?[A-Z]\\w*\\s*\\*\\s*\\w*\\s*$"));
     static const QRegularExpression classHead(
         QStringLiteral("^\\s*(?:class|struct)\\s+([A-Za-z_]\\w*)(?:\\s+final)?\\s*(?::[^;]*)?(\\{[^;]*)?$"));
     QList<Declaration> out;
     for (const QString& path : productionFiles(QStringLiteral(".h"))) {
         const QString text = readText(path);
+        const QStringList lines = text.split(QLatin1Char('\n'));
         // Classes by brace depth, so a nested struct does not name the setters after it.
         QList<QPair<QString, int>> classes;
         QString pendingClass;
         int depth = 0;
-        for (const QString& line : text.split(QLatin1Char('\n'))) {
-            const QString code = line.section(QStringLiteral("//"), 0, 0);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString code = withoutComments(lines[i]);
             if (const auto m = classHead.match(code); m.hasMatch())
                 pendingClass = m.captured(1);
             if (const auto m = setter.match(code); m.hasMatch()) {
+                // The parameters, up to their closing parenthesis on a later line.
+                QString parameters = m.captured(4);
+                for (qsizetype j = i + 1; j < lines.size() && j <= i + 6
+                     && parameters.count(QLatin1Char('(')) + 1 > parameters.count(QLatin1Char(')')); ++j)
+                    parameters += QLatin1Char(' ') + withoutComments(lines[j]).trimmed();
+                int open = 1;
+                qsizetype close = 0;
+                for (; close < parameters.size() && open > 0; ++close)
+                    open += parameters[close] == QLatin1Char('(') ? 1 : parameters[close] == QLatin1Char(')') ? -1 : 0;
+                parameters = parameters.left(close - 1).trimmed();
                 const QString name = m.captured(3);
-                const bool isStatic = !m.captured(2).isEmpty();
-                const bool freeFunction = !isStatic && m.captured(1).isEmpty();
-                const bool injection = injectionName.match(name).hasMatch() || m.captured(4).contains(QLatin1String("std::function"));
+                const bool isStatic = m.captured(2).contains(QLatin1String("static"));
+                const bool freeFunction = !isStatic && m.captured(1).isEmpty() && classes.isEmpty();
+                const bool registers = name.startsWith(QLatin1String("register"));
+                const bool takes = !parameters.isEmpty() && takesInstallable.match(parameters).hasMatch();
+                const bool injection = registers ? parameters.contains(QLatin1String("std::function")) || parameters.contains(QLatin1String("(*"))
+                                                 : injectionName.match(name).hasMatch() || takes;
                 if ((isStatic || freeFunction) && injection && !name.endsWith(QLatin1String("ForTest"))) {
                     const QString owner = isStatic && !classes.isEmpty() ? classes.last().first : QString();
-                    QString parameter = m.captured(4).section(QLatin1Char(')'), 0, 0).trimmed();
-                    parameter = parameter.section(QLatin1Char(' '), 0, 0);
+                    const QString parameter = parameters.section(QLatin1Char(','), 0, 0).trimmed().section(QLatin1Char(' '), 0, 0);
                     out.append(Declaration{owner.isEmpty() ? name : owner + QStringLiteral("::") + name,
                                            QDir(kSourceDir).relativeFilePath(path), text, parameter});
                 }
@@ -181,38 +216,97 @@ QList<Declaration> scanDeclarations()
     return out;
 }
 
-// The std::function members of a struct of services declared in the header: the entries its
-// setter must report one by one.
+// The std::function members of a struct of services: the entries its setter must report one by
+// one. The struct is looked for in the setter's header first, then in every header; a member may
+// span several lines.
 QStringList functionMembers(const QString& headerText, const QString& type)
 {
-    const QRegularExpression head(QStringLiteral("\\n(?:struct|class)\\s+%1\\s*\\n?\\{").arg(QRegularExpression::escape(type)));
-    const QRegularExpressionMatch m = head.match(headerText);
+    if (type.isEmpty() || !type.front().isUpper())
+        return {};
+    const QRegularExpression head(QStringLiteral("\\n(?:struct|class)\\s+%1\\s*(?:final\\s*)?\\n?\\{").arg(QRegularExpression::escape(type)));
+    QString text = headerText;
+    QRegularExpressionMatch m = head.match(text);
+    if (!m.hasMatch()) {
+        for (const QString& path : productionFiles(QStringLiteral(".h"))) {
+            text = readText(path);
+            if ((m = head.match(text)).hasMatch())
+                break;
+        }
+    }
     if (!m.hasMatch())
         return {};
-    const qsizetype end = headerText.indexOf(QStringLiteral("\n};"), m.capturedEnd());
-    const QString body = headerText.mid(m.capturedEnd(), end - m.capturedEnd());
-    static const QRegularExpression member(QStringLiteral("^\\s*std::function<.*>\\s+(\\w+)\\s*(?:=[^;]*)?;"),
-                                           QRegularExpression::MultilineOption);
+    const qsizetype end = text.indexOf(QStringLiteral("\n};"), m.capturedEnd());
+    QString body;
+    for (const QString& line : text.mid(m.capturedEnd(), end - m.capturedEnd()).split(QLatin1Char('\n')))
+        body += withoutComments(line) + QLatin1Char(' ');
+    static const QRegularExpression member(QStringLiteral("std::function<[^;{}]*?>\\s+(\\w+)\\s*[;={]"));
     QStringList names;
     for (auto it = member.globalMatch(body); it.hasNext();)
         names << it.next().captured(1);
     return names;
 }
 
-// Production files that listen on the app-wide message bus, and the types production code looks
-// up with the throwing Get::find<T>().
-QStringList messageBusListeners()
+// ---- bus listeners -----------------------------------------------------------------------------
+
+struct ListenerFile
 {
-    QStringList files;
-    for (const QString& path : productionFiles(QStringLiteral(".cpp")))
-        if (readText(path).contains(QLatin1String("<MessageEvent>(")))
-            files << QDir(kSourceDir).relativeFilePath(path);
-    return files;
+    QString file;
+    int subscriptions = 0;
+    QStringList reported; ///< names reported through InjectionPoints in the file
+};
+
+// Every production file that subscribes to an event bus (any event type), with the names it
+// reports (string literals, or constants of the file holding one).
+QList<ListenerFile> busListeners()
+{
+    static const QRegularExpression subscription(QStringLiteral("\\.(?:on|onSticky)<\\w+>\\s*\\("));
+    static const QRegularExpression report(QStringLiteral("InjectionPoints::report\\(\\s*(?:QStringLiteral\\(\"([^\"]+)\"\\)|(\\w+))"));
+    QList<ListenerFile> out;
+    for (const QString& suffix : {QStringLiteral(".cpp"), QStringLiteral(".h")}) {
+        for (const QString& path : productionFiles(suffix)) {
+            const QString text = readText(path);
+            ListenerFile f{QDir(kSourceDir).relativeFilePath(path), 0, {}};
+            for (auto it = subscription.globalMatch(text); it.hasNext(); it.next())
+                ++f.subscriptions;
+            if (f.subscriptions == 0)
+                continue;
+            for (auto it = report.globalMatch(text); it.hasNext();) {
+                const auto m = it.next();
+                QString name = m.captured(1);
+                if (name.isEmpty()) {
+                    const QRegularExpression constant(
+                        QStringLiteral("\\b%1\\s*(?:=|\\{|\\()\\s*QStringLiteral\\(\"([^\"]+)\"\\)").arg(m.captured(2)));
+                    name = constant.match(text).captured(1);
+                }
+                if (!name.isEmpty() && !f.reported.contains(name))
+                    f.reported << name;
+            }
+            out << f;
+        }
+    }
+    return out;
 }
 
+// ---- vendor slots and services -----------------------------------------------------------------
+
+QStringList vendorSlots()
+{
+    static const QRegularExpression slot(QStringLiteral("VendorSlot<\\s*(\\w+)\\s*,\\s*\\w+\\s*>"));
+    QStringList points;
+    for (const QString& path : productionFiles(QStringLiteral(".cpp")))
+        for (auto it = slot.globalMatch(readText(path)); it.hasNext();) {
+            const QString point = QStringLiteral("VendorSlot<%1>").arg(it.next().captured(1));
+            if (!points.contains(point))
+                points << point;
+        }
+    points.sort();
+    return points;
+}
+
+// The types production code looks up in Get, whether throwing, lazily or by asking.
 QStringList serviceLookups()
 {
-    static const QRegularExpression find(QStringLiteral("Get::find<(\\w+)>"));
+    static const QRegularExpression find(QStringLiteral("Get::(?:find|tryFind|isRegistered)<(\\w\\w+)>"));
     QStringList types;
     for (const QString& suffix : {QStringLiteral(".cpp"), QStringLiteral(".h")}) {
         for (const QString& path : productionFiles(suffix)) {
@@ -227,6 +321,37 @@ QStringList serviceLookups()
     return types;
 }
 
+// Whether some production file registers the type in Get: put, put of a new one, a lazy or
+// asynchronous put, a page controller, or an object putting itself.
+bool isRegisteredSomewhere(const QString& type)
+{
+    const QString t = QRegularExpression::escape(type);
+    const QRegularExpression direct(QStringLiteral("Get::(?:put|putIfAbsent|lazyPut|putAsync|putIn|findOrPut|lazyReplace|replace)\\s*<\\s*%1\\s*>"
+                                                   "|PageControllerRegistry::add\\s*<\\s*%1\\s*>"
+                                                   "|Get::(?:put|putIfAbsent|putIn)\\s*\\(\\s*new\\s+%1\\b").arg(t));
+    const QRegularExpression anyPut(QStringLiteral("Get::(?:put|putIfAbsent|putIn|findOrPut|lazyPut)\\b"));
+    const QRegularExpression made(QStringLiteral("\\bnew\\s+%1\\s*[({;]").arg(t));
+    const QRegularExpression self(QStringLiteral("\\b%1::\\w+\\(").arg(t));
+    const QRegularExpression putsItself(QStringLiteral("Get::put\\s*\\(\\s*this\\b"));
+    const QRegularExpression variable(QStringLiteral("\\b%1\\s*\\*\\s*(\\w+)\\s*=").arg(t));
+    static QHash<QString, QString> texts;
+    if (texts.isEmpty())
+        for (const QString& suffix : {QStringLiteral(".cpp"), QStringLiteral(".h")})
+            for (const QString& path : productionFiles(suffix))
+                texts.insert(path, readText(path));
+    for (const QString& text : std::as_const(texts)) {
+        if (!text.contains(type))
+            continue;
+        if (direct.match(text).hasMatch() || (made.match(text).hasMatch() && anyPut.match(text).hasMatch())
+            || (self.match(text).hasMatch() && putsItself.match(text).hasMatch()))
+            return true;
+        for (auto it = variable.globalMatch(text); it.hasNext();)
+            if (QRegularExpression(QStringLiteral("Get::put\\s*\\(\\s*%1\\b").arg(it.next().captured(1))).match(text).hasMatch())
+                return true;
+    }
+    return false;
+}
+
 // ---- the production start --------------------------------------------------------------------
 
 class AppWiringTest : public SandboxTest
@@ -239,6 +364,8 @@ protected:
         storage = std::make_unique<TempStorage>();
         useSandboxSettings();
         resetSingletons();
+        // What an earlier test reported must not stand in for this one's start.
+        InjectionPoints::resetForTest();
         engine = std::make_unique<QQmlApplicationEngine>();
     }
     void TearDown() override
@@ -251,6 +378,8 @@ protected:
         SpotMarketDataSource::resetForTest();
         FutureMarketDataSource::resetForTest();
         engine.reset();
+        deepLinks.reset();
+        WebViewController::setFactory({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         resetSingletons();
         LocalNotificationsPlugin::setPluginRegistrantCallback(nullptr);
@@ -289,13 +418,18 @@ protected:
 
     /// The Runner's start: its version, the plug-ins, then App on the engine; then on to the tab
     /// shell (a later run: the onboarding was seen).
-    bool startToTabShell()
+    bool startToTabShell(const QStringList& links = {})
     {
         setHostVersion();
         storage->open();
         OnboardingController::saveLocalOnboardingKey();
         storage->reopen();
         KeyValueStorage::resetForTest();
+        // What host/main.cpp installs around App: the web view's module and the link host.
+        installHostWebView();
+        deepLinks = std::make_unique<DeepLinkHost>(links);
+        if (deepLinks->handedToRunningInstance())
+            return false;
         std::optional<bool> started;
         AppDelegate delegate(engine.get(), MethodChannelRegistry::instance(), [&](const std::optional<QVariantMap>&) {
             appMain(*engine, [&](bool ok) { started = ok; });
@@ -355,6 +489,7 @@ protected:
     std::unique_ptr<ScopedVirtualClock> time;
     std::unique_ptr<TempStorage> storage;
     std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<DeepLinkHost> deepLinks;
 };
 
 } // namespace
@@ -363,49 +498,118 @@ TEST(AppWiringList, EveryInjectionPointOfTheSourcesIsInTheCheckedListAndNoneIsSt
 {
     const QList<Row> rows = checkedList();
     ASSERT_FALSE(rows.isEmpty()) << "app/injection_points.tsv is missing";
+    const QStringList kinds{"startup", "entry", "default", "instance", "listener", "session", "page", "service"};
+    const QStringList listenerKinds{"listener", "session", "page"};
     QStringList listed;
     for (const Row& r : rows) {
-        EXPECT_TRUE(QStringList({"startup", "entry", "default", "instance", "listener", "service"}).contains(r.kind))
-            << r.point.toStdString() << ": unknown kind " << r.kind.toStdString();
+        EXPECT_TRUE(kinds.contains(r.kind)) << r.point.toStdString() << ": unknown kind " << r.kind.toStdString();
         EXPECT_FALSE(r.note.isEmpty()) << r.point.toStdString() << ": say where it is filled";
         listed << r.point;
     }
     EXPECT_EQ(listed.removeDuplicates(), 0);
+    const auto kindOf = [&](const QString& point) {
+        for (const Row& r : rows)
+            if (r.point == point)
+                return r.kind;
+        return QString();
+    };
 
+    // Setters, and the entries of the sets of services they take.
     QStringList declared;
     for (const Declaration& d : scanDeclarations()) {
         declared << d.point;
-        EXPECT_TRUE(listed.contains(d.point)) << d.point.toStdString() << " (" << d.header.toStdString()
-                                              << ") is an injection point missing from app/injection_points.tsv";
-        // A set of services reports entry by entry: its entries are the struct's function members.
-        const QStringList members = functionMembers(d.text, d.parameterType);
-        for (const QString& member : members) {
+        // A vendor interface's setInstance is its slot.
+        const QString slot = QStringLiteral("VendorSlot<%1>").arg(d.point.section(QStringLiteral("::"), 0, 0));
+        EXPECT_TRUE(listed.contains(d.point) || (d.point.endsWith(QLatin1String("::setInstance")) && listed.contains(slot)))
+            << d.point.toStdString() << " (" << d.header.toStdString() << ") is an injection point missing from app/injection_points.tsv";
+        for (const QString& member : functionMembers(d.text, d.parameterType)) {
             const QString entry = d.point + QLatin1Char('.') + member;
-            EXPECT_FALSE(listed.contains(entry) && !pointsOfKind(rows, QStringLiteral("entry")).contains(entry))
-                << entry.toStdString() << " must be of kind entry";
+            EXPECT_TRUE(!listed.contains(entry) || kindOf(entry) == QLatin1String("entry") || kindOf(entry) == QLatin1String("startup"))
+                << entry.toStdString() << " must be of kind entry or startup";
         }
     }
-    for (const QString& file : messageBusListeners())
-        EXPECT_TRUE(readText(kSourceDir + QLatin1Char('/') + file).contains(QLatin1String("InjectionPoints::report(")))
-            << file.toStdString() << " listens on the message bus without reporting its listener";
+
+    // Vendor slots: each is the Runner's (startup) or its stand-in with a reason (default).
+    const QStringList slots = vendorSlots();
+    EXPECT_GE(slots.size(), 23);
+    for (const QString& slot : slots)
+        EXPECT_TRUE(kindOf(slot) == QLatin1String("startup") || kindOf(slot) == QLatin1String("default"))
+            << slot.toStdString() << " is missing from app/injection_points.tsv as startup or default";
+
+    // Bus listeners: every subscription of a file, any event type, reports under a listed name.
+    QStringList listenerNames;
+    for (const ListenerFile& f : busListeners()) {
+        QStringList names;
+        for (const QString& name : f.reported)
+            if (!declared.contains(name) && !declared.contains(name.section(QLatin1Char('.'), 0, 0)))
+                names << name;
+        EXPECT_GE(names.size(), f.subscriptions)
+            << f.file.toStdString() << " subscribes " << f.subscriptions << " times on an event bus but reports "
+            << names.size() << " listeners (" << names.join(QStringLiteral(", ")).toStdString() << ")";
+        for (const QString& name : names) {
+            EXPECT_TRUE(listenerKinds.contains(kindOf(name)))
+                << f.file.toStdString() << " reports the listener " << name.toStdString() << ", which app/injection_points.tsv lacks";
+            listenerNames << name;
+        }
+    }
+
+    // Services: listed, and registered by some production code.
     const QStringList lookups = serviceLookups();
-    for (const QString& lookup : lookups)
+    for (const QString& lookup : lookups) {
         EXPECT_TRUE(listed.contains(lookup)) << lookup.toStdString() << " is looked up but missing from app/injection_points.tsv";
+        const QString type = lookup.section(QLatin1Char('<'), 1).section(QLatin1Char('>'), 0, 0);
+        EXPECT_TRUE(isRegisteredSomewhere(type)) << type.toStdString() << " is looked up in Get but nothing registers it";
+    }
 
     for (const Row& r : rows) {
-        if (r.kind == QLatin1String("listener"))
-            continue;
-        const QString point = r.kind == QLatin1String("entry") ? r.point.section(QLatin1Char('.'), 0, 0) : r.point;
-        const bool present = r.kind == QLatin1String("service") ? lookups.contains(point) : declared.contains(point);
-        EXPECT_TRUE(present) << r.point.toStdString() << " is listed but no longer declared";
+        bool present = false;
+        if (listenerKinds.contains(r.kind))
+            present = listenerNames.contains(r.point);
+        else if (r.kind == QLatin1String("service"))
+            present = lookups.contains(r.point);
+        else if (r.point.startsWith(QLatin1String("VendorSlot<")))
+            present = slots.contains(r.point);
+        else
+            present = declared.contains(r.point.contains(QLatin1Char('.')) ? r.point.section(QLatin1Char('.'), 0, 0) : r.point);
+        EXPECT_TRUE(present) << r.point.toStdString() << " is listed but no longer in the sources";
     }
 }
 
-TEST_F(AppWiringTest, AProductionStartFillsEveryInjectionPoint)
+namespace {
+// The vendor slots the Runner fills, by their names in the list: whether the slot now holds more
+// than its recording stand-in (a test's recorder of the same kind is a stand-in too).
+template<class Interface, class Recorder>
+std::pair<QString, std::function<bool()>> vendorSlot(const char* name)
 {
-    ASSERT_TRUE(startToTabShell());
-    const QList<Row> rows = checkedList();
-    const QStringList entries = pointsOfKind(rows, QStringLiteral("entry"));
+    return {QStringLiteral("VendorSlot<%1>").arg(QLatin1String(name)), [] {
+                Interface& current = Interface::instance();
+                return typeid(current) != typeid(Recorder);
+            }};
+}
+
+const QHash<QString, std::function<bool()>>& runnerVendorSlots()
+{
+    static const QHash<QString, std::function<bool()>> slots{
+        vendorSlot<Clipboard, RecordingClipboard>("Clipboard"),
+        vendorSlot<UrlLauncher, RecordingUrlLauncher>("UrlLauncher"),
+        vendorSlot<Connectivity, RecordingConnectivity>("Connectivity"),
+        vendorSlot<DeviceInfo, RecordingDeviceInfo>("DeviceInfo"),
+        vendorSlot<PackageInfo, RecordingPackageInfo>("PackageInfo"),
+        vendorSlot<LocalNotifications, RecordingLocalNotifications>("LocalNotifications"),
+        vendorSlot<ChatSdk, RecordingChatSdk>("ChatSdk"),
+        vendorSlot<ChatPush, RecordingChatPush>("ChatPush"),
+    };
+    return slots;
+}
+
+// After a start, each point of these kinds reported itself filled, with every entry that is not
+// of kind entry; a startup vendor slot holds more than its recording stand-in.
+void expectFilled(const QList<Row>& rows, const QStringList& kindsToCheck)
+{
+    QStringList entries;
+    for (const Row& r : rows)
+        if (r.kind == QLatin1String("entry"))
+            entries << r.point;
     QHash<QString, QString> headers;
     QHash<QString, QString> types;
     for (const Declaration& d : scanDeclarations()) {
@@ -415,23 +619,57 @@ TEST_F(AppWiringTest, AProductionStartFillsEveryInjectionPoint)
     const QStringList registered = getRegisteredTypeNames();
     for (const Row& r : rows) {
         const std::string name = r.point.toStdString();
-        if (r.kind == QLatin1String("startup") || r.kind == QLatin1String("listener")) {
-            EXPECT_EQ(InjectionPoints::isFilled(r.point).value_or(false) || InjectionPoints::emptyEntries(r.point).size() > 0, true)
-                << name << " was never filled (" << r.note.toStdString() << ")";
-            for (const QString& empty : InjectionPoints::emptyEntries(r.point))
-                EXPECT_TRUE(entries.contains(r.point + QLatin1Char('.') + empty)) << name << "." << empty.toStdString() << " is empty";
-            // Every entry of the set is reported, so a new one cannot be left out.
-            const QStringList members = functionMembers(headers.value(r.point), types.value(r.point));
-            QStringList reported = InjectionPoints::entries(r.point);
-            QStringList expected = members;
-            reported.sort();
-            expected.sort();
-            EXPECT_EQ(reported, expected) << name << " reports other entries than its struct declares";
-        } else if (r.kind == QLatin1String("service") && r.note == QLatin1String("startup")) {
-            const QString type = r.point.section(QLatin1Char('<'), 1).section(QLatin1Char('>'), 0, 0);
-            EXPECT_TRUE(registered.contains(type)) << name << ": nothing registered";
+        if (r.kind == QLatin1String("service")) {
+            if (kindsToCheck.contains(QStringLiteral("startup")) && r.note == QLatin1String("startup")) {
+                const QString type = r.point.section(QLatin1Char('<'), 1).section(QLatin1Char('>'), 0, 0);
+                EXPECT_TRUE(registered.contains(type)) << name << ": nothing registered";
+            }
+            continue;
         }
+        if (!kindsToCheck.contains(r.kind) || (r.point.contains(QLatin1Char('.')) && r.kind == QLatin1String("startup")))
+            continue;
+        if (r.point.startsWith(QLatin1String("VendorSlot<"))) {
+            const auto check = runnerVendorSlots().constFind(r.point);
+            if (check == runnerVendorSlots().constEnd())
+                ADD_FAILURE() << name << " is a startup slot without a check in runnerVendorSlots()";
+            else
+                EXPECT_TRUE((*check)()) << name << " still holds its recording stand-in (" << r.note.toStdString() << ")";
+            continue;
+        }
+        EXPECT_EQ(InjectionPoints::isFilled(r.point).value_or(false) || InjectionPoints::emptyEntries(r.point).size() > 0, true)
+            << name << " was never filled (" << r.note.toStdString() << ")";
+        for (const QString& empty : InjectionPoints::emptyEntries(r.point))
+            EXPECT_TRUE(entries.contains(r.point + QLatin1Char('.') + empty)) << name << "." << empty.toStdString() << " is empty";
+        // Every entry of the set is reported, so a new one cannot be left out.
+        const QStringList members = functionMembers(headers.value(r.point), types.value(r.point));
+        if (members.isEmpty())
+            continue;
+        QStringList reported = InjectionPoints::entries(r.point);
+        QStringList expected = members;
+        reported.sort();
+        expected.sort();
+        EXPECT_EQ(reported, expected) << name << " reports other entries than its struct declares";
     }
+}
+} // namespace
+
+TEST_F(AppWiringTest, AProductionStartFillsEveryInjectionPoint)
+{
+    ASSERT_TRUE(startToTabShell());
+    expectFilled(checkedList(), {QStringLiteral("startup"), QStringLiteral("listener")});
+}
+
+TEST_F(AppWiringTest, ASignedInStartStartsTheChatAndItsListener)
+{
+    qputenv("RAVU_DEMO_SIGN_IN", "1");
+    ASSERT_TRUE(startToTabShell());
+    ASSERT_TRUE(reaches([] {
+        UserService* user = Get::tryFind<UserService>();
+        return user && user->isLogin();
+    }));
+    EXPECT_TRUE(reaches([] { return InjectionPoints::isFilled(QStringLiteral("IMInitService::onMessageEvent")).value_or(false); }))
+        << "the chat never started after sign-in";
+    expectFilled(checkedList(), {QStringLiteral("session")});
 }
 
 TEST_F(AppWiringTest, TheRunnersRequestsCarryTheAppVersion)
@@ -517,10 +755,15 @@ TEST_F(AppWiringTest, ConfirmingAPopUpWithALinkOpensIt)
     // The signed-in user on the tab shell gets the home pop-up; its confirming button has a link.
     ASSERT_TRUE(reaches([&] { return item(QStringLiteral("okDialogOk")) != nullptr; }));
     QQuickItem* ok = item(QStringLiteral("okDialogOk"));
+    // The sandbox's link is on a site of its own, not the app's: it opens in the browser (a recorder
+    // here, so no browser starts).
+    RecordingUrlLauncher browser;
+    ScopedVendor<UrlLauncher> useBrowser(browser);
     QTest::mouseClick(ok->window(), Qt::LeftButton, {}, ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
-    EXPECT_TRUE(routeBecomes(QStringLiteral("/webView")));
-    EXPECT_EQ(Router::instance().arguments().toMap().value(QStringLiteral("url")).toString(),
-              QStringLiteral("https://www.example-ravu.com/support/announcement/301"));
+    EXPECT_TRUE(reaches([&] {
+        return browser.launched().contains(QUrl(QStringLiteral("https://www.example-ravu.com/support/announcement/301")));
+    }));
+    EXPECT_NE(Router::instance().currentRoute(), QLatin1String("/webView"));
 }
 
 TEST_F(AppWiringTest, MessageBusEventsReachTheNavigationController)
@@ -559,4 +802,10 @@ TEST_F(AppWiringTest, ATappedNotificationGoesWhereItSays)
     Router::instance().popUntil(QStringLiteral("/"));
     ChatPushPlugin::sharedInstance().handleNotificationTap(QStringLiteral(R"({"clickUrl":"/ravu/im/imAnnouncementListPage"})"));
     EXPECT_TRUE(routeBecomes(QStringLiteral("/ravu/im/imAnnouncementListPage")));
+}
+
+TEST_F(AppWiringTest, ALinkOnTheRunnersCommandLineOpensItsPage)
+{
+    ASSERT_TRUE(startToTabShell({QStringLiteral("ravuex://app.com/ravu/im/imMembersListPage")}));
+    EXPECT_TRUE(routeBecomes(QStringLiteral("/ravu/im/imMembersListPage")));
 }

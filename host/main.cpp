@@ -6,6 +6,7 @@
 #include "host/performance_agent.h"
 #include "host/deep_link_host.h"
 #include "host/host_version.h"
+#include "host/host_web_view.h"
 #include "host/runner_options.h"
 #include "host/idle_frame_count.h"
 #include "host/smoke_run.h"
@@ -35,8 +36,8 @@ void prepareProcess()
     // exists is set now.
 #ifdef RAVU_WEBENGINE_MODULE
     WebEngineModule::prepareProcess();
-    WebEngineModule::install(QStringLiteral(RAVU_WEBENGINE_MODULE));
 #endif
+    installHostWebView();
 }
 } // namespace
 

@@ -450,10 +450,6 @@ void LocalLivenessScreen::show(const QString&, LivenessCallback callback)
 
 namespace trust_device_liveness {
 
-namespace {
-LivenessScreen* g_screen = nullptr;
-}
-
 LocalLivenessScreen& localScreen()
 {
     static LocalLivenessScreen local;
@@ -462,12 +458,7 @@ LocalLivenessScreen& localScreen()
 
 LivenessScreen& screen()
 {
-    return g_screen ? *g_screen : localScreen();
-}
-
-void setLivenessScreen(LivenessScreen* s)
-{
-    g_screen = s;
+    return localScreen();
 }
 
 void showLiveness(const QString& token, LivenessCallback callback)

@@ -145,11 +145,9 @@ private:
 };
 
 namespace trust_device_liveness {
-/// The screen showLiveness opens: the local stand-in unless another is installed.
+/// The screen showLiveness opens: the local stand-in page (the desktop has no liveness kit).
 LivenessScreen& screen();
 LocalLivenessScreen& localScreen();
-/// Installs a screen (the host's); nullptr restores the stand-in. The caller keeps ownership.
-void setLivenessScreen(LivenessScreen* screen);
 /// Opens the liveness screen; a screen that cannot open calls onFailure itself with code -1.
 void showLiveness(const QString& token, LivenessCallback callback);
 } // namespace trust_device_liveness

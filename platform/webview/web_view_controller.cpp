@@ -1,4 +1,5 @@
 #include "platform/webview/web_view_controller.h"
+#include "platform/core/injection_points.h"
 
 #include "platform/webview/fake_web_view_controller.h"
 #include "platform/webview/web_view_host.h"
@@ -39,6 +40,7 @@ std::unique_ptr<WebViewController> WebViewController::create()
 void WebViewController::setFactory(Factory factory)
 {
     factoryRef() = std::move(factory);
+    InjectionPoints::report(QStringLiteral("WebViewController::setFactory"), bool(factoryRef()));
 }
 
 void WebViewController::load(const QUrl& url, const Headers& headers)

@@ -1,4 +1,5 @@
 #include "features/ai/controller/ai_asset_controller.h"
+#include "platform/core/injection_points.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
 #include "features/trade/market/controller/vevoz_controllers.h"
 
@@ -163,6 +164,7 @@ void AIAssetController::onInit()
         if (currentUserId() != 0)
             runTask(getAiAccountInfo());
     });
+    InjectionPoints::report(QStringLiteral("AIAssetController::onRefreshAssets"), true);
     _userId = currentUserId();
     if (_userId != 0)
         runTask(getTeamAccountInfo());
@@ -604,8 +606,7 @@ QCoro::Task<> AIAssetController::aiProductAiAssessment()
         co_await showBasicDialog(tr_("i_see"), o);
         co_return;
     }
-    if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
-        a->markNextRouteEntrySource(QStringLiteral("ai_asset_signal_entry"), QStringLiteral("vevoz_list_view"));
+    AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_asset_signal_entry"), QStringLiteral("vevoz_list_view"));
     openRoute(QStringLiteral("/ravu/ai/home"), {});
 }
 
@@ -1186,8 +1187,7 @@ void AIAssetController::tapShortcut(const QString& name)
 {
     qCInfo(lcAiAsset) << "_AIAssetTabState [Assets AI] onTap: name=" << name;
     if (name == QLatin1String("vevoz")) {
-        if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
-            a->logEvent(QStringLiteral("asset_ai_vevoz_click"));
+        AnalyticsService::instance().logEvent(QStringLiteral("asset_ai_vevoz_click"));
     }
     if (!_isAiAccountOpened) {
         runTask(getAiAccountInfo());
@@ -1277,19 +1277,17 @@ void AIAssetController::openStrategyBoost()
 
 void AIAssetController::openProduct(const QString& productId, bool fromPool)
 {
-    if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
-        a->markNextRouteEntrySource(fromPool ? QStringLiteral("ai_profit_pool_card") : QStringLiteral("ai_asset_bot_card"),
-                                    QStringLiteral("vevoz_detail_view"));
+    AnalyticsService::instance().markNextRouteEntrySource(fromPool ? QStringLiteral("ai_profit_pool_card") : QStringLiteral("ai_asset_bot_card"),
+                                                          QStringLiteral("vevoz_detail_view"));
     openRoute(QStringLiteral("/ravu/ai/createOrder"), {{QStringLiteral("mProductId"), productId}});
 }
 
 void AIAssetController::depositProduct(const QString& productId, bool fromPool)
 {
-    if (AnalyticsService* a = Get::tryFind<AnalyticsService>()) {
-        a->logEvent(QStringLiteral("asset_ai_vevoz_start_click"), {{QStringLiteral("vevoz_id"), productId}});
-        a->markNextRouteEntrySource(fromPool ? QStringLiteral("ai_profit_pool_start_button") : QStringLiteral("ai_asset_bot_start_button"),
-                                    QStringLiteral("vevoz_detail_view"));
-    }
+    AnalyticsService& a = AnalyticsService::instance();
+    a.logEvent(QStringLiteral("asset_ai_vevoz_start_click"), {{QStringLiteral("vevoz_id"), productId}});
+    a.markNextRouteEntrySource(fromPool ? QStringLiteral("ai_profit_pool_start_button") : QStringLiteral("ai_asset_bot_start_button"),
+                               QStringLiteral("vevoz_detail_view"));
     openRoute(QStringLiteral("/ravu/ai/createOrder"), {{QStringLiteral("mProductId"), productId}});
 }
 

@@ -1,6 +1,8 @@
 // The AI account state of the assets page: the rules of its figures as tables, then against the
 // sandbox the account check with its one-second guard, the team daily dialog once per user, the
 // pledge checks, and what a sign-out or another account leaves behind (nothing).
+#include "common/service/analytics_service.h"
+#include "platform/vendors/analytics/analytics_sdk.h"
 #include "features/ai/controller/ai_asset_controller.h"
 #include "features/ai/repository/ai_repository.h"
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
@@ -280,3 +282,26 @@ TEST_F(AIAssetControllerTest, AnOlderSearchsAnswerIsDroppedAndThePageFollowsTheA
     EXPECT_FALSE(QTest::qWaitFor([&] { return c->teamMembers().size() != 11; }, 1500)) << "the newer search's page stands";
     EXPECT_EQ(c->pageNum, 2) << "the next page is 2, not 3";
 }
+
+// The bot cards count their taps and mark where the product's page was opened from.
+TEST_F(AIAssetControllerTest, TheBotCardsCountTheirTapsAndMarkWhereTheProductWasOpenedFrom)
+{
+    RecordingAnalyticsSdk analytics;
+    ScopedVendor<AnalyticsSdk> useAnalytics(analytics);
+    AnalyticsService::instance().resetForTest();
+    const auto logged = [&](const QString& name) -> std::optional<QJsonObject> {
+        for (const VendorCall& call : analytics.callsOf(QStringLiteral("logEvent")))
+            if (call.args.value(QStringLiteral("name")) == name)
+                return call.args.value(QStringLiteral("parameters")).toObject();
+        return std::nullopt;
+    };
+    AIAssetController* c = controller();
+    c->depositProduct("5", true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logged("asset_ai_vevoz_start_click").has_value(); }, 3000));
+    EXPECT_EQ(logged("asset_ai_vevoz_start_click")->value("vevoz_id").toString(), "5");
+    AnalyticsService::instance().logEvent(QStringLiteral("vevoz_detail_view"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logged("vevoz_detail_view").has_value(); }, 3000));
+    EXPECT_EQ(logged("vevoz_detail_view")->value("source_component").toString(), "ai_profit_pool_start_button");
+    AnalyticsService::instance().resetForTest();
+}
+

@@ -317,9 +317,8 @@ void AiInvestmentListController::openOrder(int index)
     if (index < 0 || index >= _shown.size())
         return;
     const AiOrderListItems& o = _shown.at(index);
-    if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
-        a->markNextRouteEntrySource(_current ? QStringLiteral("ai_cur_investment_item") : QStringLiteral("ai_his_investment_item"),
-                                    QStringLiteral("vevoz_order_detail_view"));
+    AnalyticsService::instance().markNextRouteEntrySource(_current ? QStringLiteral("ai_cur_investment_item") : QStringLiteral("ai_his_investment_item"),
+                                                          QStringLiteral("vevoz_order_detail_view"));
     const QVariantMap args{{QStringLiteral("orderId"), o.id.value_or(QString())}, {QStringLiteral("productId"), o.productId.text()}};
     AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
         try {

@@ -239,8 +239,7 @@ void AiWithdrawController::withdrawNow()
         if (choice == QStringLiteral("keep")) {
             CommonSnackBar::showSuccess(t("ai_text_keep_success"));
         } else if (choice == QStringLiteral("withdraw")) {
-            if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
-                a->logEvent(QStringLiteral("ai_earning_withdraw_click"));
+            AnalyticsService::instance().logEvent(QStringLiteral("ai_earning_withdraw_click"));
             co_await self->onWithdraw();
         }
     }(this));
@@ -284,7 +283,6 @@ void AiWithdrawController::openFixedOrder()
     if (!orderUnmet())
         return;
     Router::instance().back();
-    if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
-        a->markNextRouteEntrySource(QStringLiteral("ai_withdraw_sheet_step2"), QStringLiteral("vevoz_detail_view"));
+    AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_withdraw_sheet_step2"), QStringLiteral("vevoz_detail_view"));
     openRoute(QStringLiteral("/ravu/ai/createOrder"), {{QStringLiteral("mProductId"), QStringLiteral("5")}});
 }

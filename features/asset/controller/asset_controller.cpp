@@ -1,4 +1,5 @@
 #include "features/asset/controller/asset_controller.h"
+#include "platform/core/injection_points.h"
 
 #include "app/error_zone.h"
 #include "common/extensions/number_format_extension.h"
@@ -87,6 +88,7 @@ void AssetController::onInit()
         if (currentUserId() != 0)
             reload();
     });
+    InjectionPoints::report(QStringLiteral("AssetController::onRefreshAssets"), true);
     _followUser();
 }
 

@@ -170,8 +170,7 @@ void HomeSearchController::openHistory(int index)
             Router::instance().toNamed(route, arguments);
             return;
         }
-        if (auto* auth = Get::tryFind<AuthorizeController>())
-            auth->setLoginJumpPage(LoginJumpPage{route, arguments, QStringLiteral("/homeSearch")});
+        AuthorizeController::instance().setLoginJumpPage(LoginJumpPage{route, arguments, QStringLiteral("/homeSearch")});
         Router::instance().toNamed(QStringLiteral("/login"));
         return;
     }

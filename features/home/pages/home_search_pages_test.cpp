@@ -1,6 +1,7 @@
 // The search page against the sandbox's live market: typing filters the pairs, the tabs count them,
 // ticker frames keep the figures live, the history shows and clears; and the flash-news detail
 // page in its loaded, failed and deleted states. Both themes.
+#include "features/account/login/authorize_controller.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/websocket/market_web_sockets.h"
@@ -129,6 +130,15 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
     page().tap("searchBoxClear");
     ASSERT_TRUE(page().waitFor([&] { return !search()->isSearching(); }, 3000));
     EXPECT_TRUE(page().item("homeSearchDefault")->isVisible());
+    // A guest's finance entry asks for sign-in first and returns to the product after it.
+    search()->openHistory(2);
+    EXPECT_EQ(Router::instance().currentRoute(), "/login");
+    const std::optional<LoginJumpPage> jump = AuthorizeController::instance().loginJumpPage();
+    ASSERT_TRUE(jump.has_value());
+    EXPECT_EQ(jump->routeName, "/finance/pledge/order2");
+    EXPECT_EQ(jump->arguments.value_or(QVariantMap()).value("productId").toString(), "7");
+    AuthorizeController::resetForTest();
+
     page().tap("homeSearchHistoryClear");
     EXPECT_TRUE(search()->historyChips().isEmpty());
     EXPECT_TRUE(KeyValueStorage::instance().getObjList(HomeSearchController::historyKey, [](const QJsonObject& o) { return o; }).isEmpty());

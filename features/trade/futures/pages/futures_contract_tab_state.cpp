@@ -1,4 +1,5 @@
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
+#include "platform/core/injection_points.h"
 
 #include "app/error_zone.h"
 #include "common/service/user_service.h"
@@ -62,6 +63,8 @@ ContractPageState::ContractPageState(QObject* parent)
                     _selectEventContractTab();
             }, this);
         }));
+    InjectionPoints::report(QStringLiteral("ContractPageState::onFuturesTabSelect"), true);
+    InjectionPoints::report(QStringLiteral("ContractPageState::onEventContractTabSelect"), true);
 }
 
 ContractPageState::~ContractPageState()

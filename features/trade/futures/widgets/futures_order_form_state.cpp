@@ -1,4 +1,5 @@
 #include "features/trade/futures/widgets/futures_order_form_state.h"
+#include "platform/core/injection_points.h"
 
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
@@ -196,6 +197,8 @@ void FuturesTradeFormStackWidgetState::follow()
     }));
     _subs.push_back(eventBus().on<FuturesFillValue>([this](const FuturesFillValue& v) { onFillValue(v.isAsk, v.amount); }));
     _subs.push_back(eventBus().on<FuturesOrderNotification>([this](const FuturesOrderNotification&) { onOrderPlaced(); }));
+    InjectionPoints::report(QStringLiteral("FuturesTradeFormStackWidgetState::onFillValue"), true);
+    InjectionPoints::report(QStringLiteral("FuturesTradeFormStackWidgetState::onOrderPlaced"), true);
     recompute();
 }
 

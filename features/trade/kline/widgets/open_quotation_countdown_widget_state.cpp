@@ -1,4 +1,5 @@
 #include "features/trade/kline/widgets/open_quotation_countdown_widget_state.h"
+#include "platform/core/injection_points.h"
 
 #include "features/trade/common/events/event_bus.h"
 
@@ -14,6 +15,7 @@ OpenQuotationCountdownWidgetState::OpenQuotationCountdownWidgetState(QObject* pa
         if (!_finished)
             startTimer();
     });
+    InjectionPoints::report(QStringLiteral("OpenQuotationCountdownWidgetState::onServerTime"), true);
 }
 
 OpenQuotationCountdownWidgetState::~OpenQuotationCountdownWidgetState() = default;

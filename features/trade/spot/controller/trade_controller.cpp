@@ -1,4 +1,5 @@
 #include "features/trade/spot/controller/trade_controller.h"
+#include "platform/core/injection_points.h"
 
 #include "app/error_zone.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
@@ -21,6 +22,7 @@ void TradeController::onInit()
         if (e.marketType == KlineMarketType::spot)
             Q_EMIT tradeTabSelected();
     }));
+    InjectionPoints::report(QStringLiteral("TradeController::onTradeTabSelect"), true);
 }
 
 void TradeController::start()

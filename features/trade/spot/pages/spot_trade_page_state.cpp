@@ -1,4 +1,5 @@
 #include "features/trade/spot/pages/spot_trade_page_state.h"
+#include "platform/core/injection_points.h"
 #include "features/trade/spot/pages/spot_preference_setting_page.h"
 
 #include "app/init_service.h"
@@ -166,6 +167,7 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
         changeSymbol(symbol);
         _sideChange.changeSide(e.side);
     });
+    InjectionPoints::report(QStringLiteral("SpotTradePageState::onTradeTabSelect"), true);
 }
 
 void SpotTradePageState::onVisible()

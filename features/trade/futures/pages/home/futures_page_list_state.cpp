@@ -1,4 +1,5 @@
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
+#include "platform/core/injection_points.h"
 
 #include "common/service/user_service.h"
 #include "common/utils/preference_util.h"
@@ -178,6 +179,7 @@ void HomeFuturesPageListState::start()
     }
     _subscriptions.push_back(EventBus::eventBus().onSticky<FuturesTabSelectEvent>(
         [this](const FuturesTabSelectEvent& e) { onTabSelectEvent(e); }));
+    InjectionPoints::report(QStringLiteral("FuturesPageListState::onTabSelectEvent"), true);
     _subscriptions.push_back(n.select(FuturesStateField::allPositionList, [this](const FuturesState&) {
         emit listsChanged();
     }));

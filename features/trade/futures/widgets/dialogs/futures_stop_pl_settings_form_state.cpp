@@ -1,4 +1,5 @@
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_settings_form_state.h"
+#include "platform/core/injection_points.h"
 
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/events/event_bus.h"
@@ -211,6 +212,7 @@ void FuturesStopPLSettingsFormWidgetState::start()
     _confirmEvent = EventBus::eventBus().on<FuturesStopPLConfirmEvent>([this](const FuturesStopPLConfirmEvent&) {
         onConfirm();
     });
+    InjectionPoints::report(QStringLiteral("FuturesStopPLSettingsFormWidgetState::onConfirm"), true);
     emit inputsChanged();
     emit resultsChanged();
 }
