@@ -129,13 +129,14 @@ void BM_PnlOnMarkTickDouble(benchmark::State& st)
 }
 BENCHMARK(BM_PnlOnMarkTickDouble)->Unit(benchmark::kMicrosecond);
 
-// A positions list of 20 (10 sharing a cross margin) after a mark tick: PnL, profit rate, margin
+// A positions list of n (half sharing a cross margin) after a mark tick: PnL, profit rate, margin
 // ratio, liquidation price. The tick is part of each round, so nothing read from the previous
-// record is reused.
+// record is reused. The sizes show the growth: linear, at most 1 ms at 1,000.
 void BM_PositionListFigures(benchmark::State& st)
 {
     setUp();
-    fill(KlineMarketType::uType, 20, true, 20, 10);
+    const int positions = int(st.range(0));
+    fill(KlineMarketType::uType, 20, true, positions, positions / 2);
     FuturesSateNotifier& n = futuresStateProvider();
     const auto list = n.state().allPositionList;
     int tick = 0;
@@ -150,16 +151,17 @@ void BM_PositionListFigures(benchmark::State& st)
             benchmark::DoNotOptimize(m.mathForcePrice());
         }
     }
-    st.counters["time_per_position"] = perPosition(20);
+    st.counters["time_per_position"] = perPosition(positions);
 }
-BENCHMARK(BM_PositionListFigures)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PositionListFigures)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_PositionListFiguresDouble(benchmark::State& st)
 {
     struct P { double size, entry, margin; bool isLong, cross; };
     std::vector<P> ps;
-    for (int i = 0; i < 20; ++i)
-        ps.push_back({double(10 + i), 1000.5, 12.5, i % 2 == 0, i < 10});
+    const int positions = int(st.range(0));
+    for (int i = 0; i < positions; ++i)
+        ps.push_back({double(10 + i), 1000.5, 12.5, i % 2 == 0, i < positions / 2});
     const double par = 0.01, mark = 1010.25, wallet = 1000, rate = 0.004;
     for (auto _ : st) {
         double crossPnl = 0, crossMm = 0, crossLong = 0, crossShort = 0;
@@ -182,9 +184,9 @@ void BM_PositionListFiguresDouble(benchmark::State& st)
             benchmark::DoNotOptimize(liq);
         }
     }
-    st.counters["time_per_position"] = perPosition(20);
+    st.counters["time_per_position"] = perPosition(positions);
 }
-BENCHMARK(BM_PositionListFiguresDouble)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PositionListFiguresDouble)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // One order-form refresh: both maxima, the cost, both prospective liquidation prices.
 void BM_OrderFormRefresh(benchmark::State& st)

@@ -1,6 +1,7 @@
-// Cost of the positions tab on the futures screen: one mark-price tick with 20 positions shown
-// (every card's figures recomputed; target within 500 µs), and one position event merged into 50
-// positions and published (target within 50 µs); beside each a bare copy of the list.
+// Cost of the positions tab on the futures screen: one mark-price tick with 10, 100 and 1,000
+// positions shown (every card's figures recomputed; linear in the rows, within 500 µs at 10), and
+// one position event merged into 50 positions and published (target within 50 µs); beside each a
+// bare copy of the list.
 #include "bench/bench_support.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
@@ -88,7 +89,7 @@ void BM_MarkTickWithPositionsShown(benchmark::State& state)
         benchmark::DoNotOptimize(page.cardList().data());
     }
 }
-BENCHMARK(BM_MarkTickWithPositionsShown)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MarkTickWithPositionsShown)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_MarkTickListCopyReference(benchmark::State& state)
 {
@@ -100,7 +101,7 @@ void BM_MarkTickListCopyReference(benchmark::State& state)
         benchmark::DoNotOptimize(copy.data());
     }
 }
-BENCHMARK(BM_MarkTickListCopyReference)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MarkTickListCopyReference)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_PositionEventMerged(benchmark::State& state)
 {

@@ -1,5 +1,5 @@
 // The withdrawal form's rules against the sandbox: the display formats, the minimum, balance and
-// limit at their boundaries, the fee that is unknown (never zero) while its settings fail to load,
+// limit at their boundaries, the fee of 0 and the network's own minimum while the fee settings fail to load,
 // the network chosen by the address match, the order frozen at Confirm (a late match answer that
 // changes it sends nothing), the request per recipient kind, and the texts of the lock and the
 // scam warning; the tiers that ask for the authenticator, and the passkey road.
@@ -137,16 +137,37 @@ TEST_F(WithdrawFormTest, OneMatchingNetworkIsChosenAndTheAmountIsCheckedAtItsBou
     EXPECT_EQ(c->arrivalAmount(), "0");
 }
 
-TEST_F(WithdrawFormTest, WithoutFeeSettingsTheFeeIsUnknownAndWithdrawStaysOffUntilTheyLoad)
+TEST_F(WithdrawFormTest, WithoutFeeSettingsTheFeeIsZeroAndTheMinimumTheNetworksOwn)
 {
     sandbox().injectHttpFault(WithdrawRepository::feeRatePath, SandboxHttpFault::withStatus(404));
     WithdrawControllerV2* c = open();
     chooseTrx(c);
-    c->setAmountText("100");
-    EXPECT_EQ(c->withdrawFee(), "--");
-    EXPECT_EQ(c->arrivalAmount(), "--");
-    EXPECT_FALSE(c->withdrawEnabled());
+    // The TRX network: minimum 1, six decimals; nothing taken off what arrives.
+    EXPECT_EQ(c->withdrawFee(), "0");
+    EXPECT_EQ(c->feeText(), "0 USDT");
+    EXPECT_EQ(c->minWithdrawAmount(), Decimal(1));
+    EXPECT_EQ(c->minWithdrawAmountStr(), "1");
+    const struct
+    {
+        const char *amount, *arrival;
+        bool enabled;
+    } cases[] = {
+        {"100", "100", true},
+        {"1", "1", true},
+        {"0.999999", "0.999999", false},
+        {"1234.567891", "1,234.567891", true},
+        {"12.500000", "12.5", true},
+        {"0", "0", false},
+        {"", "0", false},
+    };
+    for (const auto& k : cases) {
+        c->setAmountText(k.amount);
+        EXPECT_EQ(c->arrivalAmount(), k.arrival) << k.amount;
+        EXPECT_EQ(c->withdrawEnabled(), k.enabled) << k.amount;
+    }
+    // The settings load again at the next network choice, and their fee then counts.
     sandbox().clearHttpFaults();
+    c->setAmountText("100");
     c->pickNetwork(c->chainNetwork().value());
     ASSERT_TRUE(waitFor([c] { return c->withdrawFee() == "1"; }));
     EXPECT_EQ(c->arrivalAmount(), "99");

@@ -271,7 +271,7 @@ QString WithdrawFormController::feeText() const
 {
     if (_withdrawType != WithdrawType::chain)
         return lt("free");
-    if (!feeKnown() || _withdrawFee.isEmpty())
+    if (_withdrawFee.isEmpty())
         return QStringLiteral("--");
     return _withdrawFee + QLatin1Char(' ') + displayName();
 }
@@ -724,8 +724,8 @@ void WithdrawFormController::recomputeAmountRelated()
         const Decimal min = _chainNetwork ? dec(_chainNetwork->network.withdrawMinAmount) : Decimal();
         _minWithdrawAmount = std::max(min, fee);
         _minWithdrawAmountStr = withdraw_form::floorFormat(_minWithdrawAmount, 18, false, false, QStringLiteral("0"));
-        // Without the fee settings the fee is unknown, never zero.
-        _withdrawFee = _feeRatesFailed ? QStringLiteral("--") : feeText.value_or(QStringLiteral("0"));
+        // Without the fee settings (a failed load included) the fee is 0 and the minimum the network's own.
+        _withdrawFee = feeText.value_or(QStringLiteral("0"));
     }
     int precision = 8;
     if (_withdrawType != WithdrawType::internal && _chainNetwork && _chainNetwork->network.withdrawPrecision)
@@ -750,10 +750,6 @@ void WithdrawFormController::recomputeAmountRelated()
 
 void WithdrawFormController::recomputeArrival()
 {
-    if (!feeKnown()) {
-        _arrivalAmount = QStringLiteral("--");
-        return;
-    }
     const Decimal fee = StringDecimalExtension::toDecimalOrZero(_withdrawFee);
     if (_amount <= fee)
         _arrivalAmount = QStringLiteral("0");
@@ -776,7 +772,7 @@ void WithdrawFormController::recomputeEnabled()
              && usdtValue() > StringDecimalExtension::toDecimalOrZero(*_withdrawLimit->remainAmount))
         enabled = false;
     else if (_withdrawType == WithdrawType::chain)
-        enabled = !_chainAddress.isEmpty() && _chainNetwork && _amount.isPositive() && feeKnown();
+        enabled = !_chainAddress.isEmpty() && _chainNetwork && _amount.isPositive();
     else
         enabled = !_internalAccount.isEmpty() && _amount.isPositive();
     _withdrawEnabled = enabled;
@@ -1087,7 +1083,7 @@ QString WithdrawFormController::orderRefusal(const WithdrawOrder& order) const
     if (_withdrawLimit && _withdrawLimit->remainAmount && !_withdrawLimit->remainAmount->isEmpty()
         && usdtValue() > StringDecimalExtension::toDecimalOrZero(*_withdrawLimit->remainAmount))
         return QStringLiteral("withdraw_insufficient_remain_limit_tip");
-    if (order.type == WithdrawType::chain && (!feeKnown() || !order.networkId))
+    if (order.type == WithdrawType::chain && !order.networkId)
         return QStringLiteral("withdraw_select_network");
     return {};
 }

@@ -147,9 +147,8 @@ public:
     bool hasNetwork() const { return _chainNetwork.has_value(); }
     QString networkName() const;
     bool memoNeeded() const { return _chainNetwork && _chainNetwork->network.isNeedMemo == 1; }
-    /// The fee as the server sent it; "--" while the fee settings could not be loaded.
+    /// The fee as the server sent it; "0" while the fee settings could not be loaded.
     QString withdrawFee() const { return _withdrawFee; }
-    bool feeKnown() const { return _withdrawFee != QLatin1String("--"); }
     QString feeText() const;
     QString arrivalText() const;
     QString arrivalAmount() const { return _arrivalAmount; }

@@ -275,10 +275,12 @@ std::optional<QString> toDecimalString(double value, const DecimalFormat& format
 {
     // The shortest digits that read back as the value, straight into a decimal: the same value the
     // shortest text gives, without a text to build and check (book rows format many per update).
+    // Always in exponent form: the plain form writes a large double's every binary digit
+    // (9223372036854775808 where the shortest digits are 9.223372036854776e18).
     if (!std::isfinite(value))
         return std::nullopt;
     char digits[64];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific);
     if (error != std::errc())
         return std::nullopt;
     const auto exact = Decimal::parse(std::string_view(digits, std::size_t(end - digits)));

@@ -5,6 +5,7 @@
 #include "platform/decimal/decimal.h"
 
 #include <QString>
+#include <concepts>
 #include <optional>
 
 // RoundingMode (floor, ceil, round) is the app's one enumeration; here floor goes toward minus
@@ -40,6 +41,13 @@ namespace NumExt {
 /// Shortest text that reads back as the same double (0.1 * 100 gives 10.000000000000002).
 std::optional<QString> shortestText(double value);
 std::optional<QString> toDecimalString(double value, const DecimalFormat& format = {});
+/// An integer exactly: 9007199254740993 has no double, so it must not pass through one.
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+std::optional<QString> toDecimalString(T value, const DecimalFormat& format = {})
+{
+    return StringExt::toDecimalString(Decimal(value), format);
+}
 
 struct AbbreviationOptions
 {

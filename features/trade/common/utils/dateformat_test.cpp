@@ -4,7 +4,9 @@
 #include "tests/support/virtual_time.h"
 
 #include <QLocale>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -94,7 +96,8 @@ TEST(DecimalStringFormat, DoublesGoThroughTheirShortestText)
 
     // A double formats as its shortest text would, in every mode and scale, at the far ends too.
     const double values[] = {0.1 + 0.2, 650.125, -650.125, 1e21, 1.5e-7, 123456789.98765432, -0.0, 0.0,
-                             5e-324, 1.7976931348623157e308, 4.35, 2.675, 99999.99999, -1e-20};
+                             5e-324, 1.7976931348623157e308, 4.35, 2.675, 99999.99999, -1e-20,
+                             1e16 + 2, 9223372036854775807.0, 1e20 / 3, -1e19 / 7, 922337203685477580800.0};
     for (const double v : values) {
         for (const RoundingMode mode : {RoundingMode::floor, RoundingMode::ceil, RoundingMode::round}) {
             for (const int scale : {0, 2, 8, 18}) {
@@ -106,6 +109,50 @@ TEST(DecimalStringFormat, DoublesGoThroughTheirShortestText)
             }
         }
     }
+}
+
+TEST(DecimalStringFormat, LargeDoublesShowTheirShortestDigitsAndIntegersShowEveryDigit)
+{
+    DecimalFormat plain;
+    plain.isNeedGroupSeparator = false;
+    const std::pair<double, const char*> doubles[] = {
+        {1e16, "10000000000000000"},
+        {9223372036854775807.0, "9223372036854776000"},
+        {1e20 / 3, "33333333333333330000"},
+        {-1e17 / 3, "-33333333333333332"},
+        {1152921504606846976.0, "1152921504606847000"},
+        {123456789012345678.0, "123456789012345680"},
+        {1e21 - 1e5, "999999999999999900000"},
+        {1e22, "10000000000000000000000"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e-7, "0.0000001"},
+    };
+    for (const auto& [v, want] : doubles)
+        EXPECT_EQ(NumExt::toDecimalString(v, plain), QString::fromLatin1(want)) << v;
+    EXPECT_EQ(NumExt::toDecimalString(1.7976931348623157e308, plain), QStringLiteral("17976931348623157") + QString(292, u'0'));
+    EXPECT_EQ(numToPercentValue(double(INT64_MAX)), QStringLiteral("922,337,203,685,477,600,000.00%"));
+    EXPECT_EQ(numToPercentValue(1e18), QStringLiteral("100,000,000,000,000,000,000.00%"));
+
+    DecimalFormat two;
+    two.scale = 2;
+    two.minDigits = 2;
+    const struct
+    {
+        qint64 value;
+        DecimalFormat format;
+        const char* want;
+    } integers[] = {
+        {9007199254740993, plain, "9007199254740993"},
+        {INT64_MAX, {}, "9,223,372,036,854,775,807"},
+        {INT64_MIN, {}, "-9,223,372,036,854,775,808"},
+        {-9007199254740993, two, "-9,007,199,254,740,993.00"},
+        {0, two, "0.00"},
+        {1234, {}, "1,234"},
+    };
+    for (const auto& c : integers)
+        EXPECT_EQ(NumExt::toDecimalString(c.value, c.format), QString::fromLatin1(c.want)) << c.value;
+    EXPECT_EQ(NumExt::toDecimalString(std::numeric_limits<quint64>::max()), QStringLiteral("18,446,744,073,709,551,615"));
+    EXPECT_EQ(NumExt::toDecimalString(-7), QStringLiteral("-7"));
 }
 
 TEST(DecimalStringFormat, Abbreviates)

@@ -1,5 +1,6 @@
 #include "features/trade/futures/extensions/decimal_ext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -37,9 +38,11 @@ QString removeTailZero(const QString& text)
 
 namespace DoubleDecimal {
 namespace {
+// The shortest round-trip digits, always with an exponent: the plain form would write every
+// binary digit of a large double (1e20 / 3 as 33333333333333331968, not 33333333333333330000).
 std::string_view shortest(double value, char (&buf)[64])
 {
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     return std::string_view(buf, std::size_t(r.ptr - buf));
 }
 } // namespace
@@ -73,8 +76,9 @@ QString shortestText(double value)
         return mant + QLatin1Char('e') + (neg ? QStringLiteral("-") : QStringLiteral("+")) + exp;
     }
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    QString s = QString::fromLatin1(buf, int(r.ptr - buf));
+    QString s = Decimal::parse(shortest(value, buf)).value_or(Decimal()).toString();
+    if (std::signbit(value) && !s.startsWith(QLatin1Char('-')))
+        s.prepend(QLatin1Char('-')); // -0.0
     if (!s.contains(QLatin1Char('.')))
         s += QStringLiteral(".0");
     return s;
@@ -95,15 +99,29 @@ Decimal::Rounding rounding(RoundingMode mode)
     return Decimal::Rounding::HalfUp;
 }
 
+double quotientToDouble(const Decimal& a, const Decimal& b)
+{
+    if (b.isZero() || a.isZero())
+        return 0.0;
+    // 10^(lead - 1) < |a / b| < 10^(lead + 1), so its binary exponent is at least e.
+    const int lead = (a.precision() - a.scale()) - (b.precision() - b.scale());
+    const int e = int(std::floor((lead - 1) * 3.321928094887362)) - 1;
+    // Every point halfway between two doubles near the quotient is a whole multiple of
+    // 10^-scale (2^-n is one of 10^-n), so a quotient cut there with a nonzero digit one place
+    // further for the rest lies on the same side of each of them as the exact one: one rounding.
+    const int scale = std::clamp(55 - e, 0, 1100);
+    const Decimal cut = a.divide(b, scale, Decimal::Rounding::Down);
+    if (cut * b == a)
+        return cut.toDouble();
+    const Decimal rest = Decimal::fromUnscaled(1, scale + 1);
+    return (a.isNegative() != b.isNegative() ? cut - rest : cut + rest).toDouble();
+}
+
 Decimal safeDivide(const Decimal& a, const Decimal& b)
 {
     if (b.isZero() || a.isZero())
         return {};
-    // Enough digits past the quotient's leading one that rounding to a double is decided by them.
-    const int lead = (a.precision() - a.scale()) - (b.precision() - b.scale());
-    const int scale = std::max(0, 24 - lead);
-    const double q = a.divide(b, scale, Decimal::Rounding::HalfEven).toDouble();
-    return DoubleDecimal::decimal(q);
+    return DoubleDecimal::decimal(quotientToDouble(a, b));
 }
 
 QString scaleString(const Decimal& value, int scale, RoundingMode mode)

@@ -32,6 +32,8 @@ inline const Decimal& min(const Decimal& a, const Decimal& b) { return a < b ? a
 /// 0 for a zero divisor; otherwise the exact quotient rounded to the nearest double, read back
 /// from that double's shortest text (so at most 17 significant digits).
 Decimal safeDivide(const Decimal& a, const Decimal& b);
+/// The exact quotient rounded once to the nearest double; 0 for a zero divisor.
+double quotientToDouble(const Decimal& a, const Decimal& b);
 /// Grouped text with exactly scale fraction digits ("1,234.50").
 QString formatString(const Decimal& value, int scale, RoundingMode mode = RoundingMode::round);
 /// The same without grouping separators ("1234.50").

@@ -28,6 +28,84 @@ TEST(FuturesDecimal, SafeQuotientGoesThroughTheNearestDouble)
     EXPECT_EQ((safeQuotient(d("1"), d("10000000"))).toString(), QStringLiteral("0.0000001"));
 }
 
+TEST(FuturesDecimal, ADoubleReadsAsItsShortestDigitsAtEveryMagnitude)
+{
+    const struct
+    {
+        double value;
+        const char* decimal;
+        const char* text;
+    } cases[] = {
+        {1e20 / 3, "33333333333333330000", "33333333333333330000.0"},
+        {1e20, "100000000000000000000", "100000000000000000000.0"},
+        {9223372036854775807.0, "9223372036854776000", "9223372036854776000.0"},
+        {-1e17 / 3, "-33333333333333332", "-33333333333333332.0"},
+        {1e16 + 2, "10000000000000002", "10000000000000002.0"},
+        {123456789012345678.0, "123456789012345680", "123456789012345680.0"},
+        {1e21, "1000000000000000000000", "1e+21"},
+        {1234.0, "1234", "1234.0"},
+        {0.1, "0.1", "0.1"},
+        {0.000001, "0.000001", "0.000001"},
+        {1e-7, "0.0000001", "1e-7"},
+        {-2.5, "-2.5", "-2.5"},
+        {0.0, "0", "0.0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DoubleDecimal::decimal(c.value).toString(), QString::fromLatin1(c.decimal)) << c.value;
+        EXPECT_EQ(DoubleDecimal::shortestText(c.value), QString::fromLatin1(c.text)) << c.value;
+    }
+    EXPECT_EQ(DoubleDecimal::shortestText(-0.0), QStringLiteral("-0.0"));
+}
+
+TEST(FuturesDecimal, AQuotientIsRoundedToADoubleOnce)
+{
+    // Quotients a hair past a point halfway between two doubles: a cut at a fixed number of
+    // digits lands on that point, and its tie then goes the wrong way.
+    const struct
+    {
+        const char *a, *b, *want;
+    } cases[] = {
+        {"9007199254740993.0000000001", "1", "9007199254740994"},
+        {"27021597764222979.0000000003", "3", "9007199254740994"},
+        {"-9007199254740993.0000000001", "1", "-9007199254740994"},
+        {"9007199254740993", "1", "9007199254740992"}, // on the point: to the even neighbour
+        {"1.00000000000000011102230246251565404236316680908203125000000000000000000001", "1", "1.0000000000000002"},
+        {"1.00000000000000011102230246251565404236316680908203125", "1", "1"},
+        {"1", "3", "0.3333333333333333"},
+        {"-2", "-3", "0.6666666666666666"},
+        {"2", "0.0000000000000000000000000000001", "20000000000000000000000000000000"},
+        {"0", "7", "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(safeQuotient(d(c.a), d(c.b)).toString(), QString::fromLatin1(c.want)) << c.a << " / " << c.b;
+    EXPECT_EQ(DecimalEx::quotientToDouble(d("1e-300"), d("7")), 1.4285714285714285e-301);
+    EXPECT_EQ(DecimalEx::quotientToDouble(d("1"), d("0")), 0.0);
+}
+
+TEST(FuturesUnits, CoinMarginedValuesDivideExactlyAndRoundOnce)
+{
+    const struct
+    {
+        qint64 contracts;
+        double size, price, want;
+    } cases[] = {
+        {1, 1e-7, 60000, 1.6666666666666666e-12},
+        {7, 1e-9, 61270, 1.1424840868287905e-13},
+        {2, 1e-8, 90646.123, 2.2063822850978413e-13},
+        {2, 1e-9, 151562.25, 1.3195898055089576e-14},
+        {3, 1e-9, 55263.123, 5.4285748563286947e-14},
+        {1, 1e-9, 191980, 5.208875924575476e-15},
+        {1, 1e-8, 187615.5, 5.3300500225194617e-14},
+        {3, 100, 25000, 0.012},
+        {7, 0.001, 3, 0.0023333333333333335},
+        {1, 0.0001, 98765.4321, 1.0124999999873437e-09},
+    };
+    for (const auto& c : cases)
+        for (UnitType u : {UnitType::costValue, UnitType::nominalValue, UnitType::usdtCost, UnitType::usdtValue})
+            EXPECT_EQ(UnitHelper::contToUnit(u, c.contracts, FuturesType::coinFuturesPerpetual, c.size, c.price), c.want)
+                << c.contracts << " x " << c.size << " / " << c.price;
+}
+
 TEST(FuturesDecimal, FixedTextsRoundAsAsked)
 {
     EXPECT_EQ(DecimalEx::formatString(d("1234.5"), 2), QStringLiteral("1,234.50"));

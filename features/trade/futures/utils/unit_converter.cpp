@@ -88,7 +88,7 @@ double contToUnit(UnitType unit, qint64 cont, FuturesType type, double contractS
     // Coin-margined value units divide exactly; without a price there is nothing to show.
     if (p.isZero())
         return 0.0;
-    return zs.divide(p, 30, Decimal::Rounding::HalfEven).toDouble();
+    return DecimalEx::quotientToDouble(zs, p);
 }
 
 int contUnitPrecision(UnitType unit, const FuturesSymbolModel& symbol, FuturesType type)

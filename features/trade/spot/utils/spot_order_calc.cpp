@@ -28,12 +28,16 @@ Decimal lastOr(const std::optional<QString>& last, int fallback)
 }
 
 // a / b cut to `scale` digits in the given direction; nothing for a zero or negative divisor.
+// A quotient that ends within the scale shows its own digits (2.5, never 2.5000); a longer one
+// keeps every digit of the cut, zeros included (0.1501 cut to 3 digits is 0.150).
 std::optional<QString> divided(const Decimal& a, const Decimal& b, int scale, R rounding, int minDigits = 0)
 {
     if (!b.isPositive())
         return std::nullopt;
-    const Decimal q = a.divide(b, std::max(0, scale), rounding);
-    return format(q, scale, rounding, minDigits);
+    scale = std::max(0, scale);
+    const Decimal q = a.divide(b, scale, rounding);
+    const bool ends = q * b == a;
+    return format(q, scale, rounding, ends ? minDigits : std::max(minDigits, scale));
 }
 
 } // namespace
@@ -74,9 +78,7 @@ QString totalTransactionQuantity(const QString& price, const QString& total, int
     const Decimal t = parseOrZero(total);
     if (!pr || !pr->isPositive() || t.isZero())
         return {};
-    // A quantity keeps the pair's quantity precision as text ("2.5000", not "2.5").
-    return divided(t, *pr, p.quantity(), side == buy ? R::Floor : R::Ceiling, p.quantityPrecision.value_or(0))
-        .value_or(QString());
+    return divided(t, *pr, p.quantity(), side == buy ? R::Floor : R::Ceiling).value_or(QString());
 }
 
 QString totalFieldText(const QString& total, int precision)
@@ -131,28 +133,26 @@ std::optional<QString> warehouseCalculation(int percent, int side, int orderType
     const Decimal hundred(100);
     const int qp = p.quantity();
     const int pp = p.uiPrice();
-    // Quantities keep the pair's quantity precision as text, amounts the price precision.
-    const int qDigits = p.quantityPrecision.value_or(0);
     if (orderType == market) {
         const Decimal l = lastOr(last, 0);
         if (side == buy) {
             if (unitIndex == baseUnit)
-                return divided(A * pct, hundred * l, qp, R::Floor, qDigits);
-            return divided(A * pct, hundred, pp, R::Floor, pp);
+                return divided(A * pct, hundred * l, qp, R::Floor);
+            return divided(A * pct, hundred, pp, R::Floor);
         }
         if (unitIndex == baseUnit)
-            return divided(A * pct, hundred, qp, R::Floor, qDigits);
+            return divided(A * pct, hundred, qp, R::Floor);
         if (A < Decimal::fromUnscaled(1, qp))
-            return format(Decimal(), pp, R::Floor, pp);
-        return divided(A * l * pct, hundred, pp, R::Floor, pp);
+            return QStringLiteral("0");
+        return divided(A * l * pct, hundred, pp, R::Floor);
     }
     if (side == buy) {
         const QString priceText = StringExt::doubleSubmit(price);
         if (priceText.isEmpty())
             return std::nullopt;
-        return divided(A * pct, parseOrZero(priceText) * hundred, qp, R::Floor, qDigits);
+        return divided(A * pct, parseOrZero(priceText) * hundred, qp, R::Floor);
     }
-    return divided(A * pct, hundred, qp, R::Floor, qDigits);
+    return divided(A * pct, hundred, qp, R::Floor);
 }
 
 QString marketBuyQuoteQty(const QString& quantity, const std::optional<QString>& last, const Precisions& p)

@@ -44,7 +44,8 @@ QString format(const Decimal& value, int scale, Decimal::Rounding rounding, int 
 QString totalTransactionAmount(const QString& price, const QString& quantity, int side, const Precisions& p);
 
 /// Quantity from total and price: "" when the ratio is 0 or the price is missing or 0; otherwise
-/// rounded down when buying and up when selling to the quantity precision, padded to it.
+/// rounded down when buying and up when selling to the quantity precision. Never padded: a
+/// quotient shows at most the digits it has.
 QString totalTransactionQuantity(const QString& price, const QString& total, int side, const Precisions& p);
 
 /// The text written into the total field: exactly `precision` digits half up, then trailing
@@ -61,9 +62,9 @@ struct MaxFigures
 MaxFigures canBuyOrCanSell(int side, int orderType, const QString& availableQuote, const QString& availableBase,
                            const QString& price, const std::optional<QString>& last, const Precisions& p);
 
-/// The quantity text a slider at `percent` (1..100) fills in, padded to the pair's quantity
-/// precision (an amount in the quote currency to the price precision); nothing when nothing is
-/// written (an empty price of a limit buy, or a zero price to divide by).
+/// The quantity text a slider at `percent` (1..100) fills in, cut down to the pair's quantity
+/// precision (an amount in the quote currency to the price precision) and never padded; nothing
+/// when nothing is written (an empty price of a limit buy, or a zero price to divide by).
 std::optional<QString> warehouseCalculation(int percent, int side, int orderType, int unitIndex,
                                             const QString& available, const QString& price,
                                             const std::optional<QString>& last, const Precisions& p);

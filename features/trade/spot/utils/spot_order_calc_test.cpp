@@ -48,9 +48,34 @@ TEST(SpotOrderCalc, QuantityFromTotalRoundsBySideAndEmptiesOnZero)
     EXPECT_EQ(totalTransactionQuantity("0", "10", buy, prec(2, 4, 2)), "");
     EXPECT_EQ(totalTransactionQuantity("", "10", buy, prec(2, 4, 2)), "");
     EXPECT_EQ(totalTransactionQuantity("4", "10", buy, prec(2, 0, 2)), "2");
-    // the quantity keeps the pair's digits; without a configured precision nothing is padded
-    EXPECT_EQ(totalTransactionQuantity("4", "10", buy, prec(2, 4, 2)), "2.5000");
     EXPECT_EQ(totalTransactionQuantity("4", "10", buy, prec(2, std::nullopt, 2)), "2.5");
+}
+
+TEST(SpotOrderCalc, AQuantityFromTotalGainsNoDigitsFromTheScale)
+{
+    // At most the quotient's own digits; a cut keeps the zeros it produced.
+    struct Case { QString price, total; int side; std::optional<int> qp; QString want; };
+    const Case cases[] = {
+        {"4", "10", buy, 4, "2.5"},
+        {"4", "12", buy, 4, "3"},
+        {"4", "12", sell, 4, "3"},
+        {"3", "0.45", buy, 3, "0.15"},
+        {"3", "0.4503", buy, 3, "0.150"},
+        {"3", "0.4497", sell, 3, "0.150"},
+        {"3", "0.4497", buy, 3, "0.149"},
+        {"4", "10", sell, 0, "3"},
+        {"4", "-10", buy, 4, "-2.5"},
+        {"0.5", "0.0000001", buy, 8, "0.0000002"},
+        {"3", "0.000000000000000003", buy, std::nullopt, "0.000000000000000001"},
+        {"3", "0.000000000000000003", buy, 17, "0.00000000000000000"},
+        {"3", "0.000000000000000003", sell, 17, "0.00000000000000001"},
+        {"10", "123456789012345678901234567890", buy, 4, "12345678901234567890123456789"},
+        {"7", "1", buy, 18, "0.142857142857142857"},
+        {"7", "1", sell, 18, "0.142857142857142858"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(totalTransactionQuantity(c.price, c.total, c.side, prec(2, c.qp, 2)), c.want)
+            << c.total.toStdString() << " / " << c.price.toStdString();
 }
 
 TEST(SpotOrderCalc, TotalFieldTextRoundsHalfUpAndDropsTrailingZeros)
@@ -104,14 +129,13 @@ TEST(SpotOrderCalc, SliderFillsRoundDownWithinTheBalance)
     EXPECT_EQ(warehouseCalculation(25, buy, limit, 0, "100", "", "3", p), std::nullopt);
     EXPECT_EQ(warehouseCalculation(25, buy, limit, 0, "100", "0", "3", p), std::nullopt);
     EXPECT_EQ(warehouseCalculation(100, sell, limit, 0, "1.23456", "3", "3", p), "1.2345");
-    EXPECT_EQ(warehouseCalculation(33, buy, market, 0, "100", "", "3", p), "11.0000");
+    EXPECT_EQ(warehouseCalculation(33, buy, market, 0, "100", "", "3", p), "11");
     EXPECT_EQ(warehouseCalculation(33, buy, market, 0, "100", "", std::nullopt, p), std::nullopt);
     EXPECT_EQ(warehouseCalculation(33, buy, market, 1, "100.999", "", "3", p), "33.32");
     EXPECT_EQ(warehouseCalculation(50, sell, market, 0, "0.00015", "", "3", p), "0.0000");
-    EXPECT_EQ(warehouseCalculation(50, sell, market, 1, "0.00009", "", "3", p), "0.00");
-    EXPECT_EQ(warehouseCalculation(25, sell, limit, 0, "2", "3", "3", p), "0.5000");
-    EXPECT_EQ(warehouseCalculation(50, buy, market, 1, "10", "", "3", p), "5.00");
-    // a pair without a quantity precision pads nothing
+    EXPECT_EQ(warehouseCalculation(50, sell, market, 1, "0.00009", "", "3", p), "0");
+    EXPECT_EQ(warehouseCalculation(25, sell, limit, 0, "2", "3", "3", p), "0.5");
+    EXPECT_EQ(warehouseCalculation(50, buy, market, 1, "10", "", "3", p), "5");
     EXPECT_EQ(warehouseCalculation(25, sell, limit, 0, "2", "3", "3", prec(2, std::nullopt, 2)), "0.5");
     EXPECT_EQ(warehouseCalculation(50, sell, market, 1, "2", "", "3.337", p), "3.33");
     // 100 % of a huge balance, every quantity precision: never above it
@@ -122,6 +146,37 @@ TEST(SpotOrderCalc, SliderFillsRoundDownWithinTheBalance)
         EXPECT_LE(parseOrZero(*got), parseOrZero(avail)) << q;
         EXPECT_GT(parseOrZero(*got) + Decimal::fromUnscaled(1, q), parseOrZero(avail)) << q;
     }
+}
+
+TEST(SpotOrderCalc, ASliderQuantityGainsNoDigitsFromTheScale)
+{
+    // Each row of the fill: at most the value's own digits, the zeros of the cut kept.
+    struct Case { int percent, side, type, unit; QString avail, price; std::optional<QString> last; int qp, pp;
+                  std::optional<QString> want; };
+    const Case cases[] = {
+        {25, sell, limit, 0, "0.6", "1", "1", 3, 2, "0.15"},
+        {25, sell, limit, 0, "0.6004", "1", "1", 3, 2, "0.150"},
+        {25, sell, limit, 0, "0", "1", "1", 3, 2, "0"},
+        {25, sell, limit, 0, "12", "1", "1", 4, 2, "3"},
+        {100, buy, limit, 0, "45", "15", "1", 4, 2, "3"},
+        {50, buy, limit, 0, "0.3", "1.5", "1", 6, 2, "0.1"},
+        {10, buy, market, 0, "30", "", "2", 4, 2, "1.5"},
+        {50, buy, market, 1, "12.3", "", "2", 4, 2, "6.15"},
+        {50, buy, market, 1, "12.302", "", "2", 4, 2, "6.15"},
+        {50, buy, market, 1, "12.2002", "", "2", 4, 2, "6.10"},
+        {100, sell, market, 1, "3", "", "2", 4, 2, "6"},
+        {100, sell, market, 1, "0.00001", "", "2", 4, 2, "0"},
+        {100, sell, market, 0, "-1.5", "", "2", 4, 2, "-1.5"},
+        {100, sell, limit, 0, "98765432109876543210.987654321098765432", "1", "1", 4, 2,
+         "98765432109876543210.9876"},
+        {100, sell, limit, 0, "98765432109876543210", "1", "1", 18, 2, "98765432109876543210"},
+        {100, buy, limit, 0, "1", "3", "1", 18, 2, "0.333333333333333333"},
+        {1, buy, limit, 0, "0.000000000000000001", "1", "1", 18, 2, "0.000000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(warehouseCalculation(c.percent, c.side, c.type, c.unit, c.avail, c.price, c.last, prec(c.pp, c.qp, 2)),
+                  c.want)
+            << c.percent << "% of " << c.avail.toStdString();
 }
 
 TEST(SpotOrderCalc, MarketConversionsForTheRequest)

@@ -218,13 +218,13 @@ TEST_F(SpotOrderFormTest, SliderFillsAndStepAdjustment)
     EXPECT_EQ(form.quantityText(), "8.3333");
     EXPECT_EQ(form.totalText(), "25");
     form.tapSide(1);
-    form.sliderMoved(25); // a quarter of 2 BTC, written at the pair's 4 quantity digits
-    EXPECT_EQ(form.quantityText(), "0.5000");
+    form.sliderMoved(25); // a quarter of 2 BTC: the pair's 4 quantity digits add no zeros
+    EXPECT_EQ(form.quantityText(), "0.5");
     EXPECT_EQ(form.totalText(), "1.5");
-    form.editTotal("10"); // a quantity from the total keeps the 4 digits too
+    form.editTotal("10"); // a quantity from the total is cut at the 4 digits
     EXPECT_EQ(form.quantityText(), "3.3334");
     form.editTotal("12");
-    EXPECT_EQ(form.quantityText(), "4.0000");
+    EXPECT_EQ(form.quantityText(), "4");
     form.sliderMoved(0);
     form.tapSide(0);
     form.editPrice("3");

@@ -75,20 +75,10 @@ QString FuturesLiquidatePriceMath::_mathLiquidatePrice_isolated() const
 
 QString FuturesLiquidatePriceMath::_mathLiquidatePrice_cross() const
 {
-    Decimal l, sh, lCost, shCost;
-    for (const FuturesRiskIndex::Position& p : FuturesRiskIndex::of(_market).positions()) {
-        if (!p.cross || p.welfare || p.model->symbol != _symbol.symbol)
-            continue;
-        const Decimal& size = p.size;
-        const Decimal& e = p.entry;
-        if (p.isLong) {
-            l += size;
-            lCost += _usdt ? size * e : (safeQuotient(size, e));
-        } else {
-            sh += size;
-            shCost += _usdt ? size * e : (safeQuotient(size, e));
-        }
-    }
+    // The ordinary account's cross holding of the contract; a bonus position's margin is apart.
+    const FuturesRiskIndex::Holding h = FuturesRiskIndex::of(_market).crossHolding(_symbol.symbol, false, _usdt);
+    Decimal l = h.longSize, sh = h.shortSize;
+    const Decimal &lCost = h.longCost, &shCost = h.shortCost;
     Decimal el = _usdt ? (safeQuotient(lCost, l)) : (safeQuotient(l, lCost));
     Decimal es = _usdt ? (safeQuotient(shCost, sh)) : (safeQuotient(sh, shCost));
     const Decimal q = _inputZhang(), a = _openAvgPrice();
@@ -106,8 +96,8 @@ QString FuturesLiquidatePriceMath::_mathLiquidatePrice_cross() const
         return kNone;
     // The existing cross positions' margin plus the order's at its own price.
     const FuturesPositionMath others(_market, FuturesPositionModel{}, _symbol);
-    const Decimal mm = others.mathMaintainMargins_cross() + maintain(q, _inputPrice(), *rate);
-    const Decimal u = others.mathFloatProfit_cross(false);
+    const Decimal mm = others.accountMaintain() + maintain(q, _inputPrice(), *rate);
+    const Decimal u = others.accountProfitOfOthers();
     const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(state(), FuturesSymbolModelEx::coinUnit(_symbol));
     if (!b)
         return kNone;

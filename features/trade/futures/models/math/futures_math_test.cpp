@@ -4,8 +4,10 @@
 #include "features/trade/futures/models/math/futures_liquidate_price_math.h"
 #include "features/trade/futures/models/math/futures_math.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
+#include "features/trade/futures/models/math/futures_risk_index.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,9 +112,11 @@ TEST_F(FuturesMathTest, CrossLiquidationUsesTheSharedMargin)
                              position("aaa_usdt", "LONG", "30", "200", "0", false),
                              position("aaa_usdt", "LONG", "50", "100", "0", false, 10, true)});
     FuturesPositionMath m(KlineMarketType::uType, n.state().allPositionList.at(0));
-    // Notionals 10 and 60: rates 0.01 each; MM = 0.1 + 0.6 = 0.7 (the bonus position stays apart).
-    EXPECT_EQ(m.mathMaintainMargins_cross(), d("0.7"));
+    // Notionals 10, 60 and the bonus position's 50: rates 0.01 each; MM = 0.1 + 0.6 + 0.5 = 1.2.
+    EXPECT_EQ(m.mathMaintainMargins_cross(), d("1.2"));
+    // The liquidation counts the ordinary account alone: MM 0.7, and
     // (0.01 × 40 × 175 − (10 − 0.7)) ÷ (0.01 × 40) = 151.75
+    EXPECT_EQ(m.accountMaintain(), d("0.7"));
     EXPECT_EQ(m.mathForcePrice(), q("151.75"));
 
     n.updateAllPositionList({position("aaa_usdt", "LONG", "100", "100", "0", false),
@@ -315,5 +319,170 @@ TEST_F(FuturesMathTest, FiguresFollowEveryReplacedListAndPrice)
     EXPECT_EQ(FuturesPositionMath(KlineMarketType::uType, cross).mathMaintainMargins_cross(), Decimal());
     n.updateAllPositionList({iso, cross});
     EXPECT_EQ(FuturesPositionMath(KlineMarketType::uType, cross).mathMaintainMargins_cross(), d("0.4"));
+}
+
+TEST_F(FuturesMathTest, BonusPositionsCountInEveryCrossSumButTheLiquidation)
+{
+    n.updateAllLeverList({brackets("aaa_usdt", {{"100", "0.01"}, {"500", "0.02"}}), brackets("btc_usdt", {{"5000", "0.005"}})});
+    n.updateBalanceModelList({balance("usdt", "10", "10")});
+    n.updateAllPositionList({position("aaa_usdt", "LONG", "10", "200", "0", false),
+                             position("aaa_usdt", "SHORT", "20", "210", "0", false, 10, true),
+                             position("btc_usdt", "LONG", "100", "20000", "0", false, 10, true),
+                             position("aaa_usdt", "LONG", "5", "100", "3", true)});
+    mark("aaa_usdt", "190");
+    mark("btc_usdt", "19900");
+    n.updateAllCoinTickerList({FuturesTickertModel{q("aaa_usdt"), {}, q("195")}, FuturesTickertModel{q("btc_usdt"), {}, q("19950")}});
+    // Maintenance 0.2 + 0.42 + 10; profit at the mark −1 + 4 − 10; the smaller of mark and latest −1 + 3 − 10.
+    const struct
+    {
+        int position;
+        const char *maintain, *profit, *others, *least, *liquidation;
+    } cases[] = {
+        {0, "10.62", "-7", "-10", "-8", "102.00"}, // (0.01 × 2000 − (10 − 0.2)) ÷ 0.1
+        {1, "10.62", "-7", "-10", "-8", "157.90"}, // bonus: (−42 − (10 − 10 − 10.42)) ÷ −0.2
+        {2, "10.62", "-7", "3", "-8", "19,964.2"}, // bonus: (2000 − (10 + 4 − 10.42)) ÷ 0.1
+    };
+    for (const auto& c : cases) {
+        const FuturesPositionMath m(KlineMarketType::uType, n.state().allPositionList.at(c.position));
+        EXPECT_EQ(m.mathMaintainMargins_cross(), d(c.maintain)) << c.position;
+        EXPECT_EQ(m.mathFloatProfit_cross(true), d(c.profit)) << c.position;
+        EXPECT_EQ(m.mathFloatProfit_cross(false), d(c.others)) << c.position;
+        EXPECT_EQ(m.mathMinPNL_cross(), d(c.least)) << c.position;
+        EXPECT_EQ(m.mathForcePrice(), q(c.liquidation)) << c.position;
+    }
+    const FuturesPositionMath ordinary(KlineMarketType::uType, n.state().allPositionList.at(0));
+    EXPECT_EQ(ordinary.mathMarginsRate(), safeQuotient(d("10.62"), d("3")));
+    // f = −8 ≥ 0 − 10.62, so the wallet less the maintenance: 10 − 10.62, nothing to open.
+    EXPECT_EQ(FuturesDataCenter::getRealAvailableBalance(KlineMarketType::uType, 2, n.state().allSymbolList.at(0)),
+              q("0.00"));
+    // A prospective cross order is liquidated by the ordinary account alone, as without the bonus.
+    FuturesSymbolModel cross = contract("aaa_usdt", true, 0.01);
+    cross.initPositionType = q("CROSSED");
+    n.updateSymbol(cross);
+    n.apply({.orderType = FuturesOrderType::LIMIT, .priceInputValue = q("200"), .countInputValue = q("10"),
+             .unitType = UnitType::cont});
+    n.updateAllPositionList({position("aaa_usdt", "SHORT", "20", "210", "0", false, 10, true),
+                             position("btc_usdt", "LONG", "100", "20000", "0", false, 10, true)});
+    EXPECT_EQ(FuturesLiquidatePriceMath(KlineMarketType::uType, d("2"), LongShortDirection::LONG, {}, cross)
+                  .mathLiquidatePrice(),
+              q("102.00"));
+}
+
+TEST_F(FuturesMathTest, LeastIsolatedMarginDividesTheNotionalShareLast)
+{
+    // MM + V − (0.98 × V) ÷ (1 + f) for a long, MM − V + (1.02 × V) ÷ (1 − f) for a short, at
+    // leverage 100 so the initial margin stays below.
+    const struct
+    {
+        const char *side, *size, *entry, *fee, *want;
+    } cases[] = {
+        {"LONG", "10", "200", "0", "0.6000"},
+        {"SHORT", "10", "200", "0", "0.6000"},
+        {"LONG", "10", "200", "0.0005", "0.609795102448776"},
+        {"SHORT", "10", "200", "0.0005", "0.610205102551277"},
+        {"LONG", "7", "123.456", "0.00075", "0.265604650911816"},
+        {"SHORT", "7", "123.456", "0.00075", "0.265873630823118"},
+        {"LONG", "3", "0.0001234", "0.0003", "0.0000001121480615815255"},
+        {"SHORT", "3", "0.0001234", "0.0003", "0.0000001121931519455837"},
+        {"LONG", "1000000", "65000.5", "0.0005", "26318543.2783608"},
+        {"SHORT", "1000000", "65000.5", "0.0005", "26331868.3841921"},
+        {"LONG", "1", "99999999.99", "0.001", "40979.0209749231"},
+    };
+    for (const auto& c : cases) {
+        FuturesSymbolModel s = contract("aaa_usdt", true, 0.01);
+        s.liquidationFee = q(c.fee);
+        n.updateAllSymbolList({s});
+        const FuturesPositionMath m(KlineMarketType::uType, position("aaa_usdt", c.side, c.size, c.entry, "0", true, 100), s);
+        EXPECT_EQ(m._getMinPositionMargin().toString(), q(c.want)) << c.side << " " << c.size << " @ " << c.entry << " f " << c.fee;
+    }
+}
+
+// The per-position walk the cross sums replaced, kept as the reference they must match digit for digit.
+struct WalkedSums
+{
+    Decimal maintain, profit, others, least;
+    bool missing = false;
+};
+WalkedSums walk(KlineMarketType market, const FuturesPositionModel& own, std::optional<bool> account)
+{
+    const FuturesRiskIndex& x = FuturesRiskIndex::of(market);
+    const FuturesRiskIndex::Contract& c = x.contract(own.symbol);
+    const CoinSelectedPrice kind = priceTypeProvider()();
+    WalkedSums w;
+    for (const FuturesRiskIndex::Position& p : x.positions()) {
+        if (!p.cross || (account && p.welfare != *account) || (!c.usdt && p.contract->coinUnit != c.coinUnit))
+            continue;
+        if (p.rate)
+            w.maintain += p.value * *p.rate;
+        else if (p.size.isPositive())
+            w.missing = true;
+        if (!p.size.isPositive())
+            continue;
+        w.profit += x.profit(p, c.usdt, kind);
+        if (p.model->symbol != c.model->symbol)
+            w.others += x.profit(p, c.usdt, kind);
+        w.least += DecimalEx::min(x.profit(p, c.usdt, CoinSelectedPrice::MARK), x.profit(p, c.usdt, CoinSelectedPrice::NEW));
+    }
+    return w;
+}
+
+TEST_F(FuturesMathTest, CrossSumsOncePerTickMatchThePerPositionWalk)
+{
+    // Isolated, cross and bonus positions, sized and empty, with and without brackets; in the
+    // coin-margined state two margin coins and a delivery contract of one of them.
+    n.updateAllSymbolList({contract("aaa_usdt", true, 0.01), contract("btc_usdt", true, 0.001, 1), contract("ccc_usdt", true, 0.1)});
+    n.updateAllLeverList({brackets("aaa_usdt", {{"100", "0.01"}, {"500", "0.02"}}), brackets("btc_usdt", {{"5000", "0.005"}})});
+    n.updateBalanceModelList({balance("usdt", "1000.125", "800")});
+    n.updateAllPositionList({position("aaa_usdt", "LONG", "10", "200.5", "0", false),
+                             position("aaa_usdt", "SHORT", "3", "201.25", "0", false),
+                             position("aaa_usdt", "SHORT", "20", "210.125", "0", false, 10, true),
+                             position("btc_usdt", "LONG", "100", "20000.5", "0", false, 20, true),
+                             position("btc_usdt", "SHORT", "7", "19999.75", "0", false),
+                             position("btc_usdt", "LONG", "0", "0", "0", false),
+                             position("ccc_usdt", "LONG", "4", "3.3333", "0", false),
+                             position("aaa_usdt", "LONG", "5", "100", "3", true)});
+    mark("aaa_usdt", "190.3");
+    mark("btc_usdt", "19900.7");
+    mark("ccc_usdt", "3.1");
+    n.updateAllCoinTickerList({FuturesTickertModel{q("aaa_usdt"), {}, q("195.01")}, FuturesTickertModel{q("btc_usdt"), {}, q("20100")}});
+
+    FuturesSateNotifier& c = futuresStateProvider(KlineMarketType::cType);
+    c.updateAllSymbolList({contract("btc_usd", false, 100, 1), contract("eth_usd", false, 10, 2)});
+    FuturesSymbolModel delivery = contract("btc_usd_0628", false, 100, 1);
+    delivery.baseCoin = q("btc");
+    delivery.contractType = q("DELIVERY");
+    c.updateAllSymbolList({contract("btc_usd", false, 100, 1), contract("eth_usd", false, 10, 2), delivery});
+    c.updateAllLeverList({brackets("btc_usd", {{"1", "0.004"}, {"10", "0.01"}}), brackets("eth_usd", {{"100", "0.005"}}),
+                          brackets("btc_usd_0628", {{"5", "0.006"}})});
+    c.updateBalanceModelList({balance("btc", "1.5", "1"), balance("eth", "20", "15")});
+    c.updateAllPositionList({position("btc_usd", "LONG", "30", "20000.5", "0", false),
+                             position("btc_usd", "SHORT", "12", "20500", "0", false, 10, true),
+                             position("btc_usd_0628", "SHORT", "9", "21000.25", "0", false),
+                             position("eth_usd", "LONG", "50", "1500.75", "0", false),
+                             position("eth_usd", "SHORT", "8", "1499", "0", false, 5, true),
+                             position("btc_usd", "LONG", "6", "19000", "0.02", true)});
+    for (const char* s : {"btc_usd", "btc_usd_0628", "eth_usd"})
+        mark(s, std::strcmp(s, "eth_usd") == 0 ? "1490.3" : "20300.7", KlineMarketType::cType);
+    c.updateAllCoinTickerList({FuturesTickertModel{q("btc_usd"), {}, q("20250")}, FuturesTickertModel{q("eth_usd"), {}, q("1510.5")}});
+
+    for (const CoinSelectedPrice kind : {CoinSelectedPrice::MARK, CoinSelectedPrice::NEW}) {
+        priceTypeProvider().set(kind);
+        for (const KlineMarketType market : {KlineMarketType::uType, KlineMarketType::cType}) {
+            for (const FuturesPositionModel& p : futuresStateProvider(market).state().allPositionList) {
+                const FuturesPositionMath m(market, p);
+                const WalkedSums all = walk(market, p, std::nullopt);
+                const WalkedSums account = walk(market, p, p.welfareAccount);
+                const std::string at = (p.symbol + QLatin1Char(' ') + p.positionSide + (p.welfareAccount ? " bonus" : "")).toStdString();
+                EXPECT_EQ(m.mathMaintainMargins_cross().toString(), all.maintain.toString()) << at;
+                EXPECT_EQ(m.mathFloatProfit_cross(true).toString(), all.profit.toString()) << at;
+                EXPECT_EQ(m.mathFloatProfit_cross(false).toString(), all.others.toString()) << at;
+                EXPECT_EQ(m.mathMinPNL_cross().toString(), all.least.toString()) << at;
+                bool missing = false;
+                EXPECT_EQ(m.accountMaintain(&missing).toString(), account.maintain.toString()) << at;
+                EXPECT_EQ(missing, account.missing) << at;
+                EXPECT_EQ(m.accountProfitOfOthers().toString(), account.others.toString()) << at;
+            }
+        }
+    }
 }
 } // namespace

@@ -108,14 +108,10 @@ Decimal FuturesPositionMath::price(const QString& symbol, CoinSelectedPrice kind
     return index().price(symbol, kind);
 }
 
-bool FuturesPositionMath::sharesCrossMargin(const FuturesRiskIndex::Position& p) const
+FuturesRiskIndex::Margin FuturesPositionMath::margin(bool ownAccount) const
 {
-    if (!p.cross || p.welfare != _position.welfareAccount)
-        return false;
-    if (_usdt)
-        return true;
-    // Coin-margined contracts share a margin only with contracts settled in the same coin.
-    return p.contract->coinUnit == _coinUnit;
+    return {_usdt, _usdt ? QString() : _coinUnit,
+            ownAccount ? std::optional<bool>(_position.welfareAccount) : std::nullopt};
 }
 
 QString FuturesPositionMath::mathMaintainMarginsRate() const
@@ -131,23 +127,14 @@ Decimal FuturesPositionMath::_mathMaintainMargins_isolated() const
     return _usdt ? _s * _par * _e * r : (safeQuotient((_s * _par), _e)) * r;
 }
 
-Decimal FuturesPositionMath::crossMaintain(bool* missing) const
-{
-    Decimal total;
-    for (const FuturesRiskIndex::Position& p : index().positions()) {
-        if (!sharesCrossMargin(p))
-            continue;
-        if (!p.rate) {
-            if (missing && p.size.isPositive())
-                *missing = true;
-            continue;
-        }
-        total += p.value * *p.rate;
-    }
-    return total;
-}
+Decimal FuturesPositionMath::mathMaintainMargins_cross() const { return index().crossMaintain(margin(false), nullptr); }
 
-Decimal FuturesPositionMath::mathMaintainMargins_cross() const { return crossMaintain(nullptr); }
+Decimal FuturesPositionMath::accountMaintain(bool* missing) const { return index().crossMaintain(margin(true), missing); }
+
+Decimal FuturesPositionMath::accountProfitOfOthers() const
+{
+    return index().crossProfit(margin(true), priceTypeProvider()(), &_symbolM.symbol);
+}
 
 Decimal FuturesPositionMath::mathMaintainMargins() const
 {
@@ -176,32 +163,10 @@ Decimal FuturesPositionMath::mathFloatProfit_isolated(std::optional<Decimal> inp
 
 Decimal FuturesPositionMath::mathFloatProfit_cross(bool containOwn) const
 {
-    const FuturesRiskIndex& x = index();
-    const CoinSelectedPrice kind = priceTypeProvider()();
-    Decimal total;
-    for (const FuturesRiskIndex::Position& p : x.positions()) {
-        if (!p.size.isPositive())
-            continue;
-        if (!containOwn && p.model->symbol == _symbolM.symbol)
-            continue;
-        if (!sharesCrossMargin(p))
-            continue;
-        total += x.profit(p, _usdt, kind);
-    }
-    return total;
+    return index().crossProfit(margin(false), priceTypeProvider()(), containOwn ? nullptr : &_symbolM.symbol);
 }
 
-Decimal FuturesPositionMath::mathMinPNL_cross() const
-{
-    const FuturesRiskIndex& x = index();
-    Decimal total;
-    for (const FuturesRiskIndex::Position& p : x.positions()) {
-        if (!p.size.isPositive() || !sharesCrossMargin(p))
-            continue;
-        total += DecimalEx::min(x.profit(p, _usdt, CoinSelectedPrice::MARK), x.profit(p, _usdt, CoinSelectedPrice::NEW));
-    }
-    return total;
-}
+Decimal FuturesPositionMath::mathMinPNL_cross() const { return index().crossMinProfit(margin(false)); }
 
 Decimal FuturesPositionMath::mathFloatProfit(bool isContainOwn, bool isMathOwn) const
 {
@@ -248,37 +213,26 @@ QString FuturesPositionMath::forcePriceIsolated(std::optional<Decimal> margins) 
 
 QString FuturesPositionMath::forcePriceCross() const
 {
-    const FuturesState& s = state();
-    // Cross: the contract's ordinary cross positions, entry prices weighted by size.
-    Decimal l, sh, lCost, shCost;
-    for (const FuturesRiskIndex::Position& p : index().positions()) {
-        if (!p.cross || p.welfare != _position.welfareAccount || p.model->symbol != _symbolM.symbol)
-            continue;
-        const Decimal& size = p.size;
-        const Decimal& e = p.entry;
-        if (p.isLong) {
-            l += size;
-            lCost += _usdt ? size * e : (safeQuotient(size, e));
-        } else {
-            sh += size;
-            shCost += _usdt ? size * e : (safeQuotient(size, e));
-        }
-    }
+    // A liquidation counts the position's own account only: a bonus position's margin is not
+    // the ordinary one's.
+    const FuturesRiskIndex& x = index();
+    const FuturesRiskIndex::Holding h = x.crossHolding(_symbolM.symbol, _position.welfareAccount, _usdt);
+    const Decimal &l = h.longSize, &sh = h.shortSize;
     if (l == sh)
         return kNone;
     bool missing = false;
-    const Decimal mm = crossMaintain(&missing);
+    const Decimal mm = accountMaintain(&missing);
     if (missing)
         return kNone;
-    const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(s, FuturesSymbolModelEx::coinUnit(_symbolM));
+    const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(state(), FuturesSymbolModelEx::coinUnit(_symbolM));
     if (!b)
         return kNone;
-    const Decimal u = mathFloatProfit_cross(false);
+    const Decimal u = accountProfitOfOthers();
     const Decimal balance = StringDecimal::decimal(b->walletBalance) - StringDecimal::decimal(b->isolatedMargin)
                             - StringDecimal::decimal(b->openOrderMarginFrozen) + u;
     // USDT: the size-weighted mean price; coin: the mean that keeps the coin value (harmonic).
-    const Decimal el = _usdt ? (safeQuotient(lCost, l)) : (safeQuotient(l, lCost));
-    const Decimal es = _usdt ? (safeQuotient(shCost, sh)) : (safeQuotient(sh, shCost));
+    const Decimal el = _usdt ? (safeQuotient(h.longCost, l)) : (safeQuotient(l, h.longCost));
+    const Decimal es = _usdt ? (safeQuotient(h.shortCost, sh)) : (safeQuotient(sh, h.shortCost));
     const auto p = crossLiquidation(_usdt, _par, l, el, sh, es, balance, mm);
     return p ? formatPrice(*p, _symbolM.pricePrecision, l > sh) : kNone;
 }
@@ -293,12 +247,14 @@ Decimal FuturesPositionMath::_getMinPositionMargin() const
     const Decimal one(1);
     // Keeps the isolated liquidation price at 0.98 / (1 + f) of the entry for a long and
     // 1.02 / (1 - f) for a short, in either margin kind.
-    const Decimal k = isLong ? (safeQuotient(Decimal::fromUnscaled(98, 2), (one + f))) : (safeQuotient(Decimal::fromUnscaled(102, 2), (one - f)));
     Decimal least;
     if (_usdt) {
+        // The notional's share is divided last, so the one rounded quotient is the whole term's.
         const Decimal v = _e * _s * _par;
-        least = isLong ? mm + v * (one - k) : mm + v * (k - one);
+        least = isLong ? mm + v - safeQuotient(Decimal::fromUnscaled(98, 2) * v, one + f)
+                       : mm - v + safeQuotient(Decimal::fromUnscaled(102, 2) * v, one - f);
     } else {
+        const Decimal k = isLong ? (safeQuotient(Decimal::fromUnscaled(98, 2), (one + f))) : (safeQuotient(Decimal::fromUnscaled(102, 2), (one - f)));
         const Decimal coinValue = safeQuotient((_s * _par), _e);
         least = isLong ? mm + coinValue * ((safeQuotient(one, k)) - one) : mm + coinValue * (one - (safeQuotient(one, k)));
     }

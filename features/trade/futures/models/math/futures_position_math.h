@@ -59,16 +59,19 @@ public:
     Decimal mathIsolatedCanReducedMargins() const;
     Decimal _getMinPositionMargin() const;
 
+    /// The cross maintenance margin and the other contracts' cross profit as a liquidation price
+    /// counts them: this position's own account (ordinary or bonus) only. The sums above take both.
+    Decimal accountMaintain(bool* missing = nullptr) const;
+    Decimal accountProfitOfOthers() const;
+
     const FuturesSymbolModel& symbolM() const { return _symbolM; }
     bool isUsdtMargined() const { return _usdt; }
 
 private:
     const FuturesState& state() const;
     const FuturesRiskIndex& index() const;
-    /// Positions that share this position's cross margin: cross, same account, same margin coin.
-    bool sharesCrossMargin(const FuturesRiskIndex::Position& p) const;
-    /// Cross maintenance margin; missing is set when a counted contract has no brackets.
-    Decimal crossMaintain(bool* missing) const;
+    /// The cross margin this position's contract draws on; ownAccount narrows it to its account.
+    FuturesRiskIndex::Margin margin(bool ownAccount) const;
     Decimal price(const QString& symbol, CoinSelectedPrice kind) const;
 
     KlineMarketType _market;

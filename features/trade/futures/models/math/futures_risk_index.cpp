@@ -50,6 +50,8 @@ void FuturesRiskIndex::sync(const FuturesState& s, quint64 revision)
     _synced = true;
     _prices.clear();
     _memo.clear();
+    _margins.clear();
+    _holdings.clear();
     _profits.assign(_positions.size(), {});
 }
 
@@ -172,4 +174,115 @@ QString FuturesRiskIndex::memo(const QString& key, const std::function<QString()
     QString value = make();
     _memo.insert(key, value);
     return value;
+}
+
+bool FuturesRiskIndex::shares(const Position& p, const Margin& m) const
+{
+    if (!p.cross || (m.account && p.welfare != *m.account))
+        return false;
+    // Coin-margined contracts share a margin only with contracts settled in the same coin.
+    return m.usdt || p.contract->coinUnit == m.coinUnit;
+}
+
+FuturesRiskIndex::MarginSums& FuturesRiskIndex::sums(const Margin& m) const
+{
+    QString key = m.usdt ? QStringLiteral("u|") : QString(QStringLiteral("c:") + m.coinUnit + QLatin1Char('|'));
+    key += !m.account ? QLatin1Char('*') : *m.account ? QLatin1Char('b') : QLatin1Char('o');
+    return _margins[key];
+}
+
+Decimal FuturesRiskIndex::crossMaintain(const Margin& m, bool* missing) const
+{
+    MarginSums& s = sums(m);
+    if (!s.maintain) {
+        Decimal total;
+        for (const Position& p : _positions) {
+            if (!shares(p, m))
+                continue;
+            if (!p.rate) {
+                s.missing = s.missing || p.size.isPositive();
+                continue;
+            }
+            total += p.value * *p.rate;
+        }
+        s.maintain = std::move(total);
+    }
+    if (missing && s.missing)
+        *missing = true;
+    return *s.maintain;
+}
+
+Decimal FuturesRiskIndex::crossProfit(const Margin& m, CoinSelectedPrice kind, const QString* without) const
+{
+    std::optional<ProfitSums>& slot = sums(m).profit[std::size_t(kind)];
+    if (!slot) {
+        ProfitSums s;
+        for (const Position& p : _positions) {
+            if (!p.size.isPositive() || !shares(p, m))
+                continue;
+            const Decimal& u = profit(p, m.usdt, kind);
+            s.total += u;
+            s.bySymbol[p.model->symbol] += u;
+        }
+        for (auto it = s.bySymbol.cbegin(); it != s.bySymbol.cend(); ++it) {
+            const int scale = it->scale();
+            if (scale > s.topScale) {
+                s.secondScale = s.topScale;
+                s.topScale = scale;
+                s.topSymbol = it.key();
+            } else if (scale > s.secondScale) {
+                s.secondScale = scale;
+            }
+        }
+        slot = std::move(s);
+    }
+    if (!without)
+        return slot->total;
+    const auto own = slot->bySymbol.constFind(*without);
+    if (own == slot->bySymbol.cend())
+        return slot->total;
+    // Exact: the difference has no digit past the other symbols' largest scale.
+    const int scale = *without == slot->topSymbol ? slot->secondScale : slot->topScale;
+    return (slot->total - *own).setScale(scale, Decimal::Rounding::Down);
+}
+
+Decimal FuturesRiskIndex::crossMinProfit(const Margin& m) const
+{
+    MarginSums& s = sums(m);
+    if (!s.minProfit) {
+        Decimal total;
+        for (const Position& p : _positions) {
+            if (!p.size.isPositive() || !shares(p, m))
+                continue;
+            total += DecimalEx::min(profit(p, m.usdt, CoinSelectedPrice::MARK), profit(p, m.usdt, CoinSelectedPrice::NEW));
+        }
+        s.minProfit = std::move(total);
+    }
+    return *s.minProfit;
+}
+
+const FuturesRiskIndex::Holding& FuturesRiskIndex::crossHolding(const QString& symbol, bool account, bool usdt) const
+{
+    const QString key = QLatin1String(usdt ? "u" : "c") + QLatin1String(account ? "b" : "o");
+    auto it = _holdings.find(key);
+    if (it == _holdings.end()) {
+        QHash<QString, Holding> bySymbol;
+        for (const Position& p : _positions) {
+            if (!p.cross || p.welfare != account)
+                continue;
+            Holding& h = bySymbol[p.model->symbol];
+            const Decimal cost = usdt ? p.size * p.entry : safeQuotient(p.size, p.entry);
+            if (p.isLong) {
+                h.longSize += p.size;
+                h.longCost += cost;
+            } else {
+                h.shortSize += p.size;
+                h.shortCost += cost;
+            }
+        }
+        it = _holdings.insert(key, std::move(bySymbol));
+    }
+    static const Holding none;
+    const auto h = it->constFind(symbol);
+    return h == it->cend() ? none : *h;
 }

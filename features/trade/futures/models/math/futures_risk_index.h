@@ -56,6 +56,31 @@ public:
     const std::vector<Position>& positions() const { return _positions; }
     /// The position's profit at its symbol's price of kind, by the formula of a math of usdt's kind.
     const Decimal& profit(const Position& p, bool usdt, CoinSelectedPrice kind) const;
+
+    /// The cross positions that share one margin: every one for a USDT-margined math, those
+    /// settled in coinUnit for a coin-margined one; account keeps only the ordinary (false) or
+    /// the bonus (true) ones.
+    struct Margin
+    {
+        bool usdt = false;
+        QString coinUnit;
+        std::optional<bool> account;
+    };
+    bool shares(const Position& p, const Margin& m) const;
+    // The sums over a margin are made once per record, so a list's rows cost one pass, not one each.
+    /// Σ notional × rate; missing is set when a sized position has no brackets.
+    Decimal crossMaintain(const Margin& m, bool* missing) const;
+    /// Σ profit at kind over the sized positions, those of symbol `without` left out when given.
+    Decimal crossProfit(const Margin& m, CoinSelectedPrice kind, const QString* without = nullptr) const;
+    /// Σ of each sized position's smaller profit at the mark and at the latest price.
+    Decimal crossMinProfit(const Margin& m) const;
+    struct Holding
+    {
+        Decimal longSize, shortSize, longCost, shortCost;
+    };
+    /// Sizes and costs (size × entry, or size ÷ entry for a coin-margined math) per side of the
+    /// cross positions of symbol (exact) in one account.
+    const Holding& crossHolding(const QString& symbol, bool account, bool usdt) const;
     /// A figure of the current record under key, made once per record.
     QString memo(const QString& key, const std::function<QString()>& make) const;
 
@@ -88,4 +113,24 @@ private:
     /// Per position: profit at each price kind in a coin-margined (even) or USDT-margined (odd) math.
     mutable std::vector<std::array<std::optional<Decimal>, 6>> _profits;
     mutable QHash<QString, QString> _memo;
+
+    struct ProfitSums
+    {
+        Decimal total;
+        QHash<QString, Decimal> bySymbol;
+        // The two largest scales of the symbols' sums: a total less one symbol keeps the scale
+        // the sum of the others would have.
+        QString topSymbol;
+        int topScale = 0, secondScale = 0;
+    };
+    struct MarginSums
+    {
+        std::optional<Decimal> maintain;
+        bool missing = false;
+        std::array<std::optional<ProfitSums>, 3> profit;
+        std::optional<Decimal> minProfit;
+    };
+    MarginSums& sums(const Margin& m) const;
+    mutable QHash<QString, MarginSums> _margins;
+    mutable QHash<QString, QHash<QString, Holding>> _holdings;
 };
