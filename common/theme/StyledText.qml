@@ -15,4 +15,7 @@ Text {
                : root.weight === "bold" ? Font.Bold : Font.Normal
     font.pointSize: ScreenUtil.pxFont(Math.max(1, root.pixelSize))
     font.letterSpacing: 0
+    // Outside strings (names, messages, descriptions) are never markup: a text that means markup sets
+    // textFormat and shows SafeMarkup.styled(...) of it.
+    textFormat: Text.PlainText
 }

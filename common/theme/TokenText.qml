@@ -11,4 +11,5 @@ Text {
 
     font: root.textStyle.font
     color: root.textStyle.color
+    textFormat: Text.PlainText
 }

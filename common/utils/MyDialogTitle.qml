@@ -52,6 +52,7 @@ Item {
             objectName: "myDialogTitleText"
             anchors.verticalCenter: parent.verticalCenter
             width: row.width - x - (closeIcon.visible ? closeIcon.width : 0)
+            textFormat: Text.PlainText
             text: header.title
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(header.titleSize)

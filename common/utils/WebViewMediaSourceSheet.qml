@@ -31,6 +31,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignLeft
+            textFormat: Text.PlainText
             text: row.title
             font.pixelSize: 14
         }

@@ -8,4 +8,5 @@ Text {
     fontSizeMode: Text.HorizontalFit
     minimumPointSize: ScreenUtil.spFont(12)
     elide: Text.ElideNone
+    textFormat: Text.PlainText
 }

@@ -63,6 +63,7 @@ Row {
             id: cancelLabel
             x: ScreenUtil.w(16)
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: root.cancelText
             color: AppTheme.colors.textSecondary
             font.family: AppTheme.fontFamily

@@ -108,6 +108,7 @@ Item {
                         objectName: "userIntroTitle"
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
                         text: layer.params.title !== undefined ? layer.params.title : ""
                         font.pointSize: ScreenUtil.spFont(16)
                         font.weight: Font.Medium
@@ -117,6 +118,7 @@ Item {
                         objectName: "userIntroText"
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
                         text: layer.params.text !== undefined ? layer.params.text : ""
                         font.pointSize: ScreenUtil.spFont(14)
                         color: AppTheme.colors.textSecondary
@@ -129,6 +131,7 @@ Item {
                             spacing: 12
                             Text {
                                 objectName: "userIntroCounter"
+                                textFormat: Text.PlainText
                                 text: layer.params.counter !== undefined ? layer.params.counter : ""
                                 font.pointSize: ScreenUtil.spFont(14)
                                 color: AppTheme.colors.textSecondary
@@ -152,6 +155,7 @@ Item {
                                 id: nextText
                                 objectName: "userIntroNextText"
                                 anchors.centerIn: parent
+                                textFormat: Text.PlainText
                                 text: parent.last ? Lt.text("intro_done") : Lt.text("intro_next")
                                 font.pointSize: ScreenUtil.spFont(14)
                                 font.weight: Font.Medium

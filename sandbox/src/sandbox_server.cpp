@@ -437,6 +437,7 @@ void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket
     rec.type = SandboxRecord::Type::Http;
     rec.method = req.method;
     rec.path = req.path;
+    rec.encodedPath = httpRequest.url().path(QUrl::FullyEncoded);
     rec.query = req.query;
     rec.headers = req.headers;
     rec.body = req.body;

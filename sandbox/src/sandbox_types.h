@@ -108,6 +108,7 @@ struct SandboxRecord
     Type type = Type::Http;
     QByteArray method;      ///< HTTP only
     QString path;           ///< request path, or the socket's endpoint path
+    QString encodedPath;    ///< HTTP only: the path as it came on the wire ("%2F" stays encoded)
     QUrlQuery query;
     SandboxHeaders headers; ///< HTTP headers, or the socket's handshake headers
     QByteArray body;        ///< HTTP body or frame payload

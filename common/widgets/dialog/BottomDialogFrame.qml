@@ -88,6 +88,7 @@ Rectangle {
                 visible: root.titleWidget.toString().length === 0
                 x: ScreenUtil.w(16)
                 width: parent.width - x - ScreenUtil.w(16)
+                textFormat: Text.PlainText
                 text: root.title
                 elide: Text.ElideRight
                 maximumLineCount: 1

@@ -80,6 +80,7 @@ Rectangle {
                 objectName: "okDialogTitle"
                 visible: !root.hasTipImg && !titleLoader.active
                 width: parent.width
+                textFormat: Text.PlainText
                 text: root.title
                 wrapMode: Text.Wrap
                 color: AppTheme.colors.textPrimary
@@ -112,6 +113,7 @@ Rectangle {
                     objectName: "okDialogTipTitle"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
                     text: root.title
                     wrapMode: Text.Wrap
                     color: AppTheme.colors.textPrimary
@@ -144,6 +146,7 @@ Rectangle {
                 objectName: "okDialogContent"
                 visible: !bodyLoader.active
                 width: body.width
+                textFormat: Text.PlainText
                 text: root.content
                 wrapMode: Text.Wrap
                 horizontalAlignment: root.contentTextAlign

@@ -35,7 +35,7 @@ Column {
         wrapMode: Text.Wrap
         textFormat: Text.StyledText
         token: "bold14textPrimary"
-        text: root.styledMessage
+        text: SafeMarkup.styled(root.styledMessage)
     }
     Item { width: 1; height: ScreenUtil.h(24) }
     XTextButton {

@@ -32,7 +32,7 @@ Text {
             const t = root.escapeHtml(spans[i].text)
             out += spans[i].highlighted ? "<a href=\"keyword\"><b>" + t + "</b></a>" : t
         }
-        return out
+        return SafeMarkup.styled(out)
     }
     onLinkActivated: root.tapped()
 

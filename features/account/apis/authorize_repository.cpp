@@ -1,6 +1,7 @@
 #include "features/account/apis/authorize_repository.h"
 
 #include "common/log/logger.h"
+#include "common/network/url_path.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 
@@ -89,9 +90,12 @@ QCoro::Task<std::optional<QString>> AuthorizeRepository::captchaValidate(QVarian
 
 QCoro::Task<std::optional<AuthorizeToken>> AuthorizeRepository::loginBy2Fa(QString faResultId)
 {
+    const auto id = url_path::segment(faResultId);
+    if (!id)
+        co_return std::nullopt;
     ApiClient::GetOptions o;
     o.isShowLoading = false;
-    const QString path = QStringLiteral("/v1/uaa/authorize/loginBy2Fa/") + faResultId;
+    const QString path = QStringLiteral("/v1/uaa/authorize/loginBy2Fa/") + *id;
     const auto data = co_await ApiClient::instance().get(path, std::move(o));
     co_return tokenOf(data);
 }

@@ -1,6 +1,7 @@
 #include "features/account/apis/user_repository.h"
 #include "common/network/interceptors/common_interceptor.h"
 
+#include "common/network/url_path.h"
 #include "features/account/controller/account_flow.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
@@ -83,9 +84,13 @@ QCoro::Task<std::optional<IpInterceptResp>> UserRepository::checkCountryIp(QStri
 
 QCoro::Task<int> UserRepository::checkReferralCode(QString code)
 {
+    // "", "." and ".." cannot be a code; they would name another path.
+    const auto segment = url_path::segment(code);
+    if (!segment)
+        co_return 0;
     ApiClient::GetOptions o;
     o.isShowLoading = false;
-    const QString path = QStringLiteral("/v1/user/checkRecommendCode/") + code;
+    const QString path = QStringLiteral("/v1/user/checkRecommendCode/") + *segment;
     const auto data = co_await ApiClient::instance().get(path, std::move(o));
     if (!data)
         co_return -1;

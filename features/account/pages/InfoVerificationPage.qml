@@ -213,6 +213,7 @@ BasePage {
                         font.family: AppTheme.fontFamily
                         font.pointSize: ScreenUtil.spFont(14)
                         color: AppTheme.colors.textPrimary
+                        textFormat: TextEdit.PlainText
                         text: page.ctl ? page.ctl.applyReason : ""
                         onTextChanged: {
                             if (reason.text.length > 200) {

@@ -41,8 +41,8 @@ BasePage {
                 font.pointSize: ScreenUtil.spFont(12)
                 color: "#808080"
                 linkColor: AppTheme.colors.themeNormal
-                text: Lt.text("bind_2fa_for_account_security") + " <a href=\"instructions\">"
-                      + Lt.text("how_to_complete_2fa_binding") + "</a>"
+                text: SafeMarkup.styled(Lt.text("bind_2fa_for_account_security") + " <a href=\"instructions\">"
+                      + Lt.text("how_to_complete_2fa_binding") + "</a>")
                 onLinkActivated: root.ctl.openTwoFaInstructions()
             }
         }

@@ -30,6 +30,7 @@ BasePage {
                 spacing: 6
                 Text {
                     objectName: "aiCapitalFlowDetailAmount"
+                    textFormat: Text.PlainText
                     text: root.ctrl ? root.ctrl.amountText : ""
                     color: !root.ctrl ? AppTheme.colors.textPrimary
                          : root.ctrl.colorRole === "positive" ? AppTheme.colors.positive

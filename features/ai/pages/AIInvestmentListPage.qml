@@ -48,6 +48,7 @@ BasePage {
                 Text {
                     id: label
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: modelData
                     color: index === root.tab ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(14)

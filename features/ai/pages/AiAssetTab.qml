@@ -186,6 +186,7 @@ VisibilityDetector {
                                 width: parent.width - ScreenUtil.w(8)
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
+                                textFormat: Text.PlainText
                                 text: modelData.label
                                 color: index === 0 ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary
                                 font.pointSize: ScreenUtil.spFont(13)

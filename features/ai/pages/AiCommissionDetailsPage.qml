@@ -79,9 +79,9 @@ BasePage {
                                 width: parent.width
                                 size: 12
                                 textFormat: Text.StyledText
-                                text: Lt.text("ai_bot_yield_increase") + " <font color=\"" + AppTheme.colors.paletteTeal + "\">"
+                                text: SafeMarkup.styled(Lt.text("ai_bot_yield_increase") + " <font color=\"" + AppTheme.colors.paletteTeal + "\">"
                                       + (root.v.upgradeIncrease || "") + "</font> " + Lt.text("ai_bot_annual_yield_high")
-                                      + " <font color=\"" + AppTheme.colors.paletteTeal + "\">" + (root.v.upgradeTargetRate || "") + "</font>"
+                                      + " <font color=\"" + AppTheme.colors.paletteTeal + "\">" + (root.v.upgradeTargetRate || "") + "</font>")
                             }
                         }
                         ExImage { id: art; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; name: "ai_chatu_zichan" }

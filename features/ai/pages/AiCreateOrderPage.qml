@@ -225,6 +225,7 @@ BasePage {
                                         Text {
                                             visible: amountInput.text.length === 0
                                             anchors.verticalCenter: parent.verticalCenter
+                                            textFormat: Text.PlainText
                                             text: root.ctrl.amountHint
                                             color: AppTheme.colors.textTertiary
                                             font.family: AppTheme.fontFamily

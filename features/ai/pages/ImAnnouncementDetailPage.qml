@@ -70,7 +70,7 @@ BasePage {
                 selectByMouse: true
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.RichText
-                text: detail.richText
+                text: SafeMarkup.withWebLinks(detail.richText)
                 font.family: AppTheme.fontFamily
                 font.pointSize: ScreenUtil.spFont(14)
                 color: AppTheme.colors.textPrimary

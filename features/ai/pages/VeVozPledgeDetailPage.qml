@@ -43,6 +43,7 @@ BasePage {
                     Text {
                         id: label
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: modelData
                         color: index === root.tab ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(14)

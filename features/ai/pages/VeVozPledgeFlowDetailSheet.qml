@@ -20,6 +20,7 @@ Rectangle {
                 required property int index
                 width: cells.width / 3
                 horizontalAlignment: index === 0 ? Text.AlignLeft : index === 1 ? Text.AlignHCenter : Text.AlignRight
+                textFormat: Text.PlainText
                 text: cells.texts[index]
                 color: index === 0 && !cells.bold ? AppTheme.colors.textSecondary : AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(11)
@@ -61,6 +62,7 @@ Rectangle {
                 Text {
                     id: title
                     width: parent.width * 0.6
+                    textFormat: Text.PlainText
                     text: root.record.title || ""
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(16)
@@ -72,6 +74,7 @@ Rectangle {
                     spacing: 4
                     Text {
                         objectName: "flowDetailAmount"
+                        textFormat: Text.PlainText
                         text: (root.record.sign || "") + (root.record.amount || "")
                         color: root.record.positive ? AppTheme.colors.positive : AppTheme.colors.negative
                         font.pointSize: ScreenUtil.spFont(16)
@@ -83,10 +86,11 @@ Rectangle {
             Item {
                 width: parent.width
                 height: time.implicitHeight
-                Text { id: time; text: root.record.time || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { id: time; textFormat: Text.PlainText; text: root.record.time || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                 Text {
                     objectName: "flowDetailResult"
                     anchors.right: parent.right
+                    textFormat: Text.PlainText
                     text: root.record.result || ""
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -105,6 +109,7 @@ Rectangle {
                     Text {
                         id: label
                         width: parent.width * 0.45
+                        textFormat: Text.PlainText
                         text: row.modelData.label
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(13)
@@ -118,6 +123,7 @@ Rectangle {
                         Text {
                             width: parent.width
                             horizontalAlignment: Text.AlignRight
+                            textFormat: Text.PlainText
                             text: row.modelData.value
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(13)
@@ -127,6 +133,7 @@ Rectangle {
                             objectName: "flowFeeToggle"
                             visible: row.modelData.toggle === true
                             anchors.right: parent.right
+                            textFormat: Text.PlainText
                             text: (root.expanded ? Lt.text("ai_stake_text_051") + " \u25B4" : Lt.text("ai_stake_text_035") + " \u25BE")
                             color: AppTheme.colors.brand
                             font.pointSize: ScreenUtil.spFont(12)
@@ -161,7 +168,7 @@ Rectangle {
                         width: parent.width
                         height: 18
                         Text { text: Lt.text("ai_stake_text_034"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                        Text { anchors.right: parent.right; text: root.record.hourlyRate || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { anchors.right: parent.right; textFormat: Text.PlainText; text: root.record.hourlyRate || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
                     }
                     Item {
                         width: parent.width
@@ -169,6 +176,7 @@ Rectangle {
                         Text { text: Lt.text("ai_stake_text_047"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Bold }
                         Text {
                             anchors.right: parent.right
+                            textFormat: Text.PlainText
                             text: (root.record.amount || "") + " USDT"
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(12)

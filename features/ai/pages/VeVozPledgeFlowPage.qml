@@ -17,6 +17,7 @@ Item {
         spacing: 6
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: button.label
             color: button.isSet ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)
@@ -95,6 +96,7 @@ Item {
                         Text {
                             id: title
                             width: parent.width * 0.6
+                            textFormat: Text.PlainText
                             text: card.modelData.title
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(14)
@@ -106,6 +108,7 @@ Item {
                             spacing: 4
                             Text {
                                 objectName: "flowAmount_" + card.index
+                                textFormat: Text.PlainText
                                 text: card.modelData.sign + card.modelData.amount
                                 color: card.modelData.positive ? AppTheme.colors.positive : AppTheme.colors.negative
                                 font.pointSize: ScreenUtil.spFont(14)
@@ -117,10 +120,11 @@ Item {
                     Item {
                         width: parent.width
                         height: time.implicitHeight
-                        Text { id: time; text: card.modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { id: time; textFormat: Text.PlainText; text: card.modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                         Text {
                             objectName: "flowStatus_" + card.index
                             anchors.right: parent.right
+                            textFormat: Text.PlainText
                             text: card.modelData.status
                             color: AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(12)

@@ -68,8 +68,8 @@ BasePage {
             anchors.centerIn: parent
             width: parent.width - 16
             spacing: 2
-            Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: valueCard.first; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.DemiBold; wrapMode: Text.Wrap }
-            Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: valueCard.second; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10); wrapMode: Text.Wrap }
+            Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText; text: valueCard.first; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.DemiBold; wrapMode: Text.Wrap }
+            Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText; text: valueCard.second; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10); wrapMode: Text.Wrap }
         }
     }
     component CardPair: Row {
@@ -103,7 +103,7 @@ BasePage {
                     color: AppTheme.colors.brandBg
                     border.width: 1
                     border.color: AppTheme.colors.brand
-                    Text { anchors.centerIn: parent; text: index + 1; color: AppTheme.colors.brand; font.pointSize: ScreenUtil.spFont(10) }
+                    Text { anchors.centerIn: parent; textFormat: Text.PlainText; text: index + 1; color: AppTheme.colors.brand; font.pointSize: ScreenUtil.spFont(10) }
                 }
                 Rectangle {
                     visible: !parent.last
@@ -118,8 +118,8 @@ BasePage {
                     x: 32
                     width: parent.width - 32
                     spacing: 8
-                    Text { width: parent.width; text: Lt.text(modelData[0]); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.DemiBold; wrapMode: Text.Wrap }
-                    Text { width: parent.width; text: Lt.text(modelData[1]); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10); wrapMode: Text.Wrap }
+                    Text { width: parent.width; textFormat: Text.PlainText; text: Lt.text(modelData[0]); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.DemiBold; wrapMode: Text.Wrap }
+                    Text { width: parent.width; textFormat: Text.PlainText; text: Lt.text(modelData[1]); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10); wrapMode: Text.Wrap }
                 }
             }
         }
@@ -142,6 +142,7 @@ BasePage {
                 Text {
                     id: tabLabel
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: modelData
                     color: index === root.currentTab ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(14)
@@ -213,8 +214,8 @@ BasePage {
                         Column {
                             width: parent.width - 52
                             spacing: 8
-                            Text { width: parent.width; text: Lt.text(modelData[1]); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.DemiBold; wrapMode: Text.Wrap }
-                            Text { width: parent.width; text: Lt.text(modelData[2]); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10); wrapMode: Text.Wrap }
+                            Text { width: parent.width; textFormat: Text.PlainText; text: Lt.text(modelData[1]); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.DemiBold; wrapMode: Text.Wrap }
+                            Text { width: parent.width; textFormat: Text.PlainText; text: Lt.text(modelData[2]); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10); wrapMode: Text.Wrap }
                         }
                     }
                 }
@@ -274,7 +275,7 @@ BasePage {
                         required property int index
                         width: parent.width
                         spacing: 4
-                        Text { text: modelData[0]; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+                        Text { textFormat: Text.PlainText; text: modelData[0]; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
                         ValueCard { width: parent.width; first: modelData[1]; second: Lt.text("ai_text_total_assets") + modelData[4] }
                         ThemedImage { anchors.horizontalCenter: parent.horizontalCenter; width: ScreenUtil.screenWidth / 2; height: 24; source: "assets/image/svg/vevoz_stake_arrow_2.svg" }
                         CardPair { leftTexts: [modelData[2], Lt.text("ai_stake_text_151")]; rightTexts: [modelData[3], Lt.text("ai_stake_text_150")] }

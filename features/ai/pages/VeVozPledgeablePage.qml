@@ -59,8 +59,8 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignRight
                 textFormat: Text.StyledText
-                text: root.ctrl ? Lt.text("ai_stake_text_032") + "<b>" + root.ctrl.totalPledgeableText + "</b> USDT<br>"
-                                  + Lt.message("ai_stake_text_154", [root.ctrl.totalsCount]) : ""
+                text: SafeMarkup.styled(root.ctrl ? Lt.text("ai_stake_text_032") + "<b>" + root.ctrl.totalPledgeableText + "</b> USDT<br>"
+                                  + Lt.message("ai_stake_text_154", [root.ctrl.totalsCount]) : "")
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)
             }

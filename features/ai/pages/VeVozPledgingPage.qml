@@ -45,8 +45,8 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignRight
                 textFormat: Text.StyledText
-                text: root.ctrl ? Lt.text("ai_stake_text_033") + "<b>" + root.ctrl.usedPledgeAssetText + "</b> USDT<br>"
-                                  + Lt.message("ai_stake_text_158", [root.ctrl.currentUnfilteredTotalCount]) : ""
+                text: SafeMarkup.styled(root.ctrl ? Lt.text("ai_stake_text_033") + "<b>" + root.ctrl.usedPledgeAssetText + "</b> USDT<br>"
+                                  + Lt.message("ai_stake_text_158", [root.ctrl.currentUnfilteredTotalCount]) : "")
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)
             }

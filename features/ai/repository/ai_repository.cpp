@@ -3,6 +3,7 @@
 #include "features/ai/models/ai_product_models.h"
 
 #include "common/network/api_client.h"
+#include "common/network/url_path.h"
 #include "common/service/user_service.h"
 #include "l10n/localization_host.h"
 #include "platform/core/clock.h"
@@ -94,8 +95,11 @@ QCoro::Task<std::optional<QList<AiProductItemEntity>>> AiRepository::getAiProduc
 
 QCoro::Task<std::optional<ProductListItems>> AiRepository::productDetail(QString productId)
 {
+    const auto id = url_path::segment(productId);
+    if (!id)
+        co_return std::nullopt;
     QString path = productDetailTemplate;
-    path.replace(QLatin1String("%1$s"), productId);
+    path.replace(QLatin1String("%1$s"), *id);
     co_return recordOf<ProductListItems>(co_await get(path, true));
 }
 
@@ -219,9 +223,12 @@ QCoro::Task<std::optional<AiBillsEntity>> AiRepository::cancelrenewal(QString or
 
 QCoro::Task<bool> AiRepository::reorder(QString orderId)
 {
+    const auto id = url_path::segment(orderId);
+    if (!id)
+        co_return false;
     ApiClient::PutOptions o;
     o.isShowLoading = false;
-    const Data data = co_await ApiClient::instance().put(reorderPath + u'/' + orderId, std::move(o));
+    const Data data = co_await ApiClient::instance().put(reorderPath + u'/' + *id, std::move(o));
     co_return data.has_value();
 }
 

@@ -27,6 +27,7 @@ Rectangle {
                 Text {
                     id: label
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: modelData
                     color: index === root.current ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(14)

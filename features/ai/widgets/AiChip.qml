@@ -16,6 +16,7 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: parent.text
         color: parent.accent || parent.filled ? AppTheme.colors.paletteTeal : AppTheme.colors.textSecondary
         font.family: AppTheme.fontFamily

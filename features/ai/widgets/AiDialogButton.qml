@@ -11,6 +11,7 @@ XTextButton {
     height: ScreenUtil.w(44)
     backgroundColor: root.accent ? AppTheme.colors.paletteTeal : AppTheme.colors.bg3
     Text {
+        textFormat: Text.PlainText
         text: root.text
         color: root.accent ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary
         font.family: AppTheme.fontFamily

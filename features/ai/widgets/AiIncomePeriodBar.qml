@@ -51,6 +51,7 @@ Flickable {
                 Text {
                     id: label
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: chip.modelData.value < 0
                           ? (root.ctrl && root.ctrl.customDateText.length > 0 ? root.ctrl.customDateText : Lt.text("my_team_custom_date"))
                           : chip.modelData.text

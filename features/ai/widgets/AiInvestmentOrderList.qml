@@ -67,7 +67,7 @@ BasePage {
                     height: badge.implicitHeight + ScreenUtil.w(4)
                     radius: 6
                     color: AppTheme.colors.paletteTeal
-                    Text { id: badge; anchors.centerIn: parent; text: card.modelData.badge; color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(10) }
+                    Text { id: badge; anchors.centerIn: parent; textFormat: Text.PlainText; text: card.modelData.badge; color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(10) }
                 }
                 Column {
                     id: rows

@@ -15,5 +15,6 @@ Text {
     font.family: AppTheme.fontFamily
     font.weight: bold ? Font.DemiBold : Font.Normal
     font.pointSize: ScreenUtil.spFont(size)
+    textFormat: Text.PlainText
     wrapMode: Text.Wrap
 }

@@ -45,6 +45,7 @@ Rectangle {
             objectName: "aiSheetTitle"
             x: ScreenUtil.w(16)
             width: parent.width - ScreenUtil.w(32)
+            textFormat: Text.PlainText
             text: root.title
             color: AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily

@@ -80,6 +80,7 @@ Column {
                             height: track.height
                             Text {
                                 anchors.centerIn: parent
+                                textFormat: Text.PlainText
                                 text: modelData + "h"
                                 font.family: AppTheme.fontFamily
                                 font.pointSize: ScreenUtil.spFont(12)

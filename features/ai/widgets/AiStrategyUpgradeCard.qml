@@ -22,7 +22,7 @@ Rectangle {
             size: 14
             bold: true
             textFormat: Text.StyledText
-            text: Lt.text("ai_bot_strategy_upgrade_expected") + " <font color=\"" + AppTheme.colors.paletteTeal + "\">182.5%</font>"
+            text: SafeMarkup.styled(Lt.text("ai_bot_strategy_upgrade_expected") + " <font color=\"" + AppTheme.colors.paletteTeal + "\">182.5%</font>")
         }
         Row {
             objectName: "aiAssetUpgradeLink"

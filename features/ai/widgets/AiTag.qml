@@ -13,6 +13,7 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: parent.text
         color: parent.tint
         font.family: AppTheme.fontFamily

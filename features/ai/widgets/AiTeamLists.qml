@@ -45,6 +45,7 @@ Column {
                     required property int index
                     readonly property bool selected: (tab.index === 1) === root.orders
                     objectName: "aiTeamTab" + tab.index
+                    textFormat: Text.PlainText
                     text: tab.modelData
                     color: tab.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     font.family: AppTheme.fontFamily

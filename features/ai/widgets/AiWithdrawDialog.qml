@@ -148,6 +148,7 @@ BasePage {
                             Text {
                                 x: 16
                                 anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
                                 text: modelData.amount
                                 color: parent.tone
                                 font.strikeout: modelData.state === "past"
@@ -156,6 +157,7 @@ BasePage {
                             Text {
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
                                 text: modelData.rate
                                 color: parent.tone
                                 font.strikeout: modelData.state === "past"

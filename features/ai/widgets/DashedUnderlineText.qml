@@ -22,6 +22,7 @@ Item {
     Text {
         id: label
         width: Math.min(implicitWidth, root.width > 0 ? root.width : implicitWidth)
+        textFormat: Text.PlainText
         text: root.text
         elide: Text.ElideRight
         color: root.color

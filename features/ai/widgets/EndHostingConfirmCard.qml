@@ -34,10 +34,10 @@ Rectangle {
             objectName: "endHostingMessage"
             width: parent.width
             textFormat: Text.StyledText
-            text: root.texts.days
+            text: SafeMarkup.styled(root.texts.days
                   ? root.texts.message + "<font color=\"" + AppTheme.colors.paletteTeal + "\">" + root.texts.days + "</font>"
                     + root.texts.messageAfter + " " + root.texts.question
-                  : (root.texts.message || "")
+                  : (root.texts.message || ""))
         }
         AiLabelText {
             objectName: "endHostingCurrent"

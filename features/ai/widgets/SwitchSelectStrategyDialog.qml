@@ -23,6 +23,7 @@ AiSheetFrame {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: ScreenUtil.w(4)
                 Text {
+                    textFormat: Text.PlainText
                     text: modelData.name
                     color: modelData.selectable ? AppTheme.colors.textPrimary : AppTheme.colors.btnNormalTextDisabled
                     font.family: AppTheme.fontFamily
@@ -30,6 +31,7 @@ AiSheetFrame {
                     font.pointSize: ScreenUtil.spFont(14)
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: modelData.rateText
                     color: modelData.selectable ? AppTheme.colors.paletteTeal : AppTheme.colors.btnNormalTextDisabled
                     font.family: AppTheme.fontFamily

@@ -41,6 +41,7 @@ Column {
                 Text {
                     visible: input.text.length === 0
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: root.hint
                     color: AppTheme.colors.textTertiary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -76,7 +77,7 @@ Column {
             x: 8
             y: 8
             width: parent.width - 16
-            text: root.summary
+            text: SafeMarkup.styled(root.summary)
             textFormat: Text.StyledText
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)

@@ -21,6 +21,7 @@ Item {
         spacing: 6
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: button.label
             color: button.isSet ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)

@@ -28,6 +28,7 @@ Row {
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: root.label
         color: AppTheme.colors.textPrimary
         font.pointSize: ScreenUtil.spFont(13)

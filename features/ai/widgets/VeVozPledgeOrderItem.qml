@@ -33,8 +33,8 @@ Item {
         property color valueColor: AppTheme.colors.textPrimary
         width: parent ? parent.width : 0
         height: Math.max(infoLabel.implicitHeight, infoValue.implicitHeight)
-        Text { id: infoLabel; text: infoRow.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); width: infoRow.width * 0.55; wrapMode: Text.Wrap }
-        Text { id: infoValue; anchors.right: parent.right; text: infoRow.value; color: infoRow.valueColor; font.pointSize: ScreenUtil.spFont(12); horizontalAlignment: Text.AlignRight }
+        Text { id: infoLabel; textFormat: Text.PlainText; text: infoRow.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); width: infoRow.width * 0.55; wrapMode: Text.Wrap }
+        Text { id: infoValue; anchors.right: parent.right; textFormat: Text.PlainText; text: infoRow.value; color: infoRow.valueColor; font.pointSize: ScreenUtil.spFont(12); horizontalAlignment: Text.AlignRight }
     }
 
     width: parent ? parent.width : 343
@@ -96,6 +96,7 @@ Item {
                     Text {
                         objectName: "pledgeOrderTitle"
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: String(root.hasSummary && root.orderSummary.productName ? root.orderSummary.productName : root.fallbackTitle).toUpperCase()
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
@@ -115,6 +116,7 @@ Item {
                         Text {
                             id: tag
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: root.hasSummary ? (root.orderSummary.overPeriod || 0) + "/" + (root.orderSummary.hostingPeriod || 0) : ""
                             color: AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(10)
@@ -125,6 +127,7 @@ Item {
                     objectName: "pledgeOrderQuantity"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: (root.hasSummary ? root.two(root.orderSummary.quantity) : "--") + " USDQ"
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)

@@ -1,6 +1,7 @@
 #include "features/asset/apis/withdraw_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/network/url_path.h"
 #include "features/asset/fund_records/fund_history_records.h"
 #include "l10n/lt_runtime.h"
 
@@ -89,12 +90,6 @@ WithdrawResult WithdrawResult::fromVariant(const QVariant& value)
 
 namespace {
 
-QString segment(const QString& id)
-{
-    // One path segment; anything that would change the path is sent encoded.
-    return QString::fromUtf8(QUrl::toPercentEncoding(id));
-}
-
 ApiClient::ErrorCallback silent()
 {
     return [](const ApiException&) { return true; };
@@ -135,10 +130,13 @@ QCoro::Task<WithdrawSend> WithdrawRepository::send(WithdrawRequest request)
 
 QCoro::Task<bool> WithdrawRepository::cancelWithdraw(QString orderId)
 {
+    const auto id = url_path::segment(orderId);
+    if (!id)
+        co_return false;
     ApiClient::DeleteOptions options;
     options.isShowLoading = true;
     options.data = QByteArray("{}"); // read-once, as the address delete
-    const auto data = co_await ApiClient::instance().delete_(cancelPath + QLatin1Char('/') + segment(orderId), std::move(options));
+    const auto data = co_await ApiClient::instance().delete_(cancelPath + QLatin1Char('/') + *id, std::move(options));
     co_return data.has_value();
 }
 
@@ -182,18 +180,24 @@ QCoro::Task<std::optional<WithdrawAddressLists>> WithdrawRepository::getWithdraw
 
 QCoro::Task<bool> WithdrawRepository::updateWithdrawAddressName(QString id, QString name)
 {
+    const auto segment = url_path::segment(id);
+    if (!segment)
+        co_return false;
     ApiClient::PutOptions o;
     o.isShowLoading = true;
     OrderedJson body = OrderedJson::object();
     body["name"] = name.toStdString();
     o.data = jsonBytes(body);
-    const auto data = co_await ApiClient::instance().put(addressPath + QLatin1Char('/') + segment(id), std::move(o));
+    const auto data = co_await ApiClient::instance().put(addressPath + QLatin1Char('/') + *segment, std::move(o));
     co_return data.has_value();
 }
 
 QString WithdrawRepository::deletePath(const QString& id, const QString& faResultId)
 {
-    QString path = addressPath + QLatin1Char('/') + segment(id);
+    const auto segment = url_path::segment(id);
+    if (!segment)
+        return {};
+    QString path = addressPath + QLatin1Char('/') + *segment;
     if (!faResultId.isEmpty())
         path += QStringLiteral("?faResultId=") + QString::fromUtf8(QUrl::toPercentEncoding(faResultId));
     return path;
@@ -201,12 +205,15 @@ QString WithdrawRepository::deletePath(const QString& id, const QString& faResul
 
 QCoro::Task<bool> WithdrawRepository::deleteWithdrawAddress(QString id, QString faResultId)
 {
+    const QString path = deletePath(id, faResultId);
+    if (path.isEmpty())
+        co_return false;
     ApiClient::DeleteOptions o;
     o.isShowLoading = true;
     // A body makes the request read-once: the network layer may resend a body-less DELETE by itself
     // when a connection drops after it left.
     o.data = QByteArray("{}");
-    const auto data = co_await ApiClient::instance().delete_(deletePath(id, faResultId), std::move(o));
+    const auto data = co_await ApiClient::instance().delete_(path, std::move(o));
     co_return data.has_value();
 }
 

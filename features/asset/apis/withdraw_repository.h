@@ -92,6 +92,7 @@ public:
 
     /// The form body of the address match, each value encoded for its content type.
     static QByteArray matchFormBody(qint64 currencyId, const QString& address);
-    /// The delete path with the result id as its query (none when empty).
+    /// The delete path with the result id as its query (none when empty); empty for an id that cannot be a
+    /// path segment ("", ".", "..").
     static QString deletePath(const QString& id, const QString& faResultId);
 };

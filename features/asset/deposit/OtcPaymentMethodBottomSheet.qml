@@ -70,6 +70,7 @@ Rectangle {
             spacing: 4
             Text {
                 width: parent.width
+                textFormat: Text.PlainText
                 text: method.title
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(15)
@@ -78,6 +79,7 @@ Rectangle {
             }
             Text {
                 width: parent.width
+                textFormat: Text.PlainText
                 text: method.description
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)

@@ -53,6 +53,7 @@ BasePage {
             Text {
                 width: parent.width
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: card.title
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(15)
@@ -61,6 +62,7 @@ BasePage {
             Text {
                 width: parent.width
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: card.description
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)

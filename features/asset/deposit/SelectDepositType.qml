@@ -58,6 +58,7 @@ BasePage {
                     width: parent.width - 32
                     spacing: 6
                     Text {
+                        textFormat: Text.PlainText
                         text: Lt.text(modelData[0])
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(15)
@@ -66,6 +67,7 @@ BasePage {
                     Text {
                         width: parent ? parent.width : 0
                         wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
                         text: Lt.text(modelData[1])
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(12)

@@ -148,6 +148,7 @@ VisibilityDetector {
                             Text {
                                 x: 16
                                 anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
                                 text: modelData.label
                                 color: AppTheme.colors.textPrimary
                                 font.pointSize: ScreenUtil.spFont(15)
@@ -161,6 +162,7 @@ VisibilityDetector {
                                     objectName: "overviewRowAmount_" + modelData.name
                                     width: parent.width
                                     horizontalAlignment: Text.AlignRight
+                                    textFormat: Text.PlainText
                                     text: root.hidden ? "****" : modelData.amount
                                     color: AppTheme.colors.textPrimary
                                     font.pointSize: ScreenUtil.spFont(15)

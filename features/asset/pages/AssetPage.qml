@@ -82,6 +82,7 @@ Rectangle {
                         objectName: "assetTabLabel" + index
                         height: 40
                         verticalAlignment: Text.AlignVCenter
+                        textFormat: Text.PlainText
                         text: modelData
                         color: pages.currentIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                         font.pointSize: ScreenUtil.spFont(16)

@@ -57,6 +57,7 @@ BasePage {
                     Text {
                         id: label
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: modelData
                         color: index === page.currentIndex ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                         font.pointSize: ScreenUtil.spFont(14)

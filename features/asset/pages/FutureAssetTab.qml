@@ -25,6 +25,7 @@ LifecycleWrapper {
         spacing: 4
         Text {
             anchors.right: fig.alignRight ? parent.right : undefined
+            textFormat: Text.PlainText
             text: Lt.text(fig.labelKey)
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)
@@ -71,6 +72,7 @@ LifecycleWrapper {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 48
                             wrapMode: Text.WordWrap
+                            textFormat: Text.PlainText
                             text: Lt.text(modelData)
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(12)

@@ -130,6 +130,7 @@ VisibilityDetector {
                     spacing: 2
                     Text {
                         objectName: "spotRowName" + row.index
+                        textFormat: Text.PlainText
                         text: row.item.displayName
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(15)
@@ -137,6 +138,7 @@ VisibilityDetector {
                     }
                     Text {
                         visible: row.item.fullName.length > 0
+                        textFormat: Text.PlainText
                         text: row.item.fullName
                         color: AppTheme.colors.textTertiary
                         font.pointSize: ScreenUtil.spFont(11)
@@ -152,6 +154,7 @@ VisibilityDetector {
                         Text {
                             id: tagText
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: row.item.tag === "closed" ? Lt.text("withdraw_currency_closed_tag") : Lt.text("spot_asset_delisted_withdraw_only")
                             color: row.item.tag === "closed" ? AppTheme.colors.negative : AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(10)

@@ -44,6 +44,7 @@ BasePage {
                         Text {
                             objectName: "spotCoinTitleName"
                             anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
                             text: page.coin.displayName || ""
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(16)
@@ -92,6 +93,7 @@ BasePage {
                 }
                 Text {
                     objectName: "spotCoinFiat"
+                    textFormat: Text.PlainText
                     text: page.coin.fiat || ""
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -107,12 +109,14 @@ BasePage {
                             width: content.width / 2 - 16
                             spacing: 4
                             Text {
+                                textFormat: Text.PlainText
                                 text: Lt.text(modelData.key)
                                 color: AppTheme.colors.textSecondary
                                 font.pointSize: ScreenUtil.spFont(12)
                             }
                             Text {
                                 objectName: "spotCoin" + modelData.name
+                                textFormat: Text.PlainText
                                 text: modelData.value
                                 color: AppTheme.colors.textPrimary
                                 font.pointSize: ScreenUtil.spFont(15)
@@ -155,6 +159,7 @@ BasePage {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 4
                             Text {
+                                textFormat: Text.PlainText
                                 text: modelData.pair
                                 color: AppTheme.colors.textPrimary
                                 font.pointSize: ScreenUtil.spFont(13)
@@ -163,11 +168,13 @@ BasePage {
                             Row {
                                 spacing: 4
                                 Text {
+                                    textFormat: Text.PlainText
                                     text: modelData.price
                                     color: AppTheme.colors.textPrimary
                                     font.pointSize: ScreenUtil.spFont(11)
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     text: modelData.change
                                     color: modelData.direction > 0 ? AppTheme.colors.positive
                                          : (modelData.direction < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary)
@@ -206,6 +213,7 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         text: coinState.billTypeName
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(13)
@@ -244,6 +252,7 @@ BasePage {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
                         Text {
+                            textFormat: Text.PlainText
                             text: modelData.title
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(14)
@@ -252,11 +261,13 @@ BasePage {
                         Text {
                             objectName: "spotCoinBillInfo" + index
                             visible: modelData.info.length > 0
+                            textFormat: Text.PlainText
                             text: modelData.info
                             color: AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(11)
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: modelData.time
                             color: AppTheme.colors.textTertiary
                             font.pointSize: ScreenUtil.spFont(11)
@@ -267,6 +278,7 @@ BasePage {
                         anchors.right: parent.right
                         anchors.rightMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: modelData.amount
                         color: modelData.add ? AppTheme.colors.positive : AppTheme.colors.negative
                         font.pointSize: ScreenUtil.spFont(14)
@@ -299,6 +311,7 @@ BasePage {
                 color: modelData.filled ? AppTheme.colors.btnPrimary : AppTheme.colors.btnSecondary
                 Text {
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: Lt.text(modelData.key)
                     color: !modelData.on ? AppTheme.colors.textTertiary
                          : (modelData.filled ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary)

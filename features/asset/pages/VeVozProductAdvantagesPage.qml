@@ -41,6 +41,7 @@ BasePage {
             x: 16
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: Lt.text(parent.titleKey)
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(20)
@@ -51,6 +52,7 @@ BasePage {
             x: 16
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: Lt.text(parent.subtitleKey)
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(13)
@@ -164,6 +166,7 @@ BasePage {
                 Text {
                     objectName: "veVozTrustCount"
                     anchors.horizontalCenter: parent.horizontalCenter
+                    textFormat: Text.PlainText
                     text: Lt.message("ai_stake_text_240", [AssetServices.vevozTrustCountText()])
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -183,6 +186,7 @@ BasePage {
                         Text {
                             objectName: "veVozToday"
                             anchors.right: parent.right
+                            textFormat: Text.PlainText
                             text: AssetServices.vevozTodayText()
                             color: AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(12)
@@ -212,6 +216,7 @@ BasePage {
                                         font.pointSize: ScreenUtil.spFont(12)
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         text: modelData.value
                                         color: modelData.accent ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
                                         font.pointSize: ScreenUtil.spFont(16)
@@ -257,6 +262,7 @@ BasePage {
                                         color: modelData.pledged ? AppTheme.colors.themeNormal : AppTheme.colors.cardBg1
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         text: Lt.text(modelData.key) + "  " + modelData.amount
                                         color: AppTheme.colors.textPrimary
                                         font.pointSize: ScreenUtil.spFont(12)
@@ -285,6 +291,7 @@ BasePage {
                                 tint: AppTheme.colors.themeNormal
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 text: Lt.text(modelData[0])
                                 color: AppTheme.colors.textPrimary
                                 font.pointSize: ScreenUtil.spFont(15)
@@ -294,6 +301,7 @@ BasePage {
                         Text {
                             width: parent.width
                             wrapMode: Text.WordWrap
+                            textFormat: Text.PlainText
                             text: Lt.text(modelData[1])
                             color: AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(13)
@@ -319,6 +327,7 @@ BasePage {
                             color: AppTheme.colors.themeNormal
                             Text {
                                 anchors.centerIn: parent
+                                textFormat: Text.PlainText
                                 text: index + 1
                                 color: AppTheme.colors.textOnBtn
                                 font.pointSize: ScreenUtil.spFont(12)
@@ -339,6 +348,7 @@ BasePage {
                             width: parent.width - 68
                             spacing: 4
                             Text {
+                                textFormat: Text.PlainText
                                 text: Lt.text(modelData[0])
                                 color: AppTheme.colors.textPrimary
                                 font.pointSize: ScreenUtil.spFont(15)
@@ -347,6 +357,7 @@ BasePage {
                             Text {
                                 width: parent.width
                                 wrapMode: Text.WordWrap
+                                textFormat: Text.PlainText
                                 text: Lt.text(modelData[1])
                                 color: AppTheme.colors.textSecondary
                                 font.pointSize: ScreenUtil.spFont(13)
@@ -374,6 +385,7 @@ BasePage {
                                 id: question
                                 width: parent.width - 24
                                 wrapMode: Text.WordWrap
+                                textFormat: Text.PlainText
                                 text: Lt.text(faq.modelData[0])
                                 color: AppTheme.colors.textPrimary
                                 font.pointSize: ScreenUtil.spFont(14)
@@ -395,6 +407,7 @@ BasePage {
                             visible: faq.expanded
                             width: parent.width
                             wrapMode: Text.WordWrap
+                            textFormat: Text.PlainText
                             text: Lt.text(faq.modelData[1])
                             color: AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(13)

@@ -39,6 +39,7 @@ Column {
     Text {
         id: label
         anchors.horizontalCenter: parent.horizontalCenter
+        textFormat: Text.PlainText
         text: root.caption
         color: AppTheme.colors.textPrimary
         font.pointSize: ScreenUtil.spFont(12)

@@ -48,6 +48,7 @@ Item {
                     color: AppTheme.colors.btnPrimary
                     Text {
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: Lt.text("do_charge") + "  →"
                         color: AppTheme.colors.textOnBtn
                         font.pointSize: ScreenUtil.spFont(15)
@@ -95,6 +96,7 @@ Item {
                             Text {
                                 width: parent.width
                                 elide: Text.ElideRight
+                                textFormat: Text.PlainText
                                 text: modelData.title || ""
                                 color: AppTheme.colors.textPrimary
                                 font.pointSize: ScreenUtil.spFont(14)
@@ -103,6 +105,7 @@ Item {
                             Text {
                                 width: parent.width
                                 elide: Text.ElideRight
+                                textFormat: Text.PlainText
                                 text: modelData.desc || ""
                                 color: AppTheme.colors.textSecondary
                                 font.pointSize: ScreenUtil.spFont(12)

@@ -17,6 +17,7 @@ Column {
     }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
+        textFormat: Text.PlainText
         text: root.caption
         color: AppTheme.colors.textTertiary
         font.pointSize: ScreenUtil.spFont(14)

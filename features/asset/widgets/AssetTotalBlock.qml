@@ -92,6 +92,7 @@ Column {
                 IntroStepWidget.key: root.introAnchors ? "assetsRateSwitch" : ""
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     text: root.asset ? root.asset.cryptoCode : "USDT"
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)

@@ -54,6 +54,7 @@ Item {
             visible: root.selectedIndex >= 0 && root.selectedIndex < root.items.length
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
+                textFormat: Text.PlainText
                 text: parent.visible ? root.items[root.selectedIndex].name : ""
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(10)
@@ -61,6 +62,7 @@ Item {
             Text {
                 objectName: "fundPieCentreShare"
                 anchors.horizontalCenter: parent.horizontalCenter
+                textFormat: Text.PlainText
                 text: !parent.visible ? "" : (root.pieData.hideAmount ? "****" : root.shareOf(root.selectedIndex))
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(12)
@@ -101,6 +103,7 @@ Item {
                     Text {
                         x: 14
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: root.items[index].name
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(13)
@@ -109,6 +112,7 @@ Item {
                         objectName: "fundPieLegendShare" + index
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: root.pieData.hideAmount ? "**** " : root.shareOf(index)
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(13)

@@ -26,6 +26,7 @@ Column {
                 Text {
                     objectName: "withdrawStep" + index
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData.title
                     color: modelData.active ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                     font.pointSize: ScreenUtil.spFont(14)

@@ -39,6 +39,7 @@ Item {
         Text {
             x: 52
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: row.label
             color: row.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(15)

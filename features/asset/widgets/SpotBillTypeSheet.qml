@@ -18,6 +18,7 @@ Column {
             Text {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: modelData.name
                 color: modelData.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(15)

@@ -30,6 +30,7 @@ Item {
             id: captionText
             width: parent.width
             horizontalAlignment: parent.align
+            textFormat: Text.PlainText
             text: parent.caption
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(11)
@@ -38,6 +39,7 @@ Item {
         Text {
             width: parent.width
             horizontalAlignment: parent.align
+            textFormat: Text.PlainText
             text: parent.value
             color: parent.highlight ? AppTheme.colors.negative : AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(13)
@@ -89,6 +91,7 @@ Item {
                     color: Qt.rgba(0, 0.741, 0.871, 0.1)
                     Text {
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: Lt.text(modelData.key)
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(13)
@@ -143,6 +146,7 @@ Item {
                 }
                 Text {
                     objectName: "pledgeAsset"
+                    textFormat: Text.PlainText
                     text: root.texts.pledged || "0.00"
                     color: "#00BEE8"
                     font.pointSize: ScreenUtil.spFont(22)

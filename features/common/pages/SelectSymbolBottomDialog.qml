@@ -62,6 +62,7 @@ Rectangle {
             Text {
                 x: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: row.label
                 color: row.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily

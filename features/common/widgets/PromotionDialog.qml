@@ -116,6 +116,7 @@ Item {
                             Text {
                                 objectName: "promotionButtonText_" + card.index
                                 anchors.centerIn: parent
+                                textFormat: Text.PlainText
                                 text: card.modelData.buttonText
                                 color: "black"
                                 font.family: AppTheme.fontFamily

@@ -49,6 +49,7 @@ BasePage {
                         id: label
                         objectName: "ecCouponTabLabel" + parent.index
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: parent.index === 0
                               ? Lt.message("event_contract_coupon_tab_available", [page.ctl ? page.ctl.availableCount : 0])
                               : Lt.text("event_contract_coupon_tab_used")

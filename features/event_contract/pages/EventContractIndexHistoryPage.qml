@@ -37,6 +37,7 @@ BasePage {
                 objectName: chip.objectName + "Label"
                 width: Math.min(implicitWidth, ScreenUtil.w(200) - ScreenUtil.w(24) - arrow.width - chipRow.spacing)
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: chip.label
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -138,6 +139,7 @@ BasePage {
                     objectName: "ecIndexRowTime" + index
                     x: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData.time
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)
@@ -149,6 +151,7 @@ BasePage {
                     anchors.rightMargin: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignRight
+                    textFormat: Text.PlainText
                     text: modelData.price
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)

@@ -142,6 +142,7 @@ BasePage {
             x: ScreenUtil.w(16)
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - finish.width - ScreenUtil.w(40)
+            textFormat: Text.PlainText
             text: page.ctl ? page.ctl.rangeLabel : ""
             elide: Text.ElideRight
             maximumLineCount: 1

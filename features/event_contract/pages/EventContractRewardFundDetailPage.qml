@@ -51,6 +51,7 @@ BasePage {
                     width: parent.width - 32
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
                     text: page.ctl && page.ctl.error.length > 0 ? page.ctl.error : Lt.text("no_data")
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(14)
@@ -78,6 +79,7 @@ BasePage {
                     Text {
                         objectName: "ecFundDetailName" + index
                         width: parent.width
+                        textFormat: Text.PlainText
                         text: modelData.name
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(16)
@@ -92,9 +94,9 @@ BasePage {
                         lineHeight: 1.35
                         font.pointSize: ScreenUtil.spFont(14)
                         color: AppTheme.colors.textSecondary
-                        text: esc(modelData.lead) + " <font color='"
+                        text: SafeMarkup.styled(esc(modelData.lead) + " <font color='"
                               + (modelData.highlight ? AppTheme.colors.negative : AppTheme.colors.textTertiary) + "'>"
-                              + esc(modelData.reward) + "</font>"
+                              + esc(modelData.reward) + "</font>")
                         function esc(s) {
                             return String(s || "").replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
                         }

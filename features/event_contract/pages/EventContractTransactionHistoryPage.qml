@@ -74,6 +74,7 @@ BasePage {
                             x: ScreenUtil.w(16)
                             width: parent.width - ScreenUtil.w(32) - value.implicitWidth - 8
                             anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
                             text: Lt.text(modelData[0])
                             elide: Text.ElideRight
                             color: AppTheme.colors.textSecondary
@@ -85,6 +86,7 @@ BasePage {
                             anchors.right: parent.right
                             anchors.rightMargin: ScreenUtil.w(16)
                             anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
                             text: page.texts[modelData[1]] || ""
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(12)

@@ -48,6 +48,7 @@ Column {
                     height: intervals.height
                     Text {
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: cell.modelData
                         color: cell.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                         font.pointSize: ScreenUtil.spFont(12)

@@ -35,6 +35,7 @@ Item {
         Text {
             width: parent.width
             horizontalAlignment: parent.align
+            textFormat: Text.PlainText
             text: parent.label
             elide: Text.ElideRight
             color: AppTheme.colors.textSecondary
@@ -44,6 +45,7 @@ Item {
             objectName: parent.valueName
             width: parent.width
             horizontalAlignment: parent.align
+            textFormat: Text.PlainText
             text: parent.value
             elide: Text.ElideRight
             color: parent.highlighted ? AppTheme.colors.brand : AppTheme.colors.textPrimary
@@ -81,6 +83,7 @@ Item {
                 anchors.right: pnl.left
                 anchors.rightMargin: ScreenUtil.w(8)
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: root.symbol
                 elide: Text.ElideRight
                 color: AppTheme.colors.textPrimary

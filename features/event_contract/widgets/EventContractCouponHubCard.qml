@@ -51,6 +51,7 @@ Item {
                 Text {
                     objectName: "ecCouponUseLabel"
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: root.usedTab ? Lt.text("event_contract_coupon_tab_used") : Lt.text("event_contract_coupon_go_use")
                     color: AppTheme.colors.textOnBtn
                     opacity: button.enabledState ? 1 : 0.6

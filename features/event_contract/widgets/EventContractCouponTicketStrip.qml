@@ -48,6 +48,7 @@ Item {
             Text {
                 objectName: "ecTicketLeftTitle"
                 width: parent.width
+                textFormat: Text.PlainText
                 text: root.leftTitle
                 color: AppTheme.colors.white
                 font.pointSize: ScreenUtil.spFont(16)
@@ -61,6 +62,7 @@ Item {
                 objectName: "ecTicketLeftSubtitle"
                 visible: root.leftSubtitle.length > 0
                 width: parent.width
+                textFormat: Text.PlainText
                 text: root.leftSubtitle
                 color: AppTheme.colors.white
                 font.pointSize: ScreenUtil.spFont(12)
@@ -92,6 +94,7 @@ Item {
             Text {
                 objectName: "ecTicketRightTitle"
                 width: parent.width
+                textFormat: Text.PlainText
                 text: root.rightTitle
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
@@ -106,6 +109,7 @@ Item {
                     required property var modelData
                     required property int index
                     width: rightColumn.width
+                    textFormat: Text.PlainText
                     text: modelData
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(10)

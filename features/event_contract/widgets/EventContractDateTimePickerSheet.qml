@@ -29,6 +29,7 @@ Item {
         border.color: AppTheme.colors.textPrimary
         Text {
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: chip.label
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(14)
@@ -58,6 +59,7 @@ Item {
             height: ScreenUtil.h(216) / 5
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
             text: (index < 10 ? "0" : "") + index
             color: dimmed ? AppTheme.colors.textSecondary : AppTheme.colors.textPrimary
             opacity: (dimmed ? 0.45 : 1.0) * (1.0 - Math.abs(Tumbler.displacement) / 3.5)

@@ -59,6 +59,7 @@ Item {
                 Text {
                     x: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData.label
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(16)

@@ -67,7 +67,7 @@ Item {
                 textFormat: Text.StyledText
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary
-                text: root.richText
+                text: SafeMarkup.styled(root.richText)
             }
         }
     }
@@ -76,7 +76,7 @@ Item {
         visible: false
         textFormat: Text.StyledText
         font.pointSize: ScreenUtil.spFont(12)
-        text: root.richText
+        text: SafeMarkup.styled(root.richText)
     }
 
     NumberAnimation {

@@ -25,6 +25,7 @@ EventContractSheetFrame {
         height: ScreenUtil.h(28)
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: parent.label
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(13)
@@ -42,6 +43,7 @@ EventContractSheetFrame {
             Text {
                 objectName: parent.parent.valueName
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: parent.parent.value
                 color: parent.parent.tone
                 font.pointSize: ScreenUtil.spFont(13)
@@ -82,6 +84,7 @@ EventContractSheetFrame {
             objectName: "ecConfirmAmount"
             x: ScreenUtil.w(12)
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: root.stakeText.length ? root.stakeText : "--"
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(15)
@@ -104,6 +107,7 @@ EventContractSheetFrame {
         }
         Text {
             objectName: "ecConfirmReturn"
+            textFormat: Text.PlainText
             text: root.ctl ? (root.isHigher ? root.ctl.higherBonusText : root.ctl.lowerBonusText) : ""
             color: AppTheme.colors.positive
             font.pointSize: ScreenUtil.spFont(12)

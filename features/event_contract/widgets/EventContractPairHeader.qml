@@ -58,6 +58,7 @@ Column {
                     objectName: "ecSymbol"
                     width: parent.width
                     readonly property string symbolText: root.ctl ? root.ctl.headerSymbolText : ""
+                    textFormat: Text.PlainText
                     text: symbolText.length ? symbolText : Lt.text("event_contract_select_symbol_first")
                     elide: Text.ElideRight
                     color: symbolText.length ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
@@ -68,6 +69,7 @@ Column {
                     objectName: "ecSymbolSubtitle"
                     visible: text.length > 0
                     width: parent.width
+                    textFormat: Text.PlainText
                     text: root.ctl ? root.ctl.headerSubtitle : ""
                     elide: Text.ElideRight
                     color: AppTheme.colors.textSecondary
@@ -93,6 +95,7 @@ Column {
                 objectName: "ecPeriodChipText"
                 anchors.verticalCenter: parent.verticalCenter
                 width: periodChip.width - ScreenUtil.w(20) - periodArrow.width - ScreenUtil.w(6)
+                textFormat: Text.PlainText
                 text: root.ctl ? root.ctl.periodChipText : ""
                 elide: Text.ElideRight
                 color: AppTheme.colors.textPrimary
@@ -111,6 +114,7 @@ Column {
 
     Text {
         objectName: "ecIndexPrice"
+        textFormat: Text.PlainText
         text: root.ctl ? root.ctl.indexPriceText : "--"
         color: AppTheme.colors.textPrimary
         font.pointSize: ScreenUtil.spFont(20)

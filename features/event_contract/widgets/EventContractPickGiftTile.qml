@@ -91,6 +91,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: root.flow ? root.flow.revealedLabel : ""
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(11)

@@ -33,6 +33,7 @@ Item {
         objectName: root.valueName
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: root.couponText
         color: AppTheme.colors.textPrimary
         font.pointSize: ScreenUtil.spFont(12)

@@ -43,6 +43,7 @@ Column {
                         id: label
                         objectName: "ecPositionsTab" + tab.index
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: tab.modelData
                         color: tab.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                         font.pointSize: ScreenUtil.spFont(14)
@@ -96,6 +97,7 @@ Column {
         Text {
             width: parent.width
             horizontalAlignment: parent.align
+            textFormat: Text.PlainText
             text: parent.label
             elide: Text.ElideRight
             color: AppTheme.colors.textSecondary
@@ -105,6 +107,7 @@ Column {
             objectName: parent.valueName
             width: parent.width
             horizontalAlignment: parent.align
+            textFormat: Text.PlainText
             text: parent.value
             elide: Text.ElideRight
             color: parent.highlighted ? AppTheme.colors.brand : AppTheme.colors.textPrimary
@@ -165,6 +168,7 @@ Column {
                         anchors.right: countdown.left
                         anchors.rightMargin: ScreenUtil.w(8)
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: card.symbol.length ? card.symbol : (root.ctl ? root.ctl.displaySymbol : "")
                         elide: Text.ElideRight
                         color: AppTheme.colors.textPrimary
@@ -180,6 +184,7 @@ Column {
                         horizontalAlignment: Text.AlignRight
                         maximumLineCount: 2
                         wrapMode: Text.WordWrap
+                        textFormat: Text.PlainText
                         text: card.countdownText
                         color: AppTheme.colors.brand
                         font.pointSize: ScreenUtil.spFont(12)

@@ -34,6 +34,7 @@ EventContractSheetFrame {
             height: ScreenUtil.h(48)
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: row.modelData
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(15)

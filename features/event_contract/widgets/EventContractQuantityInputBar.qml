@@ -33,6 +33,7 @@ Rectangle {
         onAccepted: field.focus = false
         Text {
             visible: !field.text.length
+            textFormat: Text.PlainText
             text: root.hintText
             color: AppTheme.colors.textTertiary
             font: field.font

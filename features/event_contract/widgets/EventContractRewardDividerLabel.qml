@@ -20,6 +20,7 @@ Row {
     Text {
         id: label
         width: Math.min(implicitWidth, root.width * 0.7)
+        textFormat: Text.PlainText
         text: root.text
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

@@ -85,6 +85,7 @@ Item {
             Text {
                 id: balanceText
                 objectName: "ecRewardFundBalance"
+                textFormat: Text.PlainText
                 text: root.ctl ? root.ctl.rewardFundBalanceText : "0.00"
                 color: AppTheme.colors.brand
                 font.pointSize: ScreenUtil.spFont(20)
@@ -133,6 +134,7 @@ Item {
                         Text {
                             width: parent.width - parent.leftPadding - parent.rightPadding
                             height: Math.ceil(fontMetrics.height * 1.25 * 2)
+                            textFormat: Text.PlainText
                             text: Lt.text(modelData.label)
                             color: AppTheme.colors.textTertiary
                             font.pointSize: ScreenUtil.spFont(9)
@@ -145,6 +147,7 @@ Item {
                         Text {
                             objectName: "ecRewardStatValue" + index
                             width: parent.width - parent.leftPadding - parent.rightPadding
+                            textFormat: Text.PlainText
                             text: root.counterValues[index] || ""
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(12)

@@ -55,6 +55,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
                     text: root.flow ? root.flow.achievementTitle : ""
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(20)
@@ -69,6 +70,7 @@ Item {
                     objectName: "ecRewardCountdownDigit"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
                     text: root.flow ? String(root.flow.countdownSeconds) : ""
                     color: AppTheme.colors.brand
                     font.pointSize: ScreenUtil.spFont(64)
@@ -139,6 +141,7 @@ Item {
                             width: parent.width - 64
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
+                            textFormat: Text.PlainText
                             text: root.flow ? root.flow.sectionTitle : ""
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(16)
@@ -228,9 +231,9 @@ Item {
                                     required property int index
                                     objectName: "ecRewardPrizeRow" + index
                                     width: prizeColumn.width
-                                    Text { width: parent.width * 26 / 82; text: modelData.item; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10); elide: Text.ElideRight }
-                                    Text { width: parent.width * 40 / 82; text: modelData.content; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10); elide: Text.ElideRight }
-                                    Text { width: parent.width * 16 / 82; horizontalAlignment: Text.AlignRight; text: modelData.probability; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10) }
+                                    Text { width: parent.width * 26 / 82; textFormat: Text.PlainText; text: modelData.item; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10); elide: Text.ElideRight }
+                                    Text { width: parent.width * 40 / 82; textFormat: Text.PlainText; text: modelData.content; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10); elide: Text.ElideRight }
+                                    Text { width: parent.width * 16 / 82; horizontalAlignment: Text.AlignRight; textFormat: Text.PlainText; text: modelData.probability; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10) }
                                 }
                             }
                         }
@@ -302,6 +305,7 @@ Item {
                     visible: !!parent.parent.parent.params.showSubtitle
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
                     text: parent.parent.parent.params.subtitle || ""
                     color: AppTheme.colors.brand
                     font.pointSize: ScreenUtil.spFont(13)
@@ -322,6 +326,7 @@ Item {
                     Text {
                         objectName: "ecRewardWinAmount"
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: parent.params.rewardAmountLine || ""
                         color: AppTheme.colors.brand
                         font.pointSize: ScreenUtil.spFont(24)

@@ -51,6 +51,7 @@ Item {
                 x: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - ScreenUtil.w(64)
+                textFormat: Text.PlainText
                 text: root.title
                 elide: Text.ElideRight
                 color: AppTheme.colors.textPrimary

@@ -38,6 +38,7 @@ EventContractSheetFrame {
                 anchors.leftMargin: ScreenUtil.w(8)
                 anchors.right: available.left
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: row.modelData.name
                 elide: Text.ElideRight
                 color: AppTheme.colors.textPrimary
@@ -57,6 +58,7 @@ EventContractSheetFrame {
                 visible: root.sheetState !== null && !root.sheetState.loading
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: root.sheetState ? (row.modelData.account === 0 ? root.sheetState.spotAvailableText
                                                                      : root.sheetState.contractAvailableText) : ""
                 color: AppTheme.colors.textSecondary

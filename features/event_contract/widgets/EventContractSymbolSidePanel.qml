@@ -26,6 +26,7 @@ EventContractSheetFrame {
             Text {
                 id: rateLabel
                 width: parent.width - rateValue.implicitWidth - ScreenUtil.w(4)
+                textFormat: Text.PlainText
                 text: rate.label
                 maximumLineCount: 2
                 wrapMode: Text.WordWrap
@@ -36,6 +37,7 @@ EventContractSheetFrame {
             Text {
                 id: rateValue
                 anchors.right: parent.right
+                textFormat: Text.PlainText
                 text: rate.percent + "%"
                 color: rate.tone
                 font.pointSize: ScreenUtil.spFont(13)
@@ -105,6 +107,7 @@ EventContractSheetFrame {
                     }
                     Text {
                         objectName: "ecSymbolCardTitle_" + card.modelData.apiSymbol
+                        textFormat: Text.PlainText
                         text: card.modelData.title
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)

@@ -59,6 +59,7 @@ Column {
         Text {
             objectName: "ecAvailable"
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: root.ctl ? root.ctl.availableText : ""
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)
@@ -91,12 +92,14 @@ Column {
         property string valueName
         spacing: ScreenUtil.w(4)
         Text {
+            textFormat: Text.PlainText
             text: parent.label
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)
         }
         Text {
             objectName: parent.valueName
+            textFormat: Text.PlainText
             text: parent.value
             color: AppTheme.colors.positive
             font.pointSize: ScreenUtil.spFont(12)
@@ -159,6 +162,7 @@ Column {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: Lt.text(button.modelData ? "options_direction_bullish" : "options_direction_bearish")
                         color: root.closedMarket ? AppTheme.colors.textTertiary : AppTheme.colors.white
                         font.pointSize: ScreenUtil.spFont(15)

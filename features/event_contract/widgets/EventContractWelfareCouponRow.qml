@@ -32,6 +32,7 @@ Item {
         anchors.right: caret.left
         anchors.rightMargin: ScreenUtil.w(4)
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: root.ctl ? root.ctl.welfareCouponTrailingText : ""
         color: root.ctl && root.ctl.welfareCouponHighlighted ? AppTheme.colors.brand : AppTheme.colors.textTertiary
         font.pointSize: ScreenUtil.spFont(13)

@@ -1,6 +1,7 @@
 #include "features/finance/apis/finance_common_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/network/url_path.h"
 #include "features/finance/models/finance_json.h"
 
 #include <QJsonArray>
@@ -154,11 +155,12 @@ QCoro::Task<std::optional<FinanceBillDetailModel>> FinanceCommonRepository::fetc
 {
     bool ok = false;
     const qint64 number = id.toLongLong(&ok);
-    if (!ok)
+    const auto segment = url_path::segment(id);
+    if (!ok || !segment)
         co_return std::nullopt;
     QVariantMap query;
     query.insert(QStringLiteral("id"), number);
-    const auto data = co_await plainGet(QStringLiteral("/v1/earn/accountFlow/aggregation/") + id, query);
+    const auto data = co_await plainGet(QStringLiteral("/v1/earn/accountFlow/aggregation/") + *segment, query);
     if (!data)
         co_return std::nullopt;
     co_return readOrNothing<FinanceBillDetailModel>("bill", [&] { return FinanceBillDetailModel::fromJson(*data); });

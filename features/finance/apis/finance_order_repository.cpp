@@ -1,6 +1,7 @@
 #include "features/finance/apis/finance_order_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/network/url_path.h"
 #include "features/finance/models/finance_json.h"
 
 #include <QJsonArray>
@@ -41,9 +42,12 @@ QCoro::Task<std::optional<QList<FinanceOrderModel>>> FinanceOrderRepository::fet
 
 QCoro::Task<std::optional<FinanceOrderModel>> FinanceOrderRepository::fetchOrderDetail(QString orderId)
 {
+    const auto id = url_path::segment(orderId);
+    if (!id)
+        co_return std::nullopt;
     ApiClient::GetOptions o;
     o.isShowLoading = false;
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/order/detail/") + orderId, std::move(o));
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/order/detail/") + *id, std::move(o));
     if (!data)
         co_return std::nullopt;
     try {
@@ -56,10 +60,13 @@ QCoro::Task<std::optional<FinanceOrderModel>> FinanceOrderRepository::fetchOrder
 
 QCoro::Task<std::optional<QList<FinanceOrderIncomeModel>>> FinanceOrderRepository::fetchOrderIncomeList(QString orderId)
 {
+    const auto id = url_path::segment(orderId);
+    if (!id)
+        co_return std::nullopt;
     ApiClient::GetOptions o;
     o.isShowLoading = false;
     const auto data =
-        co_await ApiClient::instance().get(QStringLiteral("/v1/earn/order/detail/income/") + orderId, std::move(o));
+        co_await ApiClient::instance().get(QStringLiteral("/v1/earn/order/detail/income/") + *id, std::move(o));
     if (!data || !data->value(QLatin1String("data")).isArray())
         co_return std::nullopt;
     QList<FinanceOrderIncomeModel> out;

@@ -23,6 +23,7 @@ BasePage {
             height: Math.max(title.implicitHeight, values.implicitHeight)
             Text {
                 id: title
+                textFormat: Text.PlainText
                 text: info.row.title || ""
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)
@@ -37,6 +38,7 @@ BasePage {
                     Text {
                         anchors.right: parent.right
                         objectName: "financeBillValue_" + (info.row.title || "")
+                        textFormat: Text.PlainText
                         text: info.row.value || ""
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(12)
@@ -44,7 +46,7 @@ BasePage {
                         font.underline: info.row.valueTips !== undefined
                         TapHandler { enabled: info.row.valueTips !== undefined; onTapped: info.tip(info.row.title, info.row.valueTips) }
                     }
-                    Text { anchors.right: parent.right; visible: info.row.subValue !== undefined; text: info.row.subValue || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                    Text { anchors.right: parent.right; visible: info.row.subValue !== undefined; textFormat: Text.PlainText; text: info.row.subValue || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
                 }
                 ThemedImage {
                     visible: info.row.copy !== undefined
@@ -74,8 +76,8 @@ BasePage {
                         required property var modelData
                         width: itemsColumn.width
                         height: 18
-                        Text { text: parent.modelData.title; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
-                        Text { anchors.right: parent.right; text: parent.modelData.value + " ROZIVU"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11) }
+                        Text { textFormat: Text.PlainText; text: parent.modelData.title; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                        Text { anchors.right: parent.right; textFormat: Text.PlainText; text: parent.modelData.value + " ROZIVU"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11) }
                     }
                 }
             }
@@ -106,8 +108,8 @@ BasePage {
                         Row {
                             anchors.horizontalCenter: parent.horizontalCenter
                             spacing: 4
-                            Text { objectName: "financeBillHeaderAmount"; text: root.ctrl.header.amount || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.weight: Font.DemiBold }
-                            Text { anchors.baseline: parent.children[0].baseline; text: root.ctrl.header.coin || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14) }
+                            Text { objectName: "financeBillHeaderAmount"; textFormat: Text.PlainText; text: root.ctrl.header.amount || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.weight: Font.DemiBold }
+                            Text { anchors.baseline: parent.children[0].baseline; textFormat: Text.PlainText; text: root.ctrl.header.coin || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14) }
                         }
                     }
                     Repeater {

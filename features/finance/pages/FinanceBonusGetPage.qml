@@ -55,6 +55,7 @@ Rectangle {
             width: parent.width
             maximumLineCount: 2
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: root.ctrl ? root.ctrl.error : ""
             color: "#EF454A"
             font.pointSize: ScreenUtil.spFont(12)

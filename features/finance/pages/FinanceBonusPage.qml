@@ -40,7 +40,7 @@ BasePage {
                 id: filterRow
                 anchors.centerIn: parent
                 spacing: 4
-                Text { objectName: "financeBonusFilterText"; text: root.ctrl ? root.ctrl.filterTitle : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { objectName: "financeBonusFilterText"; textFormat: Text.PlainText; text: root.ctrl ? root.ctrl.filterTitle : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
                 ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; source: "assets/images/common/ic_arrow_down.svg"; tint: AppTheme.colors.textSecondary }
             }
             TapHandler { onTapped: root.ctrl.showFilter() }

@@ -32,10 +32,10 @@ Rectangle {
                     objectName: "financeBonusRule_" + index
                     width: column.width
                     spacing: 6
-                    Text { objectName: "financeBonusRuleText_" + parent.index; width: parent.width; wrapMode: Text.Wrap; text: parent.modelData.text; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+                    Text { objectName: "financeBonusRuleText_" + parent.index; width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: parent.modelData.text; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
                     Repeater {
                         model: parent.modelData.items
-                        Text { required property string modelData; x: 16; width: column.width - 16; wrapMode: Text.Wrap; text: modelData; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { required property string modelData; x: 16; width: column.width - 16; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: modelData; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                     }
                 }
             }

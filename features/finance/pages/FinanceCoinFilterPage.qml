@@ -52,7 +52,7 @@ Rectangle {
             objectName: "financeCoinRow_" + (modelData.coin || "all")
             width: list.width
             height: 48
-            Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+            Text { x: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: parent.modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
             ThemedImage { visible: parent.modelData.coin === root.current; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/common/ic_checked_green.svg" }
             TapHandler { onTapped: Router.closeBottomSheet(parent.modelData.coin) }
         }

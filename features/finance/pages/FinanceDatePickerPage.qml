@@ -70,7 +70,7 @@ Rectangle {
                     color: AppTheme.colors.bgCommonSecondary
                     border.width: selected ? 1 : 0
                     border.color: AppTheme.colors.brand
-                    Text { anchors.centerIn: parent; text: parent.modelData; color: parent.selected ? AppTheme.colors.brand : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: parent.selected ? Font.Medium : Font.Normal }
+                    Text { anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.modelData; color: parent.selected ? AppTheme.colors.brand : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: parent.selected ? Font.Medium : Font.Normal }
                     TapHandler { onTapped: root.ctrl.onQuickDateSelected(parent.index) }
                 }
             }

@@ -58,7 +58,7 @@ BasePage {
                     objectName: "financeMyTeamListTab_" + index
                     width: label.implicitWidth
                     height: tabs.height
-                    Text { id: label; objectName: "financeMyTeamListTabText_" + parent.index; anchors.centerIn: parent; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14); font.weight: parent.selected ? Font.Medium : Font.Normal }
+                    Text { id: label; objectName: "financeMyTeamListTabText_" + parent.index; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14); font.weight: parent.selected ? Font.Medium : Font.Normal }
                     Rectangle { visible: parent.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2; radius: 1; color: AppTheme.colors.textPrimary }
                     TapHandler { onTapped: { field.focus = false; root.ctrl.tabIndex = parent.index } }
                 }

@@ -108,7 +108,7 @@ BasePage {
                     objectName: "financeMyTeamTab_" + index
                     width: label.implicitWidth
                     height: tabs.height
-                    Text { id: label; anchors.centerIn: parent; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14); font.weight: parent.selected ? Font.Bold : Font.Normal }
+                    Text { id: label; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14); font.weight: parent.selected ? Font.Bold : Font.Normal }
                     Rectangle { visible: parent.selected; anchors.bottom: parent.bottom; anchors.horizontalCenter: parent.horizontalCenter; width: 16; height: 2; radius: 1; color: AppTheme.colors.textPrimary }
                     TapHandler { onTapped: root.ctrl.tabIndex = parent.index }
                 }

@@ -36,7 +36,7 @@ BasePage {
                     objectName: "financeMyTeamStakingTab_" + index
                     width: label.implicitWidth
                     height: tabs.height
-                    Text { id: label; objectName: "financeMyTeamStakingTabText_" + parent.index; anchors.centerIn: parent; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+                    Text { id: label; objectName: "financeMyTeamStakingTabText_" + parent.index; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
                     Rectangle { visible: parent.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2; color: AppTheme.colors.textPrimary }
                     TapHandler { onTapped: root.ctrl.tabIndex = parent.index }
                 }

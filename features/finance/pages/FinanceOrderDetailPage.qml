@@ -41,7 +41,7 @@ BasePage {
                             height: 24
                             radius: 4
                             color: root.header.statusColor ? Qt.rgba(root.header.statusColor.r, root.header.statusColor.g, root.header.statusColor.b, 0.08) : "transparent"
-                            Text { id: statusText; objectName: "financeOrderDetailStatus"; anchors.centerIn: parent; text: root.header.statusTitle || ""; color: root.header.statusColor || AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+                            Text { id: statusText; objectName: "financeOrderDetailStatus"; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.header.statusTitle || ""; color: root.header.statusColor || AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
                         }
                         Column {
                             x: 12
@@ -65,7 +65,7 @@ BasePage {
                             }
                             Row {
                                 spacing: 4
-                                Text { objectName: "financeOrderDetailValue"; text: root.header.value || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.weight: Font.DemiBold }
+                                Text { objectName: "financeOrderDetailValue"; textFormat: Text.PlainText; text: root.header.value || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.weight: Font.DemiBold }
                                 Text { anchors.baseline: parent.children[0].baseline; text: "USDT"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold }
                             }
                         }
@@ -81,7 +81,7 @@ BasePage {
                             Item {
                                 width: parent.width
                                 height: 54
-                                Text { anchors.verticalCenter: parent.verticalCenter; text: section.modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                                Text { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: section.modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                             }
                             Repeater {
                                 model: section.modelData.items

@@ -31,6 +31,7 @@ BasePage {
                     Text {
                         id: label
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: parent.modelData
                         color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(12)

@@ -42,6 +42,7 @@ Item {
                     Text {
                         id: chipText
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: parent.modelData
                         color: parent.selected ? "#00ADCB" : AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(12)

@@ -21,8 +21,8 @@ BasePage {
         property string text
         spacing: 6
         Rectangle { width: 20; height: 20; radius: 10; color: "#00ADCB"
-            Text { anchors.centerIn: parent; text: parent.parent.number; color: "white"; font.pointSize: ScreenUtil.spFont(11); font.weight: Font.Medium } }
-        Text { width: root.width - 32 - 26; wrapMode: Text.Wrap; textFormat: Text.StyledText; text: parent.text; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            Text { anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.parent.number; color: "white"; font.pointSize: ScreenUtil.spFont(11); font.weight: Font.Medium } }
+        Text { width: root.width - 32 - 26; wrapMode: Text.Wrap; textFormat: Text.StyledText; text: SafeMarkup.styled(parent.text); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
     }
 
     Flickable {
@@ -46,13 +46,13 @@ BasePage {
                         Item { width: 26; height: 1 }
                         Rectangle { width: 8; height: 8; radius: 4; color: AppTheme.colors.dividerPrimary; anchors.verticalCenter: parent.verticalCenter }
                         Item { width: 8; height: 1 }
-                        Text { text: modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                        Text { textFormat: Text.PlainText; text: modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                     }
                     Row {
                         Item { width: 29; height: 1 }
                         Rectangle { width: 1; height: stageText.height + 28; color: modelData.last ? "transparent" : AppTheme.colors.dividerPrimary }
                         Item { width: 15; height: 1 }
-                        Text { id: stageText; y: 4; width: column.width - 60; wrapMode: Text.Wrap; text: modelData.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { id: stageText; y: 4; width: column.width - 60; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: modelData.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                     }
                 }
             }
@@ -64,7 +64,7 @@ BasePage {
                     required property int index
                     width: column.width
                     Heading { number: index + 2; text: root.marked(modelData.text + modelData.highlight, modelData.highlight) }
-                    Text { objectName: "financeFlowDesc" + (index + 2); x: 26; topPadding: 12; bottomPadding: 24; width: column.width - 26; wrapMode: Text.Wrap; text: modelData.desc; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Light }
+                    Text { objectName: "financeFlowDesc" + (index + 2); x: 26; topPadding: 12; bottomPadding: 24; width: column.width - 26; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: modelData.desc; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Light }
                 }
             }
         }

@@ -46,7 +46,7 @@ BasePage {
                 width: parent.width
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
-                text: root.ctrl ? root.ctrl.kvrtTip.replace(/(KVRT|[0-9.]+%)/g, "<font color='" + AppTheme.colors.brand + "'>$1</font>") : ""
+                text: SafeMarkup.styled(root.ctrl ? root.ctrl.kvrtTip.replace(/(KVRT|[0-9.]+%)/g, "<font color='" + AppTheme.colors.brand + "'>$1</font>") : "")
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(12)
                 font.weight: Font.Medium

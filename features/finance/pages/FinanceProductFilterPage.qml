@@ -21,7 +21,7 @@ Rectangle {
                 objectName: "financeProductFilterRow_" + modelData.value
                 width: root.width
                 height: 48
-                Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                Text { x: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: parent.modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
                 ThemedImage { visible: parent.modelData.value === root.current; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/common/ic_checked_green.svg" }
                 TapHandler { onTapped: Router.closeBottomSheet(parent.modelData.value) }
             }

@@ -25,7 +25,7 @@ BasePage {
                 id: pairRow
                 anchors.centerIn: parent
                 spacing: 4
-                Text { text: root.ctrl ? root.ctrl.symbolTitle : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { textFormat: Text.PlainText; text: root.ctrl ? root.ctrl.symbolTitle : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
                 ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; source: "assets/images/common/ic_arrow_down.svg"; tint: AppTheme.colors.textSecondary }
             }
             TapHandler { onTapped: root.ctrl.openPairSheet() }
@@ -66,8 +66,8 @@ BasePage {
                     Item {
                         width: parent.width
                         height: 20
-                        Text { text: modelData.pair; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-                        Text { anchors.right: parent.right; text: modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { textFormat: Text.PlainText; text: modelData.pair; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                        Text { anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                     }
                     Repeater {
                         model: [[Lt.text("finance_swap_expend"), modelData.expend], [Lt.text("finance_swap_income"), modelData.income],
@@ -76,8 +76,8 @@ BasePage {
                             required property var modelData
                             width: parent.width
                             height: 18
-                            Text { text: parent.modelData[0]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                            Text { anchors.right: parent.right; text: parent.modelData[1]; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+                            Text { textFormat: Text.PlainText; text: parent.modelData[0]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                            Text { anchors.right: parent.right; textFormat: Text.PlainText; text: parent.modelData[1]; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
                         }
                     }
                     Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }

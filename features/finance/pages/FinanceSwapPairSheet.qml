@@ -24,7 +24,7 @@ Rectangle {
                 objectName: "financeSwapPairRow_" + index
                 width: root.width
                 height: 52
-                Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                Text { x: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: parent.modelData; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
                 ThemedImage { visible: parent.modelData === root.current; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/common/ic_checked_green.svg" }
                 TapHandler { onTapped: Router.closeBottomSheet(parent.index) }
             }

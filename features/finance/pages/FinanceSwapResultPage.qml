@@ -27,8 +27,8 @@ BasePage {
                 visible: modelData[1] !== "residualQuota" || (root.t.residualQuota || "") !== ""
                 width: figures.width
                 height: visible ? 20 : 0
-                Text { text: Lt.text(parent.modelData[0]); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
-                Text { objectName: "financeSwapResult_" + parent.modelData[1]; anchors.right: parent.right; text: root.t[parent.modelData[1]] || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
+                Text { textFormat: Text.PlainText; text: Lt.text(parent.modelData[0]); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+                Text { objectName: "financeSwapResult_" + parent.modelData[1]; anchors.right: parent.right; textFormat: Text.PlainText; text: root.t[parent.modelData[1]] || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
             }
         }
     }

@@ -28,7 +28,7 @@ BasePage {
                     objectName: "financeTeamStakingGroupTab_" + index
                     width: label.implicitWidth
                     height: bar.height
-                    Text { id: label; anchors.centerIn: parent; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14); font.weight: parent.selected ? Font.Medium : Font.Normal }
+                    Text { id: label; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14); font.weight: parent.selected ? Font.Medium : Font.Normal }
                     Rectangle { visible: parent.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2; radius: 1; color: AppTheme.colors.textPrimary }
                     TapHandler { onTapped: root.ctrl.tabIndex = parent.index }
                 }

@@ -47,10 +47,10 @@ BasePage {
                         y: 12
                         width: parent.width - 24
                         spacing: 8
-                        Text { text: section.index === 0 ? Lt.text("finance_current_pledge_value") : Lt.text("finance_history_pledge_value"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { textFormat: Text.PlainText; text: section.index === 0 ? Lt.text("finance_current_pledge_value") : Lt.text("finance_history_pledge_value"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                         Row {
                             spacing: 4
-                            Text { id: value; objectName: "financeUserPledgeValue_" + section.index; text: root.ctrl ? (section.index === 0 ? root.ctrl.currentValue : root.ctrl.historyValue) : "0"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.weight: Font.Bold }
+                            Text { id: value; objectName: "financeUserPledgeValue_" + section.index; textFormat: Text.PlainText; text: root.ctrl ? (section.index === 0 ? root.ctrl.currentValue : root.ctrl.historyValue) : "0"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.weight: Font.Bold }
                             Text { anchors.baseline: value.baseline; text: "USDT"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
                         }
                         Rectangle { width: parent.width; height: 0.5; color: "#14000000" }
@@ -73,7 +73,7 @@ BasePage {
                                     Row {
                                         y: 8
                                         spacing: 6
-                                        Text { text: parent.parent.modelData.coin; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                                        Text { textFormat: Text.PlainText; text: parent.parent.modelData.coin; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                                         FinanceOrderStateView { chip: parent.parent.modelData.chip }
                                     }
                                     Text { y: 30; text: Lt.text("finance_settlement_time"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
@@ -81,8 +81,8 @@ BasePage {
                                         anchors.right: arrow.left
                                         y: 8
                                         width: parent.width / 2
-                                        Text { anchors.right: parent.right; width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: parent.parent.modelData.value; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-                                        Text { anchors.right: parent.right; text: parent.parent.modelData.settleTime; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                                        Text { anchors.right: parent.right; width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; textFormat: Text.PlainText; text: parent.parent.modelData.value; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                                        Text { anchors.right: parent.right; textFormat: Text.PlainText; text: parent.parent.modelData.settleTime; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
                                     }
                                     ThemedImage { id: arrow; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/icon_arrow_right.svg"; tint: AppTheme.colors.textSecondary }
                                     TapHandler { onTapped: root.ctrl.openOrder(section.index, parent.index) }

@@ -31,7 +31,7 @@ Item {
             height: 24
             radius: 6
             color: root.bonus.statusColor ? Qt.rgba(root.bonus.statusColor.r, root.bonus.statusColor.g, root.bonus.statusColor.b, 0.08) : "transparent"
-            Text { id: tag; objectName: "financeBonusStatus"; anchors.centerIn: parent; text: root.bonus.statusTitle || ""; color: root.bonus.statusColor || AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+            Text { id: tag; objectName: "financeBonusStatus"; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.bonus.statusTitle || ""; color: root.bonus.statusColor || AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
         }
         Column {
             id: content
@@ -41,7 +41,7 @@ Item {
             spacing: 3
             Row {
                 spacing: 4
-                Text { objectName: "financeBonusPrice"; text: root.bonus.price || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.bold: true }
+                Text { objectName: "financeBonusPrice"; textFormat: Text.PlainText; text: root.bonus.price || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.bold: true }
                 Text { anchors.baseline: parent.children[0].baseline; text: "USDT"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
             }
             Row {
@@ -57,6 +57,7 @@ Item {
                 Text {
                     visible: !root.bonus.used
                     anchors.bottom: parent.bottom
+                    textFormat: Text.PlainText
                     text: root.bonus.validity || ""
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(11)
@@ -74,7 +75,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         Rectangle { objectName: "financeBonusProgress"; width: parent.width * (root.bonus.progress || 0); height: parent.height; radius: 4; color: "#01BD8D" }
                     }
-                    Text { text: root.bonus.days || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                    Text { textFormat: Text.PlainText; text: root.bonus.days || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
                 }
                 Rectangle {
                     id: button
@@ -86,7 +87,7 @@ Item {
                     color: root.bonus.status === 2 ? AppTheme.colors.bgCommonSecondary
                          : root.bonus.expired ? Qt.rgba(AppTheme.colors.btnPrimary.r, AppTheme.colors.btnPrimary.g, AppTheme.colors.btnPrimary.b, 0.2)
                          : AppTheme.colors.btnPrimary
-                    Text { id: buttonText; anchors.centerIn: parent; text: root.bonus.button || ""; color: root.bonus.status === 2 ? AppTheme.colors.textPrimary : AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                    Text { id: buttonText; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.bonus.button || ""; color: root.bonus.status === 2 ? AppTheme.colors.textPrimary : AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                     TapHandler { onTapped: root.use() }
                 }
             }

@@ -16,7 +16,7 @@ Column {
         property string price
         visible: about !== ""
         textFormat: Text.StyledText
-        text: about + (price ? "<font color='" + AppTheme.colors.textSecondary + "'>" + price + "</font>" : "")
+        text: SafeMarkup.styled(about + (price ? "<font color='" + AppTheme.colors.textSecondary + "'>" + price + "</font>" : ""))
         color: AppTheme.colors.textPrimary
         font.pointSize: ScreenUtil.spFont(10)
     }
@@ -25,7 +25,7 @@ Column {
         width: root.width
         height: 28
         Text { id: label; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_coupon_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
-        Text { anchors.left: label.right; anchors.leftMargin: 4; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; elide: Text.ElideLeft; text: parent.value; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11); font.weight: Font.Medium }
+        Text { anchors.left: label.right; anchors.leftMargin: 4; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; elide: Text.ElideLeft; textFormat: Text.PlainText; text: parent.value; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11); font.weight: Font.Medium }
     }
 
     Item {
@@ -65,7 +65,7 @@ Column {
             anchors.right: divider.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            Text { objectName: "financeCouponCoinAmount"; text: root.view.coinAmount || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            Text { objectName: "financeCouponCoinAmount"; textFormat: Text.PlainText; text: root.view.coinAmount || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
             AboutLine { objectName: "financeCouponCoinAbout"; about: root.view.coinAbout || ""; price: root.view.coinPrice || "" }
         }
         Rectangle { id: divider; anchors.right: coinChooser.left; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; width: 1; height: 24; color: AppTheme.colors.dividerPrimary }
@@ -76,7 +76,7 @@ Column {
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Text { text: root.ctrl ? root.ctrl.coin : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            Text { textFormat: Text.PlainText; text: root.ctrl ? root.ctrl.coin : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
             ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/icon_arrow_down_w12.svg"; tint: AppTheme.colors.textPrimary }
             TapHandler { onTapped: root.ctrl.openCoinSheet() }
         }
@@ -92,7 +92,7 @@ Column {
         Column {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
-            Text { objectName: "financeCouponQvAmount"; text: root.view.qvAmount || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            Text { objectName: "financeCouponQvAmount"; textFormat: Text.PlainText; text: root.view.qvAmount || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
             AboutLine { about: root.view.qvAbout || ""; price: root.view.qvPrice || "" }
         }
         Text { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "RAVU"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }

@@ -18,6 +18,7 @@ Item {
         visible: root.type !== "divider"
         anchors.verticalCenter: parent.verticalCenter
         anchors.horizontalCenter: root.type === "textCenter" ? parent.horizontalCenter : undefined
+        textFormat: Text.PlainText
         text: root.row.title || ""
         color: AppTheme.colors.textSecondary
         font.pointSize: ScreenUtil.spFont(12)
@@ -43,16 +44,16 @@ Item {
             visible: root.type === "text" || root.type === "textIcon"
             anchors.right: parent.right
             spacing: 4
-            Text { objectName: "financeDetailValue_" + (root.row.title || ""); text: root.row.value || ""; color: root.row.highlight ? "#00ADCB" : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
-            Text { visible: root.row.subValue !== undefined && root.type === "text"; text: root.row.subValue || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+            Text { objectName: "financeDetailValue_" + (root.row.title || ""); textFormat: Text.PlainText; text: root.row.value || ""; color: root.row.highlight ? "#00ADCB" : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+            Text { visible: root.row.subValue !== undefined && root.type === "text"; textFormat: Text.PlainText; text: root.row.subValue || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
             ThemedImage { visible: root.type === "textIcon"; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/common/ic_copy.svg"; tint: AppTheme.colors.textSecondary }
         }
         Column {
             id: lines
             visible: root.type === "textBreak"
             anchors.right: parent.right
-            Text { anchors.right: parent.right; text: root.row.value || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
-            Text { anchors.right: parent.right; text: root.row.subValue || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+            Text { anchors.right: parent.right; textFormat: Text.PlainText; text: root.row.value || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+            Text { anchors.right: parent.right; textFormat: Text.PlainText; text: root.row.subValue || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
         }
         Rectangle {
             objectName: "financeDetailSwitch"

@@ -32,7 +32,7 @@ Item {
             height: 24
             radius: 4
             color: Qt.rgba(root.order.statusColor ? root.order.statusColor.r : 0, root.order.statusColor ? root.order.statusColor.g : 0, root.order.statusColor ? root.order.statusColor.b : 0, 0.08)
-            Text { id: badge; anchors.centerIn: parent; text: root.order.statusTitle || ""; color: root.order.statusColor || AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+            Text { id: badge; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.order.statusTitle || ""; color: root.order.statusColor || AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
         }
 
         Column {
@@ -60,7 +60,7 @@ Item {
             }
             Row {
                 spacing: 4
-                Text { objectName: "financeOrderValue"; text: root.order.value || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.weight: Font.DemiBold }
+                Text { objectName: "financeOrderValue"; textFormat: Text.PlainText; text: root.order.value || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.weight: Font.DemiBold }
                 Text { anchors.baseline: parent.children[0].baseline; text: "USDT"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold }
             }
             Rectangle {
@@ -78,6 +78,7 @@ Item {
                     Text {
                         id: title
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: parent.modelData.title || ""
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(12)
@@ -92,8 +93,8 @@ Item {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, parent.width - title.implicitWidth - 8)
-                        Text { text: parent.parent.modelData.value || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; elide: Text.ElideLeft }
-                        Text { visible: parent.parent.modelData.subValue !== undefined; text: parent.parent.modelData.subValue || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+                        Text { textFormat: Text.PlainText; text: parent.parent.modelData.value || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; elide: Text.ElideLeft }
+                        Text { visible: parent.parent.modelData.subValue !== undefined; textFormat: Text.PlainText; text: parent.parent.modelData.subValue || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
                     }
                 }
             }

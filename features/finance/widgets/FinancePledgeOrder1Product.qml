@@ -21,13 +21,13 @@ Rectangle {
         Row {
             spacing: 6
             Text { anchors.bottom: parent.bottom; text: Lt.text("finance_tag_APR"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
-            Text { objectName: "financeProductApr"; textFormat: Text.StyledText; text: (root.view.apy || "").replace(/%/g, "<font size='3'>%</font>"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.bold: true }
+            Text { objectName: "financeProductApr"; textFormat: Text.StyledText; text: SafeMarkup.styled((root.view.apy || "").replace(/%/g, "<font size='3'>%</font>")); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.bold: true }
         }
         Flow {
             width: parent.width
             spacing: 16
-            Text { textFormat: Text.StyledText; text: "<font color='" + AppTheme.colors.textSecondary + "'>" + Lt.text("finance_tag_DPR") + "</font> " + (root.view.dailyRate || ""); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-            Text { textFormat: Text.StyledText; text: "<font color='" + AppTheme.colors.textSecondary + "'>" + Lt.text("finance_order_product_stake_days") + "</font> " + (root.view.stakeDays || ""); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            Text { textFormat: Text.StyledText; text: SafeMarkup.styled("<font color='" + AppTheme.colors.textSecondary + "'>" + Lt.text("finance_tag_DPR") + "</font> " + (root.view.dailyRate || "")); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            Text { textFormat: Text.StyledText; text: SafeMarkup.styled("<font color='" + AppTheme.colors.textSecondary + "'>" + Lt.text("finance_order_product_stake_days") + "</font> " + (root.view.stakeDays || "")); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
         }
     }
 }

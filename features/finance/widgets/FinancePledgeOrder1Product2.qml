@@ -30,6 +30,7 @@ Rectangle {
             Text {
                 id: apy
                 objectName: "financeProductApy"
+                textFormat: Text.PlainText
                 text: root.view.apy || ""
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(22)
@@ -38,7 +39,7 @@ Rectangle {
             Row {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                Text { objectName: "financeProductDays"; text: root.view.days || "0"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(22); font.weight: Font.Bold }
+                Text { objectName: "financeProductDays"; textFormat: Text.PlainText; text: root.view.days || "0"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(22); font.weight: Font.Bold }
                 Text { anchors.baseline: parent.children[0].baseline; text: Lt.text("day"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Bold }
             }
         }
@@ -47,7 +48,7 @@ Rectangle {
             height: tag.implicitHeight + 4
             radius: 2
             color: "#FFFFA216"
-            Text { id: tag; objectName: "financeProductTag"; anchors.centerIn: parent; text: root.view.tag || ""; color: "white"; font.pointSize: ScreenUtil.spFont(8); elide: Text.ElideRight }
+            Text { id: tag; objectName: "financeProductTag"; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.view.tag || ""; color: "white"; font.pointSize: ScreenUtil.spFont(8); elide: Text.ElideRight }
         }
     }
 }

@@ -60,7 +60,7 @@ Column {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Text { objectName: "financeSymbol"; text: root.ctrl ? root.ctrl.symbol : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            Text { objectName: "financeSymbol"; textFormat: Text.PlainText; text: root.ctrl ? root.ctrl.symbol : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
             ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/icon_arrow_down_w12.svg"; tint: AppTheme.colors.textSecondary }
             TapHandler { onTapped: root.ctrl.openCoinSheet() }
         }
@@ -83,6 +83,7 @@ Column {
             Text {
                 anchors.right: parent.right
                 visible: !amountField.text
+                textFormat: Text.PlainText
                 text: root.summary.minHint || ""
                 color: AppTheme.colors.textTertiary
                 font: amountField.font
@@ -108,7 +109,7 @@ Column {
         Row {
             anchors.right: parent.right
             spacing: 4
-            Text { objectName: "financeEarnBalance"; text: root.balances.coin || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+            Text { objectName: "financeEarnBalance"; textFormat: Text.PlainText; text: root.balances.coin || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
             ThemedImage {
                 objectName: "financeTransferCoin"
                 width: 14
@@ -124,7 +125,7 @@ Column {
         visible: text !== ""
         width: root.width
         textFormat: Text.StyledText
-        text: root.summary.valueLine ? root.summary.valueLine + "<font color='" + AppTheme.colors.textSecondary + "'>" + root.summary.valuePrice + "</font>" : ""
+        text: SafeMarkup.styled(root.summary.valueLine ? root.summary.valueLine + "<font color='" + AppTheme.colors.textSecondary + "'>" + root.summary.valuePrice + "</font>" : "")
         color: AppTheme.colors.textPrimary
         font.pointSize: ScreenUtil.spFont(10)
     }
@@ -134,7 +135,7 @@ Column {
         width: root.width
         height: spotLabel.implicitHeight
         Text { id: spotLabel; text: Lt.text("str_finance_spot_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-        Text { objectName: "financeSpotBalance"; anchors.right: parent.right; text: root.balances.spot || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { objectName: "financeSpotBalance"; anchors.right: parent.right; textFormat: Text.PlainText; text: root.balances.spot || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
     }
 
     Rectangle {
@@ -146,12 +147,12 @@ Column {
         Column {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
-            Text { objectName: "financeQvAmount"; text: root.summary.qvAmount || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+            Text { objectName: "financeQvAmount"; textFormat: Text.PlainText; text: root.summary.qvAmount || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
             Text {
                 objectName: "financeQvValue"
                 visible: text !== ""
                 textFormat: Text.StyledText
-                text: root.summary.qvValue ? root.summary.qvValue + "<font color='" + AppTheme.colors.textSecondary + "'>" + root.summary.qvPrice + "</font>" : ""
+                text: SafeMarkup.styled(root.summary.qvValue ? root.summary.qvValue + "<font color='" + AppTheme.colors.textSecondary + "'>" + root.summary.qvPrice + "</font>" : "")
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(10)
             }
@@ -166,7 +167,7 @@ Column {
         Row {
             anchors.right: parent.right
             spacing: 4
-            Text { objectName: "financeRavuBalance"; text: root.balances.ravu || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+            Text { objectName: "financeRavuBalance"; textFormat: Text.PlainText; text: root.balances.ravu || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
             ThemedImage {
                 objectName: "financeTransferRavu"
                 width: 14
@@ -184,7 +185,7 @@ Column {
         width: root.width
         wrapMode: Text.Wrap
         textFormat: Text.StyledText
-        text: (root.summary.buyTip || "").replace("\u0001", "<font color='" + AppTheme.colors.textPrimary + "'>").replace("\u0002", "</font>").replace(/(\s+|\u3000)$/, " ›$1")
+        text: SafeMarkup.styled((root.summary.buyTip || "").replace("\u0001", "<font color='" + AppTheme.colors.textPrimary + "'>").replace("\u0002", "</font>").replace(/(\s+|\u3000)$/, " ›$1"))
         color: AppTheme.colors.textSecondary
         font.pointSize: ScreenUtil.spFont(11)
         TapHandler { onTapped: root.ctrl.openAutoBalance() }

@@ -16,8 +16,8 @@ Column {
         property string valueName
         width: root.width
         height: Math.max(l.implicitHeight, v.implicitHeight)
-        Text { id: l; width: parent.width - v.implicitWidth - 8; text: parent.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); elide: Text.ElideRight }
-        Text { id: v; objectName: parent.valueName; anchors.right: parent.right; text: parent.value; color: parent.highlight ? "#00ADCB" : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+        Text { id: l; width: parent.width - v.implicitWidth - 8; textFormat: Text.PlainText; text: parent.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); elide: Text.ElideRight }
+        Text { id: v; objectName: parent.valueName; anchors.right: parent.right; textFormat: Text.PlainText; text: parent.value; color: parent.highlight ? "#00ADCB" : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
     }
 
     Text { text: Lt.text("finance_pledge_summary"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }

@@ -25,8 +25,8 @@ Rectangle {
         readonly property alias text: valueText.text
         width: column.width
         height: Math.max(labelText.implicitHeight, valueText.implicitHeight)
-        Text { id: labelText; width: parent.width - valueText.implicitWidth - 8; elide: Text.ElideRight; text: parent.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14) }
-        Text { id: valueText; anchors.right: parent.right; text: parent.value; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+        Text { id: labelText; width: parent.width - valueText.implicitWidth - 8; elide: Text.ElideRight; textFormat: Text.PlainText; text: parent.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14) }
+        Text { id: valueText; anchors.right: parent.right; textFormat: Text.PlainText; text: parent.value; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
     }
 
     Column {
@@ -37,7 +37,7 @@ Rectangle {
         Item {
             width: parent.width
             height: 52
-            Text { anchors.verticalCenter: parent.verticalCenter; text: root.view.title || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold }
+            Text { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.view.title || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold }
             ThemedImage {
                 objectName: "financeAutoBalanceClose"
                 anchors.right: parent.right
@@ -64,7 +64,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     textFormat: Text.StyledText
                     lineHeight: 1.6
-                    text: root.highlight(modelData)
+                    text: SafeMarkup.styled(root.highlight(modelData))
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(11)
                 }

@@ -48,7 +48,7 @@ Rectangle {
             height: 30
             radius: 15
             color: "#00ADCB"
-            Text { id: codeText; anchors.centerIn: parent; text: Lt.text("finance_order_tip_success_invite_code") + ": " + (root.actions ? root.actions.inviteCode : "") + " ⧉"; color: "white"; font.pointSize: ScreenUtil.spFont(12) }
+            Text { id: codeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_invite_code") + ": " + (root.actions ? root.actions.inviteCode : "") + " ⧉"; color: "white"; font.pointSize: ScreenUtil.spFont(12) }
             TapHandler { onTapped: root.actions.copyCode() }
         }
         Item { width: 1; height: 25 }

@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
+#include "common/network/url_path.h"
 #include "common/service/locale_controller.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt.h"
@@ -92,10 +93,13 @@ std::optional<QString> FlashNewsRepository::detailPath(const QString& lang, cons
     for (QChar c : id)
         if (c < u'0' || c > u'9')
             return std::nullopt;
-    const QString segment = QString::fromLatin1(QUrl::toPercentEncoding(id));
+    const auto segment = url_path::segment(id);
+    const auto language = url_path::segment(lang);
+    if (!segment || !language)
+        return std::nullopt;
     QString path = QStringLiteral("/v1/news/api/insight/{lang}/{id}");
-    path.replace(path.indexOf(QLatin1String("{lang}")), 6, QString::fromLatin1(QUrl::toPercentEncoding(lang)));
-    path.replace(path.indexOf(QLatin1String("{id}")), 4, segment);
+    path.replace(path.indexOf(QLatin1String("{lang}")), 6, *language);
+    path.replace(path.indexOf(QLatin1String("{id}")), 4, *segment);
     return path;
 }
 

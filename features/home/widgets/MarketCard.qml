@@ -70,6 +70,7 @@ Column {
                     Text {
                         id: starLabel
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: parent.modelData
                         color: root.starTab === parent.index ? "#00ADCB" : AppTheme.colors.textPrimary
                         font.family: AppTheme.fontFamily

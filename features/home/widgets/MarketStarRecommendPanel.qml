@@ -36,6 +36,7 @@ Column {
                     anchors.right: mark.left
                     anchors.rightMargin: ScreenUtil.w(4)
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: parent.modelData.pairText
                     elide: Text.ElideRight
                     color: AppTheme.colors.textPrimary

@@ -140,7 +140,7 @@ BasePage {
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                             textFormat: Text.StyledText
-                            text: Lt.text("invite_max_rebate_text").split("60%").join("<font color=\"#00BDDE\">60%</font>")
+                            text: SafeMarkup.styled(Lt.text("invite_max_rebate_text").split("60%").join("<font color=\"#00BDDE\">60%</font>"))
                             pixelSize: ScreenUtil.sp(14)
                             color: AppTheme.colors.textPrimary
                         }

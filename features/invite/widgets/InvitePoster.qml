@@ -53,8 +53,8 @@ PosterBoundary {
                 width: parent.width
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
-                text: "<font color='" + AppTheme.colors.textPrimary + "'>" + Lt.text("share_text_1") + "</font> <font color='"
-                      + AppTheme.colors.brand + "'>" + Lt.text("share_text_2") + "</font>"
+                text: SafeMarkup.styled("<font color='" + AppTheme.colors.textPrimary + "'>" + Lt.text("share_text_1") + "</font> <font color='"
+                      + AppTheme.colors.brand + "'>" + Lt.text("share_text_2") + "</font>")
                 weight: "bold"
                 pixelSize: ScreenUtil.sp(24)
             }

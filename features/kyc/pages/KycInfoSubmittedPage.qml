@@ -80,8 +80,8 @@ BasePage {
             textFormat: description.at >= 0 ? Text.StyledText : Text.PlainText
             linkColor: AppTheme.colors.paletteBlue
             text: description.at < 0 ? description.full
-                  : description.full.substring(0, description.at) + "<a href=\"online\">" + description.link + "</a>"
-                    + description.full.substring(description.at + description.link.length)
+                  : SafeMarkup.styled(description.full.substring(0, description.at) + "<a href=\"online\">" + description.link + "</a>"
+                                      + description.full.substring(description.at + description.link.length))
             onLinkActivated: page.ctl.openOnlineService()
         }
         Rectangle {

@@ -57,8 +57,8 @@ BasePage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.StyledText
-            text: Lt.text("kyc_follow_prompt_complete")
-                  + (page.ctl && page.ctl.actionKey !== "" ? "<font color=\"" + AppTheme.colors.paletteBlue + "\">" + page.ctl.actionTitle + "</font>" : "")
+            text: SafeMarkup.styled(Lt.text("kyc_follow_prompt_complete")
+                  + (page.ctl && page.ctl.actionKey !== "" ? "<font color=\"" + AppTheme.colors.paletteBlue + "\">" + page.ctl.actionTitle + "</font>" : ""))
             color: AppTheme.colors.paletteInkBlack
         }
         StyledText {

@@ -79,7 +79,7 @@ BasePage {
             selectByMouse: true
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.RichText
-            text: announcement.richText
+            text: SafeMarkup.withWebLinks(announcement.richText)
             font.family: AppTheme.fontFamily
             font.weight: Font.Medium
             font.pointSize: ScreenUtil.spFont(14)

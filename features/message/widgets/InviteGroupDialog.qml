@@ -87,8 +87,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
-                text: Lt.text("i_am") + " <b>" + root.inviterName.replace(/&/g, "&amp;").replace(/</g, "&lt;") + "</b> "
-                      + Lt.text("invite_you_to_group")
+                text: SafeMarkup.styled(Lt.text("i_am") + " <b>" + root.inviterName.replace(/&/g, "&amp;").replace(/</g, "&lt;") + "</b> "
+                      + Lt.text("invite_you_to_group"))
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.textSecondary
             }

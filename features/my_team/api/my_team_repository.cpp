@@ -1,6 +1,7 @@
 #include "features/my_team/api/my_team_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/network/url_path.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 
@@ -58,9 +59,10 @@ std::optional<QList<T>> readList(const ApiClient::Data& data, const QString& pat
     return out;
 }
 
-QString segment(const QVariant& v)
+/// A missing level is sent as "null", as the server expects.
+std::optional<QString> segment(const QVariant& v)
 {
-    return v.isValid() && !v.isNull() ? v.toString() : QStringLiteral("null");
+    return url_path::segment(v.isValid() && !v.isNull() ? v.toString() : QStringLiteral("null"));
 }
 
 } // namespace
@@ -122,7 +124,10 @@ QCoro::Task<std::optional<QList<AiRegularSelectBeanData>>> MyTeamRepository::get
 
 QCoro::Task<std::optional<Type1VipLevelEntity>> MyTeamRepository::getinvitevip(QString uid)
 {
-    const QString path = inviteVipPath + QLatin1Char('/') + uid;
+    const auto id = url_path::segment(uid);
+    if (!id)
+        co_return std::nullopt;
+    const QString path = inviteVipPath + QLatin1Char('/') + *id;
     co_return readRecord<Type1VipLevelEntity>(co_await teamGet(path, false), path);
 }
 
@@ -181,7 +186,10 @@ QCoro::Task<QList<TeamVipConfigEntity>> MyTeamRepository::getVipConfigList()
 
 QCoro::Task<std::optional<TeamVipConfigEntity>> MyTeamRepository::getTeamVipConfig(QVariantMap query)
 {
-    const QString path = vipConfigPath + QLatin1Char('/') + segment(query.value(QStringLiteral("level")));
+    const auto level = segment(query.value(QStringLiteral("level")));
+    if (!level)
+        co_return std::nullopt;
+    const QString path = vipConfigPath + QLatin1Char('/') + *level;
     co_return readRecord<TeamVipConfigEntity>(co_await teamGet(path, true, query), path);
 }
 

@@ -24,7 +24,7 @@ BasePage {
         property bool isLink: false
         width: parent ? parent.width : 0
         height: Math.max(valueText.implicitHeight, 20) + 12
-        Text { text: row.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+        Text { textFormat: Text.PlainText; text: row.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
         Text {
             id: valueText
             anchors.right: copy.left
@@ -32,6 +32,7 @@ BasePage {
             width: parent.width * 0.55
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
+            textFormat: Text.PlainText
             text: row.value
             color: row.isLink ? AppTheme.colors.infoBg : AppTheme.colors.textPrimary
             font.underline: row.isLink
@@ -62,6 +63,7 @@ BasePage {
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
                     objectName: "otcDetailAmount"
+                    textFormat: Text.PlainText
                     text: page.order.amount
                     color: AppTheme.colors.brand
                     font.pointSize: ScreenUtil.spFont(24)
@@ -69,6 +71,7 @@ BasePage {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: page.order.currency
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -81,6 +84,7 @@ BasePage {
                 ExImage { visible: page.order.statusImage !== ""; width: 16; height: 16; name: page.order.statusImage || "icon_otc_wait" }
                 Text {
                     objectName: "otcDetailStatus"
+                    textFormat: Text.PlainText
                     text: page.order.statusText
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(13)

@@ -12,6 +12,7 @@ Item {
         signal tapped()
         spacing: 4
         Text {
+            textFormat: Text.PlainText
             text: parent.label
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(13)
@@ -76,6 +77,7 @@ Item {
                 Row {
                     spacing: 8
                     Text {
+                        textFormat: Text.PlainText
                         text: modelData.currency
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(15)
@@ -103,9 +105,10 @@ Item {
                         required property var modelData
                         width: card.width
                         height: 20
-                        Text { text: modelData[0]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { textFormat: Text.PlainText; text: modelData[0]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                         Text {
                             anchors.right: parent.right
+                            textFormat: Text.PlainText
                             text: modelData[1]
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(12)
@@ -122,6 +125,7 @@ Item {
                         ExImage { visible: modelData.statusImage !== ""; width: 14; height: 14; name: modelData.statusImage || "icon_otc_wait" }
                         Text {
                             objectName: "otcOrderStatus" + index
+                            textFormat: Text.PlainText
                             text: modelData.statusText
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(12)

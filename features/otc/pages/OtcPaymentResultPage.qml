@@ -29,6 +29,7 @@ BasePage {
         Text {
             objectName: "otcResultTitle"
             anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
             text: Lt.text(page.ctl.isSuccess ? "ravu_card_pay_success" : "payment_failed")
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(18)
@@ -38,6 +39,7 @@ BasePage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: Lt.text(page.ctl.isSuccess ? "payment_success_check_spot" : "payment_failed_contact_support")
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(13)
@@ -46,6 +48,7 @@ BasePage {
             objectName: "otcResultEmail"
             visible: !page.ctl.isSuccess
             anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
             text: page.ctl.failSupportEmail
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(14)

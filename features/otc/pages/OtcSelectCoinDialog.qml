@@ -58,6 +58,7 @@ Item {
                 x: 16
                 height: visible ? 28 : 0
                 verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
                 text: modelData.tag
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)
@@ -73,6 +74,7 @@ Item {
                     Text {
                         objectName: "otcFiatName" + index
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: modelData.name.toUpperCase()
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(15)
@@ -100,6 +102,7 @@ Item {
                 required property string modelData
                 width: 16
                 horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
                 text: modelData
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(10)

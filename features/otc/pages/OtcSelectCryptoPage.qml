@@ -24,6 +24,7 @@ BasePage {
         width: parent ? parent.width : 0
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             text: box.heading
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(13)
@@ -59,6 +60,7 @@ BasePage {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: box.item.name || ""
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(16)
@@ -113,6 +115,7 @@ BasePage {
         onPressed: page.ctl.buy()
         Text {
             objectName: "otcBuyLabel"
+            textFormat: Text.PlainText
             text: page.ctl.buyLabel
             color: AppTheme.colors.textOnButton
             font.pointSize: ScreenUtil.spFont(15)

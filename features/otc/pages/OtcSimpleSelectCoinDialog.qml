@@ -33,6 +33,7 @@ Item {
                 NetWorkImage { width: 24; height: 24; radius: 12; url: modelData.icon }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData.name.toUpperCase()
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(15)

@@ -19,6 +19,7 @@ Column {
             Text {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: modelData.text
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(15)

@@ -2,6 +2,7 @@
 
 #include "common/extensions/string_ext.h"
 #include "common/network/api_client.h"
+#include "common/network/url_path.h"
 #include "common/service/user_service.h"
 #include "common/utils/safe_convert.h"
 #include "features/visa/models/visa_account_models.h"
@@ -138,9 +139,12 @@ QCoro::Task<std::optional<ravuCardApply>> RavuCardRepository::cardApplyQuery(QSt
 
 QCoro::Task<std::optional<ravuCardCVV>> RavuCardRepository::getravuCardCVV(QString faResultId, QString merOrderNo)
 {
+    const auto orderNo = url_path::segment(merOrderNo);
+    if (!orderNo)
+        co_return std::nullopt;
     ApiClient::GetOptions o;
     o.queryParameters = {{QStringLiteral("faResultId"), faResultId}};
-    const auto data = co_await ApiClient::instance().get(cvvPath + merOrderNo, std::move(o));
+    const auto data = co_await ApiClient::instance().get(cvvPath + *orderNo, std::move(o));
     if (!data)
         co_return std::nullopt;
     co_return ravuCardCVV::fromJson(*data);

@@ -57,7 +57,7 @@ BasePage {
                     lineHeight: 1.4
                     color: AppTheme.colors.textPrimary
                     textFormat: Text.StyledText
-                    text: Lt.format("ravu_card_pay_fail_tips", ["<a href=\"t\"><font color=\"" + sheet.green + "\">" + Lt.text("ravu_card_pay_fail_highlight").replace(/>/g, "&gt;") + "</font></a>"])
+                    text: SafeMarkup.styled(Lt.format("ravu_card_pay_fail_tips", ["<a href=\"t\"><font color=\"" + sheet.green + "\">" + Lt.text("ravu_card_pay_fail_highlight").replace(/>/g, "&gt;") + "</font></a>"]))
                     onLinkActivated: {}
                 }
             }

@@ -1,6 +1,7 @@
 #include "features/red_package/apis/red_package_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/network/url_path.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -24,8 +25,8 @@ QVariantMap pageQuery(int pageIndex)
 
 QString RedPackageRepository::codePath(const char* kind, const QString& code)
 {
-    return basePath + QLatin1Char('/') + QLatin1String(kind) + QLatin1Char('/')
-         + QString::fromLatin1(QUrl::toPercentEncoding(code));
+    const auto segment = url_path::segment(code);
+    return segment ? basePath + QLatin1Char('/') + QLatin1String(kind) + QLatin1Char('/') + *segment : QString();
 }
 
 QJsonObject RedPackageRepository::recordOf(const QJsonObject& answer)
@@ -93,7 +94,10 @@ QCoro::Task<std::optional<ReceiveHistoryListResponse>> RedPackageRepository::get
 
 QCoro::Task<std::optional<RedPacketDetailResponse>> RedPackageRepository::getRedPacketDetail(QString code)
 {
-    const Data data = co_await get(codePath("detail", code), {}, true);
+    const QString path = codePath("detail", code);
+    if (path.isEmpty())
+        co_return std::nullopt;
+    const Data data = co_await get(path, {}, true);
     if (!data)
         co_return std::nullopt;
     co_return RedPacketDetailResponse::fromJson(recordOf(*data));
@@ -101,7 +105,10 @@ QCoro::Task<std::optional<RedPacketDetailResponse>> RedPackageRepository::getRed
 
 QCoro::Task<std::optional<ReceiveRedPacketResponse>> RedPackageRepository::receiveRedPacket(QString code)
 {
-    const Data data = co_await get(codePath("receive", code), {}, true);
+    const QString path = codePath("receive", code);
+    if (path.isEmpty())
+        co_return std::nullopt;
+    const Data data = co_await get(path, {}, true);
     if (!data)
         co_return std::nullopt;
     co_return ReceiveRedPacketResponse::fromJson(recordOf(*data));

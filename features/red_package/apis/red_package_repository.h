@@ -26,7 +26,7 @@ public:
     /// A GET the client never sends twice: a repeated claim would be refused as already claimed.
     static QCoro::Task<std::optional<ReceiveRedPacketResponse>> receiveRedPacket(QString code);
 
-    /// "<base>/detail/<code>" with the code as one encoded path segment.
+    /// "<base>/<kind>/<code>" with the code as one encoded path segment; empty for a code that cannot be one.
     static QString codePath(const char* kind, const QString& code);
     /// The record object of an answer: its "data" when present, else the answer itself.
     static QJsonObject recordOf(const QJsonObject& answer);

@@ -120,6 +120,7 @@ BasePage {
                     Text {
                         objectName: "createCoinText"
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: page.ctl ? page.ctl.selectedCurrency.toUpperCase() : ""
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
@@ -199,6 +200,7 @@ BasePage {
                 objectName: "createSummaryAmount"
                 width: parent.width
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: page.ctl ? page.ctl.summaryAmount + " " + page.ctl.selectedCurrency.toUpperCase() : ""
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(16)
@@ -207,6 +209,7 @@ BasePage {
             Text {
                 objectName: "createEstimate"
                 visible: page.ctl ? page.ctl.showEstimate : false
+                textFormat: Text.PlainText
                 text: page.ctl ? "≈ " + page.ctl.usdtEstimate + " USDT" : ""
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)

@@ -33,10 +33,11 @@ BasePage {
         property string value
         width: parent ? parent.width : 0
         height: 24
-        Text { anchors.verticalCenter: parent.verticalCenter; text: parent.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+        Text { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: parent.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
         Text {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: parent.value
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(13)
@@ -63,6 +64,7 @@ BasePage {
                 Text {
                     objectName: "detailAmountLabel"
                     anchors.horizontalCenter: parent.horizontalCenter
+                    textFormat: Text.PlainText
                     text: page.v.amountLabel || ""
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(13)
@@ -72,6 +74,7 @@ BasePage {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
+                    textFormat: Text.PlainText
                     text: page.v.amountLine || ""
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(28)
@@ -93,6 +96,7 @@ BasePage {
                     Text {
                         objectName: "detailStatus"
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: page.v.statusText || ""
                         color: page.v.look === "end" ? AppTheme.colors.textPrimary
                              : page.v.look === "creating" ? AppTheme.colors.themeNormal : AppTheme.colors.green3
@@ -137,7 +141,7 @@ BasePage {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 6
-                            Text { objectName: "detailCode"; anchors.verticalCenter: parent.verticalCenter; text: page.v.code || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
+                            Text { objectName: "detailCode"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: page.v.code || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
                             ThemedImage {
                                 objectName: "detailCopy"
                                 width: 20

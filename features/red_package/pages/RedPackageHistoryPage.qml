@@ -32,6 +32,7 @@ BasePage {
                 Text {
                     id: label
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData
                     color: page.tab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(15)

@@ -228,6 +228,7 @@ BasePage {
                                     color: AppTheme.colors.textPrimary
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     text: Lt.text(modelData[0])
                                     color: AppTheme.colors.textPrimary
                                     font.pointSize: ScreenUtil.spFont(14)
@@ -238,6 +239,7 @@ BasePage {
                                 x: 14
                                 width: parent.width - 14
                                 wrapMode: Text.Wrap
+                                textFormat: Text.PlainText
                                 text: Lt.text(modelData[1])
                                 color: AppTheme.colors.textSecondary
                                 font.pointSize: ScreenUtil.spFont(12)

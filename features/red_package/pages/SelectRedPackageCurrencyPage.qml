@@ -99,6 +99,7 @@ BasePage {
                     anchors.left: coinLogo.right
                     anchors.leftMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData.title
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(15)
@@ -112,6 +113,7 @@ BasePage {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     elide: Text.ElideRight
+                    textFormat: Text.PlainText
                     text: modelData.displayName
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -146,8 +148,8 @@ BasePage {
                     anchors.right: parent.right
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    Text { objectName: "currencySpot_" + modelData.currency; anchors.right: parent.right; text: modelData.spotAmount; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
-                    Text { visible: modelData.usdtLine !== ""; anchors.right: parent.right; text: modelData.usdtLine; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    Text { objectName: "currencySpot_" + modelData.currency; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.spotAmount; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                    Text { visible: modelData.usdtLine !== ""; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.usdtLine; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                 }
             }
         }

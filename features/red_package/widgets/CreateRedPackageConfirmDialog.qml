@@ -47,6 +47,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: root.amount + " " + root.currency
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(28)
@@ -56,6 +57,7 @@ Rectangle {
             objectName: "confirmFiat"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
             text: root.fiatLine
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(13)
@@ -90,6 +92,7 @@ Rectangle {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: root.amount + " " + root.currency
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)

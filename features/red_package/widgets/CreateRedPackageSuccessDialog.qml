@@ -72,7 +72,7 @@ Rectangle {
                     width: parent.width
                     height: 20
                     Text { text: Lt.text("red_package_type"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
-                    Text { anchors.right: parent.right; text: root.packetTypeText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
+                    Text { anchors.right: parent.right; textFormat: Text.PlainText; text: root.packetTypeText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
                 }
                 Item {
                     width: parent.width
@@ -81,7 +81,7 @@ Rectangle {
                     Row {
                         anchors.right: parent.right
                         spacing: 6
-                        Text { objectName: "successCode"; text: root.code; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
+                        Text { objectName: "successCode"; textFormat: Text.PlainText; text: root.code; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
                         ThemedImage {
                             objectName: "successCopy"
                             width: 20

@@ -135,6 +135,7 @@ Rectangle {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
+                    textFormat: Text.PlainText
                     text: root.amountLine
                     color: AppTheme.colors.staticWhite
                     font.pointSize: ScreenUtil.spFont(30)
@@ -145,6 +146,7 @@ Rectangle {
                     visible: root.status === "success" && root.fiatLine !== ""
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
                     text: root.fiatLine
                     color: AppTheme.colors.staticWhite
                     opacity: 0.8

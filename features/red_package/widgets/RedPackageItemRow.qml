@@ -50,6 +50,7 @@ Rectangle {
             height: timeText.implicitHeight
             Text {
                 id: timeText
+                textFormat: Text.PlainText
                 text: row.item.timeText || ""
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)
@@ -74,6 +75,7 @@ Rectangle {
             Text {
                 id: statusText
                 objectName: "rowStatus"
+                textFormat: Text.PlainText
                 text: row.item.statusText || ""
                 color: AppTheme.colors.textTertiary
                 font.pointSize: ScreenUtil.spFont(12)
@@ -84,6 +86,7 @@ Rectangle {
                 width: Math.min(implicitWidth, parent.width - statusText.width - 8)
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideLeft
+                textFormat: Text.PlainText
                 text: row.item.amount || ""
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(13)

@@ -38,6 +38,7 @@ Column {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
+                    textFormat: Text.PlainText
                     text: modelData.label
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(11)

@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
+#include "common/network/url_path.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 
@@ -56,22 +57,25 @@ ApiErrorCallback silent()
     return [](const ApiException&) { return true; };
 }
 
-QString segment(const QString& id)
+/// `base` + "/" + the id as one segment; empty for an id that cannot be one.
+QString withId(const QString& base, const QString& id)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(id));
+    const auto segment = url_path::segment(id);
+    return segment ? base + QLatin1Char('/') + *segment : QString();
 }
 
 } // namespace
 
 QString VisaRepository::freezePath(const QString& cardId, bool freeze)
 {
-    return cardsPath + QLatin1Char('/') + segment(cardId) + QStringLiteral("/freeze/")
-           + (freeze ? QStringLiteral("true") : QStringLiteral("false"));
+    const QString card = withId(cardsPath, cardId);
+    return card.isEmpty() ? card : card + QStringLiteral("/freeze/") + (freeze ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString VisaRepository::securePath(const QString& cardId)
 {
-    return cardsPath + QLatin1Char('/') + segment(cardId) + QStringLiteral("/secure");
+    const QString card = withId(cardsPath, cardId);
+    return card.isEmpty() ? card : card + QStringLiteral("/secure");
 }
 
 std::optional<QList<VisaAccountCardData>> VisaRepository::cardsFromData(const QJsonObject& data)
@@ -151,14 +155,15 @@ QCoro::Task<std::optional<QList<VisaAccountCardBillData>>> VisaRepository::getCa
 QCoro::Task<bool> VisaRepository::putCardsFreeze(QString cardId, bool freeze, QString faResultId)
 {
     // Without a card or a passed check there is nothing the service would accept.
-    if (!signedIn() || cardId.trimmed().isEmpty() || faResultId.trimmed().isEmpty())
+    const QString path = freezePath(cardId, freeze);
+    if (!signedIn() || cardId.trimmed().isEmpty() || faResultId.trimmed().isEmpty() || path.isEmpty())
         co_return false;
     ApiClient::PutOptions options;
     options.isShowLoading = true;
     QJsonObject body;
     body.insert(QStringLiteral("faResultId"), faResultId.trimmed());
     options.data = QJsonValue(body);
-    co_return isTrue(co_await ApiClient::instance().put(freezePath(cardId, freeze), std::move(options)));
+    co_return isTrue(co_await ApiClient::instance().put(path, std::move(options)));
 }
 
 QCoro::Task<std::optional<VisaKycCheckEntity>> VisaRepository::getKYCCheck()
@@ -214,9 +219,12 @@ QCoro::Task<bool> VisaRepository::visaPhysicalModifyPin(QString oldPin, QString 
 
 QCoro::Task<std::optional<VisaCardDetailData>> VisaRepository::visaGetCardDetails(QString cardId, QString faResultId)
 {
+    const QString path = securePath(cardId);
+    if (path.isEmpty())
+        co_return std::nullopt;
     QVariantMap query;
     query.insert(QStringLiteral("faResultId"), faResultId);
-    const auto data = co_await getData(securePath(cardId), query, true);
+    const auto data = co_await getData(path, query, true);
     if (!data || !data->contains(QLatin1String("data")))
         co_return std::nullopt;
     const QJsonValue v = data->value(QLatin1String("data"));
@@ -330,11 +338,12 @@ QCoro::Task<bool> VisaRepository::visaRemittanceRemovePayee(QString accountId)
 {
     if (!signedIn())
         co_return false;
+    const QString path = withId(remittancePayeesPath, accountId);
+    if (path.isEmpty())
+        co_return false;
     ApiClient::DeleteOptions o;
     o.isShowLoading = false;
-    co_return (co_await ApiClient::instance().delete_(remittancePayeesPath + QLatin1Char('/') + segment(accountId),
-                                                      std::move(o)))
-        .has_value();
+    co_return (co_await ApiClient::instance().delete_(path, std::move(o))).has_value();
 }
 
 QCoro::Task<QList<VisaOutboundRecentRecipient>> VisaRepository::visaRemittanceListRecentOrders(std::optional<qint64> fromId)
@@ -371,10 +380,11 @@ QCoro::Task<bool> VisaRepository::visaRemittanceDeleteOrder(QString orderId)
 {
     if (!signedIn())
         co_return false;
+    const QString path = withId(remittanceOrdersPath, orderId);
+    if (path.isEmpty())
+        co_return false;
     ApiClient::DeleteOptions o;
     o.isShowLoading = true;
     o.errorCallback = silent();
-    co_return (co_await ApiClient::instance().delete_(remittanceOrdersPath + QLatin1Char('/') + segment(orderId),
-                                                      std::move(o)))
-        .has_value();
+    co_return (co_await ApiClient::instance().delete_(path, std::move(o))).has_value();
 }

@@ -31,9 +31,9 @@ public:
     static inline const QString cardHoldersPath = base + QStringLiteral("/cardHolders");
     static inline const QString countriesPath = QStringLiteral("/v1/user/country/countryInfos");
     static inline const QString aiSummaryPath = QStringLiteral("/v1/invest/productorder/product-type/summary");
-    /// "<cards>/<cardId>/freeze/<true|false>"
+    /// "<cards>/<cardId>/freeze/<true|false>"; empty for an id that cannot be a path segment.
     static QString freezePath(const QString& cardId, bool freeze);
-    /// "<cards>/<cardId>/secure"
+    /// "<cards>/<cardId>/secure"; empty for an id that cannot be a path segment.
     static QString securePath(const QString& cardId);
 
     static QCoro::Task<std::optional<VisaAccountBalanceData>> visaAllBalances();

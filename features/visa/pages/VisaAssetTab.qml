@@ -146,6 +146,7 @@ VisibilityDetector {
                                 spacing: 4
                                 Text {
                                     objectName: "visaCardTypeLabel" + index
+                                    textFormat: Text.PlainText
                                     text: modelData + (count > 0 ? " (" + count + ")" : "")
                                     color: root.card.cardTypeTabIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                                     font.pointSize: ScreenUtil.spFont(14)
@@ -234,6 +235,7 @@ VisibilityDetector {
                                 spacing: 4
                                 Text {
                                     objectName: "visaLimitTitle"
+                                    textFormat: Text.PlainText
                                     text: tabState.limitTitle
                                     color: AppTheme.colors.textPrimary
                                     font.pointSize: ScreenUtil.spFont(14)
@@ -255,13 +257,13 @@ VisibilityDetector {
                                     id: used
                                     spacing: 2
                                     Text { text: Lt.text("finance_bonus_state_used"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                                    Text { objectName: "visaLimitUsed"; text: tabState.limitUsedText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                                    Text { objectName: "visaLimitUsed"; textFormat: Text.PlainText; text: tabState.limitUsedText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                                 }
                                 Column {
                                     anchors.right: parent.right
                                     spacing: 2
                                     Text { anchors.right: parent.right; text: Lt.text("visa_limit_1"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                                    Text { objectName: "visaLimitAmount"; anchors.right: parent.right; text: tabState.limitAmountText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                                    Text { objectName: "visaLimitAmount"; anchors.right: parent.right; textFormat: Text.PlainText; text: tabState.limitAmountText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                                 }
                             }
                             Rectangle {
@@ -278,7 +280,7 @@ VisibilityDetector {
                                 }
                             }
                             Text { text: Lt.text("visa_663568bb"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                            Text { objectName: "visaLimitAvailable"; text: tabState.limitAvailableText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                            Text { objectName: "visaLimitAvailable"; textFormat: Text.PlainText; text: tabState.limitAvailableText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                         }
                     }
                 }

@@ -31,6 +31,7 @@ Rectangle {
             objectName: "visaApplyTitle"
             width: parent.width
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: entry.submitted ? Lt.text("visa_physical_card_status_submitted")
                   : entry.physical ? Lt.text("visa_physical_card_apply_title") : Lt.text("visa_virtual_card_apply_title")
             color: AppTheme.colors.textPrimary
@@ -41,6 +42,7 @@ Rectangle {
             visible: !entry.submitted
             width: parent.width
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: entry.physical ? Lt.text("visa_physical_card_apply_subtitle") : Lt.text("visa_virtual_card_apply_subtitle")
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)
@@ -52,12 +54,14 @@ Rectangle {
             maximumLineCount: 2
             wrapMode: Text.WordWrap
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: entry.promo
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)
         }
         Text {
             objectName: "visaApplyLink"
+            textFormat: Text.PlainText
             text: entry.submitted ? Lt.text("coupons_manage_view_details") : Lt.text("visa_apply")
             color: AppTheme.colors.btnPrimary
             font.pointSize: ScreenUtil.spFont(13)

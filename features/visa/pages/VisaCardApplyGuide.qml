@@ -20,6 +20,7 @@ Column {
         width: parent.width - 32
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
         text: guide.physical ? Lt.text("visa_card_apply_guide_physical") : Lt.text("visa_card_apply_guide_virtual")
         color: AppTheme.colors.textSecondary
         font.pointSize: ScreenUtil.spFont(13)

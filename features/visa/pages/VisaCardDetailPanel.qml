@@ -55,6 +55,7 @@ Rectangle {
             objectName: "visaPanelAvailable"
             width: parent.width - (panel.shown.pillReserve || 60)
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: panel.shown.available || "0"
             color: "white"
             font.pointSize: ScreenUtil.spFont(panel.compact ? 16 : 20)
@@ -71,6 +72,7 @@ Rectangle {
                 spacing: panel.compact ? 4 : 8
                 Text {
                     objectName: "visaPanelNumber"
+                    textFormat: Text.PlainText
                     text: panel.shown.mask || "*** *** *** ****"
                     color: "white"
                     font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12)
@@ -95,8 +97,8 @@ Rectangle {
                     required property var modelData
                     width: 105
                     spacing: 2
-                    Text { text: modelData[0]; color: Qt.rgba(1, 1, 1, 0.7); font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12) }
-                    Text { text: modelData[1]; color: "white"; font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12); font.letterSpacing: panel.compact ? 2.0 : 2.4 }
+                    Text { textFormat: Text.PlainText; text: modelData[0]; color: Qt.rgba(1, 1, 1, 0.7); font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12) }
+                    Text { textFormat: Text.PlainText; text: modelData[1]; color: "white"; font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12); font.letterSpacing: panel.compact ? 2.0 : 2.4 }
                 }
             }
         }
@@ -120,6 +122,7 @@ Rectangle {
                         anchors.centerIn: parent
                         width: Math.min(implicitWidth, parent.width - 8)
                         elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         text: modelData.label
                         color: modelData.enabled ? "white" : "#33FFFFFF"
                         font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12)
@@ -151,6 +154,7 @@ Rectangle {
                 Text {
                     id: pill
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: modelData[1]
                     color: modelData[2] ? (parent.enabledPill ? "#070808" : "#33FFFFFF") : (parent.enabledPill ? "white" : "#33FFFFFF")
                     font.pointSize: ScreenUtil.spFont(10)

@@ -61,6 +61,7 @@ Item {
                     id: statusLabel
                     objectName: face.objectName + "Status"
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: face.statusText
                     color: "white"
                     font.pointSize: ScreenUtil.spFont(10)
@@ -78,6 +79,7 @@ Item {
                 id: typeLabel
                 objectName: face.objectName + "Type"
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: face.cardData.cardType === "VIRTUAL" ? Lt.text("visa_card_virtual_tab") : Lt.text("visa_card_physical_tab")
                 color: "white"
                 font.pointSize: ScreenUtil.spFont(12)
@@ -95,6 +97,7 @@ Item {
             objectName: face.objectName + "Number"
             x: 20
             y: parent.height - 22 - height
+            textFormat: Text.PlainText
             text: face.cardData.mask ? face.cardData.mask : "*** *** *** ****"
             color: "white"
             font.pointSize: ScreenUtil.spFont(14)
@@ -106,6 +109,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 20
             y: parent.height - 19 - height
+            textFormat: Text.PlainText
             text: face.cardData.brandCode || ""
             color: "white"
             font.pointSize: ScreenUtil.spFont(16)
@@ -142,6 +146,7 @@ Item {
         color: Qt.rgba(1, 1, 1, 0.15)
         Text {
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: face.expanded ? "›" : "‹"
             color: "white"
             font.pointSize: ScreenUtil.spFont(13)

@@ -68,6 +68,7 @@ BasePage {
                 url: choice.flagUrl
             }
             Text {
+                textFormat: Text.PlainText
                 text: choice.value
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
@@ -196,6 +197,7 @@ BasePage {
                 x: 20; y: 20
                 width: parent.width - 40
                 wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
                 text: tip.message
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)

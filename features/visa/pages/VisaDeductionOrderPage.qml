@@ -27,6 +27,7 @@ BasePage {
                     required property string modelData
                     required property int index
                     width: index === 0 ? parent.width * 0.4 : parent.width * 0.2
+                    textFormat: Text.PlainText
                     text: modelData
                     color: "#BDBDBD"
                     font.pointSize: ScreenUtil.spFont(12)
@@ -42,6 +43,7 @@ BasePage {
                 width: parent.width
                 Text {
                     width: parent.width * 0.4
+                    textFormat: Text.PlainText
                     text: modelData[0]
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)
@@ -53,6 +55,7 @@ BasePage {
                         required property string modelData
                         required property int index
                         width: parent.width * 0.2
+                        textFormat: Text.PlainText
                         text: modelData
                         color: parent.modelData[index + 1] ? AppTheme.colors.textPrimary : "#BDBDBD"
                         font.pointSize: ScreenUtil.spFont(16)

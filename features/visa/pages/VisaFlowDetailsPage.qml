@@ -29,6 +29,7 @@ BasePage {
                 Text {
                     id: amount
                     objectName: "visaFlowAmount"
+                    textFormat: Text.PlainText
                     text: page.detail.amount
                     color: page.detail.amountTone === "negative" ? "#F55A63" : "#00ADCB"
                     font.pointSize: ScreenUtil.spFont(24)
@@ -37,6 +38,7 @@ BasePage {
                 Text {
                     objectName: "visaFlowCurrency"
                     anchors.baseline: amount.baseline
+                    textFormat: Text.PlainText
                     text: page.detail.currency
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -52,6 +54,7 @@ BasePage {
                     Text {
                         id: label
                         width: 120
+                        textFormat: Text.PlainText
                         text: modelData.label
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(13)
@@ -63,6 +66,7 @@ BasePage {
                         anchors.right: parent.right
                         horizontalAlignment: Text.AlignRight
                         wrapMode: Text.WrapAnywhere
+                        textFormat: Text.PlainText
                         text: modelData.value
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(13)

@@ -24,6 +24,7 @@ BasePage {
         Text {
             objectName: "visaFundOrderId"
             anchors.right: parent.right
+            textFormat: Text.PlainText
             text: page.detail.orderId
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(13)

@@ -25,6 +25,7 @@ Item {
                 spacing: 2
                 Text {
                     objectName: "visaFlowFilterLabel_" + modelData[0]
+                    textFormat: Text.PlainText
                     text: modelData[1]
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(13)
@@ -76,14 +77,15 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width / 2
                     spacing: 4
-                    Text { objectName: "visaBillType" + index; width: parent.width; elide: Text.ElideRight; text: bizType; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
-                    Text { text: time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    Text { objectName: "visaBillType" + index; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; text: bizType; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                    Text { textFormat: Text.PlainText; text: time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                 }
                 Text {
                     objectName: "visaBillAmount" + index
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: amount
                     color: amountTone === "muted" ? AppTheme.colors.textSecondary : amountTone === "negative" ? "#F55A63" : "#00ADCB"
                     font.pointSize: ScreenUtil.spFont(14)

@@ -17,6 +17,7 @@ Column {
             height: 56
             Text {
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: modelData[1]
                 color: sheet.controller && sheet.controller.limitType === modelData[0] ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(15)

@@ -61,6 +61,7 @@ BasePage {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
             text: Lt.text("version") + " 1.0.0"
             color: AppTheme.colors.textTertiary
             font.pointSize: ScreenUtil.spFont(12)

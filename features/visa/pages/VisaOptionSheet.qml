@@ -23,6 +23,7 @@ ListView {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 64
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: modelData.title
             color: modelData.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(15)

@@ -32,6 +32,7 @@ BasePage {
                     y: 8
                     width: parent.width * 0.4
                     wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
                     text: modelData.label
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(14)
@@ -44,6 +45,7 @@ BasePage {
                     width: parent.width * 0.6
                     horizontalAlignment: Text.AlignRight
                     wrapMode: Text.WrapAnywhere
+                    textFormat: Text.PlainText
                     text: modelData.value
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)

@@ -23,7 +23,7 @@ Rectangle {
         }
         Text {
             objectName: "visaReminderDate"
-            text: Lt.text("visa_card_activation_date_label") + " <b>" + reminder.createTime + "</b>"
+            text: SafeMarkup.styled(Lt.text("visa_card_activation_date_label") + " <b>" + reminder.createTime + "</b>")
             textFormat: Text.StyledText
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)

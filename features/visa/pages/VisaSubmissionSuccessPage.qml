@@ -40,6 +40,7 @@ BasePage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: Lt.text(page.physical ? "visa_physical_card_submission_success_message" : "visa_account_6")
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(14)

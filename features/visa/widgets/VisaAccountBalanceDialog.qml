@@ -25,13 +25,14 @@ Column {
             x: 16
             width: dialog.width - 32
             spacing: 4
-            Text { text: modelData[1]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+            Text { textFormat: Text.PlainText; text: modelData[1]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
             Item {
                 width: parent.width
                 height: amount.implicitHeight
                 Text {
                     id: amount
                     objectName: "visaBalanceRow_" + modelData[0]
+                    textFormat: Text.PlainText
                     text: dialog.rows[modelData[0]] || "--"
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(20)

@@ -58,6 +58,7 @@ Rectangle {
                     spacing: 4
                     Text {
                         objectName: "visaApplyTitle"
+                        textFormat: Text.PlainText
                         text: Lt.text(root.physical ? "visa_physical_card_apply" : "visa_card_apply_virtual")
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(17)
@@ -143,6 +144,7 @@ Rectangle {
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
+                                textFormat: Text.PlainText
                                 text: Lt.text(product.modelData.android ? "visa_card_support_google_only" : "visa_card_support_apple_google")
                                 color: AppTheme.colors.textSecondary
                                 font.pointSize: ScreenUtil.spFont(11)
@@ -187,6 +189,7 @@ Rectangle {
                         objectName: "visaApplyFeeWaived"
                         anchors.right: parent.right
                         visible: root.physical && root.ctl && root.ctl.legacyFeeWaived
+                        textFormat: Text.PlainText
                         text: root.ctl ? root.ctl.legacyFullFeeText : ""
                         font.strikeout: true
                         color: AppTheme.colors.textSecondary
@@ -210,11 +213,13 @@ Rectangle {
                     Label {
                         id: available
                         objectName: "visaApplyAvailable"
+                        textFormat: Text.PlainText
                         text: Lt.text("available_balance") + ": " + (root.ctl ? root.ctl.availableText : "0.00 USDT")
                     }
                     Text {
                         objectName: "visaApplyTopUp"
                         anchors.right: parent.right
+                        textFormat: Text.PlainText
                         text: Lt.text("my_team_supplement") + " USDT ›"
                         color: root.physical ? AppTheme.colors.btnPrimary : root.accent
                         font.pointSize: ScreenUtil.spFont(13)
@@ -246,6 +251,7 @@ Rectangle {
                         objectName: "visaApplyPromo"
                         width: parent.width
                         wrapMode: Text.WordWrap
+                        textFormat: Text.PlainText
                         text: Lt.message("visa_free_dev_fee", [root.ctl ? root.ctl.promoValue : ""])
                         color: root.amber
                         font.pointSize: ScreenUtil.spFont(12)
@@ -256,6 +262,7 @@ Rectangle {
                         Text {
                             id: holdings
                             objectName: "visaApplyHoldings"
+                            textFormat: Text.PlainText
                             text: Lt.text("visa_position") + ": " + (root.ctl ? root.ctl.holdingsText : "0.00") + "/" + (root.ctl ? root.ctl.thresholdText : "")
                             color: root.amber
                             font.pointSize: ScreenUtil.spFont(12)

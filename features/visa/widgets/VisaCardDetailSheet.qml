@@ -23,6 +23,7 @@ Rectangle {
         height: 44
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: row.label
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(14)
@@ -33,6 +34,7 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: row.objectName + "Value"
+                textFormat: Text.PlainText
                 text: row.value
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)

@@ -26,6 +26,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 120
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: row.label
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(14)
@@ -52,6 +53,7 @@ Rectangle {
                 id: pillText
                 objectName: row.objectName + "PillText"
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: row.pill
                 color: AppTheme.colors.textOnBtn
                 font.pointSize: ScreenUtil.spFont(12)

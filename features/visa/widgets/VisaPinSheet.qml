@@ -23,7 +23,7 @@ Rectangle {
         property alias text: input.text
         width: parent.width
         spacing: 8
-        Text { text: pinField.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+        Text { textFormat: Text.PlainText; text: pinField.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
         InputField {
             id: input
             objectName: pinField.objectName + "Field"
@@ -51,6 +51,7 @@ Rectangle {
             height: 28
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: Lt.text(root.create ? "visa_activate_physical_card" : "visa_modify_pin")
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(16)
@@ -69,6 +70,7 @@ Rectangle {
         Text {
             width: parent.width
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: Lt.text(root.create ? "visa_pin_instruction" : "visa_modify_pin_instruction")
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(13)

@@ -51,8 +51,8 @@ Column {
             pixelSize: ScreenUtil.sp(12)
             color: AppTheme.colors.textSecondary
             linkColor: AppTheme.colors.themeNormal
-            text: Lt.text("i_agree") + " <a href=\"terms\">" + Lt.text("service_contract") + "</a>&amp;<a href=\"privacy\">"
-                  + Lt.text("privacy_policy") + "</a>"
+            text: SafeMarkup.styled(Lt.text("i_agree") + " <a href=\"terms\">" + Lt.text("service_contract") + "</a>&amp;<a href=\"privacy\">"
+                  + Lt.text("privacy_policy") + "</a>")
             onLinkActivated: (link) => {
                 if (link === "terms")
                     root.tapLink(Lt.text("user_agreement"), "/user/user_agreement")

@@ -75,6 +75,7 @@ Rectangle {
                         spacing: 6
                         Text {
                             width: parent.width
+                            textFormat: Text.PlainText
                             text: Lt.text(modelData[0])
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(12)
@@ -83,6 +84,7 @@ Rectangle {
                         }
                         Text {
                             width: parent.width
+                            textFormat: Text.PlainText
                             text: Lt.text(modelData[1])
                             color: AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(12)

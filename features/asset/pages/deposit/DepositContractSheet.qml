@@ -27,6 +27,7 @@ Column {
             objectName: "depositContractFull"
             width: parent.width - 32
             wrapMode: Text.WrapAnywhere
+            textFormat: Text.PlainText
             text: Lt.text("contract_address") + ": " + root.contract
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(14)

@@ -33,6 +33,7 @@ BasePage {
                     Text {
                         objectName: "depositTitleName"
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: page.token.displayName || ""
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(16)
@@ -81,6 +82,7 @@ BasePage {
         height: Math.max(labelText.implicitHeight, valueText.implicitHeight) + 8
         Text {
             id: labelText
+            textFormat: Text.PlainText
             text: parent.label
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(13)
@@ -94,6 +96,7 @@ BasePage {
             width: parent.width * 0.55
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
+            textFormat: Text.PlainText
             text: parent.value
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(13)
@@ -247,6 +250,7 @@ BasePage {
                         Text { text: Lt.text("deposit_network"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                         Text {
                             objectName: "depositNetworkName"
+                            textFormat: Text.PlainText
                             text: page.net.name || ""
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(15)
@@ -255,6 +259,7 @@ BasePage {
                         Text {
                             objectName: "depositContract"
                             visible: (page.net.contract || "") !== ""
+                            textFormat: Text.PlainText
                             text: Lt.text("contract_address") + ": " + (page.net.contractTail || "")
                             color: AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(12)
@@ -286,6 +291,7 @@ BasePage {
                             objectName: "depositAddress"
                             width: parent.width
                             wrapMode: Text.WrapAnywhere
+                            textFormat: Text.PlainText
                             text: page.net.address || ""
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(16)
@@ -326,6 +332,7 @@ BasePage {
                         y: 10
                         wrapMode: Text.Wrap
                         maximumLineCount: 100
+                        textFormat: Text.PlainText
                         text: page.net.warning || ""
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(12)
@@ -344,6 +351,7 @@ BasePage {
                         Text { text: "MEMO"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                         Text {
                             objectName: "depositMemo"
+                            textFormat: Text.PlainText
                             text: page.net.memo || ""
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(16)
@@ -352,6 +360,7 @@ BasePage {
                         Text {
                             width: parent.width
                             wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
                             text: "* " + Lt.text("deposit_memo_hint2")
                             color: AppTheme.colors.accentError
                             font.pointSize: ScreenUtil.spFont(11)

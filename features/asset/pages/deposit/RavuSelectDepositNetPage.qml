@@ -64,6 +64,7 @@ BasePage {
                     Row {
                         spacing: 8
                         Text {
+                            textFormat: Text.PlainText
                             text: modelData.name
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(16)
@@ -87,6 +88,7 @@ BasePage {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: modelData.pageMinText
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(12)

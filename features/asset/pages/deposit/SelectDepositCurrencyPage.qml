@@ -65,6 +65,7 @@ BasePage {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
+                    textFormat: Text.PlainText
                     text: coinRow.name
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(15)
@@ -176,6 +177,7 @@ BasePage {
                 Text {
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: item.tag
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -233,6 +235,7 @@ BasePage {
                             Text {
                                 id: chip
                                 anchors.centerIn: parent
+                                textFormat: Text.PlainText
                                 text: modelData.name
                                 color: AppTheme.colors.textPrimary
                                 font.pointSize: ScreenUtil.spFont(12)
@@ -292,6 +295,7 @@ BasePage {
                 required property string modelData
                 width: 16
                 horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
                 text: modelData
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(10)

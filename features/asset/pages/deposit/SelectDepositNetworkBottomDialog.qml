@@ -93,6 +93,7 @@ Rectangle {
                         spacing: 4
                         Text {
                             objectName: "networkName" + modelData.index
+                            textFormat: Text.PlainText
                             text: modelData.name
                             color: modelData.selected ? AppTheme.colors.btnPrimary
                                  : modelData.usable ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
@@ -100,11 +101,13 @@ Rectangle {
                             font.weight: Font.Medium
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: modelData.confirmText
                             color: modelData.usable ? AppTheme.colors.textSecondary : AppTheme.colors.textTertiary
                             font.pointSize: ScreenUtil.spFont(12)
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: modelData.minText
                             color: modelData.usable ? AppTheme.colors.textSecondary : AppTheme.colors.textTertiary
                             font.pointSize: ScreenUtil.spFont(12)

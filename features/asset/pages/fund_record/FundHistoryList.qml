@@ -29,6 +29,7 @@ Item {
                     spacing: 4
                     Text {
                         objectName: root.prefix + "FilterText_" + modelData.key
+                        textFormat: Text.PlainText
                         text: modelData.label
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(13)
@@ -99,13 +100,14 @@ Item {
                 Text {
                     objectName: root.prefix + "RowTitle" + rowIndex
                     width: parent.width
+                    textFormat: Text.PlainText
                     text: rowData.title || ""
                     elide: Text.ElideRight
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)
                     font.weight: Font.Medium
                 }
-                Text { text: rowData.time || ""; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { textFormat: Text.PlainText; text: rowData.time || ""; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
             }
             Column {
                 id: right
@@ -116,6 +118,7 @@ Item {
                     objectName: root.prefix + "RowAmount" + rowIndex
                     width: parent.width
                     horizontalAlignment: Text.AlignRight
+                    textFormat: Text.PlainText
                     text: rowData.amount || ""
                     elide: Text.ElideLeft
                     color: AppTheme.colors[rowData.amountRole || "textPrimary"]
@@ -130,6 +133,7 @@ Item {
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
+                    textFormat: Text.PlainText
                     text: rowData.status || ""
                     color: AppTheme.colors[rowData.statusRole || "textTertiary"]
                     font.pointSize: ScreenUtil.spFont(12)
@@ -152,6 +156,7 @@ Item {
                     spacing: 6
                     Text {
                         objectName: root.prefix + "RowFrom" + rowIndex
+                        textFormat: Text.PlainText
                         text: rowData.from || ""
                         maximumLineCount: 2
                         color: AppTheme.colors.textPrimary
@@ -166,13 +171,14 @@ Item {
                     }
                     Text {
                         objectName: root.prefix + "RowTo" + rowIndex
+                        textFormat: Text.PlainText
                         text: rowData.to || ""
                         maximumLineCount: 2
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
                     }
                 }
-                Text { text: rowData.time || ""; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { textFormat: Text.PlainText; text: rowData.time || ""; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
             }
             Text {
                 id: tr
@@ -181,6 +187,7 @@ Item {
                 width: parent.width * 0.4
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideLeft
+                textFormat: Text.PlainText
                 text: rowData.amount || ""
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
@@ -199,6 +206,7 @@ Item {
                 spacing: 8
                 Text {
                     objectName: root.prefix + "RowPair" + rowIndex
+                    textFormat: Text.PlainText
                     text: rowData.pair || ""
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(15)
@@ -215,6 +223,7 @@ Item {
                         id: sideTag
                         objectName: root.prefix + "RowSide" + rowIndex
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: rowData.side || ""
                         color: rowData.sell ? AppTheme.colors.negative : AppTheme.colors.positive
                         font.pointSize: ScreenUtil.spFont(10)
@@ -228,10 +237,11 @@ Item {
                     required property int index
                     width: parent.width
                     height: 18
-                    Text { text: modelData[0]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
+                    Text { textFormat: Text.PlainText; text: modelData[0]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(12) }
                     Text {
                         objectName: root.prefix + "RowLine" + rowIndex + "_" + index
                         anchors.right: parent.right
+                        textFormat: Text.PlainText
                         text: modelData[1]
                         color: modelData[2] ? AppTheme.colors.cyan3 : AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(12)

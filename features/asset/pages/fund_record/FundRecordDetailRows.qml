@@ -19,6 +19,7 @@ Column {
             Text {
                 id: label
                 objectName: "detailRowLabel" + index
+                textFormat: Text.PlainText
                 text: modelData.title
                 color: AppTheme.colors.textTertiary
                 font.pointSize: ScreenUtil.spFont(12)
@@ -34,6 +35,7 @@ Column {
                 wrapMode: Text.WrapAnywhere
                 maximumLineCount: 3
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: modelData.content
                 font.underline: modelData.link !== ""
                 color: AppTheme.colors.textPrimary

@@ -20,7 +20,7 @@ Item {
         y: 24
         width: root.width - 32
         spacing: 12
-        Text { text: root.heading; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+        Text { textFormat: Text.PlainText; text: root.heading; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
         Row {
             spacing: 8
             Repeater {
@@ -42,6 +42,7 @@ Item {
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         text: modelData.name
                         color: modelData.key === root.selectedKey ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(12)

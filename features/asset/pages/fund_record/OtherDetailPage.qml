@@ -30,6 +30,7 @@ BasePage {
         Text {
             objectName: "otherDetailAmount"
             anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
             text: detail.amountText
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(24)
@@ -38,6 +39,7 @@ BasePage {
         Text {
             objectName: "otherDetailStatus"
             anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
             text: detail.statusText
             color: detail.done ? AppTheme.colors.cyan3 : AppTheme.colors.blue3
             font.pointSize: ScreenUtil.spFont(13)

@@ -67,6 +67,7 @@ Item {
             Text {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: modelData.name
                 color: modelData.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(15)

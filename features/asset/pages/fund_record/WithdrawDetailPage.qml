@@ -46,6 +46,7 @@ BasePage {
                     font.weight: Font.Bold
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: (page.routeArguments && page.routeArguments.currency ? page.routeArguments.currency : "").toUpperCase()
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(24)
@@ -61,7 +62,7 @@ BasePage {
                 width: content.width
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.StyledText
-                text: Lt.text("withdraw_not_received_question") + " <font color='#00ADCB'>" + Lt.text("contact_support") + "</font>"
+                text: SafeMarkup.styled(Lt.text("withdraw_not_received_question") + " <font color='#00ADCB'>" + Lt.text("contact_support") + "</font>")
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(12)
                 TapHandler { onTapped: detail.openSupport() }

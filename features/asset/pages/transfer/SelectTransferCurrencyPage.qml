@@ -113,6 +113,7 @@ BasePage {
                             spacing: 6
                             Text {
                                 objectName: "transferCurrencyName" + index
+                                textFormat: Text.PlainText
                                 text: modelData.name
                                 color: AppTheme.colors.textPrimary
                                 font.pointSize: ScreenUtil.spFont(15)
@@ -127,6 +128,7 @@ BasePage {
                         }
                         Text {
                             visible: modelData.fullName !== ""
+                            textFormat: Text.PlainText
                             text: modelData.fullName
                             color: AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(12)
@@ -141,12 +143,14 @@ BasePage {
                     Text {
                         objectName: "transferCurrencyBalance" + index
                         anchors.right: parent.right
+                        textFormat: Text.PlainText
                         text: modelData.balance
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
                     }
                     Text {
                         anchors.right: parent.right
+                        textFormat: Text.PlainText
                         text: modelData.fiat
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(12)

@@ -24,6 +24,7 @@ Column {
                 objectName: "transferAccountName" + index
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: modelData.name
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(15)
@@ -33,6 +34,7 @@ Column {
                 anchors.right: check.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: modelData.available
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)

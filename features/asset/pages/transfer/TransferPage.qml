@@ -101,6 +101,7 @@ BasePage {
                         Text {
                             x: 16
                             anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
                             text: Lt.text(modelData ? "transfer_from" : "transfer_to")
                             color: AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(14)
@@ -113,6 +114,7 @@ BasePage {
                             width: parent.width - 170
                             horizontalAlignment: Text.AlignRight
                             elide: Text.ElideRight
+                            textFormat: Text.PlainText
                             text: modelData ? ctl.fromAccountName : ctl.toAccountName
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(15)
@@ -236,6 +238,7 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 10
                     Text {
+                        textFormat: Text.PlainText
                         text: ctl.currency.displayName || ""
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
@@ -260,6 +263,7 @@ BasePage {
                 objectName: "transferAvailable"
                 width: parent ? parent.width : 0
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: Lt.text("transfer_available") + " " + ctl.availableAmountText + " " + (ctl.currency.displayName || "")
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)
@@ -269,12 +273,14 @@ BasePage {
                 spacing: 6
                 Text {
                     objectName: "transferEstimated"
+                    textFormat: Text.PlainText
                     text: Lt.text("estimated_arrival") + " " + ctl.estimatedAmountText + " " + (ctl.currency.displayName || "")
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
                 }
                 Text {
                     objectName: "transferFee"
+                    textFormat: Text.PlainText
                     text: Lt.text("fee_softnote") + " " + ctl.feeText + " " + (ctl.currency.displayName || "")
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)

@@ -51,6 +51,7 @@ BasePage {
         font.pointSize: ScreenUtil.spFont(14)
         Text {
             visible: !parent.text
+            textFormat: Text.PlainText
             text: parent.hint
             color: AppTheme.colors.textTertiary
             font: parent.font
@@ -98,6 +99,7 @@ BasePage {
                     Text {
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: page.ctl ? page.ctl.currencyName : ""
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
@@ -137,6 +139,7 @@ BasePage {
                     Text {
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: page.ctl && page.ctl.hasNetwork ? page.ctl.networkName : Lt.text("deposit_please_select_network_name")
                         color: page.ctl && page.ctl.hasNetwork ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                         font.pointSize: ScreenUtil.spFont(14)
@@ -179,6 +182,7 @@ BasePage {
                     Text {
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: page.ctl ? page.ctl.internalAccountTypeName : ""
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
@@ -198,6 +202,7 @@ BasePage {
                         width: visible ? implicitWidth : 0
                         spacing: 4
                         Text {
+                            textFormat: Text.PlainText
                             text: page.ctl ? page.ctl.countryCodeText : "--"
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(14)

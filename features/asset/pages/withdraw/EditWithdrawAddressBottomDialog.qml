@@ -20,6 +20,7 @@ Column {
             height: Math.max(l.height, v.height)
             Text {
                 id: l
+                textFormat: Text.PlainText
                 text: modelData.label
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(13)
@@ -31,6 +32,7 @@ Column {
                 horizontalAlignment: Text.AlignRight
                 wrapMode: Text.WrapAnywhere
                 maximumLineCount: 2
+                textFormat: Text.PlainText
                 text: modelData.value
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(13)

@@ -85,6 +85,7 @@ BasePage {
                             spacing: 6
                             Text {
                                 objectName: "withdrawNetworkRowName" + index
+                                textFormat: Text.PlainText
                                 text: modelData.networkName
                                 color: modelData.available ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                                 font.pointSize: ScreenUtil.spFont(15)
@@ -93,6 +94,7 @@ BasePage {
                             Text {
                                 objectName: "withdrawNetworkRowTag" + index
                                 visible: modelData.tag !== ""
+                                textFormat: Text.PlainText
                                 text: modelData.tag
                                 color: AppTheme.colors.accentError
                                 font.pointSize: ScreenUtil.spFont(11)
@@ -100,6 +102,7 @@ BasePage {
                         }
                         Text {
                             objectName: "withdrawNetworkRowFee" + index
+                            textFormat: Text.PlainText
                             text: Lt.text("fee") + " " + modelData.feeText + " " + modelData.feeFiat
                             color: AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(12)

@@ -36,6 +36,7 @@ BasePage {
             Text {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: parent.section
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(11)
@@ -75,6 +76,7 @@ BasePage {
                                 Text {
                                     id: chip
                                     anchors.centerIn: parent
+                                    textFormat: Text.PlainText
                                     text: modelData
                                     color: AppTheme.colors.textPrimary
                                     font.pointSize: ScreenUtil.spFont(12)
@@ -108,6 +110,7 @@ BasePage {
                         anchors.left: logo.right
                         anchors.leftMargin: 10
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: modelData.displayName + "  " + modelData.fullName
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
@@ -132,6 +135,7 @@ BasePage {
             model: "#ABCDEFGHIJKLMNOPQRSTUVWXYZ".split("")
             Text {
                 required property var modelData
+                textFormat: Text.PlainText
                 text: modelData
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(9)

@@ -103,6 +103,7 @@ BasePage {
                                 url: modelData.logo
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 text: modelData.displayName
                                 color: AppTheme.colors.textPrimary
                                 font.pointSize: ScreenUtil.spFont(12)
@@ -163,6 +164,7 @@ BasePage {
                     spacing: 6
                     Text {
                         objectName: "withdrawCurrencyRowName" + index
+                        textFormat: Text.PlainText
                         text: modelData.displayName
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(15)
@@ -177,12 +179,14 @@ BasePage {
                 }
                 Text {
                     visible: modelData.fullName !== ""
+                    textFormat: Text.PlainText
                     text: modelData.fullName
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
                 }
                 Text {
                     visible: modelData.tag !== ""
+                    textFormat: Text.PlainText
                     text: modelData.tag
                     color: modelData.tagKind === "red" ? AppTheme.colors.accentError : AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(11)
@@ -195,12 +199,14 @@ BasePage {
                 Text {
                     objectName: "withdrawCurrencyRowAmount" + index
                     anchors.right: parent.right
+                    textFormat: Text.PlainText
                     text: modelData.available
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)
                 }
                 Text {
                     anchors.right: parent.right
+                    textFormat: Text.PlainText
                     text: modelData.fiat
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)

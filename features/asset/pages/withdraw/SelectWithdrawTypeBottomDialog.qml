@@ -68,6 +68,7 @@ Column {
                 Row {
                     spacing: 8
                     Text {
+                        textFormat: Text.PlainText
                         text: Lt.text(modelData[0])
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(15)
@@ -91,6 +92,7 @@ Column {
                 Text {
                     width: parent.width
                     wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
                     text: Lt.text(modelData[1])
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)

@@ -45,6 +45,7 @@ BasePage {
                 Text {
                     id: label
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: Lt.text(modelData)
                     color: page.ctl && page.ctl.tab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(15)
@@ -91,6 +92,7 @@ BasePage {
                 spacing: 4
                 Text {
                     objectName: "withdrawBookFilterName"
+                    textFormat: Text.PlainText
                     text: page.ctl ? page.ctl.filterName : ""
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -140,6 +142,7 @@ BasePage {
                         spacing: 6
                         Text {
                             objectName: "withdrawBookRowName" + index
+                            textFormat: Text.PlainText
                             text: modelData.name
                             opacity: modelData.suspended ? 0.5 : 1
                             color: AppTheme.colors.textPrimary
@@ -155,6 +158,7 @@ BasePage {
                             Text {
                                 id: cur
                                 anchors.centerIn: parent
+                                textFormat: Text.PlainText
                                 text: modelData.currency
                                 color: AppTheme.colors.textSecondary
                                 font.pointSize: ScreenUtil.spFont(10)
@@ -174,18 +178,21 @@ BasePage {
                     objectName: "withdrawBookRowReceiver" + index
                     width: parent.width
                     wrapMode: Text.WrapAnywhere
+                    textFormat: Text.PlainText
                     text: modelData.receiver
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(12)
                 }
                 Text {
                     visible: modelData.memo !== ""
+                    textFormat: Text.PlainText
                     text: "Tag: " + modelData.memo
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
                 }
                 Text {
                     visible: page.ctl && page.ctl.tab === 0
+                    textFormat: Text.PlainText
                     text: Lt.text("deposit_network") + ": " + modelData.chain
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -193,6 +200,7 @@ BasePage {
                 Text {
                     objectName: "withdrawBookRowSuspended" + index
                     visible: modelData.suspended
+                    textFormat: Text.PlainText
                     text: modelData.suspendText
                     color: AppTheme.colors.accentError
                     font.pointSize: ScreenUtil.spFont(12)

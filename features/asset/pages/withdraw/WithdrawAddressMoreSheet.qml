@@ -17,6 +17,7 @@ Column {
             Text {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: Lt.text(modelData[1])
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(15)

@@ -27,6 +27,7 @@ Column {
             height: Math.max(label.height, value.height)
             Text {
                 id: label
+                textFormat: Text.PlainText
                 text: modelData.label
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(13)
@@ -38,6 +39,7 @@ Column {
                 width: parent.width - label.width - 20
                 horizontalAlignment: Text.AlignRight
                 wrapMode: Text.WrapAnywhere
+                textFormat: Text.PlainText
                 text: modelData.number ? modelData.number + " " + modelData.value : modelData.value
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(13)

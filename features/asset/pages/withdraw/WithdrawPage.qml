@@ -82,6 +82,7 @@ BasePage {
         selectByMouse: true
         Text {
             visible: !parent.text
+            textFormat: Text.PlainText
             text: parent.hint
             color: AppTheme.colors.textTertiary
             font: parent.font
@@ -268,6 +269,7 @@ BasePage {
                         objectName: "withdrawAccountTypeName"
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: page.ctl ? page.ctl.internalAccountTypeName : ""
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
@@ -295,6 +297,7 @@ BasePage {
                         spacing: 4
                         width: visible ? implicitWidth : 0
                         Text {
+                            textFormat: Text.PlainText
                             text: page.ctl ? page.ctl.countryCodeText : "--"
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(14)
@@ -390,6 +393,7 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 10
                     Text {
+                        textFormat: Text.PlainText
                         text: page.ctl ? page.ctl.displayName : ""
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
@@ -415,6 +419,7 @@ BasePage {
                 Text {
                     objectName: "withdrawAmountFiat"
                     anchors.right: parent.right
+                    textFormat: Text.PlainText
                     text: page.ctl ? page.ctl.fiatText : ""
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -429,6 +434,7 @@ BasePage {
                 }
                 Text {
                     objectName: "withdrawAvailable"
+                    textFormat: Text.PlainText
                     text: (page.ctl ? page.ctl.availableLimitStr : "0.00") + " " + (page.ctl ? page.ctl.displayName : "")
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -456,7 +462,7 @@ BasePage {
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
                 linkColor: AppTheme.colors.brand
-                text: esc(parts.before) + (parts.link ? "<a href=\"learn\">" + esc(parts.link) + "</a>" : "") + esc(parts.after)
+                text: SafeMarkup.styled(esc(parts.before) + (parts.link ? "<a href=\"learn\">" + esc(parts.link) + "</a>" : "") + esc(parts.after))
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)
                 onLinkActivated: page.ctl.openLearnMore()
@@ -492,6 +498,7 @@ BasePage {
                             }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: Lt.text(modelData ? "withdraw_verify_quick_biometric" : "withdraw_verify_regular")
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(13)
@@ -526,6 +533,7 @@ BasePage {
                 width: parent.width
                 height: 18
                 Text {
+                    textFormat: Text.PlainText
                     text: page.ctl && page.ctl.withdrawType !== "chain" ? Lt.text("network_fee") : Lt.text("withdraw_network_fee")
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)

@@ -45,6 +45,7 @@ BasePage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: page.ctl ? page.ctl.message : ""
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(16)
@@ -54,6 +55,7 @@ BasePage {
             objectName: "withdrawResultAmount"
             visible: !!page.ctl && page.ctl.isSuccess
             anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
             text: page.ctl ? page.ctl.amount + " " + page.ctl.currencyName : ""
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(24)
@@ -66,6 +68,7 @@ BasePage {
             backgroundColor: AppTheme.colors.btnPrimary
             onPressed: page.ctl.primary()
             Text {
+                textFormat: Text.PlainText
                 text: Lt.text(page.ctl && page.ctl.isSuccess ? "look_detail" : "resubmit")
                 color: AppTheme.colors.textOnButton
                 font.pointSize: ScreenUtil.spFont(15)

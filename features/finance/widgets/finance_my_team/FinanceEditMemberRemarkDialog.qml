@@ -52,7 +52,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
             visible: logic.text !== ""
-            Text { objectName: "financeEditRemarkCounter"; anchors.verticalCenter: parent.verticalCenter; text: logic.counter; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+            Text { objectName: "financeEditRemarkCounter"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: logic.counter; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
             ThemedImage { objectName: "financeEditRemarkClear"; width: 16; height: 16; source: "assets/images/icon_clear_search.svg"; TapHandler { onTapped: { field.clear(); logic.text = "" } } }
         }
     }

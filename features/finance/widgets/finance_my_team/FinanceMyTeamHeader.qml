@@ -28,7 +28,7 @@ Column {
     Row {
         spacing: 8
         height: 24
-        Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_upgrade_requirements") + ":"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: Lt.text("finance_upgrade_requirements") + ":"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
         Row {
             objectName: "financeMyTeamPersons"
             anchors.verticalCenter: parent.verticalCenter
@@ -54,13 +54,13 @@ Column {
             height: 22
             radius: 11
             color: AppTheme.colors.bgCommonSecondary
-            Text { id: chipText; anchors.centerIn: parent; width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: root.header.chip || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11) }
+            Text { id: chipText; anchors.centerIn: parent; width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; textFormat: Text.PlainText; text: root.header.chip || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11) }
             TapHandler { onTapped: root.memberTap() }
         }
     }
     Row {
         spacing: 8
-        Text { text: Lt.text("finance_team_quota") + ":"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { textFormat: Text.PlainText; text: Lt.text("finance_team_quota") + ":"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
         FinanceTeamUpgradeProgressBar {
             y: 4
             fraction: root.header.quotaFraction || 0

@@ -23,7 +23,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        Text { objectName: "financeMyTeamItemHeaderEarning"; anchors.right: parent.right; text: root.earning; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-        Text { anchors.right: parent.right; text: root.earningValue; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { objectName: "financeMyTeamItemHeaderEarning"; anchors.right: parent.right; textFormat: Text.PlainText; text: root.earning; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+        Text { anchors.right: parent.right; textFormat: Text.PlainText; text: root.earningValue; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
     }
 }

@@ -18,13 +18,13 @@ Item {
         property string valueName
         signal tapped()
         height: Math.max(labelText.height, values.height)
-        Text { id: labelText; width: fig.width / 2; wrapMode: Text.Wrap; maximumLineCount: 2; text: fig.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { id: labelText; width: fig.width / 2; wrapMode: Text.Wrap; maximumLineCount: 2; textFormat: Text.PlainText; text: fig.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
         Row {
             anchors.right: parent.right
             Column {
                 id: values
-                Text { objectName: fig.valueName; anchors.right: parent.right; text: fig.value; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
-                Text { visible: fig.subValue !== ""; anchors.right: parent.right; text: fig.subValue; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                Text { objectName: fig.valueName; anchors.right: parent.right; textFormat: Text.PlainText; text: fig.value; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { visible: fig.subValue !== ""; anchors.right: parent.right; textFormat: Text.PlainText; text: fig.subValue; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
             }
             ThemedImage { visible: fig.arrow; width: 16; height: 16; source: "assets/images/icon_arrow_right.svg"; tint: AppTheme.colors.textSecondary }
             TapHandler { enabled: fig.arrow; onTapped: fig.tapped() }
@@ -53,12 +53,12 @@ Item {
                     x: avatar.width + 8
                     y: 0
                     spacing: 4
-                    Text { objectName: "financeMyTeamItemName"; width: Math.min(implicitWidth, column.width - avatar.width - 60); elide: Text.ElideRight; text: root.card.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                    Text { objectName: "financeMyTeamItemName"; width: Math.min(implicitWidth, column.width - avatar.width - 60); elide: Text.ElideRight; textFormat: Text.PlainText; text: root.card.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                     FinanceMyTeamLevelView { icon: root.card.levelIcon || "" }
                     ThemedImage { objectName: "financeMyTeamItemEdit"; width: 16; height: 16; y: 2; source: "assets/images/account/ic_edit_info.svg"; tint: AppTheme.colors.textSecondary; TapHandler { onTapped: root.edit() } }
                 }
-                Text { objectName: "financeMyTeamItemUid"; x: avatar.width + 8; y: 24; text: root.card.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
-                Text { anchors.right: parent.right; y: 24; width: parent.width / 2 - 10; horizontalAlignment: Text.AlignRight; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; text: root.card.registerTime || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
+                Text { objectName: "financeMyTeamItemUid"; x: avatar.width + 8; y: 24; textFormat: Text.PlainText; text: root.card.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                Text { anchors.right: parent.right; y: 24; width: parent.width / 2 - 10; horizontalAlignment: Text.AlignRight; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; textFormat: Text.PlainText; text: root.card.registerTime || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
             }
             Figure { width: column.width; label: Lt.text("team_size"); value: root.card.teamSize || "0"; valueName: "financeMyTeamItemTeamSize" }
             Figure { width: column.width; label: Lt.text("finance_bill_type_pledge"); value: root.card.earning || ""; subValue: root.card.earningValue || ""; valueName: "financeMyTeamItemEarning" }

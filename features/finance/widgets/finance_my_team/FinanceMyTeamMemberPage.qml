@@ -12,9 +12,9 @@ Column {
     component HeaderRow: Item {
         property var titles: []
         height: 28
-        Text { width: parent.width / 2; text: parent.titles[0]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
-        Text { x: parent.width / 2; width: parent.width / 4; text: parent.titles[1]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
-        Text { x: parent.width * 3 / 4; width: parent.width / 4; horizontalAlignment: Text.AlignRight; text: parent.titles[2]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { width: parent.width / 2; textFormat: Text.PlainText; text: parent.titles[0]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { x: parent.width / 2; width: parent.width / 4; textFormat: Text.PlainText; text: parent.titles[1]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { x: parent.width * 3 / 4; width: parent.width / 4; horizontalAlignment: Text.AlignRight; textFormat: Text.PlainText; text: parent.titles[2]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
     }
     function refresh() { if (root.ctrl) root.ctrl.refresh() }
 
@@ -35,7 +35,7 @@ Column {
         Row {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Text { objectName: "financeMyTeamTotalPeople"; text: root.ctrl ? root.ctrl.totalPeople : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
+            Text { objectName: "financeMyTeamTotalPeople"; textFormat: Text.PlainText; text: root.ctrl ? root.ctrl.totalPeople : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
             ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/finance/ic_finance_pledge_info.svg"; tint: AppTheme.colors.textSecondary }
             TapHandler { onTapped: if (root.ctrl) root.ctrl.showUserTips() }
         }

@@ -21,7 +21,7 @@ Column {
     Item {
         width: root.width
         height: 24
-        Text { objectName: "financeMyTeamActiveOrders"; anchors.verticalCenter: parent.verticalCenter; text: root.ctrl ? root.ctrl.activeOrders : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
+        Text { objectName: "financeMyTeamActiveOrders"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.ctrl ? root.ctrl.activeOrders : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
         Row {
             objectName: "financeMyTeamOrderDetails"
             anchors.right: parent.right
@@ -40,6 +40,6 @@ Column {
         Text { x: 12; y: 12; text: Lt.text("finance_finance_type"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
         Text { anchors.right: parent.right; anchors.rightMargin: 12; y: 12; text: Lt.text("finance_usdt_value"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
         Text { x: 12; y: 48; text: Lt.text("finance_pledge_earning"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
-        Text { objectName: "financeMyTeamStakingEarnings"; anchors.right: parent.right; anchors.rightMargin: 12; y: 48; text: root.ctrl ? root.ctrl.stakingEarnings : "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
+        Text { objectName: "financeMyTeamStakingEarnings"; anchors.right: parent.right; anchors.rightMargin: 12; y: 48; textFormat: Text.PlainText; text: root.ctrl ? root.ctrl.stakingEarnings : "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
     }
 }

@@ -16,8 +16,8 @@ Rectangle {
         x: 16
         y: 20
         spacing: 6
-        Text { objectName: "financeUserPledgeNickname"; text: root.user.nickname || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Bold }
+        Text { objectName: "financeUserPledgeNickname"; textFormat: Text.PlainText; text: root.user.nickname || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Bold }
         FinanceMyTeamLevelView { icon: root.user.levelIcon || "" }
     }
-    Text { objectName: "financeUserPledgeUid"; x: 16; y: 48; text: root.user.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+    Text { objectName: "financeUserPledgeUid"; x: 16; y: 48; textFormat: Text.PlainText; text: root.user.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
 }

@@ -21,11 +21,12 @@ Rectangle {
                 width: root.width / 3
                 y: (root.height - height) / 2
                 spacing: 6
-                Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: Lt.text(parent.modelData); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; textFormat: Text.PlainText; text: Lt.text(parent.modelData); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
                 Text {
                     objectName: "financeMyTeamYesterday_" + parent.index
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
                     text: [root.newRegisteredCount, root.newEarnUserCount, root.newStakingUserCount][parent.index]
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(16)

@@ -37,6 +37,7 @@ Item {
         id: label
         objectName: "financeOrderStateText"
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: root.chip.title || ""
         color: root.chip.color || AppTheme.colors.textPrimary
         elide: Text.ElideRight

@@ -40,7 +40,7 @@ Item {
                     height: 30
                     radius: 4
                     color: selected ? Qt.rgba(AppTheme.colors.brand.r, AppTheme.colors.brand.g, AppTheme.colors.brand.b, 0.12) : AppTheme.colors.bgCommonSecondary
-                    Text { id: chipText; anchors.centerIn: parent; text: parent.modelData; color: parent.selected ? AppTheme.colors.brand : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    Text { id: chipText; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.modelData; color: parent.selected ? AppTheme.colors.brand : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                     TapHandler { onTapped: root.ctrl.selectedIndex = parent.index }
                 }
             }

@@ -21,20 +21,20 @@ Item {
             x: 12
             y: 12
             spacing: 4
-            Text { id: name; objectName: "financeTeamStakingItemName"; text: root.order.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16) }
+            Text { id: name; objectName: "financeTeamStakingItemName"; textFormat: Text.PlainText; text: root.order.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16) }
             FinanceMyTeamLevelView { anchors.verticalCenter: name.verticalCenter; icon: root.order.levelIcon || "" }
         }
-        Text { x: 12; y: 38; text: root.order.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { x: 12; y: 38; textFormat: Text.PlainText; text: root.order.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
         Rectangle { x: 12; y: 60; width: parent.width - 24; height: 0.5; color: AppTheme.colors.dividerPrimary }
-        Text { x: 12; y: 70; text: root.order.pair || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { x: 12; y: 70; textFormat: Text.PlainText; text: root.order.pair || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
         Row {
             anchors.right: parent.right
             anchors.rightMargin: 8
             y: 66
-            Text { objectName: "financeTeamStakingItemValue"; anchors.verticalCenter: parent.verticalCenter; text: root.order.value || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+            Text { objectName: "financeTeamStakingItemValue"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.order.value || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
             ThemedImage { width: 20; height: 20; source: "assets/images/icon_arrow_right.svg"; tint: AppTheme.colors.textSecondary }
         }
         Text { x: 12; y: 92; text: Lt.text("finance_settlement_time"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-        Text { anchors.right: parent.right; anchors.rightMargin: 12; y: 92; text: root.order.settleTime || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { anchors.right: parent.right; anchors.rightMargin: 12; y: 92; textFormat: Text.PlainText; text: root.order.settleTime || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
     }
 }

@@ -16,14 +16,14 @@ Rectangle {
         property var values: []
         property string valueName
         height: Math.max(labelText.height, valueColumn.height)
-        Text { id: labelText; text: labelRow.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { id: labelText; textFormat: Text.PlainText; text: labelRow.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
         Column {
             id: valueColumn
             anchors.right: parent.right
             width: labelRow.width - labelText.width - 60
             Repeater {
                 model: labelRow.values
-                Text { required property string modelData; required property int index; objectName: labelRow.valueName + "_" + index; width: valueColumn.width; horizontalAlignment: Text.AlignRight; wrapMode: Text.Wrap; text: modelData; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { required property string modelData; required property int index; objectName: labelRow.valueName + "_" + index; width: valueColumn.width; horizontalAlignment: Text.AlignRight; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: modelData; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
             }
         }
     }
@@ -47,7 +47,7 @@ Rectangle {
             x: 12
             y: 34
             spacing: 4
-            Text { id: big; objectName: "financeTeamOrderValue"; text: root.order.value || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.weight: Font.Bold }
+            Text { id: big; objectName: "financeTeamOrderValue"; textFormat: Text.PlainText; text: root.order.value || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.weight: Font.Bold }
             Text { anchors.baseline: big.baseline; text: "USDT"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16) }
         }
         FinanceOrderStateView { anchors.right: parent.right; anchors.top: parent.top; chip: root.order.chip || ({}); isCornerTag: true }
@@ -68,8 +68,8 @@ Rectangle {
             Row {
                 id: tier
                 anchors.right: parent.right
-                Text { objectName: "financeTeamOrderDays"; text: root.order.stakeDays || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
-                Text { objectName: "financeTeamOrderRate"; text: root.order.rate || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { objectName: "financeTeamOrderDays"; textFormat: Text.PlainText; text: root.order.stakeDays || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { objectName: "financeTeamOrderRate"; textFormat: Text.PlainText; text: root.order.rate || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
             }
         }
         LabelRow { width: rows.width; label: Lt.text("finance_order_auto_reorder"); values: [root.order.autoMake || ""]; valueName: "financeTeamOrderAuto" }

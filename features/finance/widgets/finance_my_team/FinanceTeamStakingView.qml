@@ -12,15 +12,15 @@ Item {
         x: avatar.x + avatar.width + 8
         y: 12
         spacing: 4
-        Text { width: Math.min(implicitWidth, root.width / 3); elide: Text.ElideRight; text: root.member.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+        Text { width: Math.min(implicitWidth, root.width / 3); elide: Text.ElideRight; textFormat: Text.PlainText; text: root.member.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
         FinanceMyTeamLevelView { icon: root.member.levelIcon || "" }
     }
-    Text { x: avatar.x + avatar.width + 8; y: 36; text: root.member.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+    Text { x: avatar.x + avatar.width + 8; y: 36; textFormat: Text.PlainText; text: root.member.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
     Column {
         anchors.right: arrow.left
         anchors.verticalCenter: parent.verticalCenter
-        Text { anchors.right: parent.right; text: root.member.label || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
-        Text { objectName: "financeTeamStakingValue"; anchors.right: parent.right; text: root.member.value || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
+        Text { anchors.right: parent.right; textFormat: Text.PlainText; text: root.member.label || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { objectName: "financeTeamStakingValue"; anchors.right: parent.right; textFormat: Text.PlainText; text: root.member.value || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
     }
     ThemedImage { id: arrow; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; source: "assets/images/icon_arrow_right.svg"; tint: AppTheme.colors.textSecondary }
     TapHandler { onTapped: root.tapped() }

@@ -21,15 +21,15 @@ Item {
             x: avatar.x + avatar.width + 8
             y: 12
             spacing: 4
-            Text { text: root.member.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+            Text { textFormat: Text.PlainText; text: root.member.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
             FinanceMyTeamLevelView { icon: root.member.levelIcon || "" }
         }
-        Text { x: avatar.x + avatar.width + 8; y: 34; text: root.member.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { x: avatar.x + avatar.width + 8; y: 34; textFormat: Text.PlainText; text: root.member.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
         Rectangle { x: 12; y: 60; width: parent.width - 24; height: 0.5; color: AppTheme.colors.dividerPrimary }
         Text { x: 12; y: 72; text: Lt.text("finance_register_time_v2"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-        Text { objectName: "financeTeamUnStakedRegister"; anchors.right: parent.right; anchors.rightMargin: 12; y: 72; text: root.member.registerTime || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { objectName: "financeTeamUnStakedRegister"; anchors.right: parent.right; anchors.rightMargin: 12; y: 72; textFormat: Text.PlainText; text: root.member.registerTime || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
         Text { x: 12; y: 98; text: Lt.text("finance_open_finance_time"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-        Text { anchors.right: parent.right; anchors.rightMargin: 12; y: 98; text: root.member.earnOpenTime || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+        Text { anchors.right: parent.right; anchors.rightMargin: 12; y: 98; textFormat: Text.PlainText; text: root.member.earnOpenTime || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
         TapHandler { }
     }
 }

@@ -27,6 +27,7 @@ Item {
         id: text
         objectName: "financeTeamQuotaLabel"
         y: track.height + 6
+        textFormat: Text.PlainText
         text: root.label
         color: AppTheme.colors.textSecondary
         font.pointSize: ScreenUtil.spFont(11)

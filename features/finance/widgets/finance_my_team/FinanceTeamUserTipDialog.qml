@@ -28,7 +28,7 @@ Rectangle {
             spacing: 6
             Repeater {
                 model: ["finance_user_count_tips1", "finance_user_count_tips2", "finance_user_count_tips3", "finance_user_count_tips4", "finance_user_count_tips5"]
-                Text { required property string modelData; required property int index; objectName: "financeTeamUserTip_" + index; width: tips.width; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; text: "•" + Lt.text(modelData); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                Text { required property string modelData; required property int index; objectName: "financeTeamUserTip_" + index; width: tips.width; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; textFormat: Text.PlainText; text: "•" + Lt.text(modelData); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
             }
         }
     }

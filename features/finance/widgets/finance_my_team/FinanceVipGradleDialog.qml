@@ -20,7 +20,7 @@ Rectangle {
             ThemedImage { objectName: "financeVipGradleClose"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary; TapHandler { onTapped: Router.closeBottomSheet() } }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
         }
-        Text { objectName: "financeVipGradleTitle"; x: 16; width: parent.width - 32; text: root.sheet.title || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+        Text { objectName: "financeVipGradleTitle"; x: 16; width: parent.width - 32; textFormat: Text.PlainText; text: root.sheet.title || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
         Rectangle {
             x: 16
             width: parent.width - 32
@@ -33,7 +33,7 @@ Rectangle {
         }
         Repeater {
             model: [root.sheet.hintTitle || "", root.sheet.content1 || "", root.sheet.content2 || ""]
-            Text { required property string modelData; required property int index; objectName: "financeVipGradleText_" + index; x: 16; width: column.width - 32; wrapMode: Text.Wrap; text: modelData; color: index === 0 ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(index === 0 ? 13 : 12) }
+            Text { required property string modelData; required property int index; objectName: "financeVipGradleText_" + index; x: 16; width: column.width - 32; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: modelData; color: index === 0 ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(index === 0 ? 13 : 12) }
         }
         Rectangle {
             objectName: "financeVipGradleTips"
@@ -43,7 +43,7 @@ Rectangle {
             height: visible ? 110 : 0
             radius: 8
             color: AppTheme.colors.bgCommonSecondary
-            Text { x: 12; y: 10; width: parent.width - 24; wrapMode: Text.Wrap; maximumLineCount: 4; elide: Text.ElideRight; text: root.sheet.tips || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11) }
+            Text { x: 12; y: 10; width: parent.width - 24; wrapMode: Text.Wrap; maximumLineCount: 4; elide: Text.ElideRight; textFormat: Text.PlainText; text: root.sheet.tips || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11) }
             Text { x: 12; anchors.bottom: parent.bottom; anchors.bottomMargin: 8; width: parent.width - 24; elide: Text.ElideRight; text: Lt.text("finance_team_upgrade_standards_tips2"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
         }
     }

@@ -24,14 +24,14 @@ Item {
         anchors.right: values.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        Text { width: parent.width; elide: Text.ElideRight; text: root.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-        Text { width: parent.width; elide: Text.ElideRight; text: root.subtitle; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11); font.weight: Font.Medium }
+        Text { width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; text: root.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+        Text { width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; text: root.subtitle; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11); font.weight: Font.Medium }
     }
     Column {
         id: values
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        Text { anchors.right: parent.right; text: root.value; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Bold }
-        Text { anchors.right: parent.right; text: root.subValue; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { anchors.right: parent.right; textFormat: Text.PlainText; text: root.value; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Bold }
+        Text { anchors.right: parent.right; textFormat: Text.PlainText; text: root.subValue; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
     }
 }

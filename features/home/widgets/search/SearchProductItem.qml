@@ -40,8 +40,8 @@ Item {
             spacing: 0
             StyledText {
                 textFormat: root.hasSpans ? Text.RichText : Text.PlainText
-                text: root.future ? (root.hasSpans ? root.pairRich : root.baseText + root.quoteText)
-                                  : (root.hasSpans ? root.baseRich : root.baseText)
+                text: root.future ? (root.hasSpans ? SafeMarkup.styled(root.pairRich) : root.baseText + root.quoteText)
+                                  : (root.hasSpans ? SafeMarkup.styled(root.baseRich) : root.baseText)
                 weight: "medium"
                 pixelSize: ScreenUtil.sp(15)
                 color: AppTheme.colors.textPrimary
@@ -49,7 +49,7 @@ Item {
             StyledText {
                 visible: !root.future
                 textFormat: root.hasSpans ? Text.RichText : Text.PlainText
-                text: "/" + (root.hasSpans ? root.quoteRich : root.quoteText)
+                text: root.hasSpans ? SafeMarkup.styled("/" + root.quoteRich) : "/" + root.quoteText
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.textTertiary
                 anchors.bottom: parent.bottom

@@ -46,9 +46,9 @@ BasePage {
         lineHeight: 1.2
         textFormat: Text.StyledText
         linkColor: page.brand
-        text: ht.highlight === "" ? ht.esc(ht.full)
+        text: SafeMarkup.styled(ht.highlight === "" ? ht.esc(ht.full)
               : ht.full.split(ht.highlight).map(ht.esc).join("<a href=\"h\"><font color=\"" + page.brand + "\">"
-                                                             + ht.esc(ht.highlight).replace(/ /g, "&nbsp;") + "</font></a>")
+                                                             + ht.esc(ht.highlight).replace(/ /g, "&nbsp;") + "</font></a>"))
         onLinkActivated: ht.linkTapped()
     }
 

@@ -161,7 +161,7 @@ BasePage {
                 color: AppTheme.colors.textPrimary
                 textFormat: Text.StyledText
                 readonly property string email: page.ctl ? page.ctl.serviceEmail : ""
-                text: page.ctl ? page.ctl.hint.split(email).join("<font color=\"#00ADCB\">" + email + "</font>") : ""
+                text: SafeMarkup.styled(page.ctl ? page.ctl.hint.split(email).join("<font color=\"#00ADCB\">" + email + "</font>") : "")
             }
         }
     }

@@ -1,9 +1,9 @@
 #include "features/trade/common/apis/spot_repository.h"
 
+#include "common/network/url_path.h"
 #include "common/service/market_data/market_repositories.h"
 
 #include <QJsonArray>
-#include <QUrl>
 
 namespace {
 std::optional<QJsonObject> objectPayload(const Request::Response& r)
@@ -19,11 +19,6 @@ QVariant opt(const std::optional<QString>& v)
 QVariant opt(const std::optional<qint64>& v)
 {
     return v ? QVariant(*v) : QVariant();
-}
-/// A coin name from a route or a link goes into the path as one encoded segment.
-QString pathSegment(const QString& text)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 } // namespace
 
@@ -163,8 +158,12 @@ QCoro::Task<std::optional<QList<SpotSymbolStar>>> SpotRepository::getSymbolStar(
 
 QCoro::Task<std::optional<CurrencyInfo>> SpotRepository::getCurrencyInfo(QString currency)
 {
+    // A coin name from a route or a link goes into the path as one encoded segment.
+    const auto coin = url_path::segment(currency);
+    if (!coin)
+        co_return std::nullopt;
     const auto r = objectPayload(
-        co_await Request::instance().get(balance + QStringLiteral("/public/currency-info/") + pathSegment(currency)));
+        co_await Request::instance().get(balance + QStringLiteral("/public/currency-info/") + *coin));
     if (!r)
         co_return std::nullopt;
     co_return CurrencyInfo::fromJson(*r);
@@ -172,10 +171,13 @@ QCoro::Task<std::optional<CurrencyInfo>> SpotRepository::getCurrencyInfo(QString
 
 QCoro::Task<std::optional<CoinIntroductionModel>> SpotRepository::getCurrencyDetail(QString currency, QString vsCurrency)
 {
+    const auto coin = url_path::segment(currency);
+    if (!coin)
+        co_return std::nullopt;
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("vsCurrency"), vsCurrency.toLower()}};
     const auto r = objectPayload(
-        co_await Request::instance().get(QStringLiteral("/v1/price/public/currency/price/") + pathSegment(currency), args));
+        co_await Request::instance().get(QStringLiteral("/v1/price/public/currency/price/") + *coin, args));
     if (!r)
         co_return std::nullopt;
     co_return CoinIntroductionModel::fromMap(*r);
@@ -193,8 +195,11 @@ QCoro::Task<std::optional<bool>> SpotRepository::currencySupported(QString curre
 
 QCoro::Task<std::optional<CurrencyOverview>> SpotRepository::currencyOverview(QString currency)
 {
+    const auto coin = url_path::segment(currency);
+    if (!coin)
+        co_return std::nullopt;
     const auto r = objectPayload(
-        co_await Request::instance().get(QStringLiteral("/exapi/price/public/currency/price/") + pathSegment(currency)));
+        co_await Request::instance().get(QStringLiteral("/exapi/price/public/currency/price/") + *coin));
     if (!r)
         co_return std::nullopt;
     co_return CurrencyOverview::fromJson(*r);

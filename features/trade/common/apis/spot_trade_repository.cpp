@@ -1,5 +1,6 @@
 #include "features/trade/common/apis/spot_trade_repository.h"
 
+#include "common/network/url_path.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/utils/dateformat.h"
 
@@ -9,11 +10,6 @@
 namespace {
 const QString kOrder = QStringLiteral("/v1/spot/order");
 
-// An order id placed in a path or a query as one opaque segment.
-QString segment(const QString& id)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(id));
-}
 
 QVariant opt(const std::optional<QString>& v)
 {
@@ -134,12 +130,15 @@ QCoro::Task<ApiClient::Data> SpotTradeRepository::modifyOrder(QJsonObject body)
 {
     const QJsonValue id = body.value(QStringLiteral("orderId"));
     const QString idText = id.isString() ? id.toString() : QString::number(id.toInteger());
-    co_return co_await Request::instance().put(body, kOrder + QStringLiteral("/order/") + segment(idText));
+    const auto segment = url_path::segment(idText);
+    if (!segment)
+        co_return std::nullopt;
+    co_return co_await Request::instance().put(body, kOrder + QStringLiteral("/order/") + *segment);
 }
 
 QCoro::Task<ApiClient::Data> SpotTradeRepository::cancelOrder(QString orderId)
 {
-    co_return co_await Request::instance().delete_(kOrder + QStringLiteral("/order?orderId=") + segment(orderId));
+    co_return co_await Request::instance().delete_(kOrder + QStringLiteral("/order?orderId=") + QString::fromLatin1(QUrl::toPercentEncoding(orderId)));
 }
 
 QCoro::Task<ApiClient::Data> SpotTradeRepository::cancelAllOrder(std::optional<QString> symbol)
@@ -206,12 +205,15 @@ SpotTradeRepository::getHistoryDeal(std::optional<QString> fromId, ScreenData f,
 
 QCoro::Task<std::optional<SpotOrderInfo>> SpotTradeRepository::getSpotOrderDetail(QString orderId)
 {
+    const auto segment = url_path::segment(orderId);
+    if (!segment)
+        co_return std::nullopt;
     Request::GetArgs args;
     args.isShowLoading = true;
     args.isReThrowError = false;
     Request::Response r;
     try {
-        r = co_await Request::instance().get(kOrder + QStringLiteral("/history-order/") + segment(orderId), args);
+        r = co_await Request::instance().get(kOrder + QStringLiteral("/history-order/") + *segment, args);
     } catch (const std::exception&) {
         co_return std::nullopt;
     }

@@ -33,6 +33,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width - ScreenUtil.w(16)
             horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
             text: button.text
             color: button.textColor
             font.family: AppTheme.fontFamily

@@ -41,6 +41,7 @@ CustomInkWell {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, ScreenUtil.screenWidth * 0.45)
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: root.text
                 color: "#808080"
                 font.family: AppTheme.fontFamily

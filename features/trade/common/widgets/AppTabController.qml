@@ -59,6 +59,7 @@ Rectangle {
                         Text {
                             id: title
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: tab.modelData
                             color: tab.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                             font.family: AppTheme.fontFamily

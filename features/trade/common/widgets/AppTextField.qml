@@ -37,6 +37,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: input.horizontalAlignment
         visible: input.text.length === 0
+        textFormat: Text.PlainText
         text: root.hintText
         color: root.hintColor
         font: root.hintFont

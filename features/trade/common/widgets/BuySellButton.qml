@@ -39,6 +39,7 @@ Rectangle {
         }
         Text {
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: half.label
             color: half.selected ? AppTheme.colors.whiteBlack : AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily

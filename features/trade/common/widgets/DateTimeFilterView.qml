@@ -39,6 +39,7 @@ Item {
             anchors.centerIn: parent
             width: quick.width - ScreenUtil.w(8)
             horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
             text: quick.label
             color: quick.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily

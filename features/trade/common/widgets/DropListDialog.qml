@@ -21,6 +21,7 @@ Column {
         spacing: ScreenUtil.w(4)
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: root.title
             color: AppTheme.colors.white78
             font.family: AppTheme.fontFamily
@@ -61,6 +62,7 @@ Column {
                 Text {
                     width: parent.width
                     wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
                     text: card.modelData.text
                     color: card.current ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     font.family: AppTheme.fontFamily

@@ -49,6 +49,7 @@ Rectangle {
             y: root.floating ? ScreenUtil.w(4) : (parent.height - height) / 2
             width: field.width
             horizontalAlignment: field.horizontalAlignment
+            textFormat: Text.PlainText
             text: root.label
             color: AppTheme.colors.textTertiary
             font.family: AppTheme.fontFamily

@@ -131,6 +131,7 @@ Rectangle {
                     x: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - ScreenUtil.w(32) - ScreenUtil.w(32)
+                    textFormat: Text.PlainText
                     text: label
                     elide: Text.ElideRight
                     color: AppTheme.colors.textPrimary

@@ -34,6 +34,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 32 - 24
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: root.title
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily

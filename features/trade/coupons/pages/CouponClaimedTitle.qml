@@ -27,7 +27,7 @@ Column {
         font.pointSize: ScreenUtil.spFont(16)
         color: AppTheme.colors.textPrimary
         readonly property string escapedAmount: root.amount.replace(/&/g, "&amp;").replace(/</g, "&lt;")
-        text: root.title.replace(/&/g, "&amp;").replace(/</g, "&lt;")
-                  .replace(escapedAmount, "<font color=\"" + AppTheme.colors.positive + "\"><b>" + escapedAmount + "</b></font>")
+        text: SafeMarkup.styled(root.title.replace(/&/g, "&amp;").replace(/</g, "&lt;")
+                  .replace(escapedAmount, "<font color=\"" + AppTheme.colors.positive + "\"><b>" + escapedAmount + "</b></font>"))
     }
 }

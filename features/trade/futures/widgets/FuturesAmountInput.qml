@@ -38,6 +38,7 @@ Rectangle {
         objectName: "futuresAmountInputLabel"
         x: 10
         y: root.floating ? 3 : (root.height - height) / 2
+        textFormat: Text.PlainText
         text: root.labelText
         visible: root.floating || field.text.length === 0
         font.family: root.hintStyle.fontFamily

@@ -53,6 +53,7 @@ ColumnLayout {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: button.label
                 font.pointSize: ScreenUtil.spFont(13)
                 font.weight: Font.Medium
@@ -63,6 +64,7 @@ ColumnLayout {
                 visible: button.caption.length > 0
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: button.caption
                 font.pointSize: ScreenUtil.spFont(9)
                 color: AppTheme.colors.btnWhite
@@ -119,6 +121,7 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
         Text {
             objectName: "futuresStrategy"
+            textFormat: Text.PlainText
             text: (root.t.strategy || "GTC") + " ▾"
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textPrimary

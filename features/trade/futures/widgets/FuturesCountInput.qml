@@ -56,6 +56,7 @@ Rectangle {
         y: root.floating ? 3 : (root.height - height) / 2
         width: unitArea.x - 14
         elide: Text.ElideRight
+        textFormat: Text.PlainText
         text: root.labelText
         visible: root.floating || field.text.length === 0
         font.family: root.hintStyle.fontFamily
@@ -108,6 +109,7 @@ Rectangle {
         spacing: 2
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: root.unitText
             font.family: root.unitStyle.fontFamily
             font.pointSize: ScreenUtil.spFont(12)

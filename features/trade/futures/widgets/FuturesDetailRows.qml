@@ -177,7 +177,7 @@ QtObject {
             tight: true
             textStyle: box.valueStyle
             textFormat: Text.StyledText
-            text: box.runText()
+            text: SafeMarkup.styled(box.runText())
         }
     }
 

@@ -26,6 +26,7 @@ Rectangle {
         border.color: tint
         Text {
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: parent.glyph
             font.pointSize: ScreenUtil.spFont(10)
             font.weight: Font.DemiBold
@@ -52,6 +53,7 @@ Rectangle {
             Text {
                 objectName: "futuresHeadName"
                 IntroStepWidget.key: "futureCoinMap"
+                textFormat: Text.PlainText
                 text: head.contractName
                 font.pointSize: ScreenUtil.spFont(16)
                 font.weight: Font.DemiBold
@@ -68,6 +70,7 @@ Rectangle {
             spacing: 6
             Text {
                 objectName: "futuresHeadKind"
+                textFormat: Text.PlainText
                 text: head.kindLabel
                 font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textSecondary
@@ -82,6 +85,7 @@ Rectangle {
                     id: badge
                     objectName: "futuresHeadChange"
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: head.changeText
                     font.pointSize: ScreenUtil.spFont(11)
                     color: head.changeFalls ? AppTheme.colors.negative : AppTheme.colors.positive

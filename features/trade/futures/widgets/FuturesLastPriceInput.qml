@@ -76,6 +76,7 @@ Rectangle {
         spacing: 2
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: root.kindTitle
             font.family: root.kindStyle.fontFamily
             font.pointSize: ScreenUtil.spFont(12)

@@ -49,6 +49,7 @@ Rectangle {
                         color: AppTheme.colors.cardBg1
                         Text {
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: entry.modelData.title.length > 0 ? entry.modelData.title.charAt(0) : ""
                             font.pointSize: ScreenUtil.spFont(14)
                             font.weight: Font.DemiBold
@@ -60,6 +61,7 @@ Rectangle {
                         anchors.topMargin: 6
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
+                        textFormat: Text.PlainText
                         text: entry.modelData.title
                         wrapMode: Text.Wrap
                         maximumLineCount: 2

@@ -31,6 +31,7 @@ Rectangle {
             objectName: "futuresOpenSoonSymbol"
             Layout.fillWidth: true
             Layout.preferredHeight: 20
+            textFormat: Text.PlainText
             text: countdown.symbolText
             fontSizeMode: Text.HorizontalFit
             minimumPointSize: 12
@@ -67,6 +68,7 @@ Rectangle {
                         color: AppTheme.colors.bgCommonSecondary
                         Text {
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: modelData
                             font.pointSize: ScreenUtil.spFont(16)
                             font.weight: Font.Bold

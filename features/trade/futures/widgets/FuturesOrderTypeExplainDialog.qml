@@ -37,6 +37,7 @@ Rectangle {
                         height: 32
                         Text {
                             id: label
+                            textFormat: Text.PlainText
                             text: tab.modelData
                             font.pointSize: ScreenUtil.spFont(15)
                             font.weight: tab.selected ? Font.DemiBold : Font.Normal
@@ -56,6 +57,7 @@ Rectangle {
             Text {
                 objectName: "explainSummary"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: root.explain.summary
                 wrapMode: Text.Wrap
                 font.pointSize: ScreenUtil.spFont(14)
@@ -87,6 +89,7 @@ Rectangle {
                                               : "assets/image/svg/icon_contract_new_checkbox_unsel.svg"
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: side.modelData
                             font.pointSize: ScreenUtil.spFont(12)
                             color: side.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
@@ -120,6 +123,7 @@ Rectangle {
                         Text {
                             x: 12
                             anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
                             text: level.modelData.name + "  " + level.modelData.price
                             font.pointSize: ScreenUtil.spFont(11)
                             color: AppTheme.colors.textSecondary
@@ -161,6 +165,7 @@ Rectangle {
                             color: modelData.primary ? AppTheme.colors.textPrimary : AppTheme.colors.themeNormal
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: modelData.text
                             font.pointSize: ScreenUtil.spFont(11)
                             color: AppTheme.colors.textSecondary
@@ -176,7 +181,7 @@ Rectangle {
                     objectName: "explainParagraph_" + index
                     Layout.fillWidth: true
                     textFormat: Text.StyledText
-                    text: modelData
+                    text: SafeMarkup.styled(modelData)
                     wrapMode: Text.Wrap
                     font.pointSize: ScreenUtil.spFont(13)
                     color: AppTheme.colors.textSecondary

@@ -20,6 +20,7 @@ Rectangle {
         Text {
             x: 16
             width: parent.width - 32
+            textFormat: Text.PlainText
             text: root.title
             elide: Text.ElideRight
             font.pointSize: ScreenUtil.spFont(18)
@@ -41,12 +42,14 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         text: row.modelData.name
                         font.pointSize: ScreenUtil.spFont(14)
                         font.weight: Font.Medium
                         color: AppTheme.colors.textPrimary
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: "(" + row.modelData.explanation + ")"
                         font.pointSize: ScreenUtil.spFont(14)
                         color: AppTheme.colors.textSecondary

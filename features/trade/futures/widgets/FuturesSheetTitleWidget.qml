@@ -26,6 +26,7 @@ ColumnLayout {
     Text {
         objectName: root.partPrefix + "Title"
         Layout.fillWidth: true
+        textFormat: Text.PlainText
         text: root.title
         elide: Text.ElideRight
         font.pointSize: ScreenUtil.spFont(18)

@@ -61,7 +61,7 @@ ColumnLayout {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
-            Text { text: input.kindTitle; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
+            Text { textFormat: Text.PlainText; text: input.kindTitle; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
             Text { text: "▾"; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textPrimary }
             TapHandler { onTapped: input.kindTapped() }
         }
@@ -115,11 +115,12 @@ ColumnLayout {
                 required property var modelData
                 objectName: "futuresTpSlSummary_" + modelData.key
                 Layout.fillWidth: true
-                Text { text: modelData.title; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                Text { textFormat: Text.PlainText; text: modelData.title; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
                 Text {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideLeft
+                    textFormat: Text.PlainText
                     text: modelData.value
                     font.pointSize: ScreenUtil.spFont(11)
                     color: AppTheme.colors.textPrimary

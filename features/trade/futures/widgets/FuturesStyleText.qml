@@ -12,6 +12,7 @@ Text {
     font.weight: styled.textStyle.fontWeight
     font.pointSize: ScreenUtil.spFont(styled.size)
     color: styled.textStyle.color
+    textFormat: Text.PlainText
     lineHeightMode: styled.tight ? Text.FixedHeight : Text.ProportionalHeight
     lineHeight: styled.tight ? ScreenUtil.sp(styled.size) : 1.0
 }

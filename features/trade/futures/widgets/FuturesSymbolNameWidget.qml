@@ -22,6 +22,7 @@ RowLayout {
         Layout.fillWidth: true
         elide: Text.ElideRight
         maximumLineCount: 1
+        textFormat: Text.PlainText
         text: root.displayName + (root.contractTypeDesc.length > 0 ? " " + root.contractTypeDesc : "")
         font.pointSize: ScreenUtil.spFont(14)
         font.weight: Font.DemiBold
@@ -36,6 +37,7 @@ RowLayout {
             id: sideLabel
             objectName: root.partPrefix + "Side"
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: root.sideText
             font.pointSize: ScreenUtil.spFont(11)
             color: root.sideColor
@@ -51,6 +53,7 @@ RowLayout {
             id: tagLabel
             objectName: root.partPrefix + "Tag"
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: root.tagText
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textSecondary

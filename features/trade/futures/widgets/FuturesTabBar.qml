@@ -55,6 +55,7 @@ Item {
                     Text {
                         id: label
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: tab.modelData
                         font.pointSize: ScreenUtil.spFont(13)
                         font.weight: tab.selected ? Font.DemiBold : Font.Normal

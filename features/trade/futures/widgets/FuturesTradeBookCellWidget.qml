@@ -35,6 +35,7 @@ Column {
                 objectName: row.objectName + "_price"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: row.modelData ? row.modelData.price : "--"
                 font.pointSize: ScreenUtil.spFont(11)
                 color: root.ask ? AppTheme.colors.negative : AppTheme.colors.positive
@@ -42,6 +43,7 @@ Column {
             Text {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: row.modelData ? row.modelData.amount : "--"
                 font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textSecondary

@@ -32,6 +32,7 @@ Rectangle {
             objectName: "futuresBookFundingTitle"
             width: parent.width
             horizontalAlignment: root.formOnLeft ? Text.AlignRight : Text.AlignLeft
+            textFormat: Text.PlainText
             text: root.book.delivery ? Lt.text("futures_time_to_delivery") : Lt.text("funds_rate_time")
             font.pointSize: ScreenUtil.spFont(10)
             font.underline: !root.book.delivery
@@ -42,6 +43,7 @@ Rectangle {
             objectName: "futuresBookFunding"
             width: parent.width
             horizontalAlignment: root.formOnLeft ? Text.AlignRight : Text.AlignLeft
+            textFormat: Text.PlainText
             text: root.book.headerText
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textPrimary
@@ -51,6 +53,7 @@ Rectangle {
         Layout.fillWidth: true
         Layout.preferredHeight: 26
         Text {
+            textFormat: Text.PlainText
             text: Lt.text("price") + "\n(" + root.book.priceUnit + ")"
             font.pointSize: ScreenUtil.spFont(10)
             color: AppTheme.colors.textSecondary
@@ -59,6 +62,7 @@ Rectangle {
         Text {
             objectName: "futuresBookAmountUnit"
             horizontalAlignment: Text.AlignRight
+            textFormat: Text.PlainText
             text: Lt.text("count") + "\n(" + root.book.amountUnit + ")"
             font.pointSize: ScreenUtil.spFont(10)
             color: AppTheme.colors.textSecondary
@@ -80,6 +84,7 @@ Rectangle {
             objectName: "futuresBookLast"
             width: parent.width
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: root.book.lastPrice.length > 0 ? root.book.lastPrice : "--"
             font.pointSize: ScreenUtil.spFont(15)
             font.weight: Font.DemiBold
@@ -88,6 +93,7 @@ Rectangle {
         }
         Text {
             objectName: "futuresBookMark"
+            textFormat: Text.PlainText
             text: root.book.markPrice.length > 0 ? root.book.markPrice : "--"
             font.pointSize: ScreenUtil.spFont(10)
             font.underline: true
@@ -115,6 +121,7 @@ Rectangle {
             color: AppTheme.colors.bgCommonSecondary
             Text {
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: (root.book.stepText.length > 0 ? root.book.stepText : "-") + " ▾"
                 font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textPrimary

@@ -77,6 +77,7 @@ ColumnLayout {
                 color: selected ? root.tint(sideColor, 0.15) : AppTheme.colors.bgCommonSecondary
                 Text {
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: modelData
                     font.pointSize: ScreenUtil.spFont(13)
                     font.weight: Font.Medium
@@ -266,6 +267,7 @@ ColumnLayout {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideLeft
+            textFormat: Text.PlainText
             text: (root.t.balance || "") + " " + (root.t.coin || "")
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textPrimary

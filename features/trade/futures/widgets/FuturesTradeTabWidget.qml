@@ -31,6 +31,7 @@ Rectangle {
                     id: label
                     objectName: "futuresTradeTabLabel_" + index
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData
                     font.pointSize: ScreenUtil.spFont(14)
                     font.weight: Font.Medium

@@ -28,6 +28,7 @@ Rectangle {
                     id: label
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: row.modelData.title
                     font.pointSize: ScreenUtil.spFont(14)
                     color: AppTheme.colors.textPrimary

@@ -46,6 +46,7 @@ Rectangle {
                     spacing: 4
                     Text {
                         width: parent.width
+                        textFormat: Text.PlainText
                         text: option.modelData.title
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
@@ -56,6 +57,7 @@ Rectangle {
                     }
                     Text {
                         width: parent.width
+                        textFormat: Text.PlainText
                         text: option.modelData.desc
                         maximumLineCount: 3
                         wrapMode: Text.Wrap

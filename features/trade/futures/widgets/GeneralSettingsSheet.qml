@@ -38,6 +38,7 @@ Rectangle {
                 height: 48
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData
                     font.pointSize: ScreenUtil.spFont(14)
                     color: AppTheme.colors.textPrimary

@@ -16,6 +16,7 @@ Rectangle {
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(200, parent.width - 100)
+        textFormat: Text.PlainText
         text: root.text
         wrapMode: Text.Wrap
         maximumLineCount: 2

@@ -36,6 +36,7 @@ Rectangle {
                 Text {
                     objectName: "klineTitle"
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: ps.title
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(18)
@@ -147,6 +148,7 @@ Rectangle {
                         Text {
                             id: pillText
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: pill.modelData
                             font.family: AppTheme.fontFamily
                             font.pointSize: ScreenUtil.spFont(12)
@@ -176,6 +178,7 @@ Rectangle {
                     Text {
                         objectName: "klineDepthStepText"
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: ps.depthStepText
                         font.family: AppTheme.fontFamily
                         font.pointSize: ScreenUtil.spFont(10)

@@ -20,6 +20,7 @@ Column {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 48
+                textFormat: Text.PlainText
                 text: modelData.title
                 elide: Text.ElideRight
                 color: AppTheme.colors.textPrimary

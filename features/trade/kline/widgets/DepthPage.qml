@@ -21,6 +21,7 @@ Column {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: Lt.text("price") + " (" + root.quoteCoin + ")"
             font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
             color: AppTheme.colors.textTertiary
@@ -63,6 +64,7 @@ Column {
             Text {
                 anchors.left: parent.left; anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: row.modelData.buy ? row.modelData.buy.amount : ""
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textPrimary
@@ -71,6 +73,7 @@ Column {
                 objectName: "klineDepthBid_" + row.index
                 anchors.right: parent.horizontalCenter; anchors.rightMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: row.modelData.buy ? row.modelData.buy.price : ""
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.positive
@@ -79,6 +82,7 @@ Column {
                 objectName: "klineDepthAsk_" + row.index
                 anchors.left: parent.horizontalCenter; anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: row.modelData.sell ? row.modelData.sell.price : ""
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.negative
@@ -86,6 +90,7 @@ Column {
             Text {
                 anchors.right: parent.right; anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: row.modelData.sell ? row.modelData.sell.amount : ""
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textPrimary

@@ -20,6 +20,7 @@ CustomInkWell {
         id: label
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - (tick.visible ? tick.width + 8 : 0)
+        textFormat: Text.PlainText
         text: root.item.title
         elide: Text.ElideRight
         color: root.isSelected ? AppTheme.colors.navigationTabSelectedColor : AppTheme.colors.textPrimary

@@ -67,6 +67,7 @@ Column {
                     Text {
                         id: label
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: tab.modelData
                         font.family: AppTheme.fontFamily
                         font.pointSize: ScreenUtil.spFont(12)
@@ -89,6 +90,7 @@ Column {
                     Text {
                         objectName: "klineIntervalMoreLabel"
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: root.pageState ? root.pageState.moreLabel : ""
                         font.family: AppTheme.fontFamily
                         font.pointSize: ScreenUtil.spFont(12)
@@ -178,6 +180,7 @@ Column {
                         color: selected ? AppTheme.colors.btnSecondary : AppTheme.colors.inputBackground
                         Text {
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: cell.modelData
                             font.family: AppTheme.fontFamily
                             font.pointSize: ScreenUtil.spFont(11)
@@ -251,6 +254,7 @@ Column {
                     Text {
                         id: mLabel
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: m.modelData
                         font.family: AppTheme.fontFamily
                         font.pointSize: ScreenUtil.spFont(10)
@@ -291,6 +295,7 @@ Column {
                         Text {
                             id: sLabel
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: s.modelData
                             font.family: AppTheme.fontFamily
                             font.pointSize: ScreenUtil.spFont(10)

@@ -58,6 +58,7 @@ Rectangle {
                     width: parent.width - 16
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
+                    textFormat: Text.PlainText
                     text: modelData.text
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(14)

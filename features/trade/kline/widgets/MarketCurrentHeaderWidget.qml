@@ -26,6 +26,7 @@ Item {
                 visible: root.compact
                 anchors.baseline: lastPriceText.baseline
                 objectName: "klineHeaderTitle"
+                textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.title : ""
                 font.family: AppTheme.fontFamily
                 font.pointSize: ScreenUtil.spFont(14)
@@ -37,6 +38,7 @@ Item {
                 objectName: "klineLastPrice"
                 width: root.compact ? implicitWidth : left.width
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.lastPrice : "--"
                 font.family: AppTheme.fontFamily
                 font.pointSize: ScreenUtil.spFont(root.compact ? 16 : 26)
@@ -48,6 +50,7 @@ Item {
             spacing: 8
             Text {
                 objectName: "klineChange"
+                textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.changeText : "--"
                 font.family: AppTheme.fontFamily
                 font.pointSize: ScreenUtil.spFont(13)
@@ -57,6 +60,7 @@ Item {
             Text {
                 visible: root.pageState && root.pageState.isFutures
                 objectName: "klineMarkPrice"
+                textFormat: Text.PlainText
                 text: Lt.text("futures_mark_price") + " " + (root.pageState ? root.pageState.markPrice : "--")
                 font.family: AppTheme.fontFamily
                 font.pointSize: ScreenUtil.spFont(11)
@@ -77,6 +81,7 @@ Item {
                     Text {
                         id: chip
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: modelData
                         font.family: AppTheme.fontFamily
                         font.pointSize: ScreenUtil.spFont(9)
@@ -113,6 +118,7 @@ Item {
                     anchors.left: parent.left
                     anchors.top: root.compact ? parent.top : undefined
                     anchors.verticalCenter: root.compact ? undefined : parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData.caption
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(10)
@@ -124,6 +130,7 @@ Item {
                     anchors.left: root.compact ? parent.left : undefined
                     anchors.bottom: root.compact ? parent.bottom : undefined
                     anchors.verticalCenter: root.compact ? undefined : parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData.value
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(10)

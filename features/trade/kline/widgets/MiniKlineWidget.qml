@@ -80,6 +80,7 @@ Item {
                         Text {
                             id: label
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: tab.modelData
                             font.family: AppTheme.fontFamily
                             font.pointSize: ScreenUtil.spFont(10)

@@ -48,6 +48,7 @@ Item {
                         color: AppTheme.colors.backgroundCountDown
                         Text {
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: modelData.value
                             font.family: AppTheme.fontFamily
                             font.pointSize: ScreenUtil.spFont(27)
@@ -57,6 +58,7 @@ Item {
                     Text {
                         visible: modelData.unit !== ""
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: modelData.unit
                         font.family: AppTheme.fontFamily
                         font.pointSize: ScreenUtil.spFont(12)
@@ -69,6 +71,7 @@ Item {
         Text {
             objectName: "countdownOpenTime"
             anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
             text: Lt.text("k_line_open_time").replace("%1$s", countdown.openTimeText)
             font.family: AppTheme.fontFamily
             font.pointSize: ScreenUtil.spFont(11)

@@ -21,6 +21,7 @@ Column {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: Lt.text("price") + " (" + root.quoteCoin + ")"
             font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
             color: AppTheme.colors.textTertiary
@@ -45,6 +46,7 @@ Column {
             Text {
                 anchors.left: parent.left; anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: row.modelData.time
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textSecondary
@@ -53,6 +55,7 @@ Column {
                 objectName: "klineTradePrice_" + row.index
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: row.modelData.price
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: row.modelData.isSell ? AppTheme.colors.negative : AppTheme.colors.positive
@@ -60,6 +63,7 @@ Column {
             Text {
                 anchors.right: parent.right; anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: row.modelData.amount
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textPrimary

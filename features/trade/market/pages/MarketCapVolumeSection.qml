@@ -32,6 +32,7 @@ Rectangle {
             ExImage { anchors.verticalCenter: parent.verticalCenter; name: falling ? "caret_down" : "caret_up" }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: ratio
                 color: falling ? AppTheme.colors.negative : AppTheme.colors.positive
                 font.family: AppTheme.fontFamily
@@ -84,6 +85,7 @@ Rectangle {
                     anchors.centerIn: parent
                     horizontalAlignment: Text.AlignHCenter
                     lineHeight: block.stacked ? 1.6 : 1.0
+                    textFormat: Text.PlainText
                     text: chartItem.tooltipText
                     color: AppTheme.colors.textPrimary
                     font.family: AppTheme.fontFamily
@@ -193,6 +195,7 @@ Rectangle {
                                 spacing: ScreenUtil.w(2)
                                 ExImage { anchors.verticalCenter: parent.verticalCenter; name: modelData.falling ? "caret_down" : "caret_up" }
                                 Text {
+                                    textFormat: Text.PlainText
                                     text: modelData.ratio
                                     color: modelData.falling ? AppTheme.colors.negative : AppTheme.colors.positive
                                     font.family: AppTheme.fontFamily
@@ -245,6 +248,7 @@ Rectangle {
                         Text {
                             id: buttonLabel
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: modelData
                             color: parent.selected ? "#FFFFFF" : AppTheme.colors.textSecondary
                             font.family: AppTheme.fontFamily

@@ -226,6 +226,7 @@ BasePage {
                                                 color: item.color
                                             }
                                             Text {
+                                                textFormat: Text.PlainText
                                                 text: item.symbolName
                                                 color: AppTheme.colors.textSecondary
                                                 font.family: AppTheme.fontFamily
@@ -234,6 +235,7 @@ BasePage {
                                             }
                                         }
                                         Text {
+                                            textFormat: Text.PlainText
                                             text: item.percentText
                                             color: AppTheme.colors.textPrimary
                                             font.family: AppTheme.fontFamily
@@ -310,6 +312,7 @@ BasePage {
                                         font.family: AppTheme.fontFamily
                                         // Eleven ranges share one row: a smaller size keeps them apart.
                                         font.pointSize: ScreenUtil.spFont(8)
+                                        textFormat: Text.PlainText
                                         text: modelData.x1 === undefined || modelData.x1 === null ? "" : String(modelData.x1)
                                     }
                                 }

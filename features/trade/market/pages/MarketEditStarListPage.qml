@@ -62,6 +62,7 @@ Rectangle {
                         Text {
                             id: tabLabel
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: modelData
                             color: root.currentTab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                             font.family: AppTheme.fontFamily

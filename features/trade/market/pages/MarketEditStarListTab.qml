@@ -106,9 +106,9 @@ Item {
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     textFormat: Text.StyledText
-                                    text: root.isFuture ? rowItem.displayPair
+                                    text: SafeMarkup.styled(root.isFuture ? rowItem.displayPair
                                           : rowItem.baseText + "<font color=\"" + AppTheme.colors.textSecondary + "\" size=\"2\">/"
-                                            + rowItem.quoteText + "</font>"
+                                            + rowItem.quoteText + "</font>")
                                     color: AppTheme.colors.textPrimary
                                     font.family: AppTheme.fontFamily
                                     font.pointSize: ScreenUtil.spFont(14)
@@ -123,6 +123,7 @@ Item {
                                     Text {
                                         id: tagText
                                         anchors.centerIn: parent
+                                        textFormat: Text.PlainText
                                         text: rowItem.isPerpetual ? Lt.text("futures_perpetual") : Lt.text("futures_delivery")
                                         color: AppTheme.colors.textSecondary
                                         font.family: AppTheme.fontFamily

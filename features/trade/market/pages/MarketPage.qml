@@ -97,6 +97,7 @@ Rectangle {
                     Text {
                         id: label
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: modelData
                         color: root.currentTab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                         font.family: AppTheme.fontFamily

@@ -29,6 +29,7 @@ ColumnLayout {
                 Text {
                     id: subLabel
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData
                     color: tab.starSubTab === index ? "#00ADCB" : AppTheme.colors.textSecondary
                     font.family: AppTheme.fontFamily

@@ -128,6 +128,7 @@ Item {
                             anchors.left: parent.left
                             anchors.leftMargin: ScreenUtil.w(12)
                             anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
                             text: modelData.pairText
                             color: AppTheme.colors.textPrimary
                             font.family: AppTheme.fontFamily

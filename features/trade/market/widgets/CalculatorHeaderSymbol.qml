@@ -25,6 +25,7 @@ Row {
                                  : implicitWidth
         elide: Text.ElideRight
         maximumLineCount: 1
+        textFormat: Text.PlainText
         text: root.symbolName + root.contractType
         color: AppTheme.colors.textPrimary
         font.family: AppTheme.fontFamily
@@ -42,6 +43,7 @@ Row {
         Text {
             id: tagLabel
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: root.tagText
             color: root.tagColor
             font.family: AppTheme.fontFamily

@@ -37,7 +37,7 @@ MarketUiItemRow {
                 objectName: "pairText"
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: root.hasSpans ? Text.RichText : Text.PlainText
-                text: root.hasSpans ? root.pairRich : root.baseText + "/" + root.quoteText
+                text: root.hasSpans ? SafeMarkup.styled(root.pairRich) : root.baseText + "/" + root.quoteText
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily
                 font.weight: Font.Medium
@@ -53,6 +53,7 @@ MarketUiItemRow {
                 Text {
                     id: tag
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: root.isPerpetual ? Lt.text("futures_perpetual") : Lt.text("futures_delivery")
                     color: root.tagColor
                     font.family: AppTheme.fontFamily
@@ -63,6 +64,7 @@ MarketUiItemRow {
         }
         Text {
             objectName: "volumeText"
+            textFormat: Text.PlainText
             text: root.volumeText
             color: AppTheme.colors.textSecondary
             font.family: AppTheme.fontFamily
@@ -75,6 +77,7 @@ MarketUiItemRow {
             id: price
             objectName: "priceText"
             anchors.right: parent.right
+            textFormat: Text.PlainText
             text: root.priceText
             color: AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily
@@ -89,6 +92,7 @@ MarketUiItemRow {
             width: parent.width
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideLeft
+            textFormat: Text.PlainText
             text: root.fiatText
             color: AppTheme.colors.textSecondary
             font.family: AppTheme.fontFamily

@@ -22,6 +22,7 @@ Rectangle {
         anchors.centerIn: parent
         width: parent.width - ScreenUtil.w(6)
         horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
         text: root.text
         color: root.textColor
         font.family: AppTheme.fontFamily

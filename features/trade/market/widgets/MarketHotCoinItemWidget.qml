@@ -30,6 +30,7 @@ MarketUiItemRow {
         Text {
             objectName: "baseText"
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: root.baseText.toUpperCase()
             color: AppTheme.colors.white78
             font.family: AppTheme.fontFamily
@@ -42,6 +43,7 @@ MarketUiItemRow {
             objectName: "priceText"
             width: parent.width
             horizontalAlignment: Text.AlignRight
+            textFormat: Text.PlainText
             text: root.priceText
             color: AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily
@@ -54,6 +56,7 @@ MarketUiItemRow {
             objectName: "fiatText"
             width: parent.width
             horizontalAlignment: Text.AlignRight
+            textFormat: Text.PlainText
             text: root.fiatText
             color: AppTheme.colors.emptyGrey
             font.family: AppTheme.fontFamily

@@ -33,6 +33,7 @@ MarketUiItemRow {
             spacing: ScreenUtil.h(2)
             Text {
                 objectName: "baseText"
+                textFormat: Text.PlainText
                 text: root.baseText.toUpperCase()
                 color: AppTheme.colors.white78
                 font.family: AppTheme.fontFamily
@@ -41,6 +42,7 @@ MarketUiItemRow {
             }
             Text {
                 objectName: "listingDate"
+                textFormat: Text.PlainText
                 text: root.listingDate
                 color: "#808080"
                 font.family: AppTheme.fontFamily
@@ -54,6 +56,7 @@ MarketUiItemRow {
             objectName: "priceText"
             width: parent.width
             horizontalAlignment: Text.AlignRight
+            textFormat: Text.PlainText
             text: root.priceText
             color: AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily
@@ -66,6 +69,7 @@ MarketUiItemRow {
             objectName: "fiatText"
             width: parent.width
             horizontalAlignment: Text.AlignRight
+            textFormat: Text.PlainText
             text: root.fiatText
             color: AppTheme.colors.textTertiary
             font.family: AppTheme.fontFamily

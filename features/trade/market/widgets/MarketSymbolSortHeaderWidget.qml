@@ -34,6 +34,7 @@ MarketUiItemRow {
             spacing: ScreenUtil.w(4)
             Text {
                 id: label
+                textFormat: Text.PlainText
                 text: title.text
                 color: title.textColor
                 font.family: AppTheme.fontFamily

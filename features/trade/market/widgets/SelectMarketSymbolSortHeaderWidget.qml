@@ -34,6 +34,7 @@ Item {
             spacing: ScreenUtil.w(4)
             Text {
                 id: label
+                textFormat: Text.PlainText
                 text: title.text
                 color: AppTheme.colors.textSecondary
                 font.family: AppTheme.fontFamily

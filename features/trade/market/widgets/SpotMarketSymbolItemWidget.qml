@@ -38,7 +38,7 @@ MarketUiItemRow {
                 objectName: "pairText"
                 width: parent.width
                 textFormat: root.hasSpans ? Text.RichText : Text.PlainText
-                text: root.hasSpans ? root.baseRich + "<span style=\"color:" + AppTheme.colors.textSecondary + "\">/" + root.quoteRich + "</span>"
+                text: root.hasSpans ? SafeMarkup.styled(root.baseRich + "<span style=\"color:" + AppTheme.colors.textSecondary + "\">/" + root.quoteRich + "</span>")
                                     : root.baseText + "/" + root.quoteText
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily
@@ -50,6 +50,7 @@ MarketUiItemRow {
         }
         Text {
             objectName: "volumeText"
+            textFormat: Text.PlainText
             text: root.volumeText
             color: AppTheme.colors.textSecondary
             font.family: AppTheme.fontFamily
@@ -64,6 +65,7 @@ MarketUiItemRow {
             anchors.right: parent.right
             width: parent.width
             horizontalAlignment: Text.AlignRight
+            textFormat: Text.PlainText
             text: root.priceText
             color: AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily
@@ -80,6 +82,7 @@ MarketUiItemRow {
             width: parent.width
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideLeft
+            textFormat: Text.PlainText
             text: root.fiatText
             color: AppTheme.colors.textSecondary
             font.family: AppTheme.fontFamily

@@ -64,6 +64,7 @@ CustomInkWell {
                 fontSizeMode: Text.HorizontalFit
                 minimumPointSize: ScreenUtil.spFont(12)
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: root.title
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily
@@ -74,6 +75,7 @@ CustomInkWell {
                 objectName: "vevozBannerSubtitle"
                 width: parent.width
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: root.subtitle
                 color: "#00BDDE"
                 font.family: AppTheme.fontFamily
@@ -90,6 +92,7 @@ CustomInkWell {
                     width: parent.width
                     elide: Text.ElideRight
                     visible: root.saleStatus === 0
+                    textFormat: Text.PlainText
                     text: root.description
                     color: AppTheme.colors.textSecondary
                     font.family: AppTheme.fontFamily
@@ -129,6 +132,7 @@ CustomInkWell {
                                 Text {
                                     id: boxText
                                     anchors.centerIn: parent
+                                    textFormat: Text.PlainText
                                     text: modelData
                                     color: AppTheme.colors.textPrimary
                                     font.family: AppTheme.fontFamily
@@ -157,6 +161,7 @@ CustomInkWell {
                     Text {
                         objectName: "vevozBannerStatusText"
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: root.saleStatus === 0 ? Lt.text("join_now")
                             : root.saleStatus === 1 ? Lt.text("flash_sale_ongoing")
                             : root.saleStatus === 2 ? Lt.text("flash_sale_sold_out") : Lt.text("flash_sale_ended")

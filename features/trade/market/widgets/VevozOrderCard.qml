@@ -60,6 +60,7 @@ Rectangle {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 text: root.productName
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily
@@ -77,8 +78,8 @@ Rectangle {
                     id: period
                     anchors.centerIn: parent
                     textFormat: Text.StyledText
-                    text: root.isUsdq ? root.overPeriod + "<font color=\"" + AppTheme.colors.textSecondary + "\">/" + root.hostingPeriod + "</font>"
-                                      : Lt.text("ai_text_days_1").replace("{day}", root.overPeriod)
+                    text: SafeMarkup.styled(root.isUsdq ? root.overPeriod + "<font color=\"" + AppTheme.colors.textSecondary + "\">/" + root.hostingPeriod + "</font>"
+                                      : Lt.text("ai_text_days_1").replace("{day}", root.overPeriod))
                     color: root.isUsdq ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(10)
@@ -87,6 +88,7 @@ Rectangle {
             Item { Layout.fillWidth: true }
             Text {
                 objectName: "vevozOrderAmount"
+                textFormat: Text.PlainText
                 text: root.amountText
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily
@@ -106,6 +108,7 @@ Rectangle {
             }
             Item { Layout.fillWidth: true }
             Text {
+                textFormat: Text.PlainText
                 text: root.yearRateText
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily
@@ -126,6 +129,7 @@ Rectangle {
             Item { Layout.fillWidth: true }
             Text {
                 objectName: "vevozOrderProfit"
+                textFormat: Text.PlainText
                 text: root.paidProfitText
                 color: "#00ADCB"
                 font.family: AppTheme.fontFamily
@@ -134,6 +138,7 @@ Rectangle {
             }
             Text {
                 Layout.leftMargin: ScreenUtil.w(2)
+                textFormat: Text.PlainText
                 text: root.earningsUnit
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily

@@ -49,7 +49,7 @@ Rectangle {
         property string infoTitle: dl.text
         implicitWidth: lbl.implicitWidth
         implicitHeight: lbl.implicitHeight + 3
-        Label { id: lbl; text: dl.text }
+        Label { id: lbl; textFormat: Text.PlainText; text: dl.text }
         Row {
             y: lbl.implicitHeight + 1
             spacing: 2
@@ -76,6 +76,7 @@ Rectangle {
         }
         Text {
             anchors.right: parent.alignEnd ? parent.right : undefined
+            textFormat: Text.PlainText
             text: parent.value
             color: AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily
@@ -96,6 +97,7 @@ Rectangle {
             Text {
                 objectName: "vevozProductName"
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: root.productName
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily
@@ -155,6 +157,7 @@ Rectangle {
             Layout.topMargin: ScreenUtil.h(6)
             Layout.fillWidth: true
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: root.descriptionText + (root.isFlexible ? " | " + Lt.text("ai_text_flexible_withdrawal") : "")
         }
 
@@ -179,6 +182,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "vevozYield"
+                    textFormat: Text.PlainText
                     text: root.yieldText + (root.yieldText === "--" ? "" : "%")
                     color: root.accent
                     font.family: AppTheme.fontFamily

@@ -27,6 +27,7 @@ Item {
         Text {
             objectName: root.objectName + "Title"
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: root.title
             color: AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily

@@ -115,6 +115,7 @@ BasePage {
                         }
                         Text {
                             visible: !valueField.text
+                            textFormat: Text.PlainText
                             text: page.ctl ? page.ctl.placeholder : ""
                             color: AppTheme.colors.textTertiary
                             font: valueField.font

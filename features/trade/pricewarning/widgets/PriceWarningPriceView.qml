@@ -36,8 +36,8 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.StyledText
                 // "/USDT" is drawn smaller and quieter than the base.
-                text: (root.row.pairText || "").replace("/USDT", "<font color=\"" + AppTheme.colors.textSecondary
-                                                           + "\" size=\"2\">/USDT</font>")
+                text: SafeMarkup.styled((root.row.pairText || "").replace("/USDT", "<font color=\"" + AppTheme.colors.textSecondary
+                                                           + "\" size=\"2\">/USDT</font>"))
                 weight: "medium"
                 pixelSize: ScreenUtil.sp(16)
                 color: AppTheme.colors.textPrimary

@@ -30,6 +30,7 @@ Column {
                 model: [Lt.text("wallet_recharge"), Lt.text("wallet_withdrawal_f"), Lt.text("records")]
                 delegate: Text {
                     required property string modelData
+                    textFormat: Text.PlainText
                     text: modelData
                     font.pointSize: ScreenUtil.spFont(12)
                     color: AppTheme.colors.themeNormal
@@ -52,6 +53,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
                     Text {
+                        textFormat: Text.PlainText
                         text: modelData.nftId
                         font.pointSize: ScreenUtil.spFont(13)
                         color: modelData.available ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
@@ -68,6 +70,7 @@ Column {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData.amount + " " + modelData.name
                     font.pointSize: ScreenUtil.spFont(13)
                     color: modelData.available ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary

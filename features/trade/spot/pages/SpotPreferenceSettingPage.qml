@@ -37,6 +37,7 @@ Rectangle {
                 Text {
                     id: tabText
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: tab.modelData
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(14)
@@ -136,6 +137,7 @@ Rectangle {
                         x: 16
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, root.width - ScreenUtil.w(114))
+                        textFormat: Text.PlainText
                         text: Lt.text(row.modelData.label)
                         wrapMode: Text.WordWrap
                         font.family: AppTheme.fontFamily
@@ -214,6 +216,7 @@ Rectangle {
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
+                        textFormat: Text.PlainText
                         text: Lt.text(choice.modelData.label)
                         font.family: AppTheme.fontFamily
                         font.pointSize: ScreenUtil.spFont(12)

@@ -22,6 +22,7 @@ Column {
             rowSpacing: 2
             Text {
                 objectName: "assetCurrency"
+                textFormat: Text.PlainText
                 text: assetRow.row.currency
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
@@ -30,12 +31,14 @@ Column {
             Text {
                 objectName: "assetAmount"
                 Layout.alignment: Qt.AlignRight
+                textFormat: Text.PlainText
                 text: assetRow.row.amount
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
                 color: AppTheme.colors.textPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 text: assetRow.row.fullName
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary
@@ -43,6 +46,7 @@ Column {
             Text {
                 objectName: "assetFiat"
                 Layout.alignment: Qt.AlignRight
+                textFormat: Text.PlainText
                 text: assetRow.row.fiat
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary

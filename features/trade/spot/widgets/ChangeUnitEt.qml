@@ -50,6 +50,7 @@ Rectangle {
         spacing: 4
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: root.unitName
             font.pointSize: ScreenUtil.spFont(12)
             font.weight: Font.Medium

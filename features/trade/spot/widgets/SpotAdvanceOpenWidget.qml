@@ -32,6 +32,7 @@ Item {
                     color: AppTheme.colors.bgButtonGray
                     Text {
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: modelData.number
                         font.pointSize: ScreenUtil.spFont(11)
                         font.weight: Font.Medium
@@ -42,6 +43,7 @@ Item {
                 Text {
                     objectName: "countdownUnit"
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData.unit
                     font.pointSize: ScreenUtil.spFont(11)
                     font.weight: Font.Medium

@@ -35,6 +35,7 @@ Rectangle {
                 spacing: 4
                 Text {
                     objectName: "spotSymbol"
+                    textFormat: Text.PlainText
                     text: root.pageState ? root.pageState.displayName : ""
                     font.pointSize: ScreenUtil.spFont(18)
                     font.weight: Font.DemiBold
@@ -49,6 +50,7 @@ Rectangle {
             }
             Text {
                 objectName: "spotChange"
+                textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.changeText : "+0.00%"
                 font.pointSize: ScreenUtil.spFont(12)
                 color: root.pageState && root.pageState.changeFalls ? AppTheme.colors.negative : AppTheme.colors.positive
@@ -66,6 +68,7 @@ Rectangle {
             Text {
                 id: etfText
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.etfTag : ""
                 font.pointSize: ScreenUtil.spFont(10)
                 color: parent.tagColor

@@ -17,7 +17,7 @@ Rectangle {
         anchors.right: closeIcon.left
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.StyledText
-        text: " <u>" + Lt.text("learn_more") + "</u>"
+        text: SafeMarkup.styled(" <u>" + Lt.text("learn_more") + "</u>")
         font.pointSize: ScreenUtil.spFont(12)
         color: AppTheme.colors.textSecondary
     }

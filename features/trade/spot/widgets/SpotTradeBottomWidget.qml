@@ -34,6 +34,7 @@ ColumnLayout {
                     id: tabText
                     objectName: parent.objectName + "Text"
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData
                     color: root.currentIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)

@@ -38,6 +38,7 @@ ColumnLayout {
                 color: root.form && root.form.side === index ? root.faded(index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative) : AppTheme.colors.bgCommonSecondary
                 Text {
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: modelData
                     font.pointSize: ScreenUtil.spFont(14)
                     color: root.form && root.form.side === index ? (index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative) : AppTheme.colors.textIconCommonSecondary
@@ -56,6 +57,7 @@ ColumnLayout {
         color: AppTheme.colors.bgCommonSecondary
         Text {
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: root.limit ? Lt.text("limit_order") : Lt.text("market_order")
             font.pointSize: ScreenUtil.spFont(12)
             color: AppTheme.colors.textPrimary
@@ -99,6 +101,7 @@ ColumnLayout {
         maximumLineCount: 2
         wrapMode: Text.Wrap
         elide: Text.ElideRight
+        textFormat: Text.PlainText
         text: root.form ? root.form.priceFiatText : ""
         font.pointSize: ScreenUtil.spFont(10)
         color: AppTheme.colors.textIconCommonSecondary
@@ -135,6 +138,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.form ? !root.form.quantityConforms : false
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: Lt.text("integer_multiple_error_tip").replace("%1$s", root.form ? root.form.adjustedQuantity : "").replace("%2$s", root.form ? root.form.quantityStepText : "")
         font.pointSize: ScreenUtil.spFont(10)
         color: "#EF454A"
@@ -174,6 +178,7 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
         Text {
             objectName: "availableText"
+            textFormat: Text.PlainText
             text: root.form ? root.form.availableText : "-"
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textPrimary
@@ -195,10 +200,11 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         visible: root.form ? !root.form.nftMode : true
-        Text { text: root.buying ? Lt.text("can_buy") : Lt.text("can_sell"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
+        Text { textFormat: Text.PlainText; text: root.buying ? Lt.text("can_buy") : Lt.text("can_sell"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
         Item { Layout.fillWidth: true }
         Text {
             objectName: "maxText"
+            textFormat: Text.PlainText
             text: root.form ? (root.buying ? root.form.canBuyValue + " " + root.form.baseUnitName
                                            : root.form.canSellValue + " " + root.form.quoteUnitName) : "0"
             font.pointSize: ScreenUtil.spFont(11)
@@ -214,10 +220,11 @@ ColumnLayout {
         spacing: 4
         RowLayout {
             Layout.fillWidth: true
-            Text { text: Lt.text("trading_fee").replace("%1$s", "0.0%"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
+            Text { textFormat: Text.PlainText; text: Lt.text("trading_fee").replace("%1$s", "0.0%"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
             Item { Layout.fillWidth: true }
             Text {
                 objectName: "nftFeeText"
+                textFormat: Text.PlainText
                 text: (root.form ? root.form.feeAmountText : "0") + " " + (root.form ? root.form.quoteCurrency.toUpperCase() : "")
                 font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textPrimary
@@ -229,6 +236,7 @@ ColumnLayout {
             Item { Layout.fillWidth: true }
             Text {
                 objectName: "nftTotalWithFeeText"
+                textFormat: Text.PlainText
                 text: (root.form ? root.form.totalWithFeeText : "0") + " " + (root.form ? root.form.quoteCurrency.toUpperCase() : "")
                 font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textPrimary

@@ -44,6 +44,7 @@ Item {
             anchors.leftMargin: 2
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width * 0.55
+            textFormat: Text.PlainText
             text: levelRow.row ? levelRow.row.price : "--"
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
@@ -57,6 +58,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width * 0.4
             horizontalAlignment: Text.AlignRight
+            textFormat: Text.PlainText
             text: levelRow.row ? levelRow.row.amount : "--"
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
@@ -78,6 +80,7 @@ Item {
             Layout.bottomMargin: 8
             Text {
                 objectName: "bookPriceTitle"
+                textFormat: Text.PlainText
                 text: root.book ? root.book.priceTitle : ""
                 font.pointSize: ScreenUtil.spFont(10)
                 color: AppTheme.colors.textSecondary
@@ -86,6 +89,7 @@ Item {
             Text {
                 objectName: "bookQuantityTitle"
                 horizontalAlignment: Text.AlignRight
+                textFormat: Text.PlainText
                 text: root.book ? root.book.quantityTitle : ""
                 font.pointSize: ScreenUtil.spFont(10)
                 color: AppTheme.colors.textSecondary
@@ -120,6 +124,7 @@ Item {
                 spacing: 2
                 Text {
                     objectName: "bookLastPrice"
+                    textFormat: Text.PlainText
                     text: root.book ? root.book.lastPriceText : "--"
                     font.pointSize: ScreenUtil.spFont(16)
                     font.weight: Font.DemiBold
@@ -128,6 +133,7 @@ Item {
                 }
                 Text {
                     objectName: "bookFiatPrice"
+                    textFormat: Text.PlainText
                     text: root.book ? root.book.fiatText : ""
                     font.pointSize: ScreenUtil.spFont(12)
                     color: AppTheme.colors.textSecondary
@@ -169,6 +175,7 @@ Item {
                     anchors.leftMargin: 6
                     anchors.right: stepArrow.left
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: root.book ? root.book.selectItem : ""
                     elide: Text.ElideRight
                     font.pointSize: ScreenUtil.spFont(12)
@@ -210,6 +217,7 @@ Item {
             spacing: 4
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
+                textFormat: Text.PlainText
                 text: root.book ? root.book.pausedSymbol : ""
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium

@@ -18,6 +18,7 @@ Rectangle {
     opacity: button.form && button.form.submitting ? 0.6 : 1
     Text {
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: button.form ? button.form.submitLabel : ""
         font.pointSize: ScreenUtil.spFont(14)
         font.weight: Font.DemiBold

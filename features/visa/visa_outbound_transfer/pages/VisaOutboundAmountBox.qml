@@ -97,6 +97,7 @@ Rectangle {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     objectName: "visaOutboundFiatCode"
+                    textFormat: Text.PlainText
                     text: box.fiatCode
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)
@@ -120,6 +121,7 @@ Rectangle {
                 elide: Text.ElideNone
                 clip: true
                 maximumLineCount: 1
+                textFormat: Text.PlainText
                 text: box.estimate
                 color: AppTheme.colors.textTertiary
                 font.weight: Font.Medium

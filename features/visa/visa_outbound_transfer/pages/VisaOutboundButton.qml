@@ -12,6 +12,7 @@ Rectangle {
     color: button.enabled ? AppTheme.colors.btnPrimary : AppTheme.colors.btnPrimaryDisabled
     Text {
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: button.text
         color: AppTheme.colors.textOnBtn
         font.pointSize: ScreenUtil.spFont(15)

@@ -21,7 +21,7 @@ Item {
         radius: 3
         color: "transparent"
         border.color: AppTheme.colors.border
-        Text { id: badgeText; anchors.centerIn: parent; text: parent.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
+        Text { id: badgeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
     }
 
     Flickable {
@@ -51,10 +51,10 @@ Item {
                         spacing: 4
                         Row {
                             spacing: 6
-                            Text { text: modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                            Text { textFormat: Text.PlainText; text: modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
                             Badge { text: modelData.badge }
                         }
-                        Text { text: modelData.available; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { textFormat: Text.PlainText; text: modelData.available; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                     }
                     ThemedImage {
                         objectName: "visaOutboundPickCardSelected" + index

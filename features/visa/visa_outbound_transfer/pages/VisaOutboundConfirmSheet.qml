@@ -30,6 +30,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: sheet.question
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(16)

@@ -13,6 +13,7 @@ Column {
     signal edited(string text)
     spacing: 6
     Text {
+        textFormat: Text.PlainText
         text: field.label
         visible: field.label.length > 0
         color: AppTheme.colors.textSecondary
@@ -47,6 +48,7 @@ Column {
             anchors.fill: input
             verticalAlignment: Text.AlignVCenter
             visible: input.text.length === 0
+            textFormat: Text.PlainText
             text: field.hint
             elide: Text.ElideRight
             color: AppTheme.colors.textTertiary

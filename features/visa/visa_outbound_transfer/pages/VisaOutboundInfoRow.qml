@@ -14,6 +14,7 @@ Item {
     Text {
         id: labelText
         width: row.width * 0.4
+        textFormat: Text.PlainText
         text: row.label
         wrapMode: Text.WordWrap
         maximumLineCount: 2
@@ -31,6 +32,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
+            textFormat: Text.PlainText
             text: row.value
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(row.emphasised ? 15 : 12)
@@ -43,6 +45,7 @@ Item {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: row.hint
             color: AppTheme.colors.textTertiary
             font.pointSize: ScreenUtil.spFont(10)

@@ -44,6 +44,7 @@ BasePage {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 visible: amountBox.amountInput.text.length > 0 && !page.v.meetsMinimum
+                textFormat: Text.PlainText
                 text: page.v.minimumText || ""
                 color: AppTheme.colors.negative
                 font.pointSize: ScreenUtil.spFont(12)

@@ -19,7 +19,7 @@ BasePage {
         default property alias rows: box.data
         width: parent ? parent.width : 0
         spacing: 8
-        Text { text: section.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold }
+        Text { textFormat: Text.PlainText; text: section.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold }
         Rectangle {
             width: section.width
             height: box.implicitHeight + 24

@@ -49,7 +49,7 @@ BasePage {
         radius: height / 2
         color: chip.selected ? AppTheme.colors.brandBg : AppTheme.colors.inputBackground
         border.color: chip.selected ? AppTheme.colors.brand : "transparent"
-        Text { id: chipText; anchors.centerIn: parent; text: chip.text; color: chip.selected ? AppTheme.colors.brand : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
+        Text { id: chipText; anchors.centerIn: parent; textFormat: Text.PlainText; text: chip.text; color: chip.selected ? AppTheme.colors.brand : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
         MouseArea { anchors.fill: parent; onClicked: chip.tapped() }
     }
 
@@ -103,6 +103,7 @@ BasePage {
                         objectName: "visaOutboundPayerNationality"
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: page.v.nationality || "--"
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(14)
@@ -134,6 +135,7 @@ BasePage {
                         Text {
                             objectName: "visaOutboundPayerDialCodeText"
                             anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
                             text: page.v.dialCode || ""
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(14)
@@ -167,12 +169,14 @@ BasePage {
             Text {
                 objectName: "visaOutboundPayeeAccountError"
                 visible: (page.v.payeeAccountError || "").length > 0
+                textFormat: Text.PlainText
                 text: page.v.payeeAccountError || ""
                 color: AppTheme.colors.negative
                 font.pointSize: ScreenUtil.spFont(12)
             }
             Text {
                 objectName: "visaOutboundAddFavourite"
+                textFormat: Text.PlainText
                 text: page.v.payeeIsFavourite ? Lt.text("visa_outbound_added_favorite_payee") : Lt.text("visa_outbound_add_favorite_payee")
                 color: page.v.payeeIsFavourite ? AppTheme.colors.textTertiary : AppTheme.colors.brand
                 font.pointSize: ScreenUtil.spFont(13)
@@ -194,8 +198,8 @@ BasePage {
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        Text { text: modelData.name + "  ·  " + (modelData.wallet === "PAYPAL" ? Lt.text("visa_outbound_wallet_paypal") : Lt.text("visa_outbound_wallet_alipay")); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
-                        Text { text: modelData.account; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { textFormat: Text.PlainText; text: modelData.name + "  ·  " + (modelData.wallet === "PAYPAL" ? Lt.text("visa_outbound_wallet_paypal") : Lt.text("visa_outbound_wallet_alipay")); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
+                        Text { textFormat: Text.PlainText; text: modelData.account; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                     }
                     MouseArea { anchors.fill: parent; onClicked: page.flow.applyFavourite(index) }
                     Text {
@@ -220,6 +224,7 @@ BasePage {
                     visible: (page.v.recent || []).length > 0
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: page.v.isRecentEditing ? Lt.text("finish") : Lt.text("edit")
                     color: page.v.isRecentEditing ? AppTheme.colors.brand : AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -263,18 +268,18 @@ BasePage {
                             spacing: 6
                             Item {
                                 width: parent.width; height: nameText.implicitHeight
-                                Text { id: nameText; text: modelData.name; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
-                                Text { objectName: "visaOutboundRecentAmount" + index; anchors.right: parent.right; text: modelData.amount; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold }
+                                Text { id: nameText; textFormat: Text.PlainText; text: modelData.name; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                                Text { objectName: "visaOutboundRecentAmount" + index; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.amount; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold }
                             }
                             Item {
                                 width: parent.width; height: accountText.implicitHeight
-                                Text { id: accountText; objectName: "visaOutboundRecentAccount" + index; text: modelData.account; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                                Text { objectName: "visaOutboundRecentStatus" + index; anchors.right: parent.right; text: modelData.status; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                Text { id: accountText; objectName: "visaOutboundRecentAccount" + index; textFormat: Text.PlainText; text: modelData.account; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                Text { objectName: "visaOutboundRecentStatus" + index; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.status; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                             }
                             Item {
                                 width: parent.width; height: timeText.implicitHeight
-                                Text { id: timeText; text: modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                                Text { anchors.right: parent.right; text: modelData.wallet === "PAYPAL" ? Lt.text("visa_outbound_wallet_paypal") : Lt.text("visa_outbound_wallet_alipay"); color: AppTheme.colors.brand; font.pointSize: ScreenUtil.spFont(12) }
+                                Text { id: timeText; textFormat: Text.PlainText; text: modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                Text { anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.wallet === "PAYPAL" ? Lt.text("visa_outbound_wallet_paypal") : Lt.text("visa_outbound_wallet_alipay"); color: AppTheme.colors.brand; font.pointSize: ScreenUtil.spFont(12) }
                             }
                         }
                         MouseArea { anchors.fill: parent; enabled: !page.v.isRecentEditing; onClicked: page.flow.openRecent(index) }

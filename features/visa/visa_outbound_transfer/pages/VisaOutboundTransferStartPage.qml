@@ -25,7 +25,7 @@ BasePage {
         radius: 3
         color: "transparent"
         border.color: AppTheme.colors.border
-        Text { id: badgeText; anchors.centerIn: parent; text: parent.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
+        Text { id: badgeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
     }
 
     Flickable {
@@ -56,6 +56,7 @@ BasePage {
                     Text {
                         objectName: "visaOutboundSourceEmpty"
                         visible: page.v.cardState !== "selected"
+                        textFormat: Text.PlainText
                         text: page.v.cardState === "none" ? Lt.text("ravu_card_no_available_card") : "--"
                         color: AppTheme.colors.textTertiary
                         font.pointSize: ScreenUtil.spFont(14)
@@ -65,6 +66,7 @@ BasePage {
                         spacing: 6
                         Text {
                             objectName: "visaOutboundSourceTitle"
+                            textFormat: Text.PlainText
                             text: page.v.cardTitle || ""
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(14)
@@ -75,6 +77,7 @@ BasePage {
                     Text {
                         objectName: "visaOutboundSourceAvailable"
                         visible: page.v.cardState === "selected"
+                        textFormat: Text.PlainText
                         text: page.v.cardAvailableLine || ""
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(12)

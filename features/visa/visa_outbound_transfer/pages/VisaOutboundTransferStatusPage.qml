@@ -26,6 +26,7 @@ BasePage {
         Text {
             objectName: "visaOutboundStatusAmount"
             anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
             text: page.status.amount
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(24)
@@ -34,6 +35,7 @@ BasePage {
         Text {
             objectName: "visaOutboundStatusTitle"
             anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
             text: page.status.title
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(16)
@@ -44,6 +46,7 @@ BasePage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: page.status.description
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(13)

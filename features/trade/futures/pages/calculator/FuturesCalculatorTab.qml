@@ -42,6 +42,7 @@ Flickable {
             Text {
                 id: contractNameText
                 objectName: "calculatorContractName"
+                textFormat: Text.PlainText
                 text: calc.contractName
                 font.pointSize: ScreenUtil.spFont(18)
                 font.weight: Font.DemiBold
@@ -52,6 +53,7 @@ Flickable {
                 height: contractNameText.height
                 verticalAlignment: Text.AlignBottom
                 bottomPadding: 3
+                textFormat: Text.PlainText
                 text: calc.contractKind
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary
@@ -89,6 +91,7 @@ Flickable {
                         height: track.height
                         Text {
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: sideTab.modelData
                             font.pointSize: ScreenUtil.spFont(14)
                             font.weight: Font.Medium
@@ -187,6 +190,7 @@ Flickable {
                     spacing: 6
                     Rectangle { visible: row.modelData.arrow; width: 1; height: 12; color: AppTheme.colors.dividerColor; anchors.verticalCenter: parent.verticalCenter }
                     Text {
+                        textFormat: Text.PlainText
                         text: row.modelData.unit
                         font.pointSize: ScreenUtil.spFont(14)
                         color: AppTheme.colors.textPrimary
@@ -222,6 +226,7 @@ Flickable {
                 objectName: "calculatorResult_" + index
                 Layout.fillWidth: true
                 Text {
+                    textFormat: Text.PlainText
                     text: result.modelData
                     font.pointSize: ScreenUtil.spFont(14)
                     color: AppTheme.colors.textSecondary
@@ -229,6 +234,7 @@ Flickable {
                 Item { Layout.fillWidth: true }
                 Text {
                     objectName: "calculatorResultText_" + result.index
+                    textFormat: Text.PlainText
                     text: calc.results[result.index] || ""
                     font.pointSize: ScreenUtil.spFont(14)
                     font.weight: Font.Medium

@@ -21,6 +21,7 @@ Rectangle {
             Layout.fillWidth: true
             Text {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: root.item.title || ""
                 elide: Text.ElideRight
                 font.pointSize: ScreenUtil.spFont(14)
@@ -29,6 +30,7 @@ Rectangle {
             }
             Text {
                 objectName: "giftBillAmount"
+                textFormat: Text.PlainText
                 text: root.item.amount || ""
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
@@ -44,11 +46,13 @@ Rectangle {
             Layout.fillWidth: true
             Text {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: root.item.time || ""
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary
             }
             Text {
+                textFormat: Text.PlainText
                 text: root.item.remark || ""
                 horizontalAlignment: Text.AlignRight
                 font.pointSize: ScreenUtil.spFont(12)

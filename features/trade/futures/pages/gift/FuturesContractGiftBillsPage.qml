@@ -31,6 +31,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     text: modelData.text
                     font.pointSize: ScreenUtil.spFont(13)
                     color: modelData.on ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary

@@ -21,6 +21,7 @@ Rectangle {
         spacing: 4
         Text {
             width: stat.width
+            textFormat: Text.PlainText
             text: stat.caption
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -29,6 +30,7 @@ Rectangle {
         }
         Text {
             width: stat.width
+            textFormat: Text.PlainText
             text: stat.value
             elide: Text.ElideRight
             font.pointSize: ScreenUtil.spFont(13)
@@ -47,6 +49,7 @@ Rectangle {
             Layout.fillWidth: true
             Text {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: root.info.title || ""
                 elide: Text.ElideRight
                 font.pointSize: ScreenUtil.spFont(14)
@@ -54,6 +57,7 @@ Rectangle {
                 color: AppTheme.colors.textPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 text: Lt.text("futures_details") + " ›"
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary
@@ -67,6 +71,7 @@ Rectangle {
         }
         Text {
             objectName: "giftCardAvailable"
+            textFormat: Text.PlainText
             text: root.info.available || "0.00"
             font.pointSize: ScreenUtil.spFont(20)
             font.weight: Font.DemiBold

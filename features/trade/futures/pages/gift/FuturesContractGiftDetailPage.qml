@@ -48,12 +48,14 @@ Rectangle {
                             width: parent.width - 32
                             spacing: 8
                             Text {
+                                textFormat: Text.PlainText
                                 text: Lt.message("futures_bonus_text_10", [root.pageState.info.currency])
                                 font.pointSize: ScreenUtil.spFont(12)
                                 color: AppTheme.colors.textSecondary
                             }
                             Text {
                                 objectName: "giftDetailAvailable"
+                                textFormat: Text.PlainText
                                 text: root.pageState.info.available
                                 font.pointSize: ScreenUtil.spFont(26)
                                 font.weight: Font.DemiBold
@@ -89,6 +91,7 @@ Rectangle {
                             Text {
                                 width: parent.width
                                 horizontalAlignment: index % 2 ? Text.AlignRight : Text.AlignLeft
+                                textFormat: Text.PlainText
                                 text: modelData[0]
                                 font.pointSize: ScreenUtil.spFont(12)
                                 color: AppTheme.colors.textSecondary
@@ -97,6 +100,7 @@ Rectangle {
                                 objectName: "giftDetailStatValue_" + index
                                 width: parent.width
                                 horizontalAlignment: index % 2 ? Text.AlignRight : Text.AlignLeft
+                                textFormat: Text.PlainText
                                 text: modelData[1]
                                 font.pointSize: ScreenUtil.spFont(14)
                                 font.weight: Font.Medium
@@ -117,6 +121,7 @@ Rectangle {
                     Text {
                         objectName: "giftDetailViewMore"
                         visible: root.pageState.bills.length > 0
+                        textFormat: Text.PlainText
                         text: Lt.text("finance_display_more") + " ›"
                         font.pointSize: ScreenUtil.spFont(12)
                         color: AppTheme.colors.textSecondary

@@ -36,6 +36,7 @@ Rectangle {
                 height: 48
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData
                     font.pointSize: ScreenUtil.spFont(14)
                     color: index === root.current ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary

@@ -17,6 +17,7 @@ Item {
         spacing: 8
         Text {
             objectName: "billCellCoin"
+            textFormat: Text.PlainText
             text: root.item.coin || ""
             font.pointSize: ScreenUtil.spFont(14)
             font.weight: Font.Medium

@@ -30,6 +30,7 @@ Item {
             Text {
                 id: name
                 objectName: "historyCellName"
+                textFormat: Text.PlainText
                 text: root.item.name || ""
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
@@ -41,6 +42,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: root.item.status || ""
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textTertiary

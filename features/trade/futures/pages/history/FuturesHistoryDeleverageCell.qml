@@ -18,6 +18,7 @@ Item {
         spacing: 8
         Text {
             objectName: "adlCellName"
+            textFormat: Text.PlainText
             text: root.item.name || ""
             font.pointSize: ScreenUtil.spFont(14)
             font.weight: Font.Medium
@@ -27,6 +28,7 @@ Item {
             spacing: 8
             FuturesHistoryTags { tags: root.item.tags || [] }
             Text {
+                textFormat: Text.PlainText
                 text: root.item.time || ""
                 font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textTertiary
@@ -45,6 +47,7 @@ Item {
                         width: parent.width
                         horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         text: modelData.title
                         font.pointSize: ScreenUtil.spFont(11)
                         color: AppTheme.colors.textTertiary
@@ -54,6 +57,7 @@ Item {
                         width: parent.width
                         horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         text: modelData.value
                         font.pointSize: ScreenUtil.spFont(12)
                         font.weight: Font.Medium

@@ -14,6 +14,7 @@ Item {
         spacing: 8
         Text {
             objectName: "detailName"
+            textFormat: Text.PlainText
             text: root.detail.name || ""
             font.pointSize: ScreenUtil.spFont(16)
             font.weight: Font.Medium
@@ -26,6 +27,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: root.detail.status || ""
         font.pointSize: ScreenUtil.spFont(12)
         color: AppTheme.colors.textTertiary

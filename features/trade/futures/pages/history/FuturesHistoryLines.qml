@@ -35,6 +35,7 @@ Column {
                 objectName: root.namePrefix + "Title_" + index
                 width: Math.min(implicitWidth, parent.width * 0.6)
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: modelData.title
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textTertiary
@@ -46,6 +47,7 @@ Column {
                 width: parent.width - t.width - 8
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: modelData.value
                 font.pointSize: ScreenUtil.spFont(12)
                 font.weight: Font.Medium

@@ -23,6 +23,7 @@ Row {
                 id: label
                 objectName: "historyTagText"
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: modelData.text
                 font.pointSize: ScreenUtil.spFont(10)
                 color: modelData.role === "positive" ? AppTheme.colors.positive

@@ -23,6 +23,7 @@ Item {
             Text {
                 id: name
                 objectName: "tpSlCellName"
+                textFormat: Text.PlainText
                 text: root.item.name || ""
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
@@ -33,6 +34,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: root.item.status || ""
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textTertiary
@@ -49,6 +51,7 @@ Item {
             spacing: 8
             FuturesHistoryTags { tags: root.item.tags || [] }
             Text {
+                textFormat: Text.PlainText
                 text: root.item.time || ""
                 font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textTertiary

@@ -21,8 +21,8 @@ Rectangle {
         spacing: 8
         RowLayout {
             Layout.fillWidth: true
-            Text { text: cell.order.name || ""; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
-            Text { text: cell.order.typeSide || ""; font.pointSize: ScreenUtil.spFont(11); color: cell.order.sideRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive }
+            Text { textFormat: Text.PlainText; text: cell.order.name || ""; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
+            Text { textFormat: Text.PlainText; text: cell.order.typeSide || ""; font.pointSize: ScreenUtil.spFont(11); color: cell.order.sideRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.positive }
             Item { Layout.fillWidth: true }
             ListRightBtn {
                 objectName: "orderCancel_" + cell.cellIndex
@@ -30,12 +30,12 @@ Rectangle {
                 TapHandler { onTapped: cell.cancelTapped() }
             }
         }
-        Text { text: cell.order.time || ""; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textTertiary }
+        Text { textFormat: Text.PlainText; text: cell.order.time || ""; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textTertiary }
         RowLayout {
             Layout.fillWidth: true
-            Text { text: cell.order.price || ""; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+            Text { textFormat: Text.PlainText; text: cell.order.price || ""; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
             Item { Layout.fillWidth: true }
-            Text { text: cell.order.quantity || ""; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+            Text { textFormat: Text.PlainText; text: cell.order.quantity || ""; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
         }
     }
 }

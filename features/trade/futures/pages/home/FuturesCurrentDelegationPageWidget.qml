@@ -43,6 +43,7 @@ Item {
                     Text {
                         id: label
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: parent.modelData
                         font.pointSize: ScreenUtil.spFont(12)
                         font.weight: parent.selected ? Font.Medium : Font.Normal

@@ -33,6 +33,7 @@ Item {
             anchors.left: fig.align === Text.AlignLeft ? parent.left : undefined
             anchors.right: fig.align === Text.AlignRight ? parent.right : undefined
             anchors.horizontalCenter: fig.align === Text.AlignHCenter ? parent.horizontalCenter : undefined
+            textFormat: Text.PlainText
             text: fig.title
             font.pointSize: ScreenUtil.spFont(10)
             color: AppTheme.colors.textSecondary
@@ -51,6 +52,7 @@ Item {
             anchors.left: fig.align === Text.AlignLeft ? parent.left : undefined
             anchors.right: fig.align === Text.AlignRight ? parent.right : undefined
             anchors.horizontalCenter: fig.align === Text.AlignHCenter ? parent.horizontalCenter : undefined
+            textFormat: Text.PlainText
             text: fig.value
             font.pointSize: ScreenUtil.spFont(12)
             font.weight: Font.Medium
@@ -72,6 +74,7 @@ Item {
             width: parent.width - 8
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: action.label
             font.pointSize: ScreenUtil.spFont(12)
             color: AppTheme.colors.textPrimary
@@ -104,6 +107,7 @@ Item {
                         Text {
                             id: viewText
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: Lt.text(parent.modelData.key)
                             font.pointSize: ScreenUtil.spFont(12)
                             font.weight: parent.selected ? Font.Bold : Font.Normal
@@ -174,10 +178,11 @@ Item {
                         Rectangle {
                             implicitWidth: Math.max(16, sideBadge.implicitWidth + 6); implicitHeight: 16; radius: 2
                             color: cell.modelData.isLong ? AppTheme.colors.positive : AppTheme.colors.negative
-                            Text { id: sideBadge; anchors.centerIn: parent; text: cell.modelData.sideText; font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textWhiteFixed }
+                            Text { id: sideBadge; anchors.centerIn: parent; textFormat: Text.PlainText; text: cell.modelData.sideText; font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textWhiteFixed }
                         }
                         Text {
                             objectName: "trackingName_" + cell.index
+                            textFormat: Text.PlainText
                             text: cell.modelData.name
                             font.pointSize: ScreenUtil.spFont(14)
                             font.weight: Font.DemiBold
@@ -187,14 +192,14 @@ Item {
                         Rectangle {
                             implicitWidth: modeLabel.implicitWidth + 8; implicitHeight: 16; radius: 2
                             color: AppTheme.colors.cardBg1
-                            Text { id: modeLabel; anchors.centerIn: parent; text: cell.modelData.modeText; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textSecondary }
+                            Text { id: modeLabel; anchors.centerIn: parent; textFormat: Text.PlainText; text: cell.modelData.modeText; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textSecondary }
                         }
                         Rectangle {
                             objectName: "trackingNickname_" + cell.index
                             visible: cell.modelData.showNickname && cell.modelData.nickname.length > 0
                             implicitWidth: nickLabel.implicitWidth + 8; implicitHeight: 16; radius: 2
                             color: AppTheme.colors.bgTagGrey
-                            Text { id: nickLabel; anchors.centerIn: parent; text: cell.modelData.nickname; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textSecondary }
+                            Text { id: nickLabel; anchors.centerIn: parent; textFormat: Text.PlainText; text: cell.modelData.nickname; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textSecondary }
                         }
                         Item { Layout.fillWidth: true }
                     }

@@ -35,6 +35,7 @@ Item {
             Text {
                 id: figTitle
                 objectName: fig.objectName + "Title"
+                textFormat: Text.PlainText
                 text: fig.title
                 font.pointSize: ScreenUtil.spFont(10)
                 color: AppTheme.colors.textSecondary
@@ -66,6 +67,7 @@ Item {
             anchors.left: fig.align === Text.AlignLeft ? parent.left : undefined
             anchors.right: fig.align === Text.AlignRight ? parent.right : undefined
             anchors.horizontalCenter: fig.align === Text.AlignHCenter ? parent.horizontalCenter : undefined
+            textFormat: Text.PlainText
             text: fig.value
             font.pointSize: ScreenUtil.spFont(12)
             font.weight: Font.Medium
@@ -173,6 +175,7 @@ Item {
                         }
                         Text {
                             objectName: "positionName_" + card.index
+                            textFormat: Text.PlainText
                             text: card.modelData.name
                             font.pointSize: ScreenUtil.spFont(14)
                             font.weight: Font.DemiBold
@@ -180,6 +183,7 @@ Item {
                             TapHandler { onTapped: root.symbolTapped(card.modelData.symbol) }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: card.modelData.sideText
                             font.pointSize: ScreenUtil.spFont(11)
                             color: card.modelData.isLong ? AppTheme.colors.positive : AppTheme.colors.negative
@@ -187,7 +191,7 @@ Item {
                         Rectangle {
                             implicitWidth: modeText.implicitWidth + 8; implicitHeight: 16; radius: 2
                             color: AppTheme.colors.cardBg1
-                            Text { id: modeText; anchors.centerIn: parent; text: card.modelData.modeText; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textSecondary }
+                            Text { id: modeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: card.modelData.modeText; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textSecondary }
                         }
                         ThemedImage {
                             objectName: "positionShare_" + card.index
@@ -247,9 +251,9 @@ Item {
                         visible: card.modelData.showTpSl
                         spacing: 6
                         Text { text: Lt.text("futures_all_position"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
-                        Text { text: card.modelData.tp; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.positive }
+                        Text { textFormat: Text.PlainText; text: card.modelData.tp; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.positive }
                         Text { text: "/"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
-                        Text { text: card.modelData.sl; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.negative }
+                        Text { textFormat: Text.PlainText; text: card.modelData.sl; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.negative }
                     }
                     RowLayout {
                         Layout.fillWidth: true
@@ -275,6 +279,7 @@ Item {
                                     width: parent.width - 8
                                     horizontalAlignment: Text.AlignHCenter
                                     elide: Text.ElideRight
+                                    textFormat: Text.PlainText
                                     text: Lt.text(parent.modelData.key)
                                     font.pointSize: ScreenUtil.spFont(12)
                                     color: AppTheme.colors.textPrimary

@@ -80,6 +80,7 @@ Rectangle {
                 Text {
                     anchors.centerIn: parent
                     visible: formSlot.children.length === 1
+                    textFormat: Text.PlainText
                     text: root.body.isSymbolOpen ? root.body.symbol.toUpperCase().replace("_", "") : Lt.text("tab_contract")
                     font.pointSize: ScreenUtil.spFont(13)
                     color: AppTheme.colors.textTertiary

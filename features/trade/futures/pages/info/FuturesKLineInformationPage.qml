@@ -33,6 +33,7 @@ Rectangle {
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, 72)
                     elide: Text.ElideRight
+                    textFormat: Text.PlainText
                     text: modelData
                     font.pointSize: ScreenUtil.spFont(12)
                     color: parent.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
@@ -64,6 +65,7 @@ Rectangle {
                 objectName: "infoTokenName"
                 x: 16
                 y: 16
+                textFormat: Text.PlainText
                 text: root.coinName
                 font.pointSize: ScreenUtil.spFont(16)
                 font.weight: Font.Medium

@@ -19,12 +19,14 @@ Item {
             bottomPadding: 8
             Text {
                 objectName: "fundingRateName"
+                textFormat: Text.PlainText
                 text: root.item.name || ""
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
                 color: AppTheme.colors.textPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 text: root.item.kind || ""
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium

@@ -22,6 +22,7 @@ Item {
                     Text {
                         objectName: "infoContractName"
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: root.listState.contractName
                         font.pointSize: ScreenUtil.spFont(14)
                         font.weight: Font.DemiBold
@@ -30,6 +31,7 @@ Item {
                     Text {
                         objectName: "infoContractKind"
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: root.listState.contractKind
                         font.pointSize: ScreenUtil.spFont(12)
                         color: AppTheme.colors.textSecondary

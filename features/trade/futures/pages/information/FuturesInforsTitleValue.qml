@@ -23,6 +23,7 @@ Item {
         anchors.bottom: parent.bottom
         width: Math.max(0, Math.min(implicitWidth, root.width * 0.6))
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: root.title
         font.family: root.titleStyle.fontFamily
         font.pointSize: ScreenUtil.spFont(root.detailStyles ? root.titleStyle.fontSize : 12)
@@ -52,6 +53,7 @@ Item {
         width: Math.max(0, Math.min(implicitWidth, root.width - titleText.width - 16))
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: root.value
         font.family: root.valueStyle.fontFamily
         font.pointSize: ScreenUtil.spFont(root.detailStyles ? root.valueStyle.fontSize : 12)

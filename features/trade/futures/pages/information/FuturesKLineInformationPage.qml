@@ -47,6 +47,7 @@ AppTabController {
                         Text {
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
                             text: modelData.caption
                             font.family: AppTheme.fontFamily
                             font.pointSize: ScreenUtil.spFont(12)
@@ -58,6 +59,7 @@ AppTabController {
                             width: parent.width * 0.6
                             horizontalAlignment: Text.AlignRight
                             elide: Text.ElideMiddle
+                            textFormat: Text.PlainText
                             text: modelData.value
                             font.family: AppTheme.fontFamily
                             font.pointSize: ScreenUtil.spFont(12)

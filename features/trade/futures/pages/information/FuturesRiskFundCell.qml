@@ -20,6 +20,7 @@ Item {
             objectName: "riskFundAmount"
             width: parent.width
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: root.item.amount || ""
             font.pointSize: ScreenUtil.spFont(14)
             font.weight: Font.Medium

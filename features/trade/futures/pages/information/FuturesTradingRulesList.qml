@@ -53,6 +53,7 @@ Item {
                             objectName: "tradingRulesSection_" + section.index
                             x: 16
                             bottomPadding: 12
+                            textFormat: Text.PlainText
                             text: section.modelData.title
                             font.pointSize: ScreenUtil.spFont(16)
                             font.weight: Font.Medium

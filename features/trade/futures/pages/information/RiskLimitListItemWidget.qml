@@ -24,6 +24,7 @@ Item {
         spacing: 12
         Text {
             objectName: "riskLimitTier_" + root.position
+            textFormat: Text.PlainText
             text: "LV" + root.tier
             font.pointSize: ScreenUtil.spFont(16)
             font.weight: Font.Medium

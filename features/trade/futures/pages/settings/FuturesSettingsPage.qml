@@ -57,6 +57,7 @@ Rectangle {
                     spacing: 4
                     Text {
                         objectName: "futuresSettingsUnitLabel"
+                        textFormat: Text.PlainText
                         text: root.pageState.unitLabel
                         font.pointSize: ScreenUtil.spFont(14)
                         color: AppTheme.colors.textSecondary
@@ -134,6 +135,7 @@ Rectangle {
                         x: 16
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, root.width - ScreenUtil.w(114))
+                        textFormat: Text.PlainText
                         text: Lt.text(row.modelData.label)
                         wrapMode: Text.WordWrap
                         font.pointSize: ScreenUtil.spFont(14)
@@ -212,6 +214,7 @@ Rectangle {
                         Text {
                             objectName: "futuresSettingsLayoutLabel_" + choice.modelData.key
                             anchors.horizontalCenter: parent.horizontalCenter
+                            textFormat: Text.PlainText
                             text: Lt.text(choice.modelData.label)
                             font.pointSize: ScreenUtil.spFont(12)
                             color: choice.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary

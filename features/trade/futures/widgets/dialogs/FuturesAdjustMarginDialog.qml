@@ -24,9 +24,9 @@ Rectangle {
         property string value
         property string valueName
         Layout.fillWidth: true
-        Text { text: parent.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+        Text { textFormat: Text.PlainText; text: parent.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
         Item { Layout.fillWidth: true }
-        Text { objectName: parent.valueName; text: parent.value; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
+        Text { objectName: parent.valueName; textFormat: Text.PlainText; text: parent.value; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
     }
 
     ColumnLayout {
@@ -41,9 +41,9 @@ Rectangle {
                 Text { text: Lt.text("futures_set_margin"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
                 Row {
                     spacing: 6
-                    Text { text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
-                    Text { text: root.sheet.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.sheet.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
-                    Text { text: root.sheet.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                    Text { textFormat: Text.PlainText; text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                    Text { textFormat: Text.PlainText; text: root.sheet.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.sheet.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
+                    Text { textFormat: Text.PlainText; text: root.sheet.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
                 }
             }
             Item { Layout.fillWidth: true }
@@ -74,6 +74,7 @@ Rectangle {
                         color: root.sheet.tab === index ? AppTheme.colors.bgCommonPrimary : "transparent"
                         Text {
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: Lt.text(parent.modelData)
                             font.pointSize: ScreenUtil.spFont(13)
                             color: root.sheet.tab === parent.index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
@@ -99,7 +100,7 @@ Rectangle {
                 text: root.sheet.amount
                 onChanged: (typed) => root.sheet.editAmount(typed)
             }
-            Text { id: amountUnit; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: root.sheet.coinUnit; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+            Text { id: amountUnit; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.sheet.coinUnit; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
         }
         AppSliderBar {
             objectName: "marginSlider"

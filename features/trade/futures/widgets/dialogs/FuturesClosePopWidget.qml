@@ -25,9 +25,9 @@ Rectangle {
         property color valueColor: AppTheme.colors.textPrimary
         property string valueName
         Layout.fillWidth: true
-        Text { text: parent.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+        Text { textFormat: Text.PlainText; text: parent.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
         Item { Layout.fillWidth: true }
-        Text { objectName: parent.valueName; text: parent.value; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: parent.valueColor }
+        Text { objectName: parent.valueName; textFormat: Text.PlainText; text: parent.value; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: parent.valueColor }
     }
 
     ColumnLayout {
@@ -43,9 +43,9 @@ Rectangle {
                 Text { text: Lt.text("futures_close"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
                 Row {
                     spacing: 6
-                    Text { objectName: "closeSheetTitle"; text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
-                    Text { text: root.sheet.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.sheet.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
-                    Text { text: root.sheet.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                    Text { objectName: "closeSheetTitle"; textFormat: Text.PlainText; text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                    Text { textFormat: Text.PlainText; text: root.sheet.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.sheet.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
+                    Text { textFormat: Text.PlainText; text: root.sheet.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
                 }
             }
             Item { Layout.fillWidth: true }
@@ -82,7 +82,7 @@ Rectangle {
                     onChanged: (typed) => root.sheet.editPrice(typed)
                     onHasFocusChanged: if (!hasFocus) root.sheet.priceFocusLost()
                 }
-                Text { id: priceUnit; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: root.sheet.priceUnit; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+                Text { id: priceUnit; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.sheet.priceUnit; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
             }
             Rectangle {
                 objectName: "closeSheetMode"
@@ -90,7 +90,7 @@ Rectangle {
                 implicitHeight: 40
                 radius: 6
                 color: AppTheme.colors.cardBg1
-                Text { anchors.centerIn: parent; text: Lt.text(root.sheet.isMarket ? "market_price" : "limit_price"); font.pointSize: ScreenUtil.spFont(13); color: AppTheme.colors.textPrimary }
+                Text { anchors.centerIn: parent; textFormat: Text.PlainText; text: Lt.text(root.sheet.isMarket ? "market_price" : "limit_price"); font.pointSize: ScreenUtil.spFont(13); color: AppTheme.colors.textPrimary }
                 TapHandler { onTapped: root.sheet.toggleMode() }
             }
         }
@@ -111,7 +111,7 @@ Rectangle {
                 onChanged: (typed) => root.sheet.editQuantity(typed)
                 onHasFocusChanged: if (!hasFocus) root.sheet.quantityFocusLost()
             }
-            Text { id: qtyUnit; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: root.sheet.amountUnit; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+            Text { id: qtyUnit; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.sheet.amountUnit; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
         }
         AppSliderBar {
             objectName: "closeSheetSlider"

@@ -44,10 +44,11 @@ Rectangle {
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.preferredHeight: 30
-                Text { text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(14); color: AppTheme.colors.textSecondary }
+                Text { textFormat: Text.PlainText; text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(14); color: AppTheme.colors.textSecondary }
                 Item { Layout.fillWidth: true }
                 Text {
                     objectName: "copyCloseRow_" + parent.index
+                    textFormat: Text.PlainText
                     text: parent.modelData.value
                     font.pointSize: ScreenUtil.spFont(14)
                     color: parent.modelData.role === "negative" ? AppTheme.colors.negative

@@ -67,9 +67,9 @@ Rectangle {
                         Layout.leftMargin: 16
                         Layout.rightMargin: 16
                         Layout.preferredHeight: 26
-                        Text { text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(13); color: AppTheme.colors.textSecondary }
+                        Text { textFormat: Text.PlainText; text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(13); color: AppTheme.colors.textSecondary }
                         Item { Layout.fillWidth: true }
-                        Text { objectName: "priceHistory_" + block.index + "_" + parent.index; text: parent.modelData.value; font.pointSize: ScreenUtil.spFont(13); color: AppTheme.colors.textPrimary }
+                        Text { objectName: "priceHistory_" + block.index + "_" + parent.index; textFormat: Text.PlainText; text: parent.modelData.value; font.pointSize: ScreenUtil.spFont(13); color: AppTheme.colors.textPrimary }
                     }
                 }
                 Rectangle { Layout.fillWidth: true; Layout.topMargin: 6; implicitHeight: 1; color: AppTheme.colors.dividerColor }

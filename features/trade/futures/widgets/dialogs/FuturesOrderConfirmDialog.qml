@@ -51,6 +51,7 @@ Rectangle {
                     visible: rowItem.key !== "divider" && rowItem.key !== "bonusTip"
                     Layout.fillWidth: true
                     Text {
+                        textFormat: Text.PlainText
                         text: rowItem.modelData.title || ""
                         font.pointSize: ScreenUtil.spFont(13)
                         font.underline: !!rowItem.modelData.tip
@@ -62,6 +63,7 @@ Rectangle {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignRight
                         elide: Text.ElideLeft
+                        textFormat: Text.PlainText
                         text: rowItem.modelData.value || ""
                         font.pointSize: ScreenUtil.spFont(13)
                         color: AppTheme.colors.textPrimary
@@ -79,6 +81,7 @@ Rectangle {
                     visible: rowItem.bonus
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
                     text: rowItem.modelData.note || ""
                     font.pointSize: ScreenUtil.spFont(11)
                     color: AppTheme.colors.textTertiary
@@ -108,6 +111,7 @@ Rectangle {
                             objectName: "confirmBonusTipText"
                             Layout.fillWidth: true
                             wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
                             text: rowItem.key === "bonusTip" ? (rowItem.modelData.title || "") : ""
                             font.pointSize: ScreenUtil.spFont(11)
                             color: AppTheme.colors.textSecondary

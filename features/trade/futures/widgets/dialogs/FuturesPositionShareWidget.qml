@@ -46,6 +46,7 @@ PosterBoundary {
             objectName: "shareContractTitle"
             width: parent.width
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: root.model.contractTitle || ""
             font.pointSize: ScreenUtil.spFont(22)
             font.weight: Font.Bold
@@ -56,6 +57,7 @@ PosterBoundary {
             spacing: 0
             Text {
                 objectName: "shareSideText"
+                textFormat: Text.PlainText
                 text: root.model.sideText || ""
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
@@ -70,6 +72,7 @@ PosterBoundary {
             Text {
                 objectName: "shareLeverageText"
                 visible: root.showLeverage
+                textFormat: Text.PlainText
                 text: root.model.leverageText || ""
                 font.pointSize: ScreenUtil.spFont(14)
                 color: root.lightText
@@ -78,6 +81,7 @@ PosterBoundary {
         Item { width: 1; height: 30 }
         Text {
             objectName: "shareRateText"
+            textFormat: Text.PlainText
             text: root.model.profitRateText || ""
             font.pointSize: ScreenUtil.spFont(36)
             font.weight: Font.Bold
@@ -87,6 +91,7 @@ PosterBoundary {
         Text {
             objectName: "shareProfitText"
             visible: root.showProfitAmount
+            textFormat: Text.PlainText
             text: "(" + (root.model.profitText || "") + " " + (root.model.settleCoin || "") + ")"
             font.pointSize: ScreenUtil.spFont(14)
             color: root.lightText
@@ -103,6 +108,7 @@ PosterBoundary {
             }
             Text {
                 objectName: "shareEntryPrice"
+                textFormat: Text.PlainText
                 text: root.model.entryPriceText || ""
                 font.pointSize: ScreenUtil.spFont(13)
                 font.weight: Font.Medium
@@ -153,6 +159,7 @@ PosterBoundary {
                 visible: root.signedIn
                 width: parent.width
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: Lt.format("invite_code_share", [root.inviteCode])
                 font.pointSize: ScreenUtil.spFont(13)
                 font.weight: Font.Medium

@@ -51,6 +51,7 @@ Item {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: button.label
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium

@@ -44,9 +44,9 @@ Rectangle {
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.preferredHeight: 30
-                Text { text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(14); color: AppTheme.colors.textSecondary }
+                Text { textFormat: Text.PlainText; text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(14); color: AppTheme.colors.textSecondary }
                 Item { Layout.fillWidth: true }
-                Text { objectName: "copyStopPLRow_" + parent.index; text: parent.modelData.value; font.pointSize: ScreenUtil.spFont(14); color: AppTheme.colors.textPrimary }
+                Text { objectName: "copyStopPLRow_" + parent.index; textFormat: Text.PlainText; text: parent.modelData.value; font.pointSize: ScreenUtil.spFont(14); color: AppTheme.colors.textPrimary }
             }
         }
         Rectangle { Layout.fillWidth: true; Layout.topMargin: 10; implicitHeight: 6; color: AppTheme.colors.dividerPrimary }

@@ -38,7 +38,7 @@ ColumnLayout {
         radius: 6
         color: AppTheme.colors.cardBg1
         opacity: editable ? 1 : 0.6
-        Text { x: 10; y: 4; text: field.label; font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textTertiary }
+        Text { x: 10; y: 4; textFormat: Text.PlainText; text: field.label; font.pointSize: ScreenUtil.spFont(9); color: AppTheme.colors.textTertiary }
         AppTextField {
             objectName: "stopPLInput_" + field.type
             anchors.left: parent.left; anchors.leftMargin: 10
@@ -58,6 +58,7 @@ ColumnLayout {
         Text {
             id: unitText
             anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: field.unit
             font.family: field.unitStyle.fontFamily
             font.weight: field.unitStyle.fontWeight
@@ -73,11 +74,12 @@ ColumnLayout {
         spacing: 8
         RowLayout {
             Layout.fillWidth: true
-            Text { text: Lt.text(section.profit ? "futures_take_profit" : "futures_stop_loss"); font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
+            Text { textFormat: Text.PlainText; text: Lt.text(section.profit ? "futures_take_profit" : "futures_stop_loss"); font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
             Item { Layout.fillWidth: true }
             Text {
                 objectName: "stopPLPriceKind"
                 visible: section.profit
+                textFormat: Text.PlainText
                 text: root.form.priceTypeTitle + " ▾"
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textSecondary
@@ -107,6 +109,7 @@ ColumnLayout {
             visible: text.length > 0
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: section.profit ? root.form.pError : root.form.lError
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.negative
@@ -137,6 +140,7 @@ ColumnLayout {
                 Text {
                     readonly property textStyle kindStyle: FuturesTextStyles.orderInputStyle(AppTheme.colors)
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: parent.atMarket ? Lt.text("market_price") : Lt.text(section.profit ? "limit_price" : "limit_order")
                     font.family: kindStyle.fontFamily
                     font.pointSize: ScreenUtil.spFont(12)
@@ -150,6 +154,7 @@ ColumnLayout {
             objectName: section.profit ? "stopPLProfitFooter" : "stopPLLossFooter"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: section.profit ? root.form.pFooter : root.form.lFooter
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textSecondary
@@ -176,6 +181,7 @@ ColumnLayout {
         }
         Text {
             objectName: "stopPLMax"
+            textFormat: Text.PlainText
             text: Lt.text("futures_max_count") + ": " + root.form.maxAmountsText + " " + root.form.amountUnit
             font.pointSize: ScreenUtil.spFont(11)
             color: AppTheme.colors.textSecondary

@@ -75,6 +75,7 @@ Rectangle {
                     readonly property bool selected: root.dialog.tabIndex === index
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         text: Lt.text(parent.modelData)
                         font.pointSize: ScreenUtil.spFont(14)
                         font.weight: parent.selected ? Font.Medium : Font.Normal

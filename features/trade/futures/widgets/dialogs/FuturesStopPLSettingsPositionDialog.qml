@@ -31,9 +31,9 @@ Rectangle {
                 Text { text: Lt.text("tp_and_sl"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
                 Row {
                     spacing: 6
-                    Text { text: root.dialog.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
-                    Text { text: root.dialog.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.dialog.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
-                    Text { text: root.dialog.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                    Text { textFormat: Text.PlainText; text: root.dialog.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                    Text { textFormat: Text.PlainText; text: root.dialog.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.dialog.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
+                    Text { textFormat: Text.PlainText; text: root.dialog.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
                 }
             }
             Item { Layout.fillWidth: true }
@@ -84,9 +84,10 @@ Rectangle {
                 delegate: RowLayout {
                     required property var modelData
                     Layout.fillWidth: true
-                    Text { text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
+                    Text { textFormat: Text.PlainText; text: parent.modelData.title; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
                     Item { Layout.fillWidth: true }
                     Text {
+                        textFormat: Text.PlainText
                         text: parent.modelData.value
                         font.pointSize: ScreenUtil.spFont(12)
                         color: parent.modelData.role === "negative" ? AppTheme.colors.negative

@@ -42,6 +42,7 @@ Rectangle {
                     objectName: "switchLeverTab_" + index
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         text: modelData
                         font.pointSize: ScreenUtil.spFont(14)
                         font.weight: Font.Medium
@@ -107,6 +108,7 @@ Rectangle {
                     required property int index
                     Layout.fillWidth: true
                     horizontalAlignment: index === 0 ? Text.AlignLeft : index === 4 ? Text.AlignRight : Text.AlignHCenter
+                    textFormat: Text.PlainText
                     text: Math.max(1, Math.round((root.controller ? root.controller.maxLeverage : 1) * index / 4)) + "X"
                     font.pointSize: ScreenUtil.spFont(10)
                     color: AppTheme.colors.textSecondary
@@ -117,6 +119,7 @@ Rectangle {
             objectName: "switchLeverMaxNominal"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: Lt.text("max_leverage_available") + (root.controller ? root.controller.maxNominalText + " " + root.controller.coinUnit : "")
             font.pointSize: ScreenUtil.spFont(12)
             color: AppTheme.colors.textPrimary
@@ -124,6 +127,7 @@ Rectangle {
         Text {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: Lt.text("futures_adjust_leverage_text1") + "\n" + Lt.text("futures_adjust_leverage_text2")
             font.pointSize: ScreenUtil.spFont(12)
             color: AppTheme.colors.textSecondary

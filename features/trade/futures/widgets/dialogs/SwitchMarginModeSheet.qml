@@ -46,10 +46,11 @@ Rectangle {
                     x: 12; y: 12
                     width: parent.width - 24
                     spacing: 4
-                    Text { text: Lt.text(modelData.title); font.pointSize: ScreenUtil.spFont(16); color: AppTheme.colors.textPrimary }
+                    Text { textFormat: Text.PlainText; text: Lt.text(modelData.title); font.pointSize: ScreenUtil.spFont(16); color: AppTheme.colors.textPrimary }
                     Text {
                         width: parent.width
                         wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
                         text: Lt.text(modelData.desc)
                         font.pointSize: ScreenUtil.spFont(12)
                         color: AppTheme.colors.textSecondary

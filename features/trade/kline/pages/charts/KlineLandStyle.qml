@@ -37,6 +37,7 @@ Rectangle {
                     id: label
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: Lt.text(modelData.key)
                     color: selected ? AppTheme.colors.brand : AppTheme.colors.textPrimary
                     font.family: AppTheme.fontFamily

@@ -50,6 +50,7 @@ Flickable {
             Text {
                 objectName: "coinIntroCurrencyName"
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: st.currencyName
                 font.family: AppTheme.fontFamily
                 font.pointSize: ScreenUtil.spFont(16)
@@ -59,6 +60,7 @@ Flickable {
             Text {
                 objectName: "coinIntroSubtitle"
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: st.subtitle
                 font.family: AppTheme.fontFamily
                 font.pointSize: ScreenUtil.spFont(12)
@@ -88,6 +90,7 @@ Flickable {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - value.implicitWidth - 8
                         elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         text: modelData.caption
                         font.family: AppTheme.fontFamily
                         font.pointSize: ScreenUtil.spFont(14)
@@ -102,6 +105,7 @@ Flickable {
                         horizontalAlignment: Text.AlignRight
                         elide: Text.ElideRight
                         maximumLineCount: 1
+                        textFormat: Text.PlainText
                         text: modelData.value
                         font.family: AppTheme.fontFamily
                         font.pointSize: ScreenUtil.spFont(14)
@@ -133,7 +137,7 @@ Flickable {
             wrapMode: Text.Wrap
             // Styled text: no scripts run; a tapped link opens nothing.
             textFormat: Text.StyledText
-            text: st.introduction
+            text: SafeMarkup.styled(st.introduction)
             linkColor: AppTheme.colors.themeNormal
             onLinkActivated: {}
             font.family: AppTheme.fontFamily

@@ -9,7 +9,6 @@
 #include "platform/get/get.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 namespace {
 constexpr int kMaxValueChars = 36;
@@ -246,22 +245,9 @@ QVariantList CoinIntroductionPageState::rows() const
     return out;
 }
 
-QString CoinIntroductionPageState::safeHtml(const QString& html)
-{
-    static const QRegularExpression dropped(
-        QStringLiteral("<(script|style|iframe|object|embed|form)\\b[^>]*>.*?</\\1\\s*>|<(script|style|iframe|object|embed|form|input|link|meta)\\b[^>]*/?>"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression handlers(QStringLiteral("\\son\\w+\\s*=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    QString out = html;
-    out.remove(dropped);
-    out.remove(handlers);
-    return out.trimmed();
-}
-
 QString CoinIntroductionPageState::introduction() const
 {
     if (_infoType == CoinInfoType::byCoingecko || !_model || !_model->desc)
         return {};
-    return safeHtml(*_model->desc);
+    return _model->desc->trimmed();
 }

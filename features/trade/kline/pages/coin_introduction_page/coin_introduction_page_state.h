@@ -40,7 +40,7 @@ class CoinIntroductionPageState : public QObject
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     /// {caption, value, link} of the shown view.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
-    /// The introduction reduced to the markup subset the tab renders; "" hides the block.
+    /// The server's introduction as it came (the page shows it through SafeMarkup); "" hides the block.
     Q_PROPERTY(QString introduction READ introduction NOTIFY changed)
 public:
     enum class CoinInfoType { byNative, byCoingecko, byEtf };
@@ -72,8 +72,6 @@ public:
     static QString rowValue(bool loading, const std::optional<QString>& value);
     /// The "Issue Date" value: local time, "yyyy-MM-dd HH:mm".
     static std::optional<QString> issueDate(const std::optional<qint64>& ms);
-    /// Only text markup survives: no scripts, styles, images or forms.
-    static QString safeHtml(const QString& html);
 
 Q_SIGNALS:
     void inputsChanged();

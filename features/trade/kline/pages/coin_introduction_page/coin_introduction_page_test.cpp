@@ -7,6 +7,7 @@
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 
+#include <QTcpServer>
 #include <QTimeZone>
 #include <ctime>
 
@@ -82,15 +83,36 @@ TEST_P(CoinIntroductionScreens, TheViewsShowTheirFigures)
     EXPECT_EQ(value(etf, 2), "1.0000 USDT") << "the pair's price precision and quote name";
     EXPECT_EQ(value(etf, 3), "1.2764 USDT");
     EXPECT_EQ(value(etf, 4), "3X");
-    EXPECT_FALSE(etf->introduction().contains("script"));
+    EXPECT_FALSE(page().text("coinIntroText").contains("script"));
 
     CoinIntroductionPageState* native = open("xrp", false);
     ASSERT_TRUE(page().waitFor([&] { return native->hasModel(); }, 8000));
     EXPECT_EQ(value(native, 1), "99,987,000,000");
     EXPECT_EQ(value(native, 3), "0.005");
     EXPECT_EQ(native->rows().at(4).toMap().value("link").toBool(), true);
-    EXPECT_TRUE(native->introduction().contains("<a href"));
-    EXPECT_FALSE(native->introduction().contains("alert"));
+    // The description's markup is sanitised: its text and bold stay, its script and outside link go.
+    EXPECT_EQ(page().text("coinIntroText"), "<p>A sandbox coin.</p>");
+}
+
+TEST_P(CoinIntroductionScreens, ADescriptionFetchesNothing)
+{
+    QTcpServer pixel;
+    ASSERT_TRUE(pixel.listen(QHostAddress::LocalHost));
+    int fetches = 0;
+    QObject::connect(&pixel, &QTcpServer::newConnection, [&] { ++fetches; });
+    const QString description = QStringLiteral("<img src=\"http://127.0.0.1:%1/x.png\"><b>x</b>").arg(pixel.serverPort());
+    sandbox().addRoute("GET", "/v1/spot/balance/public/currency-info/*", [description](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"currency", "xrp"}, {"fullName", "XRP Ledger"}, {"introduction", description}});
+    });
+    CoinIntroductionPageState* s = open("xrp", false);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(page().waitFor([&] { return s->hasModel() && page().text("coinIntroText").contains("x"); }, 8000));
+    auto* intro = page().item("coinIntroText");
+    EXPECT_EQ(intro->property("textFormat").toInt(), 4) << "styled text";
+    EXPECT_EQ(page().text("coinIntroText"), "<b>x</b>");
+    // Drawn, and given the time a picture load would take on loopback: the pixel server sees no one.
+    (void)page().grab();
+    EXPECT_FALSE(page().waitFor([&] { return fetches > 0; }, 1500));
 }
 
 TEST_P(CoinIntroductionScreens, ADashCoinAsksNothingAndKeepsShimmering)
@@ -146,12 +168,5 @@ TEST(CoinIntroductionPageState, TheIssueDateReadsInTheDeviceZone)
     EXPECT_EQ(CoinIntroductionPageState::issueDate(std::nullopt), std::nullopt);
 }
 
-TEST(CoinIntroductionPageState, TheIntroductionKeepsNoActiveMarkup)
-{
-    const QString out = CoinIntroductionPageState::safeHtml(
-        "<p onclick=\"x()\">A <b>coin</b></p><script>alert(1)</script><SCRIPT src=x></SCRIPT><style>p{}</style>"
-        "<iframe src=\"http://x\"></iframe><a href=\"https://example.org\" onmouseover='y()'>site</a>");
-    EXPECT_EQ(out, "<p>A <b>coin</b></p><a href=\"https://example.org\">site</a>");
-}
 
 } // namespace

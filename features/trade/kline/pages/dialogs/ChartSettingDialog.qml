@@ -61,6 +61,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 9
+                        textFormat: Text.PlainText
                         text: Lt.text(modelData.key)
                         color: AppTheme.colors.textPrimary
                         font.family: AppTheme.fontFamily

@@ -37,6 +37,7 @@ Column {
     Text {
         width: root.width
         horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
         text: root.label
         color: root.selected ? AppTheme.colors.textIconCommonPrimary : AppTheme.colors.textIconCommonTertiary
         font.family: AppTheme.fontFamily

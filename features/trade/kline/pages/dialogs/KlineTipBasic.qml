@@ -30,6 +30,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: root.title
             color: AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily
@@ -42,6 +43,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: root.content.split("\\n").join("\n")
             color: AppTheme.colors.textSecondary
             font.family: AppTheme.fontFamily

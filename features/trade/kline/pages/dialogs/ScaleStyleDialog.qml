@@ -24,6 +24,7 @@ Rectangle {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
             text: choice.label
             color: AppTheme.colors.textTertiary
             font.family: AppTheme.fontFamily

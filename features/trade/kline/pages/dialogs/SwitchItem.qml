@@ -38,6 +38,7 @@ Row {
         Text {
             id: labelText
             width: Math.min(implicitWidth, root.labelMaxWidth)
+            textFormat: Text.PlainText
             text: root.label
             elide: root.square ? Text.ElideNone : Text.ElideRight
             wrapMode: root.square ? Text.WordWrap : Text.NoWrap

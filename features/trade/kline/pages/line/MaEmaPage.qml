@@ -49,6 +49,7 @@ IndicatorPageFrame {
                     y: 12
                     height: 30
                     verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
                     text: page.indicatorName
                     color: AppTheme.colors.textPrimary
                     font.family: AppTheme.fontFamily

@@ -9,6 +9,7 @@ Row {
 
     Text {
         width: root.width / 2
+        textFormat: Text.PlainText
         text: root.leftText
         color: AppTheme.colors.textSecondary
         font.family: AppTheme.fontFamily
@@ -17,6 +18,7 @@ Row {
     Text {
         width: root.width / 2
         horizontalAlignment: Text.AlignRight
+        textFormat: Text.PlainText
         text: root.rightText
         color: AppTheme.colors.textSecondary
         font.family: AppTheme.fontFamily

@@ -19,6 +19,7 @@ Item {
         width: parent.width - box.width - 8
         height: 30
         verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
         text: root.title
         elide: Text.ElideRight
         color: AppTheme.colors.textPrimary

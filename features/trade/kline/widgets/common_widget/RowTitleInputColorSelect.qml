@@ -19,6 +19,7 @@ Item {
         width: root.share * 2
         height: 30
         verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
         text: root.title
         color: AppTheme.colors.textPrimary
         font.family: AppTheme.fontFamily

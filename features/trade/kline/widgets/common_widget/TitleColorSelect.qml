@@ -15,6 +15,7 @@ Item {
         width: parent.width - swatch.width - 8
         height: 30
         verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
         text: root.title
         color: AppTheme.colors.textPrimary
         font.family: AppTheme.fontFamily

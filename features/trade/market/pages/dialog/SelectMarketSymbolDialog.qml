@@ -91,6 +91,7 @@ Rectangle {
                         Text {
                             id: tabText
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: modelData
                             color: root.currentTab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                             font.family: AppTheme.fontFamily

@@ -32,6 +32,7 @@ ColumnLayout {
                 Text {
                     id: pill
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: modelData
                     color: tab.starSubTab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                     font.family: AppTheme.fontFamily

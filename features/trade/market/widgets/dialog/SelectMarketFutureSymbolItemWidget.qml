@@ -60,7 +60,7 @@ Rectangle {
             Text {
                 objectName: "pairText"
                 textFormat: root.hasSpans ? Text.RichText : Text.PlainText
-                text: root.hasSpans ? root.pairRich : root.baseText + root.quoteText
+                text: root.hasSpans ? SafeMarkup.styled(root.pairRich) : root.baseText + root.quoteText
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily
                 font.weight: Font.Medium
@@ -74,6 +74,7 @@ Rectangle {
                 Text {
                     id: tag
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: root.isPerpetual ? Lt.text("futures_perpetual") : Lt.text("futures_delivery")
                     color: root.tagColor
                     font.family: AppTheme.fontFamily
@@ -91,6 +92,7 @@ Rectangle {
         Text {
             anchors.right: parent.right
             objectName: "priceText"
+            textFormat: Text.PlainText
             text: root.priceText
             color: AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily
@@ -100,6 +102,7 @@ Rectangle {
         Text {
             anchors.right: parent.right
             objectName: "changeText"
+            textFormat: Text.PlainText
             text: root.changeText
             color: root.changeSign > 0 ? AppTheme.colors.positive : root.changeSign < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary
             font.family: AppTheme.fontFamily

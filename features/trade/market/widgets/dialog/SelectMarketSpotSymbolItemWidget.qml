@@ -56,9 +56,9 @@ Rectangle {
             objectName: "pairText"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.RichText
-            text: (root.hasSpans ? root.baseRich : root.baseText)
+            text: SafeMarkup.styled((root.hasSpans ? root.baseRich : root.baseText)
                   + "<span style=\"font-size:" + Math.round(ScreenUtil.spFont(12)) + "pt; color:" + AppTheme.colors.textTertiary + "\">/"
-                  + (root.hasSpans ? root.quoteRich : root.quoteText) + "</span>"
+                  + (root.hasSpans ? root.quoteRich : root.quoteText) + "</span>")
             color: AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily
             font.weight: Font.Medium
@@ -76,6 +76,7 @@ Rectangle {
         Text {
             anchors.right: parent.right
             objectName: "priceText"
+            textFormat: Text.PlainText
             text: root.priceText
             color: AppTheme.colors.textPrimary
             font.family: AppTheme.fontFamily
@@ -85,6 +86,7 @@ Rectangle {
         Text {
             anchors.right: parent.right
             objectName: "changeText"
+            textFormat: Text.PlainText
             text: root.changeText
             color: root.changeSign > 0 ? AppTheme.colors.positive : root.changeSign < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary
             font.family: AppTheme.fontFamily

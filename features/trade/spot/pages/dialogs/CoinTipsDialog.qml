@@ -27,6 +27,7 @@ Column {
         width: root.width - 64
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: root.fill("coin_content1", root.code)
         color: AppTheme.colors.textPrimary
         font.pointSize: ScreenUtil.spFont(16)

@@ -29,6 +29,7 @@ Item {
                     height: 38
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
                     text: modelData.title
                     color: parent.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(16)

@@ -44,6 +44,7 @@ Column {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: choice.title
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(16)

@@ -72,6 +72,7 @@ Rectangle {
             Text {
                 visible: input.text.length === 0
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: box.hint
                 color: AppTheme.colors.textTertiary
                 font.pointSize: ScreenUtil.spFont(14)
@@ -82,6 +83,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: box.unit
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(14)
@@ -115,6 +117,7 @@ Rectangle {
             spacing: 4
             Text {
                 objectName: "modifyPair"
+                textFormat: Text.PlainText
                 text: dialogState.displayName
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
@@ -122,6 +125,7 @@ Rectangle {
             }
             Text {
                 objectName: "modifySide"
+                textFormat: Text.PlainText
                 text: dialogState.isBuy ? Lt.text("trade_side_buy") : Lt.text("trade_side_sell")
                 color: dialogState.isBuy ? AppTheme.colors.positive : AppTheme.colors.negative
                 font.pointSize: ScreenUtil.spFont(14)
@@ -139,6 +143,7 @@ Rectangle {
             Text {
                 objectName: "modifyLatestPrice"
                 anchors.right: parent.right
+                textFormat: Text.PlainText
                 text: dialogState.latestPriceText
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(13)

@@ -25,9 +25,9 @@ Rectangle {
         property string value
         Layout.fillWidth: true
         Layout.topMargin: 12
-        Text { text: label; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
+        Text { textFormat: Text.PlainText; text: label; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
         Item { Layout.fillWidth: true }
-        Text { text: value; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
+        Text { textFormat: Text.PlainText; text: value; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
     }
 
     ColumnLayout {
@@ -49,6 +49,7 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: "confirmPair"
+                textFormat: Text.PlainText
                 text: root.base + "/" + root.quote
                 font.pointSize: ScreenUtil.spFont(16)
                 font.weight: Font.DemiBold

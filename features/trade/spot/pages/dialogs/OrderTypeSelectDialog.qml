@@ -22,6 +22,7 @@ Column {
             Text {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: modelData
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(16)

@@ -23,6 +23,7 @@ Rectangle {
                 Text {
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData
                     font.pointSize: ScreenUtil.spFont(13)
                     color: AppTheme.colors.textPrimary

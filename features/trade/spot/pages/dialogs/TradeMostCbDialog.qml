@@ -22,6 +22,7 @@ Rectangle {
         Text {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: root.side !== 0 ? Lt.text("small_last_price_tips") : Lt.text("bigger_last_price_tips")
             font.pointSize: ScreenUtil.spFont(15)
             color: AppTheme.colors.textPrimary

@@ -47,12 +47,14 @@ Rectangle {
                         spacing: 2
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
+                            textFormat: Text.PlainText
                             text: modelData.title
                             font.pointSize: ScreenUtil.spFont(12)
                             color: option.selected ? AppTheme.colors.themeNormal : AppTheme.colors.textSecondary
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
+                            textFormat: Text.PlainText
                             text: modelData.unit
                             font.pointSize: ScreenUtil.spFont(14)
                             color: option.selected ? AppTheme.colors.themeNormal : AppTheme.colors.textSecondary

@@ -36,6 +36,7 @@ Rectangle {
                 Text {
                     id: label
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: modelData
                     color: root.currentIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(14)

@@ -25,6 +25,7 @@ Rectangle {
         height: 28
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: parent.caption
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(13)
@@ -33,6 +34,7 @@ Rectangle {
             objectName: parent.objectName + "Value"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: parent.value
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(13)
@@ -59,6 +61,7 @@ Rectangle {
                     spacing: 6
                     Text {
                         objectName: "detailPair"
+                        textFormat: Text.PlainText
                         text: root.head.pair || ""
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(20)
@@ -73,6 +76,7 @@ Rectangle {
                 Text {
                     objectName: "detailStatus"
                     anchors.right: parent.right
+                    textFormat: Text.PlainText
                     text: root.head.status || ""
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(13)

@@ -31,6 +31,7 @@ Item {
             Text {
                 id: pair
                 objectName: "currentOrderPair"
+                textFormat: Text.PlainText
                 text: root.row.pair || "/"
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(16)
@@ -66,6 +67,7 @@ Item {
             SpotOrderTag { objectName: "currentOrderSide"; text: root.row.sideTag || ""; buy: !!root.row.isBuy }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: root.row.time || ""
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)
@@ -86,6 +88,7 @@ Item {
                         width: parent.width
                         horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         text: modelData[0] || ""
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(12)
@@ -95,6 +98,7 @@ Item {
                         width: parent.width
                         horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         text: modelData[1] || "--"
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(12)

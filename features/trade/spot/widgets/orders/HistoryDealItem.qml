@@ -20,6 +20,7 @@ Column {
         height: 24
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: parent.caption
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)
@@ -27,6 +28,7 @@ Column {
         Text {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: parent.value
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(12)

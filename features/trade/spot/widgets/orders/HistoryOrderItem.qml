@@ -24,6 +24,7 @@ Item {
             Text {
                 id: pair
                 objectName: "historyOrderPair"
+                textFormat: Text.PlainText
                 text: root.row.pair || ""
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(16)
@@ -36,6 +37,7 @@ Item {
                 Text {
                     objectName: "historyOrderStatus"
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: root.row.status || ""
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
@@ -55,6 +57,7 @@ Item {
             SpotOrderTag { text: root.row.sideTag || ""; buy: !!root.row.isBuy }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: root.row.time || ""
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)
@@ -74,6 +77,7 @@ Item {
                         width: parent.width
                         horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         text: modelData[0] || ""
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(12)
@@ -82,6 +86,7 @@ Item {
                         width: parent.width
                         horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         text: modelData[1] || "--"
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(12)

@@ -19,6 +19,7 @@ Column {
             width: parent.width
             horizontalAlignment: parent.alignRight ? Text.AlignRight : Text.AlignLeft
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: parent.label
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)
@@ -27,6 +28,7 @@ Column {
             width: parent.width
             horizontalAlignment: parent.alignRight ? Text.AlignRight : Text.AlignLeft
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: parent.value
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(12)
@@ -36,6 +38,7 @@ Column {
 
     Text {
         objectName: "dealPair"
+        textFormat: Text.PlainText
         text: root.row.pair || ""
         color: AppTheme.colors.textPrimary
         font.pointSize: ScreenUtil.spFont(16)
@@ -47,6 +50,7 @@ Column {
         SpotOrderTag { text: root.row.sideTag || ""; buy: !!root.row.isBuy }
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: root.row.time || ""
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)

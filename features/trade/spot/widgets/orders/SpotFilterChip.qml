@@ -18,6 +18,7 @@ CustomInkWell {
             width: Math.min(implicitWidth, 140)
             elide: Text.ElideRight
             maximumLineCount: 1
+            textFormat: Text.PlainText
             text: root.text
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)

@@ -15,6 +15,7 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: root.text
         color: root.tone
         font.pointSize: ScreenUtil.spFont(10)

@@ -31,6 +31,7 @@ Column {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: cell.label
             color: cell.selected ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(12)

@@ -90,6 +90,7 @@ Rectangle {
         Text {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: parent.label
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(16)

@@ -34,6 +34,7 @@ Rectangle {
                 id: nameRow
                 spacing: 6
                 Text {
+                    textFormat: Text.PlainText
                     text: root.note.cardName || "-"
                     font.pointSize: ScreenUtil.spFont(13)
                     font.weight: Font.Medium
@@ -48,6 +49,7 @@ Rectangle {
             }
             Text {
                 anchors.right: parent.right
+                textFormat: Text.PlainText
                 text: root.note.amountText || "-"
                 font.pointSize: ScreenUtil.spFont(13)
                 font.weight: Font.Medium
@@ -55,6 +57,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             text: root.note.nftId || "-"
             font.pointSize: ScreenUtil.spFont(11)
             color: root.frozen ? AppTheme.colors.textTertiary : AppTheme.colors.textSecondary
