@@ -10,7 +10,8 @@
 
 namespace {
 
-KLineListPtr candles(int n, double start = 100, qint64 t0 = 1767225600000, qint64 step = 60000)
+// Candles with prices only, as a host converts them from a delivery.
+KLineListPtr plainCandles(int n, double start = 100, qint64 t0 = 1767225600000, qint64 step = 60000)
 {
     auto list = std::make_shared<KLineList>();
     double price = start;
@@ -21,6 +22,12 @@ KLineListPtr candles(int n, double start = 100, qint64 t0 = 1767225600000, qint6
                                                 100 + (i * 13) % 50, 1000.0 + i, t0 + step * i));
         price = close;
     }
+    return list;
+}
+
+KLineListPtr candles(int n, double start = 100, qint64 t0 = 1767225600000, qint64 step = 60000)
+{
+    auto list = plainCandles(n, start, t0, step);
     DataUtil::calculate(*list, MainChartStyle(), SecondaryChartStyle());
     return list;
 }
@@ -100,6 +107,105 @@ TEST(ChartPainterTest, PaintsCandlesOverlaysAndPanes)
     EXPECT_DOUBLE_EQ(painter.mSecondaryRectMap.value(SecondaryState::VOL).top(), painter.mMainRect.bottom());
     EXPECT_DOUBLE_EQ(painter.mSecondaryRectMap.value(SecondaryState::MACD).bottom(), 400 - 20);
     EXPECT_GE(painter.mMainMaxValue, painter.mMainHighMaxValue);
+}
+
+// Each indicator line is drawn alone in an opaque colour over a chart whose every other mark is
+// transparent, so any ink near a line's own value is that line.
+TEST(ChartPainterTest, IndicatorLinesAndBarsAreDrawnAlongTheirValues)
+{
+    // Fed as the K-line pages feed it: a first delivery, then a push converted anew into a fresh list
+    // of the same candles with the newest one moved, both through the live calculator.
+    const IndicatorParams params = IndicatorParams::from(MainChartStyle(), SecondaryChartStyle());
+    IndicatorCalculator calculator;
+    KLineListPtr first = plainCandles(200);
+    calculator.updateLast(*first, params);
+    KLineListPtr pushed = plainCandles(200);
+    pushed->back().close += 0.3;
+    calculator.updateLast(*pushed, params);
+    // Where the lines belong: a whole pass over the same candles.
+    KLineList expected = *plainCandles(200);
+    expected.back().close = pushed->back().close;
+    DataUtil::calculate(expected, MainChartStyle(), SecondaryChartStyle());
+
+    constexpr quint32 none = 0x00000000, ink = 0xFFD02090;
+    struct Line
+    {
+        const char* name;
+        bool main;
+        std::optional<double> KLineEntity::*value;
+    };
+    const Line lines[] = {{"BOLL upper", true, &KLineEntity::bollUpper}, {"BOLL middle", true, &KLineEntity::bollMiddle},
+                          {"BOLL lower", true, &KLineEntity::bollLower}, {"MACD DIF", false, &KLineEntity::macdDif},
+                          {"MACD DEA", false, &KLineEntity::macdDea},    {"MACD bars", false, &KLineEntity::macdBar}};
+    for (const Line& line : lines) {
+        const std::string name = line.name;
+        ChartPainterInputs in;
+        in.datas = pushed;
+        in.mainStates = {MainState::BOLL};
+        in.secondaryStates = {SecondaryState::MACD};
+        in.showLastPrice = false;
+        in.showCountDown = false;
+        ChartColors& c = in.chartColors;
+        c.gridColor = c.axisTextColor = c.highMarkColor = c.lowMarkColor = none;
+        const bool bars = name == "MACD bars";
+        c.riseColor = c.fallColor = bars ? ink : none;
+        auto& boll = in.chartStyle.mainStyle.bollSetting;
+        boll.upColor = name == "BOLL upper" ? ink : none;
+        boll.mbColor = name == "BOLL middle" ? ink : none;
+        boll.dnColor = name == "BOLL lower" ? ink : none;
+        auto& macd = in.chartStyle.secondaryStyle.macdSetting;
+        macd.difColor = name == "MACD DIF" ? ink : none;
+        macd.deaColor = name == "MACD DEA" ? ink : none;
+        ChartPainter painter(std::move(in));
+        QImage image(375, 400, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            painter.paint(p, QSizeF(375, 400));
+        }
+        const QRectF macdPane = painter.mSecondaryRectMap.value(SecondaryState::MACD);
+        const auto range = painter.mSecondaryMaxMinMap.value(SecondaryState::MACD);
+        // The MACD renderer's own mapping: its values start 18 below the pane's top.
+        auto y = [&](double v) {
+            if (line.main)
+                return painter.getMainY(v);
+            const double top = macdPane.top() + 18, h = macdPane.bottom() - top;
+            return (range.first - v) * h / (range.first - range.second) + top;
+        };
+        auto inked = [&](double x, double atY) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QPoint p(int(std::floor(x)), int(std::floor(atY)) + dy);
+                if (image.rect().contains(p) && image.pixel(p) != qRgb(255, 255, 255))
+                    return true;
+            }
+            return false;
+        };
+        int checked = 0, missed = 0;
+        for (int i = painter.mStartIndex + 1; i <= painter.mStopIndex; ++i) {
+            const KLineEntity &a = expected[size_t(i - 1)], &b = expected[size_t(i)];
+            ASSERT_TRUE((a.*line.value).has_value() && (b.*line.value).has_value()) << name << " of candle " << i;
+            double x, atY;
+            if (bars) {
+                // Halfway up a bar of at least three pixels.
+                const double top = y(*(b.*line.value)), zero = y(0);
+                if (std::abs(top - zero) < 3)
+                    continue;
+                x = painter.getX(i) + painter.mTranslateX;
+                atY = (top + zero) / 2;
+            } else {
+                // Halfway along the segment from the previous candle's value.
+                x = (painter.getX(i - 1) + painter.getX(i)) / 2 + painter.mTranslateX;
+                atY = (y(*(a.*line.value)) + y(*(b.*line.value))) / 2;
+            }
+            const QRectF pane = line.main ? painter.mMainRect.adjusted(0, 16, 0, 0) : macdPane.adjusted(0, 18, 0, 0);
+            if (!pane.contains(QPointF(x, atY)))
+                continue;
+            ++checked;
+            missed += !inked(x, atY);
+        }
+        EXPECT_GE(checked, 5) << name;
+        EXPECT_EQ(missed, 0) << name << ": " << missed << " of " << checked << " points along it are blank";
+    }
 }
 
 TEST(ChartPainterTest, OrdersInsideTheRangeAndPositionsByTheirPnl)

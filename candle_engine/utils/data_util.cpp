@@ -377,11 +377,19 @@ void IndicatorCalculator::calculate(KLineList& candles, const IndicatorParams& p
     run(candles, params, 0, RunState());
 }
 
+bool IndicatorCalculator::carriesValues(const KLineEntity& k)
+{
+    // Every pass writes these for every candle.
+    return k.maValues && k.emaValues && k.macdDif && k.macdDea && k.obvValue;
+}
+
 void IndicatorCalculator::updateLast(KLineList& candles, const IndicatorParams& params)
 {
     const size_t n = candles.size();
+    // A host that converts each delivery anew hands over a list of the same candles with no values
+    // in them: only a list that still carries the last pass's values may take the tail alone.
     const bool same = _params && *_params == params && n > 3 && (n == _size || n == _size + 1)
-        && candles.front().time == _firstTime;
+        && candles.front().time == _firstTime && carriesValues(candles[_size - 2]);
     if (!same) {
         calculate(candles, params);
         return;

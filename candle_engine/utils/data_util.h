@@ -34,8 +34,9 @@ class IndicatorCalculator
 public:
     /// Recomputes every indicator over the whole list.
     void calculate(KLineList& candles, const IndicatorParams& params);
-    /// Recomputes only the newest candles when the list is the last one passed with its newest candle
-    /// changed or one candle added and the settings are the same; otherwise the whole list.
+    /// Recomputes only the newest candles when the list is the last one passed (its older candles
+    /// still hold their values) with its newest candle changed or one candle added and the settings
+    /// are the same; otherwise the whole list.
     void updateLast(KLineList& candles, const IndicatorParams& params);
     /// Whether the last call recomputed only the tail.
     bool lastWasIncremental() const { return _lastIncremental; }
@@ -54,6 +55,7 @@ public:
 
 private:
     void run(KLineList& candles, const IndicatorParams& params, size_t from, RunState state);
+    static bool carriesValues(const KLineEntity& candle);
 
     std::optional<IndicatorParams> _params;
     size_t _size = 0;

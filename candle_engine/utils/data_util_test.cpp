@@ -301,6 +301,18 @@ TEST(DataUtilTest, ATickOnTheNewestCandleRecomputesOnlyTheTailWithTheSameResult)
         EXPECT_DOUBLE_EQ(*live[i].stochRsiAverage, *full[i].stochRsiAverage) << i;
     }
 
+    // A host that converts each delivery anew hands over the same candles without their values.
+    KLineList fresh;
+    for (const KLineEntity& k : live)
+        fresh.push_back(KLineEntity::fromCustom(k.open, k.high, k.low, k.close, k.vol, k.amount, k.time));
+    calc.updateLast(fresh, params);
+    EXPECT_FALSE(calc.lastWasIncremental()) << "a list without values is recomputed whole";
+    for (size_t i = 20; i < fresh.size(); i += 10) {
+        EXPECT_EQ(fresh[i].bollUpper, full[i].bollUpper) << i;
+        EXPECT_EQ(fresh[i].macdDif, full[i].macdDif) << i;
+        EXPECT_EQ(fresh[i].maValues, full[i].maValues) << i;
+    }
+
     IndicatorParams other = params;
     other.ma = {5};
     calc.updateLast(live, other);

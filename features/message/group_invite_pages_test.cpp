@@ -206,9 +206,27 @@ TEST_P(GroupInvitePagesTest, TheCentreListsPhoneContacts)
     page->screenshot(shot("message_centre_contacts"));
 }
 
-TEST_P(GroupInvitePagesTest, TheMediaPickerLoads)
+// Qt's own file dialog loads a module of its own only when it opens, and crashes without it: the
+// picker checks first and says why instead.
+TEST_P(GroupInvitePagesTest, TheMediaPickerOpensOrSaysWhyNot)
 {
-    ASSERT_TRUE(load(kWidgets + "MediaFileDialog.qml"));
+    QObject* picker = load(kWidgets + "MediaFileDialog.qml");
+    ASSERT_TRUE(picker);
+    QSignalSpy failed(picker, SIGNAL(failed(QString)));
+    QObject* dialog = picker->findChild<QObject*>(QStringLiteral("mediaFileDialog"));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QMetaObject::invokeMethod(picker, "open"));
+    EXPECT_TRUE(failed.isEmpty());
+    EXPECT_TRUE(page->waitFor([&] { return dialog->property("visible").toBool(); }));
+    QMetaObject::invokeMethod(dialog, "reject");
+    EXPECT_TRUE(page->waitFor([&] { return !dialog->property("visible").toBool(); }));
+
+    picker->setProperty("requiredModules", QStringList{QStringLiteral("Ravu.NotInstalled")});
+    ASSERT_TRUE(QMetaObject::invokeMethod(picker, "open"));
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed.at(0).at(0).toString().contains(QStringLiteral("module \"Ravu.NotInstalled\" is not installed")))
+        << failed.at(0).at(0).toString().toStdString();
+    EXPECT_FALSE(dialog->property("visible").toBool());
 }
 
 TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)

@@ -809,6 +809,12 @@ void MessageChatController::sendFiles(const QVariantList& files)
     }(QPointer<MessageChatController>(this), paths));
 }
 
+void MessageChatController::pickerFailed(const QString& reason)
+{
+    logger.w(QStringLiteral("media picker unavailable: %1").arg(reason));
+    CommonSnackBar::showError(QStringLiteral("The file picker could not open"));
+}
+
 QCoro::Task<int> MessageChatController::sendPickedFiles(QStringList paths)
 {
     if (paths.isEmpty() || (isGroup() && _leftGroup))

@@ -96,6 +96,8 @@ public:
 
     /// Picked pictures and videos (paths or file URLs): checked, prepared, uploaded, then sent in order.
     Q_INVOKABLE void sendFiles(const QVariantList& files);
+    /// The file picker could not be made (reason: the loader's or the dialog's own words, for the log).
+    Q_INVOKABLE void pickerFailed(const QString& reason);
     QCoro::Task<int> sendPickedFiles(QStringList paths);
     /// The group header's share icon: a fresh short link, then the invitation dialog.
     Q_INVOKABLE void generateInviteLink();

@@ -312,7 +312,14 @@ BasePage {
                 objectName: "chatAttach"
                 width: 30
                 height: 38
-                onTap: pickerLoader.active ? pickerLoader.item.open() : (pickerLoader.active = true)
+                onTap: {
+                    if (pickerLoader.status === Loader.Ready)
+                        pickerLoader.item.open()
+                    else if (pickerLoader.status === Loader.Error)
+                        chat.pickerFailed("the picker did not load")
+                    else
+                        pickerLoader.active = true
+                }
                 StyledText {
                     anchors.centerIn: parent
                     text: "+"
@@ -392,15 +399,18 @@ BasePage {
         }
     }
 
-    // Pictures and videos from a file dialog, made only when asked for.
+    // Pictures and videos from a file dialog, made only when asked for. It loads as a file of its own,
+    // so a picker that cannot load is reported instead of taking this page with it.
     Loader {
         id: pickerLoader
+        objectName: "mediaPickerLoader"
         active: false
-        sourceComponent: Component {
-            MediaFileDialog {
-                onPicked: files => chat.sendFiles(files)
-            }
+        source: Qt.resolvedUrl("../widgets/MediaFileDialog.qml")
+        onStatusChanged: if (status === Loader.Error) chat.pickerFailed("the picker did not load")
+        onLoaded: {
+            item.picked.connect(files => chat.sendFiles(files))
+            item.failed.connect(reason => chat.pickerFailed(reason))
+            item.open()
         }
-        onLoaded: item.open()
     }
 }
