@@ -26,6 +26,15 @@ public:
     void appended(int newCount);
     /// The whole list changed.
     void reset(int newCount);
+    /// Rows were added or removed at the end; the rows before stay (their delegates too).
+    void resized(int newCount);
+    /// The values of rows first..last changed in place.
+    void rowsChanged(int first, int last);
+    /// Holds the rows itself (in place of a reader): rows equal to the held ones are not told, the
+    /// others change in place, and a count change adds or removes rows at the end, so a live list's
+    /// delegates stay and only moved texts are drawn again.
+    void setItems(QVariantList items);
+    const QVariantList& items() const { return _items; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -38,5 +47,6 @@ Q_SIGNALS:
 
 private:
     Reader _reader;
+    QVariantList _items;
     int _count = 0;
 };

@@ -6,7 +6,8 @@ import App
 Column {
     id: root
     objectName: root.ask ? "futuresBookAsks" : "futuresBookBids"
-    property var rows: []
+    // The side's row model: a new depth changes the rows' texts in place, the delegates stay.
+    property ItemListModel rows: null
     property bool ask: true
     property int displayMode: 0
     readonly property FuturesTradeBookCellWidgetState cellState: FuturesTradeBookCellWidgetState {}
@@ -18,7 +19,7 @@ Column {
         model: root.rows
         delegate: Item {
             id: row
-            required property var modelData
+            required property var item
             required property int index
             objectName: (root.ask ? "futuresAsk_" : "futuresBid_") + index
             width: root.width
@@ -27,7 +28,7 @@ Column {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
-                width: parent.width * (row.modelData ? row.modelData.ratio : 0)
+                width: parent.width * (row.item ? row.item.ratio : 0)
                 color: root.tint(root.ask ? AppTheme.colors.negative : AppTheme.colors.positive, 0.12)
                 Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
             }
@@ -36,7 +37,7 @@ Column {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.modelData ? row.modelData.price : "--"
+                text: row.item ? row.item.price : "--"
                 font.pointSize: ScreenUtil.spFont(11)
                 color: root.ask ? AppTheme.colors.negative : AppTheme.colors.positive
             }
@@ -44,7 +45,7 @@ Column {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.modelData ? row.modelData.amount : "--"
+                text: row.item ? row.item.amount : "--"
                 font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textSecondary
             }

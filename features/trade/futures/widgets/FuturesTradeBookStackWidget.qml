@@ -71,7 +71,7 @@ Rectangle {
     Item { Layout.preferredHeight: 4 }
     FuturesTradeBookCellWidget {
         Layout.fillWidth: true
-        rows: root.book.asks
+        rows: root.book.askRows
         ask: true
         displayMode: root.book.displayMode
         onRowTapped: (index) => root.book.tapRow(true, index)
@@ -104,7 +104,7 @@ Rectangle {
     Item { Layout.fillHeight: root.book.displayMode === 0; Layout.preferredHeight: 2 }
     FuturesTradeBookCellWidget {
         Layout.fillWidth: true
-        rows: root.book.bids
+        rows: root.book.bidRows
         ask: false
         displayMode: root.book.displayMode
         onRowTapped: (index) => root.book.tapRow(false, index)

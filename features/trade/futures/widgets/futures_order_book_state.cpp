@@ -73,6 +73,7 @@ void FuturesTradeBookStackWidgetState::setRowsPerSide(int rows)
         return;
     _rows = rows;
     Q_EMIT changed();
+    publishRows();
 }
 
 void FuturesTradeBookStackWidgetState::follow()
@@ -89,6 +90,8 @@ void FuturesTradeBookStackWidgetState::follow()
     // A column made after the rate landed (the page opened again, the market kind set) shows it at once.
     onFundRate(state());
     startFollow();
+    Q_EMIT headerChanged();
+    publishRows();
 }
 
 void FuturesTradeBookStackWidgetState::resetFunding()
@@ -108,7 +111,7 @@ void FuturesTradeBookStackWidgetState::onFundRate(const FuturesState& s)
                            : DecimalEx::formatString(DoubleDecimal::decimal(s.fundRateM.fundingRate) * Decimal(100), 4) + QStringLiteral("%/");
     // The rate comes with its countdown, not a second later at the next tick.
     showCountdown(Clock::instance().nowMs());
-    Q_EMIT changed();
+    Q_EMIT headerChanged();
 }
 
 void FuturesTradeBookStackWidgetState::startFollow()
@@ -151,6 +154,9 @@ void FuturesTradeBookStackWidgetState::setActive(bool active)
     else if (active)
         startFollow();
     Q_EMIT changed();
+    // The countdown stood still while hidden.
+    if (active)
+        tick();
 }
 
 void FuturesTradeBookStackWidgetState::onSymbol(const FuturesState& s)
@@ -174,11 +180,15 @@ void FuturesTradeBookStackWidgetState::onSymbol(const FuturesState& s)
     if (_depth)
         _depth->changeDepthStep(Decimal::fromUnscaled(1, std::max(0, _decimals)).toString());
     Q_EMIT changed();
+    Q_EMIT headerChanged();
+    publishRows();
 }
 
 void FuturesTradeBookStackWidgetState::onPrices(const FuturesState& s)
 {
     const int pp = int(s.symbolM.pricePrecision);
+    const QString last = _last, mark = _mark;
+    const int trend = _trend;
     if (!s.tickerM.c.isEmpty()) {
         const Decimal c = StringDecimal::decimal(s.tickerM.c);
         const Decimal before = StringDecimal::decimal(_previousLast);
@@ -194,7 +204,14 @@ void FuturesTradeBookStackWidgetState::onPrices(const FuturesState& s)
     }
     if (!s.markPriceM.p.isEmpty())
         _mark = DecimalEx::formatString(StringDecimal::decimal(s.markPriceM.p), pp);
-    Q_EMIT changed();
+    if (last != _last || mark != _mark || trend != _trend)
+        Q_EMIT pricesChanged();
+    // The amount unit follows the unit setting, which also arrives here.
+    const QString unit = amountUnit();
+    if (unit != _unitShown) {
+        _unitShown = unit;
+        Q_EMIT changed();
+    }
 }
 
 bool FuturesTradeBookStackWidgetState::delivery() const
@@ -252,63 +269,68 @@ void FuturesTradeBookStackWidgetState::showCountdown(qint64 now)
 
 void FuturesTradeBookStackWidgetState::tick()
 {
-    if (_symbol.isEmpty())
+    // Hidden, the column draws nothing; showing it again ticks at once.
+    if (_symbol.isEmpty() || !_active)
         return;
     const qint64 now = Clock::instance().nowMs();
     if (delivery()) {
         _rateText.clear();
+        const QString before = _countdown;
         showCountdown(now);
-        Q_EMIT changed();
+        if (_countdown != before)
+            Q_EMIT headerChanged();
         return;
     }
     if (_nextCollection <= 0)
         return;
+    const QString before = _countdown;
     showCountdown(now);
     if (now >= _nextCollection) {
         _countdown = QStringLiteral("00:00:00");
         Q_EMIT fundingSettled();
     }
-    Q_EMIT changed();
+    if (_countdown != before)
+        Q_EMIT headerChanged();
 }
 
-QVariantList FuturesTradeBookStackWidgetState::shown(bool ask) const
+QList<FuturesBookRow> FuturesTradeBookStackWidgetState::shown(bool ask) const
 {
+    if (_mode == (ask ? buyOnly : sellOnly))
+        return {};
     const QList<DepthItemModel>& list = ask ? _asks : _bids;
     const int n = _mode == defaultText ? _rows : _rows * 2;
-    static const QVariant none = QVariant::fromValue(FuturesBookRow{});
-    QList<ShownRow>& made = _shownRows[ask ? 0 : 1];
-    if (made.size() < list.size())
-        made.resize(list.size());
-    QVariantList out;
+    QList<FuturesBookRow> out;
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
         const int entry = ask ? n - 1 - i : i;
         if (entry >= list.size()) {
-            out.append(none);
+            out.append(FuturesBookRow{});
             continue;
         }
         const auto& m = list[entry];
-        const double ratio = std::clamp(m.ratio, 0.0, 1.0);
-        ShownRow& r = made[entry];
-        if (r.ratio != ratio || r.price != m.price || r.amount != m.amountAbbr) {
-            r.price = m.price;
-            r.amount = m.amountAbbr;
-            r.ratio = ratio;
-            r.row = QVariant::fromValue(FuturesBookRow{m.price, m.amountAbbr, ratio});
-        }
-        out.append(r.row);
+        out.append(FuturesBookRow{m.price, m.amountAbbr, std::clamp(m.ratio, 0.0, 1.0)});
     }
     return out;
 }
 
+void FuturesTradeBookStackWidgetState::publishRows()
+{
+    for (int side = 0; side < 2; ++side) {
+        QVariantList rows;
+        for (const FuturesBookRow& r : shown(side == 0))
+            rows.append(QVariant::fromValue(r));
+        _rowModels[side].setItems(std::move(rows));
+    }
+}
+
 QVariantList FuturesTradeBookStackWidgetState::asks() const
 {
-    return _mode == buyOnly ? QVariantList() : shown(true);
+    return _rowModels[0].items();
 }
 
 QVariantList FuturesTradeBookStackWidgetState::bids() const
 {
-    return _mode == sellOnly ? QVariantList() : shown(false);
+    return _rowModels[1].items();
 }
 
 void FuturesTradeBookStackWidgetState::tapRow(bool ask, int row)
@@ -358,6 +380,7 @@ void FuturesTradeBookStackWidgetState::applyMode(int mode)
 {
     _mode = mode == sellOnly || mode == buyOnly ? mode : defaultText;
     Q_EMIT changed();
+    publishRows();
 }
 
 void FuturesTradeBookStackWidgetState::chooseStep()
@@ -463,5 +486,5 @@ void FuturesTradeBookStackWidgetState::didReceiveFormattedDepthData(const QList<
     }
     buyFirstPriceProvider(_kind) = _bids.isEmpty() ? QString() : _bids.first().price;
     sellFirstPriceProvider(_kind) = _asks.isEmpty() ? QString() : _asks.first().price;
-    Q_EMIT changed();
+    publishRows();
 }

@@ -3,6 +3,7 @@
 // contract), the ask levels, last and mark price, the bid levels, the merge step and the display
 // mode. It follows the contract's depth while shown, publishes the best prices, and a tap fills the
 // order form's price and (through FuturesFillValue) its quantity.
+#include "common/widgets/item_list_model.h"
 #include "features/trade/common/apis/depth_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/kline/notifier/mini_k_line_market_controller.h"
@@ -53,12 +54,14 @@ class FuturesTradeBookStackWidgetState : public QObject, public DepthListener
     Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
     Q_PROPERTY(int rowsPerSide READ rowsPerSide WRITE setRowsPerSide NOTIFY changed)
     Q_PROPERTY(bool delivery READ delivery NOTIFY changed)
-    Q_PROPERTY(QString headerText READ headerText NOTIFY changed)
-    Q_PROPERTY(QVariantList asks READ asks NOTIFY changed)
-    Q_PROPERTY(QVariantList bids READ bids NOTIFY changed)
-    Q_PROPERTY(QString lastPrice READ lastPrice NOTIFY changed)
-    Q_PROPERTY(int lastTrend READ lastTrend NOTIFY changed)
-    Q_PROPERTY(QString markPrice READ markPrice NOTIFY changed)
+    // The countdown, the prices and the rows notify on their own: a second's countdown must not make
+    // the view read the rows again, and a depth update changes only the rows whose texts moved.
+    Q_PROPERTY(QString headerText READ headerText NOTIFY headerChanged)
+    Q_PROPERTY(ItemListModel* askRows READ askRows CONSTANT)
+    Q_PROPERTY(ItemListModel* bidRows READ bidRows CONSTANT)
+    Q_PROPERTY(QString lastPrice READ lastPrice NOTIFY pricesChanged)
+    Q_PROPERTY(int lastTrend READ lastTrend NOTIFY pricesChanged)
+    Q_PROPERTY(QString markPrice READ markPrice NOTIFY pricesChanged)
     Q_PROPERTY(QString priceUnit READ priceUnit NOTIFY changed)
     Q_PROPERTY(QString amountUnit READ amountUnit NOTIFY changed)
     Q_PROPERTY(QString stepText READ stepText NOTIFY changed)
@@ -81,8 +84,11 @@ public:
     bool delivery() const;
     /// The rate and countdown line, e.g. "0.0100%/07:59:12".
     QString headerText() const { return _rateText + _countdown; }
+    /// The shown rows of a side (FuturesBookRow values, top first), as the row models hold them.
     QVariantList asks() const;
     QVariantList bids() const;
+    ItemListModel* askRows() { return &_rowModels[0]; }
+    ItemListModel* bidRows() { return &_rowModels[1]; }
     QString lastPrice() const { return _last; }
     /// 1 risen, -1 fallen, 0 unchanged since the first price.
     int lastTrend() const { return _trend; }
@@ -123,6 +129,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void headerChanged();
+    void pricesChanged();
     void miniKlineChanged();
     /// Each second the funding countdown stands at the settlement, until the next one is known.
     void fundingSettled();
@@ -138,24 +146,18 @@ private:
     void resetFunding();
     void tick();
     void showCountdown(qint64 now);
-    QVariantList shown(bool ask) const;
+    QList<FuturesBookRow> shown(bool ask) const;
+    /// Hands the rows to the row models, which tell the view only of the rows whose texts changed.
+    void publishRows();
 
     KlineMarketType _kind = KlineMarketType::uType;
     QPointer<MiniKlineMarketController> _miniKline;
     int _rows = 8;
     QList<DepthItemModel> _asks, _bids, _rawAsks, _rawBids;
     QString _convertedFor;
-    /// The row last shown for each entry of a side (asks 0, bids 1) with what it was made of: an
-    /// update leaves most levels as they were, and those rows are handed on instead of made again.
-    struct ShownRow
-    {
-        QString price, amount;
-        double ratio = -1;
-        QVariant row;
-    };
-    mutable QList<ShownRow> _shownRows[2];
+    ItemListModel _rowModels[2];
     QString _symbol, _rateText = QStringLiteral("--/"), _countdown = QStringLiteral("--");
-    QString _last, _mark, _previousLast;
+    QString _last, _mark, _previousLast, _unitShown;
     int _trend = 0;
     int _decimals = 4, _stepIndex = 0;
     int _mode = defaultText;

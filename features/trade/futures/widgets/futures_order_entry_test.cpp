@@ -28,6 +28,7 @@
 #include "sandbox/src/futures/sandbox_futures_orders.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
@@ -331,8 +332,21 @@ TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
     rate.nextCollectionTime = clock().nowMs() + 3 * 3600000 + 5000;
     n.updateFundRateM(rate);
     EXPECT_EQ(book->headerText(), QStringLiteral("0.0100%/03:00:05")) << "the countdown comes with the rate";
+    // A second of countdown tells the header only: the rows keep their delegates, and a depth update
+    // changes the texts of the rows it moved instead of making every row again.
+    const QPointer<QQuickItem> firstAsk = page().item(QStringLiteral("futuresAsk_0"));
+    ASSERT_TRUE(firstAsk);
+    QSignalSpy resets(book->askRows(), &QAbstractItemModel::modelReset);
+    QSignalSpy header(book, &FuturesTradeBookStackWidgetState::headerChanged);
+    QSignalSpy general(book, &FuturesTradeBookStackWidgetState::changed);
     advance(1000);
     EXPECT_EQ(book->headerText(), QStringLiteral("0.0100%/03:00:04"));
+    EXPECT_GE(header.count(), 1);
+    EXPECT_EQ(general.count(), 0) << "the settings' texts are not read again each second";
+    sandbox().tick();
+    advance(10);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(page().item(QStringLiteral("futuresAsk_0")), firstAsk.data()) << "the row's delegate stays";
     int settled = 0;
     QObject::connect(book, &FuturesTradeBookStackWidgetState::fundingSettled, [&] { ++settled; });
     advance(3 * 3600000 + 5000);

@@ -230,14 +230,15 @@ Rectangle {
                 id: depthPage
                 width: parent.width
                 visible: ps.bookTabIndex === 0
-                depthItems: ps.depthRows
+                // Hidden, the tab holds no rows, so its updates draw nothing.
+                depthItems: visible ? ps.depthRowModel : null
                 quoteCoin: ps.quoteCoin
             }
             TradeRecordPage {
                 id: tradesPage
                 width: parent.width
                 visible: ps.bookTabIndex === 1
-                records: ps.tradeRows
+                records: visible ? ps.tradeRowModel : null
                 quoteCoin: ps.quoteCoin
             }
         }

@@ -115,6 +115,8 @@ KLineMainPageState::KLineMainPageState(QObject* parent) : QObject(parent)
     _market = Subscription(connect(&MarketNotifier::instance(), &MarketNotifier::changed, this, [this] {
         getFavorites();
     }));
+    connect(this, &KLineMainPageState::depthRowsChanged, this, [this] { _depthRowModel.setItems(depthRows()); });
+    connect(this, &KLineMainPageState::tradeRowsChanged, this, [this] { _tradeRowModel.setItems(tradeRows()); });
     connect(&_rowsCalculator, &DepthRowsCalculator::rowsReady, this, [this](const QList<KlinePageFeeds::DepthRow>& rows) {
         _depthRows = rows;
         Q_EMIT depthRowsChanged();

@@ -7,6 +7,7 @@
 #include "candle_engine/entity/k_line_entity.h"
 #include "candle_engine/entity/order_entity.h"
 #include "candle_engine/utils/data_util.h"
+#include "common/widgets/item_list_model.h"
 #include "features/trade/common/apis/depth_producer.h"
 #include "features/trade/common/apis/follow_delegates.h"
 #include "features/trade/common/apis/user_repositories.h"
@@ -102,6 +103,9 @@ class KLineMainPageState : public QObject,
     Q_PROPERTY(int candleCount READ candleCount NOTIFY candlesChanged)
     Q_PROPERTY(QVariantList depthRows READ depthRows NOTIFY depthRowsChanged)
     Q_PROPERTY(QVariantList tradeRows READ tradeRows NOTIFY tradeRowsChanged)
+    // The same rows as models that change only the rows that moved, for the book and trade tabs.
+    Q_PROPERTY(ItemListModel* depthRowModel READ depthRowModel CONSTANT)
+    Q_PROPERTY(ItemListModel* tradeRowModel READ tradeRowModel CONSTANT)
     Q_PROPERTY(QVariantList positionMarks READ positionMarks NOTIFY overlaysChanged)
     Q_PROPERTY(int openOrderCount READ openOrderCount NOTIFY overlaysChanged)
     Q_PROPERTY(bool showFuturesShortcut READ showFuturesShortcut NOTIFY symbolChanged)
@@ -174,6 +178,8 @@ public:
     const KLineListPtr& candles() const { return _klineDatas; }
     QVariantList depthRows() const;
     QVariantList tradeRows() const;
+    ItemListModel* depthRowModel() { return &_depthRowModel; }
+    ItemListModel* tradeRowModel() { return &_tradeRowModel; }
     QVariantList positionMarks() const;
     int openOrderCount() const { return _openOrders ? int(_openOrders->size()) : 0; }
     const std::optional<std::vector<PositionEntity>>& positionEntities() const { return _positionEntities; }
@@ -295,6 +301,7 @@ private:
     std::vector<DepthEntity> _depthBids, _depthAsks;
     std::optional<double> _bidPrice, _askPrice;
     QList<KlinePageFeeds::DepthRow> _depthRows;
+    ItemListModel _depthRowModel, _tradeRowModel;
     struct TradeRow
     {
         TradeModel trade;

@@ -5,7 +5,8 @@ import App
 Column {
     id: root
     objectName: "klineDepthPage"
-    property var depthItems: []
+    // A row model: new levels or trades change the rows' texts in place, the delegates stay.
+    property ItemListModel depthItems: null
     property string quoteCoin: ""
 
     Item {
@@ -39,7 +40,7 @@ Column {
         model: root.depthItems
         delegate: Item {
             id: row
-            required property var modelData
+            required property var item
             required property int index
             objectName: "klineDepthRow_" + index
             width: root.width
@@ -47,7 +48,7 @@ Column {
             readonly property real half: (width - 32) / 2
             Rectangle {
                 anchors.right: parent.horizontalCenter
-                width: row.modelData.buy ? row.half * Math.min(1, row.modelData.buy.ratio) : 0
+                width: row.item.buy ? row.half * Math.min(1, row.item.buy.ratio) : 0
                 height: parent.height - 2
                 anchors.verticalCenter: parent.verticalCenter
                 color: AppTheme.colors.positive
@@ -55,7 +56,7 @@ Column {
             }
             Rectangle {
                 anchors.left: parent.horizontalCenter
-                width: row.modelData.sell ? row.half * Math.min(1, row.modelData.sell.ratio) : 0
+                width: row.item.sell ? row.half * Math.min(1, row.item.sell.ratio) : 0
                 height: parent.height - 2
                 anchors.verticalCenter: parent.verticalCenter
                 color: AppTheme.colors.negative
@@ -65,7 +66,7 @@ Column {
                 anchors.left: parent.left; anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.modelData.buy ? row.modelData.buy.amount : ""
+                text: row.item.buy ? row.item.buy.amount : ""
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textPrimary
             }
@@ -74,7 +75,7 @@ Column {
                 anchors.right: parent.horizontalCenter; anchors.rightMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.modelData.buy ? row.modelData.buy.price : ""
+                text: row.item.buy ? row.item.buy.price : ""
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.positive
             }
@@ -83,7 +84,7 @@ Column {
                 anchors.left: parent.horizontalCenter; anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.modelData.sell ? row.modelData.sell.price : ""
+                text: row.item.sell ? row.item.sell.price : ""
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.negative
             }
@@ -91,7 +92,7 @@ Column {
                 anchors.right: parent.right; anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.modelData.sell ? row.modelData.sell.amount : ""
+                text: row.item.sell ? row.item.sell.amount : ""
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textPrimary
             }

@@ -5,7 +5,8 @@ import App
 Column {
     id: root
     objectName: "klineTradeRecordPage"
-    property var records: []
+    // A row model: new levels or trades change the rows' texts in place, the delegates stay.
+    property ItemListModel records: null
     property string quoteCoin: ""
 
     Item {
@@ -38,7 +39,7 @@ Column {
         model: root.records
         delegate: Item {
             id: row
-            required property var modelData
+            required property var item
             required property int index
             objectName: "klineTradeRow_" + index
             width: root.width
@@ -47,7 +48,7 @@ Column {
                 anchors.left: parent.left; anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.modelData.time
+                text: row.item.time
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textSecondary
             }
@@ -56,15 +57,15 @@ Column {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.modelData.price
+                text: row.item.price
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
-                color: row.modelData.isSell ? AppTheme.colors.negative : AppTheme.colors.positive
+                color: row.item.isSell ? AppTheme.colors.negative : AppTheme.colors.positive
             }
             Text {
                 anchors.right: parent.right; anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.modelData.amount
+                text: row.item.amount
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textPrimary
             }
