@@ -15,6 +15,10 @@ void registerSandboxFuturesTrading(SandboxServer& server);
 /// A position as the private socket and the position list show it: with its whole-position TP/SL
 /// and the part resting reduce orders hold.
 nlohmann::ordered_json sandboxFuturesPositionJson(const SandboxFuturesEngine::Position& p);
+/// The TP/SL an opening order carried, booked on its filled position as the whole-position TP/SL
+/// (replacing one it had): listed, pushed and fired like one set on the position.
+void bookSandboxFuturesEntryStopPL(SandboxServer& server, const QString& symbol, bool longSide, const Decimal& takeProfit,
+                                   const Decimal& stopLoss, const QString& priceType);
 /// Fills, TP/SL firing and liquidation at the engine's current prices, without moving them.
 void stepSandboxFuturesTrading(SandboxServer& server);
 /// How often funding is collected (8 hours unless a test or a run asks for less).

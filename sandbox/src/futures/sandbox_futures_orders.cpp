@@ -34,13 +34,6 @@ struct Book
 {
     std::vector<SandboxFuturesOrder> open;
     std::map<QString, std::optional<Decimal>> priceOverride;
-    /// TP/SL carried by a position: (symbol, long) -> its triggers and their price kind.
-    struct Stops
-    {
-        Decimal tp, sl;
-        QString priceType;
-    };
-    std::map<std::pair<QString, bool>, Stops> positionStops;
     qint64 nextId = 8100000001;
 };
 
@@ -216,8 +209,7 @@ void fill(SandboxServer& srv, const SandboxFuturesOrder& o, const Decimal& price
     Decimal profit;
     if (o.opens()) {
         e.open(a, c->symbol, sideOf(o.longSide), Decimal(o.qty), price, e.isolatedMode(c->symbol), std::nullopt, srv.nowMs());
-        if (!o.profitTrigger.isZero() || !o.stopTrigger.isZero())
-            book().positionStops[{c->symbol, o.longSide}] = {o.profitTrigger, o.stopTrigger, o.triggerPriceType};
+        bookSandboxFuturesEntryStopPL(srv, c->symbol, o.longSide, o.profitTrigger, o.stopTrigger, o.triggerPriceType);
     } else {
         const auto closed = e.close(a, c->symbol, sideOf(o.longSide), Decimal(o.qty), price);
         if (!closed) {
@@ -600,7 +592,6 @@ void cancelSandboxFuturesReduceOrders(SandboxServer& srv, const QString& symbol,
         cancelled(srv, o);
     if (!gone.empty())
         pushBookChange(srv, gone.front());
-    book().positionStops.erase({symbol, longSide});
 }
 
 void matchSandboxFuturesOrders(SandboxServer& srv)
@@ -636,32 +627,6 @@ void matchSandboxFuturesOrders(SandboxServer& srv)
     refreshOrderMargin();
     for (const auto& [o, price] : filled)
         fill(srv, o, price, o.kind != QLatin1String("LIMIT"));
-    // A position's TP/SL closes it at market once the last price reaches either trigger.
-    const auto stops = book().positionStops;
-    for (const auto& [key, prices] : stops) {
-        const auto* c = e.contract(key.first);
-        const auto* p = c ? held(key.first, key.second) : nullptr;
-        if (!p)
-            continue;
-        const Decimal last = lastPrice(srv, *c);
-        const Decimal now = priceOfKind(srv, *c, prices.priceType);
-        const Decimal& tp = prices.tp;
-        const Decimal& sl = prices.sl;
-        const bool hitTp = !tp.isZero() && (key.second ? now >= tp : now <= tp);
-        const bool hitSl = !sl.isZero() && (key.second ? now <= sl : now >= sl);
-        if (!hitTp && !hitSl)
-            continue;
-        SandboxFuturesOrder close;
-        close.id = book().nextId++;
-        close.symbol = key.first;
-        close.longSide = key.second;
-        close.buy = !key.second;
-        close.market = true;
-        close.kind = QStringLiteral("MARKET");
-        close.qty = p->size.toString().toLongLong();
-        close.createdTime = srv.nowMs();
-        fill(srv, close, last, true);
-    }
 }
 
 void registerSandboxFuturesOrders(SandboxServer& server)

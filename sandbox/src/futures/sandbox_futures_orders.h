@@ -43,5 +43,5 @@ void matchSandboxFuturesOrders(SandboxServer& server);
 Decimal sandboxFuturesLastPrice(SandboxServer& server, const QString& symbol);
 /// The contracts resting reduce orders of an ordinary position would close.
 qint64 sandboxFuturesRestingCloseQty(const QString& symbol, bool longSide);
-/// Cancels the reduce orders and TP/SL of a position that is gone (liquidated).
+/// Cancels the reduce orders of a position that is gone (liquidated); its TP/SL goes at the next step.
 void cancelSandboxFuturesReduceOrders(SandboxServer& server, const QString& symbol, bool longSide);

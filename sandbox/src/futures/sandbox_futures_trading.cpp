@@ -222,6 +222,26 @@ void liquidate(SandboxServer& srv)
     }
 }
 
+// Books a TP/SL and pushes it with its position.
+void placeStop(SandboxServer& srv, const QString& api, const StopPL& s)
+{
+    auto& stops = books()[api].stops;
+    if (s.closeType == QLatin1String("ALL")) {
+        // One whole-position TP/SL per position: a new one replaces it.
+        for (size_t i = 0; i < stops.size(); ++i) {
+            if (stops[i].closeType == QLatin1String("ALL") && stops[i].symbol == s.symbol
+                && stops[i].positionSide == s.positionSide && stops[i].account == s.account) {
+                pushUser(srv, "profit", stopJson(stops[i], "CANCELED"));
+                stops.erase(stops.begin() + long(i));
+                break;
+            }
+        }
+    }
+    stops.push_back(s);
+    pushUser(srv, "profit", stopJson(s, "NOT_TRIGGERED"));
+    pushPosition(srv, api, s.symbol, sideOf(s.positionSide), s.account);
+}
+
 json paged(json items)
 {
     return json{{"page", 1}, {"ps", 20}, {"total", items.size()}, {"items", std::move(items)}};
@@ -302,21 +322,7 @@ void install(SandboxServer& srv, const Api& a)
             return SandboxReply::fail(400, QStringLiteral("no position"));
         if (!s.tp.isPositive() && !s.sl.isPositive())
             return SandboxReply::fail(400, QStringLiteral("no trigger price"));
-        auto& stops = books()[api].stops;
-        if (s.closeType == QLatin1String("ALL")) {
-            // One whole-position TP/SL per position: a new one replaces it.
-            for (size_t i = 0; i < stops.size(); ++i) {
-                if (stops[i].closeType == QLatin1String("ALL") && stops[i].symbol == s.symbol
-                    && stops[i].positionSide == s.positionSide) {
-                    pushUser(srv, "profit", stopJson(stops[i], "CANCELED"));
-                    stops.erase(stops.begin() + long(i));
-                    break;
-                }
-            }
-        }
-        stops.push_back(s);
-        pushUser(srv, "profit", stopJson(s, "NOT_TRIGGERED"));
-        pushPosition(srv, api, s.symbol, sideOf(s.positionSide), s.account);
+        placeStop(srv, api, s);
         return SandboxReply::okJson(json(true));
     });
 
@@ -405,6 +411,24 @@ void install(SandboxServer& srv, const Api& a)
     });
 }
 } // namespace
+
+void bookSandboxFuturesEntryStopPL(SandboxServer& server, const QString& symbol, bool longSide, const Decimal& takeProfit,
+                                   const Decimal& stopLoss, const QString& priceType)
+{
+    const Engine::Contract* c = sandboxFuturesEngine().contract(symbol);
+    const Engine::Side side = longSide ? Engine::Side::Long : Engine::Side::Short;
+    if (!c || (!takeProfit.isPositive() && !stopLoss.isPositive())
+        || !sandboxFuturesEngine().position(Engine::Account::Ordinary, symbol, side))
+        return;
+    for (const Api& a : {Api{QStringLiteral("v1/future-u"), true, false}, Api{QStringLiteral("dapi"), false, false},
+                         Api{QStringLiteral("fapp-mock/fapi"), true, true}, Api{QStringLiteral("fapp-mock/dapi"), false, true}}) {
+        if (!ofApi(*c, a))
+            continue;
+        const QString positionSide = longSide ? QStringLiteral("LONG") : QStringLiteral("SHORT");
+        placeStop(server, a.api, StopPL{nextId()++, symbol, positionSide, QStringLiteral("ALL"), QString(), priceType,
+                                        takeProfit, stopLoss, Engine::Account::Ordinary, server.nowMs()});
+    }
+}
 
 json sandboxFuturesPositionJson(const Engine::Position& p)
 {

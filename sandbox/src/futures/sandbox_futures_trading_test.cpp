@@ -63,6 +63,32 @@ protected:
     std::unique_ptr<SandboxServer> server;
 };
 
+// The TP/SL an opening order carries is the filled position's: on its record, in the TP/SL list, and
+// fired like one set on the position.
+TEST_F(SandboxFuturesTradingTest, TheTpSlOfAnOpeningOrderIsThePositionsOwn)
+{
+    ASSERT_TRUE(ok(call("POST", "/order/create", {{"symbol", q("btc_usdt")}, {"orderSide", q("BUY")}, {"positionSide", q("LONG")},
+                                                   {"orderType", q("MARKET")}, {"origQty", q("100")},
+                                                   {"triggerPriceType", q("MARK_PRICE")}, {"triggerProfitPrice", q("70000")},
+                                                   {"triggerStopPrice", q("55000")}})));
+    const auto held = positionRecord();
+    ASSERT_FALSE(held.empty());
+    EXPECT_FALSE(held.value("profitId", std::string()).empty());
+    EXPECT_EQ(held.value("triggerProfitPrice", std::string()), "70000");
+    EXPECT_EQ(held.value("triggerStopPrice", std::string()), "55000");
+    const auto listed = call("GET", "/entrust/profit-list", {});
+    ASSERT_EQ(listed["data"]["items"].size(), 1u);
+    EXPECT_EQ(listed["data"]["items"][0]["closeType"], "ALL");
+
+    price("56000");
+    step();
+    EXPECT_TRUE(e().position(A::Ordinary, q("btc_usdt"), S::Long)) << "short of the stop-loss it stands";
+    price("54900");
+    step();
+    EXPECT_FALSE(e().position(A::Ordinary, q("btc_usdt"), S::Long));
+    EXPECT_TRUE(call("GET", "/entrust/profit-list", {})["data"]["items"].empty());
+}
+
 TEST_F(SandboxFuturesTradingTest, APositionTpSlFiresAtItsOwnPriceKindAndClosesAtTheLast)
 {
     struct Case
