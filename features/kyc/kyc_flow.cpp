@@ -2,18 +2,13 @@
 
 #include "app/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QFileInfo>
 
 namespace kyc_flow {
-
-QString lt(const QString& key)
-{
-    return LtRuntime::textByKey(key);
-}
 
 void showError(const QString& text)
 {

@@ -7,7 +7,7 @@
 #include "common/widgets/show_ok_dialog.h"
 #include "common/utils/validate_util.h"
 #include "features/account/login/authorize_controller.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QRegularExpression>
@@ -92,11 +92,6 @@ bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount)
     if (named.isEmpty() || named.contains(QLatin1Char('*')))
         return true;
     return named.compare(typedAccount.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-QString lt(const QString& key)
-{
-    return LtRuntime::textByKey(key);
 }
 
 void navigateAfterLogin()

@@ -1,5 +1,7 @@
 #pragma once
 // Small rules shared by the sign-in, sign-up and reset screens.
+#include "l10n/lt_text.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
@@ -42,9 +44,6 @@ std::optional<QString> encryptPassword(const QString& password, const QString& p
 /// Whether a two-factor check answered for the account typed: a check that names another account
 /// (masked names cannot be compared and pass) belongs to someone else.
 bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount);
-
-/// The key's text in the current language.
-QString lt(const QString& key);
 
 /// After a completed sign-in: the pending destination (taken and cleared) or back to "/".
 void navigateAfterLogin();

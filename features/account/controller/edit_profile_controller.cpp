@@ -35,7 +35,6 @@ Q_LOGGING_CATEGORY(lcProfile, "ravu.account.profile")
 
 const bool kRegistered = PageControllerRegistry::add<EditProfileController>([] { return new EditProfileController(); });
 
-using account_flow::lt;
 
 const UserInfo& loginUser()
 {

@@ -23,7 +23,6 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 
-using account_flow::lt;
 
 namespace {
 

@@ -18,7 +18,6 @@
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
-using account_flow::lt;
 
 namespace {
 

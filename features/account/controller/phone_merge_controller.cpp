@@ -21,7 +21,6 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
-using account_flow::lt;
 
 namespace {
 const bool kRegistered = PageControllerRegistry::add<PhoneMergeController>([] { return new PhoneMergeController(); })

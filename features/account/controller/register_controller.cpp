@@ -28,7 +28,6 @@
 
 #include <algorithm>
 
-using account_flow::lt;
 
 namespace {
 
@@ -915,7 +914,7 @@ void RegisterCountryController::next()
     account_flow::start(open(QStringLiteral("/register/form"),
                              QVariantMap{{QStringLiteral("registerCountryResp"),
                                           _registerCountryResp ? QVariant::fromValue(*_registerCountryResp) : QVariant()},
-                                         {QStringLiteral("selectedCountry"), QVariant::fromValue(*_selected)}}));
+                                         {QStringLiteral("selectedCountry"), QVariant::fromValue(*_selected)}});
 }
 
 void RegisterCountryController::toLogin()

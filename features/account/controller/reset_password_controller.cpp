@@ -14,7 +14,6 @@
 
 #include <QRegularExpression>
 
-using account_flow::lt;
 
 namespace {
 

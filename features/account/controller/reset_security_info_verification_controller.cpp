@@ -14,8 +14,6 @@
 
 #include <QRegularExpression>
 
-using account_flow::lt;
-
 namespace {
 
 const bool kRegistered = PageControllerRegistry::add<ResetSecurityInfoVerificationController>(

@@ -11,7 +11,6 @@
 #include "features/account/security/user_fa_repository.h"
 #include "platform/get/get.h"
 
-using account_flow::lt;
 
 namespace {
 

@@ -16,7 +16,6 @@
 
 #include <QTimer>
 
-using account_flow::lt;
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
-using account_flow::lt;
 
 namespace {
 

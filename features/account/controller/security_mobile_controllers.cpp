@@ -13,7 +13,6 @@
 
 #include <QTimer>
 
-using account_flow::lt;
 
 namespace {
 

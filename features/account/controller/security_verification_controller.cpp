@@ -15,7 +15,6 @@
 
 #include <QJsonDocument>
 
-using account_flow::lt;
 
 namespace {
 

@@ -25,8 +25,6 @@ namespace {
 
 const bool kRegistered = PageControllerRegistry::add<UserHomeController>([] { return new UserHomeController(); });
 
-using account_flow::go;
-using account_flow::lt;
 
 struct Entry
 {

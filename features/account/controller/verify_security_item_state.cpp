@@ -12,8 +12,6 @@
 #include "features/account/security/user_fa_repository.h"
 #include "platform/get/get.h"
 
-using account_flow::lt;
-
 namespace {
 
 bool signedIn()

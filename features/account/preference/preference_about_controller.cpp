@@ -23,7 +23,6 @@ namespace {
 const bool kRegistered = PageControllerRegistry::add<PreferenceAboutController>(
     [] { return new PreferenceAboutController(); });
 
-using account_flow::lt;
 
 } // namespace
 

@@ -21,7 +21,6 @@ namespace {
 const bool kRegistered = PageControllerRegistry::add<PreferenceSettingController>(
     [] { return new PreferenceSettingController(); });
 
-using account_flow::lt;
 
 } // namespace
 

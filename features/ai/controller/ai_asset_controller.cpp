@@ -18,6 +18,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/preferences/preferences.h"
 #include "common/service/user_service.h"
@@ -61,11 +62,6 @@ namespace {
 
 const bool assetRegistered = PageControllerRegistry::add<AIAssetController>([] { return new AIAssetController(); });
 Q_LOGGING_CATEGORY(lcAiAsset, "ravu.ai.asset")
-
-QString tr_(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 CurrencyService* currencyService()
 {
@@ -167,7 +163,7 @@ void AIAssetController::onInit()
     if (_userId != 0)
         runTask(getTeamAccountInfo());
     const auto option = [](const char* key, const QString& value, bool selected = false) {
-        return DialogReleaseBean{key ? tr_(key) : QString(), value, selected};
+        return DialogReleaseBean{key ? lt(key) : QString(), value, selected};
     };
     _referralTypeOptions = {option("my_team_text_26", {}, true), option("my_team_text_23", QStringLiteral("DIRECT")),
                             option("my_team_text_24", QStringLiteral("INDIRECT")),
@@ -421,9 +417,9 @@ QCoro::Task<> AIAssetController::getAiAccountInfo(bool forceHideLoading)
         _isAiAccountOpened = false;
         Q_EMIT accountChanged();
         AlertOptions o;
-        o.title = tr_("ai_reminder");
-        o.content = tr_("ai_account_not_opened");
-        o.negativeText = tr_("ai_not_now");
+        o.title = lt("ai_reminder");
+        o.content = lt("ai_account_not_opened");
+        o.negativeText = lt("ai_not_now");
         o.positiveOnPressed = [self] {
             const QPointer<AIAssetController> me = self;
             Router::instance().closeDialog();
@@ -464,7 +460,7 @@ QCoro::Task<> AIAssetController::openAiAccount()
     const bool opened = co_await AiRepository::openAiAccount();
     if (!self || _stale(epoch) || !opened)
         co_return;
-    CommonSnackBar::showSuccess(tr_("ai_open_success"));
+    CommonSnackBar::showSuccess(lt("ai_open_success"));
     _startAccountLoads(false, false);
 }
 
@@ -719,7 +715,7 @@ QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountTex
             co_return false;
     }
     if (!pledgedBefore) {
-        CommonSnackBar::showError(tr_("request_failed"));
+        CommonSnackBar::showError(lt("request_failed"));
         co_return false;
     }
     if (!*pledgedBefore) {
@@ -728,8 +724,8 @@ QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountTex
             co_return false;
     }
     AlertOptions o;
-    o.content = tr_("ai_stake_text_163") + QStringLiteral("\n\n") + tr_("ai_stake_text_164");
-    o.negativeText = tr_("cancel");
+    o.content = lt("ai_stake_text_163") + QStringLiteral("\n\n") + lt("ai_stake_text_164");
+    o.negativeText = lt("cancel");
     o.actionsVertical = true;
     o.textAlign = Qt::AlignHCenter;
     o.iconType = AlertV2IconType::info;
@@ -1059,7 +1055,7 @@ QVariantList AIAssetController::holdingGroups(bool poolPage) const
     for (const AIOrderTypeSummary& g : _orderSummary->data.value_or(QList<AIOrderTypeSummary>())) {
         const qint64 type = g.productType.value_or(-1);
         const bool fixed = type == 1;
-        const QString title = type == 0 ? tr_("ai_text_new_tavo_rin") : fixed ? tr_("ai_text_fixed_ai_product") : QStringLiteral("Unknown Product");
+        const QString title = type == 0 ? lt("ai_text_new_tavo_rin") : fixed ? lt("ai_text_fixed_ai_product") : QStringLiteral("Unknown Product");
         const QString groupCurrency = type == 0 ? QStringLiteral("USDT") : QStringLiteral("USDQ");
         QVariantList orders;
         const QList<AIOrderSummaryModel> list = g.orderInfoList.value_or(QList<AIOrderSummaryModel>());
@@ -1175,7 +1171,7 @@ QVariantList AIAssetController::assetSections() const
                                 {QStringLiteral("exchange"), exchange && coin.compare(QLatin1String("usdq"), Qt::CaseInsensitive) == 0}};
         }
         out << QVariantMap{{QStringLiteral("shown"), true},
-                           {QStringLiteral("title"), tr_(key)},
+                           {QStringLiteral("title"), lt(key)},
                            {QStringLiteral("total"), _hideAssetAmount ? mask : ai2(d.totalUsdtAmount) + QStringLiteral(" (USDT)")},
                            {QStringLiteral("rows"), rows}};
     }
@@ -1299,9 +1295,9 @@ void AIAssetController::askCloseUpgradeCard()
 {
     QPointer<AIAssetController> self(this);
     AlertOptions o;
-    o.title = tr_("hint");
-    o.content = tr_("ai_bot_upgrade_prompt");
-    o.negativeText = tr_("cancel");
+    o.title = lt("hint");
+    o.content = lt("ai_bot_upgrade_prompt");
+    o.negativeText = lt("cancel");
     o.positiveOnPressed = [self] {
         const QPointer<AIAssetController> me = self;
         Router::instance().closeDialog();

@@ -14,18 +14,13 @@
 #include "features/common/pages/select_date_sheets.h"
 #include "features/my_team/utils/my_utils.h"
 #include "features/my_team/widget/member_select_widget.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QDateTime>
 #include <QPointer>
 
 namespace {
-
-QString text(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 double realOrZero(const AiAny& v)
 {
@@ -80,7 +75,7 @@ double AIAssetController::calculateProgress(double current, double target)
 
 QString AIAssetController::teamOrderStatusText(qint64 status)
 {
-    return status == 1 ? text("my_team_investing") : text("my_team_text_17");
+    return status == 1 ? lt("my_team_investing") : lt("my_team_text_17");
 }
 
 QString AIAssetController::formatTimestamp(const QString& value)
@@ -314,7 +309,7 @@ void AIAssetController::copyTeamOrderUid(int index)
     if (index < 0 || index + 1 >= _teamOrders.size())
         return;
     CommonUtil::setClipboardData(QString::number(_teamOrders.at(index).userId.value_or(0)));
-    CommonSnackBar::showSuccess(text("my_team_text_76"));
+    CommonSnackBar::showSuccess(lt("my_team_text_76"));
 }
 
 void AIAssetController::openTeamLevelCard()

@@ -12,7 +12,7 @@
 #include "features/common/pages/select_date_sheets.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QJsonDocument>
@@ -28,11 +28,6 @@ const bool listRegistered =
     PageControllerRegistry::add<AICapitalFlowListPageController>([] { return new AICapitalFlowListPageController(); });
 const bool detailRegistered =
     PageControllerRegistry::add<AICapitalfolowDetailPageController>([] { return new AICapitalfolowDetailPageController(); });
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QString timeOfSeconds(const AiAny& seconds, bool utc)
 {
@@ -169,9 +164,9 @@ QString transferAccountLabel(const std::optional<QString>& bizType)
 {
     switch (fund_records::bizTypeFromString(bizType.value_or(QString()))) {
     case fund_records::BizType::spot:
-        return t("asset_spot_account");
+        return lt("asset_spot_account");
     case fund_records::BizType::future:
-        return t("asset_future_account");
+        return lt("asset_future_account");
     case fund_records::BizType::ai:
         return QStringLiteral("AI");
     default:
@@ -182,8 +177,8 @@ QString transferAccountLabel(const std::optional<QString>& bizType)
 QVariantList detailRows(const AiBillsItems& bill)
 {
     const QString type = bill.getTypeStr();
-    const QString pool = t("ai_account_profit_pool");
-    const QString balance = t("ai_account_balance");
+    const QString pool = lt("ai_account_profit_pool");
+    const QString balance = lt("ai_account_balance");
     const QString time = timeOfSeconds(bill.createTime, true);
     switch (typeOf(bill)) {
     case 6:
@@ -259,13 +254,13 @@ QVariantList AICapitalFlowListPageController::kindRows() const
 {
     QVariantList out;
     for (int i = 0; i < billKinds().size(); ++i)
-        out << QVariantMap{{QStringLiteral("name"), t(billKinds().at(i).labelKey)}, {QStringLiteral("selected"), i == _kind}};
+        out << QVariantMap{{QStringLiteral("name"), lt(billKinds().at(i).labelKey)}, {QStringLiteral("selected"), i == _kind}};
     return out;
 }
 
 QString AICapitalFlowListPageController::kindLabel() const
 {
-    return t(billKinds().value(_kind).labelKey);
+    return lt(billKinds().value(_kind).labelKey);
 }
 
 void AICapitalFlowListPageController::reload()
@@ -316,7 +311,7 @@ void AICapitalFlowListPageController::openKindSheet()
         if (router.isBottomSheetOpen())
             router.closeBottomSheet();
         const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
-                             {{QStringLiteral("title"), t("asset_select_type")}, {QStringLiteral("entries"), self->kindRows()}}};
+                             {{QStringLiteral("title"), lt("asset_select_type")}, {QStringLiteral("entries"), self->kindRows()}}};
         const QVariant choice = co_await router.bottomSheet(page);
         if (self && choice.isValid())
             self->chooseKind(choice.toInt());
@@ -395,7 +390,7 @@ QString AICapitalfolowDetailPageController::amountText() const
 void AICapitalfolowDetailPageController::copy(const QString& text)
 {
     CommonUtil::setClipboardData(text);
-    CommonSnackBar::showSuccess(t("tips_copied_successful"));
+    CommonSnackBar::showSuccess(lt("tips_copied_successful"));
 }
 
 void AICapitalfolowDetailPageController::openHelp()

@@ -10,7 +10,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "features/trade/common/widgets/alert.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -23,11 +23,6 @@ const bool listRegistered =
     PageControllerRegistry::add<AIConvertmentListPageController>([] { return new AIConvertmentListPageController(); });
 const bool detailRegistered =
     PageControllerRegistry::add<AIExchangeDetailPageController>([] { return new AIExchangeDetailPageController(); });
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QString timeOfMs(const AiAny& ms)
 {
@@ -55,14 +50,14 @@ QVariantMap lineTexts(const AiConvertItemsDetails& line)
     const bool minting = isMinting(from, to);
     QVariantMap out{
         {QStringLiteral("minting"), minting},
-        {QStringLiteral("title"), minting ? from + QLatin1Char('"') + t("my_team_text_60") + QLatin1Char('"') + to
-                                          : from + t("ai_exchange") + to},
-        {QStringLiteral("type"), minting ? t("my_team_text_60") : t("ai_text_exchange")},
+        {QStringLiteral("title"), minting ? from + QLatin1Char('"') + lt("my_team_text_60") + QLatin1Char('"') + to
+                                          : from + lt("ai_exchange") + to},
+        {QStringLiteral("type"), minting ? lt("my_team_text_60") : lt("ai_text_exchange")},
         {QStringLiteral("consume"), formatDownOrZeroStrAi(line.fromNum.text(), 2) + QLatin1Char(' ') + from},
         {QStringLiteral("gain"), formatDownOrZeroStrAi(line.num.text(), 2) + QLatin1Char(' ') + to},
         {QStringLiteral("rate"), QStringLiteral("1 ") + from + QStringLiteral(" ≈ ") + formatDownOrZeroStrAi(line.rate.text(), 2)
                                      + QLatin1Char(' ') + to},
-        {QStringLiteral("rateExplanation"), minting ? QStringLiteral("USDT:USDQ = 1:1") : t("exchange_rate_lv_desc")},
+        {QStringLiteral("rateExplanation"), minting ? QStringLiteral("USDT:USDQ = 1:1") : lt("exchange_rate_lv_desc")},
     };
     if (minting)
         out.insert(QStringLiteral("time"), timeOfMs(line.createTime));
@@ -213,7 +208,7 @@ void AIExchangeDetailPageController::explainRate(int line)
     if (line < 0 || line >= all.size())
         return;
     AlertOptions o;
-    o.title = t("exchange_rate_lv");
+    o.title = lt("exchange_rate_lv");
     o.content = all.at(line).toMap().value(QStringLiteral("rateExplanation")).toString();
     AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(t("i_know"), o); }(o));
 }

@@ -6,7 +6,7 @@
 #include "common/service/currency_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -16,11 +16,6 @@ using namespace StringDecimalExtension;
 namespace {
 
 const bool registered = PageControllerRegistry::add<AIExchangePageController>([] { return new AIExchangePageController(); });
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 const Decimal kMinimum = Decimal::fromString("0.0001");
 
@@ -124,7 +119,7 @@ void AIExchangePageController::amountChange(const QString& text)
         }
     }
     const Decimal balance = Decimal::parse(QString(_balanceText).remove(QLatin1Char(','))).value_or(Decimal(0));
-    _errorText = amount && *amount > balance ? t("exchange_amount_exceeds_balance") : QString();
+    _errorText = amount && *amount > balance ? lt("exchange_amount_exceeds_balance") : QString();
     _canSubmit = amount && *amount <= balance && *amount > kMinimum;
     Q_EMIT changed();
 }
@@ -176,7 +171,7 @@ QCoro::Task<bool> AIExchangePageController::convert()
         Q_EMIT changed();
         co_return false;
     }
-    CommonSnackBar::showSuccess(t("ai_exchange_success"));
+    CommonSnackBar::showSuccess(lt("ai_exchange_success"));
     amountChange(QString());
     co_await getAiAssets();
     co_return true;

@@ -14,7 +14,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "features/trade/common/widgets/alert.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -263,9 +263,9 @@ QCoro::Task<> AiHomePageController::getAiAccountInfo(bool silent)
     if (_hasAiAccount || silent)
         co_return;
     AlertOptions o;
-    o.title = t("ai_reminder");
-    o.content = t("ai_account_not_opened");
-    o.negativeText = t("ai_not_now");
+    o.title = lt("ai_reminder");
+    o.content = lt("ai_account_not_opened");
+    o.negativeText = lt("ai_not_now");
     o.positiveOnPressed = [self] {
         // Closing the alert destroys this function: what it needs is copied first.
         const QPointer<AiHomePageController> me = self;
@@ -281,7 +281,7 @@ QCoro::Task<> AiHomePageController::openAiAccount()
     QCoro::Task<bool> request = AiRepository::openAiAccount();
     const bool opened = co_await std::move(request);
     if (opened)
-        CommonSnackBar::showSuccess(t("ai_open_success"));
+        CommonSnackBar::showSuccess(lt("ai_open_success"));
 }
 
 void AiHomePageController::openProduct(const QString& list, int index)
@@ -466,16 +466,16 @@ QVariantMap AiHomePageController::cardOf(const ProductListItems& p)
     return {{"id", p.id.text()},
             {"name", p.productName.value_or(QStringLiteral("--"))},
             {"line", p.description.value_or(QStringLiteral("--")) + QStringLiteral(" • BTC/USDT")},
-            {"returnLabel", flexible ? t("vevoz_detail_estimated_annual_income") : t("ai_maturity_yield")},
-            {"returnHelp", flexible ? t("ai_p2_text36") : t("ai_maturity_yield_desc")},
+            {"returnLabel", flexible ? lt("vevoz_detail_estimated_annual_income") : lt("ai_maturity_yield")},
+            {"returnHelp", flexible ? lt("ai_p2_text36") : lt("ai_maturity_yield_desc")},
             {"returnFigure", percent == ai_figures::kNone ? percent : percent + u'%'},
             {"points", points},
             {"orders", p.last24HoursOrderCount ? p.last24HoursOrderCount.text() : QStringLiteral("0")},
             {"winRate", winText},
             {"strategyApy", QString::number(apy, 'f', 2) + u'%'},
-            {"tags", QVariantList{QVariantMap{{"icon", "ai_home_income"}, {"text", t("ai_text_text_49aeaa")}},
+            {"tags", QVariantList{QVariantMap{{"icon", "ai_home_income"}, {"text", lt("ai_text_text_49aeaa")}},
                                   QVariantMap{{"icon", "ai_home_anytime"},
-                                              {"text", flexible ? t("ai_text_flexible_withdrawal") : t("ai_daily_interest")}},
+                                              {"text", flexible ? lt("ai_text_flexible_withdrawal") : lt("ai_daily_interest")}},
                                   QVariantMap{{"icon", "ai_home_person"},
                                               {"text", p.hostedNumber ? p.hostedNumber.text() : ai_figures::kNone}}}},
             {"showTip", false}};

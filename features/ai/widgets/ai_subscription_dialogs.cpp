@@ -7,7 +7,7 @@
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/trade/common/widgets/alert.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/build_settings.h"
 #include "platform/router/router.h"
 
@@ -100,7 +100,7 @@ BindInvitationCodeDialogController::BindInvitationCodeDialogController(std::func
 
 QString BindInvitationCodeDialogController::linkText() const
 {
-    return _mode == QLatin1String("create") ? t("intro_skip") : t("cancel");
+    return _mode == QLatin1String("create") ? lt("intro_skip") : lt("cancel");
 }
 
 QCoro::Task<bool> BindInvitationCodeDialogController::bind(QString code)
@@ -116,10 +116,10 @@ QCoro::Task<bool> BindInvitationCodeDialogController::bind(QString code)
     _busy = false;
     Q_EMIT busyChanged();
     if (!ok) {
-        CommonSnackBar::showError(t("error_message_referral_code_format"));
+        CommonSnackBar::showError(lt("error_message_referral_code_format"));
         co_return false;
     }
-    CommonSnackBar::showSuccess(t("tips_successfully_bound"));
+    CommonSnackBar::showSuccess(lt("tips_successfully_bound"));
     const std::function<void()> bound = onBound;
     if (bound)
         bound();
@@ -204,8 +204,8 @@ QVariantList OrderGuidanceController::steps() const
     const auto step = [](const char* title, const char* picture, const char* bullets) {
         QStringList keys;
         for (int i = 1; bullets && i <= 3; ++i)
-            keys.append(t((QString::fromLatin1(bullets) + QString::number(i)).toLatin1().constData()));
-        return QVariantMap{{"title", t(title)}, {"picture", QString::fromLatin1(picture)}, {"bullets", keys}};
+            keys.append(lt((QString::fromLatin1(bullets) + QString::number(i)).toLatin1().constData()));
+        return QVariantMap{{"title", lt(title)}, {"picture", QString::fromLatin1(picture)}, {"bullets", keys}};
     };
     return {step("vevoz_title_1", "order_guidance_step1_en", "vevoz_description_"),
             // The catalogue holds no bullet texts of the second step.
@@ -247,11 +247,11 @@ QCoro::Task<bool> OrderGuidanceController::changeUserParentFather()
         co_return ok;
     _busy = false;
     if (!ok) {
-        CommonSnackBar::showError(t("error_message_referral_code_format"));
+        CommonSnackBar::showError(lt("error_message_referral_code_format"));
         co_return false;
     }
     if (!code.isEmpty())
-        CommonSnackBar::showSuccess(t("tips_successfully_bound"));
+        CommonSnackBar::showSuccess(lt("tips_successfully_bound"));
     // Closing the sheet lets its opener release this controller: nothing of it is touched after.
     const std::function<void()> bound = _onBound;
     if (bound)

@@ -8,6 +8,7 @@
 #include "features/ai/repository/ai_repository.h"
 #include "features/trade/common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/decimal/decimal.h"
 #include "platform/router/router.h"
 
@@ -20,11 +21,6 @@ namespace {
 
 // Opened without an opener's registration: the page makes its own, whose success does nothing.
 const bool registered = PageControllerRegistry::add<AiWithdrawController>([] { return new AiWithdrawController(); });
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 std::optional<Decimal> dec(const QString& text)
 {
@@ -228,16 +224,16 @@ void AiWithdrawController::withdrawNow()
         return;
     AppErrorZone::run([](QPointer<AiWithdrawController> self) -> QCoro::Task<> {
         AlertOptions o;
-        o.title = t("ai_text_withdraw_confirm");
-        o.content = t("ai_text_withdraw_confirm_desc");
-        o.negativeText = t("ai_text_withdraw");
+        o.title = lt("ai_text_withdraw_confirm");
+        o.content = lt("ai_text_withdraw_confirm_desc");
+        o.negativeText = lt("ai_text_withdraw");
         o.negativeOnPressed = [] { closeAlert(QStringLiteral("withdraw")); };
         o.positiveOnPressed = [] { closeAlert(QStringLiteral("keep")); };
         const std::optional<QString> choice = co_await showBasicDialog(t("ai_text_text_24fb86"), o);
         if (!self)
             co_return;
         if (choice == QStringLiteral("keep")) {
-            CommonSnackBar::showSuccess(t("ai_text_keep_success"));
+            CommonSnackBar::showSuccess(lt("ai_text_keep_success"));
         } else if (choice == QStringLiteral("withdraw")) {
             if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
                 a->logEvent(QStringLiteral("ai_earning_withdraw_click"));
@@ -266,7 +262,7 @@ QCoro::Task<bool> AiWithdrawController::onWithdraw()
     Q_EMIT changed();
     if (!result)
         co_return false;
-    CommonSnackBar::showSuccess(t("ai_p2_text31"));
+    CommonSnackBar::showSuccess(lt("ai_p2_text31"));
     if (_onSuccess)
         _onSuccess();
     Q_EMIT closeRequested();

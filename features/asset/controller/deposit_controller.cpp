@@ -13,6 +13,7 @@
 #include "features/asset/controller/transfer_controller.h"
 #include "features/home/controller/screenshot_controller.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"

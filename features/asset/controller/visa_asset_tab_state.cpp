@@ -15,7 +15,7 @@
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_nav.h"
 #include "features/visa/widgets/visa_account_balance_dialog.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -70,7 +70,7 @@ namespace visa_panel {
 QVariantList actionSpecs(const VisaAccountCardData& card)
 {
     const auto spec = [](const char* name, const char* key, bool enabled) {
-        return QVariantMap{{"name", name}, {"label", t(key)}, {"enabled", enabled}};
+        return QVariantMap{{"name", name}, {"label", lt(key)}, {"enabled", enabled}};
     };
     QVariantList out{spec("details", "visa_card_detail_btn", true)};
     const QString status = card.status.value_or(QString());
@@ -194,7 +194,7 @@ QString VisaAssetTabState::fiatLine() const
 
 QString VisaAssetTabState::limitTitle() const
 {
-    return t(_controller->limitType() == QLatin1String("daily") ? "visa_limit_2" : "visa_limit_3");
+    return lt(_controller->limitType() == QLatin1String("daily") ? "visa_limit_2" : "visa_limit_3");
 }
 
 QString VisaAssetTabState::limitUsedText() const
@@ -248,7 +248,7 @@ void VisaAssetTabState::recharge()
     for (const VisaAccountCardData& c : _controller->liveCards())
         usable = usable || VisaAssetController::isExactVirtual(c) || VisaAssetController::isUpperPhysical(c);
     if (!_controller->kycCheck() || !usable) {
-        CommonSnackBar::showWarn(t("visa_no_card_account"));
+        CommonSnackBar::showWarn(lt("visa_no_card_account"));
         return;
     }
     const auto selected = _controller->currentSelectedCard();
@@ -269,7 +269,7 @@ void VisaAssetTabState::transferCard(const QString& key)
     if (VisaOutboundTransferNav::isOpening())
         return;
     if (_controller->transferEligibleCards().isEmpty()) {
-        CommonSnackBar::showWarn(t("visa_no_card_account"));
+        CommonSnackBar::showWarn(lt("visa_no_card_account"));
         return;
     }
     const auto card = _card(key);
@@ -341,8 +341,8 @@ QVariantMap VisaAssetTabState::panel(const QString& key) const
     QStringList labels;
     for (const QVariant& a : actions)
         labels << a.toMap().value("label").toString();
-    const QString recharge = t("ai_text_recharge"), transfer = t("visa_outbound_transfer_title");
-    const bool compact = visa_panel::needsCompactLayout(labels, t("visa_card_available_balance_usd"), recharge, transfer);
+    const QString recharge = lt("ai_text_recharge"), transfer = lt("visa_outbound_transfer_title");
+    const bool compact = visa_panel::needsCompactLayout(labels, lt("visa_card_available_balance_usd"), recharge, transfer);
     return QVariantMap{{"available", hidden() ? QStringLiteral("******") : available},
                        {"total", total},
                        {"availableRaw", available},
@@ -380,8 +380,8 @@ void VisaAssetTabState::copyCardNumber(const QString& key)
         if (!number || number->isEmpty())
             co_return;
         Clipboard::instance().setText(*number);
-        const QString copied = t("copy_success");
-        CommonSnackBar::showSuccess(copied == QLatin1String("copy_success") ? t("tips_copied_successful") : copied);
+        const QString copied = lt("copy_success");
+        CommonSnackBar::showSuccess(copied == QLatin1String("copy_success") ? lt("tips_copied_successful") : copied);
     }(userEmail(), *card->cardId));
 }
 

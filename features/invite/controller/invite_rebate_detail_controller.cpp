@@ -13,7 +13,7 @@
 #include "features/invite/controller/invite_poster_sheets.h"
 #include "features/invite/controller/select_filter_dialogs.h"
 #include "features/invite/widgets/invite_commission_pie_chart.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
@@ -23,11 +23,6 @@
 
 namespace {
 const bool registered = PageControllerRegistry::add<InviteRebateDetailController>([] { return new InviteRebateDetailController; });
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
-}
 
 template<class T, class Call>
 QCoro::Task<std::optional<T>> guarded(const char* load, Call call)

@@ -21,7 +21,6 @@
 #include <QJsonDocument>
 #include <QPointer>
 
-using kyc_flow::lt;
 
 namespace {
 
@@ -738,7 +737,7 @@ void KycController::nextFromCountryPage(const QString& fromAdvanced)
     kyc_flow::open(QStringLiteral("/kyc/basicUploadPicExamplePage"),
                    {{QStringLiteral("fromVisa"), _fromVisa},
                     {QStringLiteral("fromOTC"), _fromOTC},
-                    {QStringLiteral("fromAdvanced"), fromAdvanced.isEmpty() ? QStringLiteral("false") : fromAdvanced}});
+                    {QStringLiteral("fromAdvanced"), fromAdvanced.isEmpty() ? QStringLiteral("false") : fromAdvanced}}, false);
 }
 
 void KycController::startUpload(const QString& fromAdvanced)

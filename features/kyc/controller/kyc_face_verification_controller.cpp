@@ -236,5 +236,5 @@ QCoro::Task<> KycFaceVerificationController::submitAndMoveOn()
                                           {{QStringLiteral("score"), score}, {QStringLiteral("result"), outcome}});
     kyc_flow::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {{QStringLiteral("kyc.backTo"), _kycBackTo},
                                                                  {QStringLiteral("fromVisa"), _fromVisa},
-                                                                 {QStringLiteral("fromOTC"), _fromOTC}});
+                                                                 {QStringLiteral("fromOTC"), _fromOTC}}, false);
 }

@@ -10,7 +10,6 @@
 
 #include <QPointer>
 
-using kyc_flow::lt;
 
 namespace {
 QCoro::Task<> reopenCentre(Router::Predicate until, RouteParameters parameters)

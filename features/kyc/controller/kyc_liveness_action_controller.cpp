@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QPointer>
 
-using kyc_flow::lt;
 
 namespace {
 

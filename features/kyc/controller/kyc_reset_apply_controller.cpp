@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QPointer>
 
-using kyc_flow::lt;
 
 namespace {
 const bool kRegistered =

@@ -13,7 +13,6 @@
 #include <QJsonDocument>
 #include <QPointer>
 
-using kyc_flow::lt;
 
 namespace {
 const bool kRegistered = PageControllerRegistry::add<KycVerifyPageController>([] { return new KycVerifyPageController(); });

@@ -10,6 +10,7 @@
 #include "features/kyc/kyc_status_service.h"
 #include "features/otc/api/otc_repository.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/build_settings.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"

@@ -4,17 +4,12 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/visa/apis/visa_repository.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <algorithm>
 
 namespace {
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 const QUrl kOptionSheet(QStringLiteral("qrc:/App/features/visa/pages/VisaOptionSheet.qml"));
 
@@ -115,12 +110,12 @@ void VisaFundFlowPageController::onInit()
     _bizTypeOptions.clear();
     int id = 0;
     for (const auto& [key, type] : types)
-        _bizTypeOptions.append({id++, t(key), QString::fromLatin1(type)});
+        _bizTypeOptions.append({id++, lt(key), QString::fromLatin1(type)});
     _selectedBizType = _bizTypeOptions.first();
-    _cardStatusOptions = {{0, t("all"), QString()},
-                          {1, t("visa_activation_new"), QStringLiteral("ACTIVE")},
-                          {2, t("visa_fund_type_frozen"), QStringLiteral("FROZEN")},
-                          {3, t("visa_card_cancelled"), QStringLiteral("CANCELLED")}};
+    _cardStatusOptions = {{0, lt("all"), QString()},
+                          {1, lt("visa_activation_new"), QStringLiteral("ACTIVE")},
+                          {2, lt("visa_fund_type_frozen"), QStringLiteral("FROZEN")},
+                          {3, lt("visa_card_cancelled"), QStringLiteral("CANCELLED")}};
     _selectedCardStatus = _cardStatusOptions.first();
     Q_EMIT filtersChanged();
     AppErrorZone::run(getCardsData());
@@ -134,12 +129,12 @@ void VisaFundFlowPageController::onClose()
 
 QString VisaFundFlowPageController::statusLabel() const
 {
-    return _selectedCardStatus.title.isEmpty() ? t("all") : _selectedCardStatus.title;
+    return _selectedCardStatus.title.isEmpty() ? lt("all") : _selectedCardStatus.title;
 }
 
 QString VisaFundFlowPageController::cardLabel() const
 {
-    return _selectedCard ? QStringLiteral("**** ") + getCardDisplayName(*_selectedCard) : t("visa_select_card");
+    return _selectedCard ? QStringLiteral("**** ") + getCardDisplayName(*_selectedCard) : lt("visa_select_card");
 }
 
 int VisaFundFlowPageController::getStatusOrder(const std::optional<QString>& status)
@@ -174,7 +169,7 @@ QString VisaFundFlowPageController::getCardDisplayName(const VisaAccountCardData
     QString name = mask.size() >= 4 ? mask.right(4) : QStringLiteral("****");
     const QString s = card.status.value_or(QString());
     if (s == QLatin1String("CANCELLED") || s == QLatin1String("CANCELLING"))
-        name += QLatin1Char('(') + t("visa_card_cancelled") + QLatin1Char(')');
+        name += QLatin1Char('(') + lt("visa_card_cancelled") + QLatin1Char(')');
     return name;
 }
 

@@ -14,6 +14,7 @@
 #include "features/visa/controller/visa_asset_controller.h"
 #include "features/visa/controller/visa_card_rules.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -22,11 +23,6 @@
 namespace {
 
 const bool kRegistered = PageControllerRegistry::add<VisaApplyVirtualCardController>();
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 const QVariantMap kOpenedData{{QStringLiteral("dataProvider"), QStringLiteral("1111")},
                               {QStringLiteral("message"), QStringLiteral("22222")}};

@@ -16,18 +16,13 @@
 #include "features/visa/controller/visa_card_rules.h"
 #include "features/visa/widgets/visa_apply_virtual_card_sheet.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
 namespace {
 
 const bool kRegistered = PageControllerRegistry::add<VisaConfirmIdentityController>();
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 bool bound(const std::optional<UserFaModel>& m)
 {

@@ -9,7 +9,7 @@
 #include "features/ai/utils/ai_pledge_figures.h"
 #include "features/home/controller/screenshot_controller.h"
 #include "features/invite/controller/base_invite_controller.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 #include "platform/vendors/share/social_share.h"
@@ -27,11 +27,6 @@ namespace {
 
 const QUrl sheetUrl(QStringLiteral("qrc:/App/features/ai/signature/views/PledgeRiskNoticeSheet.qml"));
 
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
 QCoro::Task<> saveToGallery(QString path)
 {
     // The home page's screenshot share would take the save for a screenshot.
@@ -42,7 +37,7 @@ QCoro::Task<> saveToGallery(QString path)
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         const QVariantMap answer = co_await GallerySaver::instance().saveImage(bytes, QFileInfo(path).fileName());
         if (answer.value(QStringLiteral("isSuccess")).toBool())
-            CommonSnackBar::showSuccess(t("ai_stake_text_171"));
+            CommonSnackBar::showSuccess(lt("ai_stake_text_171"));
     } catch (const std::exception&) {
         // no message: the signature is registered already
     }

@@ -15,7 +15,7 @@
 #include "features/account/security/user_fa_repository.h"
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/asset/models/deposit/token_relation_network_ext.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 

@@ -18,7 +18,7 @@
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
 #include "features/asset/models/deposit/token_relation_network_ext.h"
 #include "features/asset/repository/asset_repository.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -27,11 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 const QUrl kTypeSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/SelectWithdrawTypeBottomDialog.qml"));
 

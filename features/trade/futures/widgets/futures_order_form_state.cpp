@@ -25,6 +25,7 @@
 #include "features/trade/futures/widgets/futures_order_type_explain.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -65,7 +66,6 @@ FuturesTradeFormStackWidgetState::Hooks& hooks()
     static FuturesTradeFormStackWidgetState::Hooks h = FuturesTradeFormStackWidgetState::defaultHooks();
     return h;
 }
-
 
 } // namespace
 

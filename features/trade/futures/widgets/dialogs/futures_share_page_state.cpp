@@ -7,7 +7,7 @@
 #include "features/invite/controller/base_invite_controller.h"
 #include "features/invite/controller/invite_share_actions.h"
 #include "features/invite/controller/share_invite_controller.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -16,10 +16,6 @@
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcFuturesShare, "ravu.futures.share")
-
-namespace {
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
-} // namespace
 
 FuturesSharePageState::FuturesSharePageState(QObject* parent) : QObject(parent), _posterKey(newPosterKey()) {}
 FuturesSharePageState::~FuturesSharePageState() = default;
