@@ -15,30 +15,6 @@ void showError(const QString& text)
     CommonSnackBar::showError(text);
 }
 
-namespace {
-QCoro::Task<> go(QString name, RouteParameters parameters, bool replaceTop)
-{
-    const QVariant none;
-    try {
-        if (replaceTop)
-            co_await Router::instance().offNamed(name, none, parameters);
-        else
-            co_await Router::instance().toNamed(name, none, parameters, false);
-    } catch (const RouteNotFoundError&) {
-    }
-}
-} // namespace
-
-void open(const QString& name, const RouteParameters& parameters)
-{
-    AppErrorZone::run(go(name, parameters, false));
-}
-
-void replace(const QString& name, const RouteParameters& parameters)
-{
-    AppErrorZone::run(go(name, parameters, true));
-}
-
 std::optional<QString> fileBase64(const QString& path)
 {
     if (path.isEmpty())

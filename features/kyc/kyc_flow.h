@@ -20,9 +20,6 @@ inline bool photoSizeAllowed(qint64 bytes)
 inline constexpr qint64 kMaxMaterialBytes = 5'242'880;
 
 void showError(const QString& text);
-/// Opens the route (detached); unknown routes are ignored.
-void open(const QString& name, const RouteParameters& parameters = {});
-void replace(const QString& name, const RouteParameters& parameters = {});
 /// The file's bytes in standard Base64; nothing when it is missing or unreadable.
 std::optional<QString> fileBase64(const QString& path);
 /// "true" / "false".

@@ -3,6 +3,7 @@
 #include "app/error_zone.h"
 #include "common/extensions/encrypt_ext.h"
 #include "common/log/logger.h"
+#include "common/utils/navigation.h"
 #include "features/account/models/fa_models.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "common/utils/validate_util.h"
@@ -110,35 +111,12 @@ void start(QCoro::Task<> task)
     AppErrorZone::run(std::move(task));
 }
 
-QCoro::Task<QVariant> openRoute(QString name, QVariant arguments, bool replace)
-{
-    try {
-        if (replace)
-            co_return co_await Router::instance().offNamed(name, arguments);
-        co_return co_await Router::instance().toNamed(name, arguments);
-    } catch (const RouteNotFoundError&) {
-        co_return QVariant();
-    }
-}
-
 namespace {
-QCoro::Task<> openDetached(QString name, QVariant arguments, bool replace)
-{
-    co_await openRoute(std::move(name), std::move(arguments), replace);
-}
 QCoro::Task<> openUntil(QString name, QVariant arguments, QString until)
 {
-    try {
-        co_await Router::instance().offNamedUntil(name, Router::withName(until), arguments);
-    } catch (const RouteNotFoundError&) {
-    }
+    (void)co_await Navigation::await(name, Router::instance().offNamedUntil(name, Router::withName(until), arguments));
 }
 } // namespace
-
-void go(const QString& name, const QVariant& arguments, bool replace)
-{
-    start(openDetached(name, arguments, replace));
-}
 
 const QStringList& credentialRoutes()
 {

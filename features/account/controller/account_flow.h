@@ -51,12 +51,6 @@ void navigateAfterLogin();
 /// Starts a task the caller does not await; failures reach the app's error handler.
 void start(QCoro::Task<> task);
 
-/// Opens a route (replacing the top one when replace) and waits for it to close; an unknown route
-/// is ignored.
-QCoro::Task<QVariant> openRoute(QString name, QVariant arguments = {}, bool replace = false);
-/// The same, not awaited.
-void go(const QString& name, const QVariant& arguments = {}, bool replace = false);
-
 /// The "risk warning" dialog of a security item that needs another item first: the text of key (none
 /// when empty), ok button okKey; onOk runs when the user agrees. Not awaited.
 void showRiskWarning(QObject* context, const QString& key, const QString& okKey,

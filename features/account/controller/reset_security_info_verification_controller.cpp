@@ -293,7 +293,7 @@ void ResetSecurityInfoVerificationController::pickPairs()
 void ResetSecurityInfoVerificationController::nextStep()
 {
     if (!_applyReason.trimmed().isEmpty())
-        account_flow::go(QStringLiteral("/security/infoVerificationStep2"));
+        Navigation::open(QStringLiteral("/security/infoVerificationStep2"));
 }
 
 void ResetSecurityInfoVerificationController::confirmStep2()

@@ -209,7 +209,7 @@ QCoro::Task<bool> VerifySecurityItemState::handleNext()
     if (!Get::isRegistered<ResetSecurityInfoVerificationController>(tag))
         Get::put(new ResetSecurityInfoVerificationController(), tag);
     Get::find<ResetSecurityInfoVerificationController>(tag)->setFaResultId(resultId);
-    account_flow::go(QStringLiteral("/security/infoVerification"), args);
+    Navigation::open(QStringLiteral("/security/infoVerification"), args);
     co_return true;
 }
 

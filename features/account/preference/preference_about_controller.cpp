@@ -8,6 +8,7 @@
 #include "common/log/log_zip_uploader.h"
 #include "common/service/app_repository.h"
 #include "common/utils/common_util.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/controller/account_flow.h"
 #include "platform/get/reactive.h"
@@ -104,7 +105,7 @@ void PreferenceAboutController::openWebPage(const QString& titleKey, const QStri
         url = H5Path::privacy();
     else
         url = H5Path::kycUserAgreementUrl();
-    account_flow::go(QStringLiteral("/webView"), QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("title"), lt(titleKey)}});
+    Navigation::open(QStringLiteral("/webView"), QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("title"), lt(titleKey)}});
 }
 
 void PreferenceAboutController::uploadLogs()
@@ -124,5 +125,5 @@ void PreferenceAboutController::openDebug()
 {
     // The proxy page exists in the test build only.
     if (F::currentFlavor == Flavor::qa)
-        account_flow::go(QStringLiteral("/preference/debug"));
+        Navigation::open(QStringLiteral("/preference/debug"));
 }

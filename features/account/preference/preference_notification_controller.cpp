@@ -4,6 +4,7 @@
 #include "common/service/user_service.h"
 #include "common/utils/app_permission.h"
 #include "common/utils/language_utils.h"
+#include "common/utils/navigation.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/apis/notice_config_repository.h"
@@ -184,7 +185,7 @@ QCoro::Task<> PreferenceNotificationController::_openLanguage()
     args.insert(QStringLiteral("isNotificationLanguage"), true);
     args.insert(QStringLiteral("curNotificationLanguage"), _notificationLanguageCode);
     const QString route = QStringLiteral("/preference/language");
-    const QVariant result = co_await account_flow::openRoute(route, QVariant(args));
+    const QVariant result = co_await Navigation::to(route, QVariant(args));
     const QVariantMap map = result.toMap();
     if (self && !map.isEmpty() && map.value(QStringLiteral("refreshLanguage")).toBool())
         co_await self->refreshLanguage();

@@ -1,4 +1,5 @@
 #include "features/ai/controller/ai_asset_controller.h"
+#include "common/utils/navigation.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
 #include "features/trade/market/controller/vevoz_controllers.h"
 
@@ -77,17 +78,6 @@ QCoro::Task<std::optional<T>> quietly(QCoro::Task<std::optional<T>> task)
     } catch (const std::exception&) {
         co_return std::nullopt;
     }
-}
-
-void openRoute(QString route, QVariantMap arguments)
-{
-    AppErrorZone::run([](QString route, QVariantMap arguments) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(route, arguments);
-        } catch (const std::exception&) {
-            // a route missing from a partial router: the tap does nothing
-        }
-    }(std::move(route), std::move(arguments)));
 }
 
 QString sinceOf(const QList<TeamOrderItems>& orders)
@@ -426,7 +416,7 @@ QCoro::Task<> AIAssetController::getAiAccountInfo(bool forceHideLoading)
             if (me)
                 me->runTask(me->openAiAccount());
         };
-        co_await showBasicDialog(tr_("ai_open_now"), o);
+        co_await showBasicDialog(lt("ai_open_now"), o);
         co_return;
     }
     _isAiAccountOpened = true;
@@ -595,19 +585,19 @@ QCoro::Task<> AIAssetController::aiProductAiAssessment()
         co_return;
     if (r->isOpen && !*r->isOpen) {
         AlertOptions o;
-        o.title = tr_("subscription_coming_soon");
-        o.content = tr_("ai_text_new_coming_soon");
-        co_await showBasicDialog(tr_("i_see"), o);
+        o.title = lt("subscription_coming_soon");
+        o.content = lt("ai_text_new_coming_soon");
+        co_await showBasicDialog(lt("i_see"), o);
         co_return;
     }
     if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
         a->markNextRouteEntrySource(QStringLiteral("ai_asset_signal_entry"), QStringLiteral("vevoz_list_view"));
-    openRoute(QStringLiteral("/ravu/ai/home"), {});
+    Navigation::open(QStringLiteral("/ravu/ai/home"));
 }
 
 void AIAssetController::aiWithdrawCheck(const QString& type)
 {
-    openRoute(QStringLiteral("/ravu/ai/aiWithdrawDialog"), {{QStringLiteral("type"), type}});
+    Navigation::open(QStringLiteral("/ravu/ai/aiWithdrawDialog"), QVariantMap{{QStringLiteral("type"), type}});
 }
 
 // ---- pledge ----
@@ -732,7 +722,7 @@ QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountTex
     o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
     o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
     const std::optional<QString> choice =
-        co_await showBasicV2Dialog(tr_("finance_order_tip_hold_ok"), tr_("ai_stake_text_162"), o);
+        co_await showBasicV2Dialog(lt("finance_order_tip_hold_ok"), lt("ai_stake_text_162"), o);
     if (!self || _stale(epoch) || choice.value_or(QString()) != QLatin1String("confirm"))
         co_return false;
     const bool created = co_await AiRepository::createAiPledgeOrder(QStringList(_selectedPledgeOrderIds.begin(), _selectedPledgeOrderIds.end()), amountText);
@@ -740,8 +730,8 @@ QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountTex
         co_return created;
     AlertOptions done;
     done.iconType = AlertV2IconType::success;
-    done.content = tr_("ai_stake_text_076");
-    AppErrorZone::run([](AlertOptions d) -> QCoro::Task<> { co_await showBasicV2Dialog(tr_("i_know"), tr_("ai_stake_text_075"), d); }(done));
+    done.content = lt("ai_stake_text_076");
+    AppErrorZone::run([](AlertOptions d) -> QCoro::Task<> { co_await showBasicV2Dialog(lt("i_know"), lt("ai_stake_text_075"), d); }(done));
     _pledgeAmountText.clear();
     _selectedPledgeOrderIds.clear();
     Q_EMIT pledgeChanged();
@@ -1192,16 +1182,13 @@ void AIAssetController::tapShortcut(const QString& name)
     if (name == QLatin1String("vevoz"))
         runTask(aiProductAiAssessment());
     else if (name == QLatin1String("exchange"))
-        openRoute(QStringLiteral("/ravu/ai/exchange"), {});
+        Navigation::open(QStringLiteral("/ravu/ai/exchange"));
     else if (name == QLatin1String("transfer"))
         AppErrorZone::run([]() -> QCoro::Task<> {
             RouteParameters parameters;
             parameters.insert(QStringLiteral("fromAccount"), QStringLiteral("SPOT"));
             parameters.insert(QStringLiteral("toAccount"), QStringLiteral("INVEST"));
-            try {
-                co_await Router::instance().toNamed(QStringLiteral("/transfer"), QVariant(), parameters);
-            } catch (const std::exception&) {
-            }
+            (void)co_await Navigation::to(QStringLiteral("/transfer"), QVariant(), parameters);
         }());
     else if (name == QLatin1String("analysis"))
         openIncomeAnalysis();
@@ -1209,13 +1196,13 @@ void AIAssetController::tapShortcut(const QString& name)
 
 void AIAssetController::openHistory()
 {
-    openRoute(QStringLiteral("/ravu/ai/investment/list"), {});
+    Navigation::open(QStringLiteral("/ravu/ai/investment/list"));
 }
 
 void AIAssetController::openIncomeAnalysis()
 {
     if (_isProfitAnalysisEnabled)
-        openRoute(QStringLiteral("/ravu/features/ai/incomeAnalyze/page"), {});
+        Navigation::open(QStringLiteral("/ravu/features/ai/incomeAnalyze/page"));
 }
 
 void AIAssetController::openNodePlan()
@@ -1228,17 +1215,14 @@ void AIAssetController::openNodePlan()
         const QString url = H5Path::pathLan(H5Path::nodePlanUrl());
         QVariantMap args;
         args.insert(QStringLiteral("url"), url);
-        args.insert(QStringLiteral("title"), tr_("ai_text_node_plan"));
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
-        } catch (const std::exception&) {
-        }
+        args.insert(QStringLiteral("title"), lt("ai_text_node_plan"));
+        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }
 
 void AIAssetController::openExchange()
 {
-    openRoute(QStringLiteral("/ravu/ai/exchange"), {});
+    Navigation::open(QStringLiteral("/ravu/ai/exchange"));
 }
 
 void AIAssetController::openTeamPage()
@@ -1252,23 +1236,17 @@ void AIAssetController::openTeamLevel()
     parameters.insert(QStringLiteral("myLevelName"), _teamLevelName);
     parameters.insert(QStringLiteral("myLevel"), _teamLevelText.isEmpty() ? QStringLiteral("0") : _teamLevelText);
     parameters.insert(QStringLiteral("myTeamProfit"), ai_num::shortestText(_teamAccountInfo.totalEarnings));
-    AppErrorZone::run([](RouteParameters parameters) -> QCoro::Task<> {
-        try {
-            (void)co_await Router::instance().toNamed(QStringLiteral("/myTeam/main/userLevel"), QVariant(), parameters);
-        } catch (const std::exception&) {
-            // a route missing from a partial router: the tap does nothing
-        }
-    }(std::move(parameters)));
+    Navigation::open(QStringLiteral("/myTeam/main/userLevel"), QVariant(), parameters);
 }
 
 void AIAssetController::openEndDelegation()
 {
-    openRoute(QStringLiteral("/ravu/ai/end/delegation"), {});
+    Navigation::open(QStringLiteral("/ravu/ai/end/delegation"));
 }
 
 void AIAssetController::openStrategyBoost()
 {
-    openRoute(QStringLiteral("/ravu/ai/aiStrategyBoostPage"), {});
+    Navigation::open(QStringLiteral("/ravu/ai/aiStrategyBoostPage"));
 }
 
 void AIAssetController::openProduct(const QString& productId, bool fromPool)
@@ -1276,7 +1254,7 @@ void AIAssetController::openProduct(const QString& productId, bool fromPool)
     if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
         a->markNextRouteEntrySource(fromPool ? QStringLiteral("ai_profit_pool_card") : QStringLiteral("ai_asset_bot_card"),
                                     QStringLiteral("vevoz_detail_view"));
-    openRoute(QStringLiteral("/ravu/ai/createOrder"), {{QStringLiteral("mProductId"), productId}});
+    Navigation::open(QStringLiteral("/ravu/ai/createOrder"), QVariantMap{{QStringLiteral("mProductId"), productId}});
 }
 
 void AIAssetController::depositProduct(const QString& productId, bool fromPool)
@@ -1286,7 +1264,7 @@ void AIAssetController::depositProduct(const QString& productId, bool fromPool)
         a->markNextRouteEntrySource(fromPool ? QStringLiteral("ai_profit_pool_start_button") : QStringLiteral("ai_asset_bot_start_button"),
                                     QStringLiteral("vevoz_detail_view"));
     }
-    openRoute(QStringLiteral("/ravu/ai/createOrder"), {{QStringLiteral("mProductId"), productId}});
+    Navigation::open(QStringLiteral("/ravu/ai/createOrder"), QVariantMap{{QStringLiteral("mProductId"), productId}});
 }
 
 void AIAssetController::showInfo(const QString& title, const QString& text) { vevoz::showInfo(title, text); }
@@ -1304,7 +1282,7 @@ void AIAssetController::askCloseUpgradeCard()
         if (me)
             me->closeStrategyUpgradeCard();
     };
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(tr_("trade_confirm"), o); }(o));
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(lt("trade_confirm"), o); }(o));
 }
 
 void AIAssetController::openWithdrawal(const QString& type)
@@ -1351,5 +1329,5 @@ QString AIAssetController::fiatLine() const
 
 void AIAssetController::openOrder(const QString& orderId, const QString& productId)
 {
-    openRoute(QStringLiteral("/ravu/ai/commissionDetails"), {{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}});
+    Navigation::open(QStringLiteral("/ravu/ai/commissionDetails"), QVariantMap{{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}});
 }

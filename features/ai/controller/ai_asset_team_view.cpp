@@ -7,6 +7,7 @@
 #include "common/service/analytics_service.h"
 #include "common/service/url_router_service.h"
 #include "common/utils/common_util.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/utils/ai_team_figures.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
@@ -41,17 +42,6 @@ QString ai2(const AiAny& v)
 QString down(const AiAny& v, int precision)
 {
     return StringDecimalExtension::formatDownOrZeroStr(v.has_value() ? v.text() : QStringLiteral("0"), precision);
-}
-
-void route(QString name, RouteParameters params = {})
-{
-    AppErrorZone::run([](QString name, RouteParameters params) -> QCoro::Task<> {
-        try {
-            (void)co_await Router::instance().toNamed(name, {}, params);
-        } catch (const std::exception&) {
-            // a route missing from a partial router: the tap does nothing
-        }
-    }(std::move(name), std::move(params)));
 }
 
 } // namespace
@@ -289,7 +279,7 @@ void AIAssetController::openTeamMember(int index)
         return;
     RouteParameters params;
     params.insert(QStringLiteral("userMemberInfo"), _teamMembers.at(index).toJsonText());
-    route(QStringLiteral("/myTeam/main/userDetail"), params);
+    Navigation::open(QStringLiteral("/myTeam/main/userDetail"), {}, params);
 }
 
 void AIAssetController::editMemberRemark(int index)
@@ -320,17 +310,17 @@ void AIAssetController::openTeamLevelCard()
     params.insert(QStringLiteral("myLevelName"), _myTeamProfitInfo->levelName);
     params.insert(QStringLiteral("myLevel"), QString::number(_myTeamProfitInfo->level));
     params.insert(QStringLiteral("myTeamProfit"), AiAny(_teamPerformanceInfo.value(QLatin1String("teamProfit"))).text());
-    route(QStringLiteral("/myTeam/main/userLevel"), params);
+    Navigation::open(QStringLiteral("/myTeam/main/userLevel"), {}, params);
 }
 
 void AIAssetController::openSvipRewardPool()
 {
-    route(QStringLiteral("/ai/svipRewardPool"));
+    Navigation::open(QStringLiteral("/ai/svipRewardPool"));
 }
 
 void AIAssetController::openTeamDailyReport()
 {
-    route(QStringLiteral("/ravu/features/ai/teamDaily/page"));
+    Navigation::open(QStringLiteral("/ravu/features/ai/teamDaily/page"));
 }
 
 // ---- the order guide of a user new to AI bots ----
@@ -355,7 +345,7 @@ QVariantList AIAssetController::guideBanners() const
 void AIAssetController::openGuideProducts()
 {
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("vevoz_order_guide_button"), QStringLiteral("vevoz_list_view"));
-    route(QStringLiteral("/ravu/ai/home"));
+    Navigation::open(QStringLiteral("/ravu/ai/home"));
 }
 
 void AIAssetController::openGuideEntry(const QString& url)

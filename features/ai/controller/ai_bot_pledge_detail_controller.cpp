@@ -3,6 +3,7 @@
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
@@ -76,11 +77,11 @@ QCoro::Task<bool> defaultConfirm(bool pledge)
     if (pledge) {
         o.content = lt("ai_stake_text_163") + QStringLiteral("\n\n") + lt("ai_stake_text_164");
         o.textAlign = Qt::AlignHCenter;
-        choice = co_await showBasicV2Dialog(t("finance_order_tip_hold_ok"), t("ai_stake_text_162"), o);
+        choice = co_await showBasicV2Dialog(lt("finance_order_tip_hold_ok"), lt("ai_stake_text_162"), o);
     } else {
         o.content = lt("ai_stake_text_168");
         o.textAlign = Qt::AlignLeft;
-        choice = co_await showBasicV2Dialog(t("ai_stake_text_169"), t("ai_stake_text_167"), o);
+        choice = co_await showBasicV2Dialog(lt("ai_stake_text_169"), lt("ai_stake_text_167"), o);
     }
     co_return choice.value_or(QString()) == QLatin1String("confirm");
 }
@@ -102,11 +103,11 @@ void showResult(QString title, QString content, bool viewNow)
             Router::instance().popUntil(QStringLiteral("/"));
         };
         AppErrorZone::run([](QString title, AlertOptions o) -> QCoro::Task<> {
-            co_await showBasicV2Dialog(t("my_team_ai_trade_cta"), title, o);
+            co_await showBasicV2Dialog(lt("my_team_ai_trade_cta"), title, o);
         }(std::move(title), std::move(o)));
         return;
     }
-    AppErrorZone::run([](QString title, AlertOptions o) -> QCoro::Task<> { co_await showBasicV2Dialog(t("i_know"), title, o); }(
+    AppErrorZone::run([](QString title, AlertOptions o) -> QCoro::Task<> { co_await showBasicV2Dialog(lt("i_know"), title, o); }(
         std::move(title), std::move(o)));
 }
 
@@ -864,13 +865,7 @@ void VeVozPledgeDetailController::openOrderDetail(const QString& orderId, const 
 {
     if (orderId.isEmpty() || productId.isEmpty() || productId == QLatin1String("0"))
         return;
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/commissionDetails"), args);
-        } catch (const std::exception&) {
-            // a partial router without the route: the tap does nothing
-        }
-    }(QVariantMap{{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}}));
+    Navigation::open(QStringLiteral("/ravu/ai/commissionDetails"), QVariantMap{{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}});
 }
 
 // ---- rows for the pages ----

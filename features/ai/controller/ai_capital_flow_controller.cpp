@@ -1,6 +1,7 @@
 #include "features/ai/controller/ai_capital_flow_controller.h"
 
 #include "app/error_zone.h"
+#include "common/utils/navigation.h"
 #include "platform/core/injection_points.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
@@ -49,18 +50,7 @@ QString dayOfSeconds(const AiAny& seconds)
 
 QVariantMap row(const char* labelKey, const QString& value, bool copy = false)
 {
-    return {{QStringLiteral("label"), t(labelKey)}, {QStringLiteral("value"), value}, {QStringLiteral("copy"), copy}};
-}
-
-void openRoute(QString route, QVariant arguments, RouteParameters parameters = {})
-{
-    AppErrorZone::run([](QString route, QVariant arguments, RouteParameters parameters) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(route, arguments, parameters);
-        } catch (const std::exception&) {
-            // a route missing from a partial router: the tap does nothing
-        }
-    }(std::move(route), std::move(arguments), std::move(parameters)));
+    return {{QStringLiteral("label"), lt(labelKey)}, {QStringLiteral("value"), value}, {QStringLiteral("copy"), copy}};
 }
 
 void openAiHelp()
@@ -70,10 +60,7 @@ void openAiHelp()
         QVariantMap args;
         args.insert(QStringLiteral("url"), url);
         args.insert(QStringLiteral("title"), QString());
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }
 
@@ -341,14 +328,14 @@ void AICapitalFlowListPageController::openBill(int index)
         return;
     const AiBillsItems& bill = _bills.at(index);
     if (opensFlowDetail(bill)) {
-        openRoute(QStringLiteral("/ravu/ai/capitalFolow/detail"), QVariantMap{{QStringLiteral("mDetail"), bill.toJson()}});
+        Navigation::open(QStringLiteral("/ravu/ai/capitalFolow/detail"), QVariantMap{{QStringLiteral("mDetail"), bill.toJson()}});
         return;
     }
     RouteParameters parameters;
     parameters.insert(QStringLiteral("userRewardDetail"),
                       QString::fromUtf8(QJsonDocument(bill.toJson()).toJson(QJsonDocument::Compact)));
     parameters.insert(QStringLiteral("userCommissionTypes"), bill.commissionType.value_or(QString()));
-    openRoute(QStringLiteral("/myTeam/main/rewardDetail"), QVariant(), parameters);
+    Navigation::open(QStringLiteral("/myTeam/main/rewardDetail"), QVariant(), parameters);
 }
 
 void AICapitalFlowListPageController::setBillsForTest(const QList<AiBillsItems>& bills)

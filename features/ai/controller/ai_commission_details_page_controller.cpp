@@ -8,6 +8,7 @@
 #include "common/service/route_history_manager.h"
 #include "common/utils/common_util.h"
 #include "common/utils/date_util.h"
+#include "common/utils/navigation.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
@@ -55,15 +56,6 @@ QString numberAi(const AiAny& v)
 void start(QCoro::Task<> task)
 {
     AppErrorZone::run(std::move(task));
-}
-
-QCoro::Task<> openRoute(QString route, QVariantMap arguments)
-{
-    try {
-        co_await Router::instance().toNamed(route, arguments);
-    } catch (const std::exception&) {
-        // a route missing from a partial router: the tap does nothing
-    }
 }
 
 } // namespace
@@ -488,10 +480,10 @@ void AiCommissionDetailsPageController::requestAutoRenewal(bool on)
     }
     start([](QPointer<AiCommissionDetailsPageController> self) -> QCoro::Task<> {
         AlertOptions o;
-        o.title = t("ai_text_auto_reinvest_1");
-        o.content = t("ai_text_auto_reinvest_1_2");
-        o.negativeText = t("ai_text_text_24fb86");
-        const std::optional<QString> choice = co_await showBasicDialog(t("ai_text_text_b15d91"), o);
+        o.title = lt("ai_text_auto_reinvest_1");
+        o.content = lt("ai_text_auto_reinvest_1_2");
+        o.negativeText = lt("ai_text_text_24fb86");
+        const std::optional<QString> choice = co_await showBasicDialog(lt("ai_text_text_b15d91"), o);
         if (self && choice == QStringLiteral("confirm"))
             self->flipAutoRenewal();
     }(this));
@@ -724,14 +716,14 @@ void AiCommissionDetailsPageController::openContract(int day, int index)
     const QVariantMap args{{QStringLiteral("orderItem"), orders.at(index).toJson()},
                            {QStringLiteral("orderInfo"), _orderInfo.toJson()},
                            {QStringLiteral("orderId"), _orderId}};
-    start(openRoute(QStringLiteral("/ravu/ai/commissionContractDetails"), args));
+    Navigation::open(QStringLiteral("/ravu/ai/commissionContractDetails"), args);
 }
 
 void AiCommissionDetailsPageController::backToVevoz()
 {
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_order_detail_go_vevoz_button"),
                                                           QStringLiteral("vevoz_list_view"));
-    start(openRoute(QStringLiteral("/ravu/ai/home"), QVariantMap()));
+    Navigation::open(QStringLiteral("/ravu/ai/home"));
 }
 
 void AiCommissionDetailsPageController::openHelp()
@@ -739,7 +731,7 @@ void AiCommissionDetailsPageController::openHelp()
     start([]() -> QCoro::Task<> {
         const QString url = co_await H5Path::aiHomeHelpCenterPath();
         const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-        co_await openRoute(QStringLiteral("/webView"), args);
+        co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }
 
@@ -748,7 +740,7 @@ void AiCommissionDetailsPageController::showExplanation(const QString& title, co
     AlertOptions o;
     o.title = title;
     o.content = content;
-    start([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(t("i_know"), o); }(o));
+    start([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(lt("i_know"), o); }(o));
 }
 
 void AiCommissionDetailsPageController::openPledgeDetails()
@@ -758,7 +750,7 @@ void AiCommissionDetailsPageController::openPledgeDetails()
         Router::instance().popUntil(route);
         return;
     }
-    start(openRoute(route, {{QStringLiteral("initialTabIndex"), 1}}));
+    Navigation::open(route, QVariantMap{{QStringLiteral("initialTabIndex"), 1}});
 }
 
 // ---- what the page shows ----

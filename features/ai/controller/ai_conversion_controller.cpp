@@ -1,6 +1,7 @@
 #include "features/ai/controller/ai_conversion_controller.h"
 
 #include "app/error_zone.h"
+#include "common/utils/navigation.h"
 #include "platform/core/injection_points.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
@@ -160,12 +161,7 @@ void AIConvertmentListPageController::openRecord(int index)
     if (index < 0 || index >= _records.size())
         return;
     const QVariantMap args{{QStringLiteral("mAiConvertItem"), _records.at(index).toJson()}};
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/exchange/detail"), args);
-        } catch (const std::exception&) {
-        }
-    }(args));
+    Navigation::open(QStringLiteral("/ravu/ai/exchange/detail"), args);
 }
 
 // ---- detail ----
@@ -210,7 +206,7 @@ void AIExchangeDetailPageController::explainRate(int line)
     AlertOptions o;
     o.title = lt("exchange_rate_lv");
     o.content = all.at(line).toMap().value(QStringLiteral("rateExplanation")).toString();
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(t("i_know"), o); }(o));
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(lt("i_know"), o); }(o));
 }
 
 void AIExchangeDetailPageController::openHelp()
@@ -220,9 +216,6 @@ void AIExchangeDetailPageController::openHelp()
         QVariantMap args;
         args.insert(QStringLiteral("url"), url);
         args.insert(QStringLiteral("title"), QString());
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }

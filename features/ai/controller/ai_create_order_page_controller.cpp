@@ -1,5 +1,6 @@
 #include "features/ai/controller/ai_create_order_page_controller.h"
 
+#include "common/utils/navigation.h"
 #include "features/activity/controller/choose_coupons_controller.h"
 
 #include "app/error_zone.h"
@@ -1007,16 +1008,10 @@ void AiCreateOrderPageController::submit()
             if (logJump)
                 logEvent(QStringLiteral("ai_detail_jump_recharge"));
             Router::instance().closeDialog();
-            AppErrorZone::run([](QVariant id) -> QCoro::Task<> {
-                try {
-                    const QVariantMap args{{QStringLiteral("id"), id}};
-                    co_await Router::instance().toNamed(QStringLiteral("/ravu/otc/payment/method/page"), args);
-                } catch (const std::exception&) {
-                }
-            }(id));
+            Navigation::open(QStringLiteral("/ravu/otc/payment/method/page"), QVariantMap{{QStringLiteral("id"), id}});
         };
         AppErrorZone::run([](AlertOptions options) -> QCoro::Task<> {
-            co_await showBasicDialog(t("vevoz_detail_go_recharge"), options);
+            co_await showBasicDialog(lt("vevoz_detail_go_recharge"), options);
         }(o));
     };
     if (step == QLatin1String("deposit")) {
@@ -1205,13 +1200,7 @@ void AiCreateOrderPageController::openAddBalanceSheet()
         if (!r.isValid() || r.isNull())
             return;
         const QString route = r.toInt() == 0 ? QStringLiteral("/ravu/otc/payment/method/page") : QStringLiteral("/asset/transfer");
-        AppErrorZone::run([](QString to, QVariant id) -> QCoro::Task<> {
-            try {
-                const QVariantMap args{{QStringLiteral("id"), id}};
-                co_await Router::instance().toNamed(to, args);
-            } catch (const std::exception&) {
-            }
-        }(route, coinId));
+        Navigation::open(route, QVariantMap{{QStringLiteral("id"), coinId}});
     }));
 }
 
@@ -1229,11 +1218,8 @@ void AiCreateOrderPageController::openHelp()
 {
     AppErrorZone::run([]() -> QCoro::Task<> {
         const QString url = co_await H5Path::aiHomeHelpCenterPath();
-        try {
-            const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
-        } catch (const std::exception&) {
-        }
+        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
+        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }
 
@@ -1723,6 +1709,6 @@ QCoro::Task<> AiCreateOrderPageController::_loadTaskCoupons(QList<ActivityTaskIt
         }
         const std::optional<ActivityAwaitCouponItem> coupon = co_await HomeRepository::getCouponDetails(id);
         const QString number = coupon && coupon->value ? QString::number(*coupon->value) : QStringLiteral("0");
-        AppErrorZone::run(ai_subscription::showVoucherDialog(m("vevoz_custody_completed_bonus_msg", {number})));
+        AppErrorZone::run(ai_subscription::showVoucherDialog(lt("vevoz_custody_completed_bonus_msg", {number})));
     }
 }

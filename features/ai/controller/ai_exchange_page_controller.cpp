@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "l10n/lt_text.h"
@@ -179,10 +180,5 @@ QCoro::Task<bool> AIExchangePageController::convert()
 
 void AIExchangePageController::openHistory()
 {
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/investment/list"));
-        } catch (const std::exception&) {
-        }
-    }());
+    Navigation::open(QStringLiteral("/ravu/ai/investment/list"));
 }

@@ -6,6 +6,7 @@
 #include "common/service/analytics_service.h"
 #include "common/service/url_router_service.h"
 #include "common/service/user_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_figures.h"
@@ -26,20 +27,6 @@
 namespace {
 
 const bool registered = PageControllerRegistry::add<AiHomePageController>([] { return new AiHomePageController(); });
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-QCoro::Task<> openQuietly(QString route, QVariantMap arguments)
-{
-    try {
-        co_await Router::instance().toNamed(route, arguments);
-    } catch (const std::exception&) {
-        // a route missing from a test's partial router: the tap does nothing
-    }
-}
 
 } // namespace
 
@@ -273,7 +260,7 @@ QCoro::Task<> AiHomePageController::getAiAccountInfo(bool silent)
         if (me)
             AppErrorZone::run(me->openAiAccount());
     };
-    co_await showBasicDialog(t("ai_open_now"), o);
+    co_await showBasicDialog(lt("ai_open_now"), o);
 }
 
 QCoro::Task<> AiHomePageController::openAiAccount()
@@ -302,7 +289,7 @@ QCoro::Task<> AiHomePageController::openProductTask(QString productId)
     }
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_home_recommend_card"), QStringLiteral("vevoz_detail_view"));
     const QVariantMap args{{QStringLiteral("mProductId"), productId}};
-    co_await openQuietly(QStringLiteral("/ravu/ai/createOrder"), args);
+    co_await Navigation::to(QStringLiteral("/ravu/ai/createOrder"), args);
 }
 
 void AiHomePageController::openOrderHistory()
@@ -311,7 +298,7 @@ void AiHomePageController::openOrderHistory()
         AppErrorZone::run(getAiAccountInfo(false));
         return;
     }
-    AppErrorZone::run(openQuietly(QStringLiteral("/ravu/ai/investment/list"), {}));
+    Navigation::open(QStringLiteral("/ravu/ai/investment/list"));
 }
 
 void AiHomePageController::share()
@@ -322,13 +309,9 @@ void AiHomePageController::share()
         AppErrorZone::run(AiShareInviteBottomDialog::show());
         return;
     }
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        try {
-            co_await Router::instance().offNamedUntil(QStringLiteral("/login"),
-                                                      [](const RouteInfo& route) { return route.name == QLatin1String("/"); });
-        } catch (const std::exception&) {
-        }
-    }());
+    Navigation::run(QStringLiteral("/login"),
+                    Router::instance().offNamedUntil(QStringLiteral("/login"),
+                                                     [](const RouteInfo& route) { return route.name == QLatin1String("/"); }));
 }
 
 void AiHomePageController::openHelp()
@@ -336,7 +319,7 @@ void AiHomePageController::openHelp()
     AppErrorZone::run([]() -> QCoro::Task<> {
         const QString url = co_await H5Path::aiHomeHelpCenterPath();
         const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-        co_await openQuietly(QStringLiteral("/webView"), args);
+        co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }
 
@@ -345,7 +328,7 @@ void AiHomePageController::showExplanation(const QString& title, const QString& 
     AlertOptions o;
     o.title = title;
     o.content = content;
-    AppErrorZone::run([](AlertOptions options) -> QCoro::Task<> { co_await showBasicDialog(t("i_know"), options); }(o));
+    AppErrorZone::run([](AlertOptions options) -> QCoro::Task<> { co_await showBasicDialog(lt("i_know"), options); }(o));
 }
 
 int AiHomePageController::recommendIndexClamped() const

@@ -1,6 +1,7 @@
 #include "features/ai/controller/ai_income_analyze_page_controller.h"
 
 #include "app/error_zone.h"
+#include "common/utils/navigation.h"
 #include "features/ai/widgets/load_state.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
@@ -747,12 +748,7 @@ void AiIncomeAnalyzePageController::openTeamDaily(const QVariant& time)
     QVariantMap args;
     if (time.isValid() && !time.isNull())
         args.insert(QStringLiteral("time"), time.toLongLong());
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(teamDailyRoute, args.isEmpty() ? QVariant() : QVariant(args));
-        } catch (const std::exception&) {
-        }
-    }(args));
+    Navigation::open(teamDailyRoute, args.isEmpty() ? QVariant() : QVariant(args));
 }
 
 void AiIncomeAnalyzePageController::openCurrencySheet()
@@ -770,5 +766,5 @@ void AiIncomeAnalyzePageController::showInfo(const QString& title, const QString
     AlertOptions o;
     o.title = title;
     o.content = text;
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(t("ok"), std::move(o)); }(std::move(o)));
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(lt("ok"), std::move(o)); }(std::move(o)));
 }

@@ -1,6 +1,8 @@
 #include "features/ai/controller/ai_investment_list_controller.h"
 
 #include "app/error_zone.h"
+#include "common/utils/navigation.h"
+#include "l10n/lt_text.h"
 #include "platform/core/injection_points.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
@@ -316,12 +318,7 @@ void AiInvestmentListController::openOrder(int index)
         a->markNextRouteEntrySource(_current ? QStringLiteral("ai_cur_investment_item") : QStringLiteral("ai_his_investment_item"),
                                     QStringLiteral("vevoz_order_detail_view"));
     const QVariantMap args{{QStringLiteral("orderId"), o.id.value_or(QString())}, {QStringLiteral("productId"), o.productId.text()}};
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/commissionDetails"), args);
-        } catch (const std::exception&) {
-        }
-    }(args));
+    Navigation::open(QStringLiteral("/ravu/ai/commissionDetails"), args);
 }
 
 void AiInvestmentListController::explainHostingPeriod(int index)
@@ -329,7 +326,7 @@ void AiInvestmentListController::explainHostingPeriod(int index)
     if (index < 0 || index >= _shown.size())
         return;
     AlertOptions o;
-    o.title = t("ai_text_hosting_period");
-    o.content = fixedTerm(_shown.at(index)) ? t("ai_text_date_1") : t("ai_text_days_1_2_3");
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(t("i_know"), o); }(o));
+    o.title = lt("ai_text_hosting_period");
+    o.content = fixedTerm(_shown.at(index)) ? lt("ai_text_date_1") : lt("ai_text_days_1_2_3");
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(lt("i_know"), o); }(o));
 }

@@ -3,6 +3,7 @@
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/utils/common_util.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_team_figures.h"
@@ -223,13 +224,7 @@ void AITeamDailyOrderListPageController::openOrder(int index)
     if (index < 0 || index >= _orders.size())
         return;
     const QVariantMap args{{QStringLiteral("mDetail"), _orders.at(index).toJson()}};
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            const QString route = QStringLiteral("/myTeam/order/details/page");
-            co_await Router::instance().toNamed(route, args);
-        } catch (const std::exception&) {
-        }
-    }(args));
+    Navigation::open(QStringLiteral("/myTeam/order/details/page"), args);
 }
 
 QVariantList AITeamDailyOrderListPageController::rows() const

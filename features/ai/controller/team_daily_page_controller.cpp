@@ -1,4 +1,5 @@
 #include "features/ai/controller/team_daily_page_controller.h"
+#include "common/utils/navigation.h"
 #include "features/ai/widgets/ai_share_posters.h"
 
 #include "app/error_zone.h"
@@ -185,7 +186,7 @@ QCoro::Task<> TeamDailyPageController::getTeamIsFinished()
         else
             Router::instance().closeDialog();
     };
-    co_await showBasicDialog(t("back"), o);
+    co_await showBasicDialog(lt("back"), o);
 }
 
 void TeamDailyPageController::leaveBlockedPage()
@@ -320,13 +321,7 @@ void TeamDailyPageController::loadMore()
 
 void TeamDailyPageController::openAllOrders(bool isAddOrder)
 {
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            const QString route = orderRouteName;
-            co_await Router::instance().toNamed(route, args);
-        } catch (const std::exception&) {
-        }
-    }({{QStringLiteral("isAddOrder"), isAddOrder}, {QStringLiteral("time"), _dataDate}}));
+    Navigation::open(orderRouteName, QVariantMap{{QStringLiteral("isAddOrder"), isAddOrder}, {QStringLiteral("time"), _dataDate}});
 }
 
 void TeamDailyPageController::share()

@@ -3,6 +3,7 @@
 #include "app/error_zone.h"
 #include "common/constant/h5_path.h"
 #include "common/service/analytics_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/widgets/ai_share_posters.h"
@@ -12,20 +13,6 @@
 #include "platform/router/router.h"
 
 namespace {
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-QCoro::Task<> openQuietly(QString route, QVariantMap arguments)
-{
-    try {
-        co_await Router::instance().toNamed(route, arguments);
-    } catch (const std::exception&) {
-        // a route missing from a test's partial router: the tap does nothing
-    }
-}
 
 bool placingOpen = false;
 
@@ -68,7 +55,7 @@ QCoro::Task<> showSubmitSuccess(QVariantMap texts, QString orderId, QString prod
         AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_submit_success_to_detail"),
                                                     QStringLiteral("vevoz_order_detail_view"));
         const QVariantMap args{{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}};
-        co_await openQuietly(QStringLiteral("/ravu/ai/commissionDetails"), args);
+        co_await Navigation::to(QStringLiteral("/ravu/ai/commissionDetails"), args);
     } else if (choice.toString() == QLatin1String("share")) {
         co_await AiOrderShareInviteBottomDialog::show(orderId);
     }
@@ -81,11 +68,10 @@ QCoro::Task<> showVoucherDialog(QString message)
     o.iconType = AlertV2IconType::success;
     o.positiveOnPressed = [] {
         Router::instance().closeDialog();
-        AppErrorZone::run(openQuietly(QStringLiteral("/webView"),
-                                      QVariantMap{{QStringLiteral("url"), H5Path::activityCenterH5()},
-                                                  {QStringLiteral("title"), t("activity_center_new_user_activity")}}));
+        Navigation::open(QStringLiteral("/webView"), QVariantMap{{QStringLiteral("url"), H5Path::activityCenterH5()},
+                                                  {QStringLiteral("title"), lt("activity_center_new_user_activity")}});
     };
-    co_await showBasicV2Dialog(t("my_team_ai_trade_cta"), t("ai_text_trust_success"), o);
+    co_await showBasicV2Dialog(lt("my_team_ai_trade_cta"), lt("ai_text_trust_success"), o);
 }
 
 } // namespace ai_subscription

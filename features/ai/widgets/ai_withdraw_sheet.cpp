@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/analytics_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/trade/common/widgets/alert.h"
@@ -25,17 +26,6 @@ const bool registered = PageControllerRegistry::add<AiWithdrawController>([] { r
 std::optional<Decimal> dec(const QString& text)
 {
     return Decimal::parse(text.trimmed());
-}
-
-void openRoute(QString route, QVariantMap arguments)
-{
-    AppErrorZone::run([](QString route, QVariantMap arguments) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(route, arguments);
-        } catch (const std::exception&) {
-            // a route missing from a partial router: the tap does nothing
-        }
-    }(std::move(route), std::move(arguments)));
 }
 
 template<class T>
@@ -229,7 +219,7 @@ void AiWithdrawController::withdrawNow()
         o.negativeText = lt("ai_text_withdraw");
         o.negativeOnPressed = [] { closeAlert(QStringLiteral("withdraw")); };
         o.positiveOnPressed = [] { closeAlert(QStringLiteral("keep")); };
-        const std::optional<QString> choice = co_await showBasicDialog(t("ai_text_text_24fb86"), o);
+        const std::optional<QString> choice = co_await showBasicDialog(lt("ai_text_text_24fb86"), o);
         if (!self)
             co_return;
         if (choice == QStringLiteral("keep")) {
@@ -272,7 +262,7 @@ QCoro::Task<bool> AiWithdrawController::onWithdraw()
 void AiWithdrawController::openKyc()
 {
     if (kycUnmet())
-        openRoute(QStringLiteral("/kyc/verifyPage"), {});
+        Navigation::open(QStringLiteral("/kyc/verifyPage"));
 }
 
 void AiWithdrawController::openFixedOrder()
@@ -282,5 +272,5 @@ void AiWithdrawController::openFixedOrder()
     Router::instance().back();
     if (AnalyticsService* a = Get::tryFind<AnalyticsService>())
         a->markNextRouteEntrySource(QStringLiteral("ai_withdraw_sheet_step2"), QStringLiteral("vevoz_detail_view"));
-    openRoute(QStringLiteral("/ravu/ai/createOrder"), {{QStringLiteral("mProductId"), QStringLiteral("5")}});
+    Navigation::open(QStringLiteral("/ravu/ai/createOrder"), QVariantMap{{QStringLiteral("mProductId"), QStringLiteral("5")}});
 }

@@ -6,6 +6,8 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/url_router_service.h"
 #include "app/error_zone.h"
+#include "common/utils/navigation.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "common/widgets/date_filter_widget.h"
 #include "common/widgets/dialog/bottom_sheets.h"
@@ -104,7 +106,7 @@ QCoro::Task<std::optional<OtherFilterResult>> pickOtherFilter(QString heading, Q
     page.properties.insert(QStringLiteral("selectedRange"), DateFilterBarState::toMap(range));
     BottomDialogOptions o;
     o.enableDrag = false;
-    const QVariant r = co_await showBottomDialog(page, ltText("select_other"), o);
+    const QVariant r = co_await showBottomDialog(page, lt("select_other"), o);
     const QVariantMap m = r.toMap();
     if (!m.contains(QStringLiteral("key")))
         co_return std::nullopt;
@@ -120,16 +122,6 @@ QCoro::Task<std::optional<OtherFilterResult>> pickOtherFilter(QString heading, Q
 std::optional<QString> orNone(const QString& s)
 {
     return s.isEmpty() ? std::nullopt : std::optional<QString>(s);
-}
-
-void openRoute(const QString& route, const QVariant& arguments)
-{
-    AppErrorZone::run([](QString r, QVariant a) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(r, a);
-        } catch (const std::exception&) {
-        }
-    }(route, arguments));
 }
 
 QString currencyLabel(const QString& currency)
@@ -265,7 +257,7 @@ void DepositHistoryController::tapFilter(const QString& key)
         for (DepositStatus s : {DepositStatus::all, DepositStatus::pending, DepositStatus::done})
             choices << choice(QString::number(int(s)), depositStatusName(s), s == _status);
         runFilterSheet([](DepositHistoryController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
-            const auto picked = co_await pickChoice(c, ltText("asset_select_status"));
+            const auto picked = co_await pickChoice(c, lt("asset_select_status"));
             if (*alive && picked)
                 self->changeFilterStatus(DepositStatus(std::clamp(picked->toInt(), 0, 2)));
         }(this, alive, choices));
@@ -338,7 +330,7 @@ QVariantList DepositHistoryController::buildRows() const
 void DepositHistoryController::openDetail(int index)
 {
     if (_list && _list->items && index >= 0 && index < _list->items->size())
-        openRoute(QStringLiteral("/asset/fundRecord/depositDetail"), _list->items->at(index).toJson().toVariantMap());
+        Navigation::open(QStringLiteral("/asset/fundRecord/depositDetail"), _list->items->at(index).toJson().toVariantMap());
 }
 
 // ---- withdrawals -----------------------------------------------------------------------------
@@ -382,7 +374,7 @@ void WithdrawHistoryController::tapFilter(const QString& key)
         for (WithdrawType w : {WithdrawType::all, WithdrawType::chain, WithdrawType::internal})
             options << choice(withdraw_type::key(w), withdraw_type::displayName(w), w == _type);
         runFilterSheet([](WithdrawHistoryController* self, std::shared_ptr<bool> alive, QVariantList o) -> QCoro::Task<> {
-            const auto r = co_await pickOtherFilter(ltText("withdraw_type"), o, withdraw_type::key(self->_type), self->_range);
+            const auto r = co_await pickOtherFilter(lt("withdraw_type"), o, withdraw_type::key(self->_type), self->_range);
             if (*alive && r)
                 self->changeFilterTypeAndTime(withdraw_type::fromKey(r->key), r->range);
         }(this, alive, options));
@@ -393,7 +385,7 @@ void WithdrawHistoryController::tapFilter(const QString& key)
             choices << choice(withdraw_status::key(s), withdraw_status::displayName(s), s == _status);
         }
         runFilterSheet([](WithdrawHistoryController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
-            const auto picked = co_await pickChoice(c, ltText("asset_select_status"));
+            const auto picked = co_await pickChoice(c, lt("asset_select_status"));
             if (*alive && picked)
                 self->changeFilterStatus(withdraw_status::fromKey(*picked));
         }(this, alive, choices));
@@ -462,7 +454,7 @@ QVariantList WithdrawHistoryController::buildRows() const
 void WithdrawHistoryController::openDetail(int index)
 {
     if (_list && _list->items && index >= 0 && index < _list->items->size())
-        openRoute(QStringLiteral("/asset/fundRecord/withdrawDetail"), _list->items->at(index).toJson().toVariantMap());
+        Navigation::open(QStringLiteral("/asset/fundRecord/withdrawDetail"), _list->items->at(index).toJson().toVariantMap());
 }
 
 void WithdrawHistoryController::markCancelled(const QString& id)
@@ -619,7 +611,7 @@ void TradeHistoryController::tapFilter(const QString& key)
                                    choice(QStringLiteral("BUY"), lt("trade_side_buy"), current == QLatin1String("BUY")),
                                    choice(QStringLiteral("SELL"), lt("trade_side_sell"), current == QLatin1String("SELL"))};
         runFilterSheet([](TradeHistoryController* self, std::shared_ptr<bool> alive, QVariantList o, QString cur) -> QCoro::Task<> {
-            const auto r = co_await pickOtherFilter(ltText("trade_side"), o, cur, self->_range);
+            const auto r = co_await pickOtherFilter(lt("trade_side"), o, cur, self->_range);
             if (*alive && r)
                 self->changeFilterSideAndTime(r->key == QLatin1String("all") ? std::nullopt : std::optional<QString>(r->key),
                                               r->range);
@@ -757,7 +749,7 @@ void OtherHistoryController::tapFilter(const QString& key)
                               s == SpotBillType::other ? lt("all") : spot_bill_type::displayOtherName(s, std::nullopt),
                               s == _type);
         runFilterSheet([](OtherHistoryController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
-            const auto picked = co_await pickChoice(c, ltText("asset_select_type"));
+            const auto picked = co_await pickChoice(c, lt("asset_select_type"));
             if (*alive && picked)
                 self->changeFilterType(spot_bill_type::fromKey(*picked));
         }(this, alive, choices));
@@ -813,7 +805,7 @@ void OtherHistoryController::openDetail(int index)
                   {QStringLiteral("type"), b.type.value_or(QString())},
                   {QStringLiteral("remark"), b.remark.value_or(QString())},
                   {QStringLiteral("timestamp"), b.timestamp ? QVariant(*b.timestamp) : QVariant()}};
-    openRoute(QStringLiteral("/asset/fundRecord/otherDetail"), m);
+    Navigation::open(QStringLiteral("/asset/fundRecord/otherDetail"), m);
 }
 
 EventContractFundRecordController::EventContractFundRecordController(QObject* parent) : BillHistoryController(parent)
@@ -865,7 +857,7 @@ void EventContractFundRecordController::tapFilter(const QString& key)
                        EventContractFundTypeFilter::expenditure})
             choices << choice(QString::number(int(f)), eventFilterLabel(f), f == _type);
         runFilterSheet([](EventContractFundRecordController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
-            const auto picked = co_await pickChoice(c, ltText("asset_select_type"));
+            const auto picked = co_await pickChoice(c, lt("asset_select_type"));
             if (*alive && picked)
                 self->selectBillTypeFilter(EventContractFundTypeFilter(std::clamp(picked->toInt(), 0, 2)));
         }(this, alive, choices));

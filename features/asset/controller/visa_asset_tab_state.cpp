@@ -4,6 +4,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/dialog/bottom_sheets.h"
@@ -27,21 +28,6 @@
 #include <QTimer>
 
 namespace {
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-void go(QString route, QVariant arguments, RouteParameters params)
-{
-    AppErrorZone::run([](QString route, QVariant arguments, RouteParameters params) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(route, arguments, params);
-        } catch (const std::exception&) {
-        }
-    }(std::move(route), std::move(arguments), std::move(params)));
-}
 
 QString userEmail()
 {
@@ -252,8 +238,7 @@ void VisaAssetTabState::recharge()
         return;
     }
     const auto selected = _controller->currentSelectedCard();
-    go(QStringLiteral("/transfer"), QVariant(),
-       RouteParameters{{"fromAccount", "SPOT"},
+    Navigation::open(QStringLiteral("/transfer"), QVariant(), RouteParameters{{"fromAccount", "SPOT"},
                        {"toAccount", "VISA"},
                        {"selectedCardId", selected ? selected->cardId.value_or(QString()) : QString()}});
 }
@@ -278,12 +263,12 @@ void VisaAssetTabState::transferCard(const QString& key)
 
 void VisaAssetTabState::openFundFlow()
 {
-    go(QStringLiteral("/ravu/visa/fund/tab"), QVariantMap{{"showFlow", false}, {"fromAsset", true}}, {});
+    Navigation::open(QStringLiteral("/ravu/visa/fund/tab"), QVariantMap{{"showFlow", false}, {"fromAsset", true}}, {});
 }
 
 void VisaAssetTabState::openProfile()
 {
-    go(QStringLiteral("/ravu/visa/profile"), QVariant(), {});
+    Navigation::open(QStringLiteral("/ravu/visa/profile"), QVariant(), {});
 }
 
 std::optional<VisaAccountCardData> VisaAssetTabState::_card(const QString& key) const
@@ -359,8 +344,7 @@ void VisaAssetTabState::rechargeCard(const QString& key)
     const auto card = _card(key);
     if (!card || frozenStatus(card->status.value_or(QString())))
         return;
-    go(QStringLiteral("/transfer"), QVariant(),
-       RouteParameters{{"fromAccount", "SPOT"}, {"toAccount", "VISA"}, {"selectedCardId", card->cardId.value_or(QString())}});
+    Navigation::open(QStringLiteral("/transfer"), QVariant(), RouteParameters{{"fromAccount", "SPOT"}, {"toAccount", "VISA"}, {"selectedCardId", card->cardId.value_or(QString())}});
 }
 
 void VisaAssetTabState::showBalanceDialog(const QString& key)
@@ -451,9 +435,9 @@ void VisaAssetTabState::_tryShowRechargeReminderDialog()
     QPointer<VisaAssetTabState> self(this);
     AppErrorZone::run([](QPointer<VisaAssetTabState> self) -> QCoro::Task<> {
         AlertOptions o;
-        o.title = t("visa_card_important_prompt");
-        o.content = t("visa_card_recharge_reminder");
-        (void)co_await showBasicDialog(t("i_know"), o);
+        o.title = lt("visa_card_important_prompt");
+        o.content = lt("visa_card_recharge_reminder");
+        (void)co_await showBasicDialog(lt("i_know"), o);
         if (self)
             self->_setReminderShowing(false);
     }(self));
@@ -468,6 +452,6 @@ void VisaAssetTabState::openLimitDialog()
     o.fixedHeight = 200;
     o.isScrollControlled = true;
     AppErrorZone::run([](RoutePage p, BottomDialogOptions o) -> QCoro::Task<> {
-        (void)co_await showBottomDialog(p, t("visa_limit"), o);
+        (void)co_await showBottomDialog(p, lt("visa_limit"), o);
     }(page, o));
 }

@@ -66,15 +66,6 @@ QObject* keep(QObject* o)
     return o;
 }
 
-void route(QString name, RouteParameters params = {})
-{
-    AppErrorZone::run([](QString name, RouteParameters params) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(name, QVariant(), params);
-        } catch (const std::exception&) {
-        }
-    }(std::move(name), std::move(params)));
-}
 } // namespace
 
 AssetServices::AssetServices(QObject* parent) : QObject(parent) {}
@@ -155,7 +146,7 @@ void AssetServices::openTransfer(const QString& toAccount, const QString& coin) 
     RouteParameters p{{QStringLiteral("toAccount"), toAccount}};
     if (!coin.isEmpty())
         p.insert(QStringLiteral("coin"), coin);
-    route(QStringLiteral("/transfer"), p);
+    Navigation::open(QStringLiteral("/transfer"), {}, p);
 }
 
 void AssetServices::openValuationSheet() const
@@ -165,7 +156,7 @@ void AssetServices::openValuationSheet() const
 
 void AssetServices::openRoute(const QString& name) const
 {
-    route(name);
+    Navigation::open(name);
 }
 
 void AssetServices::openUrl(const QString& url) const

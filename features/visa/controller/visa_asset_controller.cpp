@@ -673,11 +673,11 @@ void VisaAssetController::showDialogForOpenCard()
         return;
     AppErrorZone::run([](QString status) -> QCoro::Task<> {
         AlertOptions o;
-        o.title = t("visa_e263c00d");
-        o.content = t("visa_db29496f");
-        o.negativeText = t("cancel");
-        const auto answer = co_await showBasicDialog(t("confirm"), o);
-        if (answer && *answer == t("confirm"))
+        o.title = lt("visa_e263c00d");
+        o.content = lt("visa_db29496f");
+        o.negativeText = lt("cancel");
+        const auto answer = co_await showBasicDialog(lt("confirm"), o);
+        if (answer && *answer == lt("confirm"))
             VisaConfirmIdentitySheet::show(true, status != QLatin1String("UNALLOCATED"), status, false);
     }(status));
 }
@@ -692,8 +692,8 @@ void VisaAssetController::showVisaApplyVirtualCardSheet()
         return;
     }
     AlertOptions o;
-    o.content = t("visa_card_max_virtual_reached");
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(t("confirm"), o); }(o));
+    o.content = lt("visa_card_max_virtual_reached");
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(lt("confirm"), o); }(o));
 }
 
 void VisaAssetController::showPhysicalVirtualCardSheet()

@@ -1,6 +1,7 @@
 #include "features/visa/controller/visa_fund_flow_page_controller.h"
 
 #include "app/error_zone.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/visa/apis/visa_repository.h"
@@ -302,7 +303,7 @@ void VisaFundFlowPageController::openStatusSheet()
         rows.append(QVariantMap{{"title", o.title}, {"selected", o.id == _selectedCardStatus.id}});
     const std::shared_ptr<bool> alive = _alive;
     AppErrorZone::run([](VisaFundFlowPageController* self, std::shared_ptr<bool> alive, QVariantList rows) -> QCoro::Task<> {
-        const auto i = co_await self->_pick(t("my_team_text_50"), rows, false);
+        const auto i = co_await self->_pick(lt("my_team_text_50"), rows, false);
         if (*alive && i)
             self->selectCardStatus(self->_cardStatusOptions.at(*i));
     }(this, alive, rows));
@@ -317,7 +318,7 @@ void VisaFundFlowPageController::openCardSheet()
         rows.append(QVariantMap{{"title", getCardDisplayName(c)}, {"selected", _selectedCard && c == *_selectedCard}});
     const std::shared_ptr<bool> alive = _alive;
     AppErrorZone::run([](VisaFundFlowPageController* self, std::shared_ptr<bool> alive, QVariantList rows) -> QCoro::Task<> {
-        const auto i = co_await self->_pick(t("visa_select_card"), rows, false);
+        const auto i = co_await self->_pick(lt("visa_select_card"), rows, false);
         if (*alive && i && *i < self->_filteredCards.size())
             self->selectCard(self->_filteredCards.at(*i));
     }(this, alive, rows));
@@ -330,7 +331,7 @@ void VisaFundFlowPageController::openTypeSheet()
         rows.append(QVariantMap{{"title", o.title}, {"selected", o.id == _selectedBizType.id}});
     const std::shared_ptr<bool> alive = _alive;
     AppErrorZone::run([](VisaFundFlowPageController* self, std::shared_ptr<bool> alive, QVariantList rows) -> QCoro::Task<> {
-        const auto i = co_await self->_pick(t("str_im_gender_select"), rows, true);
+        const auto i = co_await self->_pick(lt("str_im_gender_select"), rows, true);
         if (*alive && i)
             self->selectBizType(self->_bizTypeOptions.at(*i));
     }(this, alive, rows));
@@ -351,10 +352,5 @@ void VisaFundFlowPageController::openBill(int index)
     if (index < 0 || index >= bills().size())
         return;
     const QVariantMap args{{"item", bills().at(index).toJson()}};
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            (void)co_await Router::instance().toNamed(QStringLiteral("/ravu/visa/flow/details"), args);
-        } catch (const std::exception&) {
-        }
-    }(args));
+    Navigation::open(QStringLiteral("/ravu/visa/flow/details"), args);
 }

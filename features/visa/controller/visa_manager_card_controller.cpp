@@ -91,10 +91,10 @@ QCoro::Task<> VisaManagerCardController::toggleFlow()
     }
     const bool freeze = !isFrozen();
     AlertOptions o;
-    o.title = t(freeze ? "visa_freeze_2" : "visa_unfreeze_2");
-    o.content = freeze ? t("visa_email_1") + BuildSettings::supportEmail() : t("visa_unfreeze_3");
-    o.negativeText = t("cancel");
-    const auto answer = co_await showBasicDialog(t("confirm"), o);
+    o.title = lt(freeze ? "visa_freeze_2" : "visa_unfreeze_2");
+    o.content = freeze ? lt("visa_email_1") + BuildSettings::supportEmail() : lt("visa_unfreeze_3");
+    o.negativeText = lt("cancel");
+    const auto answer = co_await showBasicDialog(lt("confirm"), o);
     if (!*alive)
         co_return;
     if (answer && *answer == lt("confirm"))

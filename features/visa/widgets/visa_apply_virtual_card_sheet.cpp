@@ -306,9 +306,9 @@ void VisaApplyVirtualCardController::onConfirm()
             AlertOptions o;
             o.content = LtRuntime::messageByKey(QStringLiteral("visa_card_unsupported_payment"),
                                                 QVariantList{QStringLiteral("Google Pay")});
-            o.negativeText = t("cancel");
-            const auto answer = co_await showBasicDialog(t("confirm"), o);
-            if (*alive && answer && *answer == t("confirm"))
+            o.negativeText = lt("cancel");
+            const auto answer = co_await showBasicDialog(lt("confirm"), o);
+            if (*alive && answer && *answer == lt("confirm"))
                 co_await self->_proceedWithCardApply();
         }(this, _alive));
         return;
@@ -377,9 +377,9 @@ QCoro::Task<> VisaApplyVirtualCardController::aiProductAiAssessment()
         co_return;
     if (answer->isOpen && !*answer->isOpen) {
         AlertOptions o;
-        o.title = t("subscription_coming_soon");
-        o.content = t("ai_text_new_coming_soon");
-        (void)co_await showBasicDialog(t("i_see"), o);
+        o.title = lt("subscription_coming_soon");
+        o.content = lt("ai_text_new_coming_soon");
+        (void)co_await showBasicDialog(lt("i_see"), o);
         co_return;
     }
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("visa_apply_virtual_card_ai_entry"),

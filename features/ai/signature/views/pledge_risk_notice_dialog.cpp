@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 #include "common/service/upload_repository.h"
 #include "common/utils/image_loader.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_pledge_figures.h"
@@ -62,12 +63,7 @@ void PledgeRiskNoticeState::openPad()
         return;
     _control.clear();
     AppErrorZone::run([](QPointer<PledgeRiskNoticeState> self) -> QCoro::Task<> {
-        try {
-            (void)co_await Router::instance().toNamed(QStringLiteral("/pledgeRisk/notice/sign"),
-                                                      QVariant::fromValue<QObject*>(self->control()));
-        } catch (const std::exception&) {
-            // a partial router without the route
-        }
+        (void)co_await Navigation::to(QStringLiteral("/pledgeRisk/notice/sign"), QVariant::fromValue<QObject*>(self->control()));
         if (self)
             Q_EMIT self->stateChanged();
     }(this));

@@ -386,10 +386,7 @@ void FuturesTradeFormStackWidgetState::tapBalance()
         parameters.insert(QStringLiteral("toAccount"), QStringLiteral("FUTURES"));
         parameters.insert(QStringLiteral("coin"), coin);
         const QVariant none;
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/transfer"), none, parameters);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/transfer"), none, parameters);
         futuresStateProvider(kind).fetchCoinBalance();
     }(_kind, coin);
 }

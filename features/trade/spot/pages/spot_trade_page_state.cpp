@@ -63,15 +63,6 @@ bool hidden(const SpotMarketConfig& c)
 {
     return c.state == SpotMarketState::delisted || c.displayLevel == SpotMarketDisplayLevel::none;
 }
-void openRoute(const QString& route, const QVariant& args = {}, const RouteParameters& params = {})
-{
-    [](QString r, QVariant a, RouteParameters p) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(r, a, p);
-        } catch (const std::exception&) {
-        }
-    }(route, args, params);
-}
 } // namespace
 
 SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
@@ -607,7 +598,7 @@ void SpotTradePageState::moreAction(int entry)
         RouteParameters p;
         p.insert(QStringLiteral("toAccount"), QStringLiteral("SPOT"));
         p.insert(QStringLiteral("coin"), coin);
-        openRoute(QStringLiteral("/transfer"), {}, p);
+        Navigation::open(QStringLiteral("/transfer"), {}, p);
         break;
     }
     case 2:
