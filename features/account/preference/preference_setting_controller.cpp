@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/theme/app_theme_data.h"
 #include "common/utils/navigation.h"
 #include "common/utils/preference_util.h"
@@ -67,8 +68,7 @@ QString PreferenceSettingController::currencySymbol() const
 
 bool PreferenceSettingController::isLogin() const
 {
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 void PreferenceSettingController::refreshLanguage()

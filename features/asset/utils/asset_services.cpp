@@ -1,5 +1,7 @@
 #include "features/asset/utils/asset_services.h"
 
+#include "common/service/user_session.h"
+#include "common/utils/navigation.h"
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
 
 #include "app/error_zone.h"
@@ -96,8 +98,7 @@ QObject* AssetServices::home() const
 
 bool AssetServices::signedIn() const
 {
-    UserService* u = Get::tryFind<UserService>();
-    return u && u->isLogin();
+    return UserSession::signedIn();
 }
 
 QString AssetServices::pieShareText(const QString& amount, const QString& total) const

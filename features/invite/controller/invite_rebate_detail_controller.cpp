@@ -5,6 +5,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/account/login/authorize_controller.h"
@@ -76,8 +77,7 @@ InviteRebateDetailController::InviteRebateDetailController(QObject* parent) : Ba
 
 bool InviteRebateDetailController::isLogin() const
 {
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 void InviteRebateDetailController::onInit()

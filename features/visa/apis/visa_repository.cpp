@@ -3,21 +3,16 @@
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "platform/get/get.h"
 
 #include <QUrl>
 
 namespace {
 
-bool signedIn()
-{
-    UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-
 QCoro::Task<ApiClient::Data> getData(QString path, QVariantMap query = {}, bool overlay = false)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = overlay;
@@ -27,7 +22,7 @@ QCoro::Task<ApiClient::Data> getData(QString path, QVariantMap query = {}, bool 
 
 QCoro::Task<ApiClient::Data> postData(QString path, RequestBody body = {}, QVariantMap query = {})
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::PostOptions options;
     options.isShowLoading = true;
@@ -151,7 +146,7 @@ QCoro::Task<std::optional<QList<VisaAccountCardBillData>>> VisaRepository::getCa
 QCoro::Task<bool> VisaRepository::putCardsFreeze(QString cardId, bool freeze, QString faResultId)
 {
     // Without a card or a passed check there is nothing the service would accept.
-    if (!signedIn() || cardId.trimmed().isEmpty() || faResultId.trimmed().isEmpty())
+    if (!UserSession::signedIn() || cardId.trimmed().isEmpty() || faResultId.trimmed().isEmpty())
         co_return false;
     ApiClient::PutOptions options;
     options.isShowLoading = true;
@@ -254,7 +249,7 @@ QCoro::Task<std::optional<VisaInvestPositionData>> VisaRepository::visaGetAiBala
 
 QCoro::Task<std::optional<VisaRemittanceParams>> VisaRepository::visaRemittanceParams(std::shared_ptr<CancelToken> token)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions o;
     o.isShowLoading = false;
@@ -269,7 +264,7 @@ QCoro::Task<std::optional<VisaRemittanceParams>> VisaRepository::visaRemittanceP
 QCoro::Task<std::optional<VisaRemittanceQuote>> VisaRepository::visaRemittanceCreateQuote(std::shared_ptr<CancelToken> token,
                                                                                           QJsonObject request)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::PostOptions o;
     o.isShowLoading = false;
@@ -284,7 +279,7 @@ QCoro::Task<std::optional<VisaRemittanceQuote>> VisaRepository::visaRemittanceCr
 
 QCoro::Task<QList<VisaRemittancePayer>> VisaRepository::visaRemittanceListPayers()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return {};
     ApiClient::GetOptions o;
     o.isShowLoading = false;
@@ -294,7 +289,7 @@ QCoro::Task<QList<VisaRemittancePayer>> VisaRepository::visaRemittanceListPayers
 
 QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayer(QJsonObject payer)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::PostOptions o;
     o.isShowLoading = false;
@@ -305,7 +300,7 @@ QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayer(QJsonObject payer)
 
 QCoro::Task<QList<VisaRemittancePayee>> VisaRepository::visaRemittanceListPayees()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return {};
     ApiClient::GetOptions o;
     o.isShowLoading = false;
@@ -316,7 +311,7 @@ QCoro::Task<QList<VisaRemittancePayee>> VisaRepository::visaRemittanceListPayees
 
 QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayee(QJsonObject account, bool oftenUse)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     account.insert(QStringLiteral("oftenUse"), oftenUse);
     ApiClient::PostOptions o;
@@ -328,7 +323,7 @@ QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayee(QJsonObject account,
 
 QCoro::Task<bool> VisaRepository::visaRemittanceRemovePayee(QString accountId)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return false;
     ApiClient::DeleteOptions o;
     o.isShowLoading = false;
@@ -339,7 +334,7 @@ QCoro::Task<bool> VisaRepository::visaRemittanceRemovePayee(QString accountId)
 
 QCoro::Task<QList<VisaOutboundRecentRecipient>> VisaRepository::visaRemittanceListRecentOrders(std::optional<qint64> fromId)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return {};
     ApiClient::GetOptions o;
     o.isShowLoading = false;
@@ -353,7 +348,7 @@ QCoro::Task<QList<VisaOutboundRecentRecipient>> VisaRepository::visaRemittanceLi
 QCoro::Task<std::optional<VisaOutboundOrderDetail>> VisaRepository::visaOutboundSubmit(QString cardId, QString faResultId,
                                                                                        QString quoteId)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     QJsonObject body{{QStringLiteral("quoteId"), quoteId}, {QStringLiteral("cardId"), cardId}};
     if (!faResultId.trimmed().isEmpty())
@@ -369,7 +364,7 @@ QCoro::Task<std::optional<VisaOutboundOrderDetail>> VisaRepository::visaOutbound
 
 QCoro::Task<bool> VisaRepository::visaRemittanceDeleteOrder(QString orderId)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return false;
     ApiClient::DeleteOptions o;
     o.isShowLoading = true;

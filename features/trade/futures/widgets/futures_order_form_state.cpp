@@ -1,6 +1,8 @@
 #include "features/trade/futures/widgets/futures_order_form_state.h"
 
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/local_data_store.h"
@@ -34,16 +36,6 @@
 Q_LOGGING_CATEGORY(lcFuturesOrderForm, "ravu.futures.orderform")
 
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-bool isSignedIn()
-{
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 
 bool usdtKind(KlineMarketType k)
 {
@@ -131,7 +123,7 @@ void FuturesTradeFormStackWidgetState::setMarketType(int kind)
 
 bool FuturesTradeFormStackWidgetState::signedIn() const
 {
-    return isSignedIn();
+    return UserSession::signedIn();
 }
 
 void FuturesTradeFormStackWidgetState::follow()
@@ -398,14 +390,14 @@ void FuturesTradeFormStackWidgetState::tapUnit()
 
 void FuturesTradeFormStackWidgetState::tapLeverage()
 {
-    if (!isSignedIn())
+    if (!UserSession::signedIn())
         return hooks().signIn();
     hooks().openLeverage(_kind, StoreType::longStore);
 }
 
 void FuturesTradeFormStackWidgetState::tapMarginMode()
 {
-    if (!isSignedIn())
+    if (!UserSession::signedIn())
         return hooks().signIn();
     hooks().openMarginMode(_kind, StoreType::longStore);
 }
@@ -455,7 +447,7 @@ void FuturesTradeFormStackWidgetState::recompute()
 {
     const FuturesState& s = state();
     const FuturesSymbolModel& sym = s.symbolM;
-    const bool in = isSignedIn();
+    const bool in = UserSession::signedIn();
     QVariantMap t;
     const QString coin = (usdtKind(_kind) ? sym.quoteCoin : sym.baseCoin).toUpper();
     t[QStringLiteral("coin")] = coin;
@@ -533,7 +525,7 @@ QCoro::Task<> FuturesTradeFormStackWidgetState::onTapAddOrder(bool isBuy)
 {
     QPointer<FuturesTradeFormStackWidgetState> self(this);
     const KlineMarketType kind = _kind;
-    if (!isSignedIn()) {
+    if (!UserSession::signedIn()) {
         hooks().signIn();
         co_return;
     }
@@ -576,7 +568,7 @@ QCoro::Task<> FuturesTradeFormStackWidgetState::onTapAddOrder(bool isBuy)
 QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(bool isBuy)
 {
     const KlineMarketType kind = _kind;
-    if (!isSignedIn()) {
+    if (!UserSession::signedIn()) {
         hooks().signIn();
         co_return false;
     }

@@ -1,6 +1,7 @@
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/utils/preference_util.h"
 #include "features/ai/repository/ai_pledge_status.h"
 #include "features/asset/repository/asset_repository.h"
@@ -28,11 +29,6 @@
 Q_LOGGING_CATEGORY(lcFuturesBody, "ravu.futures.body")
 
 namespace {
-bool signedIn()
-{
-    auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 QString symbolKey(KlineMarketType kind)
 {
     return QStringLiteral("cacheKey_SymbolName_coinType") + QString::number(int(kind));
@@ -238,7 +234,7 @@ void HomeFuturesPageListState::start()
 
 QCoro::Task<> HomeFuturesPageListState::startUserFollowIfOpen()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return;
     std::weak_ptr<int> alive = _alive;
     std::optional<bool> open;
@@ -437,7 +433,7 @@ QCoro::Task<> HomeFuturesPageListState::loadDataOfAllSymbols()
             n.updateAllLeverList(std::move(list));
     }));
     loads.push_back(guarded("ranks", [&n, kind, alive]() -> QCoro::Task<> {
-        if (!signedIn())
+        if (!UserSession::signedIn())
             co_return;
         auto list = co_await FuturesRepository(kind).getPositionAdl();
         if (!alive.expired())
@@ -453,7 +449,7 @@ QCoro::Task<> HomeFuturesPageListState::loadDataOfAllSymbols()
 QCoro::Task<> HomeFuturesPageListState::fetchAllPositionList()
 {
     auto& n = notifier();
-    if (!signedIn()) {
+    if (!UserSession::signedIn()) {
         n.updateAllPositionList({});
         co_return;
     }
@@ -472,7 +468,7 @@ QCoro::Task<> HomeFuturesPageListState::fetchAllPositionList()
 QCoro::Task<> HomeFuturesPageListState::fetchAllEntrustList()
 {
     auto& n = notifier();
-    if (!signedIn()) {
+    if (!UserSession::signedIn()) {
         n.updateAllLimitMarketEntrustList({});
         n.updateAllStopPLEntrustList({});
         co_return;
@@ -497,7 +493,7 @@ QCoro::Task<> HomeFuturesPageListState::fetchAllEntrustList()
 
 QCoro::Task<> HomeFuturesPageListState::fetchUserValidCoupons()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return;
     std::weak_ptr<int> alive = _alive;
     auto& n = notifier();
@@ -513,7 +509,7 @@ QCoro::Task<> HomeFuturesPageListState::fetchUserValidCoupons()
 
 QCoro::Task<> HomeFuturesPageListState::getCouponUnclaimedCount()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return;
     std::weak_ptr<int> alive = _alive;
     int count = 0;
@@ -654,7 +650,7 @@ void HomeFuturesPageListState::clearCards()
 void HomeFuturesPageListState::publishCards()
 {
     ShownCards next;
-    const bool in = signedIn();
+    const bool in = UserSession::signedIn();
     next.pledge = in && _aiPledgeRegistered && _aiPledgeHasBeenPledged && _aiPledgeOverview.has_value();
     next.gift = in && _giftInfo && _giftInfo->hasAny();
     if (next.pledge)
@@ -677,7 +673,7 @@ QCoro::Task<> HomeFuturesPageListState::fetchCardData()
     const std::function<bool()> current = [this, alive, generation] {
         return !alive.expired() && generation == _cardGeneration;
     };
-    if (!signedIn()) {
+    if (!UserSession::signedIn()) {
         clearCards();
         co_return;
     }

@@ -1,6 +1,7 @@
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
 
 #include "app/error_zone.h"
+#include "common/service/user_session.h"
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
@@ -185,8 +186,7 @@ void FuturesPositionPageWidgetState::setHideOthers(bool v) { hideOtherSymbolProv
 
 bool FuturesPositionPageWidgetState::signedIn() const
 {
-    auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 int FuturesPositionPageWidgetState::priceKind() const { return CoinSelectedPriceEx::toInt(priceTypeProvider()()); }

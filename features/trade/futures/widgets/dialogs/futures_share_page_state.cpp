@@ -2,6 +2,7 @@
 
 #include "app/error_zone.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/controller/base_invite_controller.h"
@@ -54,8 +55,7 @@ void FuturesSharePageState::setShowPrice(bool v)
 
 bool FuturesSharePageState::signedIn() const
 {
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 void FuturesSharePageState::start()
