@@ -8,7 +8,9 @@
 #include "platform/vendors/performance/performance_monitor.h"
 #include "tests/support/virtual_time.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -73,15 +75,16 @@ TEST_F(NavigationTest, OpensReplacesAndReportsARouteThatCannotOpen)
 
 TEST_F(NavigationTest, AnAwaitedRouteGivesItsResultWhenItCloses)
 {
-    std::optional<QVariant> result;
-    AppErrorZone::run([](std::optional<QVariant>* out) -> QCoro::Task<> {
+    // Shared with the coroutine, which the router resumes after the pop.
+    const auto result = std::make_shared<std::optional<QVariant>>();
+    AppErrorZone::run([](std::shared_ptr<std::optional<QVariant>> out) -> QCoro::Task<> {
         *out = co_await Navigation::to(QStringLiteral("/a"));
-    }(&result));
+    }(result));
     ASSERT_EQ(stack(), (QStringList{"/", "/a"}));
-    EXPECT_FALSE(result);
+    EXPECT_FALSE(*result);
     Router::instance().back(QStringLiteral("picked"));
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->toString(), "picked");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result->has_value(); }, 5000));
+    EXPECT_EQ((*result)->toString(), "picked");
     EXPECT_EQ(reported(), 0);
 }
 
