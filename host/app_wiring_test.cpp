@@ -12,6 +12,7 @@
 #include "common/network/smart_domain/network_line_speed_test_service.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/route_history_manager.h"
+#include "common/service/user_session.h"
 #include "common/service/user_service.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/theme/app_theme_data.h"
@@ -723,10 +724,7 @@ TEST_F(AppWiringTest, TheFlashSaleEntryRefreshesTheKycStatusAndCountsIt)
 {
     qputenv("RAVU_DEMO_SIGN_IN", "1");
     ASSERT_TRUE(startToTabShell());
-    ASSERT_TRUE(reaches([] {
-        UserService* user = Get::tryFind<UserService>();
-        return user && user->isLogin();
-    }));
+    ASSERT_TRUE(reaches([] { return UserSession::signedIn(); }));
     KycStatusService* kyc = Get::find<KycStatusService>();
     // The home page refreshes the status as it starts too: count the entry's own refresh.
     const auto infoRequests = [&] {

@@ -3,6 +3,7 @@
 #include "common/constant/route_table_rows.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/theme/app_theme_data.h"
 #include "platform/get/get.h"
 #include "platform/core/injection_points.h"
@@ -39,12 +40,6 @@ std::function<std::optional<int>()>& navTabIndexProvider()
     return provider;
 }
 
-bool signedIn()
-{
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-
 GetPage definition(const RouteTableRow& row)
 {
     std::vector<std::shared_ptr<GetMiddleware>> middlewares;
@@ -77,7 +72,7 @@ GetPage definition(const RouteTableRow& row)
 std::optional<RouteSettings> AuthMiddleware::redirect(const QString& route)
 {
     Q_UNUSED(route);
-    if (signedIn())
+    if (UserSession::signedIn())
         return std::nullopt;
     return RouteSettings{kLoginRoute, {}, {}};
 }

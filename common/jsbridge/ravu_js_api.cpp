@@ -8,6 +8,7 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/url_router_service.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/localization_host.h"
@@ -38,12 +39,6 @@ JsBridgeServices& servicesSlot()
     return services;
 }
 
-bool signedIn()
-{
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-
 QCoro::Task<> wait(qint64 ms)
 {
     QTimer timer; // the app clock's virtual time does not drive QCoro timers; plain delays are fine here
@@ -54,7 +49,7 @@ QCoro::Task<> wait(qint64 ms)
 
 QCoro::Task<std::optional<QString>> defaultInviteCode()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     try {
         ApiClient::GetOptions options;
@@ -376,7 +371,7 @@ QCoro::Task<> RavuJsApi::_openOtcDepositFromH5(std::optional<int> tokenId, QStri
     Router& router = Router::instance();
     if (!router.hasContext())
         co_return;
-    if (!signedIn()) {
+    if (!UserSession::signedIn()) {
         router.toNamed(kLogin);
         co_return;
     }

@@ -4,6 +4,7 @@
 #include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
@@ -25,12 +26,6 @@ URLRouterNavigation& navigationSlot()
 {
     static URLRouterNavigation navigation;
     return navigation;
-}
-
-bool signedIn()
-{
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
 }
 
 RouteParameters queryMap(const QUrlQuery& query)
@@ -213,11 +208,11 @@ QCoro::Task<QVariant> URLRouterService::dispatch(QString text, std::optional<QSt
     }
 
     const URLRouterNavigation& nav = navigation();
-    if (path == activityCenterPath && !signedIn()) {
+    if (path == activityCenterPath && !UserSession::signedIn()) {
         router.toNamed(kLogin);
         co_return QVariant(true);
     }
-    if (path == kTeamDaily && !signedIn()) {
+    if (path == kTeamDaily && !UserSession::signedIn()) {
         router.toNamed(kTeamDaily);
         co_return QVariant(true);
     }
@@ -272,7 +267,7 @@ QCoro::Task<QVariant> URLRouterService::dispatch(QString text, std::optional<QSt
             nav.goEventContractEmbeddedInContractTab();
         co_return QVariant(true);
     }
-    if (path.contains(QLatin1String("login")) && signedIn())
+    if (path.contains(QLatin1String("login")) && UserSession::signedIn())
         co_return QVariant(true);
     if (routes.contains(path)) {
         if (!query.isEmpty())
@@ -286,7 +281,7 @@ QCoro::Task<QVariant> URLRouterService::dispatch(QString text, std::optional<QSt
 QCoro::Task<QVariant> URLRouterService::_openCustomerServiceChat()
 {
     Router& router = Router::instance();
-    if (!signedIn()) {
+    if (!UserSession::signedIn()) {
         router.toNamed(kLogin);
         co_return QVariant(true);
     }

@@ -4,6 +4,7 @@
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "features/trade/market/seckill/seckill_invite_code_dialog.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
@@ -16,12 +17,6 @@
 namespace {
 
 const QString kRulesDialog = QStringLiteral("qrc:/App/common/utils/ParticipationRulesDialog.qml");
-
-bool signedIn()
-{
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 
 QCoro::Task<std::optional<bool>> defaultIsNewAiUser(QString productType)
 {
@@ -102,7 +97,7 @@ QCoro::Task<> DailyGoldNavigationUtil::navigateToSeckillWithUrl(QString link)
 QCoro::Task<> DailyGoldNavigationUtil::navigateToSeckill(QString activityId, QString sessionId)
 {
     logger.d(QStringLiteral("flash sale: activity %1, session %2").arg(activityId, sessionId));
-    if (!signedIn()) {
+    if (!UserSession::signedIn()) {
         Router::instance().toNamed(QStringLiteral("/login"));
         co_return;
     }

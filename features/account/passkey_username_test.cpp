@@ -8,6 +8,7 @@
 #include "features/account/account_setup.h"
 #include "features/account/controller/phone_merge_controller.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 
@@ -49,7 +50,6 @@ protected:
         SnackBarState::instance().resetForTest();
         AccountSandboxTest::TearDown();
     }
-    QString text(const char* key) const { return LtRuntime::textByKey(QString::fromLatin1(key)); }
     QString lastSnack() const
     {
         const auto calls = SnackBarState::instance().calls();
@@ -72,14 +72,14 @@ TEST_F(PasskeyUsernameTest, TypedNamesAreCheckedBeforeAnythingIsSent)
         {"12ab", "invalid_phone_email"},
     };
     for (const auto& [input, key] : cases)
-        EXPECT_EQ(PasskeyUsernameController::_validateInput(input), key ? text(key) : QString()) << input.toStdString();
+        EXPECT_EQ(PasskeyUsernameController::_validateInput(input), key ? lt(key) : QString()) << input.toStdString();
 
     // An invalid name shows its error and sends nothing; typing clears the error.
     PasskeyUsernameController names;
     names.onInit();
     names.setText("alice");
     names.next();
-    EXPECT_EQ(names.errorText(), text("invalid_phone_email"));
+    EXPECT_EQ(names.errorText(), lt("invalid_phone_email"));
     names.setText("alice@");
     EXPECT_TRUE(names.errorText().isEmpty());
     EXPECT_EQ(prechecks(), 0);
@@ -130,7 +130,7 @@ TEST_F(PasskeyUsernameTest, ADeviceWithoutPasskeysSaysSoAndAsksNothing)
     names.setText(sandbox_accounts::kDemoEmail);
     names.next();
     ASSERT_TRUE(waitFor([&] { return !SnackBarState::instance().calls().isEmpty(); }));
-    EXPECT_EQ(lastSnack(), text("device_not_support_passkey"));
+    EXPECT_EQ(lastSnack(), lt("device_not_support_passkey"));
     EXPECT_EQ(prechecks(), 0);
     EXPECT_EQ(names.text(), sandbox_accounts::kDemoEmail) << "the name stays";
 }
@@ -147,7 +147,7 @@ TEST_F(PasskeyUsernameTest, ThePreCheckLeadsToSignInSignUpOrAnErrorUnderTheField
         names.setText(sandbox_accounts::kDemoEmail);
         names.next();
         ASSERT_TRUE(waitFor([&] { return !SnackBarState::instance().calls().isEmpty(); }));
-        EXPECT_EQ(lastSnack(), text("passkey_bind_after_login"));
+        EXPECT_EQ(lastSnack(), lt("passkey_bind_after_login"));
         advance(1199);
         EXPECT_NE(Router::instance().currentRoute(), "/login/b");
         advance(1);
@@ -160,7 +160,7 @@ TEST_F(PasskeyUsernameTest, ThePreCheckLeadsToSignInSignUpOrAnErrorUnderTheField
         names->onInit();
         names->setText("nobody@ravu.test");
         names->next();
-        ASSERT_TRUE(waitFor([&] { return lastSnack() == text("passkey_bind_after_register"); }));
+        ASSERT_TRUE(waitFor([&] { return lastSnack() == lt("passkey_bind_after_register"); }));
         names.reset();
         advance(1200);
         EXPECT_EQ(Router::instance().currentRoute(), "/register/form");
@@ -175,7 +175,7 @@ TEST_F(PasskeyUsernameTest, ThePreCheckLeadsToSignInSignUpOrAnErrorUnderTheField
         names.setText("1234");
         names.next();
         ASSERT_TRUE(waitFor([&] { return !names.errorText().isEmpty(); }));
-        EXPECT_EQ(names.errorText(), text("verification_failed"));
+        EXPECT_EQ(names.errorText(), lt("verification_failed"));
         EXPECT_EQ(names.text(), "1234");
     }
     PasskeyAuthenticator::setInstance(previous);

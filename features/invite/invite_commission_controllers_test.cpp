@@ -7,16 +7,11 @@
 #include "features/invite/invite_test_support.h"
 #include "features/invite/widgets/invite_commission_pie_chart.h"
 
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QDateTime>
 
 namespace {
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
-}
 
 class CommissionControllerTest : public InviteSandboxTest
 {

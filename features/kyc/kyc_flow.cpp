@@ -2,7 +2,7 @@
 
 #include "app/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -10,38 +10,9 @@
 
 namespace kyc_flow {
 
-QString lt(const QString& key)
-{
-    return LtRuntime::textByKey(key);
-}
-
 void showError(const QString& text)
 {
     CommonSnackBar::showError(text);
-}
-
-namespace {
-QCoro::Task<> go(QString name, RouteParameters parameters, bool replaceTop)
-{
-    const QVariant none;
-    try {
-        if (replaceTop)
-            co_await Router::instance().offNamed(name, none, parameters);
-        else
-            co_await Router::instance().toNamed(name, none, parameters, false);
-    } catch (const RouteNotFoundError&) {
-    }
-}
-} // namespace
-
-void open(const QString& name, const RouteParameters& parameters)
-{
-    AppErrorZone::run(go(name, parameters, false));
-}
-
-void replace(const QString& name, const RouteParameters& parameters)
-{
-    AppErrorZone::run(go(name, parameters, true));
 }
 
 std::optional<QString> fileBase64(const QString& path)

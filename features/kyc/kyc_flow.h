@@ -1,7 +1,7 @@
 #pragma once
-// Small shared steps of the verification screens: opening routes with text parameters, texts by
-// key, error toasts, the Base64 form of a photo file and the step header numbers.
+// Small shared steps of the verification screens: error toasts, the Base64 form of a photo file and the step header numbers.
 #include "platform/router/router.h"
+#include "l10n/lt_text.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -19,11 +19,7 @@ inline bool photoSizeAllowed(qint64 bytes)
 /// The largest reset material (5 MiB).
 inline constexpr qint64 kMaxMaterialBytes = 5'242'880;
 
-QString lt(const QString& key);
 void showError(const QString& text);
-/// Opens the route (detached); unknown routes are ignored.
-void open(const QString& name, const RouteParameters& parameters = {});
-void replace(const QString& name, const RouteParameters& parameters = {});
 /// The file's bytes in standard Base64; nothing when it is missing or unreadable.
 std::optional<QString> fileBase64(const QString& path);
 /// "true" / "false".

@@ -3,7 +3,7 @@
 #include "features/ravu_card/models/ravu_card_fund_records.h"
 #include "features/ravu_card/models/ravu_card_transaction_detail.h"
 #include "features/ravu_card/models/ravu_card_transaction_records.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -14,11 +14,6 @@ namespace {
 QJsonObject obj(const char* json)
 {
     return QJsonDocument::fromJson(json).object();
-}
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
 }
 
 qint64 local(int y, int m, int d, int h = 0, int min = 0)
@@ -38,14 +33,14 @@ TEST(RavuCardFundRecords, RecordKindsTagsAndAmounts)
     };
     for (const Case& c : cases) {
         const auto r = ravuCardFundRecord::fromJson(obj(c.json));
-        EXPECT_EQ(r.displayBillType(), t(c.tag)) << c.json;
+        EXPECT_EQ(r.displayBillType(), lt(c.tag)) << c.json;
         EXPECT_EQ(r.displayTypeColor().name(), c.colour) << c.json;
         EXPECT_EQ(r.signedAmount(), c.amount) << c.json;
         EXPECT_EQ(r.opensDetail(), c.opens) << c.json;
         EXPECT_EQ(ravuCardFundRecord::fromJson(r.toJson()).toJson(), r.toJson());
     }
     const auto transfer = ravuCardFundRecord::fromJson(obj(R"({"currencyType":1,"transactionType":4,"remark":"FUTURES_U-VISA"})"));
-    EXPECT_EQ(transfer.displayBillType(), t("asset_future_account") + " > Card " + t("account"));
+    EXPECT_EQ(transfer.displayBillType(), lt("asset_future_account") + " > Card " + lt("account"));
     EXPECT_EQ(transfer.displayTypeColor().name(), "#ffa216");
     EXPECT_FALSE(transfer.opensDetail());
     const auto noDash = ravuCardFundRecord::fromJson(obj(R"({"currencyType":1,"transactionType":4,"remark":"INVEST"})"));
@@ -135,8 +130,8 @@ TEST(RavuCardTransactionRecords, AmountTextsCardChoiceAndDayChips)
     EXPECT_EQ(ravu_card_transactions::preferredCardIndex({card(2, 5, "A"), card(2, 5, "B")}), 0);
     EXPECT_EQ(ravu_card_transactions::preferredCardIndex({}), -1);
     EXPECT_EQ(ravu_card_transactions::issuedCards({card(1, 2, "1"), card(2, 5, "2"), card(2, 6, "3")}).size(), 1);
-    EXPECT_EQ(ravu_card_transactions::cardChipText(card(2, 5, "123")), t("ravu_card_type_virtual_visa") + "(123)");
-    EXPECT_EQ(ravu_card_transactions::cardChipText(card(1, 5, "4000123412341111")), t("ravu_card_type_physical_visa") + "(1111)");
+    EXPECT_EQ(ravu_card_transactions::cardChipText(card(2, 5, "123")), lt("ravu_card_type_virtual_visa") + "(123)");
+    EXPECT_EQ(ravu_card_transactions::cardChipText(card(1, 5, "4000123412341111")), lt("ravu_card_type_physical_visa") + "(1111)");
     EXPECT_EQ(ravu_card_transactions::dateChipText(lastThirtyDays(QDateTime(QDate(2024, 3, 31), QTime(10, 0)))),
               "2024/03/01 - 2024/03/31");
 
@@ -159,7 +154,7 @@ TEST(RavuCardTransactionRecords, AmountTextsCardChoiceAndDayChips)
     transfer.transactionType = 4;
     EXPECT_FALSE(transfer.opensDetail());
     transfer.transactionType = 7;
-    EXPECT_EQ(transfer.toVariant().value("kind"), t("ravu_card_fiat_currency_bill_type_trade"));
+    EXPECT_EQ(transfer.toVariant().value("kind"), lt("ravu_card_fiat_currency_bill_type_trade"));
     EXPECT_EQ(transfer.detailArguments().value("from"), "transaction");
     EXPECT_EQ(ravuCardTransactionRecord::fromJson(transfer.toJson()).toJson(), transfer.toJson());
 }
@@ -195,9 +190,9 @@ TEST(RavuCardTransactionDetail, StatusReasonsAndNumberStyles)
 TEST(RavuCardTransactionDetail, FundDetailGroupsByCurrencyTypeAndKind)
 {
     const auto detail = [](const char* json) { return std::optional(ravuCardTransactionDetail::fromJson(obj(json))); };
-    const QString fees = t("finance_bill_fee");
-    const QStringList deposit{t("ravu_transaction_recharge_total_cost"), t("deposit_arrival"), fees, t("exchange_rate")};
-    const QStringList remit{t("ravu_transaction_total_cost"), t("ravu_transaction_total_received"), fees, t("exchange_rate")};
+    const QString fees = lt("finance_bill_fee");
+    const QStringList deposit{lt("ravu_transaction_recharge_total_cost"), lt("deposit_arrival"), fees, lt("exchange_rate")};
+    const QStringList remit{lt("ravu_transaction_total_cost"), lt("ravu_transaction_total_received"), fees, lt("exchange_rate")};
     struct Case { int currencyType; const char* json; QStringList labels; const char* sign; const char* amount; };
     const Case cases[] = {
         {1, R"({"transactionType":4,"amount":3,"side":1})", {}, "+ ", "3.00"},
@@ -207,14 +202,14 @@ TEST(RavuCardTransactionDetail, FundDetailGroupsByCurrencyTypeAndKind)
         {2, R"({"transactionType":1,"sum":100,"amount":98.765,"side":1})", deposit, "+ ", "98.76"},
         {2, R"({"transactionType":2,"sum":100.001,"side":2,"status":1})", remit, "- ", "100.00"},
         {2, R"({"transactionType":2,"status":3,"failureReason":"ravu_PAYEE_WEEKEND_TRANSFER_CLOSED"})",
-         remit + QStringList{t("cause_failure")}, " ", "0.00"},
+         remit + QStringList{lt("cause_failure")}, " ", "0.00"},
         {2, R"({"transactionType":7,"cardType":1,"sum":1})",
-         {t("ravu_transaction_amount"), t("ravu_transaction_currency"), t("ravu_transaction_is_online"), t("ravu_transaction_is_atm"),
-          t("ravu_transaction_is_pos"), t("ravu_transaction_is_current_country"), t("ravu_apply_progress_platform_order_num"),
-          t("ravu_transaction_remark")}, " ", "1.00"},
+         {lt("ravu_transaction_amount"), lt("ravu_transaction_currency"), lt("ravu_transaction_is_online"), lt("ravu_transaction_is_atm"),
+          lt("ravu_transaction_is_pos"), lt("ravu_transaction_is_current_country"), lt("ravu_apply_progress_platform_order_num"),
+          lt("ravu_transaction_remark")}, " ", "1.00"},
         {2, R"({"transactionType":3,"cardType":2,"sum":1})",
-         {t("ravu_transaction_amount"), t("ravu_transaction_currency"), t("ravu_card_transaction_local_currency_amount"),
-          t("ravu_card_transaction_local_currency"), t("ravu_transaction_remark")}, " ", "1.00"},
+         {lt("ravu_transaction_amount"), lt("ravu_transaction_currency"), lt("ravu_card_transaction_local_currency_amount"),
+          lt("ravu_card_transaction_local_currency"), lt("ravu_transaction_remark")}, " ", "1.00"},
         {2, R"({"transactionType":0})", {}, " ", ""},
         {0, R"({"transactionType":2,"side":2,"currency":"HKD"})", {}, "- ", ""},
     };
@@ -231,16 +226,16 @@ TEST(RavuCardTransactionDetail, FundDetailGroupsByCurrencyTypeAndKind)
     const DetailView failed = ravu_card_detail::fundDetailView(
         detail(R"({"transactionType":2,"status":3,"sum":100.001,"fromCurrency":"HKD","failureReason":"ravu_PAYEE_WEEKEND_TRANSFER_CLOSED"})"), 2);
     EXPECT_TRUE(failed.statusIcon.endsWith("ic_ravu_transaction_status_faild.svg"));
-    EXPECT_EQ(failed.valueOf(t("cause_failure")), t("ravu_transaction_failed_reason_payee_weekend_transfer_closed"));
-    EXPECT_EQ(failed.valueOf(t("ravu_transaction_total_cost")), "100.01 HKD");
-    EXPECT_EQ(failed.valueOf(t("ravu_apply_progress_finish_time")), "-");
-    EXPECT_EQ(failed.valueOf(t("ravu_apply_progress_card_num")), "-");
+    EXPECT_EQ(failed.valueOf(lt("cause_failure")), lt("ravu_transaction_failed_reason_payee_weekend_transfer_closed"));
+    EXPECT_EQ(failed.valueOf(lt("ravu_transaction_total_cost")), "100.01 HKD");
+    EXPECT_EQ(failed.valueOf(lt("ravu_apply_progress_finish_time")), "-");
+    EXPECT_EQ(failed.valueOf(lt("ravu_apply_progress_card_num")), "-");
 
     const DetailView fee = ravu_card_detail::fundDetailView(detail(R"({"transactionType":3,"platformTransactionType":11})"), 2);
     EXPECT_TRUE(fee.base.at(4).feeHint);
     EXPECT_EQ(fee.base.at(4).value, fees);
     const DetailView kinds = ravu_card_detail::fundDetailView(detail(R"({"transactionType":3,"platformTransactionType":13})"), 2);
-    EXPECT_EQ(kinds.valueOf(t("ravu_card_transaction_trade_type")), "-");
+    EXPECT_EQ(kinds.valueOf(lt("ravu_card_transaction_trade_type")), "-");
     EXPECT_FALSE(kinds.base.at(4).feeHint);
 
     const DetailView empty = ravu_card_detail::fundDetailView(std::nullopt, 2);
@@ -258,38 +253,38 @@ TEST(RavuCardTransactionDetail, TransactionDetailGroupsByKindAndCard)
     };
     const DetailView deposit = view(R"({"transactionType":1,"sum":100,"amount":98.765,"rate":7.7812345,"fromCurrency":"USDT","toCurrency":"HKD"})");
     EXPECT_EQ(deposit.amount, "98.76");
-    EXPECT_EQ(deposit.groups.at(0).title, t("ravu_apply_progress_transfer_info"));
-    EXPECT_EQ(deposit.valueOf(t("exchange_rate")), "1 USDT \u2248 7.781234 HKD");
-    EXPECT_EQ(view(R"({"transactionType":1})", "fund").groups.at(0).title, t("ravu_card_transaction_fund"));
+    EXPECT_EQ(deposit.groups.at(0).title, lt("ravu_apply_progress_transfer_info"));
+    EXPECT_EQ(deposit.valueOf(lt("exchange_rate")), "1 USDT \u2248 7.781234 HKD");
+    EXPECT_EQ(view(R"({"transactionType":1})", "fund").groups.at(0).title, lt("ravu_card_transaction_fund"));
 
-    const QString firstDeposit = t("ravu_card_transaction_first_recharge");
+    const QString firstDeposit = lt("ravu_card_transaction_first_recharge");
     EXPECT_TRUE(view(R"({"transactionType":0,"cardType":2})").groupLabels().contains(firstDeposit));
     EXPECT_FALSE(view(R"({"transactionType":0,"cardType":1})").groupLabels().contains(firstDeposit));
 
-    const QString atm = t("ravu_transaction_is_atm");
-    const QString local = t("ravu_card_transaction_local_currency_amount");
+    const QString atm = lt("ravu_transaction_is_atm");
+    const QString local = lt("ravu_card_transaction_local_currency_amount");
     EXPECT_TRUE(view(R"({"transactionType":3,"cardType":1})").groupLabels().contains(atm));
     EXPECT_TRUE(view(R"({"transactionType":4,"cardType":2})").groupLabels().contains(atm)) << "a transfer shows the physical rows";
     const DetailView virtualTrade =
         view(R"({"transactionType":3,"cardType":2,"localCurrencyAmt":"1234.567","localCurrency":"EUR","platformTransactionStatus":"approved","crossBoardType":2})");
     EXPECT_FALSE(virtualTrade.groupLabels().contains(atm));
     EXPECT_EQ(virtualTrade.valueOf(local), "1,234.56 EUR");
-    EXPECT_EQ(virtualTrade.valueOf(t("ravu_card_transaction_trade_status")), "");
-    EXPECT_EQ(virtualTrade.valueOf(t("ravu_card_transaction_trade_cross_board_type")), "");
+    EXPECT_EQ(virtualTrade.valueOf(lt("ravu_card_transaction_trade_status")), "");
+    EXPECT_EQ(virtualTrade.valueOf(lt("ravu_card_transaction_trade_cross_board_type")), "");
     EXPECT_EQ(view(R"({"transactionType":3,"localCurrencyAmt":"n/a","localCurrency":"EUR"})").valueOf(local), "-")
         << "an unreadable local amount shows a dash";
     EXPECT_EQ(view(R"({"transactionType":3,"localCurrencyAmt":""})").valueOf(local), "-");
-    EXPECT_EQ(view(R"({"transactionType":3,"cardType":1,"transactionSource":"4"})").valueOf(atm), t("yes"));
-    EXPECT_EQ(view(R"({"transactionType":3,"cardType":1,"transactionSource":""})").valueOf(atm), t("no"));
+    EXPECT_EQ(view(R"({"transactionType":3,"cardType":1,"transactionSource":"4"})").valueOf(atm), lt("yes"));
+    EXPECT_EQ(view(R"({"transactionType":3,"cardType":1,"transactionSource":""})").valueOf(atm), lt("no"));
 
     const DetailView remit = view(R"({"transactionType":2,"status":3,"failureReason":"x","sum":20,"side":2,"transactionCardNumber":"4111****1111"})");
     EXPECT_EQ(remit.sign, "- ");
     EXPECT_EQ(remit.amount, "20.00");
     EXPECT_EQ(remit.groups.size(), 2);
-    EXPECT_EQ(remit.groups.at(1).rows.last().value, t("ravu_transaction_failed_reason_payee_other"));
-    EXPECT_EQ(remit.valueOf(t("ravu_transaction_received_account_number")), "0");
-    EXPECT_EQ(remit.valueOf(t("ravu_apply_progress_card_num")), "4111****1111");
-    EXPECT_FALSE(view(R"({"transactionType":2,"status":2})").groupLabels().contains(t("cause_failure")));
+    EXPECT_EQ(remit.groups.at(1).rows.last().value, lt("ravu_transaction_failed_reason_payee_other"));
+    EXPECT_EQ(remit.valueOf(lt("ravu_transaction_received_account_number")), "0");
+    EXPECT_EQ(remit.valueOf(lt("ravu_apply_progress_card_num")), "4111****1111");
+    EXPECT_FALSE(view(R"({"transactionType":2,"status":2})").groupLabels().contains(lt("cause_failure")));
 
     const DetailView none = ravu_card_detail::transactionDetailView(std::nullopt, {});
     EXPECT_EQ(none.amount, "-");

@@ -3,6 +3,7 @@
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 
@@ -158,12 +159,6 @@ std::optional<QStringList> textsOf(const ApiClient::Data& data)
     return out;
 }
 
-bool signedIn()
-{
-    UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-
 } // namespace
 
 QCoro::Task<Request::Response> MarketLists::fetch(MarketList list, qint64 maxAgeMs)
@@ -233,7 +228,7 @@ QCoro::Task<std::optional<QList<TopSymbolModel>>> SpotMarketRepository::getMarke
 
 QCoro::Task<std::optional<QStringList>> SpotMarketRepository::getSpotStarSymbols()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     QCoro::Task<ApiClient::Data> request = quietGet(QStringLiteral("/v1/spot/account/symbol-star/list"));
     co_return textsOf(co_await request);
@@ -259,7 +254,7 @@ QCoro::Task<std::optional<QList<QJsonObject>>> FutureMarketRepository::getFuture
 
 QCoro::Task<std::optional<QStringList>> FutureMarketRepository::getFutureStarSymbols()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return QStringList();
     QCoro::Task<ApiClient::Data> request = quietGet(QStringLiteral("/v1/future-u/user/user/collection/list"), {},
                                         [](const ApiException&) { return true; });

@@ -3,11 +3,12 @@
 #include "app/error_zone.h"
 #include "common/extensions/encrypt_ext.h"
 #include "common/log/logger.h"
+#include "common/utils/navigation.h"
 #include "features/account/models/fa_models.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "common/utils/validate_util.h"
 #include "features/account/login/authorize_controller.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QRegularExpression>
@@ -105,11 +106,6 @@ bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount)
     return whole.match(typed).hasMatch();
 }
 
-QString lt(const QString& key)
-{
-    return LtRuntime::textByKey(key);
-}
-
 void navigateAfterLogin()
 {
     Router& router = Router::instance();
@@ -126,35 +122,12 @@ void start(QCoro::Task<> task)
     AppErrorZone::run(std::move(task));
 }
 
-QCoro::Task<QVariant> openRoute(QString name, QVariant arguments, bool replace)
-{
-    try {
-        if (replace)
-            co_return co_await Router::instance().offNamed(name, arguments);
-        co_return co_await Router::instance().toNamed(name, arguments);
-    } catch (const RouteNotFoundError&) {
-        co_return QVariant();
-    }
-}
-
 namespace {
-QCoro::Task<> openDetached(QString name, QVariant arguments, bool replace)
-{
-    co_await openRoute(std::move(name), std::move(arguments), replace);
-}
 QCoro::Task<> openUntil(QString name, QVariant arguments, QString until)
 {
-    try {
-        co_await Router::instance().offNamedUntil(name, Router::withName(until), arguments);
-    } catch (const RouteNotFoundError&) {
-    }
+    (void)co_await Navigation::await(name, Router::instance().offNamedUntil(name, Router::withName(until), arguments));
 }
 } // namespace
-
-void go(const QString& name, const QVariant& arguments, bool replace)
-{
-    start(openDetached(name, arguments, replace));
-}
 
 const QStringList& credentialRoutes()
 {

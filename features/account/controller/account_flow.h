@@ -1,5 +1,7 @@
 #pragma once
 // Small rules shared by the sign-in, sign-up and reset screens.
+#include "l10n/lt_text.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
@@ -44,20 +46,11 @@ std::optional<QString> encryptPassword(const QString& password, const QString& p
 /// nobody, or only stars, cannot be told apart and is refused.
 bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount);
 
-/// The key's text in the current language.
-QString lt(const QString& key);
-
 /// After a completed sign-in: the pending destination (taken and cleared) or back to "/".
 void navigateAfterLogin();
 
 /// Starts a task the caller does not await; failures reach the app's error handler.
 void start(QCoro::Task<> task);
-
-/// Opens a route (replacing the top one when replace) and waits for it to close; an unknown route
-/// is ignored.
-QCoro::Task<QVariant> openRoute(QString name, QVariant arguments = {}, bool replace = false);
-/// The same, not awaited.
-void go(const QString& name, const QVariant& arguments = {}, bool replace = false);
 
 /// The "risk warning" dialog of a security item that needs another item first: the text of key (none
 /// when empty), ok button okKey; onOk runs when the user agrees. Not awaited.

@@ -9,7 +9,7 @@
 #include "common/utils/language_utils.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/apis/authorize_repository.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 
 #include <QJsonDocument>
@@ -23,11 +23,6 @@ const bool kRegistered = PageControllerRegistry::add<CaptchaController>([] { ret
 QString keySuffix(const QString& id)
 {
     return id.size() <= 6 ? id : id.right(6);
-}
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
 }
 
 } // namespace

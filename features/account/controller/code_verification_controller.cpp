@@ -3,7 +3,6 @@
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/code_countdown.h"
 
-using account_flow::lt;
 
 namespace {
 

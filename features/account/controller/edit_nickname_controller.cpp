@@ -40,7 +40,7 @@ void EditNicknameController::submit(const QString& text, int remainingTimes)
     if (remainingTimes <= 0)
         return;
     const QString error = validate(text);
-    setErrorText(error.isEmpty() ? QString() : account_flow::lt(error));
+    setErrorText(error.isEmpty() ? QString() : lt(error));
     if (!error.isEmpty())
         return;
     account_flow::start([](QPointer<EditNicknameController> self, QString nick) -> QCoro::Task<> {
@@ -74,7 +74,7 @@ QCoro::Task<bool> EditNicknameController::updateNickname(QString nickName)
                 user->sendEvent();
             }
         } else if (self) {
-            self->setErrorText(message->isEmpty() ? account_flow::lt(QStringLiteral("error_message_nickname_format"))
+            self->setErrorText(message->isEmpty() ? lt(QStringLiteral("error_message_nickname_format"))
                                                   : *message);
         }
     } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #include "features/account/controller/edit_profile_controller.h"
+#include "common/utils/navigation.h"
 #include "features/account/models/user_item_models.h"
 
 #include "app/saved_accounts.h"
@@ -35,7 +36,6 @@ Q_LOGGING_CATEGORY(lcProfile, "ravu.account.profile")
 
 const bool kRegistered = PageControllerRegistry::add<EditProfileController>([] { return new EditProfileController(); });
 
-using account_flow::lt;
 
 const UserInfo& loginUser()
 {
@@ -164,19 +164,14 @@ void EditProfileController::itemAction(int index)
     const InfoItemModel row = rows.at(index).value<InfoItemModel>();
     switch (index) {
     case 0:
-        account_flow::go(QStringLiteral("/webView"), QVariantMap{{"url", H5Path::vipFeeUrl()}, {"title", lt("trade_vip_fee")}});
+        Navigation::open(QStringLiteral("/webView"), QVariantMap{{"url", H5Path::vipFeeUrl()}, {"title", lt("trade_vip_fee")}});
         break;
     case 1: {
         const auto* kyc = Get::tryFind<KycStatusService>();
         const bool unverified = !kyc || kyc->kycAuthStatus() == UserKycAuthStatus::unverified;
         RouteParameters params;
         params.insert(QStringLiteral("kyc.backTo"), QStringLiteral("/user/editProfile"));
-        account_flow::start([](QString route, RouteParameters p) -> QCoro::Task<> {
-            try {
-                (void)co_await Router::instance().toNamed(route, QVariant(), p);
-            } catch (const RouteNotFoundError&) {
-            }
-        }(unverified ? QStringLiteral("/kyc/verifyPage") : QStringLiteral("/kyc/kycInfoSubmittedPage"), params));
+        Navigation::open(unverified ? QStringLiteral("/kyc/verifyPage") : QStringLiteral("/kyc/kycInfoSubmittedPage"), QVariant(), params);
         break;
     }
     case 2:

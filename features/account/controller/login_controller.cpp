@@ -5,6 +5,7 @@
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
 #include "app/init_service.h"
+#include "common/utils/navigation.h"
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -23,7 +24,6 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 
-using account_flow::lt;
 
 namespace {
 
@@ -470,10 +470,7 @@ QCoro::Task<> LoginController::_onCaptchaPassed(QString captchaToken)
     args.insert(QStringLiteral("isFromThirdLogin"), _isFromThirdLogin);
     args.insert(QStringLiteral("oauthType"), _oauthType ? QVariant(*_oauthType) : QVariant());
     args.insert(QStringLiteral("decodedEmail"), _decodedEmail ? QVariant(*_decodedEmail) : QVariant());
-    try {
-        co_await Router::instance().toNamed(QStringLiteral("/login/verification"), args);
-    } catch (const RouteNotFoundError&) {
-    }
+    (void)co_await Navigation::to(QStringLiteral("/login/verification"), args);
 }
 
 void LoginController::handleSelectCountry()
@@ -513,23 +510,13 @@ void LoginController::handleForgotPassword()
     Get::put(new CaptchaController(), QStringLiteral("reset"));
     Get::remove<ResetPasswordController>();
     Get::put(new ResetPasswordController());
-    account_flow::start([]() -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QString::fromLatin1("/reset/password"));
-        } catch (const RouteNotFoundError&) {
-        }
-    }());
+    Navigation::open(QString::fromLatin1("/reset/password"));
 }
 
 void LoginController::handleRegister()
 {
     AnalyticsService::instance().logEvent(QStringLiteral("login_register_now"));
-    account_flow::start([]() -> QCoro::Task<> {
-        try {
-            co_await Router::instance().offNamed(QString::fromLatin1("/register/form"));
-        } catch (const RouteNotFoundError&) {
-        }
-    }());
+    Navigation::replace(QString::fromLatin1("/register/form"));
 }
 
 void LoginController::handleBack()
@@ -573,10 +560,7 @@ QCoro::Task<> LoginController::_handlePasskeyLogin()
     }
     const QStringList names = PasskeyUsernameUtil::getPasskeyUsernames();
     if (names.size() != 1) {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/account/passkeyUsername"));
-        } catch (const RouteNotFoundError&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/account/passkeyUsername"));
         co_return;
     }
     if (!*alive)
@@ -736,8 +720,7 @@ QCoro::Task<QVariantMap> LoginController::thirdPartyLogin(QString idToken, int o
         } else {
             const QString email = QString::fromUtf8(QByteArray::fromBase64(resp->email->toLatin1()));
             if (resp->oauthStep == 1 && !email.isEmpty()) {
-                account_flow::go(QString::fromLatin1("/register/form/b"),
-                                 QVariantMap{{QString::fromLatin1("isFromThirdLogin"), true},
+                Navigation::open(QString::fromLatin1("/register/form/b"), QVariantMap{{QString::fromLatin1("isFromThirdLogin"), true},
                                              {QString::fromLatin1("thirdLoginEmail"), email}});
                 if (*alive)
                     CommonSnackBar::showWarn(lt(QStringLiteral("email_not_reginter")));
@@ -752,7 +735,7 @@ QCoro::Task<QVariantMap> LoginController::thirdPartyLogin(QString idToken, int o
                                  {QStringLiteral("oauthType"), oauthType},
                                  {QStringLiteral("thirdLoginIdToken"), idToken},
                                  {QStringLiteral("thirdLoginOauthType"), oauthType}};
-                account_flow::go(QString::fromLatin1("/login/phoneMerge"), args);
+                Navigation::open(QString::fromLatin1("/login/phoneMerge"), args);
                 out = {{QStringLiteral("success"), true}};
             }
         }

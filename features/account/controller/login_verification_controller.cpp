@@ -5,6 +5,7 @@
 #include "common/network/api_client.h"
 #include "common/service/analytics_service.h"
 #include "common/utils/login_history_util.h"
+#include "common/utils/navigation.h"
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -18,7 +19,6 @@
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
-using account_flow::lt;
 
 namespace {
 
@@ -297,8 +297,7 @@ QCoro::Task<std::optional<QJsonObject>> LoginVerificationController::handleLogin
             if (co_await PasskeyService::instance().isPasskeySupported()) {
                 const QString answer = co_await PasskeyService::instance().checkPasskey(_userName);
                 if (answer == QStringLiteral("uaa_1007")) {
-                    account_flow::go(QString::fromLatin1("/account/passkeyBinding"),
-                                     QVariantMap{{QString::fromLatin1("userName"), _userName}});
+                    Navigation::open(QString::fromLatin1("/account/passkeyBinding"), QVariantMap{{QString::fromLatin1("userName"), _userName}});
                     Loading::dismiss();
                     co_return token->toJson();
                 }

@@ -9,7 +9,6 @@
 
 #include <QDateTime>
 
-using account_flow::lt;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "features/account/controller/phone_merge_controller.h"
+#include "common/utils/navigation.h"
 #include "features/account/models/account_data.h"
 
 #include "common/utils/safe_convert.h"
@@ -21,7 +22,6 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
-using account_flow::lt;
 
 namespace {
 const bool kRegistered = PageControllerRegistry::add<PhoneMergeController>([] { return new PhoneMergeController(); })
@@ -77,13 +77,12 @@ void PhoneMergeController::handleMerge()
     const QVariantMap args = mergeArguments();
     if (args.isEmpty())
         return;
-    account_flow::go(QStringLiteral("/login"), args);
+    Navigation::open(QStringLiteral("/login"), args);
 }
 
 void PhoneMergeController::handleNoMerge()
 {
-    account_flow::go(QStringLiteral("/register/form/b"),
-                     QVariantMap{{QStringLiteral("isFromThirdLogin"), true}, {QStringLiteral("thirdLoginEmail"), _decodedEmail}});
+    Navigation::open(QStringLiteral("/register/form/b"), QVariantMap{{QStringLiteral("isFromThirdLogin"), true}, {QStringLiteral("thirdLoginEmail"), _decodedEmail}});
     CommonSnackBar::showWarn(lt(QStringLiteral("email_not_reginter")));
 }
 
@@ -219,10 +218,10 @@ QCoro::Task<> PasskeyUsernameController::_verifyPasskeyWithUsername(QString name
         } else if (answer == QLatin1String("uaa_1007")) {
             if (*alive)
                 CommonSnackBar::showWarn(lt(QStringLiteral("passkey_bind_after_login")));
-            Clock::instance().singleShot(1200, [args] { account_flow::go(QStringLiteral("/login/b"), args); });
+            Clock::instance().singleShot(1200, [args] { Navigation::open(QStringLiteral("/login/b"), args); });
         } else if (answer == QLatin1String("uaa_1008")) {
             CommonSnackBar::showWarn(lt(QStringLiteral("passkey_bind_after_register")));
-            Clock::instance().singleShot(1200, [args] { account_flow::go(QStringLiteral("/register/form"), args); });
+            Clock::instance().singleShot(1200, [args] { Navigation::open(QStringLiteral("/register/form"), args); });
         } else {
             fail();
         }
@@ -328,7 +327,7 @@ void SwitchAccountController::deleteAccount(int index)
 
 void SwitchAccountController::addAccount()
 {
-    account_flow::go(QStringLiteral("/login"));
+    Navigation::open(QStringLiteral("/login"));
 }
 
 void SwitchAccountController::close()

@@ -9,6 +9,7 @@
 #include "common/service/attribution_services.h"
 #include "app/init_service.h"
 #include "common/utils/login_history_util.h"
+#include "common/utils/navigation.h"
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -29,7 +30,6 @@
 
 #include <algorithm>
 
-using account_flow::lt;
 
 namespace {
 
@@ -39,17 +39,6 @@ const bool kRegistered = PageControllerRegistry::add<RegisterController>([] { re
     && PageControllerRegistry::add<RavuRegisterPasswordController>([] { return new RavuRegisterPasswordController(); })
     && PageControllerRegistry::add<RegisterCountryController>([] { return new RegisterCountryController(); })
     && PageControllerRegistry::add<SelectCountryController>([] { return new SelectCountryController(); });
-
-QCoro::Task<> open(QString route, QVariant args = {}, bool replace = false)
-{
-    try {
-        if (replace)
-            co_await Router::instance().offNamed(route, args);
-        else
-            co_await Router::instance().toNamed(route, args);
-    } catch (const RouteNotFoundError&) {
-    }
-}
 
 CaptchaController* ensureCaptcha()
 {
@@ -229,8 +218,7 @@ void RegisterController::hideSuggestions()
 
 void RegisterController::openAgreement(const QString& title, const QString& path)
 {
-    account_flow::go(QStringLiteral("/webView"),
-                     QVariantMap{{QStringLiteral("url"), SpeedTestDomainManager::instance().getH5Url(path)},
+    Navigation::open(QStringLiteral("/webView"), QVariantMap{{QStringLiteral("url"), SpeedTestDomainManager::instance().getH5Url(path)},
                                  {QStringLiteral("title"), title}});
 }
 
@@ -313,7 +301,7 @@ QCoro::Task<> RegisterController::_sendCodeAndOpen(IpInterceptResp ip, QString t
     const QVariantMap args = co_await handleSendCode(ip, token, referral, account);
     if (!*alive || args.isEmpty())
         co_return;
-    co_await account_flow::openRoute(QStringLiteral("/register/verification"), args);
+    co_await Navigation::to(QStringLiteral("/register/verification"), args);
 }
 
 QCoro::Task<int> RegisterController::checkReferralCode(QString code) const
@@ -401,7 +389,7 @@ void RegisterController::handlePasskeyLogin()
         }
         const QStringList names = PasskeyUsernameUtil::getPasskeyUsernames();
         if (names.size() != 1) {
-            co_await open(QString::fromLatin1("/account/passkeyUsername"));
+            co_await Navigation::to(QString::fromLatin1("/account/passkeyUsername"));
             co_return;
         }
         if (!*alive)
@@ -501,7 +489,7 @@ void RegisterController::toLogin()
 {
     if (!variantB())
         AnalyticsService::instance().logEvent(QStringLiteral("register_login_now"));
-    account_flow::start(open(QStringLiteral("/login"), {}, true));
+    Navigation::replace(QStringLiteral("/login"));
 }
 
 void RegisterController::back()
@@ -652,7 +640,7 @@ void RegisterVerificationController::verify(const QString& code)
             Get::put(new RavuRegisterPasswordController());
             QVariantMap args;
             args.insert(QString::fromLatin1("registerReq"), req ? QVariant::fromValue(*req) : QVariant());
-            co_await open(QString::fromLatin1("/register/password"), args);
+            co_await Navigation::to(QString::fromLatin1("/register/password"), args);
         } catch (...) {
         }
     }(this, _alive, code));
@@ -858,8 +846,7 @@ QCoro::Task<std::optional<AuthorizeToken>> RavuRegisterPasswordController::handl
                     QStringLiteral("register_success"),
                     {{QStringLiteral("login_method"), req.countryCode.isEmpty() ? QStringLiteral("email") : QStringLiteral("phone")}});
                 if (co_await PasskeyService::instance().isPasskeySupported()) {
-                    account_flow::start(open(QStringLiteral("/account/passkeyBinding"),
-                                             QVariantMap{{QStringLiteral("userName"), req.userName}}));
+                    Navigation::open(QStringLiteral("/account/passkeyBinding"), QVariantMap{{QStringLiteral("userName"), req.userName}});
                 } else {
                     Router::instance().popUntil(QStringLiteral("/"));
                     backHomeAfterRegister(_isFromShare, _shareUrl);
@@ -918,15 +905,14 @@ void RegisterCountryController::next()
         CommonSnackBar::showError(lt(QStringLiteral("tips_select_country")));
         return;
     }
-    account_flow::start(open(QStringLiteral("/register/form"),
-                             QVariantMap{{QStringLiteral("registerCountryResp"),
+    Navigation::open(QStringLiteral("/register/form"), QVariantMap{{QStringLiteral("registerCountryResp"),
                                           _registerCountryResp ? QVariant::fromValue(*_registerCountryResp) : QVariant()},
-                                         {QStringLiteral("selectedCountry"), QVariant::fromValue(*_selected)}}));
+                                         {QStringLiteral("selectedCountry"), QVariant::fromValue(*_selected)}});
 }
 
 void RegisterCountryController::toLogin()
 {
-    account_flow::start(open(QStringLiteral("/login"), {}, true));
+    Navigation::replace(QStringLiteral("/login"));
 }
 
 // ---- country picker -------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
+#include "common/utils/navigation.h"
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -14,7 +15,6 @@
 
 #include <QRegularExpression>
 
-using account_flow::lt;
 
 namespace {
 
@@ -135,7 +135,7 @@ QCoro::Task<> ResetPasswordController::_sendCodeAndOpen(QString userName, QStrin
     args.insert(QStringLiteral("userName"), userName);
     args.insert(QStringLiteral("passToken"), token);
     args.insert(QStringLiteral("faCheckItem"), sent.value(QStringLiteral("faCheckItemResp")));
-    co_await account_flow::openRoute(QStringLiteral("/reset/verification"), args);
+    co_await Navigation::to(QStringLiteral("/reset/verification"), args);
 }
 
 QCoro::Task<QVariantMap> ResetPasswordController::handleSendCode(QString userName, QString passToken)
@@ -242,13 +242,10 @@ void ResetPasswordVerificationController::submit(const QString& emailCode, const
         const QString userName = self->userName();
         Get::remove<ResetPasswordConfirmController>();
         Get::put(new ResetPasswordConfirmController());
-        try {
-            QVariantMap args;
-            args.insert(QString::fromLatin1("userName"), userName);
-            args.insert(QString::fromLatin1("faResultId"), *resultId);
-            co_await Router::instance().toNamed(QString::fromLatin1("/reset/confirm"), args);
-        } catch (const RouteNotFoundError&) {
-        }
+        QVariantMap args;
+        args.insert(QString::fromLatin1("userName"), userName);
+        args.insert(QString::fromLatin1("faResultId"), *resultId);
+        (void)co_await Navigation::to(QString::fromLatin1("/reset/confirm"), args);
     }(this, _alive, emailCode, mobileCode, googleCode));
 }
 

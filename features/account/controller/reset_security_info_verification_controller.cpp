@@ -3,6 +3,8 @@
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
@@ -14,8 +16,6 @@
 
 #include <QRegularExpression>
 
-using account_flow::lt;
-
 namespace {
 
 const bool kRegistered = PageControllerRegistry::add<ResetSecurityInfoVerificationController>(
@@ -23,12 +23,6 @@ const bool kRegistered = PageControllerRegistry::add<ResetSecurityInfoVerificati
 
 const QString kPages = QStringLiteral("qrc:/App/features/account/pages/");
 constexpr int kMaxChosen = 10;
-
-bool signedIn()
-{
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 
 QStringList firstTen(const QStringList& list)
 {
@@ -165,7 +159,7 @@ FaResetGoogleReq ResetSecurityInfoVerificationController::buildRequest() const
 {
     FaResetGoogleReq req;
     req.faResultId = _faResultId.value_or(QString()).trimmed();
-    req.faBizType = signedIn() ? 33 : 43;
+    req.faBizType = UserSession::signedIn() ? 33 : 43;
     if (_lastLoginLocation)
         req.lastLoginCountryId = _lastLoginLocation->countryId ? _lastLoginLocation->countryId : _lastLoginLocation->id;
     if (_lastLoginDevice)
@@ -295,7 +289,7 @@ void ResetSecurityInfoVerificationController::pickPairs()
 void ResetSecurityInfoVerificationController::nextStep()
 {
     if (!_applyReason.trimmed().isEmpty())
-        account_flow::go(QStringLiteral("/security/infoVerificationStep2"));
+        Navigation::open(QStringLiteral("/security/infoVerificationStep2"));
 }
 
 void ResetSecurityInfoVerificationController::confirmStep2()

@@ -2,6 +2,8 @@
 
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
+#include "common/utils/navigation.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/security/user_fa_repository.h"
 #include "platform/get/get.h"
@@ -16,12 +18,6 @@ QString stringFromArgs(const QVariantMap& args, const QString& key)
 {
     const QVariant v = args.value(key);
     return v.typeId() == QMetaType::QString ? v.toString().trimmed() : QString();
-}
-
-bool signedIn()
-{
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
 }
 
 } // namespace
@@ -98,8 +94,7 @@ void ResetSecurityItemController::confirm()
 {
     if (!confirmEnabled())
         return;
-    const FaBizType biz = signedIn() ? FaBizType::RESET_GOOGLE : FaBizType::RESET_GOOGLE_UNLOGIN;
-    account_flow::go(QStringLiteral("/security/verifySecurityItem"),
-                     QVariantMap{{QStringLiteral("faBizType"), faBizTypeCode(biz)},
+    const FaBizType biz = UserSession::signedIn() ? FaBizType::RESET_GOOGLE : FaBizType::RESET_GOOGLE_UNLOGIN;
+    Navigation::open(QStringLiteral("/security/verifySecurityItem"), QVariantMap{{QStringLiteral("faBizType"), faBizTypeCode(biz)},
                                  {QStringLiteral("msgType"), msgTypeCode(MsgType::USER_2017)}});
 }

@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
 #include "common/utils/encrypt_utils.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/loading.h"
 #include "features/account/controller/account_flow.h"
 #include "platform/core/clock.h"
@@ -74,7 +75,7 @@ bool qrcode_login::handleScannedText(const QString& scanned)
         ApiErrorCallback onError = [](const ApiException& e) {
             if (e.code.value_or(0) != kExpiredCode)
                 return false;
-            account_flow::go(QStringLiteral("/login/scanRetry"));
+            Navigation::open(QStringLiteral("/login/scanRetry"));
             return true;
         };
         const std::optional<LoginQrcodeResp> info =
@@ -82,7 +83,7 @@ bool qrcode_login::handleScannedText(const QString& scanned)
         if (info) {
             const QVariantMap args{{QStringLiteral("qrKey"), key},
                                    {QStringLiteral("scanInfo"), info->toJson().toVariantMap()}};
-            account_flow::go(QStringLiteral("/login/scanConfirm"), args);
+            Navigation::open(QStringLiteral("/login/scanConfirm"), args);
         }
     }(controller, *key));
     return true;
@@ -176,5 +177,5 @@ void ScanLoginController::close()
 void ScanLoginController::scanAgain()
 {
     Router::instance().back();
-    account_flow::go(QStringLiteral("/qrcodeScan"));
+    Navigation::open(QStringLiteral("/qrcodeScan"));
 }

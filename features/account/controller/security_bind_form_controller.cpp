@@ -9,7 +9,6 @@
 #include "features/account/controller/security_ga_success_controller.h"
 #include "platform/router/router.h"
 
-using account_flow::lt;
 
 namespace {
 

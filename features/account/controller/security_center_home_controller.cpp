@@ -1,4 +1,5 @@
 #include "features/account/controller/security_center_home_controller.h"
+#include "common/utils/navigation.h"
 #include "features/account/models/user_item_models.h"
 
 #include "common/base/page_controller_binding.h"
@@ -11,7 +12,6 @@
 #include "features/account/security/user_fa_repository.h"
 #include "platform/get/get.h"
 
-using account_flow::lt;
 
 namespace {
 
@@ -44,27 +44,27 @@ QCoro::Task<std::optional<UserFaResp>> fetchConfig(bool isShowLoading)
 void openGoogle(bool bound)
 {
     if (bound)
-        account_flow::go(QStringLiteral("/security/gaHome"));
+        Navigation::open(QStringLiteral("/security/gaHome"));
     else
-        account_flow::go(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
+        Navigation::open(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
 }
 
 void openEmail(bool bound)
 {
     if (bound)
-        account_flow::go(QStringLiteral("/security/emailHome"));
+        Navigation::open(QStringLiteral("/security/emailHome"));
     else
-        account_flow::go(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")}});
+        Navigation::open(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")}});
 }
 
 void openMobile(bool bound)
 {
     if (bound) {
-        account_flow::go(QStringLiteral("/security/mobileHome"));
+        Navigation::open(QStringLiteral("/security/mobileHome"));
     } else {
         if (!Get::isRegistered<CaptchaController>())
             Get::put(new CaptchaController());
-        account_flow::go(QStringLiteral("/security/mobileBind"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("BIND")}});
+        Navigation::open(QStringLiteral("/security/mobileBind"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("BIND")}});
     }
 }
 
@@ -72,7 +72,7 @@ void openChangePassword()
 {
     if (!Get::isRegistered<SecurityChangePasswordController>())
         Get::put(new SecurityChangePasswordController());
-    account_flow::go(QStringLiteral("/security/changePassword"));
+    Navigation::open(QStringLiteral("/security/changePassword"));
 }
 
 } // namespace
@@ -242,7 +242,7 @@ void SecurityCenterHomeController::tapPassword()
 
 void SecurityCenterHomeController::tapDeleteAccount()
 {
-    account_flow::go(QStringLiteral("/security/logoutAccount"));
+    Navigation::open(QStringLiteral("/security/logoutAccount"));
 }
 
 // ---- the profile tab's list ---------------------------------------------------------------------
@@ -361,7 +361,7 @@ void SecuritySettingController::itemAction(const QString& title)
     if (title == lt(QStringLiteral("ravu_google_authenticator")))
         openGoogle(security_items::isBound(_state.ga));
     else if (title == lt(QStringLiteral("passkey_biometric")))
-        account_flow::go(QStringLiteral("/account/passkeyManagement"));
+        Navigation::open(QStringLiteral("/account/passkeyManagement"));
     else if (title == lt(QStringLiteral("ravu_email")))
         openEmail(security_items::isBound(_state.email));
     else if (title == lt(QStringLiteral("mobile_number")))
@@ -369,12 +369,11 @@ void SecuritySettingController::itemAction(const QString& title)
     else if (title == lt(QStringLiteral("login_password")))
         openChangePassword();
     else if (title == lt(QStringLiteral("close_account")))
-        account_flow::go(QStringLiteral("/security/logoutAccount"));
+        Navigation::open(QStringLiteral("/security/logoutAccount"));
 }
 
 void SecuritySettingController::openTwoFaInstructions()
 {
     const QString url = SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/twoFactorAuth/instructions"));
-    account_flow::go(QStringLiteral("/webView"),
-                     QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("title"), lt(QStringLiteral("how_to_complete_2fa_binding"))}});
+    Navigation::open(QStringLiteral("/webView"), QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("title"), lt(QStringLiteral("how_to_complete_2fa_binding"))}});
 }

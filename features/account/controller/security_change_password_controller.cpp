@@ -11,7 +11,6 @@
 #include "features/account/models/security_models.h"
 #include "platform/router/router.h"
 
-using account_flow::lt;
 
 namespace {
 

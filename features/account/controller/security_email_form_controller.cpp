@@ -11,7 +11,6 @@
 #include "features/account/login/authorize_controller.h"
 #include "platform/get/get.h"
 
-using account_flow::lt;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "features/account/controller/security_email_home_controller.h"
 
 #include "common/base/page_controller_binding.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/controller/account_flow.h"
@@ -8,7 +9,6 @@
 #include "features/account/security/user_fa_repository.h"
 #include "platform/get/get.h"
 
-using account_flow::lt;
 
 namespace {
 
@@ -22,22 +22,21 @@ SecurityEmailHomeController::SecurityEmailHomeController(QObject* parent) : Secu
 void SecurityEmailHomeController::handleChangeEmail()
 {
     if (emailBound() && _state.enabledCount >= 2) {
-        account_flow::go(QStringLiteral("/security/emailForm"),
-                         QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("UPDATE_BIND")}});
+        Navigation::open(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("UPDATE_BIND")}});
         return;
     }
     const QString key = riskContentKey();
     account_flow::showRiskWarning(this, key, QStringLiteral("go_to_open"), [key] {
         if (key == QLatin1String("ravu_risk_warning_bind_2fa_ga_first")) {
-            account_flow::go(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
+            Navigation::open(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
         } else if (key == QLatin1String("ravu_risk_warning_modify_2fa_ga_first")) {
-            account_flow::go(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}});
+            Navigation::open(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}});
         } else if (key == QLatin1String("ravu_risk_warning_bind_2fa_mobile_first")) {
             if (!Get::isRegistered<CaptchaController>())
                 Get::put(new CaptchaController());
-            account_flow::go(QStringLiteral("/security/mobileBind"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("BIND")}});
+            Navigation::open(QStringLiteral("/security/mobileBind"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("BIND")}});
         } else if (key == QLatin1String("risk_warning_enable_2fa_mobile_first")) {
-            account_flow::go(QStringLiteral("/security/mobileEnable"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("ENABLE")}});
+            Navigation::open(QStringLiteral("/security/mobileEnable"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("ENABLE")}});
         }
     });
 }

@@ -3,6 +3,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
@@ -16,7 +17,6 @@
 
 #include <QTimer>
 
-using account_flow::lt;
 
 namespace {
 
@@ -151,14 +151,12 @@ void SecurityGAHomeState::handleVerify()
     const bool enabled = _state.ga && _state.ga->enable.value_or(0) == 1;
     if (!bound && !enabled) {
         Get::put(new SecurityGASecretKeyController());
-        account_flow::go(QStringLiteral("/security/gaSecretKey"),
-                         QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("BIND")}, {QStringLiteral("fromVisa"), _controller->marker()}});
+        Navigation::open(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("BIND")}, {QStringLiteral("fromVisa"), _controller->marker()}});
     } else if (bound && !enabled) {
-        account_flow::go(QStringLiteral("/security/gaForm"),
-                         QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}, {QStringLiteral("fromVisa"), _controller->marker()}});
+        Navigation::open(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}, {QStringLiteral("fromVisa"), _controller->marker()}});
     } else if (bound && enabled) {
         if (_state.enabledCount > 2)
-            account_flow::go(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("DISABLE")}});
+            Navigation::open(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("DISABLE")}});
         else
             handleEnableOther();
     }
@@ -172,7 +170,7 @@ void SecurityGAHomeState::handleChangeGA()
     if (!security_items::isBound(_state.ga))
         return;
     if (_state.boundCount >= 2)
-        account_flow::go(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("UNBIND")}});
+        Navigation::open(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("UNBIND")}});
     else
         handleEnableOther();
 }
@@ -198,11 +196,11 @@ void SecurityGAHomeState::handleEnableOther()
         if (key == QLatin1String("ravu_risk_warning_bind_2fa_mobile_first")) {
             if (!Get::isRegistered<CaptchaController>())
                 Get::put(new CaptchaController());
-            account_flow::go(QStringLiteral("/security/mobileBind"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("BIND")}});
+            Navigation::open(QStringLiteral("/security/mobileBind"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("BIND")}});
         } else if (key == QLatin1String("risk_warning_enable_2fa_mobile_first")) {
-            account_flow::go(QStringLiteral("/security/mobileEnable"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("ENABLE")}});
+            Navigation::open(QStringLiteral("/security/mobileEnable"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("ENABLE")}});
         } else if (key == QLatin1String("risk_warning_enable_2fa_email_first")) {
-            account_flow::go(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")}});
+            Navigation::open(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")}});
         }
     });
 }
@@ -290,8 +288,7 @@ void SecurityGASecretKeyController::handleBind(const QString& googleCode)
         return;
     }
     _nextPressed = true;
-    account_flow::go(QStringLiteral("/security/gaForm"),
-                     QVariantMap{{QStringLiteral("googleSecret"), _secretKey},
+    Navigation::open(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("googleSecret"), _secretKey},
                                  {QStringLiteral("isUpdateBind"), false},
                                  {QStringLiteral("gaFaBizType"), QStringLiteral("BIND")},
                                  {QStringLiteral("fromVisa"), currentMarker()},
@@ -421,8 +418,7 @@ QCoro::Task<bool> SecurityGAFormController::handleSubmit(QString emailCode, QStr
             account_flow::start(home->refreshData());
         Get::put(new SecurityGASecretKeyController());
         Router::instance().popUntil([](const RouteInfo& r) { return r.name == QLatin1String("/user/editProfile"); });
-        account_flow::go(QStringLiteral("/security/gaSecretKey"),
-                         QVariantMap{{QStringLiteral("isUpdateBind"), true}, {QStringLiteral("faResultId"), _faResultId}});
+        Navigation::open(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), true}, {QStringLiteral("faResultId"), _faResultId}});
         co_return ok;
     }
     replaceWithResult(outcome, _fromVisa, _fromWithdraw);

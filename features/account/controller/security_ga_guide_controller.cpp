@@ -1,6 +1,7 @@
 #include "features/account/controller/security_ga_guide_controller.h"
 
 #include "common/base/page_controller_binding.h"
+#include "common/utils/navigation.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/security_ga_controllers.h"
 #include "platform/get/get.h"
@@ -14,7 +15,7 @@ const bool kRegistered =
 
 void openSecretKey(bool replace)
 {
-    account_flow::go(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}}, replace);
+    Navigation::open(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "features/account/controller/security_ga_success_controller.h"
 
 #include "common/base/page_controller_binding.h"
+#include "common/utils/navigation.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/security_center_home_controller.h"
 #include "features/account/login/authorize_controller.h"
@@ -9,7 +10,6 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
-using account_flow::lt;
 
 namespace {
 
@@ -86,7 +86,7 @@ void SecurityGASuccessController::backToWithdraw()
 void SecurityGASuccessController::openHome(const QString& route)
 {
     Router::instance().popUntil([](const RouteInfo& r) { return r.name == QLatin1String("/user/editProfile"); });
-    account_flow::go(route);
+    Navigation::open(route);
 }
 
 void SecurityGASuccessController::handleButton()

@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
@@ -11,7 +12,6 @@
 #include "features/account/login/authorize_controller.h"
 #include "platform/get/get.h"
 
-using account_flow::lt;
 
 namespace {
 
@@ -119,7 +119,7 @@ void SecurityLogoutAccountController::handleConfirm()
     options.contentTextAlign = Qt::AlignLeft;
     options.cancelText = lt(QStringLiteral("keep_account"));
     options.okText = lt(QStringLiteral("close_account"));
-    options.onTapOk = [] { account_flow::go(QStringLiteral("/security/logoutVerification")); };
+    options.onTapOk = [] { Navigation::open(QStringLiteral("/security/logoutVerification")); };
     account_flow::start(showOkDialog(this, std::move(options)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
+#include "common/utils/navigation.h"
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -13,7 +14,6 @@
 #include "features/account/login/authorize_controller.h"
 #include "platform/get/get.h"
 
-using account_flow::lt;
 
 namespace {
 
@@ -73,7 +73,7 @@ void SecurityMobileBindController::_handleSelectCountry()
         args.insert(QStringLiteral("registerCountryResp"),
                     self->_registerCountryResp ? QVariant::fromValue(*self->_registerCountryResp) : QVariant());
         args.insert(QStringLiteral("showCountryCode"), true);
-        const QVariant chosen = co_await account_flow::openRoute(QStringLiteral("/register/selectCountry"), args);
+        const QVariant chosen = co_await Navigation::to(QStringLiteral("/register/selectCountry"), args);
         if (!*alive)
             co_return;
         // Coming back without a choice clears the country.

@@ -2,6 +2,7 @@
 
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
@@ -13,7 +14,6 @@
 
 #include <QTimer>
 
-using account_flow::lt;
 
 namespace {
 
@@ -31,7 +31,7 @@ void openMobileBind(const char* value)
 {
     if (!Get::isRegistered<CaptchaController>())
         Get::put(new CaptchaController());
-    account_flow::go(QStringLiteral("/security/mobileBind"), mode(value));
+    Navigation::open(QStringLiteral("/security/mobileBind"), mode(value));
 }
 
 } // namespace
@@ -81,7 +81,7 @@ void SecurityMobileHomeState::handleVerify()
     else if (route == QLatin1String("/security/mobileBind"))
         openMobileBind("BIND");
     else if (!route.isEmpty())
-        account_flow::go(route, args);
+        Navigation::open(route, args);
 }
 
 void SecurityMobileHomeState::handleChangeMobile()
@@ -114,11 +114,11 @@ void SecurityMobileHomeState::handleEnableOther()
     const QString key = _controller->riskContentKey();
     account_flow::showRiskWarning(_controller, key, QStringLiteral("go_to_open"), [key] {
         if (key == QLatin1String("ravu_risk_warning_bind_2fa_ga_first"))
-            account_flow::go(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
+            Navigation::open(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
         else if (key == QLatin1String("ravu_risk_warning_modify_2fa_ga_first"))
-            account_flow::go(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}});
+            Navigation::open(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}});
         else if (key == QLatin1String("ravu_risk_warning_bind_2fa_email_first"))
-            account_flow::go(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")}});
+            Navigation::open(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")}});
     });
 }
 

@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 #include "app/init_service.h"
 #include "common/service/user_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "features/account/apis/user_repository.h"
@@ -15,7 +16,6 @@
 
 #include <QJsonDocument>
 
-using account_flow::lt;
 
 namespace {
 
@@ -303,10 +303,10 @@ void SecurityVerificationController::forgotSecurityItem()
         if (!*alive || !pending)
             co_return;
         if (pending->hasPending) {
-            account_flow::go(QStringLiteral("/security/infoVerificationPendingReview"));
+            Navigation::open(QStringLiteral("/security/infoVerificationPendingReview"));
         } else {
             const QVariantMap args{{QStringLiteral("mobile"), self->mobile()}, {QStringLiteral("email"), self->email()}};
-            account_flow::go(QStringLiteral("/security/resetSecurityItem"), args);
+            Navigation::open(QStringLiteral("/security/resetSecurityItem"), args);
         }
     }(this, alive));
 }

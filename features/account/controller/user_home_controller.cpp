@@ -1,4 +1,5 @@
 #include "features/account/controller/user_home_controller.h"
+#include "common/utils/navigation.h"
 #include "features/red_package/apis/red_package_repository.h"
 
 #include "app/flavors.h"
@@ -25,8 +26,6 @@ namespace {
 
 const bool kRegistered = PageControllerRegistry::add<UserHomeController>([] { return new UserHomeController(); });
 
-using account_flow::go;
-using account_flow::lt;
 
 struct Entry
 {
@@ -72,7 +71,7 @@ QVariantMap webArgs(const QString& url, const QString& titleKey)
 QCoro::Task<> openHelpCentre()
 {
     const QString url = co_await H5Path::getHelpCenterBaseUrl();
-    go(QStringLiteral("/webView"), webArgs(url, QStringLiteral("help_center")));
+    Navigation::open(QStringLiteral("/webView"), webArgs(url, QStringLiteral("help_center")));
 }
 
 } // namespace
@@ -228,47 +227,46 @@ void UserHomeController::userItemAction(const QString& type)
     if (needsLogin.contains(type) && !isLogin()) {
         if (type == QLatin1String("activity"))
             AnalyticsService::instance().logEvent(QStringLiteral("sidebar_activity_click"));
-        go(QStringLiteral("/login"));
+        Navigation::open(QStringLiteral("/login"));
         return;
     }
     auto& analytics = AnalyticsService::instance();
     if (type == QLatin1String("level")) {
-        go(QStringLiteral("/webView"), webArgs(H5Path::vipFeeUrl(), QStringLiteral("trade_vip_fee")));
+        Navigation::open(QStringLiteral("/webView"), webArgs(H5Path::vipFeeUrl(), QStringLiteral("trade_vip_fee")));
     } else if (type == QLatin1String("invite")) {
         analytics.logEvent(QStringLiteral("sidebar_invite_click"));
         analytics.markNextRouteEntrySource(QStringLiteral("user_home_invite_item"),
                                            QStringLiteral("invite_page_stay_duration"));
-        go(QStringLiteral("/home/inviteCommissionPage"));
+        Navigation::open(QStringLiteral("/home/inviteCommissionPage"));
     } else if (type == QLatin1String("redPackage")) {
-        go(QStringLiteral("/redPackage"));
+        Navigation::open(QStringLiteral("/redPackage"));
     } else if (type == QLatin1String("activity")) {
         analytics.logEvent(QStringLiteral("sidebar_activity_click"));
-        go(QStringLiteral("/ravu/activity/center/page"), {}, true);
+        Navigation::replace(QStringLiteral("/ravu/activity/center/page"));
     } else if (type == QLatin1String("activityH5")) {
-        go(QStringLiteral("/webView"), webArgs(SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/activitycenter")),
+        Navigation::open(QStringLiteral("/webView"), webArgs(SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/activitycenter")),
                                                QStringLiteral("activity_center_page_title")));
     } else if (type == QLatin1String("notice")) {
         analytics.markNextRouteEntrySource(QStringLiteral("user_home_notice_item"),
                                            QStringLiteral("messagecenter_list_view"));
-        go(QStringLiteral("/home/message/messageList"));
+        Navigation::open(QStringLiteral("/home/message/messageList"));
     } else if (type == QLatin1String("preferenceSetting")) {
-        go(QStringLiteral("/preference/home"));
+        Navigation::open(QStringLiteral("/preference/home"));
     } else if (type == QLatin1String("clear")) {
         _confirmClearCache();
     } else if (type == QLatin1String("network")) {
-        go(QStringLiteral("/preference/networkStatus"));
+        Navigation::open(QStringLiteral("/preference/networkStatus"));
     } else if (type == QLatin1String("share")) {
-        go(QStringLiteral("/home/inviteCommissionPage"));
+        Navigation::open(QStringLiteral("/home/inviteCommissionPage"));
     } else if (type == QLatin1String("help")) {
         account_flow::start(openHelpCentre());
     } else if (type == QLatin1String("contractRebate")) {
-        go(QStringLiteral("/home/inviteRebateDetailPage"));
+        Navigation::open(QStringLiteral("/home/inviteRebateDetailPage"));
     } else if (type == QLatin1String("twoFaFundSecurity")) {
-        go(QStringLiteral("/webView"),
-           webArgs(SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/twoFactorAuth/instructions")),
+        Navigation::open(QStringLiteral("/webView"), webArgs(SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/twoFactorAuth/instructions")),
                    QStringLiteral("two_fa_fund_security")));
     } else if (type == QLatin1String("about")) {
-        go(QStringLiteral("/preference/about"));
+        Navigation::open(QStringLiteral("/preference/about"));
     }
 }
 
@@ -305,13 +303,13 @@ void UserHomeController::updateThemeX()
 void UserHomeController::handleLogin()
 {
     AnalyticsService::instance().logEvent(QStringLiteral("sidebar_guest_start_click"));
-    go(QStringLiteral("/login"));
+    Navigation::open(QStringLiteral("/login"));
 }
 
 void UserHomeController::handleEditProfile()
 {
     if (isLogin())
-        go(QStringLiteral("/user/editProfile"));
+        Navigation::open(QStringLiteral("/user/editProfile"));
 }
 
 void UserHomeController::showSwitchAccountPage()
@@ -321,7 +319,7 @@ void UserHomeController::showSwitchAccountPage()
 
 void UserHomeController::openScan()
 {
-    go(QStringLiteral("/qrcodeScan"));
+    Navigation::open(QStringLiteral("/qrcodeScan"));
 }
 
 void UserHomeController::copyUid()
@@ -334,13 +332,12 @@ void UserHomeController::openKyc()
 {
     if (kycBadge() == int(UserKycAuthStatus::basicUnderReview))
         return;
-    go(QStringLiteral("/kyc/verifyPage"));
+    Navigation::open(QStringLiteral("/kyc/verifyPage"));
 }
 
 void UserHomeController::openVipLevel()
 {
-    go(QStringLiteral("/myTeam/main/userLevel"),
-       QVariantMap{{QStringLiteral("myLevelName"), vipName()}, {QStringLiteral("myLevel"), QString::number(vipLevel())}});
+    Navigation::open(QStringLiteral("/myTeam/main/userLevel"), QVariantMap{{QStringLiteral("myLevelName"), vipName()}, {QStringLiteral("myLevel"), QString::number(vipLevel())}});
 }
 
 void UserHomeController::showQaEnvSwitchDialog()

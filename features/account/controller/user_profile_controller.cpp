@@ -3,6 +3,7 @@
 #include "app/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
+#include "common/utils/navigation.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
 
@@ -18,14 +19,14 @@ void UserProfileController::registerUser()
 {
     if (!isQaFlavor())
         return;
-    account_flow::go(QStringLiteral("/register/registerCountry"), {}, true);
+    Navigation::replace(QStringLiteral("/register/registerCountry"));
 }
 
 void UserProfileController::login()
 {
     if (!isQaFlavor())
         return;
-    account_flow::go(QStringLiteral("/login"));
+    Navigation::open(QStringLiteral("/login"));
 }
 
 void UserProfileController::logout()
@@ -43,7 +44,7 @@ void UserProfileController::scan()
 {
     if (!isQaFlavor())
         return;
-    account_flow::go(QStringLiteral("/qrcodeScan"));
+    Navigation::open(QStringLiteral("/qrcodeScan"));
 }
 
 void UserProfileController::showUserInformation()

@@ -1,6 +1,8 @@
 #include "features/account/controller/verify_security_item_state.h"
 
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
+#include "common/utils/navigation.h"
 #include "features/account/models/user_info.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -12,15 +14,7 @@
 #include "features/account/security/user_fa_repository.h"
 #include "platform/get/get.h"
 
-using account_flow::lt;
-
 namespace {
-
-bool signedIn()
-{
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 
 QString userField(const char* key)
 {
@@ -102,7 +96,7 @@ QCoro::Task<> VerifySecurityItemState::_fetchFaCheckItemOnEnter()
     }
     FaCheckItemOptions options;
     options.faCheckId = checkId;
-    const FaBizType biz = signedIn() ? FaBizType::RESET_GOOGLE : FaBizType::RESET_GOOGLE_UNLOGIN;
+    const FaBizType biz = UserSession::signedIn() ? FaBizType::RESET_GOOGLE : FaBizType::RESET_GOOGLE_UNLOGIN;
     std::optional<FaCheckItemResp> check;
     try {
         check = co_await UserFaRepository::shared().getFaCheckItemResp(QString(), biz, QString(), options);
@@ -183,7 +177,7 @@ QCoro::Task<bool> VerifySecurityItemState::handleNext()
     const QString checkId = c->faCheckItem() ? c->faCheckItem()->faCheckId.value_or(QString()) : QString();
     if (checkId.isEmpty())
         co_return false;
-    const bool loggedIn = signedIn();
+    const bool loggedIn = UserSession::signedIn();
     const int biz = loggedIn ? 33 : 43;
     User2faVerifyReq req;
     req.faCheckId = checkId;
@@ -211,7 +205,7 @@ QCoro::Task<bool> VerifySecurityItemState::handleNext()
     if (!Get::isRegistered<ResetSecurityInfoVerificationController>(tag))
         Get::put(new ResetSecurityInfoVerificationController(), tag);
     Get::find<ResetSecurityInfoVerificationController>(tag)->setFaResultId(resultId);
-    account_flow::go(QStringLiteral("/security/infoVerification"), args);
+    Navigation::open(QStringLiteral("/security/infoVerification"), args);
     co_return true;
 }
 

@@ -50,7 +50,7 @@ void NetworkStatusController::onInit()
             break;
         default:
             if (info->reachability() == QNetworkInformation::Reachability::Disconnected)
-                _networkType = account_flow::lt(QStringLiteral("network_none_connection"));
+                _networkType = lt(QStringLiteral("network_none_connection"));
             break;
         }
     }
@@ -64,7 +64,7 @@ void NetworkStatusController::onInit()
 QString NetworkStatusController::latencyText(int latency)
 {
     if (latency == 5000)
-        return account_flow::lt(QStringLiteral("network_connection_time_out"));
+        return lt(QStringLiteral("network_connection_time_out"));
     return QString::number(latency) + QStringLiteral("ms");
 }
 
@@ -201,7 +201,7 @@ void NetworkStatusController::switchToAutomatic()
 void NetworkStatusController::copyDeviceId()
 {
     CommonUtil::setClipboardData(_deviceId);
-    CommonSnackBar::showSuccess(account_flow::lt(QStringLiteral("tips_copied_successful")));
+    CommonSnackBar::showSuccess(lt(QStringLiteral("tips_copied_successful")));
 }
 
 void NetworkStatusController::showLineHost(int index)

@@ -9,6 +9,7 @@
 #include "common/service/app_repository.h"
 #include "common/utils/common_util.h"
 #include "common/log/logger.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/controller/account_flow.h"
 #include "platform/get/reactive.h"
@@ -24,7 +25,6 @@ namespace {
 const bool kRegistered = PageControllerRegistry::add<PreferenceAboutController>(
     [] { return new PreferenceAboutController(); });
 
-using account_flow::lt;
 
 } // namespace
 
@@ -112,7 +112,7 @@ void PreferenceAboutController::openWebPage(const QString& titleKey, const QStri
         url = H5Path::privacy();
     else
         url = H5Path::kycUserAgreementUrl();
-    account_flow::go(QStringLiteral("/webView"), QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("title"), lt(titleKey)}});
+    Navigation::open(QStringLiteral("/webView"), QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("title"), lt(titleKey)}});
 }
 
 void PreferenceAboutController::uploadLogs()
@@ -132,5 +132,5 @@ void PreferenceAboutController::openDebug()
 {
     // The proxy page exists in the test build only.
     if (F::currentFlavor == Flavor::qa)
-        account_flow::go(QStringLiteral("/preference/debug"));
+        Navigation::open(QStringLiteral("/preference/debug"));
 }

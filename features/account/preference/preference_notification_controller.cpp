@@ -2,8 +2,10 @@
 
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/utils/app_permission.h"
 #include "common/utils/language_utils.h"
+#include "common/utils/navigation.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/apis/notice_config_repository.h"
@@ -18,14 +20,6 @@ namespace {
 const bool kRegistered = PageControllerRegistry::add<PreferenceNotificationController>(
     [] { return new PreferenceNotificationController(); });
 
-using account_flow::lt;
-
-bool signedIn()
-{
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-
 } // namespace
 
 void PreferenceNotificationController::onInit()
@@ -37,7 +31,7 @@ void PreferenceNotificationController::onInit()
     _operationalUpdates = PreferenceUtil::getNotificationOperationalUpdates();
     _devicePermission = false;
     Q_EMIT changed();
-    if (signedIn())
+    if (UserSession::signedIn())
         account_flow::start(getNotificationConfig());
 }
 
@@ -45,7 +39,7 @@ QCoro::Task<> PreferenceNotificationController::refreshLanguage()
 {
     QPointer<PreferenceNotificationController> self(this);
     QString code = QStringLiteral("en");
-    if (signedIn())
+    if (UserSession::signedIn())
         code = co_await NoticeConfigRepository::getNotificationLanguages();
     if (!self)
         co_return;
@@ -56,7 +50,7 @@ QCoro::Task<> PreferenceNotificationController::refreshLanguage()
 
 QCoro::Task<> PreferenceNotificationController::getNotificationConfig()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return;
     QPointer<PreferenceNotificationController> self(this);
     const auto list = co_await NoticeConfigRepository::getNotificationConfig();
@@ -95,7 +89,7 @@ void PreferenceNotificationController::changeDevicePermission(bool granted)
 
 QCoro::Task<bool> PreferenceNotificationController::setNotificationConfig(NoticeConfigDTO dto)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return false;
     co_return co_await NoticeConfigRepository::setNotificationConfig(dto);
 }
@@ -184,7 +178,7 @@ QCoro::Task<> PreferenceNotificationController::_openLanguage()
     args.insert(QStringLiteral("isNotificationLanguage"), true);
     args.insert(QStringLiteral("curNotificationLanguage"), _notificationLanguageCode);
     const QString route = QStringLiteral("/preference/language");
-    const QVariant result = co_await account_flow::openRoute(route, QVariant(args));
+    const QVariant result = co_await Navigation::to(route, QVariant(args));
     const QVariantMap map = result.toMap();
     if (self && !map.isEmpty() && map.value(QStringLiteral("refreshLanguage")).toBool())
         co_await self->refreshLanguage();

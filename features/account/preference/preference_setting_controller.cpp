@@ -4,7 +4,9 @@
 #include "common/base/page_controller_binding.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/theme/app_theme_data.h"
+#include "common/utils/navigation.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/show_ok_dialog.h"
@@ -21,7 +23,6 @@ namespace {
 const bool kRegistered = PageControllerRegistry::add<PreferenceSettingController>(
     [] { return new PreferenceSettingController(); });
 
-using account_flow::lt;
 
 } // namespace
 
@@ -67,8 +68,7 @@ QString PreferenceSettingController::currencySymbol() const
 
 bool PreferenceSettingController::isLogin() const
 {
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 void PreferenceSettingController::refreshLanguage()
@@ -91,7 +91,7 @@ QCoro::Task<> PreferenceSettingController::_openLanguage()
     args.insert(QStringLiteral("title"), lt(QStringLiteral("language")));
     args.insert(QStringLiteral("isNotificationLanguage"), false);
     const QString route = QStringLiteral("/preference/language");
-    const QVariant result = co_await account_flow::openRoute(route, QVariant(args));
+    const QVariant result = co_await Navigation::to(route, QVariant(args));
     const QVariantMap map = result.toMap();
     if (self && !map.isEmpty() && map.value(QStringLiteral("refreshLanguage")).toBool())
         self->refreshLanguage();
@@ -101,14 +101,14 @@ void PreferenceSettingController::openCurrency()
 {
     Get::remove<PreferenceCurrencyController>();
     Get::put(new PreferenceCurrencyController());
-    account_flow::go(QStringLiteral("/preference/currency"));
+    Navigation::open(QStringLiteral("/preference/currency"));
 }
 
 void PreferenceSettingController::openNotification()
 {
     Get::remove<PreferenceNotificationController>();
     Get::put(new PreferenceNotificationController());
-    account_flow::go(QStringLiteral("/preference/notification"));
+    Navigation::open(QStringLiteral("/preference/notification"));
 }
 
 void PreferenceSettingController::switchTheme()

@@ -17,7 +17,6 @@
 #include <QUrl>
 #include <stdexcept>
 
-using account_flow::lt;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "features/ai/controller/ai_asset_controller.h"
 #include "platform/core/injection_points.h"
+#include "common/utils/navigation.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
 #include "features/trade/market/controller/vevoz_controllers.h"
 
@@ -19,6 +20,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/preferences/preferences.h"
 #include "common/service/user_service.h"
@@ -63,11 +65,6 @@ namespace {
 const bool assetRegistered = PageControllerRegistry::add<AIAssetController>([] { return new AIAssetController(); });
 Q_LOGGING_CATEGORY(lcAiAsset, "ravu.ai.asset")
 
-QString tr_(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
 CurrencyService* currencyService()
 {
     return Get::tryFind<CurrencyService>();
@@ -82,17 +79,6 @@ QCoro::Task<std::optional<T>> quietly(QCoro::Task<std::optional<T>> task)
     } catch (const std::exception&) {
         co_return std::nullopt;
     }
-}
-
-void openRoute(QString route, QVariantMap arguments)
-{
-    AppErrorZone::run([](QString route, QVariantMap arguments) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(route, arguments);
-        } catch (const std::exception&) {
-            // a route missing from a partial router: the tap does nothing
-        }
-    }(std::move(route), std::move(arguments)));
 }
 
 QString sinceOf(const QList<TeamOrderItems>& orders)
@@ -169,7 +155,7 @@ void AIAssetController::onInit()
     if (_userId != 0)
         runTask(getTeamAccountInfo());
     const auto option = [](const char* key, const QString& value, bool selected = false) {
-        return DialogReleaseBean{key ? tr_(key) : QString(), value, selected};
+        return DialogReleaseBean{key ? lt(key) : QString(), value, selected};
     };
     _referralTypeOptions = {option("my_team_text_26", {}, true), option("my_team_text_23", QStringLiteral("DIRECT")),
                             option("my_team_text_24", QStringLiteral("INDIRECT")),
@@ -423,16 +409,16 @@ QCoro::Task<> AIAssetController::getAiAccountInfo(bool forceHideLoading)
         _isAiAccountOpened = false;
         Q_EMIT accountChanged();
         AlertOptions o;
-        o.title = tr_("ai_reminder");
-        o.content = tr_("ai_account_not_opened");
-        o.negativeText = tr_("ai_not_now");
+        o.title = lt("ai_reminder");
+        o.content = lt("ai_account_not_opened");
+        o.negativeText = lt("ai_not_now");
         o.positiveOnPressed = [self] {
             const QPointer<AIAssetController> me = self;
             Router::instance().closeDialog();
             if (me)
                 me->runTask(me->openAiAccount());
         };
-        co_await showBasicDialog(tr_("ai_open_now"), o);
+        co_await showBasicDialog(lt("ai_open_now"), o);
         co_return;
     }
     _isAiAccountOpened = true;
@@ -466,7 +452,7 @@ QCoro::Task<> AIAssetController::openAiAccount()
     const bool opened = co_await AiRepository::openAiAccount();
     if (!self || _stale(epoch) || !opened)
         co_return;
-    CommonSnackBar::showSuccess(tr_("ai_open_success"));
+    CommonSnackBar::showSuccess(lt("ai_open_success"));
     _startAccountLoads(false, false);
 }
 
@@ -601,18 +587,18 @@ QCoro::Task<> AIAssetController::aiProductAiAssessment()
         co_return;
     if (r->isOpen && !*r->isOpen) {
         AlertOptions o;
-        o.title = tr_("subscription_coming_soon");
-        o.content = tr_("ai_text_new_coming_soon");
-        co_await showBasicDialog(tr_("i_see"), o);
+        o.title = lt("subscription_coming_soon");
+        o.content = lt("ai_text_new_coming_soon");
+        co_await showBasicDialog(lt("i_see"), o);
         co_return;
     }
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_asset_signal_entry"), QStringLiteral("vevoz_list_view"));
-    openRoute(QStringLiteral("/ravu/ai/home"), {});
+    Navigation::open(QStringLiteral("/ravu/ai/home"));
 }
 
 void AIAssetController::aiWithdrawCheck(const QString& type)
 {
-    openRoute(QStringLiteral("/ravu/ai/aiWithdrawDialog"), {{QStringLiteral("type"), type}});
+    Navigation::open(QStringLiteral("/ravu/ai/aiWithdrawDialog"), QVariantMap{{QStringLiteral("type"), type}});
 }
 
 // ---- pledge ----
@@ -720,7 +706,7 @@ QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountTex
             co_return false;
     }
     if (!pledgedBefore) {
-        CommonSnackBar::showError(tr_("request_failed"));
+        CommonSnackBar::showError(lt("request_failed"));
         co_return false;
     }
     if (!*pledgedBefore) {
@@ -729,15 +715,15 @@ QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountTex
             co_return false;
     }
     AlertOptions o;
-    o.content = tr_("ai_stake_text_163") + QStringLiteral("\n\n") + tr_("ai_stake_text_164");
-    o.negativeText = tr_("cancel");
+    o.content = lt("ai_stake_text_163") + QStringLiteral("\n\n") + lt("ai_stake_text_164");
+    o.negativeText = lt("cancel");
     o.actionsVertical = true;
     o.textAlign = Qt::AlignHCenter;
     o.iconType = AlertV2IconType::info;
     o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
     o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
     const std::optional<QString> choice =
-        co_await showBasicV2Dialog(tr_("finance_order_tip_hold_ok"), tr_("ai_stake_text_162"), o);
+        co_await showBasicV2Dialog(lt("finance_order_tip_hold_ok"), lt("ai_stake_text_162"), o);
     if (!self || _stale(epoch) || choice.value_or(QString()) != QLatin1String("confirm"))
         co_return false;
     const bool created = co_await AiRepository::createAiPledgeOrder(QStringList(_selectedPledgeOrderIds.begin(), _selectedPledgeOrderIds.end()), amountText);
@@ -745,8 +731,8 @@ QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountTex
         co_return created;
     AlertOptions done;
     done.iconType = AlertV2IconType::success;
-    done.content = tr_("ai_stake_text_076");
-    AppErrorZone::run([](AlertOptions d) -> QCoro::Task<> { co_await showBasicV2Dialog(tr_("i_know"), tr_("ai_stake_text_075"), d); }(done));
+    done.content = lt("ai_stake_text_076");
+    AppErrorZone::run([](AlertOptions d) -> QCoro::Task<> { co_await showBasicV2Dialog(lt("i_know"), lt("ai_stake_text_075"), d); }(done));
     _pledgeAmountText.clear();
     _selectedPledgeOrderIds.clear();
     Q_EMIT pledgeChanged();
@@ -1060,7 +1046,7 @@ QVariantList AIAssetController::holdingGroups(bool poolPage) const
     for (const AIOrderTypeSummary& g : _orderSummary->data.value_or(QList<AIOrderTypeSummary>())) {
         const qint64 type = g.productType.value_or(-1);
         const bool fixed = type == 1;
-        const QString title = type == 0 ? tr_("ai_text_new_tavo_rin") : fixed ? tr_("ai_text_fixed_ai_product") : QStringLiteral("Unknown Product");
+        const QString title = type == 0 ? lt("ai_text_new_tavo_rin") : fixed ? lt("ai_text_fixed_ai_product") : QStringLiteral("Unknown Product");
         const QString groupCurrency = type == 0 ? QStringLiteral("USDT") : QStringLiteral("USDQ");
         QVariantList orders;
         const QList<AIOrderSummaryModel> list = g.orderInfoList.value_or(QList<AIOrderSummaryModel>());
@@ -1176,7 +1162,7 @@ QVariantList AIAssetController::assetSections() const
                                 {QStringLiteral("exchange"), exchange && coin.compare(QLatin1String("usdq"), Qt::CaseInsensitive) == 0}};
         }
         out << QVariantMap{{QStringLiteral("shown"), true},
-                           {QStringLiteral("title"), tr_(key)},
+                           {QStringLiteral("title"), lt(key)},
                            {QStringLiteral("total"), _hideAssetAmount ? mask : ai2(d.totalUsdtAmount) + QStringLiteral(" (USDT)")},
                            {QStringLiteral("rows"), rows}};
     }
@@ -1196,16 +1182,13 @@ void AIAssetController::tapShortcut(const QString& name)
     if (name == QLatin1String("vevoz"))
         runTask(aiProductAiAssessment());
     else if (name == QLatin1String("exchange"))
-        openRoute(QStringLiteral("/ravu/ai/exchange"), {});
+        Navigation::open(QStringLiteral("/ravu/ai/exchange"));
     else if (name == QLatin1String("transfer"))
         AppErrorZone::run([]() -> QCoro::Task<> {
             RouteParameters parameters;
             parameters.insert(QStringLiteral("fromAccount"), QStringLiteral("SPOT"));
             parameters.insert(QStringLiteral("toAccount"), QStringLiteral("INVEST"));
-            try {
-                co_await Router::instance().toNamed(QStringLiteral("/transfer"), QVariant(), parameters);
-            } catch (const std::exception&) {
-            }
+            (void)co_await Navigation::to(QStringLiteral("/transfer"), QVariant(), parameters);
         }());
     else if (name == QLatin1String("analysis"))
         openIncomeAnalysis();
@@ -1213,13 +1196,13 @@ void AIAssetController::tapShortcut(const QString& name)
 
 void AIAssetController::openHistory()
 {
-    openRoute(QStringLiteral("/ravu/ai/investment/list"), {});
+    Navigation::open(QStringLiteral("/ravu/ai/investment/list"));
 }
 
 void AIAssetController::openIncomeAnalysis()
 {
     if (_isProfitAnalysisEnabled)
-        openRoute(QStringLiteral("/ravu/features/ai/incomeAnalyze/page"), {});
+        Navigation::open(QStringLiteral("/ravu/features/ai/incomeAnalyze/page"));
 }
 
 void AIAssetController::openNodePlan()
@@ -1232,17 +1215,14 @@ void AIAssetController::openNodePlan()
         const QString url = H5Path::pathLan(H5Path::nodePlanUrl());
         QVariantMap args;
         args.insert(QStringLiteral("url"), url);
-        args.insert(QStringLiteral("title"), tr_("ai_text_node_plan"));
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
-        } catch (const std::exception&) {
-        }
+        args.insert(QStringLiteral("title"), lt("ai_text_node_plan"));
+        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }
 
 void AIAssetController::openExchange()
 {
-    openRoute(QStringLiteral("/ravu/ai/exchange"), {});
+    Navigation::open(QStringLiteral("/ravu/ai/exchange"));
 }
 
 void AIAssetController::openTeamPage()
@@ -1256,30 +1236,24 @@ void AIAssetController::openTeamLevel()
     parameters.insert(QStringLiteral("myLevelName"), _teamLevelName);
     parameters.insert(QStringLiteral("myLevel"), _teamLevelText.isEmpty() ? QStringLiteral("0") : _teamLevelText);
     parameters.insert(QStringLiteral("myTeamProfit"), ai_num::shortestText(_teamAccountInfo.totalEarnings));
-    AppErrorZone::run([](RouteParameters parameters) -> QCoro::Task<> {
-        try {
-            (void)co_await Router::instance().toNamed(QStringLiteral("/myTeam/main/userLevel"), QVariant(), parameters);
-        } catch (const std::exception&) {
-            // a route missing from a partial router: the tap does nothing
-        }
-    }(std::move(parameters)));
+    Navigation::open(QStringLiteral("/myTeam/main/userLevel"), QVariant(), parameters);
 }
 
 void AIAssetController::openEndDelegation()
 {
-    openRoute(QStringLiteral("/ravu/ai/end/delegation"), {});
+    Navigation::open(QStringLiteral("/ravu/ai/end/delegation"));
 }
 
 void AIAssetController::openStrategyBoost()
 {
-    openRoute(QStringLiteral("/ravu/ai/aiStrategyBoostPage"), {});
+    Navigation::open(QStringLiteral("/ravu/ai/aiStrategyBoostPage"));
 }
 
 void AIAssetController::openProduct(const QString& productId, bool fromPool)
 {
     AnalyticsService::instance().markNextRouteEntrySource(fromPool ? QStringLiteral("ai_profit_pool_card") : QStringLiteral("ai_asset_bot_card"),
                                                           QStringLiteral("vevoz_detail_view"));
-    openRoute(QStringLiteral("/ravu/ai/createOrder"), {{QStringLiteral("mProductId"), productId}});
+    Navigation::open(QStringLiteral("/ravu/ai/createOrder"), QVariantMap{{QStringLiteral("mProductId"), productId}});
 }
 
 void AIAssetController::depositProduct(const QString& productId, bool fromPool)
@@ -1288,7 +1262,7 @@ void AIAssetController::depositProduct(const QString& productId, bool fromPool)
     a.logEvent(QStringLiteral("asset_ai_vevoz_start_click"), {{QStringLiteral("vevoz_id"), productId}});
     a.markNextRouteEntrySource(fromPool ? QStringLiteral("ai_profit_pool_start_button") : QStringLiteral("ai_asset_bot_start_button"),
                                QStringLiteral("vevoz_detail_view"));
-    openRoute(QStringLiteral("/ravu/ai/createOrder"), {{QStringLiteral("mProductId"), productId}});
+    Navigation::open(QStringLiteral("/ravu/ai/createOrder"), QVariantMap{{QStringLiteral("mProductId"), productId}});
 }
 
 void AIAssetController::showInfo(const QString& title, const QString& text) { vevoz::showInfo(title, text); }
@@ -1297,16 +1271,16 @@ void AIAssetController::askCloseUpgradeCard()
 {
     QPointer<AIAssetController> self(this);
     AlertOptions o;
-    o.title = tr_("hint");
-    o.content = tr_("ai_bot_upgrade_prompt");
-    o.negativeText = tr_("cancel");
+    o.title = lt("hint");
+    o.content = lt("ai_bot_upgrade_prompt");
+    o.negativeText = lt("cancel");
     o.positiveOnPressed = [self] {
         const QPointer<AIAssetController> me = self;
         Router::instance().closeDialog();
         if (me)
             me->closeStrategyUpgradeCard();
     };
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(tr_("trade_confirm"), o); }(o));
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(lt("trade_confirm"), o); }(o));
 }
 
 void AIAssetController::openWithdrawal(const QString& type)
@@ -1353,5 +1327,5 @@ QString AIAssetController::fiatLine() const
 
 void AIAssetController::openOrder(const QString& orderId, const QString& productId)
 {
-    openRoute(QStringLiteral("/ravu/ai/commissionDetails"), {{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}});
+    Navigation::open(QStringLiteral("/ravu/ai/commissionDetails"), QVariantMap{{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}});
 }

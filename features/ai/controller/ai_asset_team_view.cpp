@@ -7,6 +7,7 @@
 #include "common/service/analytics_service.h"
 #include "common/service/url_router_service.h"
 #include "common/utils/common_util.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/utils/ai_team_figures.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
@@ -14,18 +15,13 @@
 #include "features/common/pages/select_date_sheets.h"
 #include "features/my_team/utils/my_utils.h"
 #include "features/my_team/widget/member_select_widget.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QDateTime>
 #include <QPointer>
 
 namespace {
-
-QString text(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 double realOrZero(const AiAny& v)
 {
@@ -46,17 +42,6 @@ QString ai2(const AiAny& v)
 QString down(const AiAny& v, int precision)
 {
     return StringDecimalExtension::formatDownOrZeroStr(v.has_value() ? v.text() : QStringLiteral("0"), precision);
-}
-
-void route(QString name, RouteParameters params = {})
-{
-    AppErrorZone::run([](QString name, RouteParameters params) -> QCoro::Task<> {
-        try {
-            (void)co_await Router::instance().toNamed(name, {}, params);
-        } catch (const std::exception&) {
-            // a route missing from a partial router: the tap does nothing
-        }
-    }(std::move(name), std::move(params)));
 }
 
 } // namespace
@@ -80,7 +65,7 @@ double AIAssetController::calculateProgress(double current, double target)
 
 QString AIAssetController::teamOrderStatusText(qint64 status)
 {
-    return status == 1 ? text("my_team_investing") : text("my_team_text_17");
+    return status == 1 ? lt("my_team_investing") : lt("my_team_text_17");
 }
 
 QString AIAssetController::formatTimestamp(const QString& value)
@@ -294,7 +279,7 @@ void AIAssetController::openTeamMember(int index)
         return;
     RouteParameters params;
     params.insert(QStringLiteral("userMemberInfo"), _teamMembers.at(index).toJsonText());
-    route(QStringLiteral("/myTeam/main/userDetail"), params);
+    Navigation::open(QStringLiteral("/myTeam/main/userDetail"), {}, params);
 }
 
 void AIAssetController::editMemberRemark(int index)
@@ -314,7 +299,7 @@ void AIAssetController::copyTeamOrderUid(int index)
     if (index < 0 || index + 1 >= _teamOrders.size())
         return;
     CommonUtil::setClipboardData(QString::number(_teamOrders.at(index).userId.value_or(0)));
-    CommonSnackBar::showSuccess(text("my_team_text_76"));
+    CommonSnackBar::showSuccess(lt("my_team_text_76"));
 }
 
 void AIAssetController::openTeamLevelCard()
@@ -325,17 +310,17 @@ void AIAssetController::openTeamLevelCard()
     params.insert(QStringLiteral("myLevelName"), _myTeamProfitInfo->levelName);
     params.insert(QStringLiteral("myLevel"), QString::number(_myTeamProfitInfo->level));
     params.insert(QStringLiteral("myTeamProfit"), AiAny(_teamPerformanceInfo.value(QLatin1String("teamProfit"))).text());
-    route(QStringLiteral("/myTeam/main/userLevel"), params);
+    Navigation::open(QStringLiteral("/myTeam/main/userLevel"), {}, params);
 }
 
 void AIAssetController::openSvipRewardPool()
 {
-    route(QStringLiteral("/ai/svipRewardPool"));
+    Navigation::open(QStringLiteral("/ai/svipRewardPool"));
 }
 
 void AIAssetController::openTeamDailyReport()
 {
-    route(QStringLiteral("/ravu/features/ai/teamDaily/page"));
+    Navigation::open(QStringLiteral("/ravu/features/ai/teamDaily/page"));
 }
 
 // ---- the order guide of a user new to AI bots ----
@@ -360,7 +345,7 @@ QVariantList AIAssetController::guideBanners() const
 void AIAssetController::openGuideProducts()
 {
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("vevoz_order_guide_button"), QStringLiteral("vevoz_list_view"));
-    route(QStringLiteral("/ravu/ai/home"));
+    Navigation::open(QStringLiteral("/ravu/ai/home"));
 }
 
 void AIAssetController::openGuideEntry(const QString& url)

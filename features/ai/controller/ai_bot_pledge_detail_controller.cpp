@@ -3,6 +3,7 @@
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
@@ -14,6 +15,7 @@
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/trade/common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -29,11 +31,6 @@ VeVozPledgeDetailController::Hooks& hooks()
 {
     static VeVozPledgeDetailController::Hooks h;
     return h;
-}
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
 }
 
 template<class T>
@@ -59,7 +56,7 @@ BottomSheetEntity allProducts()
 {
     BottomSheetEntity e;
     e.id = 0;
-    e.name = t("ai_msg_all_products");
+    e.name = lt("ai_msg_all_products");
     return e;
 }
 
@@ -73,18 +70,18 @@ QCoro::Task<bool> defaultConfirm(bool pledge)
     AlertOptions o;
     o.actionsVertical = true;
     o.iconType = AlertV2IconType::info;
-    o.negativeText = t("cancel");
+    o.negativeText = lt("cancel");
     o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
     o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
     std::optional<QString> choice;
     if (pledge) {
-        o.content = t("ai_stake_text_163") + QStringLiteral("\n\n") + t("ai_stake_text_164");
+        o.content = lt("ai_stake_text_163") + QStringLiteral("\n\n") + lt("ai_stake_text_164");
         o.textAlign = Qt::AlignHCenter;
-        choice = co_await showBasicV2Dialog(t("finance_order_tip_hold_ok"), t("ai_stake_text_162"), o);
+        choice = co_await showBasicV2Dialog(lt("finance_order_tip_hold_ok"), lt("ai_stake_text_162"), o);
     } else {
-        o.content = t("ai_stake_text_168");
+        o.content = lt("ai_stake_text_168");
         o.textAlign = Qt::AlignLeft;
-        choice = co_await showBasicV2Dialog(t("ai_stake_text_169"), t("ai_stake_text_167"), o);
+        choice = co_await showBasicV2Dialog(lt("ai_stake_text_169"), lt("ai_stake_text_167"), o);
     }
     co_return choice.value_or(QString()) == QLatin1String("confirm");
 }
@@ -96,7 +93,7 @@ void showResult(QString title, QString content, bool viewNow)
     o.content = std::move(content);
     if (viewNow) {
         o.actionsVertical = true;
-        o.negativeText = t("i_know");
+        o.negativeText = lt("i_know");
         o.positiveOnPressed = [] {
             closeAlert();
             if (RavuBottomNavBarController* nav = RavuBottomNavBarController::find())
@@ -106,11 +103,11 @@ void showResult(QString title, QString content, bool viewNow)
             Router::instance().popUntil(QStringLiteral("/"));
         };
         AppErrorZone::run([](QString title, AlertOptions o) -> QCoro::Task<> {
-            co_await showBasicV2Dialog(t("my_team_ai_trade_cta"), title, o);
+            co_await showBasicV2Dialog(lt("my_team_ai_trade_cta"), title, o);
         }(std::move(title), std::move(o)));
         return;
     }
-    AppErrorZone::run([](QString title, AlertOptions o) -> QCoro::Task<> { co_await showBasicV2Dialog(t("i_know"), title, o); }(
+    AppErrorZone::run([](QString title, AlertOptions o) -> QCoro::Task<> { co_await showBasicV2Dialog(lt("i_know"), title, o); }(
         std::move(title), std::move(o)));
 }
 
@@ -414,7 +411,7 @@ QCoro::Task<bool> VeVozPledgeDetailController::submitPledge(QString amountText)
             co_return false;
     }
     if (!pledgedBefore) {
-        CommonSnackBar::showError(t("request_failed"));
+        CommonSnackBar::showError(lt("request_failed"));
         co_return false;
     }
     if (!*pledgedBefore) {
@@ -429,7 +426,7 @@ QCoro::Task<bool> VeVozPledgeDetailController::submitPledge(QString amountText)
     const bool created = co_await quietly(AiRepository::createAiPledgeOrder(_selectedVevozOrderIds, amountText));
     if (!*alive || !created)
         co_return false;
-    showResult(t("ai_stake_text_075"), t("ai_stake_text_076"), false);
+    showResult(lt("ai_stake_text_075"), lt("ai_stake_text_076"), false);
     _pledgeAmount.clear();
     _selectedVevozOrderIds.clear();
     Q_EMIT selectionChanged();
@@ -480,7 +477,7 @@ QCoro::Task<bool> VeVozPledgeDetailController::submitRepayment(QString amountTex
     const bool repaid = co_await quietly(AiRepository::repayAiPledgeOrder(_selectedPledgeOrderIds, amountText));
     if (!*alive || !repaid)
         co_return false;
-    showResult(t("ai_stake_text_099"), t("ai_stake_text_007"), true);
+    showResult(lt("ai_stake_text_099"), lt("ai_stake_text_007"), true);
     _repayAmount.clear();
     _selectedPledgeOrderIds.clear();
     Q_EMIT selectionChanged();
@@ -737,7 +734,7 @@ QCoro::Task<> VeVozPledgeDetailController::changePledgeDateRange(DateRange range
 QString VeVozPledgeDetailController::productLabel(int scope) const
 {
     const BottomSheetEntity p = selectedPledgeProductByScope(PledgeFilterScope(std::clamp(scope, 0, 2)));
-    return p.name && !p.name->isEmpty() ? *p.name : t("ai_msg_all_products");
+    return p.name && !p.name->isEmpty() ? *p.name : lt("ai_msg_all_products");
 }
 
 bool VeVozPledgeDetailController::productSet(int scope) const
@@ -771,7 +768,7 @@ void VeVozPledgeDetailController::openProductSheet(int scope)
         if (router.isBottomSheetOpen())
             router.closeBottomSheet();
         const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
-                             {{QStringLiteral("title"), t("ai_stake_text_060")}, {QStringLiteral("entries"), entries}}};
+                             {{QStringLiteral("title"), lt("ai_stake_text_060")}, {QStringLiteral("entries"), entries}}};
         const QVariant choice = co_await router.bottomSheet(page);
         if (!*alive || !choice.isValid())
             co_return;
@@ -831,7 +828,7 @@ void VeVozPledgeDetailController::openFlowTypeSheet()
         if (router.isBottomSheetOpen())
             router.closeBottomSheet();
         const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
-                             {{QStringLiteral("title"), t("ai_stake_text_097")}, {QStringLiteral("entries"), entries}}};
+                             {{QStringLiteral("title"), lt("ai_stake_text_097")}, {QStringLiteral("entries"), entries}}};
         const QVariant choice = co_await router.bottomSheet(page);
         if (!*alive || !choice.isValid())
             co_return;
@@ -868,13 +865,7 @@ void VeVozPledgeDetailController::openOrderDetail(const QString& orderId, const 
 {
     if (orderId.isEmpty() || productId.isEmpty() || productId == QLatin1String("0"))
         return;
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/commissionDetails"), args);
-        } catch (const std::exception&) {
-            // a partial router without the route: the tap does nothing
-        }
-    }(QVariantMap{{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}}));
+    Navigation::open(QStringLiteral("/ravu/ai/commissionDetails"), QVariantMap{{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}});
 }
 
 // ---- rows for the pages ----
@@ -890,9 +881,9 @@ QVariantMap VeVozPledgeDetailController::eligibleRow(const AiPledgeEligibleOrder
                     {QStringLiteral("selectable"), ok && available > 0},
                     {QStringLiteral("fallbackTitle"), o.productName.value_or(QStringLiteral("--"))},
                     {QStringLiteral("extraRows"),
-                     QVariantList{QVariantMap{{QStringLiteral("label"), t("ai_stake_text_041")},
+                     QVariantList{QVariantMap{{QStringLiteral("label"), lt("ai_stake_text_041")},
                                               {QStringLiteral("value"), o.usedPledgeAmount.value_or(QStringLiteral("0")) + QStringLiteral(" USDT")}},
-                                  QVariantMap{{QStringLiteral("label"), t("ai_stake_text_027")},
+                                  QVariantMap{{QStringLiteral("label"), lt("ai_stake_text_027")},
                                               {QStringLiteral("value"), o.availablePledgeAmount.value_or(QStringLiteral("0")) + QStringLiteral(" USDT")}}}}};
     if (summary)
         row.insert(QStringLiteral("summary"), summaryMap(*summary));
@@ -945,11 +936,11 @@ QVariantList VeVozPledgeDetailController::pledgeRows(const QList<AiPledgeOrderIt
                         {QStringLiteral("selectable"), selectable && ok && outstanding > 0},
                         {QStringLiteral("fallbackTitle"), o.vevozOrderId.value_or(QStringLiteral("--"))},
                         {QStringLiteral("extraRows"),
-                         QVariantList{QVariantMap{{QStringLiteral("label"), t("ai_stake_text_041")},
+                         QVariantList{QVariantMap{{QStringLiteral("label"), lt("ai_stake_text_041")},
                                                   {QStringLiteral("value"), o.pledgeAmount.value_or(QStringLiteral("0")) + QStringLiteral(" USDT")}},
-                                      QVariantMap{{QStringLiteral("label"), t("ai_stake_text_048")},
+                                      QVariantMap{{QStringLiteral("label"), lt("ai_stake_text_048")},
                                                   {QStringLiteral("value"), o.outstandingAmount.value_or(QStringLiteral("0")) + QStringLiteral(" USDT")}},
-                                      QVariantMap{{QStringLiteral("label"), t("finance_create_time")},
+                                      QVariantMap{{QStringLiteral("label"), lt("finance_create_time")},
                                                   {QStringLiteral("value"), ai_pledge::formatCreateTime(o.createTime)}}}}};
         if (o.vevozOrder)
             row.insert(QStringLiteral("summary"), summaryMap(o.vevozOrder->toOrderSummaryModel()));

@@ -1,6 +1,7 @@
 #include "features/ai/controller/ai_capital_flow_controller.h"
 
 #include "app/error_zone.h"
+#include "common/utils/navigation.h"
 #include "platform/core/injection_points.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
@@ -12,7 +13,7 @@
 #include "features/common/pages/select_date_sheets.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QJsonDocument>
@@ -28,11 +29,6 @@ const bool listRegistered =
     PageControllerRegistry::add<AICapitalFlowListPageController>([] { return new AICapitalFlowListPageController(); });
 const bool detailRegistered =
     PageControllerRegistry::add<AICapitalfolowDetailPageController>([] { return new AICapitalfolowDetailPageController(); });
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QString timeOfSeconds(const AiAny& seconds, bool utc)
 {
@@ -54,18 +50,7 @@ QString dayOfSeconds(const AiAny& seconds)
 
 QVariantMap row(const char* labelKey, const QString& value, bool copy = false)
 {
-    return {{QStringLiteral("label"), t(labelKey)}, {QStringLiteral("value"), value}, {QStringLiteral("copy"), copy}};
-}
-
-void openRoute(QString route, QVariant arguments, RouteParameters parameters = {})
-{
-    AppErrorZone::run([](QString route, QVariant arguments, RouteParameters parameters) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(route, arguments, parameters);
-        } catch (const std::exception&) {
-            // a route missing from a partial router: the tap does nothing
-        }
-    }(std::move(route), std::move(arguments), std::move(parameters)));
+    return {{QStringLiteral("label"), lt(labelKey)}, {QStringLiteral("value"), value}, {QStringLiteral("copy"), copy}};
 }
 
 void openAiHelp()
@@ -75,10 +60,7 @@ void openAiHelp()
         QVariantMap args;
         args.insert(QStringLiteral("url"), url);
         args.insert(QStringLiteral("title"), QString());
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }
 
@@ -169,9 +151,9 @@ QString transferAccountLabel(const std::optional<QString>& bizType)
 {
     switch (fund_records::bizTypeFromString(bizType.value_or(QString()))) {
     case fund_records::BizType::spot:
-        return t("asset_spot_account");
+        return lt("asset_spot_account");
     case fund_records::BizType::future:
-        return t("asset_future_account");
+        return lt("asset_future_account");
     case fund_records::BizType::ai:
         return QStringLiteral("AI");
     default:
@@ -182,8 +164,8 @@ QString transferAccountLabel(const std::optional<QString>& bizType)
 QVariantList detailRows(const AiBillsItems& bill)
 {
     const QString type = bill.getTypeStr();
-    const QString pool = t("ai_account_profit_pool");
-    const QString balance = t("ai_account_balance");
+    const QString pool = lt("ai_account_profit_pool");
+    const QString balance = lt("ai_account_balance");
     const QString time = timeOfSeconds(bill.createTime, true);
     switch (typeOf(bill)) {
     case 6:
@@ -259,13 +241,13 @@ QVariantList AICapitalFlowListPageController::kindRows() const
 {
     QVariantList out;
     for (int i = 0; i < billKinds().size(); ++i)
-        out << QVariantMap{{QStringLiteral("name"), t(billKinds().at(i).labelKey)}, {QStringLiteral("selected"), i == _kind}};
+        out << QVariantMap{{QStringLiteral("name"), lt(billKinds().at(i).labelKey)}, {QStringLiteral("selected"), i == _kind}};
     return out;
 }
 
 QString AICapitalFlowListPageController::kindLabel() const
 {
-    return t(billKinds().value(_kind).labelKey);
+    return lt(billKinds().value(_kind).labelKey);
 }
 
 void AICapitalFlowListPageController::reload()
@@ -316,7 +298,7 @@ void AICapitalFlowListPageController::openKindSheet()
         if (router.isBottomSheetOpen())
             router.closeBottomSheet();
         const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
-                             {{QStringLiteral("title"), t("asset_select_type")}, {QStringLiteral("entries"), self->kindRows()}}};
+                             {{QStringLiteral("title"), lt("asset_select_type")}, {QStringLiteral("entries"), self->kindRows()}}};
         const QVariant choice = co_await router.bottomSheet(page);
         if (self && choice.isValid())
             self->chooseKind(choice.toInt());
@@ -346,14 +328,14 @@ void AICapitalFlowListPageController::openBill(int index)
         return;
     const AiBillsItems& bill = _bills.at(index);
     if (opensFlowDetail(bill)) {
-        openRoute(QStringLiteral("/ravu/ai/capitalFolow/detail"), QVariantMap{{QStringLiteral("mDetail"), bill.toJson()}});
+        Navigation::open(QStringLiteral("/ravu/ai/capitalFolow/detail"), QVariantMap{{QStringLiteral("mDetail"), bill.toJson()}});
         return;
     }
     RouteParameters parameters;
     parameters.insert(QStringLiteral("userRewardDetail"),
                       QString::fromUtf8(QJsonDocument(bill.toJson()).toJson(QJsonDocument::Compact)));
     parameters.insert(QStringLiteral("userCommissionTypes"), bill.commissionType.value_or(QString()));
-    openRoute(QStringLiteral("/myTeam/main/rewardDetail"), QVariant(), parameters);
+    Navigation::open(QStringLiteral("/myTeam/main/rewardDetail"), QVariant(), parameters);
 }
 
 void AICapitalFlowListPageController::setBillsForTest(const QList<AiBillsItems>& bills)
@@ -395,7 +377,7 @@ QString AICapitalfolowDetailPageController::amountText() const
 void AICapitalfolowDetailPageController::copy(const QString& text)
 {
     CommonUtil::setClipboardData(text);
-    CommonSnackBar::showSuccess(t("tips_copied_successful"));
+    CommonSnackBar::showSuccess(lt("tips_copied_successful"));
 }
 
 void AICapitalfolowDetailPageController::openHelp()

@@ -8,6 +8,7 @@
 #include "common/service/route_history_manager.h"
 #include "common/utils/common_util.h"
 #include "common/utils/date_util.h"
+#include "common/utils/navigation.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
@@ -18,7 +19,7 @@
 #include "features/trade/common/events/message_event.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "app/error_zone.h"
 #include "platform/core/ordered_json.h"
 #include "platform/router/router.h"
@@ -32,16 +33,6 @@ namespace {
 
 const bool registered = PageControllerRegistry::add<AiCommissionDetailsPageController>(
     [] { return new AiCommissionDetailsPageController(); });
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-QString m(const char* key, const QVariantList& args)
-{
-    return LtRuntime::messageByKey(QString::fromLatin1(key), args);
-}
 
 QString utcTime(const AiAny& ms, const QString& pattern)
 {
@@ -67,15 +58,6 @@ void start(QCoro::Task<> task)
     AppErrorZone::run(std::move(task));
 }
 
-QCoro::Task<> openRoute(QString route, QVariantMap arguments)
-{
-    try {
-        co_await Router::instance().toNamed(route, arguments);
-    } catch (const std::exception&) {
-        // a route missing from a partial router: the tap does nothing
-    }
-}
-
 } // namespace
 
 // ---- contract days ----
@@ -94,12 +76,12 @@ QVariantMap AiContractDayListModel::contractTexts(const AiContractOrderListOrder
     const QString quote = symbol.contains(u'_') ? symbol.section(u'_', 1) : QString();
     const QString profit = c.closeProfit.value_or(QString());
     const QString yield = c.closeYieldRate.value_or(QString());
-    return {{"title", symbol + u' ' + t("futures_perpetual")},
+    return {{"title", symbol + u' ' + lt("futures_perpetual")},
             {"fillType", c.getfillTypeStr()},
             {"closeDirection", c.getcloseDirectionStr()},
             {"margin", c.getmarginTypeStr() + QStringLiteral("·") + c.openLeverage.value_or(QString())},
             {"closeTime", utcTime(c.closetime, QStringLiteral("MM/dd HH:mm"))},
-            {"pnlLabel", m("ai_text_text_cf04e5", {quote})},
+            {"pnlLabel", lt("ai_text_text_cf04e5", {quote})},
             {"profit", profit.contains(u'-') ? profit : u'+' + profit},
             {"profitFalls", profit.contains(u'-')},
             {"roi", ai_figures::formatSignedPercentFromRate(yield)},
@@ -127,7 +109,7 @@ QVariant AiContractDayListModel::data(const QModelIndex& index, int role) const
     case InvestTextRole: return numberAi(d.investmentFund) + QStringLiteral(" USDQ");
     case ProfitTextRole: return numberAi(d.profitFund) + QStringLiteral(" USDQ");
     case PoolLabelRole:
-        return d.toIncomePoolFund.text().contains(u'-') ? t("ai_text_fund_pool_supplement") : t("ai_text_fund_pool_investment");
+        return d.toIncomePoolFund.text().contains(u'-') ? lt("ai_text_fund_pool_supplement") : lt("ai_text_fund_pool_investment");
     case PoolTextRole: return numberAi(d.toIncomePoolFund).remove(u'-') + QStringLiteral(" USDQ");
     case ContractsRole: {
         QVariantList out;
@@ -185,7 +167,7 @@ void AiCommissionDetailsPageController::readArguments(const QVariant& arguments)
 
 QStringList AiCommissionDetailsPageController::tabTitles() const
 {
-    return {t("ai_msg_ai_investment_contract"), t("order_overview")};
+    return {lt("ai_msg_ai_investment_contract"), lt("order_overview")};
 }
 
 void AiCommissionDetailsPageController::setTabIndex(int index)
@@ -498,10 +480,10 @@ void AiCommissionDetailsPageController::requestAutoRenewal(bool on)
     }
     start([](QPointer<AiCommissionDetailsPageController> self) -> QCoro::Task<> {
         AlertOptions o;
-        o.title = t("ai_text_auto_reinvest_1");
-        o.content = t("ai_text_auto_reinvest_1_2");
-        o.negativeText = t("ai_text_text_24fb86");
-        const std::optional<QString> choice = co_await showBasicDialog(t("ai_text_text_b15d91"), o);
+        o.title = lt("ai_text_auto_reinvest_1");
+        o.content = lt("ai_text_auto_reinvest_1_2");
+        o.negativeText = lt("ai_text_text_24fb86");
+        const std::optional<QString> choice = co_await showBasicDialog(lt("ai_text_text_b15d91"), o);
         if (self && choice == QStringLiteral("confirm"))
             self->flipAutoRenewal();
     }(this));
@@ -540,7 +522,7 @@ QCoro::Task<> AiCommissionDetailsPageController::cancelrenewal()
     }
     _orderInfo.autoRenewal = wanted;
     if (wanted)
-        CommonSnackBar::showSuccess(t("auto_invest_enabled"));
+        CommonSnackBar::showSuccess(lt("auto_invest_enabled"));
 }
 
 // ---- reinvest and upgrade ----
@@ -561,10 +543,10 @@ QCoro::Task<> AiCommissionDetailsPageController::reorder()
         co_return;
     setBusy(_reorderBusy, false);
     if (!ok) {
-        CommonSnackBar::showError(t("finance_order_op_error"));
+        CommonSnackBar::showError(lt("finance_order_op_error"));
         co_return;
     }
-    CommonSnackBar::showSuccess(t("operation_successful"));
+    CommonSnackBar::showSuccess(lt("operation_successful"));
     start(getAiOrderinfo());
     Router::instance().back();
 }
@@ -605,11 +587,11 @@ QCoro::Task<> AiCommissionDetailsPageController::upgrade()
         co_return;
     setBusy(_upgradeBusy, false);
     if (!ok) {
-        CommonSnackBar::showError(t("finance_order_op_error"));
+        CommonSnackBar::showError(lt("finance_order_op_error"));
         co_return;
     }
     start(getAiOrderinfo());
-    CommonSnackBar::showSuccess(t("operation_successful"));
+    CommonSnackBar::showSuccess(lt("operation_successful"));
     EventBus::eventBus().fire(MessageEvent{229, {}});
 }
 
@@ -720,7 +702,7 @@ void AiCommissionDetailsPageController::openDateSheet()
 void AiCommissionDetailsPageController::copyText(const QString& text, bool contractCopy)
 {
     CommonUtil::setClipboardData(text);
-    CommonSnackBar::showSuccess(contractCopy ? t("copied_to_clipboard") : t("tips_copied_successful"));
+    CommonSnackBar::showSuccess(contractCopy ? lt("copied_to_clipboard") : lt("tips_copied_successful"));
 }
 
 void AiCommissionDetailsPageController::openContract(int day, int index)
@@ -734,14 +716,14 @@ void AiCommissionDetailsPageController::openContract(int day, int index)
     const QVariantMap args{{QStringLiteral("orderItem"), orders.at(index).toJson()},
                            {QStringLiteral("orderInfo"), _orderInfo.toJson()},
                            {QStringLiteral("orderId"), _orderId}};
-    start(openRoute(QStringLiteral("/ravu/ai/commissionContractDetails"), args));
+    Navigation::open(QStringLiteral("/ravu/ai/commissionContractDetails"), args);
 }
 
 void AiCommissionDetailsPageController::backToVevoz()
 {
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_order_detail_go_vevoz_button"),
                                                           QStringLiteral("vevoz_list_view"));
-    start(openRoute(QStringLiteral("/ravu/ai/home"), QVariantMap()));
+    Navigation::open(QStringLiteral("/ravu/ai/home"));
 }
 
 void AiCommissionDetailsPageController::openHelp()
@@ -749,7 +731,7 @@ void AiCommissionDetailsPageController::openHelp()
     start([]() -> QCoro::Task<> {
         const QString url = co_await H5Path::aiHomeHelpCenterPath();
         const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-        co_await openRoute(QStringLiteral("/webView"), args);
+        co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }
 
@@ -758,7 +740,7 @@ void AiCommissionDetailsPageController::showExplanation(const QString& title, co
     AlertOptions o;
     o.title = title;
     o.content = content;
-    start([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(t("i_know"), o); }(o));
+    start([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(lt("i_know"), o); }(o));
 }
 
 void AiCommissionDetailsPageController::openPledgeDetails()
@@ -768,7 +750,7 @@ void AiCommissionDetailsPageController::openPledgeDetails()
         Router::instance().popUntil(route);
         return;
     }
-    start(openRoute(route, {{QStringLiteral("initialTabIndex"), 1}}));
+    Navigation::open(route, QVariantMap{{QStringLiteral("initialTabIndex"), 1}});
 }
 
 // ---- what the page shows ----
@@ -801,19 +783,19 @@ QVariantMap AiCommissionDetailsPageController::view() const
     const QString currency = o.currency.text().toUpper();
     const CurrencyService* service = Get::tryFind<CurrencyService>();
     const int precision = service ? service->getTokenPrecision(o.currency.text()) : 8;
-    const QString dayChip = m("ai_text_days_1", {o.overPeriod.text()});
+    const QString dayChip = lt("ai_text_days_1", {o.overPeriod.text()});
     const QString progress = fixed ? o.overPeriod.text() + u'/' + o.hostingPeriod.text() : dayChip;
     QString tierLine;
     if (!fixed) {
         if (o.nextGradeOfDay.isNumber(0))
-            tierLine = m("ai_p2_text39", {ai_figures::convertToPercentage(o.yearReturnRate.text()),
+            tierLine = lt("ai_p2_text39", {ai_figures::convertToPercentage(o.yearReturnRate.text()),
                                           ai_figures::dailyReturnRateDisplay(o)});
         else if (o.nextGradeOfDay)
-            tierLine = m("ai_p2_text13", {o.nextGradeOfDay.text(), ai_figures::convertToPercentage(o.nextGradeOfYearReturnRate.text()),
+            tierLine = lt("ai_p2_text13", {o.nextGradeOfDay.text(), ai_figures::convertToPercentage(o.nextGradeOfYearReturnRate.text()),
                                           ai_figures::convertToPercentage(o.nextGradeOfDailyReturnRate.text())});
     }
-    const QString couponName = _isFundingCouponOrder ? t("ai_funding_coupon_order_title") : t("finance_bonus_tip_title");
-    const QString linked = _isFundingCouponOrder ? t("choose_coupons_name_funding") : t("choose_coupons_name_vevoz");
+    const QString couponName = _isFundingCouponOrder ? lt("ai_funding_coupon_order_title") : lt("finance_bonus_tip_title");
+    const QString linked = _isFundingCouponOrder ? lt("choose_coupons_name_funding") : lt("choose_coupons_name_vevoz");
     const QString managed = formatAi(o.currencyQuantity, precision) + u' ' + currency;
     const QString faceValue = formatAi(o.currencyQuantity, 0) + u' ' + currency;
     const QString profit = getTotalProfit();
@@ -824,7 +806,7 @@ QVariantMap AiCommissionDetailsPageController::view() const
         {"pledging", o.pledging.value_or(false)},
         {"isCoupon", coupon},
         {"sourceTag", coupon ? couponName : QString()},
-        {"custodyDays", o.overPeriod.text() + t("ai_text_days")},
+        {"custodyDays", o.overPeriod.text() + lt("ai_text_days")},
         {"estApy", ai_figures::expectedYearReturnRate(o)},
         {"estDaily", ai_figures::dailyReturnRateDisplay(o)},
         {"tierLine", tierLine},
@@ -837,22 +819,22 @@ QVariantMap AiCommissionDetailsPageController::view() const
         {"sourceId", o.sourceId.value_or(QString())},
         {"orderCategory", couponName},
         {"linkedCoupon", faceValue + u' ' + linked},
-        {"productKindTag", fixed ? t("ai_fixed") : t("ai_flexible")},
+        {"productKindTag", fixed ? lt("ai_fixed") : lt("ai_flexible")},
         {"statusText", o.getEndOrderStatusStr()},
         {"inCustody", o.orderStatus.text() == QLatin1String("1")},
-        {"periodLabel", fixed ? t("ai_text_hosting_period") : t("ai_text_hosting_period_1")},
-        {"periodExplain", fixed ? t("ai_text_date_1") : t("ai_text_days_1_2_3")},
-        {"periodLine1", fixed ? progress + t("ai_text_days") : dayChip},
-        {"periodLine2", fixed ? utcTime(o.expirationTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + t("ai_text_expired")
-                              : utcTime(o.createTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + t("start")},
-        {"yieldLabel", fixed ? t("ai_text_yield_rate_1_2_3_4") : t("ai_text_yield_rate_1_2_3_4_5")},
+        {"periodLabel", fixed ? lt("ai_text_hosting_period") : lt("ai_text_hosting_period_1")},
+        {"periodExplain", fixed ? lt("ai_text_date_1") : lt("ai_text_days_1_2_3")},
+        {"periodLine1", fixed ? progress + lt("ai_text_days") : dayChip},
+        {"periodLine2", fixed ? utcTime(o.expirationTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + lt("ai_text_expired")
+                              : utcTime(o.createTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + lt("start")},
+        {"yieldLabel", fixed ? lt("ai_text_yield_rate_1_2_3_4") : lt("ai_text_yield_rate_1_2_3_4_5")},
         {"yieldLine1", ai_figures::yearReturnRateDisplay(o)},
-        {"yieldLine2", fixed ? t("ai_text_daily_rate") + ai_figures::dailyReturnRateDisplay(o)
-                             : m("profit_grade_info", {o.grade.text(), ai_figures::dailyReturnRateDisplay(o)})},
-        {"managedLabel", coupon ? t("ai_commission_managed_quantity_coupon_face_value") : t("managed_assets")},
+        {"yieldLine2", fixed ? lt("ai_text_daily_rate") + ai_figures::dailyReturnRateDisplay(o)
+                             : lt("profit_grade_info", {o.grade.text(), ai_figures::dailyReturnRateDisplay(o)})},
+        {"managedLabel", coupon ? lt("ai_commission_managed_quantity_coupon_face_value") : lt("managed_assets")},
         {"managedValue", coupon ? faceValue : managed},
         {"expectedProfit", u'+' + profit},
-        {"expectedProfitUnit", fixed ? QStringLiteral(" (USDQ)") : QStringLiteral(" (USDQ/") + t("ai_text_daily") + u')'},
+        {"expectedProfitUnit", fixed ? QStringLiteral(" (USDQ)") : QStringLiteral(" (USDQ/") + lt("ai_text_daily") + u')'},
         {"fiatAmount", getFiatAmountNew()},
         {"distributed", u'+' + o.realizedProfit.text()},
         {"orderTime", utcTime(o.createTime, QStringLiteral("yyyy/MM/dd HH:mm:ss"))},

@@ -1,6 +1,7 @@
 #include "features/ai/controller/ai_conversion_controller.h"
 
 #include "app/error_zone.h"
+#include "common/utils/navigation.h"
 #include "platform/core/injection_points.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
@@ -10,7 +11,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "features/trade/common/widgets/alert.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -23,11 +24,6 @@ const bool listRegistered =
     PageControllerRegistry::add<AIConvertmentListPageController>([] { return new AIConvertmentListPageController(); });
 const bool detailRegistered =
     PageControllerRegistry::add<AIExchangeDetailPageController>([] { return new AIExchangeDetailPageController(); });
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QString timeOfMs(const AiAny& ms)
 {
@@ -55,14 +51,14 @@ QVariantMap lineTexts(const AiConvertItemsDetails& line)
     const bool minting = isMinting(from, to);
     QVariantMap out{
         {QStringLiteral("minting"), minting},
-        {QStringLiteral("title"), minting ? from + QLatin1Char('"') + t("my_team_text_60") + QLatin1Char('"') + to
-                                          : from + t("ai_exchange") + to},
-        {QStringLiteral("type"), minting ? t("my_team_text_60") : t("ai_text_exchange")},
+        {QStringLiteral("title"), minting ? from + QLatin1Char('"') + lt("my_team_text_60") + QLatin1Char('"') + to
+                                          : from + lt("ai_exchange") + to},
+        {QStringLiteral("type"), minting ? lt("my_team_text_60") : lt("ai_text_exchange")},
         {QStringLiteral("consume"), formatDownOrZeroStrAi(line.fromNum.text(), 2) + QLatin1Char(' ') + from},
         {QStringLiteral("gain"), formatDownOrZeroStrAi(line.num.text(), 2) + QLatin1Char(' ') + to},
         {QStringLiteral("rate"), QStringLiteral("1 ") + from + QStringLiteral(" ≈ ") + formatDownOrZeroStrAi(line.rate.text(), 2)
                                      + QLatin1Char(' ') + to},
-        {QStringLiteral("rateExplanation"), minting ? QStringLiteral("USDT:USDQ = 1:1") : t("exchange_rate_lv_desc")},
+        {QStringLiteral("rateExplanation"), minting ? QStringLiteral("USDT:USDQ = 1:1") : lt("exchange_rate_lv_desc")},
     };
     if (minting)
         out.insert(QStringLiteral("time"), timeOfMs(line.createTime));
@@ -165,12 +161,7 @@ void AIConvertmentListPageController::openRecord(int index)
     if (index < 0 || index >= _records.size())
         return;
     const QVariantMap args{{QStringLiteral("mAiConvertItem"), _records.at(index).toJson()}};
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/exchange/detail"), args);
-        } catch (const std::exception&) {
-        }
-    }(args));
+    Navigation::open(QStringLiteral("/ravu/ai/exchange/detail"), args);
 }
 
 // ---- detail ----
@@ -213,9 +204,9 @@ void AIExchangeDetailPageController::explainRate(int line)
     if (line < 0 || line >= all.size())
         return;
     AlertOptions o;
-    o.title = t("exchange_rate_lv");
+    o.title = lt("exchange_rate_lv");
     o.content = all.at(line).toMap().value(QStringLiteral("rateExplanation")).toString();
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(t("i_know"), o); }(o));
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(lt("i_know"), o); }(o));
 }
 
 void AIExchangeDetailPageController::openHelp()
@@ -225,9 +216,6 @@ void AIExchangeDetailPageController::openHelp()
         QVariantMap args;
         args.insert(QStringLiteral("url"), url);
         args.insert(QStringLiteral("title"), QString());
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }

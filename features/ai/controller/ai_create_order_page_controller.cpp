@@ -1,5 +1,6 @@
 #include "features/ai/controller/ai_create_order_page_controller.h"
 
+#include "common/utils/navigation.h"
 #include "features/activity/controller/choose_coupons_controller.h"
 
 #include "app/error_zone.h"
@@ -23,7 +24,7 @@
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -45,16 +46,6 @@ const bool registered =
 int stepDelayMs = 800;
 
 using StringDecimalExtension::toDecimalOrZero;
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-QString m(const char* key, const QVariantList& args)
-{
-    return LtRuntime::messageByKey(QString::fromLatin1(key), args);
-}
 
 /// Cut toward minus infinity at the scale, grouped, "0.00" for zero.
 QString down(const Decimal& value, int scale)
@@ -130,7 +121,7 @@ AiCreateOrderPageController::AiCreateOrderPageController(QObject* parent) : Base
     for (int id : {0, 1}) {
         AiPayEntry e;
         e.id = id;
-        e.name = id == 0 ? t("ai_msg_spot_account") : t("ai_msg_ai_account");
+        e.name = id == 0 ? lt("ai_msg_spot_account") : lt("ai_msg_ai_account");
         e.bizType = QStringLiteral("0");
         e.isSelected = true;
         _accountList.append(e);
@@ -211,7 +202,7 @@ void AiCreateOrderPageController::setInfoExpanded(bool v)
 
 QStringList AiCreateOrderPageController::sectionTitles() const
 {
-    return {t("ai_msg_ai_evaluation"), t("ai_msg_investment_rules")};
+    return {lt("ai_msg_ai_evaluation"), lt("ai_msg_investment_rules")};
 }
 
 void AiCreateOrderPageController::setTabIndex(int index)
@@ -312,13 +303,13 @@ QVariantMap AiCreateOrderPageController::header() const
     const bool flexible = p.productType.isNumber(0) || p.productType.integer() == 0;
     QString line = p.description.value_or(QStringLiteral("--")) + QStringLiteral(" · BTC/USDT");
     if (flexible)
-        line += QStringLiteral(" · ") + t("ai_text_flexible_withdrawal");
+        line += QStringLiteral(" · ") + lt("ai_text_flexible_withdrawal");
     const std::optional<Decimal> rate = p.dailyReturnRate.decimal();
     const QString pct = rate ? DecimalNumberFormatExtension::format((*rate * Decimal(365)).round(2), 2, 2) + u'%'
                              : ai_figures::kNone;
-    const QString apyContent = _isMintProduct ? m("ai_p3_text2", {QStringLiteral("Da30-360"), pct})
-                                              : t("ai_text_yield_rate_1_2_3_4_5_6_7") + pct;
-    const QString orders = p.last24HoursOrderCount ? p.last24HoursOrderCount.text() + t("ai_p2_text32") : ai_figures::kNone;
+    const QString apyContent = _isMintProduct ? lt("ai_p3_text2", {QStringLiteral("Da30-360"), pct})
+                                              : lt("ai_text_yield_rate_1_2_3_4_5_6_7") + pct;
+    const QString orders = p.last24HoursOrderCount ? p.last24HoursOrderCount.text() + lt("ai_p2_text32") : ai_figures::kNone;
     return {{"name", p.productName.value_or(QStringLiteral("--"))},
             {"recommended", p.isRecommended.value_or(false)},
             {"line", line},
@@ -327,12 +318,12 @@ QVariantMap AiCreateOrderPageController::header() const
             {"hasType", bool(p.productType)},
             {"stats",
              QVariantList{
-                 QVariantMap{{"label", t("ai_p2_text38")}, {"content", t("ai_text_days_1_2_3_4_5_6_7_8_9")},
+                 QVariantMap{{"label", lt("ai_p2_text38")}, {"content", lt("ai_text_days_1_2_3_4_5_6_7_8_9")},
                              {"value", percentText(p.historicalProfit)}},
-                 QVariantMap{{"label", t("ai_text_custody_count")}, {"content", t("ai_text_text_cdaadc")},
+                 QVariantMap{{"label", lt("ai_text_custody_count")}, {"content", lt("ai_text_text_cdaadc")},
                              {"value", p.hostedNumber ? p.hostedNumber.text() : ai_figures::kNone}},
-                 QVariantMap{{"label", t("ai_p2_text8")}, {"content", t("ai_p2_text40")}, {"value", orders}},
-                 QVariantMap{{"label", t("ai_text_text_d813b2")}, {"content", t("ai_p2_text41")},
+                 QVariantMap{{"label", lt("ai_p2_text8")}, {"content", lt("ai_p2_text40")}, {"value", orders}},
+                 QVariantMap{{"label", lt("ai_text_text_d813b2")}, {"content", lt("ai_p2_text41")},
                              {"value", percentText(p.volatilityRate)}},
              }}};
 }
@@ -647,11 +638,11 @@ void AiCreateOrderPageController::amountChange()
         _isAmountValid = true;
         _amountTips.clear();
     } else if (a > availableAmount()) {
-        _amountTips = t("vevoz_detail_balance_not_enough");
+        _amountTips = lt("vevoz_detail_balance_not_enough");
     } else if (isFundingCouponSelected() && a < fundingMinOrderAmount()) {
         _amountTips = fundingMinOrderAmountTips();
     } else if (dec(_minAmountInCoin) > a) {
-        _amountTips = t("vevoz_detail_min_trust_amount") + u' ' + _minAmountInCoin + u' ' + selectedCoinName().toUpper();
+        _amountTips = lt("vevoz_detail_min_trust_amount") + u' ' + _minAmountInCoin + u' ' + selectedCoinName().toUpper();
     } else {
         _amountTips.clear();
     }
@@ -680,9 +671,9 @@ Decimal AiCreateOrderPageController::_calculateCastingQuantityByAmount(const Dec
 std::optional<QString> AiCreateOrderPageController::getAccountName(int kind)
 {
     switch (kind) {
-    case -1: return t("withdraw_spot_and_ai_account");
-    case 0: return t("withdraw_spot_account");
-    case 1: return t("withdraw_ai_account");
+    case -1: return lt("withdraw_spot_and_ai_account");
+    case 0: return lt("withdraw_spot_account");
+    case 1: return lt("withdraw_ai_account");
     default: return std::nullopt;
     }
 }
@@ -757,7 +748,7 @@ QString AiCreateOrderPageController::fundingMinOrderAmountText() const
 
 QString AiCreateOrderPageController::fundingMinOrderAmountTips() const
 {
-    return m("ai_order_funding_min_order_amount_tip", {fundingMinOrderAmountText()});
+    return lt("ai_order_funding_min_order_amount_tip", {fundingMinOrderAmountText()});
 }
 
 bool AiCreateOrderPageController::shouldShowAutoMatchedFundingTips() const
@@ -781,7 +772,7 @@ QString AiCreateOrderPageController::couponText() const
     if (!_selectedCoupon.couponId)
         return QString();
     const QString amount = plain(couponFigure(_selectedCoupon.amount));
-    const QString kind = isFundingCouponSelected() ? t("ai_order_funding_coupon_suffix") : t("choose_coupons_name_vevoz");
+    const QString kind = isFundingCouponSelected() ? lt("ai_order_funding_coupon_suffix") : lt("choose_coupons_name_vevoz");
     return amount + u' ' + _selectedCoupon.currency.value_or(QStringLiteral("USDT")).toUpper() + u' ' + kind;
 }
 
@@ -986,7 +977,7 @@ QString AiCreateOrderPageController::submitStep()
         if (!_hasDeposited)
             return QStringLiteral("deposit");
         if (_amountText.trimmed().isEmpty()) {
-            _amountTips = t("vevoz_detail_input_trust_amount");
+            _amountTips = lt("vevoz_detail_input_trust_amount");
             Q_EMIT formChanged();
             return QStringLiteral("enterAmount");
         }
@@ -1008,25 +999,19 @@ void AiCreateOrderPageController::submit()
     const QVariant coinId = _selectedCoin.id ? QVariant(*_selectedCoin.id) : QVariant();
     const auto depositAlert = [coinId](const char* content, bool logJump) {
         AlertOptions o;
-        o.title = t("tips");
-        o.content = t(content);
-        o.negativeText = t("vevoz_detail_cancel");
+        o.title = lt("tips");
+        o.content = lt(content);
+        o.negativeText = lt("vevoz_detail_cancel");
         o.positiveOnPressed = [coinId, logJump] {
             // Closing the alert destroys this function: what it needs is copied first.
             const QVariant id = coinId;
             if (logJump)
                 logEvent(QStringLiteral("ai_detail_jump_recharge"));
             Router::instance().closeDialog();
-            AppErrorZone::run([](QVariant id) -> QCoro::Task<> {
-                try {
-                    const QVariantMap args{{QStringLiteral("id"), id}};
-                    co_await Router::instance().toNamed(QStringLiteral("/ravu/otc/payment/method/page"), args);
-                } catch (const std::exception&) {
-                }
-            }(id));
+            Navigation::open(QStringLiteral("/ravu/otc/payment/method/page"), QVariantMap{{QStringLiteral("id"), id}});
         };
         AppErrorZone::run([](AlertOptions options) -> QCoro::Task<> {
-            co_await showBasicDialog(t("vevoz_detail_go_recharge"), options);
+            co_await showBasicDialog(lt("vevoz_detail_go_recharge"), options);
         }(o));
     };
     if (step == QLatin1String("deposit")) {
@@ -1040,7 +1025,7 @@ void AiCreateOrderPageController::submit()
     } else if (step == QLatin1String("lowBalance")) {
         depositAlert("vevoz_detail_balance_not_enough_go_recharge", false);
     } else if (step == QLatin1String("minimum")) {
-        CommonSnackBar::showError(t("vevoz_detail_min_trust_amount") + u' ' + _minAmountInCoin + u' ' + selectedCoinName().toUpper());
+        CommonSnackBar::showError(lt("vevoz_detail_min_trust_amount") + u' ' + _minAmountInCoin + u' ' + selectedCoinName().toUpper());
     } else if (step == QLatin1String("bind")) {
         showBindInvitationCodeDialog(QStringLiteral("create"));
     } else if (step == QLatin1String("order")) {
@@ -1053,7 +1038,7 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
     if (_amountText.isEmpty() || _submitting)
         co_return;
     if (!isCashCouponSelected() && dec(_minAmountInCoin) > dec(_amountText)) {
-        CommonSnackBar::showError(_minAmountInCoin + u' ' + t("ai_msg_minimum_investment"));
+        CommonSnackBar::showError(_minAmountInCoin + u' ' + lt("ai_msg_minimum_investment"));
         co_return;
     }
     if (_payAccountType == -1)
@@ -1064,7 +1049,7 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
         _payTypes = {9};
     QPointer<AiCreateOrderPageController> self(this);
     _submitting = true;
-    setPlacingStatus(_isMintProduct ? t("ai_confirm_custody_mint_usdq") : t("ai_confirm_custody_matching"));
+    setPlacingStatus(_isMintProduct ? lt("ai_confirm_custody_mint_usdq") : lt("ai_confirm_custody_matching"));
     ai_subscription::openPlacingDialog(this);
     const QString quantity = _amountText;
     const QString productIdText = _productDetail.id.text();
@@ -1108,12 +1093,12 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
             co_await Clock::instance().delay(stepDelayMs);
             if (!self)
                 co_return;
-            setPlacingStatus(t("ai_matching_strategy"));
+            setPlacingStatus(lt("ai_matching_strategy"));
         }
         co_await Clock::instance().delay(stepDelayMs);
         if (!self)
             co_return;
-        setPlacingStatus(t("ai_matching_success_starting"));
+        setPlacingStatus(lt("ai_matching_success_starting"));
         co_await Clock::instance().delay(stepDelayMs);
     } catch (const std::exception&) {
     }
@@ -1123,7 +1108,7 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
     _submitting = false;
     AppErrorZone::run(getSpotAssets(selectedCoinName()));
     if (unreadable)
-        CommonSnackBar::showSuccess(t("ai_text_trust_success"));
+        CommonSnackBar::showSuccess(lt("ai_text_trust_success"));
     else if (order->firstFixOrder.value_or(false))
         AppErrorZone::run(_checkActivityTime());
     else
@@ -1196,7 +1181,7 @@ void AiCreateOrderPageController::openCouponSheet()
 
 void AiCreateOrderPageController::openRulesSheet()
 {
-    const QVariantMap props{{"title", m("ai_text_profit_rules_title", {productName()})},
+    const QVariantMap props{{"title", lt("ai_text_profit_rules_title", {productName()})},
                             {"hideWeekly", !_isMintProduct},
                             {"weeklyRows", QVariantList{}}};
     Get::remove<ProfitRulesSheetController>();
@@ -1215,13 +1200,7 @@ void AiCreateOrderPageController::openAddBalanceSheet()
         if (!r.isValid() || r.isNull())
             return;
         const QString route = r.toInt() == 0 ? QStringLiteral("/ravu/otc/payment/method/page") : QStringLiteral("/asset/transfer");
-        AppErrorZone::run([](QString to, QVariant id) -> QCoro::Task<> {
-            try {
-                const QVariantMap args{{QStringLiteral("id"), id}};
-                co_await Router::instance().toNamed(to, args);
-            } catch (const std::exception&) {
-            }
-        }(route, coinId));
+        Navigation::open(route, QVariantMap{{QStringLiteral("id"), coinId}});
     }));
 }
 
@@ -1239,11 +1218,8 @@ void AiCreateOrderPageController::openHelp()
 {
     AppErrorZone::run([]() -> QCoro::Task<> {
         const QString url = co_await H5Path::aiHomeHelpCenterPath();
-        try {
-            const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
-        } catch (const std::exception&) {
-        }
+        const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
+        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }
 
@@ -1284,8 +1260,8 @@ QVariantList AiCreateOrderPageController::couponRows() const
         out.append(QVariantMap{
             {"couponId", c.couponId.value_or(0)},
             {"title", amount + u' ' + c.currency.value_or(QStringLiteral("USDT")).toUpper()},
-            {"kind", funding ? t("ai_order_funding_coupon_suffix") : t("choose_coupons_name_vevoz")},
-            {"detail", funding ? m("ai_order_funding_min_order_amount_tip", {min}) : QString()},
+            {"kind", funding ? lt("ai_order_funding_coupon_suffix") : lt("choose_coupons_name_vevoz")},
+            {"detail", funding ? lt("ai_order_funding_min_order_amount_tip", {min}) : QString()},
             {"selected", _selectedCoupon.couponId && c.couponId == _selectedCoupon.couponId}});
     }
     return out;
@@ -1436,7 +1412,7 @@ QVariantList AiCreateOrderPageController::weeklyRateRows()
                                           {"ai_text_week_5", "0.22%", "80.30"},  {"ai_text_week_6", "0.25%", "91.25"}};
     QVariantList out;
     for (const auto& r : rows)
-        out.append(QVariant(QStringList{t(r[0]), QString::fromLatin1(r[1]), m("ai_text_percentage", {QString::fromLatin1(r[2])})}));
+        out.append(QVariant(QStringList{lt(r[0]), QString::fromLatin1(r[1]), lt("ai_text_percentage", {QString::fromLatin1(r[2])})}));
     return out;
 }
 
@@ -1649,8 +1625,8 @@ QVariantList AiCreateOrderPageController::ethYieldsVariant() const { return toVa
 
 QStringList AiCreateOrderPageController::radarAxes() const
 {
-    return {t("ai_text_text_41902f"), t("ai_text_text_0eaf87"), t("ai_text_text_eab104"),
-            t("ai_text_text_d813b2"), t("ai_text_text_b73bf6"), t("ai_text_text_ef086e")};
+    return {lt("ai_text_text_41902f"), lt("ai_text_text_0eaf87"), lt("ai_text_text_eab104"),
+            lt("ai_text_text_d813b2"), lt("ai_text_text_b73bf6"), lt("ai_text_text_ef086e")};
 }
 
 QVariantList AiCreateOrderPageController::radarValues() const
@@ -1733,6 +1709,6 @@ QCoro::Task<> AiCreateOrderPageController::_loadTaskCoupons(QList<ActivityTaskIt
         }
         const std::optional<ActivityAwaitCouponItem> coupon = co_await HomeRepository::getCouponDetails(id);
         const QString number = coupon && coupon->value ? QString::number(*coupon->value) : QStringLiteral("0");
-        AppErrorZone::run(ai_subscription::showVoucherDialog(m("vevoz_custody_completed_bonus_msg", {number})));
+        AppErrorZone::run(ai_subscription::showVoucherDialog(lt("vevoz_custody_completed_bonus_msg", {number})));
     }
 }

@@ -3,6 +3,7 @@
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
+#include "common/utils/navigation.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/widgets/end_hosting_dialogs.h"
 #include "l10n/lt_runtime.h"
@@ -193,9 +194,6 @@ void AIEndPageController::openHelp()
     AppErrorZone::run([]() -> QCoro::Task<> {
         const QString url = co_await H5Path::aiHomeHelpCenterPath();
         const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }

@@ -4,9 +4,10 @@
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -16,11 +17,6 @@ using namespace StringDecimalExtension;
 namespace {
 
 const bool registered = PageControllerRegistry::add<AIExchangePageController>([] { return new AIExchangePageController(); });
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 const Decimal kMinimum = Decimal::fromString("0.0001");
 
@@ -124,7 +120,7 @@ void AIExchangePageController::amountChange(const QString& text)
         }
     }
     const Decimal balance = Decimal::parse(QString(_balanceText).remove(QLatin1Char(','))).value_or(Decimal(0));
-    _errorText = amount && *amount > balance ? t("exchange_amount_exceeds_balance") : QString();
+    _errorText = amount && *amount > balance ? lt("exchange_amount_exceeds_balance") : QString();
     _canSubmit = amount && *amount <= balance && *amount > kMinimum;
     Q_EMIT changed();
 }
@@ -176,7 +172,7 @@ QCoro::Task<bool> AIExchangePageController::convert()
         Q_EMIT changed();
         co_return false;
     }
-    CommonSnackBar::showSuccess(t("ai_exchange_success"));
+    CommonSnackBar::showSuccess(lt("ai_exchange_success"));
     amountChange(QString());
     co_await getAiAssets();
     co_return true;
@@ -184,10 +180,5 @@ QCoro::Task<bool> AIExchangePageController::convert()
 
 void AIExchangePageController::openHistory()
 {
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/investment/list"));
-        } catch (const std::exception&) {
-        }
-    }());
+    Navigation::open(QStringLiteral("/ravu/ai/investment/list"));
 }

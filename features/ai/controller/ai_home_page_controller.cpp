@@ -6,6 +6,7 @@
 #include "common/service/analytics_service.h"
 #include "common/service/url_router_service.h"
 #include "common/service/user_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_figures.h"
@@ -14,7 +15,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "features/trade/common/widgets/alert.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -26,20 +27,6 @@
 namespace {
 
 const bool registered = PageControllerRegistry::add<AiHomePageController>([] { return new AiHomePageController(); });
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-QCoro::Task<> openQuietly(QString route, QVariantMap arguments)
-{
-    try {
-        co_await Router::instance().toNamed(route, arguments);
-    } catch (const std::exception&) {
-        // a route missing from a test's partial router: the tap does nothing
-    }
-}
 
 } // namespace
 
@@ -263,9 +250,9 @@ QCoro::Task<> AiHomePageController::getAiAccountInfo(bool silent)
     if (_hasAiAccount || silent)
         co_return;
     AlertOptions o;
-    o.title = t("ai_reminder");
-    o.content = t("ai_account_not_opened");
-    o.negativeText = t("ai_not_now");
+    o.title = lt("ai_reminder");
+    o.content = lt("ai_account_not_opened");
+    o.negativeText = lt("ai_not_now");
     o.positiveOnPressed = [self] {
         // Closing the alert destroys this function: what it needs is copied first.
         const QPointer<AiHomePageController> me = self;
@@ -273,7 +260,7 @@ QCoro::Task<> AiHomePageController::getAiAccountInfo(bool silent)
         if (me)
             AppErrorZone::run(me->openAiAccount());
     };
-    co_await showBasicDialog(t("ai_open_now"), o);
+    co_await showBasicDialog(lt("ai_open_now"), o);
 }
 
 QCoro::Task<> AiHomePageController::openAiAccount()
@@ -281,7 +268,7 @@ QCoro::Task<> AiHomePageController::openAiAccount()
     QCoro::Task<bool> request = AiRepository::openAiAccount();
     const bool opened = co_await std::move(request);
     if (opened)
-        CommonSnackBar::showSuccess(t("ai_open_success"));
+        CommonSnackBar::showSuccess(lt("ai_open_success"));
 }
 
 void AiHomePageController::openProduct(const QString& list, int index)
@@ -302,7 +289,7 @@ QCoro::Task<> AiHomePageController::openProductTask(QString productId)
     }
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_home_recommend_card"), QStringLiteral("vevoz_detail_view"));
     const QVariantMap args{{QStringLiteral("mProductId"), productId}};
-    co_await openQuietly(QStringLiteral("/ravu/ai/createOrder"), args);
+    co_await Navigation::to(QStringLiteral("/ravu/ai/createOrder"), args);
 }
 
 void AiHomePageController::openOrderHistory()
@@ -311,7 +298,7 @@ void AiHomePageController::openOrderHistory()
         AppErrorZone::run(getAiAccountInfo(false));
         return;
     }
-    AppErrorZone::run(openQuietly(QStringLiteral("/ravu/ai/investment/list"), {}));
+    Navigation::open(QStringLiteral("/ravu/ai/investment/list"));
 }
 
 void AiHomePageController::share()
@@ -322,13 +309,9 @@ void AiHomePageController::share()
         AppErrorZone::run(AiShareInviteBottomDialog::show());
         return;
     }
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        try {
-            co_await Router::instance().offNamedUntil(QStringLiteral("/login"),
-                                                      [](const RouteInfo& route) { return route.name == QLatin1String("/"); });
-        } catch (const std::exception&) {
-        }
-    }());
+    Navigation::run(QStringLiteral("/login"),
+                    Router::instance().offNamedUntil(QStringLiteral("/login"),
+                                                     [](const RouteInfo& route) { return route.name == QLatin1String("/"); }));
 }
 
 void AiHomePageController::openHelp()
@@ -336,7 +319,7 @@ void AiHomePageController::openHelp()
     AppErrorZone::run([]() -> QCoro::Task<> {
         const QString url = co_await H5Path::aiHomeHelpCenterPath();
         const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-        co_await openQuietly(QStringLiteral("/webView"), args);
+        co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }
 
@@ -345,7 +328,7 @@ void AiHomePageController::showExplanation(const QString& title, const QString& 
     AlertOptions o;
     o.title = title;
     o.content = content;
-    AppErrorZone::run([](AlertOptions options) -> QCoro::Task<> { co_await showBasicDialog(t("i_know"), options); }(o));
+    AppErrorZone::run([](AlertOptions options) -> QCoro::Task<> { co_await showBasicDialog(lt("i_know"), options); }(o));
 }
 
 int AiHomePageController::recommendIndexClamped() const
@@ -466,16 +449,16 @@ QVariantMap AiHomePageController::cardOf(const ProductListItems& p)
     return {{"id", p.id.text()},
             {"name", p.productName.value_or(QStringLiteral("--"))},
             {"line", p.description.value_or(QStringLiteral("--")) + QStringLiteral(" • BTC/USDT")},
-            {"returnLabel", flexible ? t("vevoz_detail_estimated_annual_income") : t("ai_maturity_yield")},
-            {"returnHelp", flexible ? t("ai_p2_text36") : t("ai_maturity_yield_desc")},
+            {"returnLabel", flexible ? lt("vevoz_detail_estimated_annual_income") : lt("ai_maturity_yield")},
+            {"returnHelp", flexible ? lt("ai_p2_text36") : lt("ai_maturity_yield_desc")},
             {"returnFigure", percent == ai_figures::kNone ? percent : percent + u'%'},
             {"points", points},
             {"orders", p.last24HoursOrderCount ? p.last24HoursOrderCount.text() : QStringLiteral("0")},
             {"winRate", winText},
             {"strategyApy", QString::number(apy, 'f', 2) + u'%'},
-            {"tags", QVariantList{QVariantMap{{"icon", "ai_home_income"}, {"text", t("ai_text_text_49aeaa")}},
+            {"tags", QVariantList{QVariantMap{{"icon", "ai_home_income"}, {"text", lt("ai_text_text_49aeaa")}},
                                   QVariantMap{{"icon", "ai_home_anytime"},
-                                              {"text", flexible ? t("ai_text_flexible_withdrawal") : t("ai_daily_interest")}},
+                                              {"text", flexible ? lt("ai_text_flexible_withdrawal") : lt("ai_daily_interest")}},
                                   QVariantMap{{"icon", "ai_home_person"},
                                               {"text", p.hostedNumber ? p.hostedNumber.text() : ai_figures::kNone}}}},
             {"showTip", false}};

@@ -1,6 +1,7 @@
 #include "features/ai/controller/ai_income_analyze_page_controller.h"
 
 #include "app/error_zone.h"
+#include "common/utils/navigation.h"
 #include "features/ai/widgets/load_state.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
@@ -11,7 +12,7 @@
 #include "features/ai/widgets/date_picker/date_sel_dialog.h"
 #include "features/asset/controller/select_convert_currency_controller.h"
 #include "features/trade/common/widgets/alert.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -25,11 +26,6 @@ namespace {
 const bool registered = PageControllerRegistry::add<AiIncomeAnalyzePageController>([] { return new AiIncomeAnalyzePageController(); });
 
 const QUrl daySheetUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiIncomeDaySheet.qml"));
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QString localText(qint64 ms, const char* format)
 {
@@ -71,7 +67,7 @@ CurrencyService* currency()
 
 AiIncomeAnalyzePageController::AiIncomeAnalyzePageController(QObject* parent) : BaseController(parent)
 {
-    _tabTitles = {t("asset_tab_overview"), t("finance_title_personage"), t("finance_title_team")};
+    _tabTitles = {lt("asset_tab_overview"), lt("finance_title_personage"), lt("finance_title_team")};
 }
 
 void AiIncomeAnalyzePageController::onInit()
@@ -502,18 +498,18 @@ QVariantMap AiIncomeAnalyzePageController::statistics(int tab) const
         const QList<SeriesData> spots = _totalDailyIncome.getFlSpotList();
         days = int(spots.size());
         range = rangeOf(spots.first().date.toMSecsSinceEpoch(), spots.last().date.toMSecsSinceEpoch());
-        legend.append(QVariant(QVariantList{legendItem(t("vevoz_revenue_analysis_personal_invest_earnings"), "#26CEEB", amountText(sum.investEarnings)),
-                                   legendItem(t("vevoz_revenue_analysis_team_earnings"), "#5F77FF", amountText(sum.teamEarnings)),
-                                   legendItem(t("vevoz_revenue_analysis_compound_pool_earnings"), "#FECA39", amountText(sum.incomePoolEarnings))}));
+        legend.append(QVariant(QVariantList{legendItem(lt("vevoz_revenue_analysis_personal_invest_earnings"), "#26CEEB", amountText(sum.investEarnings)),
+                                   legendItem(lt("vevoz_revenue_analysis_team_earnings"), "#5F77FF", amountText(sum.teamEarnings)),
+                                   legendItem(lt("vevoz_revenue_analysis_compound_pool_earnings"), "#FECA39", amountText(sum.incomePoolEarnings))}));
         QVariantList a, b, c;
         for (const SeriesData& s : spots) {
             a << s.amount1;
             b << s.amount2;
             c << s.amount3;
         }
-        series << seriesOf(t("vevoz_revenue_analysis_personal_invest"), "#26CEEB", a)
-               << seriesOf(t("vevoz_revenue_analysis_team"), "#5F77FF", b)
-               << seriesOf(t("vevoz_revenue_analysis_compound_pool"), "#FECA39", c);
+        series << seriesOf(lt("vevoz_revenue_analysis_personal_invest"), "#26CEEB", a)
+               << seriesOf(lt("vevoz_revenue_analysis_team"), "#5F77FF", b)
+               << seriesOf(lt("vevoz_revenue_analysis_compound_pool"), "#FECA39", c);
     } else if (tab == personalTab) {
         const auto sum = _personDailyIncome.totalPersonIncome.value_or(ProfitPersonDailyIncomeTotalPersonIncome());
         total = amountText(sum.total());
@@ -528,7 +524,7 @@ QVariantMap AiIncomeAnalyzePageController::statistics(int tab) const
         legend.append(QVariant(QVariantList{item("AI 30", "ai30", sum.ai30Earnings), item("AI 15", "ai15", sum.ai15Earnings),
                                    item("AI 7", "ai7", sum.ai7Earnings)}));
         QVariantMap pool = item("", "compoundPool", sum.incomePoolEarnings);
-        pool["label"] = t("vevoz_revenue_analysis_compound_pool");
+        pool["label"] = lt("vevoz_revenue_analysis_compound_pool");
         legend.append(QVariant(QVariantList{item("AI 3", "ai3", sum.ai3Earnings), item("AI Daily", "aiDaily", sum.aiDailyEarnings), pool}));
         struct Kind
         {
@@ -545,7 +541,7 @@ QVariantMap AiIncomeAnalyzePageController::statistics(int tab) const
             QVariantList values;
             for (const SeriesDataX& s : spots)
                 values << s.*(k.field);
-            series << seriesOf(k.name ? QString::fromLatin1(k.name) : t("vevoz_revenue_analysis_compound_pool"),
+            series << seriesOf(k.name ? QString::fromLatin1(k.name) : lt("vevoz_revenue_analysis_compound_pool"),
                                ai_income::personalColor(QString::fromLatin1(k.key)), values);
         }
     } else {
@@ -554,10 +550,10 @@ QVariantMap AiIncomeAnalyzePageController::statistics(int tab) const
         days = int(spots.size());
         if (!spots.isEmpty())
             range = rangeOf(spots.first().date.toMSecsSinceEpoch(), spots.last().date.toMSecsSinceEpoch());
-        legend.append(QVariant(QVariantList{legendItem(t("vevoz_revenue_analysis_direct_reward"), "#26CEEB", amountText(_teamProfitDetail.directProfitSum)),
-                                   legendItem(t("vevoz_revenue_analysis_indirect_reward"), "#FF6D48", amountText(_teamProfitDetail.indirectProfitSum)),
-                                   legendItem(t("vevoz_revenue_analysis_level_reward"), "#FECA39", amountText(_teamProfitDetail.levelDiffProfitSum))}));
-        legend.append(QVariant(QVariantList{legendItem(t("vevoz_revenue_analysis_jackpot_reward"), "#3FA2FF", amountText(_teamProfitDetail.peerProfitSum))}));
+        legend.append(QVariant(QVariantList{legendItem(lt("vevoz_revenue_analysis_direct_reward"), "#26CEEB", amountText(_teamProfitDetail.directProfitSum)),
+                                   legendItem(lt("vevoz_revenue_analysis_indirect_reward"), "#FF6D48", amountText(_teamProfitDetail.indirectProfitSum)),
+                                   legendItem(lt("vevoz_revenue_analysis_level_reward"), "#FECA39", amountText(_teamProfitDetail.levelDiffProfitSum))}));
+        legend.append(QVariant(QVariantList{legendItem(lt("vevoz_revenue_analysis_jackpot_reward"), "#3FA2FF", amountText(_teamProfitDetail.peerProfitSum))}));
         QVariantList a, b, c, d;
         for (const SeriesData& s : spots) {
             a << s.amount1;
@@ -650,9 +646,9 @@ QVariantMap AiIncomeAnalyzePageController::daySheet(int tab, qint64 dateMs) cons
     if (tab == overviewTab) {
         for (const auto& d : _totalDailyIncome.dailyIncomes.value_or(QList<ProfitTotalDailyIncomeDailyIncomes>()))
             if (sameDay(d.statDate)) {
-                row(t("vevoz_revenue_analysis_personal_invest_earnings"), d.investEarnings);
-                row(t("vevoz_revenue_analysis_team_earnings"), d.teamEarnings);
-                row(t("vevoz_revenue_analysis_compound_pool_earnings"), d.incomePoolEarnings);
+                row(lt("vevoz_revenue_analysis_personal_invest_earnings"), d.investEarnings);
+                row(lt("vevoz_revenue_analysis_team_earnings"), d.teamEarnings);
+                row(lt("vevoz_revenue_analysis_compound_pool_earnings"), d.incomePoolEarnings);
                 break;
             }
     } else if (tab == personalTab) {
@@ -666,16 +662,16 @@ QVariantMap AiIncomeAnalyzePageController::daySheet(int tab, qint64 dateMs) cons
                 row(QStringLiteral("AI 7:"), d.ai7Earnings);
                 row(QStringLiteral("AI 3:"), d.ai3Earnings);
                 row(QStringLiteral("AI Daily:"), d.aiDailyEarnings);
-                row(t("vevoz_revenue_analysis_compound_pool"), d.incomePoolEarnings);
+                row(lt("vevoz_revenue_analysis_compound_pool"), d.incomePoolEarnings);
                 break;
             }
     } else {
         for (const auto& d : _teamUserProfit.dayProfitList.value_or(QList<TeamProfitUserDayProfitList>()))
             if (sameDay(d.profitDate)) {
-                row(t("vevoz_revenue_analysis_level_reward"), d.levelDiffProfit);
-                row(t("finance_promotion_earnings_type_direct"), d.directProfit);
-                row(t("vevoz_revenue_analysis_jackpot_reward"), d.peerProfit);
-                row(t("finance_promotion_earnings_type_indirect"), d.indirectProfit);
+                row(lt("vevoz_revenue_analysis_level_reward"), d.levelDiffProfit);
+                row(lt("finance_promotion_earnings_type_direct"), d.directProfit);
+                row(lt("vevoz_revenue_analysis_jackpot_reward"), d.peerProfit);
+                row(lt("finance_promotion_earnings_type_indirect"), d.indirectProfit);
                 out.insert("teamReport", d.isDisPlay.value_or(false));
                 out.insert("time", d.profitDate.integer().value_or(0));
                 break;
@@ -752,12 +748,7 @@ void AiIncomeAnalyzePageController::openTeamDaily(const QVariant& time)
     QVariantMap args;
     if (time.isValid() && !time.isNull())
         args.insert(QStringLiteral("time"), time.toLongLong());
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(teamDailyRoute, args.isEmpty() ? QVariant() : QVariant(args));
-        } catch (const std::exception&) {
-        }
-    }(args));
+    Navigation::open(teamDailyRoute, args.isEmpty() ? QVariant() : QVariant(args));
 }
 
 void AiIncomeAnalyzePageController::openCurrencySheet()
@@ -775,5 +766,5 @@ void AiIncomeAnalyzePageController::showInfo(const QString& title, const QString
     AlertOptions o;
     o.title = title;
     o.content = text;
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(t("ok"), std::move(o)); }(std::move(o)));
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(lt("ok"), std::move(o)); }(std::move(o)));
 }

@@ -1,6 +1,8 @@
 #include "features/ai/controller/ai_investment_list_controller.h"
 
 #include "app/error_zone.h"
+#include "common/utils/navigation.h"
+#include "l10n/lt_text.h"
 #include "platform/core/injection_points.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
@@ -24,11 +26,6 @@ const bool curRegistered =
     PageControllerRegistry::add<AICurInvestmentListPageController>([] { return new AICurInvestmentListPageController(); });
 const bool hisRegistered =
     PageControllerRegistry::add<AIHisInvestmentListPageController>([] { return new AIHisInvestmentListPageController(); });
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 double real(const AiAny& v)
 {
@@ -130,27 +127,27 @@ QVariantMap cardOf(const AiOrderListItems& o, bool current)
 {
     const bool fixed = fixedTerm(o);
     const QString source = o.sourceType.value_or(QString());
-    const QString days = t("ai_text_days");
+    const QString days = lt("ai_text_days");
     QVariantMap card;
-    card.insert(QStringLiteral("badge"), source == QLatin1String("FUNDING_COUPON") ? t("ai_funding_coupon_order_title")
-                                         : source == QLatin1String("COUPON")       ? t("finance_bonus_tip_title")
+    card.insert(QStringLiteral("badge"), source == QLatin1String("FUNDING_COUPON") ? lt("ai_funding_coupon_order_title")
+                                         : source == QLatin1String("COUPON")       ? lt("finance_bonus_tip_title")
                                                                                    : QString());
     card.insert(QStringLiteral("productName"), o.productName.value_or(QString()));
-    card.insert(QStringLiteral("status"), current ? t(o.orderStatus.text() == QLatin1String("1") ? "ai_text_hosting" : "ai_text_ended")
+    card.insert(QStringLiteral("status"), current ? lt(o.orderStatus.text() == QLatin1String("1") ? "ai_text_hosting" : "ai_text_ended")
                                                   : LtRuntime::textByKey(endOrderStatusKey(o)));
     card.insert(QStringLiteral("fixed"), fixed);
-    card.insert(QStringLiteral("amountLabel"), fixed ? t("ai_text_mint_amount") : t("managed_capital"));
+    card.insert(QStringLiteral("amountLabel"), fixed ? lt("ai_text_mint_amount") : lt("managed_capital"));
     card.insert(QStringLiteral("amount"), fixed ? formatDownOrZeroStrAi(o.quantity.text(), 2) + QStringLiteral(" USDQ")
                                                 : formatDownOrZeroStrAi(o.currencyQuantity.text(), 2) + QLatin1Char(' ')
                                                       + o.currency.value_or(QString()).toUpper());
     card.insert(QStringLiteral("period"), fixed ? o.overPeriod.text() + QStringLiteral(" / ") + o.hostingPeriod.text() + days
                                                 : o.overPeriod.text() + days);
-    card.insert(QStringLiteral("periodDate"), fixed ? displayDate(o.expirationDate.value_or(QString())) + QLatin1Char(' ') + t("ai_text_expired")
+    card.insert(QStringLiteral("periodDate"), fixed ? displayDate(o.expirationDate.value_or(QString())) + QLatin1Char(' ') + lt("ai_text_expired")
                                                     : displayDate(o.createDate.value_or(QString())) + (current ? QStringLiteral(" ") : QStringLiteral("  "))
-                                                          + t("ai_text_text_a3e3b8"));
-    card.insert(QStringLiteral("rateLabel"), fixed ? t("ai_text_expected_annual_rate") : t("ai_text_yield_rate_1_2_3_4_5"));
+                                                          + lt("ai_text_text_a3e3b8"));
+    card.insert(QStringLiteral("rateLabel"), fixed ? lt("ai_text_expected_annual_rate") : lt("ai_text_yield_rate_1_2_3_4_5"));
     card.insert(QStringLiteral("annualRate"), annualRateText(o, current));
-    card.insert(QStringLiteral("rateLine"), fixed ? t("ai_text_daily_rate") + dailyRateText(o)
+    card.insert(QStringLiteral("rateLine"), fixed ? lt("ai_text_daily_rate") + dailyRateText(o)
                                                   : LtRuntime::textByKey(QStringLiteral("profit_grade_info"))
                                                         .replace(QStringLiteral("{grade}"), o.grade.text())
                                                         .replace(QStringLiteral("{dailyReturnRate}"), o.dailyReturnRate.text()));
@@ -182,7 +179,7 @@ void AiInvestmentListController::onInit()
     BaseController::onInit();
     BottomSheetEntity all;
     all.id = 0;
-    all.name = t("ai_msg_all_products");
+    all.name = lt("ai_msg_all_products");
     _choices = {all};
     _chosen = all;
     Q_EMIT filterChanged();
@@ -288,7 +285,7 @@ void AiInvestmentListController::openProductSheet()
         if (router.isBottomSheetOpen())
             router.closeBottomSheet();
         const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
-                             {{QStringLiteral("title"), t("ai_text_select_product")}, {QStringLiteral("entries"), self->productRows()}}};
+                             {{QStringLiteral("title"), lt("ai_text_select_product")}, {QStringLiteral("entries"), self->productRows()}}};
         const QVariant choice = co_await router.bottomSheet(page);
         if (self && choice.isValid())
             self->chooseProduct(choice.toInt());
@@ -320,12 +317,7 @@ void AiInvestmentListController::openOrder(int index)
     AnalyticsService::instance().markNextRouteEntrySource(_current ? QStringLiteral("ai_cur_investment_item") : QStringLiteral("ai_his_investment_item"),
                                                           QStringLiteral("vevoz_order_detail_view"));
     const QVariantMap args{{QStringLiteral("orderId"), o.id.value_or(QString())}, {QStringLiteral("productId"), o.productId.text()}};
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/commissionDetails"), args);
-        } catch (const std::exception&) {
-        }
-    }(args));
+    Navigation::open(QStringLiteral("/ravu/ai/commissionDetails"), args);
 }
 
 void AiInvestmentListController::explainHostingPeriod(int index)
@@ -333,7 +325,7 @@ void AiInvestmentListController::explainHostingPeriod(int index)
     if (index < 0 || index >= _shown.size())
         return;
     AlertOptions o;
-    o.title = t("ai_text_hosting_period");
-    o.content = fixedTerm(_shown.at(index)) ? t("ai_text_date_1") : t("ai_text_days_1_2_3");
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(t("i_know"), o); }(o));
+    o.title = lt("ai_text_hosting_period");
+    o.content = fixedTerm(_shown.at(index)) ? lt("ai_text_date_1") : lt("ai_text_days_1_2_3");
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(lt("i_know"), o); }(o));
 }

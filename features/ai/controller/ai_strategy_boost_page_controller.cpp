@@ -3,13 +3,14 @@
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_figures.h"
 #include "features/ai/widgets/ai_strategy_sheets.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/ordered_json.h"
 #include "platform/router/router.h"
 
@@ -19,11 +20,6 @@ namespace {
 
 const bool registered =
     PageControllerRegistry::add<AIStrategyBoostPageController>([] { return new AIStrategyBoostPageController(); });
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 /// A quantity as binary floating point writes it: 1000 shows as 1000.0.
 QString doubleText(double d)
@@ -74,7 +70,7 @@ QVariantMap AiBoostOrderListModel::rowTexts(const AIOrderSummaryModel& o, bool f
                          : fixedTerm ? ai_figures::increaseUsdq(o.dailyReturnRate, hostingPeriod, to.dailyReturnRate,
                                                                 to.hostingPeriod, quantity)
                                      : ai_figures::increaseApy(o.dailyReturnRate, to.dailyReturnRate)},
-            {"increaseLabel", fixedTerm ? t("ai_bot_estimated_increase") : t("ai_bot_expected_yield_increase")},
+            {"increaseLabel", fixedTerm ? lt("ai_bot_estimated_increase") : lt("ai_bot_expected_yield_increase")},
             {"quantity", doubleText(o.quantity.value_or(0)) + QStringLiteral(" USDQ")}};
 }
 
@@ -338,10 +334,10 @@ QCoro::Task<> AIStrategyBoostPageController::upgrade()
     _busy = false;
     Q_EMIT busyChanged();
     if (!ok) {
-        CommonSnackBar::showError(t("finance_order_op_error"));
+        CommonSnackBar::showError(lt("finance_order_op_error"));
         co_return;
     }
-    CommonSnackBar::showSuccess(t("operation_successful"));
+    CommonSnackBar::showSuccess(lt("operation_successful"));
     EventBus::eventBus().fire(MessageEvent{229, {}});
     co_await getOrderSummary();
 }
@@ -351,9 +347,6 @@ void AIStrategyBoostPageController::openHelp()
     AppErrorZone::run([]() -> QCoro::Task<> {
         const QString url = co_await H5Path::aiGearUpGradeHelpCenterPath();
         const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/webView"), args);
     }());
 }

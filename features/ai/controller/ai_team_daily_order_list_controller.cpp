@@ -3,11 +3,12 @@
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/utils/common_util.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_team_figures.h"
 #include "features/common/pages/select_date_sheets.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QDateTime>
@@ -17,11 +18,6 @@ namespace {
 
 const bool registered =
     PageControllerRegistry::add<AITeamDailyOrderListPageController>([] { return new AITeamDailyOrderListPageController(); });
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 BottomSheetEntity entry(int id, const QString& name, bool selected, const QString& code = QString())
 {
@@ -64,8 +60,8 @@ void AITeamDailyOrderListPageController::onInit()
     BaseController::onInit();
     if (!_read)
         readArguments(Router::instance().arguments());
-    _sortList = {entry(0, t("team_daily_order_value"), true, QStringLiteral("QUANTITY")),
-                 entry(1, t("team_daily_order_time"), false, QStringLiteral("CREATE_TIME")),
+    _sortList = {entry(0, lt("team_daily_order_value"), true, QStringLiteral("QUANTITY")),
+                 entry(1, lt("team_daily_order_time"), false, QStringLiteral("CREATE_TIME")),
                  entry(2, QStringLiteral("UID"), false, QStringLiteral("UID"))};
     _selectedSort = _sortList.first();
     connect(&_refresh, &RefreshController::refreshRequested, this, &AITeamDailyOrderListPageController::reload);
@@ -85,7 +81,7 @@ void AITeamDailyOrderListPageController::readArguments(const QVariant& arguments
 QString AITeamDailyOrderListPageController::title() const
 {
     return QDateTime::fromMSecsSinceEpoch(_time).toString(QStringLiteral("MM-dd")) + QLatin1Char(' ')
-           + t(_isAddOrder ? "finance_added_orders" : "finance_maturity_order");
+           + lt(_isAddOrder ? "finance_added_orders" : "finance_maturity_order");
 }
 
 QCoro::Task<> AITeamDailyOrderListPageController::getAiProductList()
@@ -99,7 +95,7 @@ QCoro::Task<> AITeamDailyOrderListPageController::getAiProductList()
     if (!self)
         co_return;
     if (products) {
-        _productList = {entry(0, t("ai_msg_all_products"), true)};
+        _productList = {entry(0, lt("ai_msg_all_products"), true)};
         for (const ProductListItems& p : *products)
             _productList.append(entry(int(p.id.integer().value_or(0)), p.productName.value_or(QString()), false));
         _selectedProduct = _productList.first();
@@ -220,7 +216,7 @@ void AITeamDailyOrderListPageController::openFilter()
 void AITeamDailyOrderListPageController::copy(const QString& text)
 {
     CommonUtil::setClipboardData(text);
-    CommonSnackBar::showSuccess(t("copy_success"));
+    CommonSnackBar::showSuccess(lt("copy_success"));
 }
 
 void AITeamDailyOrderListPageController::openOrder(int index)
@@ -228,13 +224,7 @@ void AITeamDailyOrderListPageController::openOrder(int index)
     if (index < 0 || index >= _orders.size())
         return;
     const QVariantMap args{{QStringLiteral("mDetail"), _orders.at(index).toJson()}};
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            const QString route = QStringLiteral("/myTeam/order/details/page");
-            co_await Router::instance().toNamed(route, args);
-        } catch (const std::exception&) {
-        }
-    }(args));
+    Navigation::open(QStringLiteral("/myTeam/order/details/page"), args);
 }
 
 QVariantList AITeamDailyOrderListPageController::rows() const
@@ -248,7 +238,7 @@ QVariantList AITeamDailyOrderListPageController::rows() const
                                {QStringLiteral("name"), o.userName.value_or(QString())},
                                {QStringLiteral("uid"), o.userId.text()},
                                {QStringLiteral("minted"), o.productType.integer() == 1 ? o.quantity.text() + QStringLiteral(" USDQ") : QString()},
-                               {QStringLiteral("status"), t(o.orderStatus.integer() == 1 ? "ai_bot_investing" : "ai_bot_finished")},
+                               {QStringLiteral("status"), lt(o.orderStatus.integer() == 1 ? "ai_bot_investing" : "ai_bot_finished")},
                                {QStringLiteral("id"), o.id.value_or(QString())},
                                {QStringLiteral("time"), createDateText(o.createDate)}});
     }

@@ -8,6 +8,7 @@
 #include "features/ai/repository/ai_repository.h"
 #include "features/my_team/utils/my_utils.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QDateTime>
@@ -16,11 +17,6 @@
 namespace {
 
 const bool registered = PageControllerRegistry::add<AITeamOrderDetailPageController>([] { return new AITeamOrderDetailPageController(); });
-
-QString text(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QString amount(const AiAny& v)
 {
@@ -116,13 +112,13 @@ QVariantMap AITeamOrderDetailPageController::referralTag() const
 void AITeamOrderDetailPageController::copyUid()
 {
     CommonUtil::setClipboardData(userIdText());
-    CommonSnackBar::showSuccess(text("my_team_text_76"));
+    CommonSnackBar::showSuccess(lt("my_team_text_76"));
 }
 
 void AITeamOrderDetailPageController::copyOrderId()
 {
     CommonUtil::setClipboardData(_orderId);
-    CommonSnackBar::showSuccess(text("copy_success"));
+    CommonSnackBar::showSuccess(lt("copy_success"));
 }
 
 QString AITeamOrderDetailPageController::utcDateTime(const AiAny& ms)
@@ -154,10 +150,10 @@ QVariantMap AITeamOrderDetailPageController::orderView(const AiOrderInfoEntity& 
                   {QStringLiteral("distributed"), amount(o.realizedProfit)},
                   {QStringLiteral("over"), over + QStringLiteral("/")},
                   {QStringLiteral("hosting"), hosting},
-                  {QStringLiteral("maturity"), utcDateTime(o.expirationTime) + QLatin1Char(' ') + text("ai_text_expired")},
+                  {QStringLiteral("maturity"), utcDateTime(o.expirationTime) + QLatin1Char(' ') + lt("ai_text_expired")},
                   {QStringLiteral("expectedProfit"), amount(o.totalProfit)},
                   {QStringLiteral("orderTime"), utcDateTime(o.createTime)},
                   {QStringLiteral("orderId"), orderId},
-                  {QStringLiteral("autoReinvest"), o.autoRenewal.value_or(false) ? text("common_open") : text("finance_reorder_off")}};
+                  {QStringLiteral("autoReinvest"), o.autoRenewal.value_or(false) ? lt("common_open") : lt("finance_reorder_off")}};
     return v;
 }

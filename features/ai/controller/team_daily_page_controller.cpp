@@ -1,4 +1,5 @@
 #include "features/ai/controller/team_daily_page_controller.h"
+#include "common/utils/navigation.h"
 #include "features/ai/widgets/ai_share_posters.h"
 
 #include "app/error_zone.h"
@@ -9,7 +10,7 @@
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_team_figures.h"
 #include "features/trade/common/widgets/alert.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 
@@ -23,11 +24,6 @@ const bool registered = PageControllerRegistry::add<TeamDailyPageController>([] 
 
 constexpr qint64 dayMs = 86'400'000LL;
 const QUrl distributionDialogUrl(QStringLiteral("qrc:/App/features/ai/widgets/VevozTeamDailyPerformanceDistributionDialog.qml"));
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QString localText(qint64 ms, const char* format)
 {
@@ -43,7 +39,7 @@ qint64 levelOf(const AiAny& v)
 
 TeamDailyPageController::TeamDailyPageController(QObject* parent) : BaseController(parent)
 {
-    _tabTitles = {t("team_daily_new_performance"), t("team_daily_due_performance"), t("team_daily_team_users")};
+    _tabTitles = {lt("team_daily_new_performance"), lt("team_daily_due_performance"), lt("team_daily_team_users")};
 }
 
 void TeamDailyPageController::onInit()
@@ -181,8 +177,8 @@ QCoro::Task<> TeamDailyPageController::getTeamIsFinished()
         co_return;
     _blockingShown = true;
     AlertOptions o;
-    o.title = t("team_daily_report");
-    o.content = t("team_daily_report_tips");
+    o.title = lt("team_daily_report");
+    o.content = lt("team_daily_report_tips");
     o.barrierDismissible = false;
     o.positiveOnPressed = [self] {
         if (self)
@@ -190,7 +186,7 @@ QCoro::Task<> TeamDailyPageController::getTeamIsFinished()
         else
             Router::instance().closeDialog();
     };
-    co_await showBasicDialog(t("back"), o);
+    co_await showBasicDialog(lt("back"), o);
 }
 
 void TeamDailyPageController::leaveBlockedPage()
@@ -312,7 +308,7 @@ QVariantMap TeamDailyPageController::distribution() const
     if (centreName.isEmpty())
         centreName = QStringLiteral("AI 360");
     // The title names the report's own day, which is not always yesterday.
-    return {{QStringLiteral("title"), localText(_dataDate, "yyyy-MM-dd") + QLatin1Char(' ') + t("team_daily_performance_distribution")},
+    return {{QStringLiteral("title"), localText(_dataDate, "yyyy-MM-dd") + QLatin1Char(' ') + lt("team_daily_performance_distribution")},
             {QStringLiteral("centreName"), centreName},
             {QStringLiteral("centreShare"), centreShare + QLatin1Char('%')},
             {QStringLiteral("rows"), rows}};
@@ -325,13 +321,7 @@ void TeamDailyPageController::loadMore()
 
 void TeamDailyPageController::openAllOrders(bool isAddOrder)
 {
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            const QString route = orderRouteName;
-            co_await Router::instance().toNamed(route, args);
-        } catch (const std::exception&) {
-        }
-    }({{QStringLiteral("isAddOrder"), isAddOrder}, {QStringLiteral("time"), _dataDate}}));
+    Navigation::open(orderRouteName, QVariantMap{{QStringLiteral("isAddOrder"), isAddOrder}, {QStringLiteral("time"), _dataDate}});
 }
 
 void TeamDailyPageController::share()
@@ -342,7 +332,7 @@ void TeamDailyPageController::share()
 void TeamDailyPageController::openDistribution()
 {
     if (_distributionList.isEmpty()) {
-        CommonSnackBar::showInfo(t("no_data"));
+        CommonSnackBar::showInfo(lt("no_data"));
         return;
     }
     AppErrorZone::run([](QPointer<TeamDailyPageController> self) -> QCoro::Task<> {
@@ -362,5 +352,5 @@ void TeamDailyPageController::selectDistribution(int index)
 void TeamDailyPageController::copy(const QString& text)
 {
     CommonUtil::setClipboardData(text);
-    CommonSnackBar::showSuccess(t("copied_to_clipboard"));
+    CommonSnackBar::showSuccess(lt("copied_to_clipboard"));
 }

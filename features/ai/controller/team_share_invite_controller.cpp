@@ -6,18 +6,13 @@
 #include "features/ai/models/ai_record_kinds.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_team_figures.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QPointer>
 
 namespace {
 
 const bool registered = PageControllerRegistry::add<TeamShareInviteController>([] { return new TeamShareInviteController(); });
-
-QString text(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 } // namespace
 
@@ -42,8 +37,8 @@ QList<inviteBannerEntity> TeamShareInviteController::teamBanners(const QJsonObje
         inviteBannerEntity b;
         b.globalKey = newPosterKey();
         b.imgPath = QString::fromLatin1(image);
-        b.title = text(title);
-        b.desc = text(desc);
+        b.title = lt(title);
+        b.desc = lt(desc);
         b.numStr = figure(figures, QString::fromLatin1(key)) + QString::fromLatin1(suffix);
         return b;
     };

@@ -1,6 +1,6 @@
 #include "features/ai/utils/ai_pledge_figures.h"
 
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -11,11 +11,6 @@
 namespace ai_pledge {
 
 namespace {
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QString pad2(int n)
 {
@@ -69,7 +64,7 @@ QVariantMap row(const QString& label, const QString& value)
 
 QVariantMap row(const char* labelKey, const QString& value)
 {
-    return row(t(labelKey), value);
+    return row(lt(labelKey), value);
 }
 
 const QString usdt = QStringLiteral(" USDT");
@@ -133,14 +128,14 @@ QString formatDateYmd(qint64 ms)
 QString dateFilterLabel(const DateRange& range, const QDateTime& now)
 {
     if (range.startTime < 1 || range.endTime < 1)
-        return t("ai_text_date");
+        return lt("ai_text_date");
     const auto same = [&](const DateRange& r) { return r.startTime == range.startTime && r.endTime == range.endTime; };
     if (same(lastThirtyDays(now)))
-        return t("my_team_text_40");
+        return lt("my_team_text_40");
     if (same(last180Days(now)))
-        return t("last_180_days");
+        return lt("last_180_days");
     if (same(last360Days(now)))
-        return t("last_360_days");
+        return lt("last_360_days");
     return formatDateYmd(range.startTime) + QLatin1Char('-') + formatDateYmd(range.endTime);
 }
 
@@ -231,9 +226,9 @@ QString normalizedFlowType(const std::optional<QString>& flowType)
 
 QVariantList flowTypeOptions()
 {
-    QVariantList out{QVariantMap{{QStringLiteral("value"), QString()}, {QStringLiteral("label"), t("all_type")}}};
+    QVariantList out{QVariantMap{{QStringLiteral("value"), QString()}, {QStringLiteral("label"), lt("all_type")}}};
     for (const FlowKind& k : kinds)
-        out << QVariantMap{{QStringLiteral("value"), QString::fromLatin1(k.name)}, {QStringLiteral("label"), t(k.filterKey)}};
+        out << QVariantMap{{QStringLiteral("value"), QString::fromLatin1(k.name)}, {QStringLiteral("label"), lt(k.filterKey)}};
     return out;
 }
 
@@ -241,31 +236,31 @@ QString flowTypeLabel(const QString& value)
 {
     for (const FlowKind& k : kinds)
         if (value == QLatin1String(k.name))
-            return t(k.filterKey);
-    return t("all_type");
+            return lt(k.filterKey);
+    return lt("all_type");
 }
 
 QString flowTitle(const AiPledgeFlowItem& record)
 {
     if (const FlowKind* k = kindOf(record))
-        return t(k->titleKey);
+        return lt(k->titleKey);
     return orDash(record.remark);
 }
 
 QString statusText(const AiPledgeFlowItem& record)
 {
     if (!succeeded(record))
-        return t("ai_stake_text_037");
+        return lt("ai_stake_text_037");
     const FlowKind* k = kindOf(record);
-    return k ? t(k->statusKey) : QStringLiteral("-");
+    return k ? lt(k->statusKey) : QStringLiteral("-");
 }
 
 QString flowResultText(const AiPledgeFlowItem& record)
 {
     if (!succeeded(record))
-        return t("ai_stake_text_037");
+        return lt("ai_stake_text_037");
     const FlowKind* k = kindOf(record);
-    return k ? t(k->resultKey) : QStringLiteral("-");
+    return k ? lt(k->resultKey) : QStringLiteral("-");
 }
 
 bool isPositiveFlow(const AiPledgeFlowItem& record)
@@ -278,7 +273,7 @@ bool isPositiveFlow(const AiPledgeFlowItem& record)
     if (desc.isEmpty())
         return false;
     for (const char* key : {"ai_stake_text_025", "ai_stake_text_098", "ai_stake_text_094"}) {
-        const QString incoming = t(key);
+        const QString incoming = lt(key);
         if (!incoming.isEmpty() && desc.contains(incoming))
             return true;
     }
@@ -365,48 +360,48 @@ QVariantList detailRows(const AiPledgeFlowItem& record)
         return {row("finance_product", orDash(ext(info, "vevozProductName"))),
                 row("ai_stake_text_004", normalizedAmount(ext(info, "vevozPrincipal"), 2) + usdt),
                 row("ai_stake_text_055", amount),
-                row("ai_stake_text_092", t("ai_stake_text_011")),
+                row("ai_stake_text_092", lt("ai_stake_text_011")),
                 row("ai_stake_text_082", orDash(ext(info, "pledgeOrderId"))),
                 row("ai_stake_text_005", orDash(ext(info, "vevozOrderId"))),
                 row("my_team_text_50", status)};
     if (type == QLatin1String("REPAYMENT")) {
-        QVariantList out{row("ai_stake_text_020", t("ai_stake_text_018"))};
+        QVariantList out{row("ai_stake_text_020", lt("ai_stake_text_018"))};
         const QJsonArray refs = listOf(info, "orderRefs");
         for (int i = 0; i < refs.size(); ++i) {
             const QJsonObject o = refs.at(i).isObject() ? refs.at(i).toObject() : QJsonObject();
             const std::optional<QString> vevoz = ext(o, "vevozOrderId");
             const std::optional<QString> pledge = ext(o, "pledgeOrderId");
             const QString value = vevoz && !vevoz->isEmpty() ? *vevoz : orDash(pledge);
-            out << row(t("ai_stake_text_024") + QString::number(i + 1), value);
+            out << row(lt("ai_stake_text_024") + QString::number(i + 1), value);
         }
         if (refs.isEmpty())
             out << row("ai_stake_text_024", orDash(ext(info, "pledgeOrderId")));
-        out << row("ai_stake_text_093", amount) << row("visa_account_4", t("finance_bill_account_type_future"))
-            << row("finance_swap_account_receiving", t("ai_stake_text_010")) << row("ai_stake_text_026", status)
-            << row("ai_text_text_f411d0", t("ai_stake_text_021"));
+        out << row("ai_stake_text_093", amount) << row("visa_account_4", lt("finance_bill_account_type_future"))
+            << row("finance_swap_account_receiving", lt("ai_stake_text_010")) << row("ai_stake_text_026", status)
+            << row("ai_text_text_f411d0", lt("ai_stake_text_021"));
         return out;
     }
     if (type == QLatin1String("FEE_DEDUCTION")) {
         QVariantMap fee = row("ai_stake_text_054", amount);
         fee.insert(QStringLiteral("toggle"), !listOf(info, "feeDetails").isEmpty());
-        return {row("ai_stake_text_089", t("ai_stake_text_078")),
+        return {row("ai_stake_text_089", lt("ai_stake_text_078")),
                 row("ai_stake_text_087", normalizedAmount(ext(info, "outstandingAmount"), 2) + usdt),
-                row("ai_stake_text_050", t("ai_stake_text_061")), row("my_team_text_50", status), fee};
+                row("ai_stake_text_050", lt("ai_stake_text_061")), row("my_team_text_50", status), fee};
     }
     if (type == QLatin1String("LIQUIDATION")) {
-        QVariantList out{row("ai_stake_text_020", t("ai_stake_text_166")), row("ai_stake_text_062", t("ai_stake_text_165")),
+        QVariantList out{row("ai_stake_text_020", lt("ai_stake_text_166")), row("ai_stake_text_062", lt("ai_stake_text_165")),
                          row("ai_stake_text_008", normalizedAmount(record.amount, 2) + usdt)};
         const QJsonArray items = listOf(info, "liquidationItems");
         for (int i = 0; i < items.size(); ++i) {
             const QJsonObject o = items.at(i).isObject() ? items.at(i).toObject() : QJsonObject();
-            out << row(t("ai_text_text_1e8dc2") + QString::number(i + 1), orDash(ext(o, "pledgeOrderId")));
+            out << row(lt("ai_text_text_1e8dc2") + QString::number(i + 1), orDash(ext(o, "pledgeOrderId")));
         }
-        out << row("ai_text_order_status", status) << row("withdraw_address_note", t("ai_stake_text_064"));
+        out << row("ai_text_order_status", status) << row("withdraw_address_note", lt("ai_stake_text_064"));
         return out;
     }
     if (type == QLatin1String("LIQUIDATION_RELEASE")) {
         const std::optional<QString> unfrozen = ext(info, "unfrozenAmount");
-        return {row("otc_source", t("ai_stake_text_043")), row("ai_stake_text_092", t("ai_stake_text_031")),
+        return {row("otc_source", lt("ai_stake_text_043")), row("ai_stake_text_092", lt("ai_stake_text_031")),
                 row("ai_stake_text_100", normalizedAmount(unfrozen ? unfrozen : record.amount, 2) + usdt),
                 row("ai_stake_text_026", status), row("ai_stake_text_023", orDash(ext(info, "liquidationId")))};
     }

@@ -4,6 +4,7 @@
 #include "features/ai/controller/ai_commission_details_page_controller.h"
 #include "features/ai/utils/ai_figures.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include "common/base/page_controller_binding.h"
@@ -23,11 +24,6 @@ namespace {
 Decimal idOf(const AiProductItemEntity& p)
 {
     return p.id.decimal().value_or(Decimal());
-}
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
 }
 
 } // namespace
@@ -51,7 +47,7 @@ QVariantList candidateRows(const QString& curId, const QString& upgradeId, const
     for (const AiProductItemEntity& p : products) {
         const std::optional<Decimal> id = p.id.decimal();
         rows.append(QVariantMap{{"name", p.productName.value_or(QString())},
-                                {"rateText", t("ai_text_text_601232") + u' ' + ai_figures::apy(p.dailyReturnRate)},
+                                {"rateText", lt("ai_text_text_601232") + u' ' + ai_figures::apy(p.dailyReturnRate)},
                                 {"selectable", id && current < *id},
                                 {"checked", p.id.text() == upgradeId},
                                 {"current", p.id.text() == curId}});
@@ -63,7 +59,7 @@ QString maxApyText(const AiAny& productType, const QString& apy)
 {
     if (productType.isNumber(1))
         return LtRuntime::messageByKey(QStringLiteral("ai_p3_text2"), {QStringLiteral("Da30-360"), apy});
-    return t("ai_text_yield_rate_1_2_3_4_5_6_7") + apy;
+    return lt("ai_text_yield_rate_1_2_3_4_5_6_7") + apy;
 }
 
 QVariantMap comparison(const AiOrderInfoEntity& order, const std::optional<AiProductItemEntity>& target)

@@ -3,29 +3,16 @@
 #include "app/error_zone.h"
 #include "common/constant/h5_path.h"
 #include "common/service/analytics_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/trade/common/widgets/alert.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/build_settings.h"
 #include "platform/router/router.h"
 
 namespace {
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-QCoro::Task<> openQuietly(QString route, QVariantMap arguments)
-{
-    try {
-        co_await Router::instance().toNamed(route, arguments);
-    } catch (const std::exception&) {
-        // a route missing from a test's partial router: the tap does nothing
-    }
-}
 
 bool placingOpen = false;
 
@@ -68,7 +55,7 @@ QCoro::Task<> showSubmitSuccess(QVariantMap texts, QString orderId, QString prod
         AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_submit_success_to_detail"),
                                                     QStringLiteral("vevoz_order_detail_view"));
         const QVariantMap args{{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}};
-        co_await openQuietly(QStringLiteral("/ravu/ai/commissionDetails"), args);
+        co_await Navigation::to(QStringLiteral("/ravu/ai/commissionDetails"), args);
     } else if (choice.toString() == QLatin1String("share")) {
         co_await AiOrderShareInviteBottomDialog::show(orderId);
     }
@@ -81,11 +68,10 @@ QCoro::Task<> showVoucherDialog(QString message)
     o.iconType = AlertV2IconType::success;
     o.positiveOnPressed = [] {
         Router::instance().closeDialog();
-        AppErrorZone::run(openQuietly(QStringLiteral("/webView"),
-                                      QVariantMap{{QStringLiteral("url"), H5Path::activityCenterH5()},
-                                                  {QStringLiteral("title"), t("activity_center_new_user_activity")}}));
+        Navigation::open(QStringLiteral("/webView"), QVariantMap{{QStringLiteral("url"), H5Path::activityCenterH5()},
+                                                  {QStringLiteral("title"), lt("activity_center_new_user_activity")}});
     };
-    co_await showBasicV2Dialog(t("my_team_ai_trade_cta"), t("ai_text_trust_success"), o);
+    co_await showBasicV2Dialog(lt("my_team_ai_trade_cta"), lt("ai_text_trust_success"), o);
 }
 
 } // namespace ai_subscription
@@ -100,7 +86,7 @@ BindInvitationCodeDialogController::BindInvitationCodeDialogController(std::func
 
 QString BindInvitationCodeDialogController::linkText() const
 {
-    return _mode == QLatin1String("create") ? t("intro_skip") : t("cancel");
+    return _mode == QLatin1String("create") ? lt("intro_skip") : lt("cancel");
 }
 
 QCoro::Task<bool> BindInvitationCodeDialogController::bind(QString code)
@@ -116,10 +102,10 @@ QCoro::Task<bool> BindInvitationCodeDialogController::bind(QString code)
     _busy = false;
     Q_EMIT busyChanged();
     if (!ok) {
-        CommonSnackBar::showError(t("error_message_referral_code_format"));
+        CommonSnackBar::showError(lt("error_message_referral_code_format"));
         co_return false;
     }
-    CommonSnackBar::showSuccess(t("tips_successfully_bound"));
+    CommonSnackBar::showSuccess(lt("tips_successfully_bound"));
     const std::function<void()> bound = onBound;
     if (bound)
         bound();
@@ -204,8 +190,8 @@ QVariantList OrderGuidanceController::steps() const
     const auto step = [](const char* title, const char* picture, const char* bullets) {
         QStringList keys;
         for (int i = 1; bullets && i <= 3; ++i)
-            keys.append(t((QString::fromLatin1(bullets) + QString::number(i)).toLatin1().constData()));
-        return QVariantMap{{"title", t(title)}, {"picture", QString::fromLatin1(picture)}, {"bullets", keys}};
+            keys.append(lt((QString::fromLatin1(bullets) + QString::number(i)).toLatin1().constData()));
+        return QVariantMap{{"title", lt(title)}, {"picture", QString::fromLatin1(picture)}, {"bullets", keys}};
     };
     return {step("vevoz_title_1", "order_guidance_step1_en", "vevoz_description_"),
             // The catalogue holds no bullet texts of the second step.
@@ -247,11 +233,11 @@ QCoro::Task<bool> OrderGuidanceController::changeUserParentFather()
         co_return ok;
     _busy = false;
     if (!ok) {
-        CommonSnackBar::showError(t("error_message_referral_code_format"));
+        CommonSnackBar::showError(lt("error_message_referral_code_format"));
         co_return false;
     }
     if (!code.isEmpty())
-        CommonSnackBar::showSuccess(t("tips_successfully_bound"));
+        CommonSnackBar::showSuccess(lt("tips_successfully_bound"));
     // Closing the sheet lets its opener release this controller: nothing of it is touched after.
     const std::function<void()> bound = _onBound;
     if (bound)

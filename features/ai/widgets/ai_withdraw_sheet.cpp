@@ -4,10 +4,12 @@
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/analytics_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/trade/common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/decimal/decimal.h"
 #include "platform/router/router.h"
 
@@ -21,25 +23,9 @@ namespace {
 // Opened without an opener's registration: the page makes its own, whose success does nothing.
 const bool registered = PageControllerRegistry::add<AiWithdrawController>([] { return new AiWithdrawController(); });
 
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
 std::optional<Decimal> dec(const QString& text)
 {
     return Decimal::parse(text.trimmed());
-}
-
-void openRoute(QString route, QVariantMap arguments)
-{
-    AppErrorZone::run([](QString route, QVariantMap arguments) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(route, arguments);
-        } catch (const std::exception&) {
-            // a route missing from a partial router: the tap does nothing
-        }
-    }(std::move(route), std::move(arguments)));
 }
 
 template<class T>
@@ -228,16 +214,16 @@ void AiWithdrawController::withdrawNow()
         return;
     AppErrorZone::run([](QPointer<AiWithdrawController> self) -> QCoro::Task<> {
         AlertOptions o;
-        o.title = t("ai_text_withdraw_confirm");
-        o.content = t("ai_text_withdraw_confirm_desc");
-        o.negativeText = t("ai_text_withdraw");
+        o.title = lt("ai_text_withdraw_confirm");
+        o.content = lt("ai_text_withdraw_confirm_desc");
+        o.negativeText = lt("ai_text_withdraw");
         o.negativeOnPressed = [] { closeAlert(QStringLiteral("withdraw")); };
         o.positiveOnPressed = [] { closeAlert(QStringLiteral("keep")); };
-        const std::optional<QString> choice = co_await showBasicDialog(t("ai_text_text_24fb86"), o);
+        const std::optional<QString> choice = co_await showBasicDialog(lt("ai_text_text_24fb86"), o);
         if (!self)
             co_return;
         if (choice == QStringLiteral("keep")) {
-            CommonSnackBar::showSuccess(t("ai_text_keep_success"));
+            CommonSnackBar::showSuccess(lt("ai_text_keep_success"));
         } else if (choice == QStringLiteral("withdraw")) {
             AnalyticsService::instance().logEvent(QStringLiteral("ai_earning_withdraw_click"));
             co_await self->onWithdraw();
@@ -265,7 +251,7 @@ QCoro::Task<bool> AiWithdrawController::onWithdraw()
     Q_EMIT changed();
     if (!result)
         co_return false;
-    CommonSnackBar::showSuccess(t("ai_p2_text31"));
+    CommonSnackBar::showSuccess(lt("ai_p2_text31"));
     if (_onSuccess)
         _onSuccess();
     Q_EMIT closeRequested();
@@ -275,7 +261,7 @@ QCoro::Task<bool> AiWithdrawController::onWithdraw()
 void AiWithdrawController::openKyc()
 {
     if (kycUnmet())
-        openRoute(QStringLiteral("/kyc/verifyPage"), {});
+        Navigation::open(QStringLiteral("/kyc/verifyPage"));
 }
 
 void AiWithdrawController::openFixedOrder()
@@ -284,5 +270,5 @@ void AiWithdrawController::openFixedOrder()
         return;
     Router::instance().back();
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_withdraw_sheet_step2"), QStringLiteral("vevoz_detail_view"));
-    openRoute(QStringLiteral("/ravu/ai/createOrder"), {{QStringLiteral("mProductId"), QStringLiteral("5")}});
+    Navigation::open(QStringLiteral("/ravu/ai/createOrder"), QVariantMap{{QStringLiteral("mProductId"), QStringLiteral("5")}});
 }

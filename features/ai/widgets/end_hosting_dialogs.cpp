@@ -2,22 +2,12 @@
 
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/widgets/ai_share_posters.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 namespace end_hosting {
 
 namespace {
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-QString m(const char* key, const QVariantList& args)
-{
-    return LtRuntime::messageByKey(QString::fromLatin1(key), args);
-}
 
 QString orDash(const AiAny& v)
 {
@@ -30,28 +20,28 @@ QVariantMap confirmTexts(const CancelInfoEntity& info)
 {
     const bool top = info.isTopTier.value_or(false);
     const bool several = info.orderNum.decimal().value_or(Decimal()) > Decimal(1);
-    QVariantMap out{{"title", t("ai_text_end_trust_confirm")},
+    QVariantMap out{{"title", lt("ai_text_end_trust_confirm")},
                     {"top", top},
-                    {"continueText", t("btn_continue")},
-                    {"endText", top ? t("my_team_text_79") : t("copytrade_finished")},
-                    {"currentLine", m("ai_text_current_earnings_tier", {orDash(info.currentTier), orDash(info.currentYield)})},
-                    {"upgradeLine", top ? QString() : m("ai_text_upgrade_earnings_tier", {orDash(info.upgradeTier), orDash(info.upgradeYield)})},
+                    {"continueText", lt("btn_continue")},
+                    {"endText", top ? lt("my_team_text_79") : lt("copytrade_finished")},
+                    {"currentLine", lt("ai_text_current_earnings_tier", {orDash(info.currentTier), orDash(info.currentYield)})},
+                    {"upgradeLine", top ? QString() : lt("ai_text_upgrade_earnings_tier", {orDash(info.upgradeTier), orDash(info.upgradeYield)})},
                     {"days", QString()},
                     {"question", QString()}};
     if (top) {
-        out["message"] = several ? m("ai_text_end_trust_highest_confirm", {orDash(info.orderNum), orDash(info.currency)})
-                                 : t("ai_hosting_tips");
+        out["message"] = several ? lt("ai_text_end_trust_highest_confirm", {orDash(info.orderNum), orDash(info.currency)})
+                                 : lt("ai_hosting_tips");
     } else if (several) {
-        out["message"] = m("ai_text_end_trust_upgrade_confirm",
+        out["message"] = lt("ai_text_end_trust_upgrade_confirm",
                            {orDash(info.orderNum), orDash(info.currency), orDash(info.upgradeNeedDay)});
     } else {
         // The one-order line: the message with its day count in the accent colour, then the
         // question; the page splits the message around the count to colour it.
-        const QString marked = m("ai_text_days_to_upgrade", {QStringLiteral("\u0001")});
+        const QString marked = lt("ai_text_days_to_upgrade", {QStringLiteral("\u0001")});
         out["message"] = marked.section(QChar(1), 0, 0);
         out["messageAfter"] = marked.section(QChar(1), 1);
         out["days"] = orDash(info.upgradeNeedDay);
-        out["question"] = t("ai_text_continue_trust_days_question");
+        out["question"] = lt("ai_text_continue_trust_days_question");
     }
     return out;
 }
@@ -63,7 +53,7 @@ QVariantMap successTexts(const QString& earnings)
 
 QString shareHeadline(const QString& earnings)
 {
-    return m("ai_text_share_earnings_desc", {earnings});
+    return lt("ai_text_share_earnings_desc", {earnings});
 }
 
 QCoro::Task<bool> confirm(CancelInfoEntity info)
@@ -77,7 +67,7 @@ QCoro::Task<bool> confirm(CancelInfoEntity info)
     if (choice.toString() == QLatin1String("end"))
         co_return true;
     if (choice.toString() == QLatin1String("continue"))
-        CommonSnackBar::showSuccess(t("ai_text_continue_trust_success"));
+        CommonSnackBar::showSuccess(lt("ai_text_continue_trust_success"));
     co_return false;
 }
 

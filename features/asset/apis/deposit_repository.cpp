@@ -2,19 +2,12 @@
 
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "platform/get/get.h"
-
-namespace {
-bool signedIn()
-{
-    UserService* u = Get::tryFind<UserService>();
-    return u && u->isLogin();
-}
-} // namespace
 
 QCoro::Task<std::optional<DepositAddress>> DepositRepository::getDepositAddress(qint64 id, bool showLoading)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = showLoading;
@@ -28,7 +21,7 @@ QCoro::Task<std::optional<DepositAddress>> DepositRepository::getDepositAddress(
 
 QCoro::Task<std::optional<DepositConfig>> DepositRepository::getDepositConfig()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = false;

@@ -4,6 +4,7 @@
 #include "common/constant/h5_path.h"
 #include "common/log/logger.h"
 #include "common/theme/app_theme_data.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
@@ -13,6 +14,7 @@
 #include "features/asset/controller/transfer_controller.h"
 #include "features/home/controller/screenshot_controller.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -29,21 +31,6 @@ namespace {
 
 const QUrl kSheetUrl(QString::fromUtf8("qrc:/App/features/asset/pages/deposit/SelectDepositNetworkBottomDialog.qml"));
 const QUrl kContractUrl(QString::fromUtf8("qrc:/App/features/asset/pages/deposit/DepositContractSheet.qml"));
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-void open(const QString& route, const QVariant& arguments = {}, const RouteParameters& parameters = {})
-{
-    AppErrorZone::run([](QString r, QVariant a, RouteParameters p) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(r, a, p);
-        } catch (const std::exception&) {
-        }
-    }(route, arguments, parameters));
-}
 
 QString blockConfirm(const QString& count)
 {
@@ -282,14 +269,9 @@ QCoro::Task<bool> DepositController::tryGetNetworkAddress(int index, bool fromSh
         if (auto* list = Get::tryFind<SelectDepositCurrencyController>())
             list->resetSearchText2Clear();
         Router::instance().closeBottomSheet();
-        open(QString::fromUtf8("/deposit"), DepositPageParams{params.currencyId}.toVariant());
+        Navigation::open(QString::fromUtf8("/deposit"), DepositPageParams{params.currencyId}.toVariant());
     } else {
-        AppErrorZone::run([](QVariant a) -> QCoro::Task<> {
-            try {
-                co_await Router::instance().offNamed(QString::fromUtf8("/deposit"), a);
-            } catch (const std::exception&) {
-            }
-        }(DepositPageParams{params.currencyId}.toVariant()));
+        Navigation::replace(QString::fromUtf8("/deposit"), DepositPageParams{params.currencyId}.toVariant());
     }
     co_return true;
 }
@@ -330,16 +312,13 @@ void DepositController::openHelp(bool addressHelp) const
         args.insert(QString::fromLatin1("title"), LtRuntime::textByKey(QString::fromLatin1("help_center")));
         args.insert(QString::fromLatin1("url"), url);
         const QString route = QString::fromLatin1("/webView");
-        try {
-            co_await Router::instance().toNamed(route, args);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(route, args);
     }(addressHelp));
 }
 
 void DepositController::openRecords() const
 {
-    open(QString::fromUtf8("/asset/fundRecord"));
+    Navigation::open(QString::fromUtf8("/asset/fundRecord"));
 }
 
 void DepositController::showMinAmountTip() const

@@ -6,6 +6,8 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/url_router_service.h"
 #include "app/error_zone.h"
+#include "common/utils/navigation.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "common/widgets/date_filter_widget.h"
 #include "common/widgets/dialog/bottom_sheets.h"
@@ -52,11 +54,6 @@ void mergePage(std::optional<List>& list, List page, bool first)
 }
 const QUrl kChoiceSheet{QStringLiteral("qrc:/App/features/asset/widgets/SpotBillTypeSheet.qml")};
 const QUrl kOtherFilterSheet{QStringLiteral("qrc:/App/features/asset/pages/fund_record/FundRecordOtherFilterSheet.qml")};
-
-QString ltText(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromUtf8(key));
-}
 
 QString grouped(const std::optional<QString>& amount)
 {
@@ -109,7 +106,7 @@ QCoro::Task<std::optional<OtherFilterResult>> pickOtherFilter(QString heading, Q
     page.properties.insert(QStringLiteral("selectedRange"), DateFilterBarState::toMap(range));
     BottomDialogOptions o;
     o.enableDrag = false;
-    const QVariant r = co_await showBottomDialog(page, ltText("select_other"), o);
+    const QVariant r = co_await showBottomDialog(page, lt("select_other"), o);
     const QVariantMap m = r.toMap();
     if (!m.contains(QStringLiteral("key")))
         co_return std::nullopt;
@@ -127,19 +124,9 @@ std::optional<QString> orNone(const QString& s)
     return s.isEmpty() ? std::nullopt : std::optional<QString>(s);
 }
 
-void openRoute(const QString& route, const QVariant& arguments)
-{
-    AppErrorZone::run([](QString r, QVariant a) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(r, a);
-        } catch (const std::exception&) {
-        }
-    }(route, arguments));
-}
-
 QString currencyLabel(const QString& currency)
 {
-    return currency.isEmpty() ? ltText("all_coin") : currency.toUpper();
+    return currency.isEmpty() ? lt("all_coin") : currency.toUpper();
 }
 
 } // namespace
@@ -231,11 +218,11 @@ std::optional<int> depositCode(DepositStatus s)
 QString depositStatusName(DepositStatus s)
 {
     switch (s) {
-    case DepositStatus::pending: return ltText("status_in_progress");
-    case DepositStatus::done: return ltText("status_done");
+    case DepositStatus::pending: return lt("status_in_progress");
+    case DepositStatus::done: return lt("status_done");
     case DepositStatus::all: break;
     }
-    return ltText("all");
+    return lt("all");
 }
 } // namespace
 
@@ -246,8 +233,8 @@ DepositHistoryController::DepositHistoryController(QObject* parent)
 
 QVariantList DepositHistoryController::filters() const
 {
-    return {filter(QStringLiteral("currency"), currencyLabel(_currency)), filter(QStringLiteral("date"), ltText("date")),
-            filter(QStringLiteral("status"), _status == DepositStatus::all ? ltText("status") : depositStatusName(_status))};
+    return {filter(QStringLiteral("currency"), currencyLabel(_currency)), filter(QStringLiteral("date"), lt("date")),
+            filter(QStringLiteral("status"), _status == DepositStatus::all ? lt("status") : depositStatusName(_status))};
 }
 
 void DepositHistoryController::tapFilter(const QString& key)
@@ -270,7 +257,7 @@ void DepositHistoryController::tapFilter(const QString& key)
         for (DepositStatus s : {DepositStatus::all, DepositStatus::pending, DepositStatus::done})
             choices << choice(QString::number(int(s)), depositStatusName(s), s == _status);
         runFilterSheet([](DepositHistoryController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
-            const auto picked = co_await pickChoice(c, ltText("asset_select_status"));
+            const auto picked = co_await pickChoice(c, lt("asset_select_status"));
             if (*alive && picked)
                 self->changeFilterStatus(DepositStatus(std::clamp(picked->toInt(), 0, 2)));
         }(this, alive, choices));
@@ -330,7 +317,7 @@ QVariantList DepositHistoryController::buildRows() const
         return rows;
     for (const DepositHistory& d : *_list->items) {
         const bool done = d.status == 3;
-        rows << QVariantMap{{QStringLiteral("title"), ltText("asset_bill_type_deposit") + QLatin1Char(' ') + upper(d.currency)},
+        rows << QVariantMap{{QStringLiteral("title"), lt("asset_bill_type_deposit") + QLatin1Char(' ') + upper(d.currency)},
                             {QStringLiteral("time"), d.displayTime()},
                             {QStringLiteral("amount"), QStringLiteral("+") + grouped(d.amount)},
                             {QStringLiteral("amountRole"), done ? QStringLiteral("cyan3") : QStringLiteral("red3")},
@@ -343,7 +330,7 @@ QVariantList DepositHistoryController::buildRows() const
 void DepositHistoryController::openDetail(int index)
 {
     if (_list && _list->items && index >= 0 && index < _list->items->size())
-        openRoute(QStringLiteral("/asset/fundRecord/depositDetail"), _list->items->at(index).toJson().toVariantMap());
+        Navigation::open(QStringLiteral("/asset/fundRecord/depositDetail"), _list->items->at(index).toJson().toVariantMap());
 }
 
 // ---- withdrawals -----------------------------------------------------------------------------
@@ -368,9 +355,9 @@ WithdrawHistoryController::WithdrawHistoryController(QObject* parent)
 
 QVariantList WithdrawHistoryController::filters() const
 {
-    return {filter(QStringLiteral("currency"), currencyLabel(_currency)), filter(QStringLiteral("date"), ltText("date")),
+    return {filter(QStringLiteral("currency"), currencyLabel(_currency)), filter(QStringLiteral("date"), lt("date")),
             filter(QStringLiteral("status"),
-                   _status == WithdrawStatus::all ? ltText("status") : withdraw_status::displayName(_status))};
+                   _status == WithdrawStatus::all ? lt("status") : withdraw_status::displayName(_status))};
 }
 
 void WithdrawHistoryController::tapFilter(const QString& key)
@@ -387,7 +374,7 @@ void WithdrawHistoryController::tapFilter(const QString& key)
         for (WithdrawType w : {WithdrawType::all, WithdrawType::chain, WithdrawType::internal})
             options << choice(withdraw_type::key(w), withdraw_type::displayName(w), w == _type);
         runFilterSheet([](WithdrawHistoryController* self, std::shared_ptr<bool> alive, QVariantList o) -> QCoro::Task<> {
-            const auto r = co_await pickOtherFilter(ltText("withdraw_type"), o, withdraw_type::key(self->_type), self->_range);
+            const auto r = co_await pickOtherFilter(lt("withdraw_type"), o, withdraw_type::key(self->_type), self->_range);
             if (*alive && r)
                 self->changeFilterTypeAndTime(withdraw_type::fromKey(r->key), r->range);
         }(this, alive, options));
@@ -398,7 +385,7 @@ void WithdrawHistoryController::tapFilter(const QString& key)
             choices << choice(withdraw_status::key(s), withdraw_status::displayName(s), s == _status);
         }
         runFilterSheet([](WithdrawHistoryController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
-            const auto picked = co_await pickChoice(c, ltText("asset_select_status"));
+            const auto picked = co_await pickChoice(c, lt("asset_select_status"));
             if (*alive && picked)
                 self->changeFilterStatus(withdraw_status::fromKey(*picked));
         }(this, alive, choices));
@@ -454,7 +441,7 @@ QVariantList WithdrawHistoryController::buildRows() const
     if (!_list || !_list->items)
         return rows;
     for (const WithdrawHistory& w : *_list->items) {
-        rows << QVariantMap{{QStringLiteral("title"), ltText("asset_bill_type_withdraw") + QLatin1Char(' ') + upper(w.currency)},
+        rows << QVariantMap{{QStringLiteral("title"), lt("asset_bill_type_withdraw") + QLatin1Char(' ') + upper(w.currency)},
                             {QStringLiteral("time"), w.displayTime()},
                             {QStringLiteral("amount"), QStringLiteral("-") + grouped(w.realAmount)},
                             {QStringLiteral("amountRole"), QStringLiteral("red3")},
@@ -467,7 +454,7 @@ QVariantList WithdrawHistoryController::buildRows() const
 void WithdrawHistoryController::openDetail(int index)
 {
     if (_list && _list->items && index >= 0 && index < _list->items->size())
-        openRoute(QStringLiteral("/asset/fundRecord/withdrawDetail"), _list->items->at(index).toJson().toVariantMap());
+        Navigation::open(QStringLiteral("/asset/fundRecord/withdrawDetail"), _list->items->at(index).toJson().toVariantMap());
 }
 
 void WithdrawHistoryController::markCancelled(const QString& id)
@@ -490,7 +477,7 @@ TransferHistoryController::TransferHistoryController(QObject* parent)
 QVariantList TransferHistoryController::filters() const
 {
     return {filter(QStringLiteral("currency"), currencyLabel(_currency)),
-            filter(QStringLiteral("date"), ltText("fund_record_date_picker"))};
+            filter(QStringLiteral("date"), lt("fund_record_date_picker"))};
 }
 
 void TransferHistoryController::tapFilter(const QString& key)
@@ -539,8 +526,8 @@ QCoro::Task<> TransferHistoryController::getKYCCheck()
 QString TransferHistoryController::accountLabel(const std::optional<QString>& bizType, const std::optional<QString>& ext) const
 {
     switch (fund_records::bizTypeFromString(bizType)) {
-    case fund_records::BizType::spot: return ltText("asset_spot_account");
-    case fund_records::BizType::future: return ltText("asset_future_account");
+    case fund_records::BizType::spot: return lt("asset_spot_account");
+    case fund_records::BizType::future: return lt("asset_future_account");
     case fund_records::BizType::ai: return QStringLiteral("AI");
     case fund_records::BizType::finance: return QString();
     case fund_records::BizType::visa: break;
@@ -553,7 +540,7 @@ QString TransferHistoryController::accountLabel(const std::optional<QString>& bi
                 digits = mask.right(4);
                 break;
             }
-    return QStringLiteral("Card ") + ltText("account") + digits;
+    return QStringLiteral("Card ") + lt("account") + digits;
 }
 
 QString TransferHistoryController::cursor() const
@@ -605,8 +592,8 @@ QVariantList TradeHistoryController::filters() const
     QString pair = _symbol.toUpper();
     if (const qsizetype i = pair.indexOf(QLatin1Char('_')); i >= 0)
         pair.replace(i, 1, QStringLiteral("/"));
-    return {filter(QStringLiteral("symbol"), _symbol.isEmpty() ? ltText("asset_all_symbol") : pair),
-            filter(QStringLiteral("date"), ltText("fund_record_date_picker"))};
+    return {filter(QStringLiteral("symbol"), _symbol.isEmpty() ? lt("asset_all_symbol") : pair),
+            filter(QStringLiteral("date"), lt("fund_record_date_picker"))};
 }
 
 void TradeHistoryController::tapFilter(const QString& key)
@@ -620,11 +607,11 @@ void TradeHistoryController::tapFilter(const QString& key)
         }(this, alive));
     } else if (key == QLatin1String("date")) {
         const QString current = _side.value_or(QStringLiteral("all"));
-        const QVariantList options{choice(QStringLiteral("all"), ltText("all"), current == QLatin1String("all")),
-                                   choice(QStringLiteral("BUY"), ltText("trade_side_buy"), current == QLatin1String("BUY")),
-                                   choice(QStringLiteral("SELL"), ltText("trade_side_sell"), current == QLatin1String("SELL"))};
+        const QVariantList options{choice(QStringLiteral("all"), lt("all"), current == QLatin1String("all")),
+                                   choice(QStringLiteral("BUY"), lt("trade_side_buy"), current == QLatin1String("BUY")),
+                                   choice(QStringLiteral("SELL"), lt("trade_side_sell"), current == QLatin1String("SELL"))};
         runFilterSheet([](TradeHistoryController* self, std::shared_ptr<bool> alive, QVariantList o, QString cur) -> QCoro::Task<> {
-            const auto r = co_await pickOtherFilter(ltText("trade_side"), o, cur, self->_range);
+            const auto r = co_await pickOtherFilter(lt("trade_side"), o, cur, self->_range);
             if (*alive && r)
                 self->changeFilterSideAndTime(r->key == QLatin1String("all") ? std::nullopt : std::optional<QString>(r->key),
                                               r->range);
@@ -679,16 +666,16 @@ QVariantList TradeHistoryController::buildRows() const
         bool okTime = false;
         const qint64 time = h.time.value_or(QString()).toLongLong(&okTime);
         const QVariantList lines{
-            QVariantList{ltText("price"), grouped(h.price) + QLatin1Char(' ') + quote, false},
-            QVariantList{ltText("trade_quantity"), grouped(h.quantity) + QLatin1Char(' ') + base, false},
-            QVariantList{ltText("fee"), grouped(h.fee) + QLatin1Char(' ') + upper(h.feeCurrency), false},
-            QVariantList{ltText("trade_amount"), grouped(h.quoteQty) + QLatin1Char(' ') + quote, true},
-            QVariantList{ltText("trade_role"), h.takerMaker == QStringLiteral("TAKER") ? ltText("taker") : ltText("marker"), false},
+            QVariantList{lt("price"), grouped(h.price) + QLatin1Char(' ') + quote, false},
+            QVariantList{lt("trade_quantity"), grouped(h.quantity) + QLatin1Char(' ') + base, false},
+            QVariantList{lt("fee"), grouped(h.fee) + QLatin1Char(' ') + upper(h.feeCurrency), false},
+            QVariantList{lt("trade_amount"), grouped(h.quoteQty) + QLatin1Char(' ') + quote, true},
+            QVariantList{lt("trade_role"), h.takerMaker == QStringLiteral("TAKER") ? lt("taker") : lt("marker"), false},
             // A fill without a readable time shows none rather than the present moment.
-            QVariantList{ltText("time"), okTime ? IntExtension::formatDate(time) : QStringLiteral("--"), false}};
+            QVariantList{lt("time"), okTime ? IntExtension::formatDate(time) : QStringLiteral("--"), false}};
         rows << QVariantMap{{QStringLiteral("pair"), base + QLatin1Char('/') + quote},
                             {QStringLiteral("sell"), sell},
-                            {QStringLiteral("side"), sell ? ltText("trade_side_sell") : ltText("trade_side_buy")},
+                            {QStringLiteral("side"), sell ? lt("trade_side_sell") : lt("trade_side_buy")},
                             {QStringLiteral("lines"), lines}};
     }
     return rows;
@@ -735,9 +722,9 @@ QList<SpotBillType> OtherHistoryController::typeChoices()
 
 QVariantList OtherHistoryController::filters() const
 {
-    const QString type = _type == SpotBillType::other ? ltText("type") : spot_bill_type::displayOtherName(_type, std::nullopt);
+    const QString type = _type == SpotBillType::other ? lt("type") : spot_bill_type::displayOtherName(_type, std::nullopt);
     return {filter(QStringLiteral("currency"), currencyLabel(_currency)), filter(QStringLiteral("type"), type),
-            filter(QStringLiteral("date"), ltText("fund_record_date_picker"))};
+            filter(QStringLiteral("date"), lt("fund_record_date_picker"))};
 }
 
 void OtherHistoryController::tapFilter(const QString& key)
@@ -759,10 +746,10 @@ void OtherHistoryController::tapFilter(const QString& key)
         QVariantList choices;
         for (SpotBillType s : typeChoices())
             choices << choice(spot_bill_type::key(s),
-                              s == SpotBillType::other ? ltText("all") : spot_bill_type::displayOtherName(s, std::nullopt),
+                              s == SpotBillType::other ? lt("all") : spot_bill_type::displayOtherName(s, std::nullopt),
                               s == _type);
         runFilterSheet([](OtherHistoryController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
-            const auto picked = co_await pickChoice(c, ltText("asset_select_type"));
+            const auto picked = co_await pickChoice(c, lt("asset_select_type"));
             if (*alive && picked)
                 self->changeFilterType(spot_bill_type::fromKey(*picked));
         }(this, alive, choices));
@@ -818,7 +805,7 @@ void OtherHistoryController::openDetail(int index)
                   {QStringLiteral("type"), b.type.value_or(QString())},
                   {QStringLiteral("remark"), b.remark.value_or(QString())},
                   {QStringLiteral("timestamp"), b.timestamp ? QVariant(*b.timestamp) : QVariant()}};
-    openRoute(QStringLiteral("/asset/fundRecord/otherDetail"), m);
+    Navigation::open(QStringLiteral("/asset/fundRecord/otherDetail"), m);
 }
 
 EventContractFundRecordController::EventContractFundRecordController(QObject* parent) : BillHistoryController(parent)
@@ -830,11 +817,11 @@ namespace {
 QString eventFilterLabel(EventContractFundTypeFilter f)
 {
     switch (f) {
-    case EventContractFundTypeFilter::bonus: return ltText("event_contract_fund_record_bonus");
-    case EventContractFundTypeFilter::expenditure: return ltText("event_contract_fund_record_expenditure");
+    case EventContractFundTypeFilter::bonus: return lt("event_contract_fund_record_bonus");
+    case EventContractFundTypeFilter::expenditure: return lt("event_contract_fund_record_expenditure");
     case EventContractFundTypeFilter::all: break;
     }
-    return ltText("all");
+    return lt("all");
 }
 } // namespace
 
@@ -851,7 +838,7 @@ QString EventContractFundRecordController::typesQueryParam() const
 
 QVariantList EventContractFundRecordController::filters() const
 {
-    return {filter(QStringLiteral("date"), ltText("fund_record_date_picker")),
+    return {filter(QStringLiteral("date"), lt("fund_record_date_picker")),
             filter(QStringLiteral("type"), eventFilterLabel(_type))};
 }
 
@@ -870,7 +857,7 @@ void EventContractFundRecordController::tapFilter(const QString& key)
                        EventContractFundTypeFilter::expenditure})
             choices << choice(QString::number(int(f)), eventFilterLabel(f), f == _type);
         runFilterSheet([](EventContractFundRecordController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
-            const auto picked = co_await pickChoice(c, ltText("asset_select_type"));
+            const auto picked = co_await pickChoice(c, lt("asset_select_type"));
             if (*alive && picked)
                 self->selectBillTypeFilter(EventContractFundTypeFilter(std::clamp(picked->toInt(), 0, 2)));
         }(this, alive, choices));
@@ -951,9 +938,9 @@ void FundRecordController::setRouteParameters(const QVariantMap& parameters)
 
 QStringList FundRecordController::tabLabels() const
 {
-    return {ltText("asset_bill_type_deposit"), ltText("asset_bill_type_withdraw"), ltText("asset_bill_type_transfer"),
-            ltText("event_contract_title"),    ltText("asset_bill_type_trade"),    ltText("asset_bill_type_buy_coin") + ltText("records"),
-            ltText("asset_bill_type_other")};
+    return {lt("asset_bill_type_deposit"), lt("asset_bill_type_withdraw"), lt("asset_bill_type_transfer"),
+            lt("event_contract_title"),    lt("asset_bill_type_trade"),    lt("asset_bill_type_buy_coin") + lt("records"),
+            lt("asset_bill_type_other")};
 }
 
 QObject* FundRecordController::deposit() const { return Get::tryFind<DepositHistoryController>(); }
@@ -1002,7 +989,7 @@ QVariantList SelectCurrencyController::rows() const
                             {QStringLiteral("selected"), !c.isEmpty() && c == _currency}};
     }
     if (!rows.isEmpty() && _search.isEmpty())
-        rows.prepend(QVariantMap{{QStringLiteral("currency"), QString()}, {QStringLiteral("name"), ltText("asset_all_currency")},
+        rows.prepend(QVariantMap{{QStringLiteral("currency"), QString()}, {QStringLiteral("name"), lt("asset_all_currency")},
                                  {QStringLiteral("selected"), _currency.isEmpty()}});
     return rows;
 }
@@ -1090,24 +1077,24 @@ QList<DetailInfoModel> WithdrawDetailController::detailRows() const
     const QString time = _record.displayTime();
     if (type == WithdrawType::internal) {
         const qint64 account = _record.accountType.value_or(0);
-        const QString method = account == 1 ? ltText("withdraw_account_email") : account == 2 ? ltText("withdraw_account_phone_num") : QStringLiteral("UID");
-        return {{ltText("withdraw_type"), withdraw_type::displayName(type)},
-                {ltText("status"), status},
-                {ltText("withdraw_transfer_method"), method},
-                {ltText("withdraw_incoming_account"), _record.displayAddress(), {}, true},
-                {ltText("withdraw_send_time"), time}};
+        const QString method = account == 1 ? lt("withdraw_account_email") : account == 2 ? lt("withdraw_account_phone_num") : QStringLiteral("UID");
+        return {{lt("withdraw_type"), withdraw_type::displayName(type)},
+                {lt("status"), status},
+                {lt("withdraw_transfer_method"), method},
+                {lt("withdraw_incoming_account"), _record.displayAddress(), {}, true},
+                {lt("withdraw_send_time"), time}};
     }
-    QList<DetailInfoModel> rows{{ltText("transfer_network"), _record.chain.value_or(QStringLiteral("-"))},
-                                {ltText("withdraw_type"), withdraw_type::displayName(type)},
-                                {ltText("status"), status},
-                                {ltText("withdraw_address"), _record.address.value_or(QString()), {}, true}};
+    QList<DetailInfoModel> rows{{lt("transfer_network"), _record.chain.value_or(QStringLiteral("-"))},
+                                {lt("withdraw_type"), withdraw_type::displayName(type)},
+                                {lt("status"), status},
+                                {lt("withdraw_address"), _record.address.value_or(QString()), {}, true}};
     if (!_record.memo.value_or(QString()).isEmpty())
         rows.append({QStringLiteral("Tag"), *_record.memo});
-    rows.append({ltText("fee"), grouped(_record.fee) + QLatin1Char(' ') + upper(_record.currency)});
+    rows.append({lt("fee"), grouped(_record.fee) + QLatin1Char(' ') + upper(_record.currency)});
     const QString tx = _record.transactionId.value_or(QString());
-    rows.append({ltText("transaction_hash"), tx.isEmpty() ? QStringLiteral("--") : tx,
+    rows.append({lt("transaction_hash"), tx.isEmpty() ? QStringLiteral("--") : tx,
                  _record.completeTradeLink.value_or(QString()), !tx.isEmpty()});
-    rows.append({ltText("withdraw_send_time"), time});
+    rows.append({lt("withdraw_send_time"), time});
     return rows;
 }
 
@@ -1124,10 +1111,10 @@ void WithdrawDetailController::tapCancel()
     if (!canCancel() || !_record.id)
         return;
     OkDialogOptions o;
-    o.title = ltText("confirm_cancel_withdraw");
-    o.content = ltText("cancel_withdraw_tips");
-    o.cancelText = ltText("back");
-    o.okText = ltText("cancel_withdraw");
+    o.title = lt("confirm_cancel_withdraw");
+    o.content = lt("cancel_withdraw_tips");
+    o.cancelText = lt("back");
+    o.okText = lt("cancel_withdraw");
     const auto alive = _alive;
     o.onTapOk = [this, alive] {
         if (*alive)
@@ -1221,28 +1208,28 @@ bool FundRecordDetailController::done() const
 QString FundRecordDetailController::statusText() const
 {
     if (_kind == QLatin1String("other"))
-        return ltText("status_done");
-    return done() ? ltText("transferred_in") : ltText("status_in_progress");
+        return lt("status_done");
+    return done() ? lt("transferred_in") : lt("status_in_progress");
 }
 
 QList<DetailInfoModel> FundRecordDetailController::detailRows() const
 {
     if (_kind == QLatin1String("other")) {
         const SpotBill b = SpotBill::fromJson(_json);
-        return {{ltText("type"), spot_bill_type::displayOtherName(spot_bill_type::fromOtherType(b.type), b.remark)},
-                {ltText("coin"), upper(b.currency)},
-                {ltText("date"), b.displayTime()}};
+        return {{lt("type"), spot_bill_type::displayOtherName(spot_bill_type::fromOtherType(b.type), b.remark)},
+                {lt("coin"), upper(b.currency)},
+                {lt("date"), b.displayTime()}};
     }
     const DepositHistory d = DepositHistory::fromJson(_json);
     const QString tx = d.transactionId.value_or(QString());
     const QString account = account_type::getDisplayAccountName(account_type::fromString(d.depositAccountKey()));
-    return {{ltText("deposit_network"), d.chain.value_or(QStringLiteral("-"))},
-            {ltText("deposit_account"), account},
-            {ltText("status"), statusText()},
-            {ltText("deposit_address"), d.address.value_or(QString()), {}, true},
-            {ltText("transaction_hash"), tx.isEmpty() ? QStringLiteral("--") : tx, d.completeTradeLink.value_or(QString()),
+    return {{lt("deposit_network"), d.chain.value_or(QStringLiteral("-"))},
+            {lt("deposit_account"), account},
+            {lt("status"), statusText()},
+            {lt("deposit_address"), d.address.value_or(QString()), {}, true},
+            {lt("transaction_hash"), tx.isEmpty() ? QStringLiteral("--") : tx, d.completeTradeLink.value_or(QString()),
              !tx.isEmpty()},
-            {ltText("date"), d.displayTime()}};
+            {lt("date"), d.displayTime()}};
 }
 
 QVariantList FundRecordDetailController::infoRows() const

@@ -5,8 +5,10 @@
 #include "common/network/api_client.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/loading.h"
+#include "common/widgets/loading_scope.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/repository/asset_repository.h"
@@ -16,16 +18,10 @@ using namespace asset_texts;
 
 namespace {
 
-bool signedIn()
-{
-    UserService* u = Get::tryFind<UserService>();
-    return u && u->isLogin();
-}
-
 /// The futures account calls the tab needs; quiet on failure (no message), as the tab polls.
 QCoro::Task<std::optional<bool>> isOpenFutureAccount()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return false;
     ApiClient::GetOptions options;
     options.isShowLoading = false;
@@ -45,7 +41,7 @@ QCoro::Task<> postOpenFutureAccount()
 
 QCoro::Task<std::optional<double>> getFutureGiftGrant()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = false;
@@ -60,24 +56,6 @@ QCoro::Task<std::optional<double>> getFutureGiftGrant()
         co_return v.toString().toDouble();
     co_return 0.0;
 }
-
-/// The loading overlay from construction to destruction, when asked for.
-struct OverlayWhile
-{
-    explicit OverlayWhile(bool on) : on(on)
-    {
-        if (on)
-            Loading::show();
-    }
-    ~OverlayWhile()
-    {
-        if (on)
-            Loading::dismiss();
-    }
-    OverlayWhile(const OverlayWhile&) = delete;
-    OverlayWhile& operator=(const OverlayWhile&) = delete;
-    const bool on;
-};
 
 } // namespace
 
@@ -143,7 +121,7 @@ QCoro::Task<> FutureAssetTabController::_checkOpenStatusAndGetAssets(bool showLo
         co_return;
     }
     // The overlay goes whichever way this ends (the controller closed, the user gone meanwhile).
-    const OverlayWhile overlay(showLoading);
+    const LoadingScope overlay(showLoading);
     const int generation = _generation;
     const std::optional<bool> open = co_await isOpenFutureAccount();
     // An answer asked for a user who has signed out (or switched account) since is not theirs.
@@ -223,7 +201,7 @@ void FutureAssetTabController::onInvisible()
 void FutureAssetTabController::_startRefreshTimer()
 {
     _timer.cancel();
-    if (!signedIn()) {
+    if (!UserSession::signedIn()) {
         Q_EMIT pollingChanged();
         return;
     }
@@ -247,7 +225,7 @@ void FutureAssetTabController::openAccount()
 QCoro::Task<> FutureAssetTabController::openFutureAccount()
 {
     const std::shared_ptr<bool> alive = _alive;
-    const OverlayWhile overlay(true);
+    const LoadingScope overlay(true);
     co_await postOpenFutureAccount();
     co_await Clock::instance().delay(500);
     if (!*alive)

@@ -4,6 +4,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/repository/token_repository.h"
 #include "common/service/currency_service.h"
+#include "common/utils/navigation.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/asset/controller/asset_controller.h"
@@ -246,10 +247,5 @@ void SpotAssetTabController::openRow(int row)
     if (row < 0 || row >= _shown.size())
         return;
     const QVariant arg = QVariant::fromValue(_shown.at(row));
-    AppErrorZone::run([](QVariant arg) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/asset/spot/coinDetail"), arg);
-        } catch (const std::exception&) {
-        }
-    }(arg));
+    Navigation::open(QStringLiteral("/asset/spot/coinDetail"), arg);
 }

@@ -9,6 +9,7 @@
 #include "common/service/analytics_service.h"
 #include "common/service/currency_service.h"
 #include "common/service/market_data/market_data_source.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/loading.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/repository/asset_repository.h"
@@ -24,16 +25,6 @@ namespace {
 bool on(const std::optional<qint64>& v)
 {
     return v && *v == 1;
-}
-
-void go(QString route, RouteParameters params)
-{
-    AppErrorZone::run([](QString route, RouteParameters params) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(route, QVariant(), params);
-        } catch (const std::exception&) {
-        }
-    }(std::move(route), std::move(params)));
 }
 
 } // namespace
@@ -297,7 +288,7 @@ void SpotCoinAssetController::tapTransfer()
 {
     if (!_coin || !on(_coin->token.transferEnabled))
         return;
-    go(QStringLiteral("/transfer"), {{QStringLiteral("toAccount"), QStringLiteral("SPOT")},
+    Navigation::open(QStringLiteral("/transfer"), {}, {{QStringLiteral("toAccount"), QStringLiteral("SPOT")},
                                      {QStringLiteral("coin"), _coin->token.displayName.value_or(QString())}});
 }
 
@@ -314,7 +305,7 @@ void SpotCoinAssetController::tapWithdraw()
     if (!_coin || !on(_coin->token.withdrawStatus))
         return;
     // The withdrawal screens are not built yet: the shared page stands in for them.
-    go(QStringLiteral("/withdraw_v1"), {});
+    Navigation::open(QStringLiteral("/withdraw_v1"), {}, {});
 }
 
 void SpotCoinAssetController::tapPair(const QString& symbol)

@@ -11,6 +11,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -21,11 +22,6 @@
 namespace {
 
 const QUrl kAccountSheetUrl(QString::fromUtf8("qrc:/App/features/asset/pages/transfer/TransferAccountSheet.qml"));
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QString upper(const std::optional<QString>& s)
 {

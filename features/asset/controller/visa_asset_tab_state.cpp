@@ -4,6 +4,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/dialog/bottom_sheets.h"
@@ -15,7 +16,7 @@
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_nav.h"
 #include "features/visa/widgets/visa_account_balance_dialog.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -27,21 +28,6 @@
 #include <QTimer>
 
 namespace {
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-void go(QString route, QVariant arguments, RouteParameters params)
-{
-    AppErrorZone::run([](QString route, QVariant arguments, RouteParameters params) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(route, arguments, params);
-        } catch (const std::exception&) {
-        }
-    }(std::move(route), std::move(arguments), std::move(params)));
-}
 
 QString userEmail()
 {
@@ -70,7 +56,7 @@ namespace visa_panel {
 QVariantList actionSpecs(const VisaAccountCardData& card)
 {
     const auto spec = [](const char* name, const char* key, bool enabled) {
-        return QVariantMap{{"name", name}, {"label", t(key)}, {"enabled", enabled}};
+        return QVariantMap{{"name", name}, {"label", lt(key)}, {"enabled", enabled}};
     };
     QVariantList out{spec("details", "visa_card_detail_btn", true)};
     const QString status = card.status.value_or(QString());
@@ -194,7 +180,7 @@ QString VisaAssetTabState::fiatLine() const
 
 QString VisaAssetTabState::limitTitle() const
 {
-    return t(_controller->limitType() == QLatin1String("daily") ? "visa_limit_2" : "visa_limit_3");
+    return lt(_controller->limitType() == QLatin1String("daily") ? "visa_limit_2" : "visa_limit_3");
 }
 
 QString VisaAssetTabState::limitUsedText() const
@@ -248,12 +234,11 @@ void VisaAssetTabState::recharge()
     for (const VisaAccountCardData& c : _controller->liveCards())
         usable = usable || VisaAssetController::isExactVirtual(c) || VisaAssetController::isUpperPhysical(c);
     if (!_controller->kycCheck() || !usable) {
-        CommonSnackBar::showWarn(t("visa_no_card_account"));
+        CommonSnackBar::showWarn(lt("visa_no_card_account"));
         return;
     }
     const auto selected = _controller->currentSelectedCard();
-    go(QStringLiteral("/transfer"), QVariant(),
-       RouteParameters{{"fromAccount", "SPOT"},
+    Navigation::open(QStringLiteral("/transfer"), QVariant(), RouteParameters{{"fromAccount", "SPOT"},
                        {"toAccount", "VISA"},
                        {"selectedCardId", selected ? selected->cardId.value_or(QString()) : QString()}});
 }
@@ -269,7 +254,7 @@ void VisaAssetTabState::transferCard(const QString& key)
     if (VisaOutboundTransferNav::isOpening())
         return;
     if (_controller->transferEligibleCards().isEmpty()) {
-        CommonSnackBar::showWarn(t("visa_no_card_account"));
+        CommonSnackBar::showWarn(lt("visa_no_card_account"));
         return;
     }
     const auto card = _card(key);
@@ -278,12 +263,12 @@ void VisaAssetTabState::transferCard(const QString& key)
 
 void VisaAssetTabState::openFundFlow()
 {
-    go(QStringLiteral("/ravu/visa/fund/tab"), QVariantMap{{"showFlow", false}, {"fromAsset", true}}, {});
+    Navigation::open(QStringLiteral("/ravu/visa/fund/tab"), QVariantMap{{"showFlow", false}, {"fromAsset", true}}, {});
 }
 
 void VisaAssetTabState::openProfile()
 {
-    go(QStringLiteral("/ravu/visa/profile"), QVariant(), {});
+    Navigation::open(QStringLiteral("/ravu/visa/profile"), QVariant(), {});
 }
 
 std::optional<VisaAccountCardData> VisaAssetTabState::_card(const QString& key) const
@@ -341,8 +326,8 @@ QVariantMap VisaAssetTabState::panel(const QString& key) const
     QStringList labels;
     for (const QVariant& a : actions)
         labels << a.toMap().value("label").toString();
-    const QString recharge = t("ai_text_recharge"), transfer = t("visa_outbound_transfer_title");
-    const bool compact = visa_panel::needsCompactLayout(labels, t("visa_card_available_balance_usd"), recharge, transfer);
+    const QString recharge = lt("ai_text_recharge"), transfer = lt("visa_outbound_transfer_title");
+    const bool compact = visa_panel::needsCompactLayout(labels, lt("visa_card_available_balance_usd"), recharge, transfer);
     return QVariantMap{{"available", hidden() ? QStringLiteral("******") : available},
                        {"total", total},
                        {"availableRaw", available},
@@ -359,8 +344,7 @@ void VisaAssetTabState::rechargeCard(const QString& key)
     const auto card = _card(key);
     if (!card || frozenStatus(card->status.value_or(QString())))
         return;
-    go(QStringLiteral("/transfer"), QVariant(),
-       RouteParameters{{"fromAccount", "SPOT"}, {"toAccount", "VISA"}, {"selectedCardId", card->cardId.value_or(QString())}});
+    Navigation::open(QStringLiteral("/transfer"), QVariant(), RouteParameters{{"fromAccount", "SPOT"}, {"toAccount", "VISA"}, {"selectedCardId", card->cardId.value_or(QString())}});
 }
 
 void VisaAssetTabState::showBalanceDialog(const QString& key)
@@ -380,8 +364,8 @@ void VisaAssetTabState::copyCardNumber(const QString& key)
         if (!number || number->isEmpty())
             co_return;
         Clipboard::instance().setText(*number);
-        const QString copied = t("copy_success");
-        CommonSnackBar::showSuccess(copied == QLatin1String("copy_success") ? t("tips_copied_successful") : copied);
+        const QString copied = lt("copy_success");
+        CommonSnackBar::showSuccess(copied == QLatin1String("copy_success") ? lt("tips_copied_successful") : copied);
     }(userEmail(), *card->cardId));
 }
 
@@ -451,9 +435,9 @@ void VisaAssetTabState::_tryShowRechargeReminderDialog()
     QPointer<VisaAssetTabState> self(this);
     AppErrorZone::run([](QPointer<VisaAssetTabState> self) -> QCoro::Task<> {
         AlertOptions o;
-        o.title = t("visa_card_important_prompt");
-        o.content = t("visa_card_recharge_reminder");
-        (void)co_await showBasicDialog(t("i_know"), o);
+        o.title = lt("visa_card_important_prompt");
+        o.content = lt("visa_card_recharge_reminder");
+        (void)co_await showBasicDialog(lt("i_know"), o);
         if (self)
             self->_setReminderShowing(false);
     }(self));
@@ -468,6 +452,6 @@ void VisaAssetTabState::openLimitDialog()
     o.fixedHeight = 200;
     o.isScrollControlled = true;
     AppErrorZone::run([](RoutePage p, BottomDialogOptions o) -> QCoro::Task<> {
-        (void)co_await showBottomDialog(p, t("visa_limit"), o);
+        (void)co_await showBottomDialog(p, lt("visa_limit"), o);
     }(page, o));
 }

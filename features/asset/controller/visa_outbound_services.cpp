@@ -3,18 +3,11 @@
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
 #include "features/visa/visa_outbound_transfer/visa_outbound_adaptive_amount.h"
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_nav.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
 #include <QQmlEngine>
-
-namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-} // namespace
 
 VisaOutboundTransferStatusView::VisaOutboundTransferStatusView(const QVariant& arguments, QObject* parent)
     : QObject(parent)

@@ -3,6 +3,7 @@
 #include "common/network/api_client.h"
 #include "common/service/analytics_service.h"
 #include "common/theme/app_theme_data.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "platform/get/get.h"
@@ -20,15 +21,6 @@ namespace {
 const QString kSupportCoinPath = QStringLiteral("/v1/spot/wallet/third-deposit/support-coin");
 const QUrl kSheetUrl(QStringLiteral("qrc:/App/features/asset/deposit/OtcPaymentMethodBottomSheet.qml"));
 
-void open(const QString& route, const QVariant& arguments = {})
-{
-    [](QString r, QVariant a) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(r, a);
-        } catch (const std::exception&) {
-        }
-    }(route, arguments);
-}
 } // namespace
 
 OtcPaymentMethodController::OtcPaymentMethodController(QObject* parent) : QObject(parent) {}
@@ -111,16 +103,16 @@ void OtcPaymentMethodController::onSelectChain()
     AnalyticsService::instance().logEvent(QStringLiteral("deposit_onchain_click"));
     Router::instance().closeBottomSheet();
     if (_tokenId < 1)
-        open(QStringLiteral("/deposit/selectCurrency"));
+        Navigation::open(QStringLiteral("/deposit/selectCurrency"));
     else
-        open(QStringLiteral("/deposit"), QVariant::fromValue(_tokenId));
+        Navigation::open(QStringLiteral("/deposit"), QVariant::fromValue(_tokenId));
 }
 
 void OtcPaymentMethodController::onSelectThirdParty()
 {
     AnalyticsService::instance().logEvent(QStringLiteral("deposit_thirdparty_click"));
     Router::instance().closeBottomSheet();
-    open(QStringLiteral("/ravu/otc/select/crypto/page"), QVariantMap{{QStringLiteral("displayName"), _displayName}});
+    Navigation::open(QStringLiteral("/ravu/otc/select/crypto/page"), QVariantMap{{QStringLiteral("displayName"), _displayName}});
 }
 
 QCoro::Task<> showOtcPaymentMethodBottomSheet(qint64 tokenId, QString displayName)

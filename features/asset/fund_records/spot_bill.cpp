@@ -3,6 +3,7 @@
 #include "common/extensions/date_time_ext.h"
 #include "common/extensions/number_format_extension.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 
 #include <QJsonArray>
@@ -105,30 +106,29 @@ SpotBillType fromOtherType(const std::optional<QString>& code)
 QString displayOtherName(SpotBillType type, const std::optional<QString>& remark)
 {
     const QString r = remark.value_or(QString());
-    const auto text = [](const char* key) { return LtRuntime::textByKey(QString::fromLatin1(key)); };
     switch (type) {
-    case SpotBillType::optionsTrade: return text("options_options_trading");
-    case SpotBillType::fee: return text("fee");
-    case SpotBillType::coupon: return text("spot_bill_type_coupon");
+    case SpotBillType::optionsTrade: return lt("options_options_trading");
+    case SpotBillType::fee: return lt("fee");
+    case SpotBillType::coupon: return lt("spot_bill_type_coupon");
     case SpotBillType::systemAdd:
         if (r == QLatin1String("INVITE_FUTURE_REBATE"))
-            return text("new_invite_contract_rebate");
+            return lt("new_invite_contract_rebate");
         if (r == QLatin1String("RED_PACKET_TRANSFER_IN") || r == QLatin1String("RED_PACKET_TRANSFER_CREATE"))
-            return text("spot_bill_type_red_packet_create");
+            return lt("spot_bill_type_red_packet_create");
         if (r == QLatin1String("RED_PACKET_TRANSFER_RECEIVE"))
-            return text("spot_bill_type_red_packet_receive");
+            return lt("spot_bill_type_red_packet_receive");
         if (r == QLatin1String("RED_PACKET_TRANSFER_REFUND") || r == QLatin1String("RED_PACKET_TRANSFER_OUT"))
-            return text("spot_bill_type_red_packet_refund");
-        return text("spot_bill_type_system_add");
+            return lt("spot_bill_type_red_packet_refund");
+        return lt("spot_bill_type_system_add");
     case SpotBillType::systemSub:
         if (r == QLatin1String("VISA_CARD_OPEN_FEE"))
-            return text("ravu_card_open_fee");
+            return lt("ravu_card_open_fee");
         if (r == QLatin1String("RED_PACKET_TRANSFER_OUT") || r == QLatin1String("RED_PACKET_TRANSFER_REFUND"))
-            return text("spot_bill_type_red_packet_refund");
+            return lt("spot_bill_type_red_packet_refund");
         if (r == QLatin1String("RED_PACKET_TRANSFER_CREATE") || r == QLatin1String("RED_PACKET_TRANSFER_IN"))
-            return text("spot_bill_type_red_packet_create");
-        return text("spot_bill_type_system_sub");
-    default: return text("all");
+            return lt("spot_bill_type_red_packet_create");
+        return lt("spot_bill_type_system_sub");
+    default: return lt("all");
     }
 }
 

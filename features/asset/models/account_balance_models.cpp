@@ -1,6 +1,7 @@
 #include "features/asset/models/account_balance_models.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/json_record.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -148,26 +149,24 @@ bool FutureAsset::needShowBonusInvalidTip() const
 
 FutureAsset FutureAsset::fromJson(const QJsonObject& j)
 {
-    FutureAsset f;
-    f.coin = textOf(j, "coin");
-    f.walletBalance = textOf(j, "walletBalance");
-    f.convertBtcAmount = textOf(j, "convertBtcAmount");
-    f.convertUsdtAmount = textOf(j, "convertUsdtAmount");
-    f.openOrderMarginFrozen = textOf(j, "openOrderMarginFrozen");
-    f.isolatedMargin = textOf(j, "isolatedMargin");
-    f.crossedMargin = textOf(j, "crossedMargin");
-    f.availableBalance = textOf(j, "availableBalance");
-    f.bonus = textOf(j, "bonus");
-    f.coupon = textOf(j, "coupon");
-    f.eventAmount = textOf(j, "eventAmount");
-    f.amount = textOf(j, "amount");
-    f.totalAmount = textOf(j, "totalAmount");
-    f.notProfit = textOf(j, "notProfit");
-    f.profit = textOf(j, "profit");
-    const QJsonValue u = j.value(QLatin1String("underlyingType"));
-    if (u.isDouble() && u.toDouble() == std::trunc(u.toDouble()))
-        f.underlyingType = static_cast<qint64>(u.toDouble());
-    return f;
+    static const json_record::Fields<FutureAsset> fields{
+        json_record::string("coin", &FutureAsset::coin),
+        json_record::string("walletBalance", &FutureAsset::walletBalance),
+        json_record::string("convertBtcAmount", &FutureAsset::convertBtcAmount),
+        json_record::string("convertUsdtAmount", &FutureAsset::convertUsdtAmount),
+        json_record::string("openOrderMarginFrozen", &FutureAsset::openOrderMarginFrozen),
+        json_record::string("isolatedMargin", &FutureAsset::isolatedMargin),
+        json_record::string("crossedMargin", &FutureAsset::crossedMargin),
+        json_record::string("availableBalance", &FutureAsset::availableBalance),
+        json_record::string("bonus", &FutureAsset::bonus),
+        json_record::string("coupon", &FutureAsset::coupon),
+        json_record::string("eventAmount", &FutureAsset::eventAmount),
+        json_record::string("amount", &FutureAsset::amount),
+        json_record::string("totalAmount", &FutureAsset::totalAmount),
+        json_record::string("notProfit", &FutureAsset::notProfit),
+        json_record::string("profit", &FutureAsset::profit),
+        json_record::integer("underlyingType", &FutureAsset::underlyingType, qint64(2))};
+    return fields.read(j);
 }
 
 QJsonObject FutureAsset::toJson() const

@@ -2,6 +2,7 @@
 
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "platform/get/get.h"
 
 #include <QJsonArray>
@@ -36,17 +37,11 @@ const QVariantMap& noQuery()
     return none;
 }
 
-bool signedIn()
-{
-    UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-
 /// A private GET: nothing is sent while signed out; failures are reported by the client.
 QCoro::Task<std::optional<QJsonObject>> privateGet(QString path, QVariantMap query, bool showLoading,
                                                    std::shared_ptr<CancelToken> cancelToken = nullptr)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = showLoading;

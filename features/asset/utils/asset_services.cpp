@@ -1,5 +1,7 @@
 #include "features/asset/utils/asset_services.h"
 
+#include "common/service/user_session.h"
+#include "common/utils/navigation.h"
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
 
 #include "app/error_zone.h"
@@ -66,15 +68,6 @@ QObject* keep(QObject* o)
     return o;
 }
 
-void route(QString name, RouteParameters params = {})
-{
-    AppErrorZone::run([](QString name, RouteParameters params) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(name, QVariant(), params);
-        } catch (const std::exception&) {
-        }
-    }(std::move(name), std::move(params)));
-}
 } // namespace
 
 AssetServices::AssetServices(QObject* parent) : QObject(parent) {}
@@ -105,8 +98,7 @@ QObject* AssetServices::home() const
 
 bool AssetServices::signedIn() const
 {
-    UserService* u = Get::tryFind<UserService>();
-    return u && u->isLogin();
+    return UserSession::signedIn();
 }
 
 QString AssetServices::pieShareText(const QString& amount, const QString& total) const
@@ -155,7 +147,7 @@ void AssetServices::openTransfer(const QString& toAccount, const QString& coin) 
     RouteParameters p{{QStringLiteral("toAccount"), toAccount}};
     if (!coin.isEmpty())
         p.insert(QStringLiteral("coin"), coin);
-    route(QStringLiteral("/transfer"), p);
+    Navigation::open(QStringLiteral("/transfer"), {}, p);
 }
 
 void AssetServices::openValuationSheet() const
@@ -165,7 +157,7 @@ void AssetServices::openValuationSheet() const
 
 void AssetServices::openRoute(const QString& name) const
 {
-    route(name);
+    Navigation::open(name);
 }
 
 void AssetServices::openUrl(const QString& url) const

@@ -8,6 +8,7 @@
 #include "common/log/redact.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/utils/device_utils.h"
 #include "common/utils/network_monitor.h"
 #include "common/utils/web_view_media_picker.h"
@@ -26,12 +27,6 @@
 namespace {
 
 const QString kWebView = QStringLiteral("/webView");
-
-bool signedIn()
-{
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 
 QVariantMap webArguments(const QString& url, const QString& title)
 {
@@ -336,7 +331,7 @@ void WebViewPageState::onPageFinished(const QUrl& url)
     const QString address = url.toString();
     const bool nodePlan = address.contains(QLatin1String("/nodePlan")) && !address.contains(QLatin1String("/nodePlanHistory"));
     const bool aiVest = address.contains(QLatin1String("/aiVest")) && !address.contains(QLatin1String("/fundPoolDoc"));
-    if ((nodePlan || aiVest) && signedIn()) {
+    if ((nodePlan || aiVest) && UserSession::signedIn()) {
         _showHistory = true;
         _historyIsFundPool = address.contains(QLatin1String("/aiVest"));
     } else {
@@ -385,7 +380,7 @@ QCoro::Task<> WebViewPageState::share()
 {
     QPointer<WebViewPageState> self(this);
     const QString link = shareLink();
-    if (signedIn()) {
+    if (UserSession::signedIn()) {
         const std::optional<QString> code = co_await RavuJsApi::fetchInviteCode();
         if (!self || !code)
             co_return;

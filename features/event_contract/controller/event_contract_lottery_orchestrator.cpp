@@ -2,6 +2,7 @@
 
 #include "app/error_zone.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
@@ -14,12 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-bool signedIn()
-{
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 
 bool anyController()
 {
@@ -203,7 +198,7 @@ void EventContractLotteryOrchestrator::_promoteNextWaitingInQueue()
 
 QCoro::Task<> EventContractLotteryOrchestrator::_processQueue()
 {
-    if (_processing || _flowShowing || !signedIn())
+    if (_processing || _flowShowing || !UserSession::signedIn())
         co_return;
     auto alive = _alive;
     _processing = true;
@@ -317,7 +312,7 @@ QCoro::Task<bool> EventContractLotteryOrchestrator::_showFlow(QPointer<EventCont
 
 QCoro::Task<> EventContractLotteryOrchestrator::_navigateToEventContractHome()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return;
     // Refreshes the entry, then either selects the contract tab's event-contract view (a sticky
     // event after the frame of the switch) or opens the standalone page.
@@ -340,7 +335,7 @@ QCoro::Task<bool> EventContractLotteryOrchestrator::_waitForEventContractPageVis
 QCoro::Task<> EventContractLotteryOrchestrator::_ensurePendingLoaded()
 {
     auto alive = _alive;
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return;
     for (int i = 0; i < controllerWaitFrames; ++i) {
         if (auto* c = Get::tryFind<EventContractController>(EventContractController::contractTabTag)) {

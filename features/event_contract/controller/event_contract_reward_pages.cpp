@@ -3,6 +3,7 @@
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "l10n/lt.h"
@@ -20,12 +21,6 @@ const bool kCouponListRegistered =
 const bool kFundDetailRegistered = PageControllerRegistry::add<EventContractRewardFundDetailController>(
     [] { return new EventContractRewardFundDetailController; });
 
-bool userSignedIn()
-{
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-
 } // namespace
 
 // ---- coupon list ---------------------------------------------------------------------------------------
@@ -39,7 +34,7 @@ EventContractCouponListController::~EventContractCouponListController()
 
 bool EventContractCouponListController::signedIn() const
 {
-    return userSignedIn();
+    return UserSession::signedIn();
 }
 
 qint64 EventContractCouponListController::now() const
@@ -190,7 +185,7 @@ EventContractRewardFundDetailController::~EventContractRewardFundDetailControlle
 
 bool EventContractRewardFundDetailController::signedIn() const
 {
-    return userSignedIn();
+    return UserSession::signedIn();
 }
 
 QString EventContractRewardFundDetailController::resolveMarqueeId(const QVariant& arguments)

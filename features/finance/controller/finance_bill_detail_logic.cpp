@@ -8,7 +8,7 @@
 #include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/utils/localized_string.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
@@ -20,11 +20,6 @@ namespace {
 
 const bool registered =
     PageControllerRegistry::add<FinanceBillDetailLogic>([] { return new FinanceBillDetailLogic(); });
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QString timeText(const QString& utc)
 {

@@ -7,6 +7,7 @@
 #include "features/finance/apis/finance_bonus_repository.h"
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QColor>
@@ -20,16 +21,6 @@ const bool registered = [] {
     PageControllerRegistry::add<FinanceBonusQALogic>([] { return new FinanceBonusQALogic(); });
     return true;
 }();
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-QString ltArgs(const char* key, const QVariantList& args)
-{
-    return LtRuntime::messageByKey(QString::fromLatin1(key), args);
-}
 
 QString price2(const QString& price)
 {
@@ -70,10 +61,10 @@ QVariantMap card(const FinanceBonusModel& b)
             {"statusTitle", FinanceBonusStatusEx::title(b.status)},
             {"statusColor", QColor::fromRgba(colours[int(b.status)])},
             {"price", price2(b.price)},
-            {"validity", b.status == S::unused || b.status == S::expired ? ltArgs("finance_bonus_validity", {b.validDays}) : QString()},
+            {"validity", b.status == S::unused || b.status == S::expired ? lt("finance_bonus_validity", {b.validDays}) : QString()},
             {"used", b.status == S::used},
             {"progress", std::min(1.0, b.dayPercent())},
-            {"days", b.useDays + u'/' + ltArgs("common_days", {b.validDays})},
+            {"days", b.useDays + u'/' + lt("common_days", {b.validDays})},
             {"button", FinanceBonusStatusEx::buttonTitle(b.status)},
             {"expired", b.status == S::expired}};
 }
@@ -84,8 +75,8 @@ QVariantList rules(const FinanceBonusModel& b)
         return QVariantMap{{"text", text}, {"items", items}};
     };
     return {rule(lt("finance_bonus_rule_1")),
-            rule(ltArgs("finance_bonus_rule_2", {ltArgs("common_days", {b.validDays})})),
-            rule(ltArgs("finance_bonus_rule_3", {price2(b.price) + QStringLiteral(" USDT")})),
+            rule(lt("finance_bonus_rule_2", {lt("common_days", {b.validDays})})),
+            rule(lt("finance_bonus_rule_3", {price2(b.price) + QStringLiteral(" USDT")})),
             rule(lt("finance_bonus_rule_4"), {lt("finance_bonus_rule_4_1"), lt("finance_bonus_rule_4_2"), lt("finance_bonus_rule_4_3")}),
             rule(lt("finance_bonus_rule_5")),
             rule(lt("finance_bonus_rule_6")),

@@ -5,7 +5,7 @@
 #include "common/widgets/date_scroll_view/date_range_picker.h"
 #include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/models/finance_enums.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -14,11 +14,6 @@ namespace {
 
 const bool registered =
     PageControllerRegistry::add<FinanceListFilterLogic>([] { return new FinanceListFilterLogic(); });
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QString dayText(qint64 ms)
 {

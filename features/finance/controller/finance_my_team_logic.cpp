@@ -8,13 +8,12 @@
 #include "features/finance/controller/finance_team_views.h"
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
 
 namespace {
-
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
 
 const bool registered = [] {
     PageControllerRegistry::add<FinanceMyTeamLogic>([] { return new FinanceMyTeamLogic(); });

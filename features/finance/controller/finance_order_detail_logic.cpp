@@ -8,7 +8,7 @@
 #include "features/finance/models/finance_json.h"
 #include "features/finance/utils/localized_string.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
@@ -21,16 +21,6 @@ namespace {
 
 const bool registered =
     PageControllerRegistry::add<FinanceOrderDetailLogic>([] { return new FinanceOrderDetailLogic(); });
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-QString ltArgs(const char* key, const QVariantList& args)
-{
-    return LtRuntime::messageByKey(QString::fromLatin1(key), args);
-}
 
 const QString kSeconds = QStringLiteral("yyyy/MM/dd HH:mm:ss");
 
@@ -55,7 +45,7 @@ QString priceScale(const QString& amount, const QString& coin)
 /// The expiry label: the catalogue's entry takes a value the row does not give.
 QString expiryLabel()
 {
-    QString text = ltArgs("finance_expiration_time", {QString()}).trimmed();
+    QString text = lt("finance_expiration_time", {QString()}).trimmed();
     while (text.endsWith(u':') || text.endsWith(u'：'))
         text.chop(1);
     return text;
@@ -103,7 +93,7 @@ QVariantList listContent(const FinanceOrderModel& o)
     } else {
         rows << item(lt("finance_order_auto_reorder"), o.autoReorderFormat());
     }
-    QVariantMap tier = item(lt("finance_pledge_stair"), ltArgs("common_days", {o.stakeDays}));
+    QVariantMap tier = item(lt("finance_pledge_stair"), lt("common_days", {o.stakeDays}));
     tier.insert("subValue", QStringLiteral("/") + o.dailyRateFormat() + u'%');
     if (o.isShowFeeChange())
         tier.insert("titleAction", "pledgeRateChange");
@@ -294,7 +284,7 @@ QCoro::Task<> FinanceOrderDetailLogic::onRedeem()
     bool confirmed = false;
     OkDialogOptions o;
     o.title = lt("tips");
-    o.content = ltArgs("finance_redeem_tip", {_order->redeemAmountFormat()});
+    o.content = lt("finance_redeem_tip", {_order->redeemAmountFormat()});
     o.okText = lt("confirm");
     o.cancelText = lt("cancel");
     o.onTapOk = [&confirmed] { confirmed = true; };
@@ -381,14 +371,14 @@ void FinanceOrderDetailLogic::act(const QString& action)
     } else if (action == QLatin1String("autoBuySellFee")) {
         OkDialogOptions o;
         o.title = lt("finance_fee_desc");
-        o.content = ltArgs("finance_auto_buy_sell_fee_desc", {lt("finance_user_level")});
+        o.content = lt("finance_auto_buy_sell_fee_desc", {lt("finance_user_level")});
         o.okText = lt("confirm");
         AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
     } else if (action == QLatin1String("pledgeRateChange")) {
         const Decimal old = StringDecimal::decimal(_order->dailyRate) + StringDecimal::decimal(_order->floatingRate);
         OkDialogOptions o;
-        o.title = ltArgs("finance_reorder_days", {_order->stakeDays});
-        o.content = ltArgs("finance_reorder_ratio_desc",
+        o.title = lt("finance_reorder_days", {_order->stakeDays});
+        o.content = lt("finance_reorder_ratio_desc",
                            {_order->stakeDays, _order->newDailyRate, _order->newDailyRate, old.setScale(4, Decimal::Rounding::HalfUp).toPlainString()});
         o.okText = lt("confirm");
         AppErrorZone::run(showOkDialog(nullptr, std::move(o)));

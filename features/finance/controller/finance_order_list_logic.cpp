@@ -7,7 +7,7 @@
 #include "features/finance/apis/finance_order_repository.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
 #include "features/finance/utils/localized_string.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 
@@ -16,11 +16,6 @@
 using LocalizedString::local;
 
 namespace {
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 FinanceOrderListMainLogic* mainLogic()
 {

@@ -5,6 +5,7 @@
 #include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -13,11 +14,6 @@ namespace {
 
 const bool registered =
     PageControllerRegistry::add<FinancePledgeOrderFlowLogic>([] { return new FinancePledgeOrderFlowLogic(); });
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 } // namespace
 

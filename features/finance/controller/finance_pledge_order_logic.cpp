@@ -12,6 +12,7 @@
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/market/models/market_rows.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -23,11 +24,6 @@ const bool registered = [] {
     PageControllerRegistry::add<FinancePledgeOrderLogic2>([] { return new FinancePledgeOrderLogic2(); });
     return true;
 }();
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 /// The key's text with its printf-style mark filled.
 QString ltWith(const char* key, const QString& value)

@@ -5,7 +5,7 @@
 #include "features/finance/apis/finance_swap_repository.h"
 #include "features/finance/utils/localized_string.h"
 #include "features/main/nav/nav_controller.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -18,11 +18,6 @@ const bool registered = [] {
     PageControllerRegistry::add<FinanceSwapResultLogic>([] { return new FinanceSwapResultLogic(); });
     return true;
 }();
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 } // namespace
 

@@ -1,15 +1,13 @@
 #include "features/finance/controller/finance_team_views.h"
 
 #include "features/finance/utils/localized_string.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QColor>
 #include <algorithm>
 
 namespace {
 
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
-QString msg(const char* key, const QVariantList& args) { return LtRuntime::messageByKey(QLatin1String(key), args); }
 QString str(const std::optional<QString>& v) { return v.value_or(QString()); }
 QString uidText(const std::optional<qint64>& uid) { return QStringLiteral("UID: ") + QString::number(uid.value_or(0)); }
 QString localTime(const std::optional<QString>& v, const char* pattern)
@@ -50,7 +48,7 @@ QVariantMap header(const std::optional<FinanceTeamLevelModel>& level)
 
 QVariantMap levelSheet(const FinanceTeamLevelModel& level)
 {
-    return {{"title", msg("finance_current_vip_level", {str(level.levelCode)})},
+    return {{"title", lt("finance_current_vip_level", {str(level.levelCode)})},
             {"levelIcon", levelIcon(level.level.value_or(0))},
             {"hintTitle", level.standardsHintTitle2()},
             {"content1", level.standardsHintContent1()},
@@ -116,7 +114,7 @@ QVariantMap memberCard(const FinanceTeamSearchMemberModel& m, const QString& rem
             {"name", remark.isEmpty() ? str(m.nickname) : remark},
             {"levelIcon", levelIcon(m.levelInt.value_or(0))},
             {"uid", uidText(m.uid)},
-            {"registerTime", msg("finance_register_time", {localTime(m.registerTime, "yyyy/MM/dd")})},
+            {"registerTime", lt("finance_register_time", {localTime(m.registerTime, "yyyy/MM/dd")})},
             {"teamSize", QString::number(m.teamUserCount.value_or(0))},
             {"earning", amount(m.stakingEarning, QStringLiteral("ROZIVU"), QStringLiteral("0")) + QStringLiteral(" ROZIVU")},
             {"earningValue", QStringLiteral("≈ ") + amount(m.stakingEarningVal, usdt, QStringLiteral("0"))
@@ -217,7 +215,7 @@ QVariantMap orderSheet(const FinanceTeamStakingContentModel& o)
             {"chip", statusChip(o.shownStatus())},
             {"pledgeAmount", o.pledgeAmount()},
             {"prices", prices},
-            {"stakeDays", msg("common_days", {stakeDays})},
+            {"stakeDays", lt("common_days", {stakeDays})},
             {"rate", QStringLiteral("/") + o.dailyRateFormat() + u'%'},
             {"autoMake", o.isAutoMake.value_or(false) ? lt("common_open") : lt("common_close")},
             {"createTime", localTime(o.createTime, kSeconds)},

@@ -1,6 +1,6 @@
 #include "features/finance/models/finance_enums.h"
 
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <array>
 
@@ -59,8 +59,6 @@ const std::array<OrderStatusRow, 6> kOrderStatuses{{
     {"RENEW", "repeatedPledge", "finance_order_state_restaked", 0xFF01BD8D},
     {"REDEEM", "redeemed", "finance_order_state_redeemed", 0xFF01BD8D},
 }};
-
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "features/finance/models/finance_team_model.h"
 
 #include "features/finance/utils/localized_string.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -76,11 +76,6 @@ QJsonValue j(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJso
 QJsonValue j(const std::optional<bool>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
 QJsonValue j(const std::optional<Decimal>& v) { return v ? QJsonValue(v->toPlainString()) : QJsonValue(QJsonValue::Null); }
 QJsonValue j(const Decimal& v) { return QJsonValue(v.toPlainString()); }
-
-QString msg(const char* key, const QVariantList& args)
-{
-    return LtRuntime::messageByKey(QLatin1String(key), args);
-}
 
 /// A dividend rate: 2 decimals, halves away from zero, or "0.0" when the record has none.
 QString rate(const std::optional<Decimal>& v)
@@ -213,8 +208,8 @@ QJsonObject FinanceTeamLevelModel::toJson() const
 QString FinanceTeamLevelModel::standardsHintTitle2() const
 {
     if (level.value_or(0) < 5)
-        return msg("finance_team_upgrade_standards_hint_title", {nextLevelCode.value_or(QString())});
-    return msg("finance_team_top_standards_hint_title2", {rate(iconDividendRate), rate(iconMaxDividendRate)});
+        return lt("finance_team_upgrade_standards_hint_title", {nextLevelCode.value_or(QString())});
+    return lt("finance_team_top_standards_hint_title2", {rate(iconDividendRate), rate(iconMaxDividendRate)});
 }
 
 QString FinanceTeamLevelModel::standardsHintContent1() const
@@ -223,23 +218,23 @@ QString FinanceTeamLevelModel::standardsHintContent1() const
     const QString required = digits(subRequireCount);
     const QString code = levelCode.value_or(QString());
     if (l <= 0)
-        return msg("finance_team_zero_standards_hint_content1", {required});
+        return lt("finance_team_zero_standards_hint_content1", {required});
     if (l < 5)
-        return msg("finance_team_medium_standards_hint_content1", {required, code});
-    return msg("finance_team_top_standards_hint_content1", {required, code});
+        return lt("finance_team_medium_standards_hint_content1", {required, code});
+    return lt("finance_team_top_standards_hint_content1", {required, code});
 }
 
 QString FinanceTeamLevelModel::standardsHintContent2() const
 {
     if (level.value_or(0) >= 5)
-        return msg("finance_team_top_standards_hint_content2", {digits(iconDirectMaxCount), levelCode.value_or(QString())});
-    return msg("finance_team_zero_standards_hint_content2",
+        return lt("finance_team_top_standards_hint_content2", {digits(iconDirectMaxCount), levelCode.value_or(QString())});
+    return lt("finance_team_zero_standards_hint_content2",
                {LocalizedString::scaleFormat(teamRequireStakingValue.toPlainString(), QStringLiteral("usdt"))});
 }
 
 QString FinanceTeamLevelModel::upgradeTips() const
 {
-    return msg("finance_team_upgrade_standards_tips1",
+    return lt("finance_team_upgrade_standards_tips1",
                {digits(enjoyedDay), levelCode.value_or(QString()), digits(leftDay), reckonLevelCode});
 }
 
@@ -250,11 +245,11 @@ QString FinanceTeamLevelModel::teamMemberTips() const
     const qint64 r = subRequireCount.value_or(0);
     const QString code = levelCode.value_or(QString());
     if (l == 0)
-        return s < r ? msg("finance_team_tips_levelup1_item2", {QString::number(s), QString::number(r - s)})
-                     : msg("finance_team_tips_levelup1_item1", {QString::number(s)});
+        return s < r ? lt("finance_team_tips_levelup1_item2", {QString::number(s), QString::number(r - s)})
+                     : lt("finance_team_tips_levelup1_item1", {QString::number(s)});
     if (l < 5 && s < r)
-        return msg("finance_team_tips_levelup2_item2", {QString::number(s), code, QString::number(r - s)});
-    return msg("finance_team_tips_levelup2_item1", {QString::number(s), code});
+        return lt("finance_team_tips_levelup2_item2", {QString::number(s), code, QString::number(r - s)});
+    return lt("finance_team_tips_levelup2_item1", {QString::number(s), code});
 }
 
 namespace {

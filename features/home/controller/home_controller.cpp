@@ -1,4 +1,5 @@
 #include "features/home/controller/home_controller.h"
+#include "common/service/user_session.h"
 #include "features/kyc/kyc_status_service.h"
 
 #include "app/error_zone.h"
@@ -321,8 +322,7 @@ void HomeController::run(QCoro::Task<> task)
 
 bool HomeController::isLogin() const
 {
-    UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 void HomeController::onInit()

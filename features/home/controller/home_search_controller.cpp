@@ -6,6 +6,7 @@
 #include "common/log/logger.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/home/controller/home_market_controller.h"
@@ -24,12 +25,6 @@ static const bool registered =
 namespace {
 
 constexpr int kFrameMs = 16;
-
-bool signedIn()
-{
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 
 QList<MarketListRow> firstRows(const QList<MarketListRow>& rows, int n)
 {
@@ -58,7 +53,7 @@ void HomeSearchController::onInit()
     if (auto* star = Get::tryFind<StarSymbolController>()) {
         _connections << connect(star, &StarSymbolController::spotStarsChanged, this, &HomeSearchController::schedule);
         _connections << connect(star, &StarSymbolController::futureStarsChanged, this, &HomeSearchController::schedule);
-        if (signedIn()) {
+        if (UserSession::signedIn()) {
             AppErrorZone::run(star->_loadUserSpotStarList());
             AppErrorZone::run(star->_loadUserFutureStarList());
         }
@@ -166,7 +161,7 @@ void HomeSearchController::openHistory(int index)
     case HomeSearchHistoryType::finance: {
         const QVariantMap arguments{{"productId", h.productId.value_or(QString())}, {"coin", h.base.value_or(QString())}};
         const QString route = QStringLiteral("/finance/pledge/order2");
-        if (signedIn()) {
+        if (UserSession::signedIn()) {
             Router::instance().toNamed(route, arguments);
             return;
         }

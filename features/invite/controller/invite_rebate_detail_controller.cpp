@@ -5,6 +5,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/account/login/authorize_controller.h"
@@ -13,7 +14,7 @@
 #include "features/invite/controller/invite_poster_sheets.h"
 #include "features/invite/controller/select_filter_dialogs.h"
 #include "features/invite/widgets/invite_commission_pie_chart.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
@@ -23,11 +24,6 @@
 
 namespace {
 const bool registered = PageControllerRegistry::add<InviteRebateDetailController>([] { return new InviteRebateDetailController; });
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
-}
 
 template<class T, class Call>
 QCoro::Task<std::optional<T>> guarded(const char* load, Call call)
@@ -81,8 +77,7 @@ InviteRebateDetailController::InviteRebateDetailController(QObject* parent) : Ba
 
 bool InviteRebateDetailController::isLogin() const
 {
-    const UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 void InviteRebateDetailController::onInit()

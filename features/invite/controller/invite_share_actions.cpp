@@ -9,6 +9,7 @@
 #include "features/invite/controller/invite_poster_sheets.h"
 #include "features/invite/controller/base_invite_controller.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/app_paths.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
@@ -30,11 +31,6 @@ QHash<QString, QPointer<QQuickItem>>& boundaries()
 {
     static QHash<QString, QPointer<QQuickItem>> map;
     return map;
-}
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
 }
 
 std::optional<SocialShare::App> appOf(const QString& platform)

@@ -7,17 +7,13 @@
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/controller/invite_page_controller.h"
 #include "features/invite/controller/invite_poster_sheets.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QPointer>
 
 namespace {
 const bool registered = PageControllerRegistry::add<RewardDetailPageController>([] { return new RewardDetailPageController; });
 
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
-}
 } // namespace
 
 RewardDetailPageController::RewardDetailPageController(QObject* parent)

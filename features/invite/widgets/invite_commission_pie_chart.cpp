@@ -1,18 +1,12 @@
 #include "features/invite/widgets/invite_commission_pie_chart.h"
 
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QColor>
 #include <QVariantList>
 #include <cmath>
 
 namespace invite_charts {
-namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
-}
-} // namespace
 
 QString fixed(double value, int decimals)
 {

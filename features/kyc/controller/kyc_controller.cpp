@@ -1,4 +1,5 @@
 #include "features/kyc/controller/kyc_controller.h"
+#include "common/utils/navigation.h"
 #include "features/kyc/controller/kyc_controller_ext.h"
 
 #include "app/error_zone.h"
@@ -21,7 +22,6 @@
 #include <QJsonDocument>
 #include <QPointer>
 
-using kyc_flow::lt;
 
 namespace {
 
@@ -642,7 +642,7 @@ QCoro::Task<> KycController::handleKycVerification()
         if (!_fromAdvanced) {
             const auto response = co_await basicVerify();
             if (self && response)
-                kyc_flow::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), submittedParameters(response));
+                Navigation::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, submittedParameters(response), false);
             co_return;
         }
         const std::optional<QString> providerText = co_await KycRepository::getAuthProvider();
@@ -667,10 +667,10 @@ QCoro::Task<> KycController::handleKycVerification()
             if (!token || token->isSupportLivenessKyc != 1) {
                 const auto response = co_await basicVerify();
                 if (self && response)
-                    kyc_flow::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), submittedParameters(response));
+                    Navigation::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, submittedParameters(response), false);
                 co_return;
             }
-            kyc_flow::open(QStringLiteral("/kyc/kycFaceVerificationPage"), faceVerificationParameters());
+            Navigation::open(QStringLiteral("/kyc/kycFaceVerificationPage"), {}, faceVerificationParameters(), false);
         } else if (provider == KycProviderEnum::TONGDUN) {
             co_await startLivenessDetectionForAdvanced();
         } else {
@@ -720,7 +720,7 @@ QCoro::Task<> KycController::startLivenessDetectionForAdvanced()
                 kyc_flow::showError(lt(QStringLiteral("kyc_face_verification_failed_title")));
                 co_return;
             }
-            kyc_flow::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), c->submittedParameters(response));
+            Navigation::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, c->submittedParameters(response), false);
         }(self, id));
     };
     cb.onFailure = [](const QVariantMap& result) {
@@ -735,16 +735,14 @@ void KycController::nextFromCountryPage(const QString& fromAdvanced)
 {
     if (!hasCountry() || _selectIdIndex < 0)
         return;
-    kyc_flow::open(QStringLiteral("/kyc/basicUploadPicExamplePage"),
-                   {{QStringLiteral("fromVisa"), _fromVisa},
+    Navigation::open(QStringLiteral("/kyc/basicUploadPicExamplePage"), {}, {{QStringLiteral("fromVisa"), _fromVisa},
                     {QStringLiteral("fromOTC"), _fromOTC},
-                    {QStringLiteral("fromAdvanced"), fromAdvanced.isEmpty() ? QStringLiteral("false") : fromAdvanced}});
+                    {QStringLiteral("fromAdvanced"), fromAdvanced.isEmpty() ? QStringLiteral("false") : fromAdvanced}}, false);
 }
 
 void KycController::startUpload(const QString& fromAdvanced)
 {
-    kyc_flow::replace(QStringLiteral("/kyc/basicUploadPicPage"),
-                      {{QStringLiteral("fromVisa"), _fromVisa},
+    Navigation::replace(QStringLiteral("/kyc/basicUploadPicPage"), {}, {{QStringLiteral("fromVisa"), _fromVisa},
                        {QStringLiteral("fromOTC"), _fromOTC},
                        {QStringLiteral("fromAdvanced"), fromAdvanced.isEmpty() ? QStringLiteral("false") : fromAdvanced}});
 }
@@ -762,7 +760,7 @@ void KycController::confirmDocumentPhotos(const QString& fromAdvanced)
                       {QStringLiteral("localBackPath"), _back.localPath}};
     if (const auto b = kyc_flow::fileBase64(_front.localPath))
         p.insert(QStringLiteral("frontImgBase64"), *b);
-    kyc_flow::open(QStringLiteral("/kyc/uploadHandPicPage"), p);
+    Navigation::open(QStringLiteral("/kyc/uploadHandPicPage"), {}, p, false);
 }
 
 void KycController::applyPhotoParameters(const QVariantMap& parameters)
@@ -816,7 +814,7 @@ QCoro::Task<> KycController::nextFromHandPageTask(QString fromAdvanced)
     putIf("ocrName", _name);
     putIf("ocrBirth", _birth);
     putIf("ocrAddress", _address);
-    kyc_flow::open(QStringLiteral("/kyc/basicInfoPage"), p);
+    Navigation::open(QStringLiteral("/kyc/basicInfoPage"), {}, p, false);
 }
 
 void KycController::applyOcrParameters(const QVariantMap& parameters)
@@ -873,7 +871,7 @@ void KycController::nextFromAddressInfo()
 {
     if (_city.isEmpty() || _address.isEmpty() || _postalCode.isEmpty())
         return;
-    kyc_flow::open(QStringLiteral("/kyc/kycAdvanedUploadPicPage"));
+    Navigation::open(QStringLiteral("/kyc/kycAdvanedUploadPicPage"), {}, {}, false);
 }
 
 void KycController::submitAdvanced()
@@ -898,5 +896,5 @@ QCoro::Task<> KycController::submitAdvancedTask()
     const QString reason = KycRepository::reviewFailedReason(response);
     if (!reason.isEmpty())
         p.insert(QStringLiteral("reviewFailedReason"), reason);
-    kyc_flow::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), p);
+    Navigation::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, p, false);
 }

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDateTime>
 
-using kyc_flow::lt;
 
 namespace KycControllerExt {
 

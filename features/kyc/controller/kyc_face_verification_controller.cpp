@@ -5,6 +5,7 @@
 #include "common/network/api_client.h"
 #include "common/service/analytics_service.h"
 #include "common/service/user_service.h"
+#include "common/utils/navigation.h"
 #include "features/account/models/kyc_auth_info_resp.h"
 #include "features/account/apis/kyc_repository.h"
 #include "features/account/controller/captcha_controller.h"
@@ -234,7 +235,7 @@ QCoro::Task<> KycFaceVerificationController::submitAndMoveOn()
     }
     AnalyticsService::instance().logEvent(QStringLiteral("vertify_result_return"),
                                           {{QStringLiteral("score"), score}, {QStringLiteral("result"), outcome}});
-    kyc_flow::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {{QStringLiteral("kyc.backTo"), _kycBackTo},
+    Navigation::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, {{QStringLiteral("kyc.backTo"), _kycBackTo},
                                                                  {QStringLiteral("fromVisa"), _fromVisa},
-                                                                 {QStringLiteral("fromOTC"), _fromOTC}});
+                                                                 {QStringLiteral("fromOTC"), _fromOTC}}, false);
 }

@@ -4,23 +4,20 @@
 #include "common/base/page_controller_binding.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/url_router_service.h"
+#include "common/utils/navigation.h"
 #include "features/account/apis/kyc_repository.h"
 #include "features/kyc/kyc_flow.h"
 #include "features/kyc/kyc_status_service.h"
 
 #include <QPointer>
 
-using kyc_flow::lt;
 
 namespace {
 QCoro::Task<> reopenCentre(Router::Predicate until, RouteParameters parameters)
 {
     const QString centre = QStringLiteral("/kyc/verifyPage");
     const QVariant none;
-    try {
-        co_await Router::instance().offNamedUntil(centre, until, none, parameters);
-    } catch (const RouteNotFoundError&) {
-    }
+    (void)co_await Navigation::await(centre, Router::instance().offNamedUntil(centre, until, none, parameters));
 }
 
 const bool kRegistered =
@@ -193,12 +190,11 @@ QCoro::Task<> KycInfoSubmittedController::applyResetTask()
         co_return;
     }
     if (status == QLatin1String("NEVER"))
-        kyc_flow::open(QStringLiteral("/kyc/reset/apply"));
+        Navigation::open(QStringLiteral("/kyc/reset/apply"), {}, {}, false);
     else if (status == QLatin1String("PENDING_REVIEW"))
-        kyc_flow::open(QStringLiteral("/kyc/reset/reviewing"));
+        Navigation::open(QStringLiteral("/kyc/reset/reviewing"), {}, {}, false);
     else if (status == QLatin1String("EXECUTED"))
         kyc_flow::showError(lt(QStringLiteral("kyc_reset_executed_only_once")));
     else if (status == QLatin1String("REJECTED"))
-        kyc_flow::open(QStringLiteral("/kyc/reset/rejected"),
-                       reason.isEmpty() ? RouteParameters() : RouteParameters{{QStringLiteral("failReason"), reason}});
+        Navigation::open(QStringLiteral("/kyc/reset/rejected"), {}, reason.isEmpty() ? RouteParameters() : RouteParameters{{QStringLiteral("failReason"), reason}}, false);
 }

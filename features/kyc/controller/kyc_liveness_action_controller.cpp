@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/service/locale_controller.h"
 #include "common/service/upload_repository.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/loading.h"
 #include "features/account/apis/kyc_repository.h"
 #include "features/kyc/controller/kyc_controller.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QPointer>
 
-using kyc_flow::lt;
 
 namespace {
 
@@ -268,7 +268,7 @@ QCoro::Task<> KycLivenessActionController::callAdvancedAuth(QString videoUrl)
         const QString reason = KycRepository::reviewFailedReason(response);
         if (!reason.isEmpty())
             p.insert(QStringLiteral("reviewFailedReason"), reason);
-        kyc_flow::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), p);
+        Navigation::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, p, false);
     } catch (const std::exception&) {
         Loading::dismiss();
         kyc_flow::showError(lt(QStringLiteral("kyc_advanced_verify_failed_retry")));

@@ -4,13 +4,13 @@
 #include "common/base/page_controller_binding.h"
 #include "common/service/upload_repository.h"
 #include "common/utils/media_picker.h"
+#include "common/utils/navigation.h"
 #include "features/account/apis/kyc_repository.h"
 #include "features/kyc/kyc_flow.h"
 
 #include <QJsonArray>
 #include <QPointer>
 
-using kyc_flow::lt;
 
 namespace {
 const bool kRegistered =
@@ -115,5 +115,5 @@ QCoro::Task<> KycResetApplyController::submitTask()
     _isSubmitting = false;
     _syncCanSubmit();
     if (response)
-        kyc_flow::replace(QStringLiteral("/kyc/reset/reviewing"));
+        Navigation::replace(QStringLiteral("/kyc/reset/reviewing"));
 }

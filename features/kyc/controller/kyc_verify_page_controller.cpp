@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/service/analytics_service.h"
 #include "common/service/attribution_services.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/loading.h"
 #include "features/account/apis/kyc_repository.h"
 #include "features/kyc/controller/kyc_controller.h"
@@ -13,7 +14,6 @@
 #include <QJsonDocument>
 #include <QPointer>
 
-using kyc_flow::lt;
 
 namespace {
 const bool kRegistered = PageControllerRegistry::add<KycVerifyPageController>([] { return new KycVerifyPageController(); });
@@ -105,7 +105,7 @@ void KycVerifyPageController::tapBasic()
     if (!basicEnabled())
         return;
     AnalyticsService::instance().logEvent(QStringLiteral("kyc_basic_verify_click"));
-    kyc_flow::open(QStringLiteral("/kyc/selectCountryAndIdTypePage"), flowParameters(false));
+    Navigation::open(QStringLiteral("/kyc/selectCountryAndIdTypePage"), {}, flowParameters(false), false);
 }
 
 void KycVerifyPageController::tapAdvanced()
@@ -122,7 +122,7 @@ QCoro::Task<> KycVerifyPageController::tapAdvancedTask()
         co_return;
     }
     AnalyticsService::instance().logEvent(QStringLiteral("kyc_basic_verify_click"));
-    kyc_flow::open(QStringLiteral("/kyc/selectCountryAndIdTypePage"), flowParameters(true));
+    Navigation::open(QStringLiteral("/kyc/selectCountryAndIdTypePage"), {}, flowParameters(true), false);
 }
 
 QString KycVerifyPageController::livenessErrorMessage(int code, const QString& message)
@@ -213,7 +213,7 @@ QCoro::Task<> KycVerifyPageController::startLivenessDetection()
                 {QStringLiteral("cardImg"), flow ? flow->handPic() : QString()},
                 {QStringLiteral("birthday"), vo.birthday ? QString::number(*vo.birthday) : QString()},
                 {QStringLiteral("livenessToken"), token->livenessToken.value_or(QString())}};
-            kyc_flow::open(QStringLiteral("/kyc/kycFaceVerificationPage"), p);
+            Navigation::open(QStringLiteral("/kyc/kycFaceVerificationPage"), {}, p, false);
             co_return;
         }
         if (provider != KycProviderEnum::TONGDUN) {
@@ -262,7 +262,7 @@ QCoro::Task<> KycVerifyPageController::callAdvancedAuthAfterLiveness(QString liv
         const QString reason = KycRepository::reviewFailedReason(result);
         if (!reason.isEmpty())
             p.insert(QStringLiteral("reviewFailedReason"), reason);
-        kyc_flow::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), p);
+        Navigation::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, p, false);
     } catch (const std::exception&) {
         kyc_flow::showError(QStringLiteral("高级认证失败，请稍后重试"));
     }

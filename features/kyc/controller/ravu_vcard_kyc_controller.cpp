@@ -3,6 +3,7 @@
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
+#include "common/utils/navigation.h"
 #include "features/kyc/kyc_flow.h"
 #include "features/kyc/kyc_status_service.h"
 #include "platform/core/clock.h"
@@ -172,6 +173,6 @@ QCoro::Task<bool> RavuVCardKycController::submitTask()
     RouteParameters p;
     if (_kycBackTo)
         p.insert(QStringLiteral("kyc.backTo"), *_kycBackTo);
-    kyc_flow::replace(QStringLiteral("/ravuCard/kyc/submitted"), p);
+    Navigation::replace(QStringLiteral("/ravuCard/kyc/submitted"), {}, p);
     co_return true;
 }

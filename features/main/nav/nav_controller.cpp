@@ -1,5 +1,6 @@
 #include "features/main/nav/nav_controller.h"
 
+#include "common/service/user_session.h"
 #include "features/visa/widgets/visa_apply_virtual_card_sheet.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 
@@ -55,12 +56,6 @@ QString groupIdOf(const QVariant& payload)
     return payload.toMap().value(QStringLiteral("groupID")).toString();
 }
 
-bool signedIn()
-{
-    UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-
 } // namespace
 
 NavController* NavController::find()
@@ -72,7 +67,7 @@ void NavController::switchTab(int index)
 {
     if (index < 0 || index > 4 || index == _currentIndex)
         return;
-    if (index == 4 && !signedIn()) {
+    if (index == 4 && !UserSession::signedIn()) {
         Router::instance().push(QStringLiteral("/login"));
         index = 0;
         if (index == _currentIndex)

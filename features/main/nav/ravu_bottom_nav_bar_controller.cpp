@@ -1,4 +1,5 @@
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
+#include "common/service/user_session.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 
@@ -35,12 +36,6 @@ constexpr Item kItems[] = {
     {"tab_spot_1", false, "tab_spot_0", true, "asset_spot_account", BottomTabId::trade},
     {"tab_asset_1", true, "tab_asset_0", false, "tab_asset", BottomTabId::asset},
 };
-
-bool signedIn()
-{
-    UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 
 } // namespace
 
@@ -103,7 +98,7 @@ void RavuBottomNavBarController::switchTabWithId(BottomTabId id, bool showTradeP
     _currentKey = bottomTabKey(id);
     if (position == _currentIndex)
         return;
-    if (_currentKey == idAsset && !signedIn()) {
+    if (_currentKey == idAsset && !UserSession::signedIn()) {
         Router::instance().push(QStringLiteral("/login"));
         _currentKey = idHome;
         setIndex(0);
@@ -123,7 +118,7 @@ void RavuBottomNavBarController::goToTradeTabWidthId(BottomTradeId id)
 
 void RavuBottomNavBarController::switchQvAssetTab()
 {
-    if (signedIn()) {
+    if (UserSession::signedIn()) {
         _currentKey = idAsset;
         setIndex(positionOf(BottomTabId::asset));
         return;

@@ -15,7 +15,7 @@
 #include "features/my_team/api/my_team_repository.h"
 #include "features/my_team/utils/my_utils.h"
 #include "features/my_team/widget/member_select_widget.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
@@ -24,10 +24,6 @@
 namespace {
 const bool registered = PageControllerRegistry::add<MyTeamMainPageState>([] { return new MyTeamMainPageState; });
 
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
-}
 QString four(const QString& text)
 {
     return StringDecimalExtension::formatDownOrZeroStr(text, 4);

@@ -12,7 +12,7 @@
 #include "features/my_team/utils/team_level_logic.h"
 #include "features/trade/common/widgets/date_filter_view.h"
 #include "features/trade/common/widgets/date_picker.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -30,11 +30,6 @@ namespace {
 const bool analysisRegistered = PageControllerRegistry::add<MyTeamIncomeAnalysisState>([] { return new MyTeamIncomeAnalysisState; });
 const bool rewardRegistered = PageControllerRegistry::add<MyTeamRewardDetailState>([] { return new MyTeamRewardDetailState; });
 const bool releaseRegistered = PageControllerRegistry::add<MyTeamReleaseRecordState>([] { return new MyTeamReleaseRecordState; });
-
-QString lt(const QString& key, const QVariantList& args = {})
-{
-    return args.isEmpty() ? LtRuntime::textByKey(key) : LtRuntime::messageByKey(key, args);
-}
 
 QString userIdText()
 {

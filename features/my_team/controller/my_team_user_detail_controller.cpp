@@ -10,7 +10,7 @@
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/my_team/api/my_team_repository.h"
 #include "features/my_team/utils/my_utils.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
@@ -20,10 +20,6 @@
 namespace {
 const bool registered = PageControllerRegistry::add<MyTeamUserDetailController>([] { return new MyTeamUserDetailController; });
 
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
-}
 QString four(const QString& t)
 {
     return StringDecimalExtension::formatDownOrZeroStr(t, 4);

@@ -13,7 +13,7 @@
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/my_team/api/my_team_repository.h"
 #include "features/my_team/utils/my_utils.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -24,11 +24,6 @@ using namespace team_level;
 
 namespace {
 const bool registered = PageControllerRegistry::add<MyTeamUserLevelState>([] { return new MyTeamUserLevelState; });
-
-QString lt(const QString& key, const QVariantList& args = {})
-{
-    return args.isEmpty() ? LtRuntime::textByKey(key) : LtRuntime::messageByKey(key, args);
-}
 
 QString plainAmount(double v)
 {

@@ -3,7 +3,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/safe_convert.h"
 #include "features/my_team/utils/my_utils.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -132,9 +132,7 @@ QList<BarSegment> profitBarWeights(double direct, double indirect, double tier)
 
 Translate appTranslate()
 {
-    return [](const QString& key, const QVariantList& args) {
-        return args.isEmpty() ? LtRuntime::textByKey(key) : LtRuntime::messageByKey(key, args);
-    };
+    return [](const QString& key, const QVariantList& args) { return lt(key, args); };
 }
 
 namespace {

@@ -5,7 +5,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/service/user_service.h"
 #include "features/my_team/api/my_team_repository.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QPointer>
 #include <cmath>
@@ -120,10 +120,6 @@ QList<QLineF> funnelDividers(double w, double h)
 namespace {
 const bool registered = PageControllerRegistry::add<MyTeamMemberState>([] { return new MyTeamMemberState; });
 
-QString lt(const QString& key)
-{
-    return LtRuntime::textByKey(key);
-}
 QString signedInt(qint64 v, bool plus)
 {
     return (plus && v >= 1 ? QStringLiteral("+") : QString()) + QString::number(v);

@@ -5,7 +5,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "features/my_team/api/my_team_repository.h"
 #include "features/my_team/utils/my_utils.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 
@@ -83,10 +83,6 @@ QVariantMap query(int days, bool custom, qint64 customStart, qint64 customEnd, q
 namespace {
 const bool registered = PageControllerRegistry::add<MyTeamRevenueState>([] { return new MyTeamRevenueState; });
 
-QString lt(const QString& key)
-{
-    return LtRuntime::textByKey(key);
-}
 } // namespace
 
 MyTeamRevenueState::MyTeamRevenueState(QObject* parent) : BaseController(parent) {}

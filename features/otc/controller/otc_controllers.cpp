@@ -3,6 +3,7 @@
 #include "app/error_zone.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/show_ok_dialog.h"
@@ -10,6 +11,7 @@
 #include "features/kyc/kyc_status_service.h"
 #include "features/otc/api/otc_repository.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/build_settings.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
@@ -22,21 +24,6 @@ namespace {
 const QUrl kCryptoPickerUrl(QString::fromUtf8("qrc:/App/features/otc/pages/OtcSimpleSelectCoinDialog.qml"));
 const QUrl kFiatPickerUrl(QString::fromUtf8("qrc:/App/features/otc/pages/OtcSelectCoinDialog.qml"));
 const QUrl kStatusSheetUrl(QString::fromUtf8("qrc:/App/features/otc/pages/OtcStatusSheet.qml"));
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-void openRoute(const QString& route, const QVariant& arguments = {}, const RouteParameters& parameters = {})
-{
-    AppErrorZone::run([](QString r, QVariant a, RouteParameters p) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(r, a, p);
-        } catch (const std::exception&) {
-        }
-    }(route, arguments, parameters));
-}
 
 QVariantList toList(const QList<OtcSupportCoinCurrencyUI>& l)
 {
@@ -159,7 +146,7 @@ QCoro::Task<> OtcSelectCryptoController::otcTrade()
             o.twoButtons = false;
             o.onTapOk = [] {
                 AnalyticsService::instance().logEvent(QString::fromUtf8("thirdparty_go_verify_click"));
-                openRoute(QString::fromUtf8("/kyc/verifyPage"), {}, RouteParameters{{QString::fromUtf8("fromOTC"), QString::fromUtf8("true")}});
+                Navigation::open(QString::fromUtf8("/kyc/verifyPage"), {}, RouteParameters{{QString::fromUtf8("fromOTC"), QString::fromUtf8("true")}});
             };
             done();
             co_await showOkDialog(nullptr, std::move(o));
@@ -171,7 +158,7 @@ QCoro::Task<> OtcSelectCryptoController::otcTrade()
             o.content = lt("visa_kyc_1");
             o.okText = lt("visa_ae648da7");
             o.twoButtons = false;
-            o.onTapOk = [] { openRoute(QString::fromUtf8("/user/editProfile")); };
+            o.onTapOk = [] { Navigation::open(QString::fromUtf8("/user/editProfile")); };
             done();
             co_await showOkDialog(nullptr, std::move(o));
             co_return;
@@ -415,7 +402,7 @@ void OtcOrderListController::showSelectStatusDialog()
 void OtcOrderListController::openDetail(int index) const
 {
     if (index >= 0 && index < _orders.size())
-        openRoute(QString::fromUtf8("/ravu/otc/order/detail/page"), _orders.at(index).toJson().toVariantMap());
+        Navigation::open(QString::fromUtf8("/ravu/otc/order/detail/page"), _orders.at(index).toJson().toVariantMap());
 }
 
 QVariantMap OtcOrderListController::display(const OtcBuyCoinHistoryItem& o)

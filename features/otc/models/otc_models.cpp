@@ -1,6 +1,6 @@
 #include "features/otc/models/otc_models.h"
 
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -200,7 +200,6 @@ QString imageOf(OtcOrderClass c)
 
 QString textOf(OtcOrderClass c)
 {
-    const auto lt = [](const char* k) { return LtRuntime::textByKey(QString::fromLatin1(k)); };
     switch (c) {
     case OtcOrderClass::processing: return lt("visa_processing");
     case OtcOrderClass::onChain: return lt("up_chain_ing");

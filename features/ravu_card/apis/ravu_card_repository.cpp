@@ -4,6 +4,7 @@
 #include "common/network/api_client.h"
 #include "common/network/url_path.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/utils/safe_convert.h"
 #include "features/visa/models/visa_account_models.h"
 #include "platform/core/ordered_json.h"
@@ -12,12 +13,6 @@
 #include <QJsonArray>
 
 namespace {
-
-bool signedIn()
-{
-    UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 
 ApiClient::GetOptions quietGet()
 {
@@ -49,14 +44,14 @@ std::optional<Decimal> decimalOfData(const QJsonObject& data)
 
 QCoro::Task<std::optional<QList<RavuCardCardItem>>> RavuCardRepository::getMyCardList()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     co_return readList<RavuCardCardItem>(co_await ApiClient::instance().get(cardListPath, quietGet()));
 }
 
 QCoro::Task<std::optional<RavuCardCardItem>> RavuCardRepository::getMyCardDetail(qint64 id)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     const auto data = co_await ApiClient::instance().get(cardDetailPath + QString::number(id), quietGet());
     if (!data)
@@ -177,7 +172,7 @@ QCoro::Task<std::optional<Decimal>> RavuCardRepository::getravuCardExchangeRate(
 QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardRepository::getCryptoCurrencyFundRecordLists(
     std::optional<ravuCardCryptoCurrencyBillType> billType, qint64 startTime, qint64 endTime, int pageNum, int pageSize)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions o = quietGet();
     o.queryParameters = ravu_card_records::cryptoFundQuery({billType, {startTime, endTime}}, pageNum, pageSize);
@@ -191,7 +186,7 @@ QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardRepository::getFiatC
     std::optional<ravuCardFiatCurrencyBillType> billType, std::optional<RavuCardVisaCardType> cardType, qint64 startTime,
     qint64 endTime, int pageNum, int pageSize)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions o = quietGet();
     o.queryParameters = ravu_card_records::fiatFundQuery({billType, cardType, {startTime, endTime}}, pageNum, pageSize);
@@ -227,7 +222,7 @@ QCoro::Task<std::optional<CardOverview>> RavuCardRepository::getTransactionCardO
 QCoro::Task<std::optional<ravuCardTransactionRecordPaging>> RavuCardRepository::getCurrentUserTransactionRecords(
     qint64 id, qint64 endTime, int pageNum, int pageSize, qint64 startTime)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions o = quietGet();
     o.queryParameters = ravu_card_transactions::recordsQuery(id, {startTime, endTime}, pageNum, pageSize);
@@ -241,7 +236,7 @@ QCoro::Task<std::optional<ravuCardTransactionRecordPaging>> RavuCardRepository::
 
 QCoro::Task<std::optional<RavuCardAssets>> RavuCardRepository::getRavuCardAssets()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     const auto data = co_await ApiClient::instance().get(balancesPath, quietGet());
     if (!data)
@@ -251,7 +246,7 @@ QCoro::Task<std::optional<RavuCardAssets>> RavuCardRepository::getRavuCardAssets
 
 QCoro::Task<std::optional<bool>> RavuCardRepository::deposit(ravuCardDepositReq request)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::PostOptions o;
     o.isShowLoading = false;

@@ -11,7 +11,7 @@
 #include "features/kyc/kyc_status_service.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/controller/ravu_card_mine_logic.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -36,11 +36,6 @@ UserKycAuthStatus kycStatus()
     return s ? s->kycAuthStatus() : UserKycAuthStatus::unverified;
 }
 
-QString text(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
-}
-
 } // namespace
 
 const QString ravuCardCenterController::sheetUrl =
@@ -58,10 +53,10 @@ QVariantMap panel(const CardCenterItem& item, bool hasCard, bool reachedPledge)
     const QString unit = item.unit();
     const QString digit = item.digitCurrencyOrUsdt();
     const auto limit = [&](const std::optional<double>& v, const QString& shown) {
-        return v && *v == 0 ? text("ravu_card_amount_unlimited") : shown + QLatin1Char(' ') + unit;
+        return v && *v == 0 ? lt("ravu_card_amount_unlimited") : shown + QLatin1Char(' ') + unit;
     };
     const QString pledge = card_number_style::shortestText(item.pledgeValue.value_or(0)) + QLatin1Char(' ') + digit;
-    const QString tip = StringExt::format(text(reachedPledge ? "ravu_physical_card_reach_tips" : "ravu_physical_card_unreach_tips"),
+    const QString tip = StringExt::format(lt(reachedPledge ? "ravu_physical_card_reach_tips" : "ravu_physical_card_unreach_tips"),
                                           {pledge, QStringLiteral(" 0 "), digit, QString()});
     return {{"cardType", ravu_card_type::code(item.cardType())},
             {"title", title(item.cardType())},
@@ -220,7 +215,7 @@ QCoro::Task<std::optional<CreateOrderResp>> ravuCardCenterController::createOrde
     const CreateOrderResp order = CreateOrderResp::fromJson(response->data.toObject());
     if (!response->data.isObject() || order.merOrderNo.value_or(QString()).isEmpty()) {
         // Without an order number the identity pages would submit for nothing.
-        CommonSnackBar::showError(text("COMMON_003"));
+        CommonSnackBar::showError(lt("COMMON_003"));
         co_return std::nullopt;
     }
     co_return order;
@@ -280,18 +275,18 @@ void ravuCardCenterController::_showRiskWarning(RavuCardVisaCardType cardType, c
         return;
     }
     if (cardType == RavuCardVisaCardType::physical && _hasPhysicalCard) {
-        CommonSnackBar::showWarn(text("ravu_card_exist_physical_card"));
+        CommonSnackBar::showWarn(lt("ravu_card_exist_physical_card"));
         return;
     }
     if (cardType == RavuCardVisaCardType::virtual_ && _hasVirtualCard) {
-        CommonSnackBar::showWarn(text("ravu_card_exist_virtual_card"));
+        CommonSnackBar::showWarn(lt("ravu_card_exist_virtual_card"));
         return;
     }
     OkDialogOptions o;
-    o.title = text("risk_warning");
-    o.content = text("ravu_card_open_dialog_content");
-    o.okText = text("button_i_see");
-    o.cancelText = text("cancel");
+    o.title = lt("risk_warning");
+    o.content = lt("ravu_card_open_dialog_content");
+    o.okText = lt("button_i_see");
+    o.cancelText = lt("cancel");
     QPointer<ravuCardCenterController> self(this);
     const CardCenterItem product = *item;
     o.onTapOk = [self, cardType, product] {
@@ -326,11 +321,11 @@ void ravuCardCenterController::_handleUnderReviewKYC()
 {
     OkDialogOptions o;
     o.hasTipImg = true;
-    o.title = text("ravu_card_under_review_title");
-    o.content = text("ravu_card_under_review_content");
+    o.title = lt("ravu_card_under_review_title");
+    o.content = lt("ravu_card_under_review_content");
     o.contentTextAlign = Qt::AlignHCenter;
-    o.cancelText = text("cancel");
-    o.okText = text("sure");
+    o.cancelText = lt("cancel");
+    o.okText = lt("sure");
     // The dialog closes first; the second step back leaves the card centre.
     o.onTapOk = [] { Router::instance().back(); };
     AppErrorZone::run(showOkDialog(this, std::move(o)));
@@ -339,10 +334,10 @@ void ravuCardCenterController::_handleUnderReviewKYC()
 void ravuCardCenterController::_handleBasicKYC()
 {
     OkDialogOptions o;
-    o.title = text("ravu_card_failure_reminder");
-    o.content = StringExt::format(text("ravu_card_failure_reminder_content"), {text("ravu_card_failure_reminder_highlight")});
+    o.title = lt("ravu_card_failure_reminder");
+    o.content = StringExt::format(lt("ravu_card_failure_reminder_content"), {lt("ravu_card_failure_reminder_highlight")});
     o.contentTextAlign = Qt::AlignHCenter;
-    o.okText = text("button_go_now");
+    o.okText = lt("button_go_now");
     o.onTapOk = [] {
         Router::instance().toNamed(QStringLiteral("/kyc/basicInfoPage"), {},
                                    {{QStringLiteral("kyc.backTo"), QStringLiteral("/ravuCard/center")}});

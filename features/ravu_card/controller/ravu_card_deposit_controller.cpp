@@ -5,6 +5,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
 #include "common/widgets/loading.h"
+#include "common/widgets/loading_scope.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/controller/ravu_card_funds_logic.h"
 #include "l10n/lt_runtime.h"
@@ -27,22 +28,6 @@ int usdtPrecision()
     const auto token = c->getToken(QStringLiteral("USDT"));
     return token && token->maxPrecision ? int(*token->maxPrecision) : 8;
 }
-
-// Shows the overlay for as long as it lives, when asked.
-struct OverlayScope
-{
-    explicit OverlayScope(bool on) : on(on)
-    {
-        if (on)
-            Loading::show();
-    }
-    ~OverlayScope()
-    {
-        if (on)
-            Loading::dismiss();
-    }
-    bool on;
-};
 
 } // namespace
 
@@ -86,7 +71,7 @@ QCoro::Task<> RavuCardDepositController::initDepositData()
 {
     QPointer<RavuCardDepositController> self(this);
     {
-        OverlayScope overlay(true);
+        LoadingScope overlay(true);
         auto cards = _getMyCardList();
         auto products = _getCardCenterList();
         auto usdt = _getAvailableAmount();
@@ -202,7 +187,7 @@ QCoro::Task<> RavuCardDepositController::_updateCardRelatedData(bool showLoading
     if (!_selectedCard)
         co_return;
     QPointer<RavuCardDepositController> self(this);
-    OverlayScope overlay(showLoading);
+    LoadingScope overlay(showLoading);
     std::optional<CardCenterItem> product;
     for (const CardCenterItem& p : _cardCenterList.value_or(QList<CardCenterItem>{}))
         if (!product && p.cardType() == _selectedCard->cardType())
@@ -243,7 +228,7 @@ QCoro::Task<bool> RavuCardDepositController::deposit()
     if (!_selectedCard)
         co_return false;
     QPointer<RavuCardDepositController> self(this);
-    OverlayScope overlay(true);
+    LoadingScope overlay(true);
     {
         auto rate = _getExchangeRate(_selectedCard->cardType());
         auto usdt = _getAvailableAmount();

@@ -7,6 +7,7 @@
 #include "common/extensions/string_ext.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "common/widgets/loading_scope.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/controller/ravu_card_payee_logic.h"
 #include "l10n/lt_runtime.h"
@@ -26,12 +27,6 @@ QString limitValue(const QList<CardPayeeLimitItem>& limits, PayeeLimitType kind)
             return l.displayLimitAmount();
     return QStringLiteral("--");
 }
-
-struct OverlayScope
-{
-    explicit OverlayScope(std::optional<LoadingMaskType> mask) { Loading::show(mask); }
-    ~OverlayScope() { Loading::dismiss(); }
-};
 
 } // namespace
 
@@ -68,7 +63,7 @@ void ravuCardTransferController::onClose()
 QCoro::Task<> ravuCardTransferController::_initData()
 {
     QPointer<ravuCardTransferController> self(this);
-    OverlayScope overlay(std::nullopt);
+    LoadingScope overlay(std::nullopt);
     AppErrorZone::run(_getMyCardList(true));
     co_await _getExchangeRate();
     if (!self)
@@ -203,7 +198,7 @@ void ravuCardTransferController::submit(const QString& remark, const QString& am
 QCoro::Task<bool> ravuCardTransferController::submitTask(QString remark, QString amountText)
 {
     QPointer<ravuCardTransferController> self(this);
-    OverlayScope overlay(LoadingMaskType::clear);
+    LoadingScope overlay(LoadingMaskType::clear);
     const std::optional<RavuCardCardItem> card = currentCardInfo();
     QString amount = amountText;
     amount.remove(QLatin1Char(','));

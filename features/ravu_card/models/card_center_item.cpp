@@ -1,35 +1,12 @@
 #include "features/ravu_card/models/card_center_item.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/json_record.h"
 
 #include <QJsonValue>
 #include <cmath>
 
 namespace {
-
-std::optional<double> number(const QJsonObject& j, const char* key)
-{
-    const QJsonValue v = j.value(QLatin1String(key));
-    if (!v.isDouble())
-        return std::nullopt;
-    return v.toDouble();
-}
-
-std::optional<qint64> integer(const QJsonObject& j, const char* key)
-{
-    const QJsonValue v = j.value(QLatin1String(key));
-    if (!v.isDouble())
-        return std::nullopt;
-    return v.toInteger(qint64(v.toDouble()));
-}
-
-std::optional<QString> text(const QJsonObject& j, const char* key)
-{
-    const QJsonValue v = j.value(QLatin1String(key));
-    if (!v.isString())
-        return std::nullopt;
-    return v.toString();
-}
 
 template <class T>
 OrderedJson json(const std::optional<T>& v)
@@ -85,31 +62,31 @@ QString percent(double value)
 
 CardCenterItem CardCenterItem::fromJson(const QJsonObject& j)
 {
-    CardCenterItem c;
-    c.id = integer(j, "id");
-    c.cardTypeCode = integer(j, "cardType");
-    c.transactionFee = number(j, "transactionFee");
-    c.atmWithdrawalFeeRate = number(j, "atmWithdrawalFeeRate");
-    c.spendingLimit = number(j, "spendingLimit");
-    c.withdrawalLimit = number(j, "withdrawalLimit");
-    c.collateralValue = number(j, "collateralValue");
-    c.updatedTime = text(j, "updatedTime");
-    c.createdTime = text(j, "createdTime");
-    c.firstAmount = number(j, "firstAmount");
-    c.firstAmountByUsdt = number(j, "firstAmountByUsdt");
-    c.atmWithdrawalFeeVal = number(j, "atmWithdrawalFeeVal");
-    c.currency = text(j, "currency");
-    c.image = text(j, "image");
-    c.tag = text(j, "tag");
-    c.pledgeValue = number(j, "pledgeValue");
-    c.rechargeFeeRate = number(j, "rechargeFeeRate");
-    c.rechargeFeeRatePlatform = number(j, "rechargeFeeRatePlatform");
-    c.rechargeAmount = number(j, "rechargeAmount");
-    c.payeeFeeRate = number(j, "payeeFeeRate");
-    c.payeeThirdFeeRate = number(j, "payeeThirdFeeRate");
-    c.exchangeRate = text(j, "exchangeRate");
-    c.digitCurrency = text(j, "digitCurrency");
-    return c;
+    static const json_record::Fields<CardCenterItem> fields{
+        json_record::integer("id", &CardCenterItem::id),
+        json_record::integer("cardType", &CardCenterItem::cardTypeCode),
+        json_record::number("transactionFee", &CardCenterItem::transactionFee),
+        json_record::number("atmWithdrawalFeeRate", &CardCenterItem::atmWithdrawalFeeRate),
+        json_record::number("spendingLimit", &CardCenterItem::spendingLimit),
+        json_record::number("withdrawalLimit", &CardCenterItem::withdrawalLimit),
+        json_record::number("collateralValue", &CardCenterItem::collateralValue),
+        json_record::string("updatedTime", &CardCenterItem::updatedTime),
+        json_record::string("createdTime", &CardCenterItem::createdTime),
+        json_record::number("firstAmount", &CardCenterItem::firstAmount),
+        json_record::number("firstAmountByUsdt", &CardCenterItem::firstAmountByUsdt),
+        json_record::number("atmWithdrawalFeeVal", &CardCenterItem::atmWithdrawalFeeVal),
+        json_record::string("currency", &CardCenterItem::currency),
+        json_record::string("image", &CardCenterItem::image),
+        json_record::string("tag", &CardCenterItem::tag),
+        json_record::number("pledgeValue", &CardCenterItem::pledgeValue),
+        json_record::number("rechargeFeeRate", &CardCenterItem::rechargeFeeRate),
+        json_record::number("rechargeFeeRatePlatform", &CardCenterItem::rechargeFeeRatePlatform),
+        json_record::number("rechargeAmount", &CardCenterItem::rechargeAmount),
+        json_record::number("payeeFeeRate", &CardCenterItem::payeeFeeRate),
+        json_record::number("payeeThirdFeeRate", &CardCenterItem::payeeThirdFeeRate),
+        json_record::string("exchangeRate", &CardCenterItem::exchangeRate),
+        json_record::string("digitCurrency", &CardCenterItem::digitCurrency)};
+    return fields.read(j);
 }
 
 OrderedJson CardCenterItem::toJson() const

@@ -5,15 +5,11 @@
 #include "common/utils/validate_util.h"
 #include "features/ravu_card/models/ravu_card_fund_records.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QVariantList>
 
 namespace {
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
-}
 
 QString orDash(const QString& text)
 {
@@ -22,7 +18,7 @@ QString orDash(const QString& text)
 
 QString yesNo(bool value)
 {
-    return t(value ? "yes" : "no");
+    return lt(value ? "yes" : "no");
 }
 
 QString cardNumberText(const QString& number)
@@ -34,13 +30,13 @@ QString cardNumberText(const QString& number)
 
 QString kindText(TransactionTypeEnum kind)
 {
-    return kind == TransactionTypeEnum::transfer ? t("transfer") : transaction_type::displayName(kind);
+    return kind == TransactionTypeEnum::transfer ? lt("transfer") : transaction_type::displayName(kind);
 }
 
 DetailRow tradeKindRow(const ravuCardTransactionDetail& d)
 {
     const TransactionTradeEnum trade = transaction_trade::fromCode(d.platformTransactionType);
-    return {t("ravu_card_transaction_trade_type"), transaction_trade::display(trade),
+    return {lt("ravu_card_transaction_trade_type"), transaction_trade::display(trade),
             trade == TransactionTradeEnum::virtualCardServiceFee};
 }
 
@@ -72,7 +68,7 @@ QString signOf(qint64 side, bool spaced)
 
 DetailSection otherInfo(QList<DetailRow> rows)
 {
-    return {t("ravu_apply_progress_other_info"), std::move(rows)};
+    return {lt("ravu_apply_progress_other_info"), std::move(rows)};
 }
 
 } // namespace
@@ -250,37 +246,37 @@ namespace {
 
 QList<DetailRow> depositRows(const ravuCardTransactionDetail& d)
 {
-    return {{t("ravu_transaction_recharge_total_cost"), formatD(d.sum, 2, true) + QLatin1Char(' ') + d.fromCurrency},
-            {t("deposit_arrival"), formatD(d.amount, 2, false) + QLatin1Char(' ') + d.toCurrency},
-            {t("finance_bill_fee"), formatD(d.fee, 2, true) + QLatin1Char(' ') + d.toCurrency},
-            {t("exchange_rate"), rateText(d)}};
+    return {{lt("ravu_transaction_recharge_total_cost"), formatD(d.sum, 2, true) + QLatin1Char(' ') + d.fromCurrency},
+            {lt("deposit_arrival"), formatD(d.amount, 2, false) + QLatin1Char(' ') + d.toCurrency},
+            {lt("finance_bill_fee"), formatD(d.fee, 2, true) + QLatin1Char(' ') + d.toCurrency},
+            {lt("exchange_rate"), rateText(d)}};
 }
 
 QList<DetailRow> remittanceRows(const ravuCardTransactionDetail& d)
 {
-    return {{t("ravu_transaction_total_cost"), formatD(d.sum, 2, true) + QLatin1Char(' ') + d.fromCurrency},
-            {t("ravu_transaction_total_received"), formatD(d.amount, 2, true) + QLatin1Char(' ') + d.toCurrency},
-            {t("finance_bill_fee"), formatD(d.fee, 2, true) + QLatin1Char(' ') + d.fromCurrency},
-            {t("exchange_rate"), rateText(d)}};
+    return {{lt("ravu_transaction_total_cost"), formatD(d.sum, 2, true) + QLatin1Char(' ') + d.fromCurrency},
+            {lt("ravu_transaction_total_received"), formatD(d.amount, 2, true) + QLatin1Char(' ') + d.toCurrency},
+            {lt("finance_bill_fee"), formatD(d.fee, 2, true) + QLatin1Char(' ') + d.fromCurrency},
+            {lt("exchange_rate"), rateText(d)}};
 }
 
 DetailRow failureRow(const ravuCardTransactionDetail& d)
 {
-    return {t("cause_failure"), qv_remittance_error::display(d.failureReason)};
+    return {lt("cause_failure"), qv_remittance_error::display(d.failureReason)};
 }
 
 QList<DetailRow> physicalFlags(const ravuCardTransactionDetail& d)
 {
     const bool atm = d.transactionSource == QLatin1String("3") || d.transactionSource == QLatin1String("4");
-    return {{t("ravu_transaction_is_online"), yesNo(d.online)},
-            {t("ravu_transaction_is_atm"), yesNo(atm)},
-            {t("ravu_transaction_is_pos"), yesNo(d.pos)},
-            {t("ravu_transaction_is_current_country"), yesNo(d.inCountry)}};
+    return {{lt("ravu_transaction_is_online"), yesNo(d.online)},
+            {lt("ravu_transaction_is_atm"), yesNo(atm)},
+            {lt("ravu_transaction_is_pos"), yesNo(d.pos)},
+            {lt("ravu_transaction_is_current_country"), yesNo(d.inCountry)}};
 }
 
 DetailRow tradeAmountRow(const ravuCardTransactionDetail& d)
 {
-    return {t("ravu_transaction_amount"), formatDecimal(d.sum) + QLatin1Char(' ') + d.currency};
+    return {lt("ravu_transaction_amount"), formatDecimal(d.sum) + QLatin1Char(' ') + d.currency};
 }
 
 QString timeOrDash(qint64 ms)
@@ -304,7 +300,7 @@ void fillHeader(DetailView& v, const std::optional<ravuCardTransactionDetail>& d
 
 DetailRow cardTypeRow(const std::optional<ravuCardTransactionDetail>& d)
 {
-    return {t("ravu_card_type"),
+    return {lt("ravu_card_type"),
             d ? ravu_card_type::displayName(ravu_card_type::fromCode(d->cardType)) : QStringLiteral("-")};
 }
 
@@ -330,22 +326,22 @@ DetailView fundDetailView(const std::optional<ravuCardTransactionDetail>& d, int
 
     const QString dash = QStringLiteral("-");
     v.base = {cardTypeRow(d),
-              {t("ravu_apply_progress_card_num"), d ? cardNumberText(d->transactionCardNumber) : dash},
-              {t("ravu_apply_progress_order_num"), d ? orDash(d->orderNumber) : dash},
-              {t("ravu_card_bill_type"), d ? kindText(kind) : dash}};
+              {lt("ravu_apply_progress_card_num"), d ? cardNumberText(d->transactionCardNumber) : dash},
+              {lt("ravu_apply_progress_order_num"), d ? orDash(d->orderNumber) : dash},
+              {lt("ravu_card_bill_type"), d ? kindText(kind) : dash}};
     if (d && kind == TransactionTypeEnum::trade)
         v.base.append(tradeKindRow(*d));
-    v.base.append({t("ravu_apply_progress_create_time"), d ? ravu_card_records::dateTimeText(d->createdTime) : dash});
-    v.base.append({t("ravu_apply_progress_finish_time"), d ? timeOrDash(d->completionTime) : dash});
+    v.base.append({lt("ravu_apply_progress_create_time"), d ? ravu_card_records::dateTimeText(d->createdTime) : dash});
+    v.base.append({lt("ravu_apply_progress_finish_time"), d ? timeOrDash(d->completionTime) : dash});
     if (!d)
         return v;
 
-    const QString fund = t("ravu_card_transaction_fund");
+    const QString fund = lt("ravu_card_transaction_fund");
     if (currencyType == 1) {
         if (kind == TransactionTypeEnum::transfer)
             v.groups = {{fund, {}}};
         else if (kind == TransactionTypeEnum::cardIssue)
-            v.groups = {{fund, {{t("finance_bill_fee"), formatDecimal(d->amount) + QLatin1Char(' ') + d->currency}}}};
+            v.groups = {{fund, {{lt("finance_bill_fee"), formatDecimal(d->amount) + QLatin1Char(' ') + d->currency}}}};
         else if (kind == TransactionTypeEnum::recharge)
             v.groups = {{fund, depositRows(*d)}};
     } else if (currencyType == 2) {
@@ -357,18 +353,18 @@ DetailView fundDetailView(const std::optional<ravuCardTransactionDetail>& d, int
                 rows.append(failureRow(*d));
             v.groups = {{fund, rows}};
         } else if (kind == TransactionTypeEnum::trade && d->physical()) {
-            QList<DetailRow> rows{tradeAmountRow(*d), {t("ravu_transaction_currency"), d->currency}};
+            QList<DetailRow> rows{tradeAmountRow(*d), {lt("ravu_transaction_currency"), d->currency}};
             rows.append(physicalFlags(*d));
             v.groups = {{fund, rows},
-                        otherInfo({{t("ravu_apply_progress_platform_order_num"), orDash(d->orderNo)},
-                                   {t("ravu_transaction_remark"), orDash(d->platformRemarks)}})};
+                        otherInfo({{lt("ravu_apply_progress_platform_order_num"), orDash(d->orderNo)},
+                                   {lt("ravu_transaction_remark"), orDash(d->platformRemarks)}})};
         } else if (kind == TransactionTypeEnum::trade) {
             v.groups = {{fund,
                          {tradeAmountRow(*d),
-                          {t("ravu_transaction_currency"), d->currency},
-                          {t("ravu_card_transaction_local_currency_amount"), localAmountText(*d)},
-                          {t("ravu_card_transaction_local_currency"), orDash(d->localCurrency)}}},
-                        otherInfo({{t("ravu_transaction_remark"), orDash(d->platformRemarks)}})};
+                          {lt("ravu_transaction_currency"), d->currency},
+                          {lt("ravu_card_transaction_local_currency_amount"), localAmountText(*d)},
+                          {lt("ravu_card_transaction_local_currency"), orDash(d->localCurrency)}}},
+                        otherInfo({{lt("ravu_transaction_remark"), orDash(d->platformRemarks)}})};
         }
     }
     return v;
@@ -382,35 +378,35 @@ DetailView transactionDetailView(const std::optional<ravuCardTransactionDetail>&
 
     const QString dash = QStringLiteral("-");
     v.base = {cardTypeRow(d),
-              {t("ravu_apply_progress_card_num"), d ? cardNumberText(d->transactionCardNumber) : dash},
-              {t("ravu_apply_progress_order_num"), d ? orDash(d->orderNumber) : dash},
-              {t("ravu_card_fiat_currency_bill_type_trade"), d ? kindText(kind) : dash},
-              {t("ravu_apply_progress_create_time"), d ? ravu_card_records::dateTimeText(d->createdTime) : dash},
-              {t("ravu_apply_progress_finish_time"), d ? timeOrDash(d->completionTime) : dash}};
+              {lt("ravu_apply_progress_card_num"), d ? cardNumberText(d->transactionCardNumber) : dash},
+              {lt("ravu_apply_progress_order_num"), d ? orDash(d->orderNumber) : dash},
+              {lt("ravu_card_fiat_currency_bill_type_trade"), d ? kindText(kind) : dash},
+              {lt("ravu_apply_progress_create_time"), d ? ravu_card_records::dateTimeText(d->createdTime) : dash},
+              {lt("ravu_apply_progress_finish_time"), d ? timeOrDash(d->completionTime) : dash}};
     if (!d)
         return v;
 
-    const QString info = t("ravu_apply_progress_transfer_info");
-    const DetailRow platformOrder{t("ravu_apply_progress_platform_order_num"), orDash(d->orderNo)};
-    const DetailRow remarks{t("ravu_transaction_remark"), orDash(d->platformRemarks)};
+    const QString info = lt("ravu_apply_progress_transfer_info");
+    const DetailRow platformOrder{lt("ravu_apply_progress_platform_order_num"), orDash(d->orderNo)};
+    const DetailRow remarks{lt("ravu_transaction_remark"), orDash(d->platformRemarks)};
     switch (kind) {
     case TransactionTypeEnum::cardIssue: {
-        QList<DetailRow> rows{{t("ravu_card_transaction_open_card_amount"),
+        QList<DetailRow> rows{{lt("ravu_card_transaction_open_card_amount"),
                                formatDecimal(d->openCardAmount) + QLatin1Char(' ') + d->currency}};
         if (!d->physical())
-            rows.append({t("ravu_card_transaction_first_recharge"), formatDecimal(d->firstRecharge) + QLatin1Char(' ') + d->currency});
-        rows.append({t("finance_bill_fee"), formatDecimal(d->fee) + QLatin1Char(' ') + d->currency});
+            rows.append({lt("ravu_card_transaction_first_recharge"), formatDecimal(d->firstRecharge) + QLatin1Char(' ') + d->currency});
+        rows.append({lt("finance_bill_fee"), formatDecimal(d->fee) + QLatin1Char(' ') + d->currency});
         v.groups = {{info, rows}};
         break;
     }
     case TransactionTypeEnum::recharge:
-        v.groups = {{from == QLatin1String("fund") ? t("ravu_card_transaction_fund") : info, depositRows(*d)},
+        v.groups = {{from == QLatin1String("fund") ? lt("ravu_card_transaction_fund") : info, depositRows(*d)},
                     otherInfo({platformOrder})};
         break;
     case TransactionTypeEnum::remittance: {
         QList<DetailRow> rows = remittanceRows(*d);
-        rows.append({t("ravu_payee_name"), d->payeeName});
-        rows.append({t("ravu_transaction_received_account_number"), ValidateUtil::cardNumberFormat(QString::number(d->payeeCard))});
+        rows.append({lt("ravu_payee_name"), d->payeeName});
+        rows.append({lt("ravu_transaction_received_account_number"), ValidateUtil::cardNumberFormat(QString::number(d->payeeCard))});
         QList<DetailRow> other{platformOrder};
         if (d->status() == TransactionStatus::failed)
             other.append(failureRow(*d));
@@ -419,26 +415,26 @@ DetailView transactionDetailView(const std::optional<ravuCardTransactionDetail>&
     }
     case TransactionTypeEnum::trade:
         if (!d->physical()) {
-            const QString status = d->platformTransactionStatus == QLatin1String("APPROVED")   ? t("approved")
-                                   : d->platformTransactionStatus == QLatin1String("DECLINED") ? t("decliend")
+            const QString status = d->platformTransactionStatus == QLatin1String("APPROVED")   ? lt("approved")
+                                   : d->platformTransactionStatus == QLatin1String("DECLINED") ? lt("decliend")
                                                                                                 : QString();
-            const QString cross = d->crossBoardType == 0   ? t("ravu_card_transaction_in_country")
-                                  : d->crossBoardType == 1 ? t("ravu_card_transaction_out_country")
+            const QString cross = d->crossBoardType == 0   ? lt("ravu_card_transaction_in_country")
+                                  : d->crossBoardType == 1 ? lt("ravu_card_transaction_out_country")
                                                            : QString();
             v.groups = {{info,
                          {tradeAmountRow(*d),
-                          {t("ravu_transaction_currency"), d->currency},
-                          {t("ravu_card_transaction_local_currency_amount"), localAmountText(*d)},
-                          {t("ravu_card_transaction_local_currency"), orDash(d->localCurrency)},
+                          {lt("ravu_transaction_currency"), d->currency},
+                          {lt("ravu_card_transaction_local_currency_amount"), localAmountText(*d)},
+                          {lt("ravu_card_transaction_local_currency"), orDash(d->localCurrency)},
                           tradeKindRow(*d),
-                          {t("ravu_card_transaction_trade_status"), status},
-                          {t("ravu_card_transaction_trade_cross_board_type"), cross}}},
+                          {lt("ravu_card_transaction_trade_status"), status},
+                          {lt("ravu_card_transaction_trade_cross_board_type"), cross}}},
                         otherInfo({platformOrder, remarks})};
             break;
         }
         [[fallthrough]];
     case TransactionTypeEnum::transfer: {
-        QList<DetailRow> rows{tradeAmountRow(*d), {t("ravu_transaction_currency"), d->currency}, tradeKindRow(*d)};
+        QList<DetailRow> rows{tradeAmountRow(*d), {lt("ravu_transaction_currency"), d->currency}, tradeKindRow(*d)};
         rows.append(physicalFlags(*d));
         v.groups = {{info, rows}, otherInfo({platformOrder, remarks})};
         break;

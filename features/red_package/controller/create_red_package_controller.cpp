@@ -15,7 +15,6 @@
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 
-using red_packet::lt;
 
 namespace {
 const bool kRegistered =

@@ -3,7 +3,7 @@
 #include "app/error_zone.h"
 #include "common/service/user_service.h"
 #include "features/home/controller/home_controller.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -11,16 +11,6 @@
 #include <QJSValue>
 
 namespace red_packet {
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
-}
-
-QString ltArgs(const char* key, const QVariantList& args)
-{
-    return LtRuntime::messageByKey(QLatin1String(key), args);
-}
 
 void start(QCoro::Task<> task)
 {

@@ -2,6 +2,7 @@
 // What the red packet controllers share: catalogue texts, fire-and-forget tasks, the dialogs and
 // sheets they open, and the signed-in user's name.
 #include "features/red_package/models/red_packet_models.h"
+#include "l10n/lt_text.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -10,8 +11,6 @@
 #include <QVariantMap>
 
 namespace red_packet {
-QString lt(const char* key);
-QString ltArgs(const char* key, const QVariantList& args);
 /// Runs the task to its end in the app's error zone, not awaited.
 void start(QCoro::Task<> task);
 /// "qrc:/App/features/red_package/<path>".

@@ -17,7 +17,6 @@
 
 #include <QRegularExpression>
 
-using red_packet::lt;
 
 namespace {
 const bool kRegistered = PageControllerRegistry::add<RedPackageController>([] { return new RedPackageController; });

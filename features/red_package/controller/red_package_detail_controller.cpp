@@ -9,7 +9,6 @@
 
 #include <QDateTime>
 
-using red_packet::lt;
 
 namespace {
 const bool kRegistered =

@@ -6,7 +6,6 @@
 #include "features/red_package/controller/red_package_common.h"
 #include "platform/router/router.h"
 
-using red_packet::lt;
 
 namespace {
 const bool kRegistered =

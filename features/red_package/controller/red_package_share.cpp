@@ -20,7 +20,6 @@
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 
-using red_packet::lt;
 
 namespace {
 std::optional<SocialShare::App> appOf(const QString& platform)
@@ -43,7 +42,7 @@ std::optional<QString> present(const QString& text)
 QString RedPackageShareActions::shareText(const QString& receiveUrl)
 {
     const QString link = red_packet::shareLink(red_packet::shareDefaultLink(), present(receiveUrl));
-    return red_packet::ltArgs("red_package_share_text", {red_packet::displayUserName(), link});
+    return lt("red_package_share_text", {red_packet::displayUserName(), link});
 }
 
 QCoro::Task<> RedPackageShareActions::shareToSocial(QString platform, QString receiveUrl)

@@ -2,7 +2,7 @@
 
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/safe_convert.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/ordered_json.h"
 
 #include <QDateTime>
@@ -11,10 +11,6 @@
 #include <QVariantMap>
 
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QLatin1String(key));
-}
 
 QJsonValue orNull(const std::optional<QString>& v)
 {

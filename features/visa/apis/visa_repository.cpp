@@ -4,21 +4,16 @@
 #include "common/network/api_client.h"
 #include "common/network/url_path.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "platform/get/get.h"
 
 #include <QUrl>
 
 namespace {
 
-bool signedIn()
-{
-    UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-
 QCoro::Task<ApiClient::Data> getData(QString path, QVariantMap query = {}, bool overlay = false)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = overlay;
@@ -28,7 +23,7 @@ QCoro::Task<ApiClient::Data> getData(QString path, QVariantMap query = {}, bool 
 
 QCoro::Task<ApiClient::Data> postData(QString path, RequestBody body = {}, QVariantMap query = {})
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::PostOptions options;
     options.isShowLoading = true;
@@ -156,7 +151,7 @@ QCoro::Task<bool> VisaRepository::putCardsFreeze(QString cardId, bool freeze, QS
 {
     // Without a card or a passed check there is nothing the service would accept.
     const QString path = freezePath(cardId, freeze);
-    if (!signedIn() || cardId.trimmed().isEmpty() || faResultId.trimmed().isEmpty() || path.isEmpty())
+    if (!UserSession::signedIn() || cardId.trimmed().isEmpty() || faResultId.trimmed().isEmpty() || path.isEmpty())
         co_return false;
     ApiClient::PutOptions options;
     options.isShowLoading = true;
@@ -262,7 +257,7 @@ QCoro::Task<std::optional<VisaInvestPositionData>> VisaRepository::visaGetAiBala
 
 QCoro::Task<std::optional<VisaRemittanceParams>> VisaRepository::visaRemittanceParams(std::shared_ptr<CancelToken> token)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions o;
     o.isShowLoading = false;
@@ -277,7 +272,7 @@ QCoro::Task<std::optional<VisaRemittanceParams>> VisaRepository::visaRemittanceP
 QCoro::Task<std::optional<VisaRemittanceQuote>> VisaRepository::visaRemittanceCreateQuote(std::shared_ptr<CancelToken> token,
                                                                                           QJsonObject request)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::PostOptions o;
     o.isShowLoading = false;
@@ -292,7 +287,7 @@ QCoro::Task<std::optional<VisaRemittanceQuote>> VisaRepository::visaRemittanceCr
 
 QCoro::Task<QList<VisaRemittancePayer>> VisaRepository::visaRemittanceListPayers()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return {};
     ApiClient::GetOptions o;
     o.isShowLoading = false;
@@ -302,7 +297,7 @@ QCoro::Task<QList<VisaRemittancePayer>> VisaRepository::visaRemittanceListPayers
 
 QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayer(QJsonObject payer)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::PostOptions o;
     o.isShowLoading = false;
@@ -313,7 +308,7 @@ QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayer(QJsonObject payer)
 
 QCoro::Task<QList<VisaRemittancePayee>> VisaRepository::visaRemittanceListPayees()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return {};
     ApiClient::GetOptions o;
     o.isShowLoading = false;
@@ -324,7 +319,7 @@ QCoro::Task<QList<VisaRemittancePayee>> VisaRepository::visaRemittanceListPayees
 
 QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayee(QJsonObject account, bool oftenUse)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     account.insert(QStringLiteral("oftenUse"), oftenUse);
     ApiClient::PostOptions o;
@@ -336,7 +331,7 @@ QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayee(QJsonObject account,
 
 QCoro::Task<bool> VisaRepository::visaRemittanceRemovePayee(QString accountId)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return false;
     const QString path = withId(remittancePayeesPath, accountId);
     if (path.isEmpty())
@@ -348,7 +343,7 @@ QCoro::Task<bool> VisaRepository::visaRemittanceRemovePayee(QString accountId)
 
 QCoro::Task<QList<VisaOutboundRecentRecipient>> VisaRepository::visaRemittanceListRecentOrders(std::optional<qint64> fromId)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return {};
     ApiClient::GetOptions o;
     o.isShowLoading = false;
@@ -362,7 +357,7 @@ QCoro::Task<QList<VisaOutboundRecentRecipient>> VisaRepository::visaRemittanceLi
 QCoro::Task<std::optional<VisaOutboundOrderDetail>> VisaRepository::visaOutboundSubmit(QString cardId, QString faResultId,
                                                                                        QString quoteId)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     QJsonObject body{{QStringLiteral("quoteId"), quoteId}, {QStringLiteral("cardId"), cardId}};
     if (!faResultId.trimmed().isEmpty())
@@ -378,7 +373,7 @@ QCoro::Task<std::optional<VisaOutboundOrderDetail>> VisaRepository::visaOutbound
 
 QCoro::Task<bool> VisaRepository::visaRemittanceDeleteOrder(QString orderId)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return false;
     const QString path = withId(remittanceOrdersPath, orderId);
     if (path.isEmpty())

@@ -12,15 +12,11 @@
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QCoro/QCoroSignal>
 
 namespace {
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 qint64 signedInUserId()
 {
@@ -648,7 +644,7 @@ QCoro::Task<bool> VisaAssetController::putCardsFreeze(QString cardId, bool freez
     const bool ok = co_await VisaRepository::putCardsFreeze(cardId, freeze, faResultId);
     if (!self || !_current(gen) || !ok)
         co_return false;
-    CommonSnackBar::showSuccess(t(freeze ? "visa_freeze_1" : "visa_unfreeze_1"));
+    CommonSnackBar::showSuccess(lt(freeze ? "visa_freeze_1" : "visa_unfreeze_1"));
     _setSelectedCardFrozen(freeze);
     if (_kycCheck) {
         for (VisaAccountCardData& c : _kycCheck->visaCards)
@@ -677,11 +673,11 @@ void VisaAssetController::showDialogForOpenCard()
         return;
     AppErrorZone::run([](QString status) -> QCoro::Task<> {
         AlertOptions o;
-        o.title = t("visa_e263c00d");
-        o.content = t("visa_db29496f");
-        o.negativeText = t("cancel");
-        const auto answer = co_await showBasicDialog(t("confirm"), o);
-        if (answer && *answer == t("confirm"))
+        o.title = lt("visa_e263c00d");
+        o.content = lt("visa_db29496f");
+        o.negativeText = lt("cancel");
+        const auto answer = co_await showBasicDialog(lt("confirm"), o);
+        if (answer && *answer == lt("confirm"))
             VisaConfirmIdentitySheet::show(true, status != QLatin1String("UNALLOCATED"), status, false);
     }(status));
 }
@@ -696,8 +692,8 @@ void VisaAssetController::showVisaApplyVirtualCardSheet()
         return;
     }
     AlertOptions o;
-    o.content = t("visa_card_max_virtual_reached");
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(t("confirm"), o); }(o));
+    o.content = lt("visa_card_max_virtual_reached");
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(lt("confirm"), o); }(o));
 }
 
 void VisaAssetController::showPhysicalVirtualCardSheet()
@@ -714,25 +710,25 @@ void VisaAssetController::showPhysicalApplyStatusDialog()
         return;
     const QString status = _kycCheck->physicalApplyStatus;
     AlertOptions o;
-    o.negativeText = t("cancel");
-    QString positive = t("confirm");
+    o.negativeText = lt("cancel");
+    QString positive = lt("confirm");
     if (status == QLatin1String("PENDING_REVIEW")) {
-        o.title = t("visa_physical_card_status_reviewing");
-        o.content = t("visa_physical_card_status_reviewing_message");
+        o.title = lt("visa_physical_card_status_reviewing");
+        o.content = lt("visa_physical_card_status_reviewing_message");
     } else if (status == QLatin1String("REJECT")) {
-        o.title = t("visa_physical_card_status_rejected");
-        o.content = t("visa_physical_card_status_rejected_message")
+        o.title = lt("visa_physical_card_status_rejected");
+        o.content = lt("visa_physical_card_status_rejected_message")
                     + (_kycCheck->message ? _kycCheck->message->content : QString());
-        positive = t("visa_physical_card_reapply");
+        positive = lt("visa_physical_card_reapply");
     } else if (status == QLatin1String("APPROVE")) {
-        o.title = t("visa_physical_card_status_approved");
-        o.content = t("visa_physical_card_status_approved_allocating");
+        o.title = lt("visa_physical_card_status_approved");
+        o.content = lt("visa_physical_card_status_approved_allocating");
     } else if (status == QLatin1String("ALLOCATED")) {
-        o.title = t("visa_physical_card_status_approved");
-        o.content = t("visa_physical_card_status_approved_shipped");
+        o.title = lt("visa_physical_card_status_approved");
+        o.content = lt("visa_physical_card_status_approved_shipped");
     } else {
-        o.title = t("visa_physical_card_apply_title");
-        o.content = t("visa_physical_card_apply_subtitle");
+        o.title = lt("visa_physical_card_apply_title");
+        o.content = lt("visa_physical_card_apply_subtitle");
     }
     QPointer<VisaAssetController> self(this);
     AppErrorZone::run([](QPointer<VisaAssetController> self, QString positive, AlertOptions o, bool reapply) -> QCoro::Task<> {

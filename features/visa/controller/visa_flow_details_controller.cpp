@@ -1,15 +1,10 @@
 #include "features/visa/controller/visa_flow_details_controller.h"
 
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QJSValue>
 
 namespace {
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QVariant plain(const QVariant& v)
 {
@@ -89,16 +84,16 @@ QVariantList VisaFlowDetailsController::rows() const
     if (!_item)
         return out;
     const QString type = _item->type.value_or(QString());
-    out << row("type", t("finance_bill_type"), _item->getBizTypeStr());
+    out << row("type", lt("finance_bill_type"), _item->getBizTypeStr());
     if (type == QLatin1String("TRANSFER_IN") || type == QLatin1String("TRANSFER_OUT"))
-        out << row("from", t("from_account"), getFromAccount()) << row("to", t("to_account"), getToAccount());
+        out << row("from", lt("from_account"), getFromAccount()) << row("to", lt("to_account"), getToAccount());
     else
-        out << row("account", t("account"), t("visa_issue_card_logo") + t("account"));
-    out << row("time", t("time"), _item->createTime ? visa_bill::formatDateTime(*_item->createTime) : QString());
+        out << row("account", lt("account"), lt("visa_issue_card_logo") + lt("account"));
+    out << row("time", lt("time"), _item->createTime ? visa_bill::formatDateTime(*_item->createTime) : QString());
     if (type == QLatin1String("TRADE_AMOUNT") || type == QLatin1String("TRADE_FROZEN_AMOUNT")
         || type == QLatin1String("TRADE_UNFROZE_AMOUNT") || type == QLatin1String("TRADE_REFUND_AMOUNT")) {
         const QString currency = anyText(_item->transactionCurrency);
-        out << row("payment", t("asset_buy_coin_payment_amount"),
+        out << row("payment", lt("asset_buy_coin_payment_amount"),
                    anyText(_item->transactionAmount) + (currency.isEmpty() ? QStringLiteral("--") : currency));
     }
     return out;

@@ -1,20 +1,16 @@
 #include "features/visa/controller/visa_fund_flow_page_controller.h"
 
 #include "app/error_zone.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/visa/apis/visa_repository.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <algorithm>
 
 namespace {
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 const QUrl kOptionSheet(QStringLiteral("qrc:/App/features/visa/pages/VisaOptionSheet.qml"));
 
@@ -115,12 +111,12 @@ void VisaFundFlowPageController::onInit()
     _bizTypeOptions.clear();
     int id = 0;
     for (const auto& [key, type] : types)
-        _bizTypeOptions.append({id++, t(key), QString::fromLatin1(type)});
+        _bizTypeOptions.append({id++, lt(key), QString::fromLatin1(type)});
     _selectedBizType = _bizTypeOptions.first();
-    _cardStatusOptions = {{0, t("all"), QString()},
-                          {1, t("visa_activation_new"), QStringLiteral("ACTIVE")},
-                          {2, t("visa_fund_type_frozen"), QStringLiteral("FROZEN")},
-                          {3, t("visa_card_cancelled"), QStringLiteral("CANCELLED")}};
+    _cardStatusOptions = {{0, lt("all"), QString()},
+                          {1, lt("visa_activation_new"), QStringLiteral("ACTIVE")},
+                          {2, lt("visa_fund_type_frozen"), QStringLiteral("FROZEN")},
+                          {3, lt("visa_card_cancelled"), QStringLiteral("CANCELLED")}};
     _selectedCardStatus = _cardStatusOptions.first();
     Q_EMIT filtersChanged();
     AppErrorZone::run(getCardsData());
@@ -134,12 +130,12 @@ void VisaFundFlowPageController::onClose()
 
 QString VisaFundFlowPageController::statusLabel() const
 {
-    return _selectedCardStatus.title.isEmpty() ? t("all") : _selectedCardStatus.title;
+    return _selectedCardStatus.title.isEmpty() ? lt("all") : _selectedCardStatus.title;
 }
 
 QString VisaFundFlowPageController::cardLabel() const
 {
-    return _selectedCard ? QStringLiteral("**** ") + getCardDisplayName(*_selectedCard) : t("visa_select_card");
+    return _selectedCard ? QStringLiteral("**** ") + getCardDisplayName(*_selectedCard) : lt("visa_select_card");
 }
 
 int VisaFundFlowPageController::getStatusOrder(const std::optional<QString>& status)
@@ -174,7 +170,7 @@ QString VisaFundFlowPageController::getCardDisplayName(const VisaAccountCardData
     QString name = mask.size() >= 4 ? mask.right(4) : QStringLiteral("****");
     const QString s = card.status.value_or(QString());
     if (s == QLatin1String("CANCELLED") || s == QLatin1String("CANCELLING"))
-        name += QLatin1Char('(') + t("visa_card_cancelled") + QLatin1Char(')');
+        name += QLatin1Char('(') + lt("visa_card_cancelled") + QLatin1Char(')');
     return name;
 }
 
@@ -307,7 +303,7 @@ void VisaFundFlowPageController::openStatusSheet()
         rows.append(QVariantMap{{"title", o.title}, {"selected", o.id == _selectedCardStatus.id}});
     const std::shared_ptr<bool> alive = _alive;
     AppErrorZone::run([](VisaFundFlowPageController* self, std::shared_ptr<bool> alive, QVariantList rows) -> QCoro::Task<> {
-        const auto i = co_await self->_pick(t("my_team_text_50"), rows, false);
+        const auto i = co_await self->_pick(lt("my_team_text_50"), rows, false);
         if (*alive && i)
             self->selectCardStatus(self->_cardStatusOptions.at(*i));
     }(this, alive, rows));
@@ -322,7 +318,7 @@ void VisaFundFlowPageController::openCardSheet()
         rows.append(QVariantMap{{"title", getCardDisplayName(c)}, {"selected", _selectedCard && c == *_selectedCard}});
     const std::shared_ptr<bool> alive = _alive;
     AppErrorZone::run([](VisaFundFlowPageController* self, std::shared_ptr<bool> alive, QVariantList rows) -> QCoro::Task<> {
-        const auto i = co_await self->_pick(t("visa_select_card"), rows, false);
+        const auto i = co_await self->_pick(lt("visa_select_card"), rows, false);
         if (*alive && i && *i < self->_filteredCards.size())
             self->selectCard(self->_filteredCards.at(*i));
     }(this, alive, rows));
@@ -335,7 +331,7 @@ void VisaFundFlowPageController::openTypeSheet()
         rows.append(QVariantMap{{"title", o.title}, {"selected", o.id == _selectedBizType.id}});
     const std::shared_ptr<bool> alive = _alive;
     AppErrorZone::run([](VisaFundFlowPageController* self, std::shared_ptr<bool> alive, QVariantList rows) -> QCoro::Task<> {
-        const auto i = co_await self->_pick(t("str_im_gender_select"), rows, true);
+        const auto i = co_await self->_pick(lt("str_im_gender_select"), rows, true);
         if (*alive && i)
             self->selectBizType(self->_bizTypeOptions.at(*i));
     }(this, alive, rows));
@@ -356,10 +352,5 @@ void VisaFundFlowPageController::openBill(int index)
     if (index < 0 || index >= bills().size())
         return;
     const QVariantMap args{{"item", bills().at(index).toJson()}};
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            (void)co_await Router::instance().toNamed(QStringLiteral("/ravu/visa/flow/details"), args);
-        } catch (const std::exception&) {
-        }
-    }(args));
+    Navigation::open(QStringLiteral("/ravu/visa/flow/details"), args);
 }

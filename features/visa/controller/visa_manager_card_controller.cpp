@@ -6,17 +6,10 @@
 #include "features/trade/common/widgets/alert.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/build_settings.h"
 
 #include <QJSValue>
-
-namespace {
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-} // namespace
 
 VisaManagerCardController::VisaManagerCardController(const QVariant& arguments, QObject* parent) : BaseController(parent)
 {
@@ -67,7 +60,7 @@ QCoro::Task<bool> VisaManagerCardController::putCardsFreeze(QString cardId, bool
     const bool ok = co_await VisaRepository::putCardsFreeze(cardId, freeze, faResultId);
     if (!*alive || !ok)
         co_return false;
-    CommonSnackBar::showSuccess(t(freeze ? "visa_freeze_1" : "visa_unfreeze_1"));
+    CommonSnackBar::showSuccess(lt(freeze ? "visa_freeze_1" : "visa_unfreeze_1"));
     if (_selected.cardId == cardId) {
         _selected.status = freeze ? QStringLiteral("FROZEN") : QStringLiteral("ACTIVE");
         Q_EMIT selectedCardChanged();
@@ -98,13 +91,13 @@ QCoro::Task<> VisaManagerCardController::toggleFlow()
     }
     const bool freeze = !isFrozen();
     AlertOptions o;
-    o.title = t(freeze ? "visa_freeze_2" : "visa_unfreeze_2");
-    o.content = freeze ? t("visa_email_1") + BuildSettings::supportEmail() : t("visa_unfreeze_3");
-    o.negativeText = t("cancel");
-    const auto answer = co_await showBasicDialog(t("confirm"), o);
+    o.title = lt(freeze ? "visa_freeze_2" : "visa_unfreeze_2");
+    o.content = freeze ? lt("visa_email_1") + BuildSettings::supportEmail() : lt("visa_unfreeze_3");
+    o.negativeText = lt("cancel");
+    const auto answer = co_await showBasicDialog(lt("confirm"), o);
     if (!*alive)
         co_return;
-    if (answer && *answer == t("confirm"))
+    if (answer && *answer == lt("confirm"))
         (void)co_await putCardsFreeze(cardId, freeze, *proof);
     if (*alive)
         _busy = false;

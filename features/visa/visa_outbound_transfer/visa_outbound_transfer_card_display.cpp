@@ -1,17 +1,10 @@
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_card_display.h"
 
 #include "common/extensions/number_format_extension.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
-
-namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-} // namespace
 
 QString VisaOutboundTransferCardDisplay::cardTitleLine(const QString& lastFour)
 {

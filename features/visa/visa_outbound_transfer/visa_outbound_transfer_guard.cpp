@@ -1,13 +1,6 @@
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_guard.h"
 
-#include "l10n/lt_runtime.h"
-
-namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-} // namespace
+#include "l10n/lt_text.h"
 
 QString firstWithdrawRiskRule(const std::optional<QString>& rule)
 {

@@ -14,6 +14,7 @@
 #include "features/visa/controller/visa_asset_controller.h"
 #include "features/visa/controller/visa_card_rules.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -22,11 +23,6 @@
 namespace {
 
 const bool kRegistered = PageControllerRegistry::add<VisaApplyVirtualCardController>();
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 const QVariantMap kOpenedData{{QStringLiteral("dataProvider"), QStringLiteral("1111")},
                               {QStringLiteral("message"), QStringLiteral("22222")}};
@@ -310,9 +306,9 @@ void VisaApplyVirtualCardController::onConfirm()
             AlertOptions o;
             o.content = LtRuntime::messageByKey(QStringLiteral("visa_card_unsupported_payment"),
                                                 QVariantList{QStringLiteral("Google Pay")});
-            o.negativeText = t("cancel");
-            const auto answer = co_await showBasicDialog(t("confirm"), o);
-            if (*alive && answer && *answer == t("confirm"))
+            o.negativeText = lt("cancel");
+            const auto answer = co_await showBasicDialog(lt("confirm"), o);
+            if (*alive && answer && *answer == lt("confirm"))
                 co_await self->_proceedWithCardApply();
         }(this, _alive));
         return;
@@ -381,9 +377,9 @@ QCoro::Task<> VisaApplyVirtualCardController::aiProductAiAssessment()
         co_return;
     if (answer->isOpen && !*answer->isOpen) {
         AlertOptions o;
-        o.title = t("subscription_coming_soon");
-        o.content = t("ai_text_new_coming_soon");
-        (void)co_await showBasicDialog(t("i_see"), o);
+        o.title = lt("subscription_coming_soon");
+        o.content = lt("ai_text_new_coming_soon");
+        (void)co_await showBasicDialog(lt("i_see"), o);
         co_return;
     }
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("visa_apply_virtual_card_ai_entry"),

@@ -16,18 +16,13 @@
 #include "features/visa/controller/visa_card_rules.h"
 #include "features/visa/widgets/visa_apply_virtual_card_sheet.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
 namespace {
 
 const bool kRegistered = PageControllerRegistry::add<VisaConfirmIdentityController>();
-
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 bool bound(const std::optional<UserFaModel>& m)
 {
@@ -260,10 +255,10 @@ void VisaConfirmIdentityController::onModifyTap(bool status)
         Router::instance().closeBottomSheet();
         AppErrorZone::run([](VisaConfirmIdentityController* self, std::shared_ptr<bool> alive, bool email) -> QCoro::Task<> {
             AlertOptions o;
-            o.title = t("visa_identity_info");
-            o.content = t(email ? "visa_bind_email_first" : "visa_bind_mobile_first");
-            const auto answer = co_await showBasicDialog(t("confirm"), o);
-            if (!*alive || !answer || *answer != t("confirm"))
+            o.title = lt("visa_identity_info");
+            o.content = lt(email ? "visa_bind_email_first" : "visa_bind_mobile_first");
+            const auto answer = co_await showBasicDialog(lt("confirm"), o);
+            if (!*alive || !answer || *answer != lt("confirm"))
                 co_return;
             self->sendMessage();
             if (email)

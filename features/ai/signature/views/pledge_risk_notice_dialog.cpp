@@ -4,12 +4,13 @@
 #include "common/log/logger.h"
 #include "common/service/upload_repository.h"
 #include "common/utils/image_loader.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_pledge_figures.h"
 #include "features/home/controller/screenshot_controller.h"
 #include "features/invite/controller/base_invite_controller.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 #include "platform/vendors/share/social_share.h"
@@ -27,11 +28,6 @@ namespace {
 
 const QUrl sheetUrl(QStringLiteral("qrc:/App/features/ai/signature/views/PledgeRiskNoticeSheet.qml"));
 
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
 QCoro::Task<> saveToGallery(QString path)
 {
     // The home page's screenshot share would take the save for a screenshot.
@@ -42,7 +38,7 @@ QCoro::Task<> saveToGallery(QString path)
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         const QVariantMap answer = co_await GallerySaver::instance().saveImage(bytes, QFileInfo(path).fileName());
         if (answer.value(QStringLiteral("isSuccess")).toBool())
-            CommonSnackBar::showSuccess(t("ai_stake_text_171"));
+            CommonSnackBar::showSuccess(lt("ai_stake_text_171"));
     } catch (const std::exception&) {
         // no message: the signature is registered already
     }
@@ -67,12 +63,7 @@ void PledgeRiskNoticeState::openPad()
         return;
     _control.clear();
     AppErrorZone::run([](QPointer<PledgeRiskNoticeState> self) -> QCoro::Task<> {
-        try {
-            (void)co_await Router::instance().toNamed(QStringLiteral("/pledgeRisk/notice/sign"),
-                                                      QVariant::fromValue<QObject*>(self->control()));
-        } catch (const std::exception&) {
-            // a partial router without the route
-        }
+        (void)co_await Navigation::to(QStringLiteral("/pledgeRisk/notice/sign"), QVariant::fromValue<QObject*>(self->control()));
         if (self)
             Q_EMIT self->stateChanged();
     }(this));

@@ -1,4 +1,5 @@
 #include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
+#include "common/utils/navigation.h"
 #include "features/common/pages/qr_code_scan_controller.h"
 
 #include "app/error_zone.h"
@@ -15,7 +16,7 @@
 #include "features/account/security/user_fa_repository.h"
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/asset/models/deposit/token_relation_network_ext.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -42,21 +43,6 @@ const bool kOwner = [] {
                                  []() -> ChainWithdrawNetworkMixin* { return Get::tryFind<AddWithdrawAddressController>(); });
     return true;
 }();
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-QCoro::Task<QVariant> go(QString name, QVariant args = {}, RouteParameters params = {})
-{
-    try {
-        co_return co_await Router::instance().toNamed(name, args, params);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("address book: cannot open ") + name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
-        co_return QVariant();
-    }
-}
 
 std::optional<TokenModel> tokenOf(const QVariant& v)
 {
@@ -257,7 +243,7 @@ QCoro::Task<> WithdrawAddressBookController::confirmDelete(WithdrawAddress entry
         co_return;
     QVariantMap args;
     args.insert(QStringLiteral("address"), entry.toJsonObject().toVariantMap());
-    const QVariant done = co_await go(QStringLiteral("/withdraw/deleteAddressVerification"), args);
+    const QVariant done = co_await Navigation::to(QStringLiteral("/withdraw/deleteAddressVerification"), args);
     if (*alive && done.toBool())
         CommonSnackBar::showSuccess(lt("withdraw_delete_address_success_tip"));
 }
@@ -269,7 +255,7 @@ void WithdrawAddressBookController::openAddAddress()
         args.insert("currency", _token->currency.value_or(QString()));
     std::shared_ptr<bool> alive = _alive;
     AppErrorZone::run([](QVariantMap a, WithdrawAddressBookController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        co_await go(QStringLiteral("/withdraw/addAddress"), a);
+        co_await Navigation::to(QStringLiteral("/withdraw/addAddress"), a);
         if (*alive)
             self->reload();
     }(args, this, alive));
@@ -280,7 +266,7 @@ void WithdrawAddressBookController::openRecords()
     AppErrorZone::run([]() -> QCoro::Task<> {
         RouteParameters params;
         params.insert(QStringLiteral("tab"), QStringLiteral("withdraw"));
-        co_await go(QStringLiteral("/asset/fundRecord"), QVariant(), params);
+        co_await Navigation::to(QStringLiteral("/asset/fundRecord"), QVariant(), params);
     }());
 }
 
@@ -665,7 +651,7 @@ void AddWithdrawAddressController::openCurrencyPicker()
 {
     std::shared_ptr<bool> alive = _alive;
     AppErrorZone::run([](AddWithdrawAddressController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        const QVariant chosen = co_await go(QStringLiteral("/withdraw/selectWithdrawAddressCurrency"));
+        const QVariant chosen = co_await Navigation::to(QStringLiteral("/withdraw/selectWithdrawAddressCurrency"));
         if (!*alive)
             co_return;
         if (const auto token = tokenOf(chosen))
@@ -703,7 +689,7 @@ void AddWithdrawAddressController::openCountryPicker()
     AppErrorZone::run([](AddWithdrawAddressController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
         QVariantMap args;
         args.insert(QStringLiteral("showCountryCode"), true);
-        const QVariant chosen = co_await go(QStringLiteral("/register/selectCountry"), args);
+        const QVariant chosen = co_await Navigation::to(QStringLiteral("/register/selectCountry"), args);
         if (!*alive || chosen.metaType() != QMetaType::fromType<CountryInfo>())
             co_return;
         const CountryInfo country = chosen.value<CountryInfo>();
@@ -737,7 +723,7 @@ void AddWithdrawAddressController::save()
     Q_EMIT changed();
     std::shared_ptr<bool> alive = _alive;
     AppErrorZone::run([](AddWithdrawAddressController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        const QVariant done = co_await go(self->isChain() ? QStringLiteral("/withdraw/addAddressVerification")
+        const QVariant done = co_await Navigation::to(self->isChain() ? QStringLiteral("/withdraw/addAddressVerification")
                                                           : QStringLiteral("/withdraw/addInnerAddressVerification"));
         if (!*alive)
             co_return;

@@ -1,4 +1,5 @@
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
+#include "common/utils/navigation.h"
 #include "features/common/pages/qr_code_scan_controller.h"
 
 #include "app/error_zone.h"
@@ -26,6 +27,7 @@
 #include "features/asset/models/deposit/token_relation_network_ext.h"
 #include "features/asset/repository/asset_repository.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -42,11 +44,6 @@ const QUrl kBindSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/Wit
 const QUrl kPasskeyPage(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawPasskeyVerificationPage.qml"));
 const QUrl kNetworkPage(QStringLiteral("qrc:/App/features/asset/pages/withdraw/RavuSelectWithdrawNetworkPage.qml"));
 const QUrl kAccountSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawAccountTypeSheet.qml"));
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 WithdrawFormController::PasskeyCredential& passkeySource()
 {
@@ -66,16 +63,6 @@ bool isWithdrawRoute(const RouteInfo& r)
                                       "/withdraw_v2",        "/withdraw",                 "/withdraw/verification",
                                       "/withdraw/verification_v1", "/withdraw/verification_v2", "/withdraw/addressBook"};
     return r.kind != RouteKind::Page || names.contains(r.name) || r.page.component == kPasskeyPage;
-}
-
-QCoro::Task<QVariant> toNamedSafe(QString name, QVariant args = {}, RouteParameters params = {})
-{
-    try {
-        co_return co_await Router::instance().toNamed(name, args, params);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("withdraw: cannot open ") + name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
-        co_return QVariant();
-    }
 }
 
 UserService* userService()
@@ -1276,7 +1263,7 @@ QCoro::Task<> WithdrawFormController::applyBind2FaResult(QVariant result)
         const QVariantMap args{{"isUpdateBind", false}, {"gaFaBizType", "BIND"}, {"fromWithdraw", true}};
         // The withdrawal does not go on by itself: the next tap sees the new bindings.
         AppErrorZone::run([](QVariantMap a, WithdrawFormController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-            co_await toNamedSafe(QStringLiteral("/security/gaSecretKey"), a);
+            co_await Navigation::to(QStringLiteral("/security/gaSecretKey"), a);
             co_await AuthorizeController::instance().getCurrentUserInfo(true);
             if (*alive)
                 co_await self->getUserFaList();
@@ -1285,7 +1272,7 @@ QCoro::Task<> WithdrawFormController::applyBind2FaResult(QVariant result)
         const QVariantMap args{{"url", SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/twoFactorAuth/instructions"))},
                                {"title", lt("how_to_complete_2fa_binding")}};
         AppErrorZone::run([](QVariantMap a, WithdrawFormController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-            co_await toNamedSafe(QStringLiteral("/webView"), a);
+            co_await Navigation::to(QStringLiteral("/webView"), a);
             co_await AuthorizeController::instance().getCurrentUserInfo(true);
             if (*alive)
                 co_await self->getUserFaList();
@@ -1376,7 +1363,7 @@ QCoro::Task<> WithdrawFormController::handleWithdrawTap()
     }
     ensureVerificationControllers();
     // Held until the verification page closes: the form beneath cannot start a second road.
-    co_await toNamedSafe(_v2 ? QStringLiteral("/withdraw/verification_v2") : QStringLiteral("/withdraw/verification"));
+    co_await Navigation::to(_v2 ? QStringLiteral("/withdraw/verification_v2") : QStringLiteral("/withdraw/verification"));
     stop();
 }
 
@@ -1487,7 +1474,7 @@ void WithdrawFormController::openHelp()
         QVariantMap args;
         args.insert(QStringLiteral("title"), lt("help_center"));
         args.insert(QStringLiteral("url"), url);
-        co_await toNamedSafe(QStringLiteral("/webView"), args);
+        co_await Navigation::to(QStringLiteral("/webView"), args);
     }(alive, v2));
 }
 
@@ -1501,7 +1488,7 @@ void WithdrawFormController::openRecords()
     AppErrorZone::run([]() -> QCoro::Task<> {
         RouteParameters params;
         params.insert(QStringLiteral("tab"), QStringLiteral("withdraw"));
-        co_await toNamedSafe(QStringLiteral("/asset/fundRecord"), QVariant(), params);
+        co_await Navigation::to(QStringLiteral("/asset/fundRecord"), QVariant(), params);
     }());
 }
 
@@ -1509,7 +1496,7 @@ void WithdrawFormController::openTwoFactorHelp()
 {
     const QVariantMap args{{"url", SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/twoFactorAuth/instructions"))},
                            {"title", lt("how_to_complete_2fa_binding")}};
-    AppErrorZone::run([](QVariantMap a) -> QCoro::Task<> { co_await toNamedSafe(QStringLiteral("/webView"), a); }(args));
+    AppErrorZone::run([](QVariantMap a) -> QCoro::Task<> { co_await Navigation::to(QStringLiteral("/webView"), a); }(args));
 }
 
 void WithdrawFormController::openNetworkPicker()
@@ -1539,7 +1526,7 @@ void WithdrawFormController::openAddressBook(bool internal)
     if (!internal && _token)
         args.insert(QStringLiteral("currency"), tokenMap());
     AppErrorZone::run([](QVariantMap a, WithdrawFormController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        const QVariant chosen = co_await toNamedSafe(QStringLiteral("/withdraw/addressBook"), a);
+        const QVariant chosen = co_await Navigation::to(QStringLiteral("/withdraw/addressBook"), a);
         if (!*alive || chosen.typeId() != QMetaType::QVariantMap)
             co_return;
         const WithdrawAddress entry = WithdrawAddress::fromJson(QJsonObject::fromVariantMap(chosen.toMap()));
@@ -1575,7 +1562,7 @@ void WithdrawFormController::openCountryPicker()
     AppErrorZone::run([](WithdrawFormController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
         QVariantMap args;
         args.insert(QStringLiteral("showCountryCode"), true);
-        const QVariant chosen = co_await toNamedSafe(QStringLiteral("/register/selectCountry"), args);
+        const QVariant chosen = co_await Navigation::to(QStringLiteral("/register/selectCountry"), args);
         if (!*alive || chosen.metaType() != QMetaType::fromType<CountryInfo>())
             co_return;
         const CountryInfo country = chosen.value<CountryInfo>();

@@ -1,4 +1,5 @@
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
+#include "common/utils/navigation.h"
 #include "features/home/utils/home_promotion_popup_helper.h"
 
 #include "app/error_zone.h"
@@ -18,7 +19,7 @@
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
 #include "features/asset/models/deposit/token_relation_network_ext.h"
 #include "features/asset/repository/asset_repository.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -28,22 +29,7 @@
 
 namespace {
 
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
 const QUrl kTypeSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/SelectWithdrawTypeBottomDialog.qml"));
-
-QCoro::Task<QVariant> go(QString name, QVariant args = {}, RouteParameters params = {})
-{
-    try {
-        co_return co_await Router::instance().toNamed(name, args, params);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("withdraw: cannot open ") + name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
-        co_return QVariant();
-    }
-}
 
 void openHelpCentre(bool withdrawOnly)
 {
@@ -52,7 +38,7 @@ void openHelpCentre(bool withdrawOnly)
         QVariantMap args;
         args.insert(QStringLiteral("title"), lt("help_center"));
         args.insert(QStringLiteral("url"), url);
-        co_await go(QStringLiteral("/webView"), args);
+        co_await Navigation::to(QStringLiteral("/webView"), args);
     }(withdrawOnly));
 }
 
@@ -61,7 +47,7 @@ void openWithdrawRecords()
     AppErrorZone::run([]() -> QCoro::Task<> {
         RouteParameters params;
         params.insert(QStringLiteral("tab"), QStringLiteral("withdraw"));
-        co_await go(QStringLiteral("/asset/fundRecord"), QVariant(), params);
+        co_await Navigation::to(QStringLiteral("/asset/fundRecord"), QVariant(), params);
     }());
 }
 
@@ -91,7 +77,7 @@ QVariantMap WithdrawProxyPage::arguments(const TokenModel& token, WithdrawType t
 
 QCoro::Task<> WithdrawProxyPage::toWithdrawPage(QVariantMap arguments)
 {
-    co_await go(route(), arguments);
+    co_await Navigation::to(route(), arguments);
 }
 
 QCoro::Task<> WithdrawProxyPage::offNamedWithdrawPage(QVariantMap arguments)
@@ -173,12 +159,12 @@ QCoro::Task<> SelectWithdrawTypeController::chooseTask(int index)
                 Router::instance().closeBottomSheet();
                 Get::remove<SecurityCenterHomeController>();
                 Get::put(new SecurityCenterHomeController());
-                AppErrorZone::run([]() -> QCoro::Task<> { co_await go(QStringLiteral("/security/centerHome")); }());
+                AppErrorZone::run([]() -> QCoro::Task<> { co_await Navigation::to(QStringLiteral("/security/centerHome")); }());
             } else {
                 AppErrorZone::run([]() -> QCoro::Task<> {
                     RouteParameters params;
                     params.insert(QStringLiteral("TabIndex"), QStringLiteral("1"));
-                    co_await go(QStringLiteral("/user/editProfile"), QVariant(), params);
+                    co_await Navigation::to(QStringLiteral("/user/editProfile"), QVariant(), params);
                 }());
             }
         };
@@ -188,7 +174,7 @@ QCoro::Task<> SelectWithdrawTypeController::chooseTask(int index)
     const WithdrawType type = index == 1 ? WithdrawType::internal : WithdrawType::chain;
     if (!_sheet) {
         if (!_token)
-            co_await go(QStringLiteral("/withdraw/selectCurrency"), index);
+            co_await Navigation::to(QStringLiteral("/withdraw/selectCurrency"), index);
         else
             co_await WithdrawProxyPage::toWithdrawPage(WithdrawProxyPage::arguments(*_token, type));
         co_return;

@@ -1,5 +1,6 @@
 #include "features/asset/models/withdraw/withdraw_models.h"
 
+#include "common/utils/json_record.h"
 #include "l10n/lt_runtime.h"
 #include "platform/decimal/decimal.h"
 
@@ -113,27 +114,28 @@ QString displayName(InternalWithdrawAccountType type)
 
 WithdrawAddress WithdrawAddress::fromJson(const QJsonObject& o)
 {
-    WithdrawAddress a;
-    a.id = str(o, "id");
+    static const json_record::Fields<WithdrawAddress> fields{
+        json_record::string("id", &WithdrawAddress::id),
+        json_record::string("name", &WithdrawAddress::name),
+        json_record::string("address", &WithdrawAddress::address),
+        json_record::string("memo", &WithdrawAddress::memo),
+        json_record::integer("currencyId", &WithdrawAddress::currencyId),
+        json_record::integer("chainId", &WithdrawAddress::chainId),
+        json_record::string("currency", &WithdrawAddress::currency),
+        json_record::string("fullName", &WithdrawAddress::fullName),
+        json_record::string("chain", &WithdrawAddress::chain),
+        json_record::integer("createdTimes", &WithdrawAddress::createdTimes),
+        json_record::integer("withdrawType", &WithdrawAddress::withdrawType),
+        json_record::integer("isWhiteList", &WithdrawAddress::isWhiteList),
+        json_record::integer("accountType", &WithdrawAddress::accountType),
+        json_record::string("countryCode", &WithdrawAddress::countryCode),
+        json_record::integer("need2fa", &WithdrawAddress::need2fa),
+        json_record::integer("withdrawStatus", &WithdrawAddress::withdrawStatus),
+        json_record::integer("isDisplay", &WithdrawAddress::isDisplay)};
+    WithdrawAddress a = fields.read(o);
     // An id sent as a number is the same entry.
     if (!a.id && o.value(QLatin1String("id")).isDouble())
         a.id = withdraw_json::decimalText(o.value(QLatin1String("id")));
-    a.name = str(o, "name");
-    a.address = str(o, "address");
-    a.memo = str(o, "memo");
-    a.currencyId = integer(o, "currencyId");
-    a.chainId = integer(o, "chainId");
-    a.currency = str(o, "currency");
-    a.fullName = str(o, "fullName");
-    a.chain = str(o, "chain");
-    a.createdTimes = integer(o, "createdTimes");
-    a.withdrawType = integer(o, "withdrawType");
-    a.isWhiteList = integer(o, "isWhiteList");
-    a.accountType = integer(o, "accountType");
-    a.countryCode = str(o, "countryCode");
-    a.need2fa = integer(o, "need2fa");
-    a.withdrawStatus = integer(o, "withdrawStatus");
-    a.isDisplay = integer(o, "isDisplay");
     return a;
 }
 

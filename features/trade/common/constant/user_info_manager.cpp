@@ -1,12 +1,12 @@
 #include "features/trade/common/constant/user_info_manager.h"
 
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "platform/get/get.h"
 
 bool UserInfoManager::isLogin() const
 {
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 std::optional<QString> UserInfoManager::bearToken() const

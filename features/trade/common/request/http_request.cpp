@@ -1,5 +1,6 @@
 #include "features/trade/common/request/http_request.h"
 
+#include "common/service/user_session.h"
 #include "common/utils/safe_convert.h"
 
 #include "common/log/logger.h"
@@ -37,8 +38,7 @@ bool Request::skippedWhenSignedOut(const QString& path)
 
 bool Request::_isLogin()
 {
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 void Request::_logCatch(const std::exception& e)

@@ -2,6 +2,7 @@
 
 #include "app/init_service.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/common/widgets/date_picker.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
@@ -19,8 +20,7 @@ TradeKit::TradeKit(QObject* parent) : QObject(parent)
 
 bool TradeKit::isLogin() const
 {
-    UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 QString TradeKit::positivePath() const

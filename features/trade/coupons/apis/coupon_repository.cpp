@@ -2,22 +2,15 @@
 
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "platform/get/get.h"
 
 #include <QJsonArray>
 
-namespace {
-bool signedIn()
-{
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-} // namespace
-
 QCoro::Task<std::optional<QList<CouponStatusCountItem>>> CouponRepository::couponStatusCount(CouponBizType bizType,
                                                                                          std::optional<CouponType> couponType)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = false;
@@ -57,7 +50,7 @@ QCoro::Task<int> CouponRepository::couponUnclaimedCount(CouponBizType bizType)
 
 QCoro::Task<std::optional<CouponPageListResp>> CouponRepository::couponPageList(CouponPageListReq request, bool isShowLoading)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = isShowLoading;
@@ -72,7 +65,7 @@ QCoro::Task<std::optional<CouponPageListResp>> CouponRepository::couponPageList(
 QCoro::Task<std::optional<CouponPageItem>> CouponRepository::exchangeCoupon(CouponBizType bizType, QString bonusCode,
                                                                             ApiErrorCallback errorCallback)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::PostOptions options;
     options.isShowLoading = false;

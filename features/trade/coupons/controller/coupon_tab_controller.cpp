@@ -12,6 +12,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 
@@ -24,14 +25,12 @@ static const bool registered = PageControllerRegistry::add<CouponTabController>(
 
 namespace {
 
-QString text(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
-
 QString cardTitle(const CouponPageItem& item, CouponBizType biz)
 {
     const bool gold = item.couponType == CouponType::experienceGold;
     if (biz == CouponBizType::future)
-        return text(gold ? "futures_experience_gold" : "futures_deduction");
-    return text(gold ? "spot_experience_gold" : "spot_deduction");
+        return lt(gold ? "futures_experience_gold" : "futures_deduction");
+    return lt(gold ? "spot_experience_gold" : "spot_deduction");
 }
 
 } // namespace
@@ -62,7 +61,7 @@ QVariantMap couponCardRow(const CouponPageItem& item, CouponBizType biz, UserCou
     row.insert(QStringLiteral("validity"), notYet ? item.displayDiffTime(nowMs) : expire);
     row.insert(QStringLiteral("expireLine"), expire);
     row.insert(QStringLiteral("badge"), badge);
-    row.insert(QStringLiteral("deductText"), text("coupon_deduction") + item.deductionRatio() + QLatin1Char('%'));
+    row.insert(QStringLiteral("deductText"), lt("coupon_deduction") + item.deductionRatio() + QLatin1Char('%'));
     row.insert(QStringLiteral("dimmed"), spent || notYet);
     row.insert(QStringLiteral("claimable"), tab == UserCouponStatus::init);
     return row;
@@ -78,9 +77,9 @@ QString couponClaimedTitle(CouponType type, const QString& amountText)
 QString couponClaimedContent(CouponType type, CouponBizType biz)
 {
     if (type != CouponType::experienceGold)
-        return text("coupon_content_claimed_deduction");
-    const QString account = text(biz == CouponBizType::future ? "home_futures" : "flutter_spot");
-    return StringExt::format(text("coupon_content_claimed_experience_gold"), {account});
+        return lt("coupon_content_claimed_deduction");
+    const QString account = lt(biz == CouponBizType::future ? "home_futures" : "flutter_spot");
+    return StringExt::format(lt("coupon_content_claimed_experience_gold"), {account});
 }
 
 // ---- one tab's list ---------------------------------------------------------------------------
@@ -208,7 +207,7 @@ void CouponListController::claim(int index)
     const CouponPageItem item = _couponList.at(index);
     const std::weak_ptr<int> alive = _alive;
     if (item.couponNo.value_or(QString()).isEmpty()) {
-        CommonSnackBar::showWarn(text("APP_1021"));
+        CommonSnackBar::showWarn(lt("APP_1021"));
         return;
     }
     [](CouponListController* list, std::weak_ptr<int> alive, CouponPageItem item) -> QCoro::Task<> {
@@ -274,11 +273,11 @@ void CouponTabController::setBizType(CouponBizType type)
 
 QString CouponTabController::bizTypeKey() const { return couponBizTypeKey(_biz); }
 
-QString CouponTabController::title() const { return text(_biz == CouponBizType::future ? "futures_coupon" : "spot_coupon"); }
+QString CouponTabController::title() const { return lt(_biz == CouponBizType::future ? "futures_coupon" : "spot_coupon"); }
 
 QString CouponTabController::aboutTitle() const
 {
-    return text(_biz == CouponBizType::future ? "futures_about_coupon" : "spot_about_coupon");
+    return lt(_biz == CouponBizType::future ? "futures_about_coupon" : "spot_about_coupon");
 }
 
 QVariantList CouponTabController::kinds() const
@@ -305,7 +304,7 @@ QStringList CouponTabController::tabTitles() const
 QVariantList CouponTabController::aboutSections() const
 {
     auto section = [](const char* heading, const char* body) {
-        return QVariantMap{{QStringLiteral("heading"), text(heading)}, {QStringLiteral("text"), text(body)}};
+        return QVariantMap{{QStringLiteral("heading"), lt(heading)}, {QStringLiteral("text"), lt(body)}};
     };
     if (_biz == CouponBizType::future)
         return {section("futures_experience_gold", "futures_about_experience_gold_content"),
@@ -455,7 +454,7 @@ void CouponTabController::openRedeemSheet()
     content.component = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/pages/CouponExchangePage.qml"));
     content.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(this));
     [](RoutePage c, double h) -> QCoro::Task<> {
-        const QString title = text("trade_exchange_coupon");
+        const QString title = lt("trade_exchange_coupon");
         const std::optional<double> height = h;
         try {
             co_await showBottomDialogWithPadding(c, title, height);
@@ -488,7 +487,7 @@ void CouponTabController::openKindSheet()
     const std::weak_ptr<int> alive = _alive;
     [](CouponTabController* self, std::weak_ptr<int> alive, RoutePage c) -> QCoro::Task<> {
         QVariant picked;
-        const QString title = text("coupon_type");
+        const QString title = lt("coupon_type");
         try {
             picked = co_await showBottomDialog(c, title);
         } catch (const std::exception&) {
@@ -507,8 +506,8 @@ void CouponTabController::showClaimedDialog(const QString& amountText, const QSt
     o.titleWidget.properties.insert(QStringLiteral("amount"), amountText);
     o.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/trade/coupons/pages/CouponClaimedContent.qml"));
     o.contentWidget.properties.insert(QStringLiteral("content"), couponClaimedContent(kind, _biz));
-    o.okText = text("go_trade");
-    o.cancelText = text("cancel");
+    o.okText = lt("go_trade");
+    o.cancelText = lt("cancel");
     const std::weak_ptr<int> alive = _alive;
     o.onTapOk = [this, alive] {
         if (!alive.expired())

@@ -2,15 +2,10 @@
 
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "platform/get/get.h"
 
 namespace {
-bool signedIn()
-{
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-
 ApiClient::GetOptions quietGet(bool showLoading)
 {
     ApiClient::GetOptions o;
@@ -22,7 +17,7 @@ ApiClient::GetOptions quietGet(bool showLoading)
 
 QCoro::Task<std::optional<FuturesContractGiftInfo>> FuturesAccountRepository::getFutureGiftInfo(bool showLoading)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     const auto options = quietGet(showLoading);
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/grant/display"), options);
@@ -34,7 +29,7 @@ QCoro::Task<std::optional<FuturesContractGiftInfo>> FuturesAccountRepository::ge
 QCoro::Task<std::optional<FuturesContractGiftBillPage>> FuturesAccountRepository::getFutureGiftBills(
     FuturesContractGiftBillsQuery query, bool showLoading)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     auto options = quietGet(showLoading);
     options.queryParameters = query.toJson();
@@ -46,7 +41,7 @@ QCoro::Task<std::optional<FuturesContractGiftBillPage>> FuturesAccountRepository
 
 QCoro::Task<std::optional<bool>> FuturesAccountRepository::isOpenFutureAccount()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return false;
     const auto options = quietGet(false);
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/compat/account/open"), options);
@@ -58,7 +53,7 @@ QCoro::Task<std::optional<bool>> FuturesAccountRepository::isOpenFutureAccount()
 
 QCoro::Task<bool> FuturesAccountRepository::openFutureAccount()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return false;
     ApiClient::PostOptions o;
     o.isShowLoading = false;

@@ -2,7 +2,7 @@
 
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/utils/unit_converter.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 namespace FuturesSateNotifierEx {
 namespace {
@@ -141,9 +141,6 @@ bool isShowLiquidatePrice(const FuturesState& s)
     return s.orderSide == PositionDirection::OPEN && s.orderType != FuturesOrderType::TRIGGER
            && s.orderType != FuturesOrderType::TRACKING && getZhang(s, LongShortDirection::LONG) > 0;
 }
-namespace {
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
-} // namespace
 
 QString sideLabel(const FuturesState& state, LongShortDirection side)
 {

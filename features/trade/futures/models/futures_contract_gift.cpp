@@ -2,7 +2,7 @@
 
 #include "common/utils/safe_convert.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -65,10 +65,6 @@ bool boolOf(const QJsonValue& v)
     return t == QLatin1String("true") || t == QLatin1String("1");
 }
 
-QString tr(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 } // namespace
 
 QString contract_gift_read::shortestAmount(double value)
@@ -123,15 +119,15 @@ QString FuturesContractGiftInfo::statusText() const
 {
     const QString s = status.toUpper();
     if (s == QLatin1String("AVAILABLE"))
-        return tr("futures_bonus_text_1");
+        return lt("futures_bonus_text_1");
     if (s == QLatin1String("UNAVAILABLE"))
-        return tr("asset_unavailable");
+        return lt("asset_unavailable");
     if (s == QLatin1String("EXPIRED"))
-        return tr("finance_bonus_state_expired");
+        return lt("finance_bonus_state_expired");
     if (s == QLatin1String("CLEARED"))
-        return tr("futures_bonus_text_2");
+        return lt("futures_bonus_text_2");
     if (s == QLatin1String("USED_UP"))
-        return tr("futures_bonus_text_3");
+        return lt("futures_bonus_text_3");
     return QStringLiteral("--");
 }
 
@@ -155,10 +151,10 @@ FuturesContractGiftBillItem FuturesContractGiftBillItem::fromJson(const QJsonObj
 QString FuturesContractGiftBillItem::title() const
 {
     switch (billType) {
-    case 1: return tr("futures_bonus_text_23");
-    case 2: return tr("futures_bonus_text_24");
-    case 3: return tr("futures_bonus_text_25");
-    case 4: return tr("futures_bonus_text_30");
+    case 1: return lt("futures_bonus_text_23");
+    case 2: return lt("futures_bonus_text_24");
+    case 3: return lt("futures_bonus_text_25");
+    case 4: return lt("futures_bonus_text_30");
     default: return QStringLiteral("--");
     }
 }
@@ -166,10 +162,10 @@ QString FuturesContractGiftBillItem::title() const
 QString FuturesContractGiftBillItem::remarkText() const
 {
     switch (billType) {
-    case 1: return tr("futures_bonus_text_1");
-    case 2: return tr("finance_bonus_state_expired");
-    case 3: return tr("futures_bonus_text_26");
-    case 4: return tr("futures_bonus_text_27");
+    case 1: return lt("futures_bonus_text_1");
+    case 2: return lt("finance_bonus_state_expired");
+    case 3: return lt("futures_bonus_text_26");
+    case 4: return lt("futures_bonus_text_27");
     default: return QStringLiteral("--");
     }
 }
@@ -236,11 +232,11 @@ std::optional<int> FuturesContractGiftBillFilterTypeEx::type(FuturesContractGift
 QString FuturesContractGiftBillFilterTypeEx::label(FuturesContractGiftBillFilterType t)
 {
     switch (t) {
-    case FuturesContractGiftBillFilterType::all: return tr("all_type");
-    case FuturesContractGiftBillFilterType::grant: return tr("futures_bonus_text_28");
-    case FuturesContractGiftBillFilterType::recycle: return tr("futures_bonus_text_29");
-    case FuturesContractGiftBillFilterType::lossDeduction: return tr("futures_bonus_text_25");
-    case FuturesContractGiftBillFilterType::clear: return tr("futures_bonus_text_30");
+    case FuturesContractGiftBillFilterType::all: return lt("all_type");
+    case FuturesContractGiftBillFilterType::grant: return lt("futures_bonus_text_28");
+    case FuturesContractGiftBillFilterType::recycle: return lt("futures_bonus_text_29");
+    case FuturesContractGiftBillFilterType::lossDeduction: return lt("futures_bonus_text_25");
+    case FuturesContractGiftBillFilterType::clear: return lt("futures_bonus_text_30");
     }
     return QString();
 }

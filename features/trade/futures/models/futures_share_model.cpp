@@ -4,12 +4,11 @@
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <cmath>
 
 namespace {
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
 const QString kBar = QStringLiteral("|");
 
 bool coinMargined(KlineMarketType m)

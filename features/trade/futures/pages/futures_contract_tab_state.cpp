@@ -3,6 +3,7 @@
 
 #include "app/error_zone.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "features/event_contract/controller/event_contract_entry_controller.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/local_data_store.h"
@@ -89,8 +90,7 @@ void ContractPageState::setOnScreen(bool on)
 
 bool ContractPageState::_signedIn() const
 {
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 void ContractPageState::_updateEventTab()

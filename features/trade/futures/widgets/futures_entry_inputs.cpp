@@ -8,16 +8,13 @@
 #include "features/trade/futures/models/futures_symbol_model.h"
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QUrl>
 #include <QVariantMap>
 
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 const Decimal& million()
 {

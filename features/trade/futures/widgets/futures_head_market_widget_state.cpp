@@ -2,6 +2,7 @@
 
 #include "common/constant/router_name.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/utils/trade_route_helper.h"
@@ -14,26 +15,13 @@
 #include "features/trade/futures/pages/information/futures_infors_state.h"
 #include "features/trade/futures/pages/settings/futures_settings_page_state.h"
 #include "features/trade/market/controller/market_notifier.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcFuturesHead, "ravu.futures.header")
-
-namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-bool signedIn()
-{
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-} // namespace
 
 QList<FuturesMoreType> FuturesMoreTypeEx::entries(bool fullSet, bool isFavorite)
 {
@@ -181,7 +169,7 @@ void FuturesHeadMarketWidgetState::onMoreEntry(int type)
     const FuturesSymbolModel symbol = futuresStateProvider(_kind).state().symbolM;
     auto& router = Router::instance();
     auto needsSignIn = [&router] {
-        if (signedIn())
+        if (UserSession::signedIn())
             return false;
         router.push(QStringLiteral("/login"));
         return true;

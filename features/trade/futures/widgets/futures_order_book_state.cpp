@@ -11,17 +11,13 @@
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/widgets/futures_order_events.h"
 #include "features/trade/kline/notifier/mini_k_line_market_controller.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QPointer>
 #include <algorithm>
 #include <QVariantMap>
 
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 bool usdtKind(KlineMarketType k)
 {

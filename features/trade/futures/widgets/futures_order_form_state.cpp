@@ -2,6 +2,8 @@
 #include "platform/core/injection_points.h"
 
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/local_data_store.h"
@@ -26,6 +28,7 @@
 #include "features/trade/futures/widgets/futures_order_type_explain.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -34,16 +37,6 @@
 Q_LOGGING_CATEGORY(lcFuturesOrderForm, "ravu.futures.orderform")
 
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-
-bool isSignedIn()
-{
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 
 bool usdtKind(KlineMarketType k)
 {
@@ -66,7 +59,6 @@ FuturesTradeFormStackWidgetState::Hooks& hooks()
     static FuturesTradeFormStackWidgetState::Hooks h = FuturesTradeFormStackWidgetState::defaultHooks();
     return h;
 }
-
 
 } // namespace
 
@@ -132,7 +124,7 @@ void FuturesTradeFormStackWidgetState::setMarketType(int kind)
 
 bool FuturesTradeFormStackWidgetState::signedIn() const
 {
-    return isSignedIn();
+    return UserSession::signedIn();
 }
 
 void FuturesTradeFormStackWidgetState::follow()
@@ -389,10 +381,7 @@ void FuturesTradeFormStackWidgetState::tapBalance()
         parameters.insert(QStringLiteral("toAccount"), QStringLiteral("FUTURES"));
         parameters.insert(QStringLiteral("coin"), coin);
         const QVariant none;
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/transfer"), none, parameters);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/transfer"), none, parameters);
         futuresStateProvider(kind).fetchCoinBalance();
     }(_kind, coin);
 }
@@ -404,14 +393,14 @@ void FuturesTradeFormStackWidgetState::tapUnit()
 
 void FuturesTradeFormStackWidgetState::tapLeverage()
 {
-    if (!isSignedIn())
+    if (!UserSession::signedIn())
         return hooks().signIn();
     hooks().openLeverage(_kind, StoreType::longStore);
 }
 
 void FuturesTradeFormStackWidgetState::tapMarginMode()
 {
-    if (!isSignedIn())
+    if (!UserSession::signedIn())
         return hooks().signIn();
     hooks().openMarginMode(_kind, StoreType::longStore);
 }
@@ -461,7 +450,7 @@ void FuturesTradeFormStackWidgetState::recompute()
 {
     const FuturesState& s = state();
     const FuturesSymbolModel& sym = s.symbolM;
-    const bool in = isSignedIn();
+    const bool in = UserSession::signedIn();
     QVariantMap t;
     const QString coin = (usdtKind(_kind) ? sym.quoteCoin : sym.baseCoin).toUpper();
     t[QStringLiteral("coin")] = coin;
@@ -539,7 +528,7 @@ QCoro::Task<> FuturesTradeFormStackWidgetState::onTapAddOrder(bool isBuy)
 {
     QPointer<FuturesTradeFormStackWidgetState> self(this);
     const KlineMarketType kind = _kind;
-    if (!isSignedIn()) {
+    if (!UserSession::signedIn()) {
         hooks().signIn();
         co_return;
     }
@@ -582,7 +571,7 @@ QCoro::Task<> FuturesTradeFormStackWidgetState::onTapAddOrder(bool isBuy)
 QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(bool isBuy)
 {
     const KlineMarketType kind = _kind;
-    if (!isSignedIn()) {
+    if (!UserSession::signedIn()) {
         hooks().signIn();
         co_return false;
     }

@@ -1,6 +1,6 @@
 #include "features/trade/futures/widgets/futures_order_type_explain.h"
 
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QSet>
@@ -59,14 +59,6 @@ QString richText(const QList<Span>& spans)
 } // namespace order_type_explain
 
 namespace {
-QString t(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-QString m(const char* key, const QString& arg)
-{
-    return LtRuntime::messageByKey(QString::fromLatin1(key), {arg});
-}
 QString para(const QString& text, const QStringList& bold)
 {
     return order_type_explain::richText(order_type_explain::_buildTextSpansWithBold(text, bold));
@@ -91,7 +83,7 @@ void FuturesOrderTypeExplainState::setIsBuy(bool buy)
 
 QString FuturesOrderTypeExplainState::summary() const
 {
-    return _tab == 0 ? t("futures_order_type_explain_limit_order_desc") : t("futures_order_type_explain_market_order_desc");
+    return _tab == 0 ? lt("futures_order_type_explain_limit_order_desc") : lt("futures_order_type_explain_market_order_desc");
 }
 
 QString FuturesOrderTypeExplainState::image() const
@@ -108,25 +100,25 @@ int FuturesOrderTypeExplainState::imageHeight() const
 
 QStringList FuturesOrderTypeExplainState::paragraphs() const
 {
-    const QString example = t("futures_order_type_explain_example");
+    const QString example = lt("futures_order_type_explain_example");
     if (_tab == 1) {
-        const QString counterparty = t("futures_order_type_explain_counterparty_price");
-        const QString note = t("futures_order_type_explain_note");
-        return {para(m("futures_order_type_explain_market_order_desc_detail", counterparty), {counterparty}),
-                para(note + t("futures_order_type_explain_market_order_note"), {note})};
+        const QString counterparty = lt("futures_order_type_explain_counterparty_price");
+        const QString note = lt("futures_order_type_explain_note");
+        return {para(lt("futures_order_type_explain_market_order_desc_detail", {counterparty}), {counterparty}),
+                para(note + lt("futures_order_type_explain_market_order_note"), {note})};
     }
     if (_buy) {
-        const QString c = QStringLiteral("1,500(C)") + t("contract_page_or_below");
-        const QString b = QStringLiteral("3,000(B)") + t("contact_page_or_above");
-        return {para(t("futures_order_type_explain_limit_buy_desc"), {}), para(example, {example}),
-                para(m("futures_order_type_explain_limit_buy_example_1", c), {c}),
-                para(QStringLiteral("2)") + m("futures_order_type_explain_limit_buy_example_2", b), {b})};
+        const QString c = QStringLiteral("1,500(C)") + lt("contract_page_or_below");
+        const QString b = QStringLiteral("3,000(B)") + lt("contact_page_or_above");
+        return {para(lt("futures_order_type_explain_limit_buy_desc"), {}), para(example, {example}),
+                para(lt("futures_order_type_explain_limit_buy_example_1", {c}), {c}),
+                para(QStringLiteral("2)") + lt("futures_order_type_explain_limit_buy_example_2", {b}), {b})};
     }
     const QString b = QStringLiteral("3,000(B)");
     const QString c = QStringLiteral("1,500(C)");
-    return {para(t("futures_order_type_explain_limit_sell_desc"), {}), para(example, {example}),
-            para(QStringLiteral("1)") + m("futures_order_type_explain_limit_sell_example_1", b), {b}),
-            para(QStringLiteral("2)") + m("futures_order_type_explain_limit_sell_example_2", c), {c})};
+    return {para(lt("futures_order_type_explain_limit_sell_desc"), {}), para(example, {example}),
+            para(QStringLiteral("1)") + lt("futures_order_type_explain_limit_sell_example_1", {b}), {b}),
+            para(QStringLiteral("2)") + lt("futures_order_type_explain_limit_sell_example_2", {c}), {c})};
 }
 
 void FuturesOrderTypeExplainDialog::show()

@@ -7,6 +7,7 @@
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -14,10 +15,6 @@
 #include <QVariantMap>
 
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 CoinSelectedPrice priceKindAt(int k)
 {

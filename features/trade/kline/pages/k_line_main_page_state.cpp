@@ -5,6 +5,7 @@
 #include "common/log/logger.h"
 #include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/depth_repository.h"
 #include "features/trade/common/apis/kline_repository.h"
@@ -226,8 +227,7 @@ bool KLineMainPageState::isNft() const
 
 bool KLineMainPageState::signedIn() const
 {
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 // ---- names ----------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "common/network/api_client.h"
 #include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/quota_repositories.h"
@@ -54,8 +55,7 @@ StarSymbolController* MarketNotifier::star() const
 
 bool MarketNotifier::isLogin() const
 {
-    UserService* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 // Signing out must not leave the last account's server favourites as the device's futures list:

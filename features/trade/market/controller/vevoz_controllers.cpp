@@ -4,6 +4,7 @@
 #include "common/service/locale_controller.h"
 #include "common/service/user_service.h"
 #include "common/utils/daily_gold_navigation_util.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/trade/common/widgets/alert.h"
@@ -18,16 +19,6 @@ namespace {
 QString orDash(const std::optional<QString>& s)
 {
     return s && !s->isEmpty() ? *s : QStringLiteral("--");
-}
-
-QCoro::Task<> openQuietly(QString route, QVariantMap arguments)
-{
-    try {
-        QCoro::Task<QVariant> open = Router::instance().toNamed(route, arguments);
-        co_await open;
-    } catch (const std::exception&) {
-        // a route missing from a test's partial router: the tap does nothing
-    }
 }
 
 /// Fills the list with the AI products; the list may be gone by the time they come.
@@ -143,7 +134,7 @@ QCoro::Task<> pushVevozCreateOrder(ProductListItems product, QString entrySource
     }
     AnalyticsService::instance().markNextRouteEntrySource(entrySource, QStringLiteral("vevoz_detail_view"));
     QVariantMap args{{QStringLiteral("mProductId"), product.id ? product.id.json().toVariant() : QVariant()}};
-    co_await openQuietly(QStringLiteral("/ravu/ai/createOrder"), args);
+    co_await Navigation::to(QStringLiteral("/ravu/ai/createOrder"), args);
 }
 
 void showInfo(const QString& title, const QString& text)
@@ -286,7 +277,6 @@ void StarVevozSubTabController::openOrder(int row)
     const AIOrderSummaryModel& o = _orders.items().at(row);
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("market_star_vevoz_sravu_card"),
                                                           QStringLiteral("vevoz_order_detail_view"));
-    openQuietly(QStringLiteral("/ravu/ai/commissionDetails"),
-                {{QStringLiteral("orderId"), o.orderId ? QVariant(*o.orderId) : QVariant()},
+    Navigation::open(QStringLiteral("/ravu/ai/commissionDetails"), QVariantMap{{QStringLiteral("orderId"), o.orderId ? QVariant(*o.orderId) : QVariant()},
                  {QStringLiteral("productId"), o.productId ? QString::number(*o.productId) : QString()}});
 }

@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
+#include "common/utils/navigation.h"
 #include "features/trade/market/controller/market_plate_controllers.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "platform/core/clock.h"
@@ -9,16 +10,6 @@
 
 
 namespace {
-
-QCoro::Task<> openQuietly(QString route)
-{
-    try {
-        QCoro::Task<QVariant> open = Router::instance().toNamed(route);
-        co_await open;
-    } catch (const std::exception&) {
-        // the K-line screens are not in the route table yet; the tap then does nothing
-    }
-}
 
 void initList(MarketSymbolListController* list)
 {
@@ -75,7 +66,7 @@ void MarketPageState::openKline(const QString& symbol, bool future)
 {
     // The route reads the market type's wire text: "2" for USDT-margined futures, "SPOT" for spot.
     const KlineMarketType type = future ? KlineMarketType::uType : KlineMarketType::spot;
-    openQuietly(TradeRoutes::kLineMainNamed(symbol.isEmpty() ? QStringLiteral("btc_usdt") : symbol, type));
+    Navigation::open(TradeRoutes::kLineMainNamed(symbol.isEmpty() ? QStringLiteral("btc_usdt") : symbol, type));
 }
 
 void MarketPageState::_handleTabChange(int tab)

@@ -2,17 +2,10 @@
 
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "platform/get/get.h"
 
 #include <QJsonArray>
-
-namespace {
-bool signedIn()
-{
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
-} // namespace
 
 QCoro::Task<std::optional<QList<OptionsConfig>>> OptionsRepository::getOptionsConfig()
 {
@@ -30,7 +23,7 @@ QCoro::Task<std::optional<QList<OptionsConfig>>> OptionsRepository::getOptionsCo
 
 QCoro::Task<std::optional<OptionsOrder>> OptionsRepository::createOptionsOrder(OptionsCreateOrderReq req)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::PostOptions options;
     options.data = req.toJson();
@@ -43,7 +36,7 @@ QCoro::Task<std::optional<OptionsOrder>> OptionsRepository::createOptionsOrder(O
 
 QCoro::Task<std::optional<OptionsOrder>> OptionsRepository::getOptionsOrder(qint64 id)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = false;
@@ -66,7 +59,7 @@ QCoro::Task<std::optional<OptionsOrderLists>> OptionsRepository::getOptionsOrder
 
 QCoro::Task<std::optional<OptionsOrderLists>> OptionsRepository::_getOptionsOrderList(std::optional<qint64> fromId, QString statuses)
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return std::nullopt;
     ApiClient::GetOptions options;
     options.isShowLoading = false;

@@ -2,6 +2,7 @@
 
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/common/pages/select_symbol_bottom_dialog.h"
@@ -166,20 +167,14 @@ void OptionsTradeController::openKline()
     params.insert(QStringLiteral("type"), QStringLiteral("1"));
     params.insert(QStringLiteral("symbol"), _symbolName);
     [](RouteParameters p) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/trade/kline-main"), {}, p);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/trade/kline-main"), {}, p);
     }(params);
 }
 
 void OptionsTradeController::openOrders()
 {
     []() -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/trade/options/order"));
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/trade/options/order"));
     }();
 }
 

@@ -3,6 +3,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/theme/screen_util.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/pricewarning/apis/price_warning_repository.h"
@@ -310,10 +311,7 @@ void PriceWarningCreateLogic::openList()
     RouteParameters params;
     params.insert(QStringLiteral("bizType"), bizTypeKey());
     [](RouteParameters p) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/priceWarning/list"), {}, p);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/priceWarning/list"), {}, p);
     }(params);
 }
 

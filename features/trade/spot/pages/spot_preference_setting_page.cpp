@@ -6,15 +6,8 @@
 #include "features/trade/kline/pages/dialogs/kline_settings_actions.h"
 #include "features/trade/spot/pages/dialogs/spot_kline_addprice.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
-
-namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
-} // namespace
 
 SpotPreferenceSettingPageState::SpotPreferenceSettingPageState(QObject* parent) : QObject(parent)
 {

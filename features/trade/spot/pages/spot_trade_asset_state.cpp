@@ -1,6 +1,7 @@
 #include "features/trade/spot/pages/spot_trade_asset_state.h"
 
 #include "common/service/currency_service.h"
+#include "common/utils/navigation.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
@@ -110,9 +111,6 @@ void SpotTradeAssetState::setPairOnly(bool on)
 void SpotTradeAssetState::openCoin(const QString& coin)
 {
     [](QString c) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/asset/spot/coinDetail"), c);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/asset/spot/coinDetail"), c);
     }(coin);
 }

@@ -1,5 +1,7 @@
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "platform/core/injection_points.h"
+#include "common/service/user_session.h"
+#include "common/utils/navigation.h"
 #include "features/trade/spot/pages/spot_preference_setting_page.h"
 
 #include "app/init_service.h"
@@ -55,29 +57,15 @@ private:
 namespace {
 const QString kFallback = QStringLiteral("btc_usdt");
 
-bool isLoggedIn()
-{
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 bool hidden(const SpotMarketConfig& c)
 {
     return c.state == SpotMarketState::delisted || c.displayLevel == SpotMarketDisplayLevel::none;
-}
-void openRoute(const QString& route, const QVariant& args = {}, const RouteParameters& params = {})
-{
-    [](QString r, QVariant a, RouteParameters p) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(r, a, p);
-        } catch (const std::exception&) {
-        }
-    }(route, args, params);
 }
 } // namespace
 
 SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
 {
-    _form.setIsLogin(&isLoggedIn);
+    _form.setIsLogin(&UserSession::signedIn);
     if (auto* user = Get::tryFind<UserService>()) {
         connect(user, &UserService::isLoggedInChanged, this, &SpotTradePageState::onSignInChanged);
         connect(user, &UserService::authTokenChanged, this, &SpotTradePageState::onSignInChanged);
@@ -177,7 +165,7 @@ void SpotTradePageState::onVisible()
     _running = true;
     _form.setContinuousOrders(SpotTradePrefs::getContinuouslyPlacingOrders());
     _refreshCopyTrade();
-    if (isLoggedIn()) {
+    if (UserSession::signedIn()) {
         Clock::instance().afterNextFrame([] {
             if (auto* user = Get::tryFind<UserService>(); user && user->isLogin())
                 copyTradeAccountProvider().set(QString::number(user->getUserId()));
@@ -312,7 +300,7 @@ void SpotTradePageState::stop()
         _depth->stopDepthFollow();
     if (_follow)
         _follow->stopUserFollow();
-    if (_orderRepository && isLoggedIn())
+    if (_orderRepository && UserSession::signedIn())
         _orderRepository->stopCurrentOrderObserve();
 }
 
@@ -425,7 +413,7 @@ void SpotTradePageState::startLiveInterface()
 
 void SpotTradePageState::refresh()
 {
-    _signedIn = isLoggedIn();
+    _signedIn = UserSession::signedIn();
     if (!_signedIn) {
         clearUserData();
         return;
@@ -447,7 +435,7 @@ void SpotTradePageState::pullRefresh()
 
 void SpotTradePageState::onSignInChanged()
 {
-    const bool now = isLoggedIn();
+    const bool now = UserSession::signedIn();
     if (now == _signedIn)
         return;
     _signedIn = now;
@@ -511,7 +499,7 @@ QCoro::Task<> SpotTradePageState::loadBalances(bool withAvailable)
         } catch (const std::exception&) {
             failed = true; // the notes stay as they were
         }
-        if (alive.expired() || !isLoggedIn())
+        if (alive.expired() || !UserSession::signedIn())
             co_return;
         if (!failed) {
         _softnotes.clear();
@@ -522,7 +510,7 @@ QCoro::Task<> SpotTradePageState::loadBalances(bool withAvailable)
         }
     }
     const auto model = co_await repo.getCoinAmount();
-    if (alive.expired() || !model || !model->assets || !isLoggedIn())
+    if (alive.expired() || !model || !model->assets || !UserSession::signedIn())
         co_return;
     _assets.setInputs(*model->assets, _config);
     // A reload after a pushed change feeds the asset list; the available amounts follow the pushes.
@@ -540,7 +528,7 @@ QCoro::Task<> SpotTradePageState::loadOrders()
     std::weak_ptr<bool> alive = _alive;
     SpotTradeRepository repo;
     const auto orders = co_await repo.getTradeEntrust();
-    if (alive.expired() || !orders || !isLoggedIn())
+    if (alive.expired() || !orders || !UserSession::signedIn())
         co_return;
     _orders = *orders;
     _miniKline.updateSpotOpenOrders(_orders);
@@ -609,7 +597,7 @@ void SpotTradePageState::moreAction(int entry)
         RouteParameters p;
         p.insert(QStringLiteral("toAccount"), QStringLiteral("SPOT"));
         p.insert(QStringLiteral("coin"), coin);
-        openRoute(QStringLiteral("/transfer"), {}, p);
+        Navigation::open(QStringLiteral("/transfer"), {}, p);
         break;
     }
     case 2:
@@ -621,8 +609,8 @@ void SpotTradePageState::moreAction(int entry)
     case 4: {
         if (_symbol.isEmpty())
             return;
-        if (!isLoggedIn()) {
-            openRoute(QStringLiteral("/login"));
+        if (!UserSession::signedIn()) {
+            Navigation::open(QStringLiteral("/login"));
             return;
         }
         const bool add = !isFavourite();
@@ -647,7 +635,7 @@ void SpotTradePageState::moreAction(int entry)
 QList<double> SpotTradePageState::ownOrderPrices(const QString& side) const
 {
     QList<double> out;
-    if (!isLoggedIn())
+    if (!UserSession::signedIn())
         return out;
     for (const auto& o : _orders) {
         if (o.side == side && o.symbol == _symbol)
@@ -703,7 +691,7 @@ void SpotTradePageState::didReceiveFormattedDepthData(const QList<DepthItemModel
 void SpotTradePageState::didReceiveOrderChange(const SpotOrderInfo& order)
 {
     // Orders of another business (margin, futures) are not spot open orders.
-    if (!isLoggedIn() || !order.orderId || (order.bt && *order.bt != SpotBizType::SPOT))
+    if (!UserSession::signedIn() || !order.orderId || (order.bt && *order.bt != SpotBizType::SPOT))
         return;
     _orders = SpotTradeWsRepository::mergeOrder(_orders, order);
     _miniKline.updateSpotOpenOrders(_orders);
@@ -712,7 +700,7 @@ void SpotTradePageState::didReceiveOrderChange(const SpotOrderInfo& order)
 
 void SpotTradePageState::onBalance(const QString& coin, const QString& balance, const QString& frozen)
 {
-    if (!isLoggedIn())
+    if (!UserSession::signedIn())
         return;
     // Exact decimal subtraction, kept as plain text.
     _balances.insert(coin.toLower(), spot_calc::availableAmount(balance, frozen));
@@ -726,7 +714,7 @@ QCoro::Task<> SpotTradePageState::_getCouponUnclaimedCount()
     std::weak_ptr<bool> alive = _alive;
     const int count = co_await CouponRepository::couponUnclaimedCount(CouponBizType::spot);
     // An answer that lands after a sign-out belongs to the last user.
-    if (alive.expired() || count == _unclaimedCouponCount || !isLoggedIn())
+    if (alive.expired() || count == _unclaimedCouponCount || !UserSession::signedIn())
         co_return;
     _unclaimedCouponCount = count;
     Q_EMIT unclaimedCouponCountChanged();
@@ -736,7 +724,7 @@ void SpotTradePageState::_refreshCopyTrade()
 {
     if (!_orderRepository)
         return;
-    if (isLoggedIn() && !UserInfoManager().isSubAccount()) {
+    if (UserSession::signedIn() && !UserInfoManager().isSubAccount()) {
         _orderRepository->stopCurrentOrderObserve();
         return;
     }

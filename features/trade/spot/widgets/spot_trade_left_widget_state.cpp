@@ -2,6 +2,7 @@
 
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "features/trade/common/apis/config_repositories.h"
@@ -96,10 +97,7 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
     }
     _openLogin = [] {
         [](QString route) -> QCoro::Task<> {
-            try {
-                co_await Router::instance().toNamed(route);
-            } catch (const std::exception&) {
-            }
+            (void)co_await Navigation::to(route);
         }(QStringLiteral("/login"));
     };
 }

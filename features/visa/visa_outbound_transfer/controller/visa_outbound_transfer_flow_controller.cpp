@@ -15,7 +15,7 @@
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_guard.h"
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_nav.h"
 #include "common/extensions/number_format_extension.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 
 #include <QPointer>
@@ -49,11 +49,6 @@ QCoro::Task<std::optional<QString>> defaultCredential(QString userName)
 VisaOutboundPasskeyPort defaultPort()
 {
     return {&defaultHasUsablePasskey, &defaultCredential};
-}
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
 }
 
 } // namespace

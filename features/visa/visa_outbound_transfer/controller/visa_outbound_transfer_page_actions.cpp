@@ -14,7 +14,7 @@
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_card_display.h"
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_nav.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QCoroSignal>
@@ -23,11 +23,6 @@
 using VisaRemittanceJson::trimmed;
 
 namespace {
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QString orDash(const QString& t)
 {

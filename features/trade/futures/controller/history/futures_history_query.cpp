@@ -3,6 +3,7 @@
 #include "features/trade/common/request/http_request.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -12,10 +13,6 @@ Q_LOGGING_CATEGORY(lcFuturesHistory, "ravu.futures.history")
 
 namespace futures_history {
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 struct BillRow
 {

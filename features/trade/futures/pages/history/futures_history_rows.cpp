@@ -4,15 +4,12 @@
 #include "features/trade/futures/extensions/futures_order_ext.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QDateTime>
 
 namespace futures_history {
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 const QString kDash = QStringLiteral("--");
 

@@ -10,7 +10,7 @@
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/history/futures_history_rows.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -27,11 +27,6 @@ using namespace futures_history;
 
 namespace {
 constexpr int kPageSize = 20;
-
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 bool isUsdtFamily(KlineMarketType k)
 {

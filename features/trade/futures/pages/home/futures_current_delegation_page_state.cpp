@@ -8,7 +8,7 @@
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_order_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -16,7 +16,6 @@
 Q_LOGGING_CATEGORY(lcFuturesOrders, "ravu.futures.orders")
 
 namespace {
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
 constexpr const char* kNames[] = {"limit", "stopPL", "plan", "tracking", "liqEntrust", "takeover", "deleverage"};
 } // namespace
 

@@ -12,7 +12,7 @@
 #include "features/trade/futures/notifier/futures_copy_trade_providers.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -24,7 +24,6 @@
 Q_LOGGING_CATEGORY(lcFuturesCopyTrade, "ravu.futures.copytrade")
 
 namespace {
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
 QString bracket(const QString& title, const QString& unit) { return title + QLatin1Char('(') + unit + QLatin1Char(')'); }
 QString role(const Decimal& v) { return v.isNegative() ? QStringLiteral("negative") : QStringLiteral("positive"); }
 

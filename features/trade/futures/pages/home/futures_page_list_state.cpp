@@ -2,6 +2,7 @@
 #include "platform/core/injection_points.h"
 
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/utils/preference_util.h"
 #include "features/ai/repository/ai_pledge_status.h"
 #include "features/asset/repository/asset_repository.h"
@@ -29,11 +30,6 @@
 Q_LOGGING_CATEGORY(lcFuturesBody, "ravu.futures.body")
 
 namespace {
-bool signedIn()
-{
-    auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 QString symbolKey(KlineMarketType kind)
 {
     return QStringLiteral("cacheKey_SymbolName_coinType") + QString::number(int(kind));
@@ -240,7 +236,7 @@ void HomeFuturesPageListState::start()
 
 QCoro::Task<> HomeFuturesPageListState::startUserFollowIfOpen()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return;
     std::weak_ptr<int> alive = _alive;
     std::optional<bool> open;
@@ -439,7 +435,7 @@ QCoro::Task<> HomeFuturesPageListState::loadDataOfAllSymbols()
             n.updateAllLeverList(std::move(list));
     }));
     loads.push_back(guarded("ranks", [&n, kind, alive]() -> QCoro::Task<> {
-        if (!signedIn())
+        if (!UserSession::signedIn())
             co_return;
         auto list = co_await FuturesRepository(kind).getPositionAdl();
         if (!alive.expired())
@@ -455,7 +451,7 @@ QCoro::Task<> HomeFuturesPageListState::loadDataOfAllSymbols()
 QCoro::Task<> HomeFuturesPageListState::fetchAllPositionList()
 {
     auto& n = notifier();
-    if (!signedIn()) {
+    if (!UserSession::signedIn()) {
         n.updateAllPositionList({});
         co_return;
     }
@@ -474,7 +470,7 @@ QCoro::Task<> HomeFuturesPageListState::fetchAllPositionList()
 QCoro::Task<> HomeFuturesPageListState::fetchAllEntrustList()
 {
     auto& n = notifier();
-    if (!signedIn()) {
+    if (!UserSession::signedIn()) {
         n.updateAllLimitMarketEntrustList({});
         n.updateAllStopPLEntrustList({});
         co_return;
@@ -499,7 +495,7 @@ QCoro::Task<> HomeFuturesPageListState::fetchAllEntrustList()
 
 QCoro::Task<> HomeFuturesPageListState::fetchUserValidCoupons()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return;
     std::weak_ptr<int> alive = _alive;
     auto& n = notifier();
@@ -515,7 +511,7 @@ QCoro::Task<> HomeFuturesPageListState::fetchUserValidCoupons()
 
 QCoro::Task<> HomeFuturesPageListState::getCouponUnclaimedCount()
 {
-    if (!signedIn())
+    if (!UserSession::signedIn())
         co_return;
     std::weak_ptr<int> alive = _alive;
     int count = 0;
@@ -656,7 +652,7 @@ void HomeFuturesPageListState::clearCards()
 void HomeFuturesPageListState::publishCards()
 {
     ShownCards next;
-    const bool in = signedIn();
+    const bool in = UserSession::signedIn();
     next.pledge = in && _aiPledgeRegistered && _aiPledgeHasBeenPledged && _aiPledgeOverview.has_value();
     next.gift = in && _giftInfo && _giftInfo->hasAny();
     if (next.pledge)
@@ -679,7 +675,7 @@ QCoro::Task<> HomeFuturesPageListState::fetchCardData()
     const std::function<bool()> current = [this, alive, generation] {
         return !alive.expired() && generation == _cardGeneration;
     };
-    if (!signedIn()) {
+    if (!UserSession::signedIn()) {
         clearCards();
         co_return;
     }

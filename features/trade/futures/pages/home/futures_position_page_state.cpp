@@ -1,6 +1,7 @@
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
 
 #include "app/error_zone.h"
+#include "common/service/user_session.h"
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
@@ -15,7 +16,7 @@
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -24,7 +25,6 @@
 Q_LOGGING_CATEGORY(lcFuturesPositions, "ravu.futures.positions")
 
 namespace {
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
 Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
 QString text(double v) { return DoubleDecimal::decimal(v).toPlainString(true); }
 QString bracket(const QString& title, const QString& unit) { return title + QLatin1Char('(') + unit + QLatin1Char(')'); }
@@ -186,8 +186,7 @@ void FuturesPositionPageWidgetState::setHideOthers(bool v) { hideOtherSymbolProv
 
 bool FuturesPositionPageWidgetState::signedIn() const
 {
-    auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 int FuturesPositionPageWidgetState::priceKind() const { return CoinSelectedPriceEx::toInt(priceTypeProvider()()); }

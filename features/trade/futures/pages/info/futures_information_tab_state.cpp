@@ -7,16 +7,13 @@
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/pages/information/futures_infors_rows.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcFuturesInfoTab, "ravu.futures.info-tab")
 
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 const QString kMissing = QStringLiteral("--");
 constexpr qint64 kAfterFundingMs = 2000;

@@ -2,7 +2,7 @@
 
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -10,10 +10,6 @@
 #include <limits>
 
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 const QString kMissing = QStringLiteral("--");
 

@@ -7,6 +7,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QLoggingCategory>
@@ -15,10 +16,6 @@
 Q_LOGGING_CATEGORY(lcFuturesInfors, "ravu.futures.information")
 
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QString priceTitle(CoinSelectedPrice p)
 {

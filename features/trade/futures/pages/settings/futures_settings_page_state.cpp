@@ -8,14 +8,10 @@
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "features/trade/kline/pages/dialogs/kline_settings_actions.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 QCoro::Task<> readFlag(std::weak_ptr<int> alive, QString key, std::function<void(std::optional<bool>)> done)
 {

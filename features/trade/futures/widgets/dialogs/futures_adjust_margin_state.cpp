@@ -9,7 +9,7 @@
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 
 #include <QLoggingCategory>
@@ -17,7 +17,6 @@
 Q_LOGGING_CATEGORY(lcFuturesMargin, "ravu.futures.margin")
 
 namespace {
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
 Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
 } // namespace
 

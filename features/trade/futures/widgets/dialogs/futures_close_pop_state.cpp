@@ -11,7 +11,7 @@
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QLoggingCategory>
 #include <QTimer>
@@ -19,7 +19,6 @@
 Q_LOGGING_CATEGORY(lcFuturesClose, "ravu.futures.close")
 
 namespace {
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
 Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
 QString text(double v) { return DoubleDecimal::decimal(v).toPlainString(true); }
 } // namespace

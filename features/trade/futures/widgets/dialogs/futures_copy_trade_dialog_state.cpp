@@ -12,14 +12,13 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/home/futures_current_tracking_page_state.h"
 #include "features/trade/futures/utils/unit_converter.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcFuturesCopyTradeDialog, "ravu.futures.copytrade.dialog")
 
 namespace {
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
 QVariantMap row(const QString& title, const QString& value, const QString& role = {})
 {
     return {{"title", title}, {"value", value}, {"role", role}};

@@ -9,7 +9,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/user_guide/user_intro.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 
@@ -18,10 +18,6 @@
 #include <vector>
 
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 KlineMarketType requestKind(KlineMarketType kind)
 {

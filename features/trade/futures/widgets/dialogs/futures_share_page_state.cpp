@@ -2,12 +2,13 @@
 
 #include "app/error_zone.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/controller/base_invite_controller.h"
 #include "features/invite/controller/invite_share_actions.h"
 #include "features/invite/controller/share_invite_controller.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -16,10 +17,6 @@
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcFuturesShare, "ravu.futures.share")
-
-namespace {
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
-} // namespace
 
 FuturesSharePageState::FuturesSharePageState(QObject* parent) : QObject(parent), _posterKey(newPosterKey()) {}
 FuturesSharePageState::~FuturesSharePageState() = default;
@@ -58,8 +55,7 @@ void FuturesSharePageState::setShowPrice(bool v)
 
 bool FuturesSharePageState::signedIn() const
 {
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
+    return UserSession::signedIn();
 }
 
 void FuturesSharePageState::start()

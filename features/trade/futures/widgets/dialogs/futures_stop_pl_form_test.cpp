@@ -3,7 +3,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_form_math.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_settings_form_state.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,7 +13,6 @@ namespace {
 namespace M = FuturesStopPLFormMath;
 using T = FuturesStopPLInputType;
 QString q(const char* t) { return QString::fromUtf8(t); }
-QString lt(const char* key) { return LtRuntime::textByKey(QString::fromLatin1(key)); }
 
 bool waitUntil(const std::function<bool()>& done)
 {

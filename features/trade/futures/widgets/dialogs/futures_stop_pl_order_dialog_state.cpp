@@ -6,10 +6,9 @@
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 namespace {
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
 enum class Source { order, book, latest };
 // Rows: TP long, TP short, SL short, SL long; columns by where the reference price came from.
 constexpr const char* kMessages[4][3] = {

@@ -12,13 +12,13 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/futures_stop_pl_state_ext.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcFuturesPositionStopPL, "ravu.futures.stoppl")
 
 namespace {
-QString lt(const char* key) { return LtRuntime::textByKey(QLatin1String(key)); }
 Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
 } // namespace
 

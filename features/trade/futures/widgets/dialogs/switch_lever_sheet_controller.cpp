@@ -7,7 +7,7 @@
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
-#include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -15,10 +15,6 @@
 #include <algorithm>
 
 namespace {
-QString lt(const char* key)
-{
-    return LtRuntime::textByKey(QString::fromLatin1(key));
-}
 
 std::function<void()>& closeHook()
 {

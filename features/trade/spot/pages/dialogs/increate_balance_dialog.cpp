@@ -1,6 +1,7 @@
 #include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
 
 #include "common/service/analytics_service.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "l10n/lt.h"
@@ -37,10 +38,7 @@ void IncreaseBalanceDialogState::transfer()
     params.insert(QStringLiteral("toAccount"), QStringLiteral("SPOT"));
     params.insert(QStringLiteral("coin"), _coin);
     [](RouteParameters p) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/transfer"), {}, p);
-        } catch (const std::exception&) {
-        }
+        (void)co_await Navigation::to(QStringLiteral("/transfer"), {}, p);
     }(params);
 }
 

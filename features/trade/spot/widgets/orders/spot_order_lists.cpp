@@ -2,6 +2,7 @@
 
 #include "common/network/http/http_types.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -23,12 +24,6 @@
 #include <QJsonObject>
 
 namespace {
-
-bool isLoggedIn()
-{
-    const auto* user = Get::tryFind<UserService>();
-    return user && user->isLogin();
-}
 
 // A failure of the request itself (the client's kind), not a malformed answer or a sign-out.
 bool isApiFailure(const std::exception_ptr& error)
@@ -168,7 +163,7 @@ SpotTradeCurrentOrderingState::SpotTradeCurrentOrderingState(QObject* parent) : 
 
 SpotTradeCurrentOrderingState::~SpotTradeCurrentOrderingState() { *_alive = false; }
 
-bool SpotTradeCurrentOrderingState::signedIn() const { return isLoggedIn(); }
+bool SpotTradeCurrentOrderingState::signedIn() const { return UserSession::signedIn(); }
 
 void SpotTradeCurrentOrderingState::setPageState(SpotTradePageState* page)
 {
@@ -260,7 +255,7 @@ void SpotTradeCurrentOrderingState::symbolTap(const QString& symbol)
 
 void SpotTradeCurrentOrderingState::openAllOrders()
 {
-    Router::instance().push(isLoggedIn() ? QStringLiteral("/trade/spot/allOrders") : QStringLiteral("/login"));
+    Router::instance().push(UserSession::signedIn() ? QStringLiteral("/trade/spot/allOrders") : QStringLiteral("/login"));
 }
 
 // ---- all-orders: open orders ---------------------------------------------------------------------

@@ -1,0 +1,14 @@
+#include "common/service/user_session.h"
+
+#include "common/service/user_service.h"
+#include "platform/get/get.h"
+
+namespace UserSession {
+
+bool signedIn()
+{
+    const UserService* user = Get::tryFind<UserService>();
+    return user && user->isLogin();
+}
+
+} // namespace UserSession

@@ -1,0 +1,10 @@
+#pragma once
+// The one question every repository and controller asks before a request that needs a signed-in
+// user. It asks the session service (UserService) each time, so it follows a sign-in or sign-out at
+// once, and answers "no" while no session service is registered (early start-up, narrow tests).
+namespace UserSession {
+
+/// Whether a user is signed in now.
+bool signedIn();
+
+} // namespace UserSession

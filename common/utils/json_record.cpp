@@ -1,0 +1,36 @@
+#include "common/utils/json_record.h"
+
+#include "common/utils/safe_convert.h"
+
+#include <QVariant>
+
+namespace json_record {
+
+std::optional<QString> stringValue(const QJsonValue& value)
+{
+    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
+std::optional<double> numberValue(const QJsonValue& value)
+{
+    return value.isDouble() ? std::optional<double>(value.toDouble()) : std::nullopt;
+}
+
+std::optional<qint64> integerValue(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    // A number sent as an integer is kept as one, with all 64 bits; only a real goes through the
+    // range check.
+    const QVariant held = value.toVariant();
+    if (held.typeId() == QMetaType::LongLong)
+        return held.toLongLong();
+    return exactInt64(value.toDouble());
+}
+
+std::optional<bool> flagValue(const QJsonValue& value)
+{
+    return value.isBool() ? std::optional<bool>(value.toBool()) : std::nullopt;
+}
+
+} // namespace json_record

@@ -1,0 +1,133 @@
+// The table reader takes outside numbers only when they are what the field says: a whole number
+// that fits, a real, a string, a bool. Anything else leaves the default, and nothing out of range
+// is ever converted (the sanitizer fails the test on such a conversion).
+#include "common/utils/json_record.h"
+#include "features/asset/models/account_balance_models.h"
+#include "features/ravu_card/models/card_center_item.h"
+
+#include <QJsonDocument>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+QJsonValue parsed(const char* value)
+{
+    const QByteArray text = QByteArray("{\"v\":") + value + '}';
+    return QJsonDocument::fromJson(text).object().value(QLatin1String("v"));
+}
+
+struct Row
+{
+    std::optional<qint64> id;
+    std::optional<double> fee;
+    std::optional<QString> name;
+    std::optional<bool> open;
+    qint64 kind = 7;
+    QString label = QStringLiteral("none");
+};
+
+const json_record::Fields<Row>& rowFields()
+{
+    static const json_record::Fields<Row> fields{
+        json_record::integer("id", &Row::id),         json_record::number("fee", &Row::fee),
+        json_record::string("name", &Row::name),      json_record::flag("open", &Row::open),
+        json_record::integer("kind", &Row::kind, 2),  json_record::string("label", &Row::label, QStringLiteral("-"))};
+    return fields;
+}
+
+TEST(JsonRecord, WholeNumbersAreTakenOnlyWhenExactAndInRange)
+{
+    struct Case
+    {
+        const char* json;
+        std::optional<qint64> integer;
+    };
+    const Case cases[] = {
+        {"1", 1},
+        {"-42", -42},
+        {"0", 0},
+        {"9007199254740993", 9007199254740993LL}, // 2^53 + 1 keeps its last digit
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"3.0", 3},
+        {"1.5", std::nullopt},
+        {"1e300", std::nullopt},
+        {"-1e300", std::nullopt},
+        {"1e400", std::nullopt},
+        {"9223372036854775808", std::nullopt}, // one past the largest
+        {"18446744073709551616", std::nullopt},
+        {"\"9007199254740993\"", std::nullopt}, // a string is not a number here
+        {"\"NaN\"", std::nullopt},
+        {"\"1e300\"", std::nullopt},
+        {"true", std::nullopt},
+        {"null", std::nullopt},
+        {"[1]", std::nullopt},
+        {"{\"a\":1}", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(json_record::integerValue(parsed(c.json)), c.integer) << c.json;
+    EXPECT_EQ(json_record::integerValue(QJsonValue(std::numeric_limits<double>::quiet_NaN())), std::nullopt);
+    EXPECT_EQ(json_record::integerValue(QJsonValue(std::numeric_limits<double>::infinity())), std::nullopt);
+    EXPECT_EQ(json_record::integerValue(QJsonValue()), std::nullopt);
+}
+
+TEST(JsonRecord, TableFillsEachFieldByItsKindAndKeepsDefaultsForTheRest)
+{
+    const Row full = rowFields().read(
+        QJsonDocument::fromJson(R"({"id":5,"fee":0.25,"name":"a<b>","open":true,"kind":1,"label":"x"})").object());
+    EXPECT_EQ(full.id, 5);
+    EXPECT_EQ(full.fee, 0.25);
+    EXPECT_EQ(full.name, "a<b>");
+    EXPECT_EQ(full.open, true);
+    EXPECT_EQ(full.kind, 1);
+    EXPECT_EQ(full.label, "x");
+
+    // Every field of the wrong kind: the optionals stay empty, the others take the table's default.
+    const Row wrong = rowFields().read(
+        QJsonDocument::fromJson(R"({"id":"5","fee":"0.25","name":7,"open":"true","kind":1e300,"label":null})").object());
+    EXPECT_EQ(wrong.id, std::nullopt);
+    EXPECT_EQ(wrong.fee, std::nullopt);
+    EXPECT_EQ(wrong.name, std::nullopt);
+    EXPECT_EQ(wrong.open, std::nullopt);
+    EXPECT_EQ(wrong.kind, 2);
+    EXPECT_EQ(wrong.label, "-");
+
+    const Row empty = rowFields().read(QJsonObject());
+    EXPECT_EQ(empty.kind, 2);
+    EXPECT_FALSE(empty.id || empty.fee || empty.name || empty.open);
+}
+
+TEST(JsonRecord, RecordsWithOutOfRangeIntegersReadTheirDefaults)
+{
+    // The futures account's underlying type and the card product's id and type came through a cast
+    // of the real; values past 64 bits were undefined behaviour.
+    struct Case
+    {
+        const char* value;
+        qint64 underlying;
+        std::optional<qint64> cardId;
+    };
+    const Case cases[] = {
+        {"1", 1, 1},
+        {"1e300", 2, std::nullopt},
+        {"-1e300", 2, std::nullopt},
+        {"9.3e18", 2, std::nullopt},
+        {"\"9007199254740993\"", 2, std::nullopt},
+        {"\"NaN\"", 2, std::nullopt},
+        {"2.5", 2, std::nullopt},
+        {"9007199254740993", 9007199254740993LL, 9007199254740993LL},
+    };
+    for (const Case& c : cases) {
+        const QByteArray future = QByteArray(R"({"bonus":"0","underlyingType":)") + c.value + '}';
+        EXPECT_EQ(FutureAsset::fromJson(QJsonDocument::fromJson(future).object()).underlyingType, c.underlying) << c.value;
+        const QByteArray card = QByteArray(R"({"currency":"HKD","id":)") + c.value + R"(,"cardType":)" + c.value + '}';
+        const CardCenterItem item = CardCenterItem::fromJson(QJsonDocument::fromJson(card).object());
+        EXPECT_EQ(item.id, c.cardId) << c.value;
+        EXPECT_EQ(item.cardTypeCode, c.cardId) << c.value;
+        EXPECT_EQ(item.currency, "HKD") << c.value;
+    }
+}
+
+} // namespace
