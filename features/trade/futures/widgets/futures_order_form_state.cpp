@@ -1,5 +1,6 @@
 #include "features/trade/futures/widgets/futures_order_form_state.h"
 
+#include "common/network/submit_failure.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/events/event_bus.h"
@@ -542,6 +543,10 @@ QCoro::Task<> FuturesTradeFormStackWidgetState::onTapAddOrder(bool isBuy)
     }
     if (!state().isCanPlaceOrder)
         co_return;
+    // One order at a time: a second tap while this one is asked or sent does nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
     if (!KlineMarketTypeOpenFuture::isOpenFuture(kind)) {
         // Not asked yet: ask now rather than make the user tap twice.
         try {
@@ -642,6 +647,9 @@ QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(bool isBuy)
         }
     } catch (const std::exception& e) {
         qCInfo(lcFuturesOrderForm) << "order refused:" << e.what();
+        // The client has said why; the lists show whether an unanswered order was booked after all.
+        if (submit_failure::isOutcomeUnknown(std::current_exception()))
+            hooks().refresh(kind);
         co_return false;
     }
     if (!ok)
