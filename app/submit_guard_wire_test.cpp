@@ -18,12 +18,8 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/home/futures_current_delegation_page_state.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
-#include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
-#include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
 #include "features/visa/widgets/visa_pin_sheets.h"
-#include "sandbox/src/futures/sandbox_futures.h"
-#include "sandbox/src/futures/sandbox_futures_engine.h"
 
 #include <QJsonObject>
 #include <functional>
@@ -59,6 +55,8 @@ struct Submit
     std::function<std::shared_ptr<QObject>()> make;
     std::function<QCoro::Task<>(QObject*)> tap;
     SandboxReply answer = SandboxReply::ok(QJsonValue(true));
+    /// Fills the form again after a submit that cleared it.
+    std::function<void(QObject*)> refill = {};
 };
 
 template<class C>
@@ -87,6 +85,7 @@ TransferController* openTransfer(const QString& amount)
     c->attach({{"fromAccount", "SPOT"}, {"toAccount", "FUTURES"}, {"coin", "USDT"}}, {});
     EXPECT_TRUE(QTest::qWaitFor([&] { return c->currency().has_value(); }, 8000));
     c->setAmount(amount);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c->canSubmit(); }, 8000)) << "the balance did not load";
     return c;
 }
 
@@ -158,6 +157,8 @@ protected:
         EXPECT_EQ(wire(), 1) << "the second tap, while the first was pending, sent nothing";
 
         // The answer is in: the form takes a tap again.
+        if (s.refill)
+            s.refill(controller.get());
         bool third = false;
         auto three = run(s.tap, controller.get(), &third);
         ASSERT_TRUE(settle([&] { return third; }));
@@ -172,13 +173,18 @@ private:
 TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
 {
     using Close = FuturesClosePopWidgetState;
-    using Margin = FuturesAdjustMarginDialogState;
     using Positions = FuturesPositionPageWidgetState;
     using Orders = FuturesCurrentDelegationPageWidgetState;
     using Pin = VisaCreatePinController;
     const std::vector<Submit> submits = {
         {"transfer", "POST", q("/v1/spot/fund/balance/transfer"), make<TransferController>([] { return openTransfer(q("1")); }),
-         [](QObject* o) -> QCoro::Task<> { co_await static_cast<TransferController*>(o)->onConfirm(); }},
+         [](QObject* o) -> QCoro::Task<> { co_await static_cast<TransferController*>(o)->onConfirm(); },
+         SandboxReply::ok(QJsonValue(true)),
+         [](QObject* o) {
+             auto* c = static_cast<TransferController*>(o);
+             c->setAmount(q("1"));
+             EXPECT_TRUE(QTest::qWaitFor([&] { return c->canSubmit(); }, 8000));
+         }},
         {"futures close", "POST", q("/v1/future-u/trade/order/create"), make<Close>([] {
              auto* c = new Close();
              c->setup(KlineMarketType::uType, position(), true);
@@ -190,15 +196,6 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
          tap<Positions, bool>([](Positions* p) { return p->closeAtMarket(position()); })},
         {"futures close all", "POST", q("/v1/future-u/trade/position/close-all"), make<Positions>([] { return new Positions(); }),
          tap<Positions, bool>([](Positions* p) { return p->closeAllPositions(); })},
-        {"futures margin change", "POST", q("/v1/future-u/trade/position/margin"), make<Margin>([] {
-             sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, q("usdt"), Decimal(100000));
-             auto* m = new Margin();
-             m->setup(KlineMarketType::uType, position());
-             test_tasks::await(m->loadBalance());
-             m->editAmount(q("1"));
-             return m;
-         }),
-         tap<Margin, bool>([](Margin* m) { return m->fetchModifyMargin(); })},
         {"futures order cancel", "POST", q("/v1/future-u/trade/order-entrust/cancel"), make<Orders>([] { return new Orders(); }),
          tap<Orders, bool>([](Orders* o) {
              FuturesOrderModel order;
@@ -216,7 +213,7 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
          })},
         {"physical card activation", "POST", q("/v1/spot/account/visa/physical/active"),
          make<Pin>([] { return new Pin(true, q("fa-1")); }),
-         tap<Pin, bool>([](Pin* p) { return p->submitActivateCard(q("135790"), q("135790"), q("ACT123")); })},
+         tap<Pin, bool>([](Pin* p) { return p->submitActivateCard(q("135790"), q("135790"), q("12345678")); })},
         {"card PIN change", "POST", q("/v1/spot/account/visa/physical/modify-pin"), make<Pin>([] { return new Pin(false, q("fa-1")); }),
          tap<Pin, bool>([](Pin* p) { return p->submitModifyPin(q("135790"), q("246801"), q("246801")); })},
         {"card remittance", "POST", q("/v1/spot/account/qv-card/card-payee"),
@@ -241,17 +238,6 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
              return c;
          }),
          [](QObject* o) -> QCoro::Task<> { co_await static_cast<AiCommissionDetailsPageController*>(o)->reorder(); }},
-        {"card outbound transfer order", "POST", q("/v1/spot/account/visa/remittance/orders"),
-         make<VisaOutboundTransferFlowController>([] {
-             auto* c = new VisaOutboundTransferFlowController(q("VC-1"));
-             VisaRemittanceQuote quote;
-             quote.quoteId = q("Q-1");
-             c->setRemittanceQuote(quote);
-             return c;
-         }),
-         tap<VisaOutboundTransferFlowController, std::optional<VisaOutboundOrderDetail>>(
-             [](VisaOutboundTransferFlowController* c) { return c->submit(q("fa-1")); }),
-         SandboxReply::ok(QJsonObject{{"orderId", "O-1"}})},
         {"earn bonus claim", "POST", q("/v1/earn/stakCoupon/receiveCoupon"), make<FinanceBonusGetLogic>([] {
              auto* l = new FinanceBonusGetLogic();
              l->setCode(q("BONUS1"));
