@@ -212,6 +212,29 @@ TEST_F(SandboxServerTest, HandlersSeeTheRequestAndEveryRequestIsRecorded)
     EXPECT_EQ(server->received().first().path, "/last");
 }
 
+TEST_F(SandboxServerTest, ATransferRepeatedWithItsBizIdIsBookedOnce)
+{
+    int booked = 0;
+    server->addRoute("POST", "/v1/spot/fund/balance/transfer", [&](const SandboxRequest&) {
+        ++booked;
+        return booked == 1 ? SandboxReply::ok(QJsonValue(true)) : SandboxReply::fail(3011, QStringLiteral("twice"));
+    });
+    const QString path = QStringLiteral("/v1/spot/fund/balance/transfer");
+    const QByteArray first = R"({"bizId":"1700000000001","from":"SPOT","to":"FUTURES_U","currency":"usdt","amount":"5"})";
+    EXPECT_EQ(send("POST", path, first).json()["code"].toInt(), 0);
+    const HttpResult again = send("POST", path, first);
+    EXPECT_EQ(again.json()["code"].toInt(), 0) << "the repeat gets the first answer";
+    EXPECT_EQ(booked, 1) << "and books nothing";
+
+    // Another key is another transfer; a refused one books nothing, so its repeat runs again.
+    const QByteArray other = R"({"bizId":"1700000000002","from":"SPOT","to":"FUTURES_U","currency":"usdt","amount":"5"})";
+    EXPECT_EQ(send("POST", path, other).json()["code"].toInt(), 3011);
+    EXPECT_EQ(send("POST", path, other).json()["code"].toInt(), 3011);
+    EXPECT_EQ(booked, 3);
+    server->reset();
+    EXPECT_EQ(server->requests().size(), 0);
+}
+
 TEST_F(SandboxServerTest, RoutesMatchPatternsAndTheLatestWins)
 {
     server->addRoute("PUT", "/v1/order/*", [](const SandboxRequest& r) { return SandboxReply::ok(r.pathArgs.join('|')); });

@@ -10,6 +10,8 @@
 #include "common/network/interceptors/tingyun_interceptor.h"
 #include "common/network/request_locale.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/network/submit_failure.h"
+#include "common/network/submit_paths.h"
 #include "common/service/user_service.h"
 #include "common/utils/common_util.h"
 #include "common/utils/device_utils.h"
@@ -115,6 +117,29 @@ ApiException mapped(const ApiResponse& envelope, const QString& key)
     return ApiException(envelope.code, text, text);
 }
 
+// The request whose failure is being handled (set around _handleException, which runs synchronously),
+// so the failure of a submit is said by the submit rule.
+class CurrentRequest
+{
+public:
+    CurrentRequest(const QByteArray& method, const QString& path) : _previous(current())
+    {
+        current() = submit_paths::match(method, path);
+    }
+    ~CurrentRequest() { current() = _previous; }
+    CurrentRequest(const CurrentRequest&) = delete;
+    CurrentRequest& operator=(const CurrentRequest&) = delete;
+    static std::optional<SubmitPath> submit() { return current(); }
+
+private:
+    static std::optional<SubmitPath>& current()
+    {
+        thread_local std::optional<SubmitPath> c;
+        return c;
+    }
+    std::optional<SubmitPath> _previous;
+};
+
 } // namespace
 
 ApiClient& ApiClient::instance()
@@ -162,40 +187,22 @@ void ApiClient::_setDioOptions()
 
 const QStringList& ApiClient::noRetryPaths()
 {
-    static const QStringList paths = {
-        QStringLiteral("v1/invest/productorder/add"),
-        QStringLiteral("v1/spot/fund/balance/transfer"),
-        QStringLiteral("v1/future-u/trade/order/create"),
-        QStringLiteral("v1/spot/order/order"),
-        // A red packet claim is a GET; sent again after a slow answer it is refused as claimed.
-        QStringLiteral("v1/redpacket/digital-bonus/receive/"),
-    };
+    static const QStringList paths = [] {
+        QStringList out;
+        for (const SubmitPath& p : submit_paths::all())
+            out.append(QString::fromLatin1(p.method) + QLatin1Char(' ') + p.path);
+        return out;
+    }();
     return paths;
 }
-
-namespace {
-const QStringList& noRetryExactPaths()
-{
-    // Matched on the whole path: the event-contract order's own sub-paths (its open and settled
-    // lists) are plain reads and may go again.
-    static const QStringList paths = {QStringLiteral("/v1/event-contract/event-contract/order")};
-    return paths;
-}
-} // namespace
 
 bool ApiClient::retryRule(const HttpError& error, int attempt)
 {
     Q_UNUSED(attempt);
-    const QString url = error.requestOptions.uri().toString();
-    for (const QString& path : noRetryPaths()) {
-        if (url.contains(path))
-            return false;
-    }
-    const QString requestPath = error.requestOptions.uri().path();
-    for (const QString& path : noRetryExactPaths()) {
-        if (requestPath.endsWith(path))
-            return false;
-    }
+    // A submit's path goes once whatever the method and failure: a second send could book it twice
+    // (a red packet claim and a reward claim are GETs).
+    if (submit_paths::match({}, error.requestOptions.uri().path()))
+        return false;
     // A request that may change something on the server goes again only when it provably never
     // left the device; otherwise a second send could move money twice.
     const QByteArray method = error.requestOptions.method.toUpper();
@@ -327,6 +334,7 @@ QCoro::Task<ApiClient::Data> ApiClient::_request(Request r)
     }
     bool handled = false;
     try {
+        const CurrentRequest current(r.method, r.path);
         handled = _handleException(failure, r.isReThrowError, r.errorCallback);
     } catch (...) {
         if (r.isShowLoading)
@@ -357,6 +365,7 @@ QCoro::Task<std::optional<ApiResponse>> ApiClient::_rawRequest(Request r)
         failure = std::current_exception();
     }
     try {
+        const CurrentRequest current(r.method, r.path);
         _handleException(failure, false, r.errorCallback);
     } catch (...) {
         if (r.isShowLoading)
@@ -377,9 +386,20 @@ bool ApiClient::_handleException(const std::exception_ptr& error, bool isReThrow
         AuthorizeController::instance().logout(true);
         return true;
     }
-    if (errorCallback && errorCallback(ex))
-        return true;
-    _showError(ex);
+    const submit_failure::Transport transport = submit_failure::transportOf(error);
+    {
+        // A callback may ask whether the outcome is known; it reads these facts.
+        const submit_failure::HandlingScope handling(transport);
+        if (errorCallback && errorCallback(ex))
+            return true;
+    }
+    if (const auto submit = CurrentRequest::submit()) {
+        // A tap's failure is always said, and a money move's unknown outcome as unknown.
+        if (const auto text = submit_failure::text(ex, transport, submit->movesMoney))
+            submit_failure::show(*text);
+    } else {
+        _showError(ex);
+    }
     return !isReThrowError;
 }
 

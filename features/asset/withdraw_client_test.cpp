@@ -209,8 +209,8 @@ TEST_F(WithdrawClientTest, EveryWriteIsSentOnceWhateverHappensToItsAnswer)
         } writes[] = {
             {WithdrawRepository::withdrawPath, [&] {
                  const WithdrawSend sent = finish(WithdrawRepository::send(trc20("15", withdrawProof)));
-                 // Only a status line is an answer; without one the outcome is unknown, not a failure.
-                 EXPECT_EQ(sent.outcomeUnknown, QString::fromLatin1(f.kind) != "HTTP 503") << f.kind;
+                 // A 5xx, a time-out and a lost answer all leave the outcome unknown, never a failure.
+                 EXPECT_TRUE(sent.outcomeUnknown) << f.kind;
              }},
             {WithdrawRepository::addressPath, [&] {
                  finish(WithdrawRepository::addChainWithdrawAddress({301, "TQ7sandboxWithdrawTargetAddrXYZabc", std::nullopt, "T", addProof}));

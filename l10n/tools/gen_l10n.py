@@ -13,10 +13,10 @@ import re
 import sys
 
 EXPECTED = {
-    'keys': 7666,
+    'keys': 7667,
     'upper_keys': 1338,
-    'lower_keys': 6328,
-    'texts': 7203,
+    'lower_keys': 6329,
+    'texts': 7204,
     'functions': 463,
     'functions_by_arity': {1: 268, 2: 101, 3: 57, 4: 36, 5: 1},
     'placeholder_names': 790,

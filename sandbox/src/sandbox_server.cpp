@@ -1,4 +1,5 @@
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_bookings.h"
 #include "sandbox/src/red_packet/sandbox_red_packet.h"
 #include "sandbox/src/event_contract/sandbox_event_contract.h"
 #include "sandbox/src/visa/sandbox_visa.h"
@@ -465,7 +466,7 @@ void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket
             return;
         if (fault && fault->drop) {
             if (fault->handleFirst)
-                (void)dispatch(req);
+                (void)SandboxBookings::of(this).dispatch(req, [this](const SandboxRequest& r) { return dispatch(r); });
             log(QStringLiteral("%1 %2 -> dropped").arg(QString::fromLatin1(req.method), req.path));
             sock->abort();
             return;
@@ -479,7 +480,7 @@ void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket
                                                      QStringLiteral("sandbox: injected HTTP %1").arg(*fault->status),
                                                      {}, *fault->status);
         } else {
-            reply = dispatch(req);
+            reply = SandboxBookings::of(this).dispatch(req, [this](const SandboxRequest& r) { return dispatch(r); });
         }
         // A route may answer late (after it has acted), as a slow back end does.
         if (reply.delayMs > 0) {
@@ -1052,6 +1053,7 @@ void SandboxServer::reset()
     _conns.clear();
     _received.clear();
     _faults.clear();
+    SandboxBookings::of(this).clear();
     _answerPing = true;
     _lines.reset();
     _sim.reset(_options.seed);

@@ -216,6 +216,10 @@ QCoro::Task<> ActivityCenterController::claimTask(QString taskId)
 
 QCoro::Task<> ActivityCenterController::_checkInfoReceive(qint64 taskId)
 {
+    // One claim at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
     QPointer<ActivityCenterController> self(this);
     try {
         const bool claimed = co_await ActivityRepository::checkInfoReceive(taskId);

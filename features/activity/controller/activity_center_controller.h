@@ -2,6 +2,7 @@
 // The activity centre: the user's tasks with each task's reward coupon, reward totals, the invite
 // window with the new-user amount and the user's new-user state; claims, task jumps and the links
 // to the new-user activity and the coupon page. A failed load keeps what is shown.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "features/activity/models/activity_models.h"
 
@@ -87,4 +88,5 @@ private:
     std::optional<ActivityCheckData> _newUserInfo;
     int _currentTab = 0;
     QVariantList _taskCards;
+    SubmitGuard _submit;
 };

@@ -130,6 +130,10 @@ void CouponsManageController::pressAction(int index)
 
 QCoro::Task<> CouponsManageController::claimReward(qint64 taskId)
 {
+    // One claim at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
     QPointer<CouponsManageController> self(this);
     QVariantMap event;
     event.insert(QStringLiteral("id"), QString::number(taskId));

@@ -3,6 +3,7 @@
 // pending one, spending an unused one on an AI-bot order, the order of a used one. A tab switch
 // clears the list and only the latest request's answer is shown, so one tab never shows another
 // tab's coupons.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "features/activity/models/activity_models.h"
 
@@ -58,6 +59,7 @@ private:
     QVariantList _cards;
     bool _hasCountdown = false;
     quint64 _generation = 0;
+    SubmitGuard _submit;
 };
 
 /// The app-wide listener that tells an open coupon page about new AI-bot orders (start-up).

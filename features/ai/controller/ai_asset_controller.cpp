@@ -687,6 +687,10 @@ QString AIAssetController::pledgeAmountWarning(int selectedCount, const QString&
 
 QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountText)
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     const QString warning = pledgeAmountWarning(selectedPledgeCount(), amountText, totalAvailablePledgeAmount());
     if (!warning.isEmpty()) {
         CommonSnackBar::showWarn(LtRuntime::textByKey(warning));

@@ -1,6 +1,7 @@
 #pragma once
 // The AI account state of the assets page and its sub-pages (AIAssetController), and the memory
 // of the closed strategy-upgrade card (CloseManager).
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "features/ai/models/ai_records.h"
 #include "features/ai/models/ai_team_records.h"
@@ -340,6 +341,7 @@ private:
     static qint64 currentUserId();
 
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    SubmitGuard _submit;
     QList<QMetaObject::Connection> _connections;
     Subscription _refreshEvents;
     qint64 _userId = 0;

@@ -393,6 +393,10 @@ QCoro::Task<std::optional<bool>> VeVozPledgeDetailController::askHasBeenPledged(
 
 QCoro::Task<bool> VeVozPledgeDetailController::submitPledge(QString amountText)
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     const std::shared_ptr<bool> alive = _alive;
     const Decimal amount = StringDecimalExtension::toDecimalOrZero(amountText);
     const QString warning = ai_pledge::pledgeWarningKey(selectedCount(), amount, totalAvailablePledge());
@@ -464,6 +468,10 @@ QString VeVozPledgeDetailController::usedPledgeAssetText() const
 
 QCoro::Task<bool> VeVozPledgeDetailController::submitRepayment(QString amountText)
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     const std::shared_ptr<bool> alive = _alive;
     const Decimal amount = StringDecimalExtension::toDecimalOrZero(amountText);
     const QString warning = ai_pledge::repayWarningKey(selectedCurrentCount(), amount, totalOutstandingAmount());

@@ -3,6 +3,7 @@
 // pledges, the pledge flow records, their filters and paging, and the two money operations (pledge
 // and release). Each list keeps a request generation: an answer for a filter or page that was
 // superseded while it travelled is dropped, so a list never shows an older filter's answer.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "common/utils/date_util.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
@@ -236,4 +237,5 @@ private:
     quint64 _eligibleGeneration = 0;
     int _filtersRevision = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    SubmitGuard _submit;
 };

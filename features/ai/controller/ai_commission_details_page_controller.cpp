@@ -186,14 +186,6 @@ void AiCommissionDetailsPageController::setLoadState(int state)
     Q_EMIT loadStateChanged();
 }
 
-void AiCommissionDetailsPageController::setBusy(bool& flag, bool value)
-{
-    if (flag == value)
-        return;
-    flag = value;
-    Q_EMIT busyChanged();
-}
-
 QCoro::Task<> AiCommissionDetailsPageController::getAiProductSimpleList()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
@@ -411,9 +403,11 @@ void AiCommissionDetailsPageController::startEndHosting()
 QCoro::Task<> AiCommissionDetailsPageController::cancelinfo()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
-    if (_endBusy)
+    if (_end.busy())
         co_return;
-    setBusy(_endBusy, true);
+    auto hold = _end.tryHold();
+    if (!hold)
+        co_return;
     std::optional<CancelInfoEntity> info;
     try {
         info = co_await AiRepository::cancelinfo(_orderId);
@@ -422,7 +416,7 @@ QCoro::Task<> AiCommissionDetailsPageController::cancelinfo()
     }
     if (!self)
         co_return;
-    setBusy(_endBusy, false);
+    hold.release();
     if (!info)
         co_return;
     co_await showEndDialog(*info);
@@ -439,9 +433,11 @@ QCoro::Task<> AiCommissionDetailsPageController::showEndDialog(CancelInfoEntity 
 QCoro::Task<> AiCommissionDetailsPageController::cancelHosting()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
-    if (_endBusy)
+    if (_end.busy())
         co_return;
-    setBusy(_endBusy, true);
+    auto hold = _end.tryHold();
+    if (!hold)
+        co_return;
     std::optional<AiOrderInfoEntity> ended;
     try {
         ended = co_await AiRepository::cancelHosting(_orderId);
@@ -451,7 +447,7 @@ QCoro::Task<> AiCommissionDetailsPageController::cancelHosting()
     }
     if (!self)
         co_return;
-    setBusy(_endBusy, false);
+    hold.release();
     if (!ended)
         co_return;
     // The earnings are taken before the reload answers: the record as it stood before the end.
@@ -469,7 +465,7 @@ QCoro::Task<> AiCommissionDetailsPageController::showEndHostingThreeDialog(QStri
 
 void AiCommissionDetailsPageController::requestAutoRenewal(bool on)
 {
-    if (_renewalBusy)
+    if (_renewal.busy())
         return;
     AnalyticsService::instance().logEvent(QStringLiteral("vevoz_order_autoreinvest_click"),
                                           {{QStringLiteral("status"), on ? QStringLiteral("true") : QStringLiteral("false")},
@@ -491,7 +487,7 @@ void AiCommissionDetailsPageController::requestAutoRenewal(bool on)
 
 void AiCommissionDetailsPageController::flipAutoRenewal()
 {
-    if (_renewalBusy)
+    if (_renewal.busy())
         return;
     _isAutoRenewal = !_isAutoRenewal;
     Q_EMIT isAutoRenewalChanged();
@@ -502,7 +498,9 @@ QCoro::Task<> AiCommissionDetailsPageController::cancelrenewal()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
     const bool wanted = _isAutoRenewal;
-    setBusy(_renewalBusy, true);
+    auto hold = _renewal.tryHold();
+    if (!hold)
+        co_return;
     bool accepted = false;
     try {
         accepted = (co_await AiRepository::cancelrenewal(_orderId, wanted)).has_value();
@@ -511,7 +509,7 @@ QCoro::Task<> AiCommissionDetailsPageController::cancelrenewal()
     }
     if (!self)
         co_return;
-    setBusy(_renewalBusy, false);
+    hold.release();
     if (!accepted) {
         // The server kept its state: the switch shows it again.
         if (_isAutoRenewal == wanted) {
@@ -535,13 +533,15 @@ void AiCommissionDetailsPageController::startReorder()
 QCoro::Task<> AiCommissionDetailsPageController::reorder()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
-    if (_reorderBusy)
+    if (_reorder.busy())
         co_return;
-    setBusy(_reorderBusy, true);
+    auto hold = _reorder.tryHold();
+    if (!hold)
+        co_return;
     const bool ok = co_await AiRepository::reorder(_orderId);
     if (!self)
         co_return;
-    setBusy(_reorderBusy, false);
+    hold.release();
     if (!ok) {
         CommonSnackBar::showError(lt("finance_order_op_error"));
         co_return;
@@ -579,13 +579,15 @@ QCoro::Task<> AiCommissionDetailsPageController::upgrade()
     QPointer<AiCommissionDetailsPageController> self(this);
     const QString body = upgradeBody();
     // No target product known (the product list failed or lacks it): nothing can be asked for.
-    if (_upgradeBusy || body.isEmpty())
+    if (_upgrade.busy() || body.isEmpty())
         co_return;
-    setBusy(_upgradeBusy, true);
+    auto hold = _upgrade.tryHold();
+    if (!hold)
+        co_return;
     const bool ok = co_await AiRepository::upgrade(body);
     if (!self)
         co_return;
-    setBusy(_upgradeBusy, false);
+    hold.release();
     if (!ok) {
         CommonSnackBar::showError(lt("finance_order_op_error"));
         co_return;

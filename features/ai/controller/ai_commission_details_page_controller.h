@@ -3,6 +3,7 @@
 // and ETH, the trading-contract days page by page, and the order's actions (end custody, auto
 // reinvest, reinvest, upgrade). Each action holds one request at a time: a second tap while the
 // first is answered does nothing, and its button shows as busy.
+#include "common/network/submit_guard.h"
 #include "features/ai/widgets/load_state.h"
 #include "common/base/base_controller.h"
 #include "features/ai/models/ai_records.h"
@@ -110,10 +111,10 @@ public:
     int contractOrderCount() const { return _contractOrderCount; }
     bool isContractListLoading() const { return _isContractListLoading; }
     bool hasMoreContracts() const { return _hasMoreContracts; }
-    bool endBusy() const { return _endBusy; }
-    bool renewalBusy() const { return _renewalBusy; }
-    bool reorderBusy() const { return _reorderBusy; }
-    bool upgradeBusy() const { return _upgradeBusy; }
+    bool endBusy() const { return _end.busy(); }
+    bool renewalBusy() const { return _renewal.busy(); }
+    bool reorderBusy() const { return _reorder.busy(); }
+    bool upgradeBusy() const { return _upgrade.busy(); }
     QString orderId() const { return _orderId; }
     QString productId() const { return _productId; }
     const std::optional<QList<AiProductItemEntity>>& productList() const { return _productList; }
@@ -172,7 +173,6 @@ Q_SIGNALS:
 
 private:
     void setLoadState(int state);
-    void setBusy(bool& flag, bool value);
     void publishContracts();
     QCoro::Task<> showEndDialog(CancelInfoEntity info);
     QCoro::Task<> showEndHostingThreeDialog(QString earnings);
@@ -200,9 +200,10 @@ private:
     int _contractOrderCount = 0;
     bool _isContractListLoading = true;
     bool _hasMoreContracts = true;
-    bool _endBusy = false;
-    bool _renewalBusy = false;
-    bool _reorderBusy = false;
-    bool _upgradeBusy = false;
+    // One request of each kind at a time; each button shows its own as busy.
+    SubmitGuard _end{[this] { Q_EMIT busyChanged(); }};
+    SubmitGuard _renewal{[this] { Q_EMIT busyChanged(); }};
+    SubmitGuard _reorder{[this] { Q_EMIT busyChanged(); }};
+    SubmitGuard _upgrade{[this] { Q_EMIT busyChanged(); }};
     bool _contractPageBusy = false;
 };

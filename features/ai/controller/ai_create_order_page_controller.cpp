@@ -993,7 +993,7 @@ QString AiCreateOrderPageController::submitStep()
 
 void AiCreateOrderPageController::submit()
 {
-    if (_submitting)
+    if (_submit.busy())
         return;
     const QString step = submitStep();
     const QVariant coinId = _selectedCoin.id ? QVariant(*_selectedCoin.id) : QVariant();
@@ -1035,7 +1035,7 @@ void AiCreateOrderPageController::submit()
 
 QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
 {
-    if (_amountText.isEmpty() || _submitting)
+    if (_amountText.isEmpty() || _submit.busy())
         co_return;
     if (!isCashCouponSelected() && dec(_minAmountInCoin) > dec(_amountText)) {
         CommonSnackBar::showError(_minAmountInCoin + u' ' + lt("ai_msg_minimum_investment"));
@@ -1048,7 +1048,8 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
     else if (_payAccountType == 1)
         _payTypes = {9};
     QPointer<AiCreateOrderPageController> self(this);
-    _submitting = true;
+    // One order at a time, from the placing dialog to its last step.
+    auto hold = _submit.tryHold();
     setPlacingStatus(_isMintProduct ? lt("ai_confirm_custody_mint_usdq") : lt("ai_confirm_custody_matching"));
     ai_subscription::openPlacingDialog(this);
     const QString quantity = _amountText;
@@ -1076,7 +1077,6 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
             logEvent(QStringLiteral("vevoz_order_fail"), {{QStringLiteral("vevoz_id"), productIdText},
                                                          {QStringLiteral("amount"), quantity},
                                                          {QStringLiteral("error_reason"), QString::fromUtf8(e.what())}});
-            _submitting = false;
         }
         co_return;
     }
@@ -1084,7 +1084,6 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
         co_return;
     if (!accepted) {
         ai_subscription::closePlacingDialog();
-        _submitting = false;
         co_return;
     }
     // From here the order exists: every later step is best effort.
@@ -1105,7 +1104,7 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
     if (!self)
         co_return;
     ai_subscription::closePlacingDialog();
-    _submitting = false;
+    hold.release();
     AppErrorZone::run(getSpotAssets(selectedCoinName()));
     if (unreadable)
         CommonSnackBar::showSuccess(lt("ai_text_trust_success"));

@@ -5,6 +5,7 @@
 // automatically), the checks before submission and the order with its status steps, the trading
 // signals paged in as the page nears its end, the yields against BTC and ETH, and the new-user
 // activity follow-up of a first fixed order.
+#include "common/network/submit_guard.h"
 #include "features/ai/widgets/load_state.h"
 #include "candle_engine/entity/k_line_entity.h"
 #include "candle_engine/entity/order_entity.h"
@@ -371,5 +372,5 @@ private:
     std::optional<AiAssessmentInfoEntity> _assessment;
     std::optional<AiOrderOverviewEntity> _overview;
     QString _placingStatus;
-    bool _submitting = false;
+    SubmitGuard _submit;
 };

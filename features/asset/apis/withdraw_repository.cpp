@@ -2,6 +2,7 @@
 
 #include "common/network/api_client.h"
 #include "common/network/url_path.h"
+#include "common/network/submit_failure.h"
 #include "features/asset/fund_records/fund_history_records.h"
 #include "l10n/lt_runtime.h"
 
@@ -113,12 +114,9 @@ QCoro::Task<WithdrawSend> WithdrawRepository::send(WithdrawRequest request)
     auto unknown = std::make_shared<bool>(false);
     ApiClient::RawPostOptions o;
     o.errorCallback = [unknown](const ApiException& e) {
-        // A status line is an answer; a cancel or a connect time-out never left. Anything else
-        // left without an answer: the caller says so itself instead of a failure message.
-        const qint64 code = e.code.value_or(-99);
-        const bool answered = code == -105 || code == 401 || code == -104;
-        const bool neverLeft = code == -100 || code == -102;
-        *unknown = !answered && !neverLeft;
+        // A 5xx, a time-out or a lost answer leaves the outcome unknown: the caller says so itself
+        // (and opens the records) instead of a failure message.
+        *unknown = submit_failure::isOutcomeUnknown(e);
         return *unknown;
     };
     const QByteArray body = jsonBytes(request.toJson());

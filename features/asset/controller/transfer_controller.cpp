@@ -619,15 +619,6 @@ std::optional<Decimal> TransferController::getSheetAvailableAmount(AccountType a
     return it->second;
 }
 
-void TransferController::setSubmitting(bool on)
-{
-    if (on == _submitting)
-        return;
-    _submitting = on;
-    Q_EMIT submittingChanged();
-    Q_EMIT canSubmitChanged();
-}
-
 QCoro::Task<bool> TransferController::transfer()
 {
     const std::shared_ptr<bool> alive = _alive;
@@ -643,13 +634,17 @@ QCoro::Task<bool> TransferController::transfer()
         co_return false;
     }
     TransferRequest request;
-    request.bizId = QString::number(Clock::instance().nowMs());
     request.from = account_type::bizKey(_from);
     request.to = account_type::bizKey(_to);
     request.currency = code;
     request.amount = amountText;
     if (cardSide && _selectedCard && _selectedCard->cardId)
         request.ext = _selectedCard->cardId;
+    // The same transfer tapped again after a failure (perhaps booked after all) goes with the same bizId,
+    // so the server books it once.
+    const QString form = QStringList{request.from, request.to, request.currency, request.amount,
+                                     request.ext.value_or(QString())}.join(QLatin1Char('\n'));
+    request.bizId = _submit.key(form, [] { return QString::number(Clock::instance().nowMs()); });
     const Decimal typed = StringDecimalExtension::toDecimalOrZero(_amount);
     const AccountType from = _from;
     const TokenModel token = *_currency;
@@ -659,14 +654,29 @@ QCoro::Task<bool> TransferController::transfer()
     try {
         co_await _getCurrencyAvailableAmount(from, token, false);
         if (*alive && !(typed > _available)) {
-            ok = co_await TransferDataSource::instance().transfer(request);
-            if (ok && *alive) {
+            bool failed = true;
+            try {
+                ok = co_await TransferDataSource::instance().transfer(request);
+                failed = !ok;
+            } catch (...) {
+                if (*alive)
+                    _submit.keepKey();
+                throw;
+            }
+            if (failed && *alive) {
+                // Not booked as far as we know: the balance shows whether it went, and a repeat keeps the key.
+                _submit.keepKey();
+                co_await _getCurrencyAvailableAmount(from, token, false);
+            } else if (ok && *alive) {
                 co_await Clock::instance().delay(refreshDelayMs);
                 if (*alive)
                     co_await _getCurrencyAvailableAmount(from, token, false);
             }
         }
     } catch (const ClockGone&) {
+    } catch (...) {
+        Loading::dismiss();
+        throw;
     }
     Loading::dismiss();
     co_return ok;
@@ -676,8 +686,10 @@ QCoro::Task<> TransferController::onConfirm()
 {
     if (!canSubmit())
         co_return;
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
     const std::shared_ptr<bool> alive = _alive;
-    setSubmitting(true);
     const bool futureSide = _from == AccountType::future || _to == AccountType::future;
     const QString code = _currency ? _currency->currency.value_or(QString()).toLower() : QString();
     bool go = true;
@@ -697,7 +709,7 @@ QCoro::Task<> TransferController::onConfirm()
         if (!*alive)
             co_return;
     }
-    setSubmitting(false);
+    hold.release();
     if (ok) {
         setAmount(QString());
         CommonSnackBar::showSuccess(lt("transfer_success"));

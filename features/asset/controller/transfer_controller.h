@@ -4,6 +4,7 @@
 // one transfer at a time, from the tap until the request, the 500 ms wait and the refresh end, so
 // a second tap can never send a second transfer.
 #include "common/models/token_model.h"
+#include "common/network/submit_guard.h"
 #include "features/asset/apis/transfer_data_source.h"
 #include "features/asset/models/transfer/account_type.h"
 #include "platform/decimal/decimal.h"
@@ -121,8 +122,8 @@ public:
     QString availableAmountText() const { return _availableText; }
     int precision() const { return _precision; }
     bool isAmountOver() const { return _isAmountOver; }
-    bool canSubmit() const { return _canSubmit && !_submitting; }
-    bool submitting() const { return _submitting; }
+    bool canSubmit() const { return _canSubmit && !_submit.busy(); }
+    bool submitting() const { return _submit.busy(); }
     std::optional<bool> isFutureOpen() const { return _isFutureOpen; }
     bool showFutureNotOpenTip() const;
     bool showGiftLossTip() const { return _showGiftLossTip; }
@@ -172,7 +173,6 @@ private:
     void runFee();
     void onFromAccountChanged();
     void applyCards(const QList<VisaAccountCardData>& list);
-    void setSubmitting(bool on);
     QCoro::Task<> _setCurrencyToUSDT();
     QCoro::Task<> _checkFutureOpenStatus();
     QCoro::Task<Decimal> _fetchAccountAvailableAmount(AccountType account, TokenModel token);
@@ -186,7 +186,11 @@ private:
     int _precision = 8;
     bool _isAmountOver = false;
     bool _canSubmit = false;
-    bool _submitting = false;
+    // One transfer in flight; a repeat of an unbooked one carries its bizId.
+    SubmitGuard _submit{[this] {
+        Q_EMIT submittingChanged();
+        Q_EMIT canSubmitChanged();
+    }};
     std::optional<bool> _isFutureOpen;
     std::optional<FuturesContractGiftInfo> _giftInfo;
     bool _showGiftLossTip = false, _showBonusInvalidTip = false, _disabledByBonus = false;

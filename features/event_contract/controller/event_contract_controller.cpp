@@ -8,7 +8,6 @@
 #include "common/log/logger.h"
 #include "common/service/locale_controller.h"
 #include "common/service/user_service.h"
-#include "common/utils/uuid_utils.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
@@ -654,6 +653,10 @@ void EventContractController::cancelOrderConfirmation()
 
 QCoro::Task<> EventContractController::submitOrder(bool isHigher)
 {
+    // One order at a time, from the tap through its confirmation to the answer.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
     auto alive = _alive;
     const Lt& lt = Lt::of();
     const auto fail = [](const QString& text) { CommonSnackBar::showError(text); };
@@ -725,13 +728,18 @@ QCoro::Task<> EventContractController::submitOrder(bool isHigher)
     EventContractOrderRequest request;
     request.accountType = _accountType == 1 ? 4 : 1;
     request.isHigher = isHigher;
-    // One id per order: the server answers a second send of it with the first order.
-    request.clientOrderId = UuidUtils::getUuidV4();
     request.couponId = couponIdForPlaceOrder(stake);
     request.payoutRate = rate;
     request.stakeAmount = stake;
     request.period = period->period;
     request.symbol = symbol;
+    // One id per order: the server answers a second send of it with the first order, so the same order
+    // tapped again after a failure (perhaps booked after all) carries the same id.
+    const QString form = QStringList{symbol, isHigher ? QStringLiteral("H") : QStringLiteral("L"), QString::number(stake, 'g', 17),
+                                     QString::number(request.period), QString::number(request.accountType),
+                                     request.couponId ? QString::number(*request.couponId) : QString()}
+                             .join(QLatin1Char('|'));
+    request.clientOrderId = _submit.key(form);
     const auto result = co_await _service.placeOrder(request, cancelToken());
     if (!*alive || _closed)
         co_return;
@@ -745,7 +753,10 @@ QCoro::Task<> EventContractController::submitOrder(bool isHigher)
         }
     }
     if (!result) {
+        // The client has said why; the positions show whether an unanswered order was booked after all.
+        _submit.keepKey();
         _cancelOrderOpenBackfillSubscription();
+        co_await _loadPositions();
         co_return;
     }
     if (result->success) {

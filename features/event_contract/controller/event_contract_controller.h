@@ -9,6 +9,7 @@
 // ignored. The private channels carry the user's access token as listen key: bound at sign-in,
 // unbound at sign-out, bound again when the token changes, and every channel is bound again when
 // the socket comes back after the server's 499 stop.
+#include "common/network/submit_guard.h"
 #include "candle_engine/entity/order_entity.h"
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
@@ -390,6 +391,8 @@ private:
 
     EventContractService _service;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    SubmitGuard _submit;
+    SubmitGuard _reward;
     RefreshController* _refresh = new RefreshController(false, this);
     bool _closed = false;
     bool _bootstrapped = false;

@@ -301,6 +301,10 @@ QCoro::Task<std::optional<EventContractLotteryDrawResult>> EventContractControll
     auto alive = _alive;
     if (id < 1)
         co_return std::nullopt;
+    // One draw at a time: a second tap while this one is on its way draws nothing.
+    auto hold = _reward.tryHold();
+    if (!hold)
+        co_return std::nullopt;
     const auto result = co_await _service.drawLottery(cancelToken(), id);
     if (!*alive || _closed)
         co_return std::nullopt;

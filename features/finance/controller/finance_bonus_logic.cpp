@@ -245,6 +245,10 @@ QCoro::Task<> FinanceBonusGetLogic::onGet()
         Q_EMIT changed();
         co_return;
     }
+    // One claim at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
     QPointer<FinanceBonusGetLogic> self(this);
     const std::optional<ApiResponse> envelope = co_await FinanceBonusRepository::claimBonus(_code);
     if (!self)

@@ -1,6 +1,7 @@
 #pragma once
 // "/finance/bonus": the user's staking bonuses with a status filter and counts, claim by code,
 // and "Use" opening the coupon stake order (the list reloads when it closes).
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/finance/models/finance_bonus_model.h"
@@ -85,6 +86,7 @@ Q_SIGNALS:
 
 private:
     QString _code, _error;
+    SubmitGuard _submit;
 };
 
 /// The terms of one bonus and the questions page.

@@ -278,7 +278,7 @@ void FinanceOrderDetailLogic::reorder()
 
 QCoro::Task<> FinanceOrderDetailLogic::onRedeem()
 {
-    if (_isRedeeming || !_order)
+    if (_redeem.busy() || !_order)
         co_return;
     QPointer<FinanceOrderDetailLogic> self(this);
     bool confirmed = false;
@@ -291,14 +291,20 @@ QCoro::Task<> FinanceOrderDetailLogic::onRedeem()
     co_await showOkDialog(nullptr, std::move(o));
     if (!self || !confirmed || !_order)
         co_return;
-    _isRedeeming = true;
-    Q_EMIT busyChanged();
+    // One redemption at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _redeem.tryHold();
+    if (!hold)
+        co_return;
     const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::fetchFinanceOrderRecycle(_order->id);
     if (!self)
         co_return;
-    _isRedeeming = false;
-    Q_EMIT busyChanged();
-    if (!envelope || envelope->code != 0) {
+    hold.release();
+    if (!envelope) {
+        // The client has said why (or that the outcome is unknown); the order shows what happened.
+        co_await onRefresh();
+        co_return;
+    }
+    if (envelope->code != 0) {
         // The server's text is not shown for a redemption.
         CommonSnackBar::showError(lt("finance_order_op_error"));
         co_return;

@@ -1,6 +1,7 @@
 #pragma once
 // "/finance/orderDetail": one earn order with its staking rows by status, its income payments,
 // redeem and reinvest for an order pending redemption, and the auto-reinvest switch.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/finance/models/finance_order_model.h"
@@ -40,7 +41,7 @@ public:
     QVariantMap header() const;
     bool showButtons() const { return _order && _order->status == FinanceOrderStatus::pendingRedemption; }
     bool reordered() const { return _reordered; }
-    bool busy() const { return _isRedeeming || _isReordering; }
+    bool busy() const { return _redeem.busy() || _isReordering; }
     RefreshController* refreshController() { return &_refresh; }
 
     QCoro::Task<> onRefresh();
@@ -68,7 +69,7 @@ private:
     QString _orderId;
     bool _routeRead = false;
     bool _reordered = false;
-    bool _isRedeeming = false;
+    SubmitGuard _redeem{[this] { Q_EMIT busyChanged(); }};
     bool _isReordering = false;
     RefreshController _refresh;
 };

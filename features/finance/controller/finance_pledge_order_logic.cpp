@@ -289,7 +289,7 @@ QCoro::Task<> FinancePledgeOrderLogic::orderAfterBindInviteCode(QString code)
 
 QCoro::Task<> FinancePledgeOrderLogic::orderNow()
 {
-    if (_isOrdering)
+    if (_submit.busy())
         co_return;
     const QString amountText = _validation->textValue();
     const Decimal amount = StringDecimal::decimal(amountText);
@@ -323,11 +323,11 @@ QCoro::Task<> FinancePledgeOrderLogic::orderNow()
 
 QCoro::Task<> FinancePledgeOrderLogic::submit()
 {
-    if (!_product || _isOrdering)
+    if (!_product || _submit.busy())
         co_return;
     QPointer<FinancePledgeOrderLogic> self(this);
-    _isOrdering = true;
-    Q_EMIT orderingChanged();
+    // One stake at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
     RequestFinanceStakeOrderModel req;
     req.productId = _product->id;
     req.coin = _symbol;
@@ -336,10 +336,10 @@ QCoro::Task<> FinancePledgeOrderLogic::submit()
     const std::optional<ApiResponse> envelope = co_await FinanceCommonRepository::fetchFinanceStakeOrder(req);
     if (!self)
         co_return;
-    _isOrdering = false;
-    Q_EMIT orderingChanged();
+    hold.release();
     if (!envelope) {
-        CommonSnackBar::showError(LocalizedString::local(QStringLiteral("下单失败"), QStringLiteral("finance_order_tip_order_failed")));
+        // The client has said why (or that the outcome is unknown); the balance shows what happened.
+        AppErrorZone::run(fetchSymbolBalance(_symbol));
         co_return;
     }
     if (envelope->code != 0) {

@@ -4,6 +4,7 @@
 // shortcut, the invite-code gate and the order checks before our stake request. The first form stakes
 // the coin together with RAVU and checks the RAVU quantity; the second, which the rest of the app
 // opens, stakes the coin alone, shows its spot balance and checks the minimum stake.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "features/finance/controller/finance_order_shared.h"
 #include "features/finance/models/finance_order_summery.h"
@@ -68,7 +69,7 @@ public:
     const std::optional<FinanceOrderSummery>& orderSummery() const { return _orderSummery; }
     const std::optional<FinanceOrderSymbolBalance>& symbolBalance() const { return _symbolBalance; }
     QString spotAvailable() const { return _spotAvailable; }
-    bool isOrdering() const { return _isOrdering; }
+    bool isOrdering() const { return _submit.busy(); }
     bool secondForm() const { return _form == Form::second; }
     /// The route of this form, the one the account check and a missing product close.
     QString routeName() const;
@@ -128,7 +129,7 @@ private:
     QString _productId, _symbol, _inviteCode;
     bool _argumentsRead = false;
     bool _autoReorder = true;
-    bool _isOrdering = false;
+    SubmitGuard _submit{[this] { Q_EMIT orderingChanged(); }};
     Timer _summeryTimer;
     QMetaObject::Connection _productWatch;
 };

@@ -225,6 +225,10 @@ QString RavuCardDepositController::getMaxDepositAmount() const
 
 QCoro::Task<bool> RavuCardDepositController::deposit()
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     if (!_selectedCard)
         co_return false;
     QPointer<RavuCardDepositController> self(this);

@@ -3,6 +3,7 @@
 // in the card account and the rate into the card's currency; the figures come from
 // ravu_card_deposit. The rate is polled every 30 s while the page is fully shown with the app in
 // front; a rate answer for a card type that is no longer selected is dropped.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "features/ravu_card/models/card_center_item.h"
 #include "features/ravu_card/models/ravu_card_models.h"
@@ -115,4 +116,5 @@ private:
     bool _feeRateLineSet = false;
     bool _started = false;
     QTimer _rateTimer;
+    SubmitGuard _submit;
 };

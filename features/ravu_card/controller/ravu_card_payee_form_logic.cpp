@@ -353,6 +353,10 @@ void ravuCardPayeeCreateUploadLogic::clearSignPic()
 
 QCoro::Task<bool> ravuCardPayeeCreateUploadLogic::submit()
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     if (!_draft)
         co_return false;
     const QJsonObject body = QJsonObject::fromVariantMap(_draft->map);

@@ -2,6 +2,7 @@
 // Adding or editing a payee in two steps: the form (identity, bank card, contact) and the
 // documents step (two identity-card pictures and a hand-written name), which sends the payee.
 // Both steps share one draft map, so coming back to the form keeps the uploaded pictures.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "features/ravu_card/models/ravu_card_fund_models.h"
 
@@ -130,6 +131,7 @@ private:
     QPointer<ravuCardPayeeDraft> _draft;
     bool _canSubmit = false;
     QString _lastSignatureFile;
+    SubmitGuard _submit;
 };
 
 class RavuCardPayeeCreateSignLogic : public BaseController

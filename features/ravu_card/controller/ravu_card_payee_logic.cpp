@@ -93,6 +93,10 @@ void ravuCardPayeeLogic::selectPayee(int index)
 
 QCoro::Task<> ravuCardPayeeLogic::deletePayee(ravuCardPayee payee)
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
     QPointer<ravuCardPayeeLogic> self(this);
     Loading::show(LoadingMaskType::clear);
     try {

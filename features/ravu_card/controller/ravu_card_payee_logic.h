@@ -1,6 +1,7 @@
 #pragma once
 // The payee book: the user's payees with the default ones first, the recommended payee (default,
 // else the last picked, else the first) and, in picking mode, the pick kept per user.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "features/ravu_card/models/ravu_card_fund_models.h"
 
@@ -48,4 +49,5 @@ private:
     QList<ravuCardPayee> _payees;
     bool _selectable = false;
     bool _refreshing = false;
+    SubmitGuard _submit;
 };

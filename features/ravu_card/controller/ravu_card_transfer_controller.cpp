@@ -148,6 +148,10 @@ void ravuCardTransferController::setCardPayee(std::optional<ravuCardPayee> payee
 
 QCoro::Task<bool> ravuCardTransferController::cardTransfer(QString remark, QString amountText)
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     CardPayeeReq req;
     req.cardType = _selectedCardType;
     req.transferAmount = amountText;

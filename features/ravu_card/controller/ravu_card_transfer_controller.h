@@ -3,6 +3,7 @@
 // type, the payee (recommended at start), the payee rates and limits, the per-transfer minimum of
 // the selected type and the figures of ravu_card_transfer. Cards and rates refresh every 30 s
 // while the page is fully shown.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "features/ravu_card/controller/ravu_card_funds_logic.h"
 #include "features/ravu_card/controller/ravu_card_payee_logic.h"
@@ -113,4 +114,5 @@ private:
     QString _amountText;
     QTimer _refreshTimer;
     QPointer<ravuCardPayeeLogic> _payeeController;
+    SubmitGuard _submit;
 };

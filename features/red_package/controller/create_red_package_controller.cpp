@@ -240,6 +240,10 @@ std::optional<QString> CreateRedPackageController::continueCheck() const
 
 QCoro::Task<std::optional<CreateRedPacketResponse>> CreateRedPackageController::createRedPackage(QString faResult)
 {
+    // One packet at a time: a second tap while one is being created sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return std::nullopt;
     const std::shared_ptr<bool> alive = _alive;
     try {
         // The coin and amount the confirmation showed; the count as checked.
@@ -267,8 +271,12 @@ QCoro::Task<std::optional<CreateRedPacketResponse>> CreateRedPackageController::
             request.blessing = _blessing;
         request.faResult = faResult;
         const std::optional<CreateRedPacketResponse> created = co_await RedPackageRepository::createRedPacket(request);
-        if (!created)
+        if (!created) {
+            // The client has said why; the sent list shows whether an unanswered packet was made after all.
+            if (RedPackageController* home = Get::tryFind<RedPackageController>())
+                red_packet::start(home->loadSendRecords(true));
             co_return std::nullopt;
+        }
         if (*alive)
             _created = created;
         co_return created;

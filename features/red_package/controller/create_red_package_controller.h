@@ -5,6 +5,7 @@
 //
 // A coin the user picks wins over the default choice, which may answer later; the request carries
 // the coin and the trimmed amount that the confirmation sheet showed.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "features/red_package/models/red_packet_models.h"
 
@@ -98,4 +99,5 @@ private:
     QString _confirmedCurrency, _confirmedAmount;
     QMetaObject::Connection _tokens, _rates;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    SubmitGuard _submit;
 };

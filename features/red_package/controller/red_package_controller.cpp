@@ -172,7 +172,11 @@ QCoro::Task<> RedPackageController::claim()
 
 QCoro::Task<> RedPackageController::open(QString code, RedPacketDetailResponse detail)
 {
-    // The sheet closes itself on Open (the top route); the claim runs under the loading overlay.
+    // The sheet closes itself on Open (the top route); the claim runs under the loading overlay. One
+    // claim at a time: a second Open while one is on its way sends nothing.
+    auto hold = _claim.tryHold();
+    if (!hold)
+        co_return;
     std::optional<ReceiveRedPacketResponse> result;
     bool failed = false;
     try {

@@ -2,6 +2,7 @@
 // The red packet home ("/redPackage"): the first five sent packets, the claim-code field whose
 // Confirm wakes for eight ASCII letters or digits, and the claim: detail lookup, then the expired
 // sheet, the fully-claimed message or the opening sheet, whose Open claims the packet once.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/red_package/models/red_packet_models.h"
@@ -61,6 +62,7 @@ private:
     RefreshController _refresh;
     Subscription _bus;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    SubmitGuard _claim;
 };
 
 /// The full-screen sheet of one claim step.

@@ -64,6 +64,10 @@ void VisaCreatePinController::submit(const QString& first, const QString& second
 
 QCoro::Task<bool> VisaCreatePinController::submitActivateCard(QString pin, QString repeatPin, QString code)
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     if (const QString error = validateInput(pin, repeatPin, code); !error.isEmpty()) {
         CommonSnackBar::showWarn(error);
         co_return false;
@@ -79,6 +83,10 @@ QCoro::Task<bool> VisaCreatePinController::submitActivateCard(QString pin, QStri
 
 QCoro::Task<bool> VisaCreatePinController::submitModifyPin(QString oldPin, QString newPin, QString repeatNewPin)
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     if (const QString error = validateInput(oldPin, newPin, repeatNewPin); !error.isEmpty()) {
         CommonSnackBar::showWarn(error);
         co_return false;

@@ -3,6 +3,7 @@
 // (new PIN twice and the 8-digit code from the e-mail) and change (old PIN, new PIN twice). Each
 // checks its inputs in a fixed order and sends the proof with the request; a refusal keeps the
 // sheet open with what was typed. Also the card details sheet, which only shows the secrets.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 
 #include <QCoro/QCoroTask>
@@ -31,6 +32,7 @@ private:
     bool _create = true;
     QString _faResultId;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    SubmitGuard _submit;
 };
 
 struct VisaPinSheet

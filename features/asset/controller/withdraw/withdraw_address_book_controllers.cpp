@@ -333,24 +333,19 @@ void EditWithdrawAddressController::edit(const QString& text)
 void EditWithdrawAddressController::save(const QString& text)
 {
     edit(text);
-    if (!_enabled || _busy)
+    if (!_enabled || _submit.busy())
         return;
     auto* book = Get::tryFind<WithdrawAddressBookController>();
     if (!book)
         return;
-    _busy = true;
-    Q_EMIT changed();
     QPointer<EditWithdrawAddressController> self(this);
     AppErrorZone::run([](WithdrawAddressBookController* b, WithdrawAddress e, QString name,
-                         QPointer<EditWithdrawAddressController> self) -> QCoro::Task<> {
+                         QPointer<EditWithdrawAddressController> self, SubmitGuard::Hold hold) -> QCoro::Task<> {
         const bool ok = co_await b->editAddress(e, name);
-        if (!self)
-            co_return;
-        if (ok)
+        hold.release();
+        if (self && ok)
             Router::instance().closeBottomSheet();
-        self->_busy = false;
-        Q_EMIT self->changed();
-    }(book, _entry, text.trimmed(), self));
+    }(book, _entry, text.trimmed(), self, _submit.tryHold()));
 }
 
 // ---- add ---------------------------------------------------------------------------------------
@@ -717,23 +712,22 @@ void AddWithdrawAddressController::showMemoTip()
 void AddWithdrawAddressController::save()
 {
     flushPendingInputs();
-    if (!addEnabled() || _saving)
+    if (!addEnabled() || _submit.busy())
         return;
-    _saving = true;
-    Q_EMIT changed();
     std::shared_ptr<bool> alive = _alive;
-    AppErrorZone::run([](AddWithdrawAddressController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+    // Held until the verification page closes: a second tap opens no second one.
+    AppErrorZone::run([](AddWithdrawAddressController* self, std::shared_ptr<bool> alive,
+                         SubmitGuard::Hold hold) -> QCoro::Task<> {
         const QVariant done = co_await Navigation::to(self->isChain() ? QStringLiteral("/withdraw/addAddressVerification")
                                                           : QStringLiteral("/withdraw/addInnerAddressVerification"));
+        hold.release();
         if (!*alive)
             co_return;
-        self->_saving = false;
-        Q_EMIT self->changed();
         if (done.toBool()) {
             CommonSnackBar::showSuccess(lt("withdraw_add_address_success"));
             Router::instance().back();
         }
-    }(this, alive));
+    }(this, alive, _submit.tryHold()));
 }
 
 AddChainWithdrawAddressRequest AddWithdrawAddressController::chainRequest(const QString& faResultId) const
@@ -904,7 +898,9 @@ std::optional<MsgType> WithdrawAddressVerificationController::pageMsgType() cons
 QCoro::Task<bool> WithdrawAddressVerificationController::handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
                                                                      std::optional<FaBizType> faBizType, QString faCheckId)
 {
-    if (_busy)
+    // One write at a time: a second tap while the proof or the write is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
         co_return false;
     QPointer<WithdrawAddressVerificationController> self(this);
     const FaBizType biz = faBizType.value_or(*pageFaBizType());
@@ -915,7 +911,6 @@ QCoro::Task<bool> WithdrawAddressVerificationController::handleSubmit(QString em
             co_return false;
         entry = WithdrawAddress::fromJson(QJsonObject::fromVariantMap(a.toMap()));
     }
-    _busy = true;
     QString checkId = faCheckId;
     if (checkId.isEmpty()) {
         const auto item = co_await UserFaRepository::shared().getFaCheckItemResp(QString(), biz, QString());
@@ -942,8 +937,8 @@ QCoro::Task<bool> WithdrawAddressVerificationController::handleSubmit(QString em
     }
     if (!self)
         co_return ok;
+    hold.release();
     if (ok)
         Router::instance().back(true);
-    _busy = false;
     co_return ok;
 }

@@ -3,6 +3,7 @@
 // adding and deleting behind two-factor checks. The list is read page by page up to its total.
 // Save and Delete send once per tap: each write is held by its controller from the tap until the
 // request and the navigation after it end.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "common/models/token_model.h"
 #include "features/account/controller/security_verification_controller.h"
@@ -80,7 +81,7 @@ public:
     EditWithdrawAddressController(const QVariant& entry, QObject* parent = nullptr);
     QVariantList rows() const { return WithdrawAddressBookController::editRows(_entry); }
     QString name() const { return _entry.name.value_or(QString()); }
-    bool saveEnabled() const { return !_busy && _enabled; }
+    bool saveEnabled() const { return !_submit.busy() && _enabled; }
     Q_INVOKABLE void edit(const QString& text);
     Q_INVOKABLE void save(const QString& text);
 
@@ -90,7 +91,7 @@ Q_SIGNALS:
 private:
     WithdrawAddress _entry;
     bool _enabled = false;
-    bool _busy = false;
+    SubmitGuard _submit{[this] { Q_EMIT changed(); }};
 };
 
 class AddWithdrawAddressController : public BaseController, public ChainWithdrawNetworkMixin
@@ -129,7 +130,7 @@ public:
     QString countryCodeText() const { return _countryCode ? QStringLiteral("+") + *_countryCode : QStringLiteral("--"); }
     bool emailError() const;
     bool addEnabled() const;
-    bool saving() const { return _saving; }
+    bool saving() const { return _submit.busy(); }
     QString memo() const { return _memo; }
     QString note() const { return _note; }
     QString internalAccount() const { return _internalAccount; }
@@ -185,8 +186,8 @@ private:
     std::optional<QString> _countryCode;
     std::shared_ptr<CancelToken> _matchToken;
     QHash<QString, QString> _pending;
-    bool _saving = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    SubmitGuard _submit{[this] { Q_EMIT changed(); }};
 };
 
 /// The currency picker of a new address: hot coins, then every coin by name, with a search.
@@ -237,7 +238,7 @@ public:
 private:
     const Kind _kind;
     QVariantMap _arguments;
-    bool _busy = false;
+    SubmitGuard _submit;
 };
 
 class AddWithdrawAddressSecurityVerificationController : public WithdrawAddressVerificationController

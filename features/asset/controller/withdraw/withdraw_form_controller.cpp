@@ -15,6 +15,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "common/network/submit_failure.h"
 #include "common/widgets/tag_debouncer.h"
 #include "features/account/apis/user_repository.h"
 #include "features/account/controller/captcha_controller.h"
@@ -1210,18 +1211,9 @@ QCoro::Task<std::optional<QString>> WithdrawFormController::ensureWithdrawPasske
 
 // ---- the road ----------------------------------------------------------------------------------
 
-void WithdrawFormController::setSubmitting(bool on)
-{
-    if (_submitting == on)
-        return;
-    _submitting = on;
-    Q_EMIT submittingChanged();
-    emitChanged();
-}
-
 void WithdrawFormController::withdraw()
 {
-    if (_submitting)
+    if (_submit.busy())
         return;
     AppErrorZone::run(handleWithdrawTap());
 }
@@ -1304,7 +1296,10 @@ QCoro::Task<> WithdrawFormController::handleWithdrawTap()
 {
     std::shared_ptr<bool> alive = _alive;
     QPointer<WithdrawFormController> self(this);
-    setSubmitting(true);
+    // Held from the tap until the verification page closes: the form beneath cannot start a second road.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
     // What the inputs show is what is confirmed: pending edits first, then the match of that address.
     flushPendingInputs();
     co_await retryNetworkFeeIfNeeded();
@@ -1312,10 +1307,7 @@ QCoro::Task<> WithdrawFormController::handleWithdrawTap()
         co_await qCoro(this, &WithdrawFormController::matchSettled);
     if (!*alive || !self)
         co_return;
-    const auto stop = [this, alive]() {
-        if (*alive)
-            setSubmitting(false);
-    };
+    const auto stop = [&hold]() { hold.release(); };
     if (!_withdrawEnabled) {
         stop();
         co_return;
@@ -1369,7 +1361,7 @@ QCoro::Task<> WithdrawFormController::handleWithdrawTap()
 
 QCoro::Task<> WithdrawFormController::openRecordsAfterUnknownOutcome()
 {
-    CommonSnackBar::showInfo(lt("withdraw_outcome_unknown_tip"));
+    CommonSnackBar::showInfo(submit_failure::outcomeUnknownText());
     try {
         RouteParameters params;
         params.insert(QStringLiteral("tab"), QStringLiteral("withdraw"));

@@ -8,6 +8,7 @@
 // per form: the tap flushes the pending address and memo edits and waits for the address match of
 // that address, Confirm freezes the order, and the request is built from the frozen order alone;
 // when the live form no longer equals it, nothing is sent and the user confirms again.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "common/models/token_model.h"
 #include "common/network/api_response.h"
@@ -162,7 +163,7 @@ public:
     QString fiatText() const;
     bool showHighAmountWarning() const;
     bool withdrawEnabled() const { return _withdrawEnabled; }
-    bool submitting() const { return _submitting; }
+    bool submitting() const { return _submit.busy(); }
     bool showSecurityTip() const { return _showSecurityTip; }
     std::optional<QString> riskRule() const { return _riskRule; }
     int bannedHours() const { return _bannedHours; }
@@ -320,7 +321,6 @@ private:
     QCoro::Task<bool> showConfirmSheet();
     void ensureVerificationControllers();
     bool faBound(const char* type) const;
-    void setSubmitting(bool on);
     void emitChanged();
 
     const bool _v2;
@@ -367,7 +367,10 @@ private:
     /// The address the running match asks about (none when no match runs).
     std::optional<QString> _matchInFlight;
     std::optional<WithdrawOrder> _frozen;
-    bool _submitting = false;
+    SubmitGuard _submit{[this] {
+        Q_EMIT submittingChanged();
+        emitChanged();
+    }};
     bool _changedQueued = false;
 };
 

@@ -3,6 +3,7 @@
 #include "features/home/utils/home_promotion_popup_helper.h"
 
 #include "app/error_zone.h"
+#include "common/network/submit_failure.h"
 #include "common/constant/h5_path.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
@@ -660,7 +661,7 @@ WithdrawResultController::WithdrawResultController(const QVariant& arguments, QO
 QString WithdrawResultController::message() const
 {
     if (_result.outcomeUnknown)
-        return lt("withdraw_outcome_unknown_tip");
+        return submit_failure::outcomeUnknownText();
     return _result.isSuccess ? lt("withdraw_processed_tip") : _result.errorMessage.value_or(QString());
 }
 

@@ -170,6 +170,10 @@ QCoro::Task<> CouponListController::onLoadMore()
 
 QCoro::Task<std::optional<CouponPageItem>> CouponListController::exchangeCoupon(CouponPageItem item)
 {
+    // One claim at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return std::nullopt;
     const std::weak_ptr<int> self = _alive;
     const std::weak_ptr<int> tab = _tab->aliveToken();
     std::optional<CouponPageItem> granted;

@@ -2,6 +2,7 @@
 // The coupon centre of one business: the status counts, the kind filter, and one paged list per
 // status tab with pull-to-refresh, claiming and redeeming by code. For futures the account must be
 // open for trading first; otherwise the opening prompt shows and nothing is sent.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/coupons/apis/coupon_repository.h"
@@ -70,6 +71,7 @@ private:
     RefreshController _refresh;
     // Coroutines check it after each suspension: expired once the list is gone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    SubmitGuard _submit;
 };
 
 class CouponTabController : public BaseController

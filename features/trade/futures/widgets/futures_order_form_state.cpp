@@ -1,6 +1,7 @@
 #include "features/trade/futures/widgets/futures_order_form_state.h"
 #include "platform/core/injection_points.h"
 
+#include "common/network/submit_failure.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/utils/navigation.h"
@@ -534,6 +535,10 @@ QCoro::Task<> FuturesTradeFormStackWidgetState::onTapAddOrder(bool isBuy)
     }
     if (!state().isCanPlaceOrder)
         co_return;
+    // One order at a time: a second tap while this one is asked or sent does nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return;
     if (!KlineMarketTypeOpenFuture::isOpenFuture(kind)) {
         // Not asked yet: ask now rather than make the user tap twice.
         try {
@@ -634,6 +639,9 @@ QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(bool isBuy)
         }
     } catch (const std::exception& e) {
         qCInfo(lcFuturesOrderForm) << "order refused:" << e.what();
+        // The client has said why; the lists show whether an unanswered order was booked after all.
+        if (submit_failure::isOutcomeUnknown(std::current_exception()))
+            hooks().refresh(kind);
         co_return false;
     }
     if (!ok)

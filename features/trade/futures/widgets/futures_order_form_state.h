@@ -3,6 +3,7 @@
 // and Market, price and quantity with the percentage slider, TP/SL on entry, the balance, the two
 // order buttons with their rows and time in force, and the placement (account gate, checks,
 // confirmation, request). Every order value lives in the futures state; this keeps only texts.
+#include "common/network/submit_guard.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/widgets/futures_buy_sell_button_state.h"
 #include "platform/get/subscription.h"
@@ -34,6 +35,7 @@ class FuturesTradeFormStackWidgetState : public QObject
     Q_PROPERTY(QString triggerText READ triggerText NOTIFY changed)
     Q_PROPERTY(bool planMarket READ planMarket NOTIFY changed)
     Q_PROPERTY(QString triggerKindTitle READ triggerKindTitle NOTIFY changed)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
 
 public:
     /// Where placement leaves the app; tests and the trade body replace them.
@@ -98,6 +100,8 @@ public:
     /// Fills the price with the last price (rounded up to the tick).
     Q_INVOKABLE void fillLastPrice();
     Q_INVOKABLE void placeOrder(bool isBuy) { onTapAddOrder(isBuy); }
+    /// An order is on its way (from the tap through its confirmation to the answer).
+    bool submitting() const { return _submit.busy(); }
     Q_INVOKABLE void editTrigger(const QString& text);
     Q_INVOKABLE void togglePlanMarket();
     /// Opens the trigger-price kind sheet; the chosen kind goes into the state.
@@ -140,4 +144,5 @@ private:
     int _pricePulse = 0, _countPulse = 0;
     std::vector<Subscription> _subs;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    SubmitGuard _submit{[this] { Q_EMIT changed(); }};
 };

@@ -471,6 +471,10 @@ void OptionsTradeController::handleAmountChanged(const QString& text)
 
 QCoro::Task<std::optional<OptionsOrder>> OptionsTradeController::createOrder(QString amount, OptionsConfig config)
 {
+    // One order at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return std::nullopt;
     if (!_spotSymbol || !_spotSymbol->id) {
         // An order without its symbol would be refused or, worse, booked on another one.
         qCWarning(lcOptions) << "order not sent: the symbol has not loaded";
@@ -491,8 +495,13 @@ void OptionsTradeController::submit()
     [](OptionsTradeController* self, QString amount, OptionsConfig config) -> QCoro::Task<> {
         QPointer<OptionsTradeController> guard(self);
         const auto order = co_await self->createOrder(amount, config);
-        if (!guard || !order)
+        if (!guard)
             co_return;
+        if (!order) {
+            // The client has said why; the balance shows whether an unanswered order was booked after all.
+            guard->_getSpotAssets(false);
+            co_return;
+        }
         guard->_lastOrder = order;
         // The balance channel may be down: the paid amount shows from the balance read too.
         guard->_getSpotAssets(false);

@@ -2,6 +2,7 @@
 // The state of the binary-options trade screen: the remembered pair, direction and period, the
 // periods, the pair's live ticker while the screen is visible, the available USDT from the spot
 // balance channel for the screen's whole life, the amount check and ordering.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/network/websocket/spot_balance_ws.h"
@@ -158,6 +159,7 @@ private:
     std::optional<OptionsOrder> _lastOrder;
     MiniKlineMarketController _miniKline;
     QPointer<OptionsPositionDetailController> _position;
+    SubmitGuard _submit;
 };
 
 /// The ticker card: price, change (sign, change, rate), colour role, high, low, the two volume

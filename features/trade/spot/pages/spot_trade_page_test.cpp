@@ -17,6 +17,9 @@
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
 
+#include "common/network/submit_failure.h"
+#include "l10n/lt.h"
+
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -80,7 +83,9 @@ TEST_F(SpotTradePageFlow, EveryOrderFailureEndsTheSubmissionAndIsShown)
     ASSERT_TRUE(waitFor([&] { return form->lastPrice().has_value() && usdtAvailable(page) == "10000"; }));
     const QString price = Decimal::fromString(*form->lastPrice()).divide(Decimal(2), 2, Decimal::Rounding::Floor).toString();
     const QString path = QStringLiteral("/v1/spot/order/order");
-    const QString network = QStringLiteral("Network Failure, please try again later");
+    // An order that may have been booked (a 5xx, no answer, a dropped connection) is said to be of
+    // unknown outcome, not as failed.
+    const QString unknown = submit_failure::outcomeUnknownText();
     struct Case
     {
         const char* kind;
@@ -88,12 +93,12 @@ TEST_F(SpotTradePageFlow, EveryOrderFailureEndsTheSubmissionAndIsShown)
         QString shown;
     };
     const Case cases[] = {
-        {"HTTP 500", SandboxHttpFault::withStatus(500, 1), network},
-        {"HTTP 503", SandboxHttpFault::withStatus(503, 1), network},
+        {"HTTP 500", SandboxHttpFault::withStatus(500, 1), unknown},
+        {"HTTP 503", SandboxHttpFault::withStatus(503, 1), unknown},
         {"business error", SandboxHttpFault::refused(3010, QStringLiteral("Insufficient balance"), 1),
          QStringLiteral("Insufficient balance")},
-        {"time-out", SandboxHttpFault::delayed(600'000, 1), network},
-        {"dropped connection", SandboxHttpFault::dropped(1), network},
+        {"time-out", SandboxHttpFault::delayed(600'000, 1), unknown},
+        {"dropped connection", SandboxHttpFault::dropped(1), unknown},
     };
     auto submit = [&](bool* done, bool* placed) {
         *done = false;

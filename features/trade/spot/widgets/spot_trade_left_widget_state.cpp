@@ -11,7 +11,7 @@
 #include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
-#include "features/trade/spot/utils/spot_request_failure.h"
+#include "common/network/submit_failure.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
@@ -50,7 +50,7 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
         // The form reports every failure itself (the client would keep quiet about a 5xx or a drop).
         auto failure = std::make_shared<std::exception_ptr>();
         ApiErrorCallback keep = [failure](const ApiException& e) {
-            *failure = std::make_exception_ptr(e);
+            *failure = submit_failure::capture(e);
             return true;
         };
         SpotTradeRepository repo;
@@ -676,16 +676,14 @@ void SpotTradeLeftWidgetState::submit() { submitTask(); }
 
 QCoro::Task<bool> SpotTradeLeftWidgetState::submitTask()
 {
-    if (tradingDisabled() || _submitting)
+    if (tradingDisabled() || _submit.busy())
         co_return false;
     if (!loggedIn()) {
         if (_openLogin)
             _openLogin();
         co_return false;
     }
-    // From the tap until the request and its dialogs are done, further taps send nothing.
-    _submitting = true;
-    Q_EMIT changed();
+    auto hold = _submit.tryHold();
     std::weak_ptr<bool> alive = _alive;
     bool sent = false;
     try {
@@ -702,8 +700,6 @@ QCoro::Task<bool> SpotTradeLeftWidgetState::submitTask()
     }
     if (alive.expired())
         co_return false;
-    _submitting = false;
-    Q_EMIT changed();
     co_return sent;
 }
 
@@ -757,9 +753,10 @@ QCoro::Task<bool> SpotTradeLeftWidgetState::doOrder()
     if (alive.expired())
         co_return false;
     if (failure) {
-        // Never a success: the server's reason, or that the network failed. The fields stay.
-        const QString text = spot_failure::text(failure);
-        spot_failure::show(text);
+        // Never a success: the server's reason, that the network failed, or that the outcome is not
+        // known (the open orders then show whether it was booked). The fields stay.
+        const QString text = submit_failure::text(failure, true);
+        submit_failure::show(text);
         Q_EMIT failed(text);
         co_return false;
     }

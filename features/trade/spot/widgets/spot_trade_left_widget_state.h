@@ -3,6 +3,7 @@
 // maximum figures and the slider, and the submission from the tap to the placed order. The
 // figures come from spot_calc; dialogs, sign-in and the request go through hooks so the form
 // runs the same way under a test.
+#include "common/network/submit_guard.h"
 #include "features/trade/market/models/spot_market_config.h"
 #include "features/trade/spot/utils/spot_order_calc.h"
 #include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
@@ -155,7 +156,7 @@ public:
     std::optional<QString> adjustedQuantity() const { return _adjusted; }
     QString adjustedQuantityText() const { return _adjusted.value_or(QString()); }
     int sliderPercent() const { return _slider; }
-    bool submitting() const { return _submitting; }
+    bool submitting() const { return _submit.busy(); }
     bool tradingDisabled() const { return _config && _config->tradingEnabled == false; }
     QString baseCurrency() const;
     QString quoteCurrency() const;
@@ -222,7 +223,9 @@ private:
     std::optional<QString> _last;
     int _side = 0, _orderType = 0, _unitIndex = 1, _slider = 0;
     QString _price, _quantity, _total;
-    bool _conforms = true, _sliderDragging = false, _continuous = false, _nft = false, _submitting = false;
+    bool _conforms = true, _sliderDragging = false, _continuous = false, _nft = false;
+    // From the tap until the request and its dialogs are done, further taps send nothing.
+    SubmitGuard _submit{[this] { Q_EMIT changed(); }};
     std::optional<QString> _adjusted;
     spot_calc::MaxFigures _max;
     QVariantList _notes;

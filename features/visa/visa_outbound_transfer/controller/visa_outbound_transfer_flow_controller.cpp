@@ -875,6 +875,10 @@ QCoro::Task<std::optional<QString>> VisaOutboundTransferFlowController::ensurePa
 
 QCoro::Task<std::optional<VisaOutboundOrderDetail>> VisaOutboundTransferFlowController::submit(QString faResultId)
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return std::nullopt;
     std::weak_ptr<bool> alive = _alive;
     Loading::show(LoadingMaskType::clear);
     const QString quoteId = _remittanceQuote ? trimmed(_remittanceQuote->quoteId) : QString();

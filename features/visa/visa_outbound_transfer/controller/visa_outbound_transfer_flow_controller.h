@@ -4,6 +4,7 @@
 // when the flow is left or finished. It loads the paying cards and balances, the remittance
 // parameters, payer, payees and recent orders, keeps what the user typed, and places the order.
 // Figures are exact decimals, cut toward zero for display.
+#include "common/network/submit_guard.h"
 #include "common/models/token_model.h"
 #include "common/repository/token_repository.h"
 #include "features/visa/models/visa_account_card_entity.h"
@@ -331,4 +332,5 @@ private:
     std::optional<ConvertMap> _ratesOverride;
     int _revision = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    SubmitGuard _submit;
 };

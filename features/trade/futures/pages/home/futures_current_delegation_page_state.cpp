@@ -114,6 +114,10 @@ void FuturesCurrentDelegationPageWidgetState::cancel(int index)
 
 QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::cancelOrder(FuturesOrderModel order, FuturesEntrustTabType tab)
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     std::weak_ptr<int> alive = _alive;
     std::optional<bool> answer;
     const QString id = QString::number(order.id), type = QStringLiteral("ORDER");
@@ -160,6 +164,10 @@ void FuturesCurrentDelegationPageWidgetState::cancelAll()
 
 QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::fetchCancelAllEntrust()
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     std::optional<QString> symbol;
     if (hideOthers())
         symbol = futuresStateProvider(_market).state().symbolM.symbol;

@@ -1,6 +1,7 @@
 #pragma once
 // The Orders tab: open limit/market orders and TP/SL orders of the market kind, filtered by "Hide
 // Other Symbols", with each order's cancel and the cancel-all of the shown sub-tab.
+#include "common/network/submit_guard.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/get/subscription.h"
 
@@ -65,4 +66,5 @@ private:
     QList<FuturesOrderModel> _limit, _stopPL;
     std::vector<Subscription> _subs;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    SubmitGuard _submit;
 };

@@ -345,6 +345,10 @@ void FuturesCurrentTrackingPageWidgetState::closeAll(int index)
 
 QCoro::Task<bool> FuturesCurrentTrackingPageWidgetState::closeAllOrders(FuturesLeaderOrderModel order)
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     std::optional<bool> answer;
     try {
         answer = co_await FuturesRepository(_market).closeAllCopyTrade(order.positionSide, order.symbolName);

@@ -3,6 +3,7 @@
 // in a summary or a details view, hide-other-symbols, and per order close-all of its symbol and
 // side, market close, TP/SL and the entry-price tip. The page keeps the shown orders only; the
 // lists are loaded once per view code and kept for the app's life.
+#include "common/network/submit_guard.h"
 #include "features/trade/copy_trade/copy_trade_order_model.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/models/futures_position_model.h"
@@ -110,4 +111,5 @@ private:
     std::vector<FuturesCopyTradeCard> _cards;
     std::vector<Subscription> _subs;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    SubmitGuard _submit;
 };

@@ -203,7 +203,7 @@ TEST_F(FuturesCopyTradeTest, TheTpSlChangeKeepsTheOrdersOwnPricesForEmptyFields)
     }
 }
 
-TEST_F(FuturesCopyTradeTest, ConfirmSendsOnceAfterTheLastTapOnlyWhileTheFormAllowsIt)
+TEST_F(FuturesCopyTradeTest, ConfirmSendsOnceWhileItIsPendingAndOnlyWhileTheFormAllowsIt)
 {
     FuturesCopyTradeDialogState dialog;
     dialog.setup(K::uType, order("btc_usdt", "LONG", "880001"));
@@ -211,18 +211,15 @@ TEST_F(FuturesCopyTradeTest, ConfirmSendsOnceAfterTheLastTapOnlyWhileTheFormAllo
     int confirms = 0;
     auto sub = EventBus::eventBus().on<FuturesStopPLConfirmEvent>([&](const FuturesStopPLConfirmEvent&) { ++confirms; });
     dialog.tapStopPLConfirm();
-    advance(600);
     EXPECT_EQ(confirms, 1);
-    EXPECT_FALSE(TagDebouncer::instance().isPending(q("copy-trade-stopPL")));
+    EXPECT_TRUE(sent("update-profit-stop").isEmpty()) << "a form that does not allow it sends nothing";
 
     dialog.setConfirmEnabled(true);
+    QSignalSpy closed(&dialog, &FuturesCopyTradeDialogState::closed);
     dialog.tapStopPLConfirm();
-    advance(300);
     dialog.tapStopPLConfirm();
-    advance(300);
-    EXPECT_TRUE(TagDebouncer::instance().isPending(q("copy-trade-stopPL"))) << "the second tap restarted the wait";
-    advance(200);
-    ASSERT_TRUE(waitFor([&] { return sent("update-profit-stop").size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return closed.count() == 1; }));
+    EXPECT_EQ(sent("update-profit-stop").size(), 1) << "the second tap came while the first was on its way";
     EXPECT_EQ(confirms, 1);
 }
 

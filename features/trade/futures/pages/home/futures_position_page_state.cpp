@@ -259,6 +259,10 @@ void FuturesPositionPageWidgetState::closeAll()
 
 QCoro::Task<bool> FuturesPositionPageWidgetState::closeAllPositions()
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     std::optional<QString> symbol;
     if (hideOthers())
         symbol = futuresStateProvider(_market).state().symbolM.symbol;
@@ -299,6 +303,10 @@ void FuturesPositionPageWidgetState::marketClose(int index)
 
 QCoro::Task<bool> FuturesPositionPageWidgetState::closeAtMarket(FuturesPositionModel p)
 {
+    // One at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     const bool isLong = FuturesPositionModelEx::isLong(p);
     FuturesRepository::CreateOrderOptions options;
     if (p.welfareAccount) {

@@ -2,6 +2,7 @@
 // The positions tab: the shown positions of the market kind (size above 0, only the current
 // contract's while "Hide Other Symbols" is on) with each card's figures, market close of one
 // position and close-all. It keeps no positions of its own; the futures state is read on each change.
+#include "common/network/submit_guard.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/get/subscription.h"
 
@@ -101,4 +102,5 @@ private:
     std::vector<FuturesPositionCard> _cards;
     std::vector<Subscription> _subs;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    SubmitGuard _submit;
 };

@@ -1,8 +1,8 @@
 #include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 
 #include "app/error_zone.h"
+#include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
-#include "common/widgets/tag_debouncer.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
@@ -157,13 +157,9 @@ void FuturesAdjustMarginDialogState::sliderMoved(double percent)
 
 void FuturesAdjustMarginDialogState::tapConfirm()
 {
-    std::weak_ptr<int> alive = _alive;
-    TagDebouncer::instance().debounce(QStringLiteral("modify-margin"), 1500, [this, alive] {
-        if (!alive.expired())
-            AppErrorZone::run([](FuturesAdjustMarginDialogState* self) -> QCoro::Task<> {
-                co_await self->fetchModifyMargin();
-            }(this));
-    });
+    AppErrorZone::run([](FuturesAdjustMarginDialogState* self) -> QCoro::Task<> {
+        co_await self->fetchModifyMargin();
+    }(this));
 }
 
 QCoro::Task<bool> FuturesAdjustMarginDialogState::fetchModifyMargin()
@@ -176,6 +172,10 @@ QCoro::Task<bool> FuturesAdjustMarginDialogState::fetchModifyMargin()
         CommonSnackBar::showWarn(lt("futures_max_reduce") + QLatin1Char(' ') + maxText());
         co_return false;
     }
+    // One change at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     std::weak_ptr<int> alive = _alive;
     std::optional<bool> answer;
     // Arguments built first: GCC 12 destroys temporaries made inside a co_await expression twice.
@@ -185,6 +185,9 @@ QCoro::Task<bool> FuturesAdjustMarginDialogState::fetchModifyMargin()
         answer = co_await FuturesRepository(_market).modifyMargin(_amount, _position.positionSide, contract, type);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesMargin) << "margin change failed:" << e.what();
+        // The client has said why; the position shows whether an unanswered change went through.
+        if (submit_failure::isOutcomeUnknown(std::current_exception()))
+            pulse(refreshPositionDataProvoider());
         co_return false;
     }
     // Only an answer of true is a success.

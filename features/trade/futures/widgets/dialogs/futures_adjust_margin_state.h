@@ -1,6 +1,7 @@
 #pragma once
 // The margin sheet of an isolated position: add up to the available balance or remove up to the
 // removable margin, with the liquidation price the position would have after the change.
+#include "common/network/submit_guard.h"
 #include "features/trade/futures/models/futures_position_model.h"
 #include "features/trade/futures/models/futures_symbol_model.h"
 #include "features/trade/common/constant/kline_market_type.h"
@@ -82,4 +83,5 @@ private:
     double _slider = 0;
     QString _balance;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    SubmitGuard _submit;
 };

@@ -1,8 +1,8 @@
 #include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
 
 #include "app/error_zone.h"
+#include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
-#include "common/widgets/tag_debouncer.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -241,11 +241,9 @@ void FuturesClosePopWidgetState::priceFocusLost()
 
 void FuturesClosePopWidgetState::tapClose()
 {
-    TagDebouncer::instance().throttle(QStringLiteral("close-order"), 500, [this] {
-        AppErrorZone::run([](FuturesClosePopWidgetState* self) -> QCoro::Task<> {
-            co_await self->createCloseOrder();
-        }(this));
-    });
+    AppErrorZone::run([](FuturesClosePopWidgetState* self) -> QCoro::Task<> {
+        co_await self->createCloseOrder();
+    }(this));
 }
 
 QCoro::Task<bool> FuturesClosePopWidgetState::createCloseOrder()
@@ -260,6 +258,10 @@ QCoro::Task<bool> FuturesClosePopWidgetState::createCloseOrder()
         CommonSnackBar::showWarn(lt("enter_price"));
         co_return false;
     }
+    // One close at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     const QString qty = (ratio * Decimal(maxZhang())).ceil(0).toPlainString();
     const QString side = isLong() ? QStringLiteral("SELL") : QStringLiteral("BUY");
     std::weak_ptr<int> alive = _alive;
@@ -283,6 +285,9 @@ QCoro::Task<bool> FuturesClosePopWidgetState::createCloseOrder()
         }
     } catch (const std::exception& e) {
         qCWarning(lcFuturesClose) << "close order failed:" << e.what();
+        // The client has said why; the positions show whether an unanswered close went through.
+        if (submit_failure::isOutcomeUnknown(std::current_exception()))
+            pulse(refreshPositionDataProvoider());
         co_return false;
     }
     if (alive.expired() || !ok)

@@ -1,6 +1,7 @@
 #pragma once
 // The close-position sheet: market or limit close of all or part of one position, the quantity in
 // the user's unit with a percentage slider, and the estimated profit with its bonus offset.
+#include "common/network/submit_guard.h"
 #include "features/trade/futures/models/futures_position_model.h"
 #include "features/trade/futures/models/futures_symbol_model.h"
 #include "features/trade/common/constant/kline_market_type.h"
@@ -108,4 +109,5 @@ private:
     double _bonus = 0;
     std::vector<Subscription> _subs;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    SubmitGuard _submit;
 };

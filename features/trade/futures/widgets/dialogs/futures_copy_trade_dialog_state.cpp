@@ -2,7 +2,6 @@
 
 #include "app/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
-#include "common/widgets/tag_debouncer.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -162,11 +161,7 @@ void FuturesCopyTradeDialogState::tapStopPLConfirm()
         EventBus::eventBus().fire(FuturesStopPLConfirmEvent{});
         return;
     }
-    std::weak_ptr<int> alive = _alive;
-    TagDebouncer::instance().debounce(QStringLiteral("copy-trade-stopPL"), 500, [this, alive] {
-        if (!alive.expired())
-            AppErrorZone::run([](FuturesCopyTradeDialogState* self) -> QCoro::Task<> { co_await self->fetchCreate(); }(this));
-    });
+    AppErrorZone::run([](FuturesCopyTradeDialogState* self) -> QCoro::Task<> { co_await self->fetchCreate(); }(this));
 }
 
 QCoro::Task<bool> FuturesCopyTradeDialogState::fetchCreate()
@@ -176,6 +171,10 @@ QCoro::Task<bool> FuturesCopyTradeDialogState::fetchCreate()
         qCWarning(lcFuturesCopyTradeDialog) << "copy-trade TP/SL change refused: the order has no valid track number";
         co_return false;
     }
+    // One change at a time: a second tap while this one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     const FuturesStopPLState s = stopPLProvider(_market, FuturesStopPLSettingsTabType::copyTrade)();
     auto priceOr = [](const QString& typed, double current) {
         const Decimal d = StringDecimal::decimal(typed);

@@ -1,6 +1,7 @@
 #pragma once
 // The three sheets on one copy-trade order: the market close confirmation, the TP/SL change and
 // the entry-price history. One state serves all three; each sheet reads what it shows.
+#include "common/network/submit_guard.h"
 #include "features/trade/futures/models/futures_position_model.h"
 #include "features/trade/common/constant/kline_market_type.h"
 #include "platform/get/subscription.h"
@@ -81,4 +82,5 @@ private:
     bool _confirmEnabled = false;
     std::vector<Subscription> _subs;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    SubmitGuard _submit;
 };

@@ -2,8 +2,8 @@
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 
 #include "app/error_zone.h"
+#include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
-#include "common/widgets/tag_debouncer.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -154,17 +154,17 @@ void FuturesStopPLSettingsPositionDialogState::tapConfirm()
     EventBus::eventBus().fire(FuturesStopPLConfirmEvent{});
     if (!_confirmEnabled)
         return;
-    std::weak_ptr<int> alive = _alive;
-    TagDebouncer::instance().debounce(QStringLiteral("stopPL-position"), 500, [this, alive] {
-        if (!alive.expired())
-            AppErrorZone::run([](FuturesStopPLSettingsPositionDialogState* self) -> QCoro::Task<> {
-                co_await self->fetchCreate();
-            }(this));
-    });
+    AppErrorZone::run([](FuturesStopPLSettingsPositionDialogState* self) -> QCoro::Task<> {
+        co_await self->fetchCreate();
+    }(this));
 }
 
 QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::fetchCreate()
 {
+    // One TP/SL request of this sheet at a time: a second tap while one is on its way sends nothing.
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     const FuturesStopPLState s = stopPLProvider(_market, tabType())();
     const FuturesSymbolModel m = FuturesDataCenter::getSymbolModel(_market, _position.symbol);
     const QString symbol = m.symbol.isEmpty() ? _position.symbol : m.symbol;
@@ -185,6 +185,9 @@ QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::fetchCreate()
                                                                           params, symbol, priceKind);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesPositionStopPL) << "TP/SL not created:" << e.what();
+        // The client has said why; the position shows whether an unanswered request went through.
+        if (submit_failure::isOutcomeUnknown(std::current_exception()))
+            futuresStateProvider(_market).fetchAllPositionList();
         co_return false;
     }
     if (!answer.value_or(false) || alive.expired())
@@ -204,6 +207,9 @@ void FuturesStopPLSettingsPositionDialogState::tapDelete()
 
 QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::deleteStopPL()
 {
+    auto hold = _submit.tryHold();
+    if (!hold)
+        co_return false;
     std::weak_ptr<int> alive = _alive;
     std::optional<bool> answer;
     try {

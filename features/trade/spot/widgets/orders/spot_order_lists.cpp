@@ -12,7 +12,7 @@
 #include "features/trade/spot/apis/spot_trade_ws_repository.h"
 #include "features/trade/spot/models/spot_order_enums.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
-#include "features/trade/spot/utils/spot_request_failure.h"
+#include "common/network/submit_failure.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "features/trade/spot/widgets/orders/spot_order_rows.h"
 #include "l10n/lt.h"
@@ -321,8 +321,8 @@ void CurrentOrderWidgetState::fetchFailed(const std::exception_ptr& error)
     _loadFailed = true;
     if (_refresh.isRefreshing())
         _refresh.refreshFailed();
-    if (!spot_failure::serverText(error) && isApiFailure(error))
-        spot_failure::show(spot_failure::text(error));
+    if (!submit_failure::serverText(error) && isApiFailure(error))
+        submit_failure::show(submit_failure::text(error));
     Q_EMIT changed();
 }
 

@@ -1,0 +1,291 @@
+// Every guarded submit, tapped twice while the sandbox answers slowly, puts one request on the wire; once
+// its answer is in, the form takes a tap again.
+#include "common/network/network_fixture_test.h"
+#include "common/network/submit_paths.h"
+#include "common/network/submit_failure.h"
+#include "l10n/lt.h"
+#include "platform/get/get.h"
+#include "common/service/currency_service.h"
+#include "features/ai/controller/ai_commission_details_page_controller.h"
+#include "features/asset/apis/transfer_data_source.h"
+#include "features/asset/controller/transfer_controller.h"
+#include "features/finance/controller/finance_bonus_logic.h"
+#include "features/ravu_card/controller/ravu_card_payee_logic.h"
+#include "features/ravu_card/controller/ravu_card_transfer_controller.h"
+#include "features/red_package/controller/create_red_package_controller.h"
+#include "features/red_package/controller/red_package_controller.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/home/futures_current_delegation_page_state.h"
+#include "features/trade/futures/pages/home/futures_position_page_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
+#include "features/visa/widgets/visa_pin_sheets.h"
+
+#include <QJsonObject>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString q(const char* t)
+{
+    return QString::fromUtf8(t);
+}
+
+FuturesPositionModel position()
+{
+    FuturesPositionModel p;
+    p.symbol = q("btc_usdt");
+    p.positionSide = q("LONG");
+    p.positionSize = q("100");
+    p.entryPrice = q("60000");
+    p.isolatedMargin = q("100");
+    p.positionType = q("ISOLATED");
+    return p;
+}
+
+/// One submit of the table: how a tap reaches it, and what its request looks like on the wire.
+struct Submit
+{
+    const char* name;
+    QByteArray method;
+    QString path;
+    /// The controller the taps go to, made fresh for the submit.
+    std::function<std::shared_ptr<QObject>()> make;
+    std::function<QCoro::Task<>(QObject*)> tap;
+    SandboxReply answer = SandboxReply::ok(QJsonValue(true));
+    /// Fills the form again after a submit that cleared it.
+    std::function<void(QObject*)> refill = {};
+};
+
+template<class C>
+std::function<std::shared_ptr<QObject>()> make(std::function<C*()> build)
+{
+    return [build] { return std::shared_ptr<QObject>(build()); };
+}
+
+template<class C, class R>
+std::function<QCoro::Task<>(QObject*)> tap(std::function<QCoro::Task<R>(C*)> call)
+{
+    return [call](QObject* o) -> QCoro::Task<> { (void)co_await call(static_cast<C*>(o)); };
+}
+
+/// The transfer form from spot to futures with an amount typed, its coin list loaded.
+TransferController* openTransfer(const QString& amount)
+{
+    auto* currency = Get::tryFind<CurrencyService>();
+    if (!currency) {
+        currency = Get::put(new CurrencyService(), {}, true);
+        currency->refreshTokenList();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !currency->tokenList().isEmpty(); }, 8000));
+    }
+    auto* c = new TransferController();
+    c->confirmClearBonus = []() -> QCoro::Task<bool> { co_return true; };
+    c->attach({{"fromAccount", "SPOT"}, {"toAccount", "FUTURES"}, {"coin", "USDT"}}, {});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c->currency().has_value(); }, 8000));
+    c->setAmount(amount);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c->canSubmit(); }, 8000)) << "the balance did not load";
+    return c;
+}
+
+class SubmitGuardWireTest : public NetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        _locale = std::make_unique<ScopedLocale>();
+        F::currentFlavor = Flavor::qa;
+        // The sandbox's demo account, so the reads around a submit (balances, lists) are answered too.
+        auto* user = Get::put(new UserService(), {}, true);
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto session = await(ApiClient::instance().get(q("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(session.has_value());
+        user->setAuthToken(AuthorizeToken::fromJson(*session));
+    }
+    void TearDown() override
+    {
+        drainRequests();
+        resetFuturesProvidersForTest();
+        resetFuturesStateForTest();
+        _locale.reset();
+        NetworkTest::TearDown();
+    }
+
+    /// Runs real events until done holds, letting the app's virtual clock follow in small steps (the
+    /// overlays and pauses of a submit run on it; its request time-outs stay far off).
+    bool settle(const std::function<bool()>& done)
+    {
+        return waitFor([&] {
+            advance(5);
+            return done();
+        }, 15000);
+    }
+
+    void check(const Submit& s)
+    {
+        SCOPED_TRACE(s.name);
+        sandbox().clearReceived();
+        sandbox().clearHttpFaults();
+        ASSERT_TRUE(submit_paths::match(s.method, s.path)) << "the client must know it as a submit";
+        const SandboxReply answer = s.answer;
+        sandbox().addRoute(s.method, s.path, [answer](const SandboxRequest&) { return answer; });
+        sandbox().injectHttpFault(s.path, SandboxHttpFault::delayed(400, 1));
+        std::shared_ptr<QObject> controller = s.make();
+        const auto wire = [&] {
+            int n = 0;
+            for (const SandboxRecord& r : sandbox().requests(s.path))
+                n += r.method == s.method ? 1 : 0;
+            return n;
+        };
+
+        bool first = false, second = false;
+        auto run = [](std::function<QCoro::Task<>(QObject*)> t, QObject* c, bool* done) -> QCoro::Task<> {
+            try {
+                co_await t(c);
+            } catch (...) {
+            }
+            *done = true;
+        };
+        auto one = run(s.tap, controller.get(), &first);
+        ASSERT_TRUE(settle([&] { return wire() == 1 || first; }));
+        ASSERT_EQ(wire(), 1) << "the first tap sends";
+        auto two = run(s.tap, controller.get(), &second);
+        ASSERT_TRUE(settle([&] { return first && second; }));
+        EXPECT_EQ(wire(), 1) << "the second tap, while the first was pending, sent nothing";
+
+        // The answer is in: the form takes a tap again.
+        if (s.refill)
+            s.refill(controller.get());
+        bool third = false;
+        auto three = run(s.tap, controller.get(), &third);
+        ASSERT_TRUE(settle([&] { return third; }));
+        EXPECT_EQ(wire(), 2) << "a tap after the answer sends again";
+        drainRequests();
+    }
+
+private:
+    std::unique_ptr<ScopedLocale> _locale;
+};
+
+TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
+{
+    using Close = FuturesClosePopWidgetState;
+    using Positions = FuturesPositionPageWidgetState;
+    using Orders = FuturesCurrentDelegationPageWidgetState;
+    using Pin = VisaCreatePinController;
+    const std::vector<Submit> submits = {
+        {"transfer", "POST", q("/v1/spot/fund/balance/transfer"), make<TransferController>([] { return openTransfer(q("1")); }),
+         [](QObject* o) -> QCoro::Task<> { co_await static_cast<TransferController*>(o)->onConfirm(); },
+         SandboxReply::ok(QJsonValue(true)),
+         [](QObject* o) {
+             auto* c = static_cast<TransferController*>(o);
+             c->setAmount(q("1"));
+             EXPECT_TRUE(QTest::qWaitFor([&] { return c->canSubmit(); }, 8000));
+         }},
+        {"futures close", "POST", q("/v1/future-u/trade/order/create"), make<Close>([] {
+             auto* c = new Close();
+             c->setup(KlineMarketType::uType, position(), true);
+             c->sliderMoved(100);
+             return c;
+         }),
+         tap<Close, bool>([](Close* c) { return c->createCloseOrder(); })},
+        {"futures market close", "POST", q("/v1/future-u/trade/order/create"), make<Positions>([] { return new Positions(); }),
+         tap<Positions, bool>([](Positions* p) { return p->closeAtMarket(position()); })},
+        {"futures close all", "POST", q("/v1/future-u/trade/position/close-all"), make<Positions>([] { return new Positions(); }),
+         tap<Positions, bool>([](Positions* p) { return p->closeAllPositions(); })},
+        {"futures order cancel", "POST", q("/v1/future-u/trade/order-entrust/cancel"), make<Orders>([] { return new Orders(); }),
+         tap<Orders, bool>([](Orders* o) {
+             FuturesOrderModel order;
+             order.id = 42;
+             order.symbol = q("btc_usdt");
+             return o->cancelOrder(order, FuturesEntrustTabType::limit);
+         })},
+        {"futures TP/SL cancel", "POST", q("/v1/future-u/trade/entrust/cancel-profit-stop"), make<Orders>([] { return new Orders(); }),
+         tap<Orders, bool>([](Orders* o) {
+             FuturesOrderModel order;
+             order.id = 43;
+             order.profitId = q("9");
+             order.symbol = q("btc_usdt");
+             return o->cancelOrder(order, FuturesEntrustTabType::stopPL);
+         })},
+        {"physical card activation", "POST", q("/v1/spot/account/visa/physical/active"),
+         make<Pin>([] { return new Pin(true, q("fa-1")); }),
+         tap<Pin, bool>([](Pin* p) { return p->submitActivateCard(q("135790"), q("135790"), q("12345678")); })},
+        {"card PIN change", "POST", q("/v1/spot/account/visa/physical/modify-pin"), make<Pin>([] { return new Pin(false, q("fa-1")); }),
+         tap<Pin, bool>([](Pin* p) { return p->submitModifyPin(q("135790"), q("246801"), q("246801")); })},
+        {"card remittance", "POST", q("/v1/spot/account/qv-card/card-payee"),
+         make<ravuCardTransferController>([] { return new ravuCardTransferController(); }),
+         tap<ravuCardTransferController, bool>([](ravuCardTransferController* c) { return c->cardTransfer(q("rent"), q("10")); })},
+        {"red packet create", "POST", q("/v1/redpacket/digital-bonus/create"), make<CreateRedPackageController>([] {
+             auto* c = new CreateRedPackageController();
+             c->setAmountText(q("10"));
+             c->setCountText(q("2"));
+             return c;
+         }),
+         tap<CreateRedPackageController, std::optional<CreateRedPacketResponse>>(
+             [](CreateRedPackageController* c) { return c->createRedPackage(q("fa-1")); }),
+         SandboxReply::ok(QJsonObject{{"id", 7}, {"code", "AB12"}})},
+        {"red packet claim", "GET", q("/v1/redpacket/digital-bonus/receive/AB12"),
+         make<RedPackageController>([] { return new RedPackageController(); }),
+         [](QObject* o) -> QCoro::Task<> { co_await static_cast<RedPackageController*>(o)->open(q("AB12"), RedPacketDetailResponse{}); },
+         SandboxReply::ok(QJsonObject{{"amount", "1"}, {"currency", "USDT"}})},
+        {"AI reinvest", "PUT", q("/v1/invest/productorder/reorder/88"), make<AiCommissionDetailsPageController>([] {
+             auto* c = new AiCommissionDetailsPageController();
+             c->readArguments(QVariantMap{{"orderId", "88"}, {"productId", "5"}});
+             return c;
+         }),
+         [](QObject* o) -> QCoro::Task<> { co_await static_cast<AiCommissionDetailsPageController*>(o)->reorder(); }},
+        {"earn bonus claim", "POST", q("/v1/earn/stakCoupon/receiveCoupon"), make<FinanceBonusGetLogic>([] {
+             auto* l = new FinanceBonusGetLogic();
+             l->setCode(q("BONUS1"));
+             return l;
+         }),
+         [](QObject* o) -> QCoro::Task<> { co_await static_cast<FinanceBonusGetLogic*>(o)->onGet(); }},
+    };
+    for (const Submit& s : submits)
+        check(s);
+}
+
+TEST_F(SubmitGuardWireTest, ATransferTappedAgainAfterALostAnswerCarriesTheSameBizId)
+{
+    const QString path = q("/v1/spot/fund/balance/transfer");
+    sandbox().addRoute("POST", path, [](const SandboxRequest&) { return SandboxReply::ok(QJsonValue(true)); });
+    std::unique_ptr<TransferController> c(openTransfer(q("5")));
+    const auto confirm = [&] {
+        bool done = false;
+        auto t = [](TransferController* c, bool* d) -> QCoro::Task<> {
+            co_await c->onConfirm();
+            *d = true;
+        }(c.get(), &done);
+        EXPECT_TRUE(settle([&] { return done; }));
+    };
+    const auto bizIds = [&] {
+        QStringList out;
+        for (const SandboxRecord& r : sandbox().requests(path))
+            out << r.json().toObject().value("bizId").toString();
+        return out;
+    };
+
+    // Booked, but the answer never arrives: the outcome is unknown, the form keeps its amount.
+    sandbox().injectHttpFault(path, SandboxHttpFault::lostAfterHandling(1));
+    confirm();
+    EXPECT_TRUE(shownErrors().contains(submit_failure::outcomeUnknownText()));
+    EXPECT_EQ(c->amount(), q("5"));
+    ASSERT_EQ(bizIds().size(), 1) << "never sent again by itself";
+
+    // The user taps again with the form unchanged: the same key, which the back end books once.
+    confirm();
+    ASSERT_EQ(bizIds().size(), 2);
+    EXPECT_EQ(bizIds()[1], bizIds()[0]);
+
+    // That one was answered; the next transfer is a new one.
+    c->setAmount(q("5"));
+    confirm();
+    ASSERT_EQ(bizIds().size(), 3);
+    EXPECT_NE(bizIds()[2], bizIds()[0]);
+}
+
+} // namespace

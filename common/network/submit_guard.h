@@ -1,0 +1,69 @@
+#pragma once
+// One submit at a time per form, and the idempotency key a repeat of it carries.
+//
+// A controller owns one SubmitGuard for each form that sends a non-idempotent request. Its submit
+// coroutine takes a Hold first and gives up when none is given, so a second tap while the first is
+// pending sends nothing. The Hold lives in the coroutine's frame: the form takes taps again on every
+// way out (an answer, a refusal, a throw, the coroutine destroyed with its owner or cancelled).
+//
+//   auto hold = _submit.tryHold();
+//   if (!hold)
+//       co_return;
+//   request.bizId = _submit.key(form);         // where the request carries a key of its own
+//   ... co_await the request ...
+//   if (!booked)
+//       _submit.keepKey();                     // a repeat of the same form goes with the same key
+//
+// Destroying the guard (its controller) while a Hold is alive is safe: the Hold then does nothing.
+#include <QString>
+#include <functional>
+#include <memory>
+
+class SubmitGuard
+{
+    struct State;
+
+public:
+    class Hold
+    {
+    public:
+        Hold() = default;
+        Hold(Hold&& other) noexcept;
+        Hold& operator=(Hold&& other) noexcept;
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold();
+
+        /// False when the guard was busy: the caller sends nothing.
+        explicit operator bool() const { return _held; }
+        /// Ends the hold now; the form takes taps again.
+        void release();
+
+    private:
+        friend class SubmitGuard;
+        explicit Hold(std::weak_ptr<State> state);
+        std::weak_ptr<State> _state;
+        bool _held = false;
+    };
+
+    /// changed runs whenever busy() changes (a controller emits its NOTIFY signal there).
+    explicit SubmitGuard(std::function<void()> changed = {});
+    ~SubmitGuard();
+    SubmitGuard(const SubmitGuard&) = delete;
+    SubmitGuard& operator=(const SubmitGuard&) = delete;
+
+    /// A hold when no submit is pending, else an empty one.
+    [[nodiscard]] Hold tryHold();
+    /// A submit holds the guard.
+    bool busy() const;
+
+    /// The idempotency key of this attempt: the previous attempt's when it was kept and the form (any
+    /// text naming what is sent) is the same, otherwise a new one from fresh (a UUID when none is given).
+    QString key(const QString& form, const std::function<QString()>& fresh = {});
+    /// This attempt was not booked as far as the app knows (a failure, perhaps of unknown outcome): a
+    /// repeat of the same form carries its key. Without it the key is dropped when the hold ends.
+    void keepKey();
+
+private:
+    std::shared_ptr<State> _state;
+};

@@ -1,0 +1,107 @@
+#include "common/network/submit_paths.h"
+
+#include <QStringView>
+
+namespace submit_paths {
+
+const QList<SubmitPath>& all()
+{
+    static const QList<SubmitPath> paths = {
+        // trading
+        {"POST", QStringLiteral("/v1/spot/order/order"), true},
+        {"POST", QStringLiteral("/v1/spot/order/binary-options"), true},
+        {"POST", QStringLiteral("/v1/future-u/trade/order/create"), true},
+        {"POST", QStringLiteral("/v1/future-u/trade/entrust/create-plan"), true},
+        {"POST", QStringLiteral("/v1/future-u/trade/entrust/create-track"), true},
+        {"POST", QStringLiteral("/v1/future-u/trade/entrust/create-profit"), true},
+        {"POST", QStringLiteral("/v1/future-u/trade/position/margin"), true},
+        {"POST", QStringLiteral("/v1/future-u/trade/position/close-all"), true},
+        {"POST", QStringLiteral("/v1/future-u/trade/copy-trade/close"), true},
+        {"POST", QStringLiteral("/v1/future-u/trade/copy-trade/close-all"), true},
+        {"POST", QStringLiteral("/v1/future-u/trade/copy-trade/update-profit-stop"), true},
+        {"POST", QStringLiteral("/v1/future-u/trade/order-entrust/cancel"), false},
+        {"POST", QStringLiteral("/v1/future-u/trade/order/cancel-all"), false},
+        {"POST", QStringLiteral("/v1/future-u/trade/entrust/cancel-profit-stop"), false},
+        {"POST", QStringLiteral("/v1/future-u/trade/entrust/cancel-track"), false},
+        {"POST", QStringLiteral("/v1/future-u/trade/entrust/cancel-all-profit-stop"), false},
+        {"POST", QStringLiteral("/v1/future-u/trade/entrust/cancel-all-track"), false},
+        {"POST", QStringLiteral("/v1/future-u/trade/entrust/cancel-all-plan"), false},
+        {"POST", QStringLiteral("/v1/event-contract/event-contract/order"), true},
+        // assets
+        {"POST", QStringLiteral("/v1/spot/wallet/withdraw"), true},
+        {"POST", QStringLiteral("/v1/spot/fund/balance/transfer"), true},
+        {"POST", QStringLiteral("/v1/spot/wallet/withdraw/address"), false},
+        {"POST", QStringLiteral("/v1/spot/wallet/withdraw/inner-transfer/address"), false},
+        {"PUT", QStringLiteral("/v1/spot/wallet/withdraw/address/*"), false},
+        {"DELETE", QStringLiteral("/v1/spot/wallet/withdraw/address/*"), false},
+        // cards
+        {"POST", QStringLiteral("/v1/spot/account/qv-card/top-up"), true},
+        {"POST", QStringLiteral("/v1/spot/account/qv-card/card-payee"), true},
+        {"POST", QStringLiteral("/v1/spot/account/qv-card/create-order"), true},
+        {"POST", QStringLiteral("/v1/spot/account/visa/remittance/orders"), true},
+        {"POST", QStringLiteral("/v1/spot/account/visa/physical/active"), false},
+        {"POST", QStringLiteral("/v1/spot/account/visa/physical/modify-pin"), false},
+        {"POST", QStringLiteral("/v1/user/payee/create"), false},
+        {"PUT", QStringLiteral("/v1/user/payee/update"), false},
+        {"DELETE", QStringLiteral("/v1/user/payee/delete"), false},
+        // red packets (a claim is a GET)
+        {"POST", QStringLiteral("/v1/redpacket/digital-bonus/create"), true},
+        {"GET", QStringLiteral("/v1/redpacket/digital-bonus/receive/*"), true, QStringLiteral("records")},
+        // AI and earn
+        {"POST", QStringLiteral("/v1/invest/productorder/add"), true},
+        {"POST", QStringLiteral("/v1/invest/productorder/cancel"), true},
+        {"PUT", QStringLiteral("/v1/invest/productorder/reorder/*"), true},
+        {"POST", QStringLiteral("/v1/invest-pledge/order/create"), true},
+        {"POST", QStringLiteral("/v1/invest-pledge/repayment/repay"), true},
+        {"POST", QStringLiteral("/v1/invest/balance/earnings/withdraw"), true},
+        {"POST", QStringLiteral("/v1/invest/balance/convert"), true},
+        {"POST", QStringLiteral("/v1/earn/order/staking"), true},
+        {"POST", QStringLiteral("/v1/earn/order/recycle"), true},
+        // rewards (the activity claim is a GET)
+        {"GET", QStringLiteral("/v1/activity/act/info/receive"), true},
+        {"POST", QStringLiteral("/v1/invite/bonus/grant"), true},
+        {"POST", QStringLiteral("/v1/earn/stakCoupon/receiveCoupon"), true},
+        {"POST", QStringLiteral("/v1/event-contract/event-contract/v2/lottery/draw"), true},
+    };
+    return paths;
+}
+
+namespace {
+
+bool matches(const SubmitPath& entry, QStringView path)
+{
+    const QList<QStringView> want = QStringView(entry.path).split(u'/', Qt::SkipEmptyParts);
+    const QList<QStringView> got = path.split(u'/', Qt::SkipEmptyParts);
+    // The line's base URL may carry a path of its own before the request's.
+    if (got.size() < want.size())
+        return false;
+    const qsizetype offset = got.size() - want.size();
+    for (qsizetype i = 0; i < want.size(); ++i) {
+        const QStringView g = got[offset + i];
+        if (want[i] == u"*") {
+            if (!entry.except.isEmpty() && g == entry.except)
+                return false;
+            continue;
+        }
+        if (g != want[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<SubmitPath> match(const QByteArray& method, const QString& path)
+{
+    const QByteArray m = method.toUpper();
+    QStringView p(path);
+    if (const qsizetype q = p.indexOf(u'?'); q >= 0)
+        p = p.left(q);
+    for (const SubmitPath& entry : all()) {
+        if ((m.isEmpty() || entry.method == m) && matches(entry, p))
+            return entry;
+    }
+    return std::nullopt;
+}
+
+} // namespace submit_paths
