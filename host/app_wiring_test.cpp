@@ -292,10 +292,10 @@ QList<ListenerFile> busListeners()
 
 QStringList vendorSlots()
 {
-    static const QRegularExpression slot(QStringLiteral("VendorSlot<\\s*(\\w+)\\s*,\\s*\\w+\\s*>"));
+    static const QRegularExpression slotPattern(QStringLiteral("VendorSlot<\\s*(\\w+)\\s*,\\s*\\w+\\s*>"));
     QStringList points;
     for (const QString& path : productionFiles(QStringLiteral(".cpp")))
-        for (auto it = slot.globalMatch(readText(path)); it.hasNext();) {
+        for (auto it = slotPattern.globalMatch(readText(path)); it.hasNext();) {
             const QString point = QStringLiteral("VendorSlot<%1>").arg(it.next().captured(1));
             if (!points.contains(point))
                 points << point;
@@ -365,8 +365,11 @@ protected:
         storage = std::make_unique<TempStorage>();
         useSandboxSettings();
         resetSingletons();
-        // What an earlier test reported must not stand in for this one's start.
+        // What an earlier test reported must not stand in for this one's start. The vendor log
+        // redaction is installed by a static initialiser, once per process: it reports again
+        // what its slot holds now.
         InjectionPoints::resetForTest();
+        RecordingVendor::setRedactor(RecordingVendor::redactor());
         engine = std::make_unique<QQmlApplicationEngine>();
     }
     void TearDown() override
@@ -520,8 +523,8 @@ TEST(AppWiringList, EveryInjectionPointOfTheSourcesIsInTheCheckedListAndNoneIsSt
     for (const Declaration& d : scanDeclarations()) {
         declared << d.point;
         // A vendor interface's setInstance is its slot.
-        const QString slot = QStringLiteral("VendorSlot<%1>").arg(d.point.section(QStringLiteral("::"), 0, 0));
-        EXPECT_TRUE(listed.contains(d.point) || (d.point.endsWith(QLatin1String("::setInstance")) && listed.contains(slot)))
+        const QString slotName = QStringLiteral("VendorSlot<%1>").arg(d.point.section(QStringLiteral("::"), 0, 0));
+        EXPECT_TRUE(listed.contains(d.point) || (d.point.endsWith(QLatin1String("::setInstance")) && listed.contains(slotName)))
             << d.point.toStdString() << " (" << d.header.toStdString() << ") is an injection point missing from app/injection_points.tsv";
         for (const QString& member : functionMembers(d.text, d.parameterType)) {
             const QString entry = d.point + QLatin1Char('.') + member;
@@ -531,11 +534,11 @@ TEST(AppWiringList, EveryInjectionPointOfTheSourcesIsInTheCheckedListAndNoneIsSt
     }
 
     // Vendor slots: each is the Runner's (startup) or its stand-in with a reason (default).
-    const QStringList slots = vendorSlots();
-    EXPECT_GE(slots.size(), 23);
-    for (const QString& slot : slots)
-        EXPECT_TRUE(kindOf(slot) == QLatin1String("startup") || kindOf(slot) == QLatin1String("default"))
-            << slot.toStdString() << " is missing from app/injection_points.tsv as startup or default";
+    const QStringList vendorSlotNames = vendorSlots();
+    EXPECT_GE(vendorSlotNames.size(), 23);
+    for (const QString& slotName : vendorSlotNames)
+        EXPECT_TRUE(kindOf(slotName) == QLatin1String("startup") || kindOf(slotName) == QLatin1String("default"))
+            << slotName.toStdString() << " is missing from app/injection_points.tsv as startup or default";
 
     // Bus listeners: every subscription of a file, any event type, reports under a listed name.
     QStringList listenerNames;
@@ -569,7 +572,7 @@ TEST(AppWiringList, EveryInjectionPointOfTheSourcesIsInTheCheckedListAndNoneIsSt
         else if (r.kind == QLatin1String("service"))
             present = lookups.contains(r.point);
         else if (r.point.startsWith(QLatin1String("VendorSlot<")))
-            present = slots.contains(r.point);
+            present = vendorSlotNames.contains(r.point);
         else
             present = declared.contains(r.point.contains(QLatin1Char('.')) ? r.point.section(QLatin1Char('.'), 0, 0) : r.point);
         EXPECT_TRUE(present) << r.point.toStdString() << " is listed but no longer in the sources";
@@ -590,7 +593,7 @@ std::pair<QString, std::function<bool()>> vendorSlot(const char* name)
 
 const QHash<QString, std::function<bool()>>& runnerVendorSlots()
 {
-    static const QHash<QString, std::function<bool()>> slots{
+    static const QHash<QString, std::function<bool()>> vendorSlotNames{
         vendorSlot<Clipboard, RecordingClipboard>("Clipboard"),
         vendorSlot<UrlLauncher, RecordingUrlLauncher>("UrlLauncher"),
         vendorSlot<Connectivity, RecordingConnectivity>("Connectivity"),
@@ -600,7 +603,7 @@ const QHash<QString, std::function<bool()>>& runnerVendorSlots()
         vendorSlot<ChatSdk, RecordingChatSdk>("ChatSdk"),
         vendorSlot<ChatPush, RecordingChatPush>("ChatPush"),
     };
-    return slots;
+    return vendorSlotNames;
 }
 
 // After a start, each point of these kinds reported itself filled, with every entry that is not

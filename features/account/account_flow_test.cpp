@@ -339,7 +339,8 @@ TEST_F(AccountFlowTest, AResetGoesAsNobodyAndAMaskedCheckOfTheSessionsAccountSen
     ResetPasswordController reset;
     EXPECT_TRUE(run(reset.handleSendCode(QStringLiteral("nobody@ravu.test"), "cert")).isEmpty());
     EXPECT_EQ(requestsTo("/v1/user/msg/doSendCode"), 0) << "the code went to the signed-in account";
-    EXPECT_FALSE(run(reset.handleSendCode(sandbox_accounts::kDemoEmail, "cert")).isEmpty()) << "its own masked name passes";
+    run(reset.handleSendCode(sandbox_accounts::kDemoEmail, "cert"));
+    EXPECT_EQ(requestsTo("/v1/user/msg/doSendCode"), 1) << "the typed account's own masked name passes";
     run(reset.forgotPassword(sandbox_accounts::kDemoEmail));
     run(UserFaRepository::shared().resetPassword("sealed", "pw-1", "fa-result-1", [](const ApiException&) { return true; }));
 

@@ -20,7 +20,11 @@ void CommonInterceptor::onRequest(RequestOptions& options)
     h.set("platform-account-id", QByteArray::number(F::platformAccountId()));
     const bool asNobody = h.contains(kWithoutSession);
     h.remove(kWithoutSession);
-    if (auto* user = Get::tryFind<UserService>(); user && user->isLogin() && !asNobody) {
+    if (asNobody) {
+        // As a signed-out user sends it, whoever is signed in.
+        h.remove("Authorization");
+        h.set("uid", QByteArray());
+    } else if (auto* user = Get::tryFind<UserService>(); user && user->isLogin()) {
         h.set("Authorization", "Bearer " + user->authToken().accessToken().value_or(QString()).toUtf8());
         h.set("uid", QByteArray::number(user->getUserId()));
     }
