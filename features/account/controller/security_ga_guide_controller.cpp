@@ -15,7 +15,11 @@ const bool kRegistered =
 
 void openSecretKey(bool replace)
 {
-    Navigation::open(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
+    const QVariantMap arguments{{QStringLiteral("isUpdateBind"), false}};
+    if (replace)
+        Navigation::replace(QStringLiteral("/security/gaSecretKey"), arguments);
+    else
+        Navigation::open(QStringLiteral("/security/gaSecretKey"), arguments);
 }
 
 } // namespace
