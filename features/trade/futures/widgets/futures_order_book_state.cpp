@@ -151,6 +151,8 @@ void FuturesTradeBookStackWidgetState::setActive(bool active)
     else if (active)
         startFollow();
     Q_EMIT changed();
+    if (active)
+        tick();
 }
 
 void FuturesTradeBookStackWidgetState::onSymbol(const FuturesState& s)
@@ -252,7 +254,8 @@ void FuturesTradeBookStackWidgetState::showCountdown(qint64 now)
 
 void FuturesTradeBookStackWidgetState::tick()
 {
-    if (_symbol.isEmpty())
+    // Off screen the book neither follows the depth nor counts down (the owner sets active).
+    if (_symbol.isEmpty() || !_active)
         return;
     const qint64 now = Clock::instance().nowMs();
     if (delivery()) {
