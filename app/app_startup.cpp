@@ -2,6 +2,7 @@
 #include "common/widgets/dialog/app_dialogs.h"
 
 #include "app/error_zone.h"
+#include "platform/core/home_modes.h"
 #include "app/flavors.h"
 #include "app/image_cache_repair.h"
 #include "app/initial_binding.h"
@@ -204,6 +205,9 @@ QCoro::Task<bool> AppStartup::qaMain(QQmlApplicationEngine& engine, AppStartupOp
 QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOptions options)
 {
     QPointer<QQmlApplicationEngine> guard(&engine);
+
+    // Before any store, log or cache file exists: the home is the user's only.
+    HomeModes::keepOwnerOnly();
 
     // The toolkit's errors reach the monitor, and the app follows the platform's life cycle.
     AppErrorZone::installToolkitHandler();

@@ -2,11 +2,13 @@
 
 #include "candle_engine/candle_engine_gesture.h"
 #include "candle_engine/utils/date_format_util.h"
+#include "common/base/page_visibility.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 #include <QTouchEvent>
 #include <cmath>
 
@@ -32,6 +34,21 @@ KChartWidget::KChartWidget(QQuickItem* parent) : QQuickPaintedItem(parent), _ges
     _numberFormatter = [](double v, int d) { return QString::number(v, 'f', d); };
     _lastIntervalMs = _klineIntervalMs;
     _countDown = Timer::periodic(1000, [this] { updateCountDown(); }, this);
+    connect(PageVisibility::of(this), &PageVisibility::shownChanged, this, &KChartWidget::followScreen);
+    connect(this, &QQuickItem::windowChanged, this, &KChartWidget::followScreen);
+}
+
+void KChartWidget::followScreen()
+{
+    const bool run = !window() || PageVisibility::of(this)->shown();
+    if (run == _countDown.isActive())
+        return;
+    if (!run) {
+        _countDown.cancel();
+        return;
+    }
+    _countDown = Timer::periodic(1000, [this] { updateCountDown(); }, this);
+    updateCountDown(); // the time went on while hidden
 }
 
 KChartWidget::~KChartWidget() = default;

@@ -120,8 +120,10 @@ public:
     QImage renderToImage(QSize size);
     void paint(QPainter* painter) override;
 
-    /// One countdown tick (the 1-second timer calls it).
+    /// One countdown tick (the 1-second timer calls it). The timer runs only while the chart's page
+    /// is on screen (PageVisibility); a chart in no window (tests, benches) counts as shown.
     void updateCountDown();
+    bool isCountingDown() const { return _countDown.isActive(); }
     /// Milliseconds until the newest candle closes; nothing without two candles or an interval.
     std::optional<qint64> remainingMs(qint64 nowMs) const;
 
@@ -191,6 +193,7 @@ private:
     double _flingFrom = 0, _flingTo = 0;
     qint64 _flingStart = 0;
     Timer _countDown;
+    void followScreen();
 
     std::unique_ptr<KChartGesture> _gesture;
 };

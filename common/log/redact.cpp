@@ -85,6 +85,40 @@ const QSet<QString>& secretNames()
         QStringLiteral("cvv"),
         QStringLiteral("cardno"),
         QStringLiteral("cardnumber"),
+        QStringLiteral("pan"),
+        QStringLiteral("payeeaccountno"),
+        // Who the user is: contact details, names, identity numbers, birthday and address (the
+        // profile, the verification and card forms, a remittance payer and the internal withdrawal's
+        // recipient, whose "address" is an e-mail or mobile number).
+        QStringLiteral("email"),
+        QStringLiteral("username"),
+        QStringLiteral("phone"),
+        QStringLiteral("realname"),
+        QStringLiteral("fullname"),
+        QStringLiteral("firstname"),
+        QStringLiteral("lastname"),
+        QStringLiteral("ocrname"),
+        QStringLiteral("certnumber"),
+        QStringLiteral("birthday"),
+        QStringLiteral("ocrbirth"),
+        QStringLiteral("address"),
+        QStringLiteral("fulladdress"),
+        QStringLiteral("billaddress"),
+        QStringLiteral("ocraddress"),
+        // Pictures and video of the identity documents, the face and the payee's signature.
+        QStringLiteral("frontimg"),
+        QStringLiteral("frontimgurl"),
+        QStringLiteral("backimg"),
+        QStringLiteral("cardimg"),
+        QStringLiteral("handpic"),
+        QStringLiteral("idimageurl"),
+        QStringLiteral("faceimage"),
+        QStringLiteral("backimage"),
+        QStringLiteral("passimage"),
+        QStringLiteral("passimageurl"),
+        QStringLiteral("signatureimage"),
+        QStringLiteral("materialurls"),
+        QStringLiteral("videourl"),
     };
     return names;
 }
@@ -123,6 +157,9 @@ const std::vector<Rule>& rules()
         // The same inside JSON carried as an escaped string: \"key\":\"value\" (any escape depth).
         out.push_back({ci(QStringLiteral(R"re(((?:\\)+)"(%1)\1"(\s*:\s*)\1".*?\1")re").arg(k)),
                        QStringLiteral(R"re(\1"\2\1"\3\1"***\1")re")});
+        // A list of texts, such as the picture URLs of a reset request: "key": ["a", "b"].
+        out.push_back({ci(QStringLiteral(R"re("(%1)"(\s*:\s*)\[\s*(?:"(?:[^"\\]|\\.)*"\s*(?:,\s*)?)*\])re").arg(k)),
+                       QStringLiteral(R"re("\1"\2"***")re")});
         // A number, such as a numeric code: "key": 123456.
         out.push_back({ci(QStringLiteral(R"re(((?:\\)*)"(%1)\1"(\s*:\s*)-?[0-9][0-9.eE+-]*)re").arg(k)),
                        QStringLiteral(R"re(\1"\2\1"\3\1"***\1")re")});
@@ -349,13 +386,23 @@ QString redactSecrets(const QString& input)
     return out;
 }
 
+namespace {
+bool isTextList(const QJsonValue& v)
+{
+    if (!v.isArray())
+        return false;
+    const QJsonArray list = v.toArray();
+    return std::all_of(list.begin(), list.end(), [](const QJsonValue& e) { return e.isString(); });
+}
+} // namespace
+
 QJsonValue redactJson(const QJsonValue& value)
 {
     if (value.isObject()) {
         QJsonObject obj = value.toObject();
         for (auto it = obj.begin(); it != obj.end(); ++it) {
             const QJsonValue v = it.value();
-            if (isSecretFieldName(it.key()) && (v.isString() || v.isDouble()))
+            if (isSecretFieldName(it.key()) && (v.isString() || v.isDouble() || isTextList(v)))
                 it.value() = QString::fromLatin1(kRedactedValue);
             else
                 it.value() = redactJson(v);

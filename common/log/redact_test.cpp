@@ -45,8 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"PASSWORD":"***","Sign":"***","mobileCode":"***"})"},
         RedactCase{"URL query", "https://h.test/ws?listenKey=lk1&symbol=BTC&sign=abc%3D#f",
                    "https://h.test/ws?listenKey=***&symbol=BTC&sign=***#f"},
-        RedactCase{"form body", "loginPwd=p%40ss&userName=bob&dynamicCode=1234",
-                   "loginPwd=***&userName=bob&dynamicCode=***"},
+        RedactCase{"form body", "loginPwd=p%40ss&userName=bob&dynamicCode=1234&lang=en",
+                   "loginPwd=***&userName=***&dynamicCode=***&lang=en"},
+        RedactCase{"identity in JSON", R"({"email":"b@x.io","phone":13800138000,"birthday":"1990-01-02","certNumber":"G123","address":"1 Road","cardType":1})",
+                   R"({"email":"***","phone":"***","birthday":"***","certNumber":"***","address":"***","cardType":1})"},
+        RedactCase{"document pictures", R"({"frontImg":"https://f/1.png","handPic":"h","faceImage":"fi","signatureImage":"s","status":"OK"})",
+                   R"({"frontImg":"***","handPic":"***","faceImage":"***","signatureImage":"***","status":"OK"})"},
+        RedactCase{"a list of picture URLs", R"({"materialUrls":["https://f/a.png", "https://f/b\"c.png"],"n":2})",
+                   R"({"materialUrls":"***","n":2})"},
+        RedactCase{"identity in a query and a header", "GET /kyc?realName=Li%20Si&idNumber=110&page=1 userName: bob, lang: en",
+                   "GET /kyc?realName=***&idNumber=***&page=1 userName: ***, lang: en"},
         RedactCase{"letters that match ASCII ones regardless of case", "\u017fecret=abc&\u212Aycname=x",
                    "\u017fecret=***&\u212Aycname=***"},
         RedactCase{"names beside other scripts", "密码token=abc 完成", "密码token=*** 完成"},
@@ -69,11 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Redact, StructuredHelpersShareTheNames)
 {
-    const QJsonObject body{{"userName", "bob"},
+    const QJsonObject body{{"nickName", "bob"},
+                           {"email", "bob@x.io"},
+                           {"materialUrls", QJsonArray{"https://f/a.png"}},
                            {"password", "p"},
                            {"items", QJsonArray{QJsonObject{{"otp", 123}}, QJsonObject{{"url", "https://x/?accessToken=t"}}}}};
     const QJsonObject out = redactJson(body).toObject();
-    EXPECT_EQ(out.value("userName").toString(), "bob");
+    EXPECT_EQ(out.value("nickName").toString(), "bob");
+    EXPECT_EQ(out.value("email").toString(), "***");
+    EXPECT_EQ(out.value("materialUrls").toString(), "***");
     EXPECT_EQ(out.value("password").toString(), "***");
     EXPECT_EQ(out.value("items")[0].toObject().value("otp").toString(), "***");
     EXPECT_EQ(out.value("items")[1].toObject().value("url").toString(), "https://x/?accessToken=***");

@@ -3,6 +3,7 @@
 #include "common/utils/splash_image_cache.h"
 #include "platform/core/app_paths.h"
 
+#include <QCoroFuture>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <QtConcurrent>
 
 namespace {
 
@@ -47,9 +49,13 @@ void emptyFolder(const QString& dir)
 
 } // namespace
 
+// Both walks grow with what the user has cached: they run on a worker, which gets the folder by value
+// and gives back a number or an error text.
 QCoro::Task<qint64> CacheUtil::total()
 {
-    co_return sizeUnder(AppPaths::temp());
+    // The future is a named local: GCC 12 destroys a co_await operand's temporaries twice.
+    QFuture<qint64> walk = QtConcurrent::run(sizeUnder, AppPaths::temp());
+    co_return co_await walk;
 }
 
 QString CacheUtil::formatSize(qint64 bytes)
@@ -66,7 +72,17 @@ QString CacheUtil::formatSize(qint64 bytes)
 
 QCoro::Task<> CacheUtil::clear()
 {
-    emptyFolder(AppPaths::temp());
+    QFuture<QString> emptying = QtConcurrent::run([dir = AppPaths::temp()]() -> QString {
+        try {
+            emptyFolder(dir);
+            return {};
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+    });
+    const QString error = co_await emptying;
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
     try {
         co_await SplashImageCache::clearAllSplashCache();
     } catch (const std::exception& e) {

@@ -1,7 +1,7 @@
 #pragma once
 // The app's cache as the user centre shows it: the size of the app's temporary folder, and clearing
 // it together with the cached open-screen files. Only the app's own folders are touched: links are
-// deleted as links and never followed.
+// deleted as links and never followed. The walks run on a worker; the caller resumes on its own thread.
 #include <QCoro/QCoroTask>
 #include <QString>
 

@@ -15,7 +15,9 @@ Item {
     width: parent ? parent.width : 0
     height: swiper.height
 
-    SeckillBannerWidgetState { id: banner }
+    readonly property bool onScreen: PageVisibility.shown
+
+    SeckillBannerWidgetState { id: banner; onScreen: root.onScreen }
 
     SeckillBannerSwiper {
         id: swiper

@@ -23,8 +23,27 @@ void SeckillBannerWidgetState::start()
 {
     if (_disposed)
         return;
+    _started = true;
+    if (!_onScreen)
+        return;
     _fetchSeckillData();
     _startPolling();
+}
+
+void SeckillBannerWidgetState::setOnScreen(bool on)
+{
+    if (on == _onScreen)
+        return;
+    _onScreen = on;
+    if (_started && !_disposed) {
+        if (on) {
+            _fetchSeckillData();
+            _startPolling();
+        } else {
+            _polling.cancel();
+        }
+    }
+    Q_EMIT onScreenChanged();
 }
 
 void SeckillBannerWidgetState::_startPolling()

@@ -22,6 +22,9 @@ class SeckillBannerWidgetState : public QObject, public QQmlParserStatus
     /// The activities as maps (SeckillActivityModel::toMap), empty when the banner hides.
     Q_PROPERTY(QVariantList activities READ activitiesVariant NOTIFY activitiesChanged)
     Q_PROPERTY(int count READ count NOTIFY activitiesChanged)
+    /// Polls only while its banner is on screen (the widget binds PageVisibility.shown); a return
+    /// fetches at once and polls again.
+    Q_PROPERTY(bool onScreen READ onScreen WRITE setOnScreen NOTIFY onScreenChanged)
 
 public:
     static constexpr qint64 pollMs = 5000;
@@ -38,6 +41,8 @@ public:
     int count() const { return int(_activities.size()); }
     int countdownTimerCount() const { return int(_countdowns.size()); }
     bool isPolling() const { return _polling.isActive(); }
+    bool onScreen() const { return _onScreen; }
+    void setOnScreen(bool on);
 
     /// Starts the first refresh and the polling (QML: when the component is complete).
     void start();
@@ -58,6 +63,7 @@ public:
 
 Q_SIGNALS:
     void activitiesChanged();
+    void onScreenChanged();
 
 private:
     QList<SeckillActivityModel> _activities;
@@ -67,4 +73,6 @@ private:
     qint64 _lastFetchEndMs = -1;
     bool _fetching = false;
     bool _disposed = false;
+    bool _started = false;
+    bool _onScreen = true;
 };

@@ -133,3 +133,28 @@ TEST_F(SeckillBannerTest, ASessionWhoseStartHasPassedIsAskedForAgainOnlyAfterAFe
     banner->dispose();
     SeckillRepository::setInstance(&guide);
 }
+
+TEST_F(SeckillBannerTest, PollsOnlyWhileOnScreenAndFetchesAtOnceOnReturn)
+{
+    guide.delayMs = 0;
+    guide.answer = QList<SeckillActivityModel>{activity("a", 0, 0)};
+    banner->setOnScreen(false); // built off screen (the page not shown yet)
+    banner->start();
+    advance(20'000);
+    EXPECT_EQ(guide.calls, 0) << "a hidden banner asks nothing";
+    EXPECT_FALSE(banner->isPolling());
+
+    banner->setOnScreen(true);
+    advance(0);
+    EXPECT_EQ(guide.calls, 1) << "shown: fetched at once";
+    EXPECT_TRUE(banner->isPolling());
+    advance(5000);
+    EXPECT_EQ(guide.calls, 2);
+
+    banner->setOnScreen(false);
+    advance(20'000);
+    EXPECT_EQ(guide.calls, 2) << "covered again: the polling stopped";
+    banner->setOnScreen(true);
+    advance(0);
+    EXPECT_EQ(guide.calls, 3);
+}

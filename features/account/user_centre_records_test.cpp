@@ -8,6 +8,8 @@
 #include "features/account/preference/preference_language_controller.h"
 #include "features/account/widgets/upper_case_text_formatter.h"
 #include "common/network/network_fixture_test.h"
+#include "common/utils/cache_util.h"
+#include "platform/core/app_paths.h"
 #include "l10n/lt_runtime.h"
 
 #include <QJsonArray>
@@ -164,3 +166,25 @@ TEST(NetworkStatus, LatencyTextsAndColours)
 }
 
 } // namespace
+
+// The cache size is walked on a worker when the user centre comes back on screen, so what other
+// pages cached meanwhile shows; a covered user centre walks nothing.
+TEST(UserCentreCache, MeasuredAgainOnEachReturnToThePage)
+{
+    TempStorage storage;
+    UserHomeController ctl;
+    const auto put = [](const QString& name, int bytes) {
+        QFile f(AppPaths::temp() + QLatin1Char('/') + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(bytes, 'x'));
+    };
+    put(QStringLiteral("a.bin"), 1000);
+    ctl.setPageOnScreen(false);
+    ctl.setPageOnScreen(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ctl.cacheSize() == CacheUtil::formatSize(1000); }));
+
+    ctl.setPageOnScreen(false);
+    put(QStringLiteral("b.bin"), 3000);
+    ctl.setPageOnScreen(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ctl.cacheSize() == CacheUtil::formatSize(4000); }));
+}

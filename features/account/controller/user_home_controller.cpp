@@ -106,7 +106,18 @@ QCoro::Task<> UserHomeController::_initData()
         co_return;
     _versionText = QStringLiteral("v") + version;
     Q_EMIT versionTextChanged();
-    co_await _measureCache();
+    if (self->pageOnScreen())
+        co_await self->_measureCache();
+}
+
+void UserHomeController::setPageOnScreen(bool shown)
+{
+    if (shown == _pageOnScreen)
+        return;
+    _pageOnScreen = shown;
+    Q_EMIT pageOnScreenChanged();
+    if (shown)
+        account_flow::start(_measureCache());
 }
 
 QCoro::Task<> UserHomeController::_loadRedPacketSwitch()

@@ -19,6 +19,9 @@ class UserHomeController : public BaseController
     Q_PROPERTY(int vipLevel READ vipLevel NOTIFY userChanged)
     Q_PROPERTY(QString vipName READ vipName NOTIFY userChanged)
     Q_PROPERTY(QString cacheSize READ cacheSize NOTIFY cacheSizeChanged)
+    /// Set by the page (PageVisibility.shown): the cache size is walked again on each return to the
+    /// page, never while it is covered.
+    Q_PROPERTY(bool pageOnScreen READ pageOnScreen WRITE setPageOnScreen NOTIFY pageOnScreenChanged)
     Q_PROPERTY(bool isQaFlavor READ isQaFlavor CONSTANT)
     Q_PROPERTY(bool isSwitchingEnv READ isSwitchingEnv NOTIFY isSwitchingEnvChanged)
     /// The VIP customer-service entry of the header (VipCustomerServiceEntryController).
@@ -46,6 +49,8 @@ public:
     int vipLevel() const { return 0; }
     QString vipName() const { return vipNameOf(vipLevel()); }
     QString cacheSize() const { return _cacheSize; }
+    bool pageOnScreen() const { return _pageOnScreen; }
+    void setPageOnScreen(bool shown);
     bool isQaFlavor() const;
     bool isSwitchingEnv() const { return _isSwitchingEnv; }
     QObject* vipEntry() const;
@@ -68,6 +73,7 @@ Q_SIGNALS:
     void versionTextChanged();
     void userChanged();
     void cacheSizeChanged();
+    void pageOnScreenChanged();
     void isSwitchingEnvChanged();
 
 private:
@@ -81,4 +87,5 @@ private:
     QString _cacheSize;
     bool _isSwitchingEnv = false;
     bool _redPacketEnabled = true;
+    bool _pageOnScreen = true;
 };

@@ -23,7 +23,7 @@ BasePage {
     Timer {
         interval: 1000
         repeat: true
-        running: root.visible && !!root.ctl && root.ctl.hasCountdown
+        running: root.pageOnScreen && !!root.ctl && root.ctl.hasCountdown
         onTriggered: root.ctl.refreshTimes()
     }
 

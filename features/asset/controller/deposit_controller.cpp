@@ -1,6 +1,7 @@
 #include "features/asset/controller/deposit_controller.h"
 
 #include "app/error_zone.h"
+#include "common/utils/png_encoding.h"
 #include "common/constant/h5_path.h"
 #include "common/log/logger.h"
 #include "common/theme/app_theme_data.h"
@@ -377,10 +378,7 @@ QCoro::Task<bool> DepositController::saveImageTask(QPointer<QQuickItem> poster)
             }
         }
         if (!image.isNull()) {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
+            const QByteArray bytes = co_await encodePngOffThread(image);
             const QVariantMap reply = co_await GallerySaver::instance().saveImage(
                 bytes, QString::fromUtf8("deposit_%1.png").arg(Clock::instance().nowMs()));
             ok = reply.value(QString::fromUtf8("isSuccess")).toBool();

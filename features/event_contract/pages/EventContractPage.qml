@@ -188,7 +188,7 @@ BasePage {
     Binding {
         target: page.ctl ? page.ctl.openPositions : null
         property: "ticking"
-        value: page.visible
+        value: page.pageOnScreen
         when: page.ctl !== null
     }
 }

@@ -14,7 +14,8 @@ Item {
     property int startDelay: 1000
     readonly property real distance: content.implicitWidth > 0 ? content.implicitWidth + root.gap : 0
     readonly property int loopMs: Math.max(200, Math.min(600000, Math.round(root.distance / root.speed * 1000)))
-    readonly property bool running: root.visible && root.width > 0 && root.distance > 0 && delay.done
+    readonly property bool onScreen: PageVisibility.shown
+    readonly property bool running: root.onScreen && root.width > 0 && root.distance > 0 && delay.done
     property int generation: 0
     readonly property string richText: {
         let out = ""
@@ -49,7 +50,7 @@ Item {
         id: delay
         property bool done: false
         interval: root.startDelay
-        running: root.visible
+        running: root.onScreen
         onTriggered: done = true
     }
 

@@ -27,6 +27,7 @@
 
 #include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 using test_tasks::await;
@@ -153,6 +154,38 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationHotCoinsAndLiveMarketCard)
     EXPECT_FALSE(market->following()) << "a hidden tab follows nothing";
     qobject_cast<QQuickItem*>(page().root())->setVisible(true);
     EXPECT_TRUE(market->following());
+}
+
+// Covered by a pushed page, Home neither slides its banners nor follows the market card's tickers;
+// both start again when the page on top is popped.
+TEST_P(HomePageTest, ACoveredHomeStopsItsCarouselAndTickerFollow)
+{
+    QTemporaryDir dir;
+    QFile cover(dir.filePath("Cover.qml"));
+    ASSERT_TRUE(cover.open(QIODevice::WriteOnly));
+    cover.write("import QtQuick\nRectangle { property string routeName; property var routeArguments; color: \"white\" }\n");
+    cover.close();
+    Router& router = Router::instance();
+    router.setRoutes({GetPage("/", QUrl(kPage)), GetPage("/cover", QUrl::fromLocalFile(cover.fileName()))});
+    router.toNamed("/");
+    Get::put(new HomeMarketController());
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("carouselPage2"); }, 5000));
+    auto* market = Get::find<HomeMarketController>();
+    QObject* slides = page().find<QObject>("ravuCarouselTimer");
+    ASSERT_TRUE(page().waitFor([&] { return slides->property("running").toBool() && market->following(); }, 5000));
+    const auto stackIdle = [&] {
+        return page().waitFor([&] { return !page().find<QQuickItem>("routerStack")->property("busy").toBool(); });
+    };
+
+    router.toNamed("/cover");
+    ASSERT_TRUE(stackIdle());
+    EXPECT_FALSE(slides->property("running").toBool()) << "the carousel slides under a pushed page";
+    EXPECT_FALSE(market->following()) << "the tickers are followed under a pushed page";
+
+    router.back();
+    ASSERT_TRUE(stackIdle());
+    EXPECT_TRUE(page().waitFor([&] { return slides->property("running").toBool() && market->following(); }));
 }
 
 TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)

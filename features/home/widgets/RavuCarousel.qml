@@ -10,6 +10,8 @@ Item {
     readonly property var banners: root.home ? root.home.homeTopBannerList : []
     property int current: 0
     property bool touching: false
+    // Slides only while Home is on screen: not under a pushed page, another tab or the background.
+    readonly property bool onScreen: PageVisibility.shown
 
     objectName: "ravuCarousel"
     visible: root.banners.length > 0
@@ -21,7 +23,7 @@ Item {
         objectName: "ravuCarouselTimer"
         interval: 5000
         repeat: true
-        running: root.visible && root.banners.length > 1 && !root.touching
+        running: root.onScreen && root.banners.length > 1 && !root.touching
         onTriggered: root.current = (root.current + 1) % root.banners.length
     }
 

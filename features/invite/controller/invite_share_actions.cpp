@@ -1,6 +1,7 @@
 #include "features/invite/controller/invite_share_actions.h"
 
 #include "app/error_zone.h"
+#include "common/utils/png_encoding.h"
 #include "common/log/logger.h"
 #include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
@@ -81,9 +82,7 @@ QCoro::Task<QByteArray> InviteShareActions::capture(QString posterKey)
         QSharedPointer<QQuickItemGrabResult> grab = poster->grabToImage(size);
         if (grab) {
             co_await qCoro(grab.data(), &QQuickItemGrabResult::ready);
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            grab->image().save(&buffer, "PNG");
+            bytes = co_await encodePngOffThread(grab->image());
         }
     }
     if (bytes.isEmpty())

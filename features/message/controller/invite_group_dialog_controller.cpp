@@ -1,6 +1,7 @@
 #include "features/message/controller/invite_group_dialog_controller.h"
 
 #include "app/error_zone.h"
+#include "common/utils/png_encoding.h"
 #include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/widgets/common_snack_bar.h"
@@ -25,18 +26,6 @@ InviteGroupDialogState::InviteUrlMaker& urlMaker()
 {
     static InviteGroupDialogState::InviteUrlMaker maker;
     return maker;
-}
-
-QByteArray png(const QImage& image)
-{
-    QByteArray bytes;
-    if (image.isNull())
-        return bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        bytes.clear();
-    return bytes;
 }
 
 } // namespace
@@ -126,7 +115,7 @@ void InviteGroupDialogState::saveShare(QQuickItem* poster)
 
 QCoro::Task<> InviteGroupDialogState::_save(QImage poster)
 {
-    const QByteArray bytes = png(poster);
+    const QByteArray bytes = co_await encodePngOffThread(poster);
     if (bytes.isEmpty()) {
         CommonSnackBar::showInfo(LtRuntime::textByKey(QStringLiteral("save_picture_failed")));
         co_return;
@@ -140,7 +129,7 @@ QCoro::Task<> InviteGroupDialogState::_save(QImage poster)
 
 QCoro::Task<> InviteGroupDialogState::_saveShare(QImage poster)
 {
-    const QByteArray bytes = png(poster);
+    const QByteArray bytes = co_await encodePngOffThread(poster);
     if (bytes.isEmpty()) {
         CommonSnackBar::showInfo(LtRuntime::textByKey(QStringLiteral("save_picture_failed")));
         co_return;

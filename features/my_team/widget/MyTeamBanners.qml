@@ -7,6 +7,7 @@ Item {
     id: root
     property var banners: []
     property bool running: true
+    readonly property bool onScreen: PageVisibility.shown
     property int current: 0
     signal indexChanged(int index)
     signal tapped()
@@ -51,7 +52,7 @@ Item {
     Timer {
         interval: 4000
         repeat: true
-        running: root.running && root.visible && root.banners.length > 1 && !view.moving && !view.dragging
+        running: root.running && root.onScreen && root.banners.length > 1 && !view.moving && !view.dragging
         onTriggered: view.currentIndex = (view.currentIndex + 1) % root.banners.length
     }
     StyledText {

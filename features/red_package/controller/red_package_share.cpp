@@ -1,5 +1,6 @@
 #include "features/red_package/controller/red_package_share.h"
 
+#include "common/utils/png_encoding.h"
 #include "common/log/logger.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/home/controller/screenshot_controller.h"
@@ -132,9 +133,7 @@ QCoro::Task<bool> SaveRedPackageImageDialog::saveImage(QString posterKey)
         QSharedPointer<QQuickItemGrabResult> grab = poster->grabToImage(size);
         if (grab) {
             co_await qCoro(grab.data(), &QQuickItemGrabResult::ready);
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            grab->image().save(&buffer, "PNG");
+            png = co_await encodePngOffThread(grab->image());
         }
         if (png.isEmpty()) {
             CommonSnackBar::showError(lt("red_package_screenshot_failed"));

@@ -21,8 +21,7 @@ Rectangle {
 
     // The event-contract lottery may open from here (switching to the event-contract view) while
     // the contract home is on screen with the app in the foreground.
-    readonly property bool onScreen: root.visible && Qt.application.state !== Qt.ApplicationSuspended
-                                     && Qt.application.state !== Qt.ApplicationHidden
+    readonly property bool onScreen: PageVisibility.shown
     onOnScreenChanged: root.onScreen ? EventContractLottery.onContractBusinessHomeVisible()
                                      : EventContractLottery.onContractBusinessHomeHidden()
     Component.onDestruction: EventContractLottery.onContractBusinessHomeHidden()

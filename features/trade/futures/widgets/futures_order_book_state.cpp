@@ -150,7 +150,6 @@ void FuturesTradeBookStackWidgetState::setActive(bool active)
     else if (active)
         startFollow();
     Q_EMIT changed();
-    // The countdown stood still while hidden.
     if (active)
         tick();
 }
@@ -265,7 +264,7 @@ void FuturesTradeBookStackWidgetState::showCountdown(qint64 now)
 
 void FuturesTradeBookStackWidgetState::tick()
 {
-    // Hidden, the column draws nothing; showing it again ticks at once.
+    // Off screen the book neither follows the depth nor counts down (the owner sets active).
     if (_symbol.isEmpty() || !_active)
         return;
     const qint64 now = Clock::instance().nowMs();

@@ -86,7 +86,9 @@ Item {
                     visible: body.body.isSymbolOpen
                     marketType: body.marketType
                     miniKline: body.body.miniKline
-                    Binding { target: bookColumn.book; property: "active"; value: body.body.isSymbolOpen }
+                    // The depth follow and the funding clock run only while the book is on screen.
+                    readonly property bool onScreen: PageVisibility.shown
+                    Binding { target: bookColumn.book; property: "active"; value: body.body.isSymbolOpen && bookColumn.onScreen }
                     Connections {
                         target: bookColumn.book
                         function onFundingSettled() { body.body.onFundingSettled() }

@@ -1,0 +1,106 @@
+// Identity and card data never reach the console or the log file: real repositories send their
+// requests through the client's interceptors to the sandbox, and every value is looked for after.
+#include "common/log/console_capture_test.h"
+#include "common/network/network_fixture_test.h"
+#include "features/account/apis/kyc_repository.h"
+#include "features/asset/apis/withdraw_repository.h"
+#include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/visa/apis/visa_repository.h"
+
+#include <QFile>
+
+namespace {
+
+class IdentityLogRedactionTest : public NetworkTest
+{
+protected:
+    QByteArray loggedText(const ConsoleCapture& console)
+    {
+        EXPECT_TRUE(QCoro::waitFor(LogService::instance().flush()));
+        QByteArray logged = console.all().toUtf8();
+        for (const QString& file : QCoro::waitFor(LogService::instance().getAllLogFiles())) {
+            QFile f(file);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            logged += f.readAll();
+        }
+        return logged;
+    }
+};
+
+SandboxReply ok(const QJsonValue& data)
+{
+    return SandboxReply::ok(data);
+}
+
+TEST_F(IdentityLogRedactionTest, KycCardPinAndWithdrawalValuesStayOutOfTheLog)
+{
+    QCoro::waitFor(LogService::instance().init());
+    signIn();
+    ConsoleCapture console;
+
+    // The verification answers with what the server holds about the user.
+    sandbox().addRoute("POST", KycRepository::advanceRealPath, [](const SandboxRequest&) {
+        return ok(QJsonObject{{"realName", "Zhang Wei-71"}, {"idNumber", "110101199003071234"},
+                              {"certNumber", "E77120399"}, {"birthday", "1990-03-07"}, {"status", 1}});
+    });
+    sandbox().addRoute("GET", RavuCardRepository::cardDetailPath + QStringLiteral("12"), [](const SandboxRequest&) {
+        return ok(QJsonObject{{"id", 12}, {"cardNumber", "5234 9000 1111 2223"}, {"cvv", "cvv-947"},
+                              {"cardExpiryDate", "12/29"}, {"cardStatus", "ACTIVE"}});
+    });
+    sandbox().addRoute("POST", VisaRepository::physicalModifyPinPath, [](const SandboxRequest&) { return ok(true); });
+    sandbox().addRoute("POST", WithdrawRepository::withdrawPath, [](const SandboxRequest&) {
+        return ok(QJsonObject{{"id", 5}, {"address", "friend-31@mail.test"}, {"mobile", "13911112222"}});
+    });
+    // The profile: the e-mail used to print on the console.
+    sandbox().addRoute("GET", "/v1/test/profile", [](const SandboxRequest&) {
+        return ok(QJsonObject{{"email", "me-42@mail.test"}, {"userName", "me-42@mail.test"},
+                              {"mobile", "13800138000"}, {"phone", "+86 138 0013 8001"}, {"uid", 7}});
+    });
+
+    KycAdvanceRealAuthRequestModel kyc;
+    kyc.realName = QStringLiteral("Zhang Wei-71");
+    kyc.countryId = QStringLiteral("CN");
+    kyc.cardId = QStringLiteral("110101199003071234");
+    kyc.cardImg = QStringLiteral("https://img.test/card-hand-8.png");
+    kyc.frontImg = QStringLiteral("https://img.test/front-8.png");
+    kyc.backImg = QStringLiteral("https://img.test/back-8.png");
+    kyc.birthday = QStringLiteral("1990-03-07");
+    kyc.videoUrl = QStringLiteral("https://img.test/face-video-8.mp4");
+    kyc.addressFields.address = QStringLiteral("88 Lantern Road");
+    kyc.addressFields.city = QStringLiteral("Hangzhou");
+    ASSERT_TRUE(await(KycRepository::advanceRealAuth(kyc)));
+
+    const auto card = await(RavuCardRepository::getMyCardDetail(12));
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(await(VisaRepository::visaPhysicalModifyPin(QStringLiteral("pin-4821"), QStringLiteral("pin-7390"),
+                                                           QStringLiteral("fa-77"))));
+
+    WithdrawRequest withdrawal;
+    withdrawal.currencyId = 1;
+    withdrawal.address = QStringLiteral("friend-31@mail.test"); // an internal transfer names the e-mail
+    withdrawal.amount = QStringLiteral("5");
+    withdrawal.type = 1;
+    withdrawal.faResultId = QStringLiteral("fa-88");
+    withdrawal.transactionType = QStringLiteral("INTERNAL");
+    ASSERT_TRUE(await(WithdrawRepository::send(withdrawal)).response);
+
+    ApiClient::GetOptions profile;
+    profile.isShowLoading = false;
+    profile.queryParameters = {{"email", "me-42@mail.test"}, {"certNumber", "E77120399"}, {"lang", "en"}};
+    profile.headers.set("phone", "13800138000");
+    ASSERT_TRUE(await(ApiClient::instance().get(QStringLiteral("/v1/test/profile"), profile)));
+
+    // The sandbox heard the real values: they left the app, only not into its log.
+    EXPECT_TRUE(sandbox().requests(VisaRepository::physicalModifyPinPath).first().body.contains("pin-4821"));
+
+    const QByteArray logged = loggedText(console);
+    EXPECT_TRUE(logged.contains(R"("eventName":"api")"));
+    EXPECT_TRUE(logged.contains("lang=en"));
+    for (const char* value :
+         {"Zhang Wei-71", "110101199003071234", "E77120399", "1990-03-07", "card-hand-8", "front-8", "back-8",
+          "face-video-8", "88 Lantern Road", "5234 9000 1111 2223", "cvv-947", "pin-4821", "pin-7390", "friend-31",
+          "13911112222", "me-42", "13800138000", "138 0013 8001"})
+        EXPECT_FALSE(logged.contains(value)) << value;
+}
+
+} // namespace
