@@ -59,7 +59,17 @@ bool isOutcomeUnknown(const ApiException& e, const Transport& transport)
 
 bool isOutcomeUnknown(const std::exception_ptr& error)
 {
-    return error && isOutcomeUnknown(ApiException::from(error), transportOf(error));
+    // Only a failure of the request itself: a hook or a dialog that throws booked nothing.
+    try {
+        if (error)
+            std::rethrow_exception(error);
+        return false;
+    } catch (const ApiException&) {
+    } catch (const HttpError&) {
+    } catch (...) {
+        return false;
+    }
+    return isOutcomeUnknown(ApiException::from(error), transportOf(error));
 }
 
 bool isOutcomeUnknown(const ApiException& e)

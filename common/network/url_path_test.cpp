@@ -53,13 +53,14 @@ protected:
         drainRequests();
     }
 
-    /// The encoded paths of the HTTP requests received since `from`.
-    QStringList pathsSince(qsizetype from)
+    /// The encoded paths of the HTTP requests received since `from` under `prefix` (the app asks other
+    /// things meanwhile).
+    QStringList pathsSince(qsizetype from, const QString& prefix)
     {
         QStringList out;
         const auto& all = sandbox().received();
         for (qsizetype i = from; i < all.size(); ++i)
-            if (all[i].type == SandboxRecord::Type::Http)
+            if (all[i].type == SandboxRecord::Type::Http && all[i].encodedPath.startsWith(prefix))
                 out << all[i].encodedPath;
         return out;
     }
@@ -130,12 +131,16 @@ TEST_F(UrlPathWireTest, EveryOperationSendsTheValueAsOneSegmentOrNothing)
             const qsizetype from = sandbox().received().size();
             await(op.send(v.value));
             drainRequests();
-            const QStringList sent = pathsSince(from);
+            // The endpoint's own path, and the folder above it (where ".." would have led).
+            const QString endpoint = op.before.left(op.before.lastIndexOf(u'/'));
+            const QString parent = endpoint.left(endpoint.lastIndexOf(u'/') + 1);
             const QString what = QStringLiteral("%1 with \"%2\"").arg(QString::fromUtf8(op.name), v.value);
-            if (v.wire)
-                EXPECT_EQ(sent, QStringList{op.before + *v.wire + op.after}) << what.toStdString();
-            else
+            if (v.wire) {
+                EXPECT_EQ(pathsSince(from, endpoint), QStringList{op.before + *v.wire + op.after}) << what.toStdString();
+            } else {
+                const QStringList sent = pathsSince(from, parent);
                 EXPECT_TRUE(sent.isEmpty()) << what.toStdString() << ": " << sent.join(", ").toStdString();
+            }
         }
     }
 }

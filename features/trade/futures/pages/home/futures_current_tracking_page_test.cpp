@@ -211,7 +211,11 @@ TEST_F(FuturesCopyTradeTest, ConfirmSendsOnceWhileItIsPendingAndOnlyWhileTheForm
     int confirms = 0;
     auto sub = EventBus::eventBus().on<FuturesStopPLConfirmEvent>([&](const FuturesStopPLConfirmEvent&) { ++confirms; });
     dialog.tapStopPLConfirm();
-    EXPECT_EQ(confirms, 1);
+    // The form is asked to show what it lacks (the bus delivers on the app clock).
+    ASSERT_TRUE(waitFor([&] {
+        advance(1);
+        return confirms == 1;
+    }));
     EXPECT_TRUE(sent("update-profit-stop").isEmpty()) << "a form that does not allow it sends nothing";
 
     dialog.setConfirmEnabled(true);
