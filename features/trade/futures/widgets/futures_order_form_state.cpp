@@ -445,6 +445,10 @@ QCoro::Task<> FuturesTradeFormStackWidgetState::onOrderPlaced()
         co_return;
     resetSlider();
     setCount(QString());
+    // The TP/SL went with the placed order: the next one starts without it (the trigger price kind stays).
+    auto& slot = stopPLProvider(_kind, FuturesStopPLSettingsTabType::order);
+    slot = FuturesStopPLState{}.copyWith({.priceType = slot().priceType});
+    Q_EMIT changed();
 }
 
 void FuturesTradeFormStackWidgetState::recompute()

@@ -9,6 +9,8 @@
 #include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
+#include "features/trade/futures/widgets/futures_order_form_state.h"
+#include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_orders.h"
 
@@ -26,6 +28,7 @@ class FuturesTradingFlowTest : public TradeSocketTest
 protected:
     void TearDown() override
     {
+        FuturesTradeFormStackWidgetState::setHooks({});
         setSandboxFuturesPrice(q("btc_usdt"), std::nullopt);
         resetOpenFutureForTest();
         resetFuturesProvidersForTest();
@@ -64,6 +67,22 @@ protected:
         }
         return nullptr;
     }
+
+    // The trade body started and every load landed, the private socket followed.
+    void startBody(HomeFuturesPageListState& body)
+    {
+        body.start();
+        ASSERT_TRUE(waitFor([&] { return n().state().symbolM.symbol == q("btc_usdt") && body.userRepository().isFollowing(); }, 8000));
+        ASSERT_TRUE(waitFor([&] { return frames(SandboxSocketKind::FuturesPrivate).size() > 0; }));
+        // The loads ask for mark prices (the sandbox reads them from its simulator): let them land first.
+        ASSERT_TRUE(waitFor([&] {
+            return n().state().markPriceM.s == q("btc_usdt") && n().state().allMarkPriceMap.contains(q("btc_usdt"))
+                   && !n().state().allLeverList.isEmpty() && !n().state().symbolLeverList.isEmpty()
+                   && !sandbox().requests(q("/v1/future-u/market/public/symbol/list")).isEmpty()
+                   && n().state().allSymbolList.size() > 1;
+        }, 8000));
+        n().updateAllSymbolList(await(FuturesRepository(KlineMarketType::uType).allSymbolList()));
+    }
 };
 
 TEST_F(FuturesTradingFlowTest, FillsCloseMarginTakeProfitAndLiquidation)
@@ -73,17 +92,7 @@ TEST_F(FuturesTradingFlowTest, FillsCloseMarginTakeProfitAndLiquidation)
     engine().setIsolatedMode(q("btc_usdt"), true); // its margin can be adjusted
     priceTypeProvider().set(CoinSelectedPrice::MARK);
     HomeFuturesPageListState body;
-    body.start();
-    ASSERT_TRUE(waitFor([&] { return n().state().symbolM.symbol == q("btc_usdt") && body.userRepository().isFollowing(); }, 8000));
-    ASSERT_TRUE(waitFor([&] { return frames(SandboxSocketKind::FuturesPrivate).size() > 0; }));
-    // The loads ask for mark prices (the sandbox reads them from its simulator): let them land first.
-    ASSERT_TRUE(waitFor([&] {
-        return n().state().markPriceM.s == q("btc_usdt") && n().state().allMarkPriceMap.contains(q("btc_usdt"))
-               && !n().state().allLeverList.isEmpty() && !n().state().symbolLeverList.isEmpty()
-               && !sandbox().requests(q("/v1/future-u/market/public/symbol/list")).isEmpty()
-               && n().state().allSymbolList.size() > 1;
-    }, 8000));
-    n().updateAllSymbolList(await(FuturesRepository(KlineMarketType::uType).allSymbolList()));
+    ASSERT_NO_FATAL_FAILURE(startBody(body));
     FuturesPositionPageWidgetState page;
     markTo(Decimal(60000));
 
@@ -148,5 +157,59 @@ TEST_F(FuturesTradingFlowTest, FillsCloseMarginTakeProfitAndLiquidation)
     EXPECT_TRUE(held("SHORT")) << "short of the liquidation price it stands";
     markTo(liqPrice + Decimal(10));
     ASSERT_TRUE(waitFor([&] { return !held("SHORT") && page.count() == 0; }));
+}
+
+// A market long placed from the order form with TP/SL on entry: the position holds that TP/SL (its
+// card shows it, the TP/SL list has it, and it fires), and the form starts the next order without it.
+TEST_F(FuturesTradingFlowTest, TpSlSetOnEntryHoldsOnThePositionAndLeavesTheForm)
+{
+    signIn();
+    engine().setWallet(Engine::Account::Ordinary, q("usdt"), Decimal(100000));
+    priceTypeProvider().set(CoinSelectedPrice::MARK);
+    HomeFuturesPageListState body;
+    ASSERT_NO_FATAL_FAILURE(startBody(body));
+    ASSERT_TRUE(waitFor([&] { return !n().state().tickerM.c.isEmpty(); }));
+    KlineMarketTypeOpenFuture::setIsOpenFuture(KlineMarketType::uType, true);
+    await(chooseFuturesUnit(KlineMarketType::uType, UnitType::amount));
+    int confirmations = 0;
+    FuturesTradeFormStackWidgetState::setHooks({.confirm = [&](KlineMarketType, bool) -> QCoro::Task<std::optional<bool>> {
+                                                    ++confirmations;
+                                                    co_return false;
+                                                },
+                                                .refresh = [](KlineMarketType) {}});
+    FuturesPositionPageWidgetState page;
+    FuturesTradeFormStackWidgetState form;
+    // Whole thousands either side of the last price, as a user types them (70,000 / 60,000 near 65,000).
+    const Decimal last = StringDecimal::decimal(n().state().tickerM.c);
+    const Decimal tp = last.divide(Decimal(1000), 0, Decimal::Rounding::Down) * Decimal(1000) + Decimal(5000);
+    const Decimal sl = tp - Decimal(10000);
+    form.selectOrderType(int(FuturesOrderType::MARKET));
+    form.editCount(q("0.1"));
+    form.setTpSlOn(true);
+    form.editTp(tp.toPlainString());
+    form.editSl(sl.toPlainString());
+    await(form.onTapAddOrder(true));
+    EXPECT_EQ(confirmations, 1);
+
+    const auto sent = sandbox().requests(q("/v1/future-u/trade/order/create"));
+    ASSERT_EQ(sent.size(), 1);
+    const QString request = QString::fromUtf8(sent.front().body);
+    EXPECT_TRUE(request.contains(tp.toPlainString()) && request.contains(sl.toPlainString())) << request.toStdString();
+    ASSERT_TRUE(waitFor([&] {
+        return held() && !held()->profitId.isEmpty() && n().state().allStopPLEntrustList.size() == 1 && page.count() == 1
+               && page.cardList().front().showTpSl;
+    }, 8000)) << "the position holds the TP/SL it was opened with";
+    EXPECT_EQ(held()->triggerProfitPrice, tp.toDouble());
+    EXPECT_EQ(held()->triggerStopPrice, sl.toDouble());
+    const FuturesPositionCard card = page.cardList().front();
+    EXPECT_TRUE(card.showTpSl);
+    EXPECT_EQ(StringDecimal::decimal(QString(card.tp).remove(QLatin1Char(','))), tp) << card.tp.toStdString();
+    EXPECT_EQ(StringDecimal::decimal(QString(card.sl).remove(QLatin1Char(','))), sl) << card.sl.toStdString();
+    EXPECT_TRUE(waitFor([&] { return form.tpText().isEmpty() && form.slText().isEmpty(); })) << "the next order starts without them";
+    EXPECT_TRUE(form.tpSlOn()) << "the switch stays as the user left it";
+
+    // It is the position's own: the mark reaching the take-profit closes it.
+    markTo(tp);
+    ASSERT_TRUE(waitFor([&] { return !held() && n().state().allStopPLEntrustList.isEmpty() && page.count() == 0; }));
 }
 } // namespace
