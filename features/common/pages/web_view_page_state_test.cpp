@@ -289,11 +289,17 @@ const bool kThemeHookInstalled = [] {
 class WebViewPageScreenTest : public ThemedPageTest
 {
 protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        BuildSettings::overrideForTest({{"testWebSite", "https://x.test"}}); // one of the app's sites here
+    }
     void TearDown() override
     {
         ThemedPageTest::TearDown();
         Router::instance().reset();
         Get::reset();
+        BuildSettings::resetForTest();
     }
 };
 
