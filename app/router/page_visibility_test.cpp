@@ -64,6 +64,7 @@ BasePage {
     property int tab: 0
     objectName: "visibilityPage"
     controllerType: "VisibilityProbeController"
+    Binding { target: page.safeController; property: "pageOnScreen"; value: page.pageOnScreen; when: page.safeController !== null; restoreMode: Binding.RestoreNone }
     Column {
         width: parent.width
         Timer { objectName: "clock"; interval: 1000; repeat: true; running: page.pageOnScreen }
@@ -164,23 +165,25 @@ TEST_F(PageVisibilityTest, WhatRunsByItselfStopsUnderAPushedPageAndInTheBackgrou
     ASSERT_TRUE(idle());
     expectAll(true, "on the top page");
     auto* controller = Get::find<VisibilityProbeController>();
+    const int hides = controller->hides; // the binding may have said "hidden" before the first showing
+    const int shows = controller->shows;
 
     router().toNamed("/cover");
     ASSERT_TRUE(idle());
     expectAll(false, "under a pushed page");
-    EXPECT_EQ(controller->hides, 1);
+    EXPECT_EQ(controller->hides, hides + 1);
 
     router().back();
     ASSERT_TRUE(idle());
     expectAll(true, "after the pushed page is popped");
-    EXPECT_EQ(controller->shows, 1) << "told of the return once";
+    EXPECT_EQ(controller->shows, shows + 1) << "told of the return once";
 
     AppLifecycle::instance().simulate(AppLifecycleState::paused);
     expectAll(false, "in the background");
     AppLifecycle::instance().simulate(AppLifecycleState::resumed);
     expectAll(true, "back in the foreground");
-    EXPECT_EQ(controller->hides, 2);
-    EXPECT_EQ(controller->shows, 2);
+    EXPECT_EQ(controller->hides, hides + 2);
+    EXPECT_EQ(controller->shows, shows + 2);
 }
 
 TEST_F(PageVisibilityTest, OnlyTheCurrentTabOfTheTopPageIsShown)

@@ -52,23 +52,9 @@ Item {
     readonly property Item scaffold: frame
 
     /// True while the page is on screen: the top route, its tab the current one, the app in the
-    /// foreground (PageVisibility). A controller with a writable `pageOnScreen` property is told,
-    /// from the page's first showing on (before it, the controller keeps its own start value).
+    /// foreground (PageVisibility). A controller that stops work while hidden takes it through a
+    /// binding of its own `pageOnScreen` property.
     readonly property bool pageOnScreen: PageVisibility.shown
-    function tellControllerOnScreen() {
-        if (page.pageOnScreen)
-            onScreenState.shownOnce = true
-        const c = page.safeController
-        if (onScreenState.shownOnce && c && c.pageOnScreen !== undefined && c.pageOnScreen !== page.pageOnScreen)
-            c.pageOnScreen = page.pageOnScreen
-    }
-    onPageOnScreenChanged: page.tellControllerOnScreen()
-    onSafeControllerChanged: page.tellControllerOnScreen()
-    Component.onCompleted: page.tellControllerOnScreen()
-    QtObject {
-        id: onScreenState
-        property bool shownOnce: false
-    }
 
     readonly property real keyboardInset: (resizeToAvoidBottomInset && !bodyOnly && Qt.inputMethod.visible)
                                           ? Qt.inputMethod.keyboardRectangle.height : 0

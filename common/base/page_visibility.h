@@ -9,7 +9,7 @@
 //   readonly property bool onScreen: PageVisibility.shown     // QML, on an item (a Timer is none)
 //   Timer { running: root.onScreen && ... }
 //   PageVisibility::of(this)->shown(), shownChanged(bool)      // C++ items (the chart)
-//   Q_PROPERTY(bool pageOnScreen ... WRITE ...)                 // a BasePage's controller (BasePage.qml)
+//   Binding { target: ctl; property: "pageOnScreen"; value: page.pageOnScreen }  // a controller
 
 #include <QObject>
 #include <QPointer>

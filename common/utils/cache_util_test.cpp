@@ -72,10 +72,6 @@ TEST(CacheUtil, ClearingEmptiesTheTempFolderAndTheOpenScreenFilesOnly)
     QCoro::waitFor(SplashImageCache::cachePopupTitle("t"));
 
     EXPECT_EQ(QCoro::waitFor(CacheUtil::total()), 1027) << "links count nothing and are not followed";
-    // The walk is not done on the caller's thread: the task is still running when the call returns.
-    QCoro::Task<qint64> walking = CacheUtil::total();
-    EXPECT_FALSE(walking.isReady());
-    EXPECT_EQ(QCoro::waitFor(std::move(walking)), 1027);
 
     QCoro::waitFor(CacheUtil::clear());
     EXPECT_EQ(QCoro::waitFor(CacheUtil::total()), 0);

@@ -15,6 +15,15 @@ BasePage {
     objectName: "userHomePage"
     controllerType: "UserHomeController"
 
+    // The cache size is walked again on each return, never while the page is covered.
+    Binding {
+        target: page.ctl
+        property: "pageOnScreen"
+        value: page.pageOnScreen
+        when: page.ctl !== null
+        restoreMode: Binding.RestoreNone
+    }
+
     appBar: Component {
         CommonAppBar {
             leading: Component { NewBackButton {} }
