@@ -19,7 +19,7 @@ const QString kSourceDir = QStringLiteral(RAVU_SOURCE_DIR);
 // Files that are the shared pieces themselves, or that quote copies on purpose.
 const QStringList kOwners{QStringLiteral("l10n/lt_text.h"), QStringLiteral("common/utils/navigation.cpp"),
                           QStringLiteral("common/service/user_session.cpp"), QStringLiteral("common/widgets/loading_scope.h"),
-                          QStringLiteral("common/shared_pieces_lint_test.cpp")};
+                          QStringLiteral("common/shared_helpers_lint_test.cpp")};
 
 /// A function or lambda that only hands its key to the catalogue's runtime: "QString t(const char* key)
 /// { return LtRuntime::textByKey(QString::fromLatin1(key)); }", with or without arguments.
