@@ -667,10 +667,7 @@ TEST_F(AppWiringTest, ASignedInStartStartsTheChatAndItsListener)
 {
     qputenv("RAVU_DEMO_SIGN_IN", "1");
     ASSERT_TRUE(startToTabShell());
-    ASSERT_TRUE(reaches([] {
-        UserService* user = Get::tryFind<UserService>();
-        return user && user->isLogin();
-    }));
+    ASSERT_TRUE(reaches([] { return UserSession::signedIn(); }));
     EXPECT_TRUE(reaches([] { return InjectionPoints::isFilled(QStringLiteral("IMInitService::onMessageEvent")).value_or(false); }))
         << "the chat never started after sign-in";
     expectFilled(checkedList(), {QStringLiteral("session")});

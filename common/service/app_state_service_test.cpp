@@ -109,7 +109,7 @@ TEST_F(AppStateServiceTest, TheStoredStackIsBoundedAndHoldsNoSecrets)
     for (const char* secret : {"qr-secret-1", "tok-secret-2", "pw-secret-3", "123456", "tok-secret-4"})
         EXPECT_FALSE(written.contains(secret)) << secret;
     const QJsonObject last = storedStack().last().toObject();
-    EXPECT_EQ(last.value("arguments").toObject().value("userName").toString(), QStringLiteral("bob"));
+    EXPECT_FALSE(written.contains("bob")) << "a user name is identity data and is stored masked";
     EXPECT_EQ(last.value("arguments").toObject().value("scanInfo").toObject(), (QJsonObject{{"clientIp", "10.0.0.8"}}));
     EXPECT_EQ(last.value("params").toObject(), (QJsonObject{{"tab", "1"}}));
 

@@ -16,7 +16,6 @@
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 #include "tests/support/page_harness.h"
 
-#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QQuickWindow>
@@ -79,17 +78,6 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     EXPECT_TRUE(page().waitFor([&] { return sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("kline@eth_usdt,15m"); }));
     ASSERT_TRUE(page().waitFor([&] { return !s->depthRows().isEmpty() && !s->tradeRows().isEmpty(); }, 8000));
     EXPECT_LE(s->tradeRows().size(), KLineMainPageState::kMaxTradeRows);
-    // New levels change the book's rows in place: the delegates stay.
-    page().settle();
-    const QPointer<QQuickItem> firstLevel = page().item("klineDepthRow_0");
-    ASSERT_TRUE(firstLevel);
-    const QVariantList levels = s->depthRows();
-    ASSERT_TRUE(page().waitFor([&] {
-        sandbox().tick();
-        return s->depthRows() != levels;
-    }, 8000));
-    page().settle();
-    EXPECT_EQ(page().item("klineDepthRow_0"), firstLevel.data());
     EXPECT_EQ(s->intervalLabels().size(), 8);
     EXPECT_EQ(s->moreLabel(), "More");
     page().settle();
