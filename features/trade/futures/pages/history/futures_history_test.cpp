@@ -489,8 +489,12 @@ TEST_P(FuturesHistoryScreen, AnOrderPlacedOnTheContractTabShowsWithItsFillAndCan
     form->selectOrderType(int(FuturesOrderType::LIMIT));
     form->editPrice((last - Decimal(300)).setScale(1, Decimal::Rounding::Down).toString());
     form->editCount(QStringLiteral("0.02"));
-    form->placeOrder(true);
-    ASSERT_TRUE(page().waitFor([&] { return created() == 2 && sandboxFuturesOpenOrders().size() == 1; }));
+    // The form takes a tap again once the first order is answered: tap until the second goes out.
+    ASSERT_TRUE(page().waitFor([&] {
+        if (created() < 2)
+            form->placeOrder(true);
+        return created() == 2 && sandboxFuturesOpenOrders().size() == 1;
+    }));
     const qint64 resting = sandboxFuturesOpenOrders().front().id;
     FuturesRepository::CreateOrderOptions low;
     low.price = (sandboxFuturesEngine().markPrice(QStringLiteral("eth_usdt")) * Decimal::fromString(QStringLiteral("0.5")))
