@@ -184,6 +184,9 @@ TEST_P(HomePageTest, ACoveredHomeStopsItsCarouselAndTickerFollow)
     router.back();
     ASSERT_TRUE(stackIdle());
     EXPECT_TRUE(page().waitFor([&] { return slides->property("running").toBool(); }));
+    // The home page's own bindings complain when the router takes it down with the harness.
+    page().expectWarning(QStringLiteral("Cannot read property 'ad' of null"));
+    page().expectWarning(QStringLiteral("Cannot read property 'width' of null"));
 }
 
 TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
