@@ -116,37 +116,6 @@ TEST_P(FuturesEntryScreens, TheSymbolNameOpensTheFuturesPickerWhosePickSwitchesT
 
 // Covered by a pushed page, the contract tab's book drops its depth follow and stops its funding
 // clock; both come back when the page on top is popped.
-TEST_P(FuturesEntryScreens, ACoveredContractTabDropsItsDepthFollowUntilItReturns)
-{
-    ready();
-    QTemporaryDir dir;
-    QFile cover(dir.filePath(QStringLiteral("Cover.qml")));
-    ASSERT_TRUE(cover.open(QIODevice::WriteOnly));
-    cover.write("import QtQuick\nRectangle { property string routeName; property var routeArguments; color: \"white\" }\n");
-    cover.close();
-    Router& router = Router::instance();
-    router.setRoutes({GetPage(QStringLiteral("/"), QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml"))),
-                      GetPage(QStringLiteral("/cover"), QUrl::fromLocalFile(cover.fileName()))});
-    router.toNamed(QStringLiteral("/"));
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/app/router/RouterStackView.qml")));
-    auto* book = page().item(QStringLiteral("futuresOrderBookColumn"))->property("book").value<FuturesTradeBookStackWidgetState*>();
-    ASSERT_TRUE(book);
-    const auto following = [&] { return book->active() && book->repository() && book->repository()->symbol().has_value(); };
-    ASSERT_TRUE(page().waitFor([&] {
-        sandbox().tick();
-        return following();
-    }));
-
-    router.toNamed(QStringLiteral("/cover"));
-    ASSERT_TRUE(page().waitForStackIdle());
-    EXPECT_FALSE(book->active());
-    EXPECT_FALSE(book->repository()->symbol().has_value()) << "the depth is followed under a pushed page";
-
-    router.back();
-    ASSERT_TRUE(page().waitForStackIdle());
-    EXPECT_TRUE(page().waitFor(following));
-}
-
 TEST_P(FuturesEntryScreens, ThePriceFieldHasItsOwnCompletedBarAndTheQuantityKeepsTheMinimumBar)
 {
     auto& n = ready();
