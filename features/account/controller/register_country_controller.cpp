@@ -1,0 +1,224 @@
+#include "features/account/controller/register_controller.h"
+
+#include "app/flavors.h"
+#include "common/jsbridge/web_origin_policy.h"
+#include "common/base/page_controller_binding.h"
+#include "common/log/logger.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/analytics_service.h"
+#include "common/service/attribution_services.h"
+#include "app/init_service.h"
+#include "common/utils/login_history_util.h"
+#include "common/utils/navigation.h"
+#include "common/utils/validate_util.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/apis/user_repository.h"
+#include "features/account/controller/account_flow.h"
+#include "features/account/controller/captcha_controller.h"
+#include "features/account/controller/login_controller.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/account/service/passkey_service.h"
+#include "features/home/controller/home_controller.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "platform/vendors/third_party_sign_in/third_party_sign_in.h"
+
+#include "features/account/controller/register_flow_internal.h"
+
+#include <algorithm>
+
+using register_flow::ensureCaptcha;
+using register_flow::pickCountry;
+
+// ---- country of residence -------------------------------------------------------------------------
+
+void RegisterCountryController::onInit()
+{
+    BaseController::onInit();
+    account_flow::start(_getCountryInfo());
+}
+
+QCoro::Task<> RegisterCountryController::_getCountryInfo()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const std::optional<RegisterCountryResp> resp = co_await UserRepository::listCountries(true);
+    if (!*alive)
+        co_return;
+    _registerCountryResp = resp;
+    if (resp) {
+        if (const auto preselected = resp->preselected())
+            setSelectedCountry(preselected);
+    }
+}
+
+void RegisterCountryController::setSelectedCountry(const std::optional<CountryInfo>& country)
+{
+    if (!country)
+        return;
+    _selected = country;
+    Q_EMIT changed();
+}
+
+void RegisterCountryController::selectCountry()
+{
+    account_flow::start([](RegisterCountryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const std::optional<QVariant> chosen = co_await pickCountry(self->_registerCountryResp);
+        if (chosen && *alive && chosen->metaType() == QMetaType::fromType<CountryInfo>())
+            self->setSelectedCountry(chosen->value<CountryInfo>());
+    }(this, _alive));
+}
+
+void RegisterCountryController::next()
+{
+    if (!_selected) {
+        CommonSnackBar::showError(lt(QStringLiteral("tips_select_country")));
+        return;
+    }
+    Navigation::open(QStringLiteral("/register/form"), QVariantMap{{QStringLiteral("registerCountryResp"),
+                                          _registerCountryResp ? QVariant::fromValue(*_registerCountryResp) : QVariant()},
+                                         {QStringLiteral("selectedCountry"), QVariant::fromValue(*_selected)}});
+}
+
+void RegisterCountryController::toLogin()
+{
+    Navigation::replace(QStringLiteral("/login"));
+}
+
+// ---- country picker -------------------------------------------------------------------------------
+
+void SelectCountryController::onInit()
+{
+    BaseController::onInit();
+}
+
+QVariantList SelectCountryController::filterCountryVariant() const
+{
+    QVariantList out;
+    QString previous;
+    bool first = true;
+    for (const CountryInfo& c : _filterCountryList) {
+        QVariantMap row = c.toVariant();
+        row.insert(QStringLiteral("isHead"), first || c.tagIndex != previous);
+        row.insert(QStringLiteral("isSelected"), !_currentCountryCode.isEmpty() && c.code == _currentCountryCode);
+        out.append(row);
+        previous = c.tagIndex;
+        first = false;
+    }
+    return out;
+}
+
+void SelectCountryController::getArgumentsCountryList(const QVariantMap& arguments)
+{
+    _showCountryCode = arguments.value(QStringLiteral("showCountryCode")) == QVariant(true);
+    QString code = arguments.value(QStringLiteral("currentCountryCode")).toString();
+    code.remove(QLatin1Char('+'));
+    _currentCountryCode = code.trimmed();
+    const QVariant passed = arguments.value(QStringLiteral("registerCountryResp"));
+    if (passed.metaType() == QMetaType::fromType<RegisterCountryResp>())
+        constructCountryList(passed.value<RegisterCountryResp>());
+    Q_EMIT changed();
+    account_flow::start(_getCountryList());
+}
+
+QCoro::Task<> SelectCountryController::_getCountryList()
+{
+    const std::shared_ptr<bool> alive = _alive;
+    const std::optional<RegisterCountryResp> resp = co_await UserRepository::listCountries(_countryList.isEmpty());
+    if (*alive)
+        constructCountryList(resp);
+}
+
+void SelectCountryController::constructCountryList(const std::optional<RegisterCountryResp>& response)
+{
+    if (!response)
+        return;
+    QList<CountryInfo> list = response->countryList.value_or(QList<CountryInfo>());
+    std::stable_sort(list.begin(), list.end(),
+                     [](const CountryInfo& a, const CountryInfo& b) { return a.tagIndex < b.tagIndex; });
+    QString previous;
+    for (int i = 0; i < list.size(); ++i) {
+        list[i].isShowSuspension = i == 0 || list[i].tagIndex != previous;
+        previous = list[i].tagIndex;
+    }
+    _countryList = list;
+    _filterCountryList = list;
+    _locationCountry = CountryInfo();
+    for (const CountryInfo& c : list) {
+        if ((c.countryId && c.countryId == response->ipCountryId) || (c.code && c.code == response->ipCountryCode)
+            || (c.countryId && c.countryId == response->defaultCountryId)) {
+            _locationCountry = CountryInfo::fromJson(c.toJson());
+            break;
+        }
+    }
+    if (!_keyword.trimmed().isEmpty())
+        doFilterCountry(_keyword);
+    Q_EMIT changed();
+}
+
+void SelectCountryController::doFilterCountry(const QString& text)
+{
+    _keyword = text;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        _filterCountryList = _countryList;
+    } else {
+        const QString lower = trimmed.toLower();
+        _filterCountryList.clear();
+        for (const CountryInfo& c : _countryList) {
+            if (c.nameEn.value_or(QString()).toLower().contains(lower) || c.name.value_or(QString()).contains(trimmed)
+                || c.code.value_or(QString()).toLower().contains(lower))
+                _filterCountryList.append(c);
+        }
+    }
+    Q_EMIT changed();
+}
+
+void SelectCountryController::closeWith(const CountryInfo& country)
+{
+    const bool sheet = _inSheet;
+    _close = Timer::singleShot(120, [country, sheet] {
+        if (sheet)
+            Router::instance().closeBottomSheet(QVariant::fromValue(country));
+        else
+            Router::instance().back(QVariant::fromValue(country));
+    }, this);
+}
+
+void SelectCountryController::choose(int index)
+{
+    if (index < 0 || index >= _filterCountryList.size())
+        return;
+    const CountryInfo country = _filterCountryList.at(index);
+    if (!_inSheet) {
+        _currentCountryCode = country.code.value_or(QString()).remove(QLatin1Char('+')).trimmed();
+        Q_EMIT changed();
+    }
+    closeWith(country);
+}
+
+int SelectCountryController::indexOfTag(const QString& tag) const
+{
+    for (int i = 0; i < _filterCountryList.size(); ++i) {
+        if (_filterCountryList.at(i).tagIndex == tag)
+            return i;
+    }
+    return -1;
+}
+
+void SelectCountryController::chooseLocation()
+{
+    if (!_locationCountry || !_locationCountry->countryId)
+        return;
+    closeWith(*_locationCountry);
+}
+
+void SelectCountryController::cancel()
+{
+    doFilterCountry(QString());
+    Router::instance().back();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// Pieces the sign-up steps share: the captcha every step may need and the country picker.
+
+#include "features/account/controller/captcha_controller.h"
+#include "features/account/controller/register_controller.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QVariant>
+#include <QVariantMap>
+#include <optional>
+
+namespace register_flow {
+
+inline CaptchaController* ensureCaptcha()
+{
+    if (CaptchaController* c = Get::tryFind<CaptchaController>())
+        return c;
+    return Get::put(new CaptchaController());
+}
+
+// What the country picker closed with, or nothing when its page is missing.
+inline QCoro::Task<std::optional<QVariant>> pickCountry(std::optional<RegisterCountryResp> countries)
+{
+    QVariantMap args;
+    args.insert(QString::fromLatin1("registerCountryResp"), countries ? QVariant::fromValue(*countries) : QVariant());
+    args.insert(QString::fromLatin1("showCountryCode"), true);
+    try {
+        co_return co_await Router::instance().toNamed(QString::fromLatin1("/register/selectCountry"), args);
+    } catch (const RouteNotFoundError&) {
+        co_return std::nullopt;
+    }
+}
+
+} // namespace register_flow
