@@ -17,6 +17,8 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace json_record {
@@ -65,57 +67,40 @@ private:
 };
 
 namespace detail {
+template <class T> struct Kind;
+template <> struct Kind<QString> { static constexpr auto read = &stringValue; };
+template <> struct Kind<double> { static constexpr auto read = &numberValue; };
+template <> struct Kind<qint64> { static constexpr auto read = &integerValue; };
+template <> struct Kind<bool> { static constexpr auto read = &flagValue; };
+
+template <class M> struct Stored { using type = M; };
+template <class T> struct Stored<std::optional<T>> { using type = T; };
+
+/// A field of the member's own kind: an optional member stays empty on a missing value, a plain one
+/// takes the fallback.
 template <class R, class T>
-Field<R> optionalField(const char* key, std::optional<T> R::*member, std::optional<T> (*kind)(const QJsonValue&))
+Field<R> field(const char* key, std::optional<T> R::*member)
 {
-    return {QLatin1String(key), [member, kind](R& r, const QJsonValue& v) { r.*member = kind(v); }};
+    return {QLatin1String(key), [member](R& r, const QJsonValue& v) { r.*member = Kind<T>::read(v); }};
 }
 template <class R, class T>
-Field<R> plainField(const char* key, T R::*member, T fallback, std::optional<T> (*kind)(const QJsonValue&))
+Field<R> field(const char* key, T R::*member, T fallback = T{})
 {
-    return {QLatin1String(key), [member, fallback, kind](R& r, const QJsonValue& v) { r.*member = kind(v).value_or(fallback); }};
+    return {QLatin1String(key), [member, fallback](R& r, const QJsonValue& v) { r.*member = Kind<T>::read(v).value_or(fallback); }};
+}
+
+template <class Want, class M, class R, class... Fallback>
+Field<R> named(const char* key, M R::*member, Fallback&&... fallback)
+{
+    static_assert(std::is_same_v<typename Stored<M>::type, Want>, "the member is of another kind");
+    return field(key, member, typename Stored<M>::type(std::forward<Fallback>(fallback))...);
 }
 } // namespace detail
 
-template <class R>
-Field<R> string(const char* key, std::optional<QString> R::*member)
-{
-    return detail::optionalField(key, member, &stringValue);
-}
-template <class R>
-Field<R> string(const char* key, QString R::*member, QString fallback = {})
-{
-    return detail::plainField(key, member, std::move(fallback), &stringValue);
-}
-template <class R>
-Field<R> number(const char* key, std::optional<double> R::*member)
-{
-    return detail::optionalField(key, member, &numberValue);
-}
-template <class R>
-Field<R> number(const char* key, double R::*member, double fallback = 0)
-{
-    return detail::plainField(key, member, fallback, &numberValue);
-}
-template <class R>
-Field<R> integer(const char* key, std::optional<qint64> R::*member)
-{
-    return detail::optionalField(key, member, &integerValue);
-}
-template <class R>
-Field<R> integer(const char* key, qint64 R::*member, qint64 fallback = 0)
-{
-    return detail::plainField(key, member, fallback, &integerValue);
-}
-template <class R>
-Field<R> flag(const char* key, std::optional<bool> R::*member)
-{
-    return detail::optionalField(key, member, &flagValue);
-}
-template <class R>
-Field<R> flag(const char* key, bool R::*member, bool fallback = false)
-{
-    return detail::plainField(key, member, fallback, &flagValue);
-}
+// One per kind; each takes an optional member, or a plain one with an optional fallback.
+template <class M, class R, class... F> Field<R> string(const char* key, M R::*m, F&&... f) { return detail::named<QString>(key, m, std::forward<F>(f)...); }
+template <class M, class R, class... F> Field<R> number(const char* key, M R::*m, F&&... f) { return detail::named<double>(key, m, std::forward<F>(f)...); }
+template <class M, class R, class... F> Field<R> integer(const char* key, M R::*m, F&&... f) { return detail::named<qint64>(key, m, std::forward<F>(f)...); }
+template <class M, class R, class... F> Field<R> flag(const char* key, M R::*m, F&&... f) { return detail::named<bool>(key, m, std::forward<F>(f)...); }
 
 } // namespace json_record
