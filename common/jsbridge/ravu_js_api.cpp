@@ -398,7 +398,11 @@ QCoro::Task<> RavuJsApi::gotoIM(QString groupId)
 QCoro::Task<> RavuJsApi::shareInvite(InviteLink kind, QString path)
 {
     const JsBridgeServices s = services();
-    const std::optional<QString> code = s.inviteCode ? co_await s.inviteCode() : co_await defaultInviteCode();
+    std::optional<QString> code;
+    if (s.inviteCode)
+        code = co_await s.inviteCode();
+    else
+        code = co_await defaultInviteCode();
     if (!code)
         co_return;
     QString link;

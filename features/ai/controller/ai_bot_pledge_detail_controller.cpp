@@ -419,12 +419,19 @@ QCoro::Task<bool> VeVozPledgeDetailController::submitPledge(QString amountText)
         co_return false;
     }
     if (!*pledgedBefore) {
-        const std::optional<QString> signature =
-            hooks().showRiskNotice ? co_await hooks().showRiskNotice() : co_await showPledgeRiskNoticeDialog();
+        std::optional<QString> signature;
+        if (hooks().showRiskNotice)
+            signature = co_await hooks().showRiskNotice();
+        else
+            signature = co_await showPledgeRiskNoticeDialog();
         if (!*alive || !signature)
             co_return false;
     }
-    const bool confirmed = hooks().confirm ? co_await hooks().confirm(true) : co_await defaultConfirm(true);
+    bool confirmed = false;
+    if (hooks().confirm)
+        confirmed = co_await hooks().confirm(true);
+    else
+        confirmed = co_await defaultConfirm(true);
     if (!*alive || !confirmed)
         co_return false;
     const bool created = co_await quietly(AiRepository::createAiPledgeOrder(_selectedVevozOrderIds, amountText));
@@ -479,7 +486,11 @@ QCoro::Task<bool> VeVozPledgeDetailController::submitRepayment(QString amountTex
         CommonSnackBar::showWarn(LtRuntime::textByKey(warning));
         co_return false;
     }
-    const bool confirmed = hooks().confirm ? co_await hooks().confirm(false) : co_await defaultConfirm(false);
+    bool confirmed = false;
+    if (hooks().confirm)
+        confirmed = co_await hooks().confirm(false);
+    else
+        confirmed = co_await defaultConfirm(false);
     if (!*alive || !confirmed)
         co_return false;
     const bool repaid = co_await quietly(AiRepository::repayAiPledgeOrder(_selectedPledgeOrderIds, amountText));

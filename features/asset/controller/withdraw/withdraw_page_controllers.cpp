@@ -35,7 +35,11 @@ const QUrl kTypeSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/Sel
 void openHelpCentre(bool withdrawOnly)
 {
     AppErrorZone::run([](bool w) -> QCoro::Task<> {
-        const QString url = w ? co_await H5Path::withdrawHelpUrl() : co_await H5Path::depositWithdrawHelpUrl();
+        QString url;
+        if (w)
+            url = co_await H5Path::withdrawHelpUrl();
+        else
+            url = co_await H5Path::depositWithdrawHelpUrl();
         QVariantMap args;
         args.insert(QStringLiteral("title"), lt("help_center"));
         args.insert(QStringLiteral("url"), url);

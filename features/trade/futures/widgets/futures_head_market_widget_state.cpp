@@ -199,7 +199,11 @@ void FuturesHeadMarketWidgetState::onMoreEntry(int type)
         [](bool add, QString symbol) -> QCoro::Task<> {
             try {
                 auto& market = MarketNotifier::instance();
-                const auto r = add ? co_await market.addUStar(symbol) : co_await market.cancelUStar(symbol);
+                std::optional<bool> r;
+                if (add)
+                    r = co_await market.addUStar(symbol);
+                else
+                    r = co_await market.cancelUStar(symbol);
                 if (r.value_or(false))
                     CommonSnackBar::showSuccess(lt(add ? "collect_success" : "cancel_collect_success"));
             } catch (const std::exception& e) {

@@ -531,7 +531,10 @@ QCoro::Task<bool> FuturesHistoryListState::confirmCancelAll()
     std::optional<bool> r;
     try {
         FuturesRepository repo(_kindOfMarket);
-        r = tpsl ? co_await repo.cancelAllStopPL(symbol) : co_await repo.cancelAllEntrust(symbol);
+        if (tpsl)
+            r = co_await repo.cancelAllStopPL(symbol);
+        else
+            r = co_await repo.cancelAllEntrust(symbol);
     } catch (const std::exception&) {
         co_return false; // the request layer has shown the message
     }
@@ -555,7 +558,10 @@ void FuturesHistoryListState::cancelOrder(int index)
         std::optional<bool> r;
         try {
             FuturesRepository repo(kind);
-            r = tpsl ? co_await repo.cancelStopPL(o.profitId) : co_await repo.cancelEntrust(QString::number(o.id), QStringLiteral("ORDER"));
+            if (tpsl)
+                r = co_await repo.cancelStopPL(o.profitId);
+            else
+                r = co_await repo.cancelEntrust(QString::number(o.id), QStringLiteral("ORDER"));
         } catch (const std::exception&) {
             co_return;
         }

@@ -178,8 +178,10 @@ QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::fetchCancelAllEntrust
     std::optional<bool> answer;
     try {
         FuturesRepository repo(_market);
-        answer = tab == FuturesEntrustTabType::stopPL ? co_await repo.cancelAllStopPL(symbol)
-                                                      : co_await repo.cancelAllEntrust(symbol);
+        if (tab == FuturesEntrustTabType::stopPL)
+            answer = co_await repo.cancelAllStopPL(symbol);
+        else
+            answer = co_await repo.cancelAllEntrust(symbol);
     } catch (const std::exception& e) {
         qCWarning(lcFuturesOrders) << "cancel all failed:" << e.what();
         co_return false;

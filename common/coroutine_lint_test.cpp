@@ -1,0 +1,70 @@
+// g++ 12 destroys the result of a co_await inside a conditional operator twice
+// ("x = c ? co_await a() : co_await b();"): with a QString or an optional of one, that is a
+// use after free the sanitizer reports. The sources write an if/else instead.
+#include "ravu_source_dir.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRegularExpression& awaitInConditional()
+{
+    static const QRegularExpression re(QStringLiteral(R"(\?\s*co_await\b|\?[^;?]*[^:]:\s*co_await\b)"));
+    return re;
+}
+
+bool faulty(const QString& source)
+{
+    return awaitInConditional().match(source).hasMatch();
+}
+
+TEST(CoroutineLint, RuleFindsAnAwaitInAConditional)
+{
+    struct Case
+    {
+        const char* source;
+        bool faulty;
+    };
+    const Case cases[] = {
+        {"const QString url = w ? co_await a() : co_await b();", true},
+        {"r = tpsl ? co_await repo.cancelAll(s)\n         : co_await repo.cancelEntrust(s);", true},
+        {"const auto v = ok ? QString() : co_await load();", true},
+        {"QString url;\nif (w)\n    url = co_await a();\nelse\n    url = co_await b();", false},
+        {"const auto r = co_await H5Path::helpUrl(w ? kA : kB);", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(faulty(QString::fromUtf8(c.source)), c.faulty) << c.source;
+}
+
+TEST(CoroutineLint, NoSourceAwaitsInsideAConditional)
+{
+    QStringList faults;
+    int seen = 0;
+    for (const char* dir : {"app", "common", "features", "candle_engine", "l10n", "host", "platform", "sandbox", "tests", "bench"}) {
+        QDirIterator it(QStringLiteral(RAVU_SOURCE_DIR "/") + QLatin1String(dir), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(QLatin1String("coroutine_lint_test.cpp")))
+                continue;
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            ++seen;
+            const QString text = QString::fromUtf8(file.readAll());
+            if (const auto m = awaitInConditional().match(text); m.hasMatch())
+                faults << QDir(QStringLiteral(RAVU_SOURCE_DIR)).relativeFilePath(path) + QStringLiteral(": ")
+                              + m.captured().simplified().left(120);
+        }
+    }
+    ASSERT_GT(seen, 1000) << "sources not found under " RAVU_SOURCE_DIR;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
