@@ -1,12 +1,17 @@
 // Every guarded submit, tapped twice while the sandbox answers slowly, puts one request on the wire; once
 // its answer is in, the form takes a tap again.
 #include "common/network/network_fixture_test.h"
-#include "common/network/submit_paths.h"
+#include "common/network/submit_wire_fixture_test.h"
 #include "common/network/submit_failure.h"
 #include "l10n/lt.h"
 #include "platform/get/get.h"
 #include "common/service/currency_service.h"
+#include "features/activity/controller/coupons_manage_controller.h"
+#include "features/ai/controller/ai_bot_pledge_detail_controller.h"
 #include "features/ai/controller/ai_commission_details_page_controller.h"
+#include "features/finance/controller/finance_pledge_order_logic.h"
+#include "features/finance/finance_service.h"
+#include "features/ravu_card/controller/ravu_card_deposit_controller.h"
 #include "features/asset/apis/transfer_data_source.h"
 #include "features/asset/controller/transfer_controller.h"
 #include "features/finance/controller/finance_bonus_logic.h"
@@ -45,31 +50,9 @@ FuturesPositionModel position()
     return p;
 }
 
-/// One submit of the table: how a tap reaches it, and what its request looks like on the wire.
-struct Submit
-{
-    const char* name;
-    QByteArray method;
-    QString path;
-    /// The controller the taps go to, made fresh for the submit.
-    std::function<std::shared_ptr<QObject>()> make;
-    std::function<QCoro::Task<>(QObject*)> tap;
-    SandboxReply answer = SandboxReply::ok(QJsonValue(true));
-    /// Fills the form again after a submit that cleared it.
-    std::function<void(QObject*)> refill = {};
-};
-
-template<class C>
-std::function<std::shared_ptr<QObject>()> make(std::function<C*()> build)
-{
-    return [build] { return std::shared_ptr<QObject>(build()); };
-}
-
-template<class C, class R>
-std::function<QCoro::Task<>(QObject*)> tap(std::function<QCoro::Task<R>(C*)> call)
-{
-    return [call](QObject* o) -> QCoro::Task<> { (void)co_await call(static_cast<C*>(o)); };
-}
+using submit_wire::make;
+using submit_wire::Submit;
+using submit_wire::tap;
 
 /// The transfer form from spot to futures with an amount typed, its coin list loaded.
 TransferController* openTransfer(const QString& amount)
@@ -89,7 +72,7 @@ TransferController* openTransfer(const QString& amount)
     return c;
 }
 
-class SubmitGuardWireTest : public NetworkTest
+class SubmitGuardWireTest : public SubmitWireFixture<NetworkTest>
 {
 protected:
     void SetUp() override
@@ -112,58 +95,6 @@ protected:
         resetFuturesStateForTest();
         _locale.reset();
         NetworkTest::TearDown();
-    }
-
-    /// Runs real events until done holds, letting the app's virtual clock follow in small steps (the
-    /// overlays and pauses of a submit run on it; its request time-outs stay far off).
-    bool settle(const std::function<bool()>& done)
-    {
-        return waitFor([&] {
-            advance(5);
-            return done();
-        }, 15000);
-    }
-
-    void check(const Submit& s)
-    {
-        SCOPED_TRACE(s.name);
-        sandbox().clearReceived();
-        sandbox().clearHttpFaults();
-        ASSERT_TRUE(submit_paths::match(s.method, s.path)) << "the client must know it as a submit";
-        const SandboxReply answer = s.answer;
-        sandbox().addRoute(s.method, s.path, [answer](const SandboxRequest&) { return answer; });
-        sandbox().injectHttpFault(s.path, SandboxHttpFault::delayed(400, 1));
-        std::shared_ptr<QObject> controller = s.make();
-        const auto wire = [&] {
-            int n = 0;
-            for (const SandboxRecord& r : sandbox().requests(s.path))
-                n += r.method == s.method ? 1 : 0;
-            return n;
-        };
-
-        bool first = false, second = false;
-        auto run = [](std::function<QCoro::Task<>(QObject*)> t, QObject* c, bool* done) -> QCoro::Task<> {
-            try {
-                co_await t(c);
-            } catch (...) {
-            }
-            *done = true;
-        };
-        auto one = run(s.tap, controller.get(), &first);
-        ASSERT_TRUE(settle([&] { return wire() == 1 || first; }));
-        ASSERT_EQ(wire(), 1) << "the first tap sends";
-        auto two = run(s.tap, controller.get(), &second);
-        ASSERT_TRUE(settle([&] { return first && second; }));
-        EXPECT_EQ(wire(), 1) << "the second tap, while the first was pending, sent nothing";
-
-        // The answer is in: the form takes a tap again.
-        if (s.refill)
-            s.refill(controller.get());
-        bool third = false;
-        auto three = run(s.tap, controller.get(), &third);
-        ASSERT_TRUE(settle([&] { return third; }));
-        EXPECT_EQ(wire(), 2) << "a tap after the answer sends again";
-        drainRequests();
     }
 
 private:
@@ -247,6 +178,68 @@ TEST_F(SubmitGuardWireTest, TwoTapsOnAnySubmitPutOneRequestOnTheWire)
     };
     for (const Submit& s : submits)
         check(s);
+}
+
+// The money and reward submits of the other screens, each opened as its page opens it.
+TEST_F(SubmitGuardWireTest, TwoTapsOnAMoneyOrRewardSubmitPutOneRequestOnTheWire)
+{
+    using TopUp = RavuCardDepositController;
+    using Stake = FinancePledgeOrderLogic;
+    using Pledge = VeVozPledgeDetailController;
+    Get::put(new FinanceService(), {}, true);
+    VeVozPledgeDetailController::Hooks hooks;
+    hooks.showRiskNotice = []() -> QCoro::Task<std::optional<QString>> { co_return q("https://files/n.png"); };
+    hooks.confirm = [](bool) -> QCoro::Task<bool> { co_return true; };
+    VeVozPledgeDetailController::setHooks(hooks);
+    const std::vector<Submit> submits = {
+        {"card top-up", "POST", q("/v1/spot/account/qv-card/top-up"), make<TopUp>([] {
+             auto* c = new TopUp();
+             c->start({});
+             EXPECT_TRUE(QTest::qWaitFor([&] { return c->hasCard() && !c->exchangeRate().isZero(); }, 8000));
+             c->setDepositAmount(q("10"));
+             return c;
+         }),
+         tap<TopUp, bool>([](TopUp* c) { return c->deposit(); })},
+        {"earn stake", "POST", q("/v1/earn/order/staking"), make<Stake>([] {
+             auto* c = new Stake(Stake::Form::second);
+             c->readArguments(QVariantMap{{"productId", "1001"}, {"coin", "USDT"}});
+             c->onInit();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return c->product().has_value(); }, 8000));
+             c->validationController()->setText(q("20"));
+             return c;
+         }),
+         [](QObject* o) -> QCoro::Task<> { co_await static_cast<Stake*>(o)->submit(); },
+         SandboxReply::ok(QJsonObject{{"orderId", "E1"}}),
+         [](QObject* o) { static_cast<Stake*>(o)->validationController()->setText(q("20")); }},
+        {"AI pledge", "POST", q("/v1/invest-pledge/order/create"), make<Pledge>([] {
+             auto* c = new Pledge();
+             c->onInit();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return c->isInitialDataLoaded() && !c->eligibleOrders().isEmpty(); }, 8000));
+             c->togglePledgeMode(true);
+             c->toggleSelect(q("900102"), true);
+             return c;
+         }),
+         tap<Pledge, bool>([](Pledge* c) { return c->submitPledge(q("100")); }),
+         SandboxReply::ok(QJsonValue(true)),
+         [](QObject* o) {
+             auto* c = static_cast<Pledge*>(o);
+             if (c->selectedVevozOrderIds().isEmpty())
+                 c->toggleSelect(q("900102"), true);
+         }},
+        {"coupon centre claim", "GET", q("/v1/activity/act/info/receive"), make<CouponsManageController>([] {
+             auto* c = new CouponsManageController();
+             c->switchTab(1);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !c->couponList().isEmpty(); }, 8000));
+             return c;
+         }),
+         [](QObject* o) -> QCoro::Task<> {
+             auto* c = static_cast<CouponsManageController*>(o);
+             co_await c->claimReward(c->couponList().isEmpty() ? 0 : c->couponList().front().taskId.value_or(0));
+         }},
+    };
+    for (const Submit& s : submits)
+        check(s);
+    VeVozPledgeDetailController::setHooks({});
 }
 
 TEST_F(SubmitGuardWireTest, ATransferTappedAgainAfterALostAnswerCarriesTheSameBizId)

@@ -1,4 +1,5 @@
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/futures/pages/home/futures_body_fixture_test.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
@@ -23,20 +24,9 @@ using Engine = SandboxFuturesEngine;
 
 // The trade body against the sandbox: fills, a resting close, margin, TP/SL and liquidation, each
 // seen through the private pushes merged into the state.
-class FuturesTradingFlowTest : public TradeSocketTest
+class FuturesTradingFlowTest : public FuturesBodyFixture<TradeSocketTest>
 {
 protected:
-    void TearDown() override
-    {
-        FuturesTradeFormStackWidgetState::setHooks({});
-        setSandboxFuturesPrice(q("btc_usdt"), std::nullopt);
-        resetOpenFutureForTest();
-        resetFuturesProvidersForTest();
-        resetFuturesStateForTest();
-        TradeSocketTest::TearDown();
-    }
-    static FuturesSateNotifier& n() { return futuresStateProvider(KlineMarketType::uType); }
-    static Engine& engine() { return sandboxFuturesEngine(); }
     // Moves the mark and last prices of btc_usdt and pushes the mark, then lets both books react.
     void markTo(const Decimal& price)
     {
@@ -66,22 +56,6 @@ protected:
                 return &p;
         }
         return nullptr;
-    }
-
-    // The trade body started and every load landed, the private socket followed.
-    void startBody(HomeFuturesPageListState& body)
-    {
-        body.start();
-        ASSERT_TRUE(waitFor([&] { return n().state().symbolM.symbol == q("btc_usdt") && body.userRepository().isFollowing(); }, 8000));
-        ASSERT_TRUE(waitFor([&] { return frames(SandboxSocketKind::FuturesPrivate).size() > 0; }));
-        // The loads ask for mark prices (the sandbox reads them from its simulator): let them land first.
-        ASSERT_TRUE(waitFor([&] {
-            return n().state().markPriceM.s == q("btc_usdt") && n().state().allMarkPriceMap.contains(q("btc_usdt"))
-                   && !n().state().allLeverList.isEmpty() && !n().state().symbolLeverList.isEmpty()
-                   && !sandbox().requests(q("/v1/future-u/market/public/symbol/list")).isEmpty()
-                   && n().state().allSymbolList.size() > 1;
-        }, 8000));
-        n().updateAllSymbolList(await(FuturesRepository(KlineMarketType::uType).allSymbolList()));
     }
 };
 
