@@ -2,7 +2,13 @@
 
 #include "common/log/redact.h"
 
+// The optimised tree prints from info up unless QT_LOGGING_RULES asks for more: a debug line per
+// socket frame costs more than reading the frame.
+#ifdef QT_DEBUG
 Q_LOGGING_CATEGORY(lcApp, "ravu.app")
+#else
+Q_LOGGING_CATEGORY(lcApp, "ravu.app", QtInfoMsg)
+#endif
 
 QString LogLevelName::label(LogLevel level)
 {
@@ -19,8 +25,7 @@ QString LogLevelName::label(LogLevel level)
     return QStringLiteral("INFO");
 }
 
-namespace {
-bool enabled(LogLevel level)
+bool ConsoleLogger::enabled(LogLevel level) const
 {
     switch (level) {
     case LogLevel::debug:
@@ -34,7 +39,6 @@ bool enabled(LogLevel level)
     }
     return true;
 }
-} // namespace
 
 void ConsoleLogger::log(LogLevel level, const QString& message) const
 {

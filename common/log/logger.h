@@ -18,6 +18,8 @@ public:
     void w(const QString& message) const { log(LogLevel::warn, message); }
     void e(const QString& message) const { log(LogLevel::error, message); }
     void log(LogLevel level, const QString& message) const;
+    /// Whether a line of this level is printed at all: hot paths ask before they build the text.
+    bool enabled(LogLevel level) const;
     /// For text that has been through redactSecrets() already.
     void logRedacted(LogLevel level, const QString& text) const;
 };

@@ -71,7 +71,8 @@ void AppWebSocket::request(const QString& text)
         return;
     }
     // Private channels carry the user's token as listen key: never in a log line.
-    _log(QStringLiteral("): request ") + redactSecrets(text));
+    if (logger.enabled(LogLevel::debug))
+        _log(QStringLiteral("): request ") + redactSecrets(text));
     if (status() == WSConnectStatus::connected)
         _core.send(text);
     else

@@ -6,6 +6,7 @@
 #include "common/utils/select_symbol_controller.h"
 #include "features/home/cache/home_cache.h"
 
+#include <QHash>
 #include <coroutine>
 
 namespace {
@@ -163,18 +164,17 @@ void SpotMarketDataSource::nextData(const std::optional<QList<QJsonObject>>& sym
     if (!symbols || !tickers)
         return;
     QList<SpotMarketEntryPtr> all;
-    QSet<QString> tickerNames;
+    all.reserve(symbols->size());
+    // One pass over the tickers: the first ticker of a name is the one a symbol takes.
+    QHash<QString, const SpotSymbolTicker*> tickerByName;
+    tickerByName.reserve(tickers->size());
     for (const SpotSymbolTicker& t : *tickers)
-        if (t.s)
-            tickerNames.insert(*t.s);
+        if (t.s && !tickerByName.contains(*t.s))
+            tickerByName.insert(*t.s, &t);
     for (const QJsonObject& json : *symbols) {
         SpotMarketEntryPtr entry = SpotMarketEntry::fromJson(json);
-        for (const SpotSymbolTicker& t : *tickers) {
-            if (t.s && *t.s == entry->name) {
-                entry->applyTicker(t);
-                break;
-            }
-        }
+        if (const auto it = tickerByName.constFind(entry->name); it != tickerByName.cend())
+            entry->applyTicker(**it);
         all.append(entry);
     }
     std::stable_sort(all.begin(), all.end(), [](const SpotMarketEntryPtr& a, const SpotMarketEntryPtr& b) {
@@ -182,7 +182,7 @@ void SpotMarketDataSource::nextData(const std::optional<QList<QJsonObject>>& sym
     });
     QList<SpotMarketEntryPtr> shown;
     for (const SpotMarketEntryPtr& e : all)
-        if (tickerNames.contains(e->name) && e->isShownState())
+        if (tickerByName.contains(e->name) && e->isShownState())
             shown.append(e);
     auto data = std::make_shared<SpotMarketData>();
     data->allSymbols = SpotMarketEntryList(all);

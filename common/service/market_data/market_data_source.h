@@ -50,7 +50,13 @@ class SpotMarketEntryList : public DelegatingList<SpotMarketEntryPtr>
 public:
     SpotMarketEntryList() = default;
     explicit SpotMarketEntryList(QList<SpotMarketEntryPtr> items);
-    SpotMarketEntryPtr find(const QString& name) const { return _byName.value(name.toLower()); }
+    SpotMarketEntryPtr find(const QString& name) const
+    {
+        // Socket names are lower case already: only another spelling pays for a lower-cased copy.
+        if (const auto it = _byName.constFind(name); it != _byName.cend())
+            return *it;
+        return _byName.value(name.toLower());
+    }
 
 private:
     QHash<QString, SpotMarketEntryPtr> _byName;

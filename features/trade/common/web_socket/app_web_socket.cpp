@@ -53,7 +53,8 @@ QString AppWebSocket::loggable(const QString& text)
 
 void AppWebSocket::request(const QString& text)
 {
-    logger.d(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): request ") + loggable(text));
+    if (logger.enabled(LogLevel::debug))
+        logger.d(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): request ") + loggable(text));
     if (status() == WSConnectStatus::connected) {
         _core.send(text); // a failed send takes the link as lost, and the retry takes over
         return;
@@ -140,12 +141,14 @@ std::optional<QJsonObject> AppWebSocket::decode(const QByteArray& bytes, QString
 
 void AppWebSocket::textReceived(const QString& text)
 {
+    if (logger.enabled(LogLevel::debug)) {
 #ifdef QT_DEBUG
-    logger.d(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): receive ") + loggable(text));
-#else
-    if (!_privatePayloads)
         logger.d(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): receive ") + loggable(text));
+#else
+        if (!_privatePayloads)
+            logger.d(QStringLiteral("app-web-socket(") + url() + QStringLiteral("): receive ") + loggable(text));
 #endif
+    }
     const QByteArray bytes = text.toUtf8();
     try {
         if (_listener && _listener->distributeBytes(bytes))
