@@ -20,11 +20,11 @@ void environment()
     benchEnvironment("futures_state_bench");
 }
 
-QByteArray markPriceFrame()
+QByteArray markPriceFrame(const char* price = "64123.45")
 {
     OrderedJson data = OrderedJson::object();
     data["s"] = "btc_usdt";
-    data["p"] = "64123.45";
+    data["p"] = price;
     data["t"] = 1767225600000LL;
     OrderedJson frame = OrderedJson::object();
     frame["event"] = "mark_price@btc_usdt";
@@ -94,13 +94,18 @@ void BM_MarkPriceFrameIntoState(benchmark::State& state)
     for (int i = 0; i < 3; ++i)
         watchers.push_back(loader.notifier().select(FuturesStateField::markPriceM, [&](const FuturesState&) { ++woken; }));
     auto& manager = web_socket::wsManager(KlineMarketType::uType);
-    const QByteArray bytes = markPriceFrame();
+    // Two prices in turn: a frame that repeats the price in the state changes nothing and wakes
+    // nobody (the state outlives each run of this function, so even the first frame would repeat).
+    const QByteArray frames[2] = {markPriceFrame("64123.45"), markPriceFrame("64123.55")};
+    const QByteArray& bytes = frames[0];
+    static std::size_t turn = 0;
     for (auto _ : state) {
-        if (!manager.distributeBytes(bytes))
-            manager.parseData(QJsonDocument::fromJson(bytes).object());
+        const QByteArray& frame = frames[turn++ & 1];
+        if (!manager.distributeBytes(frame))
+            manager.parseData(QJsonDocument::fromJson(frame).object());
     }
-    if (woken == 0)
-        state.SkipWithError("the watchers heard nothing");
+    if (woken < 3 * qint64(state.iterations()))
+        state.SkipWithError("the watchers missed a frame");
     state.SetBytesProcessed(qint64(state.iterations()) * bytes.size());
 }
 BENCHMARK(BM_MarkPriceFrameIntoState)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,4 @@
-// Cost of one live "tickers" frame on the market tab's spot list, at 500, 1,000 and 2,000 symbols:
+// Cost of one live "tickers" frame on the market tab's spot list, at 500, 2,000 and 10,000 symbols:
 // the text read into ticker records (as the socket does), copied into the shared market data and
 // the list recomputed into its model (flagged, diffed so that only changed rows redraw), once in
 // the market's order and once sorted by price with a search text. Beside it, in the same run, a
@@ -99,13 +99,13 @@ void BM_TickerFrameAppliedToSpotList(benchmark::State& state)
 {
     applyFrames<MarketSpotPlateSubTabController>(state);
 }
-BENCHMARK(BM_TickerFrameAppliedToSpotList)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickerFrameAppliedToSpotList)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_TickerFrameAppliedToSortedSearchedSpotList(benchmark::State& state)
 {
     applyFrames<SortedSearchedList>(state);
 }
-BENCHMARK(BM_TickerFrameAppliedToSortedSearchedSpotList)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickerFrameAppliedToSortedSearchedSpotList)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainDecodeOfTheSameFrame(benchmark::State& state)
 {
@@ -116,6 +116,56 @@ void BM_PlainDecodeOfTheSameFrame(benchmark::State& state)
         benchmark::DoNotOptimize(doc.object().value(QStringLiteral("data")).toArray().size());
     }
 }
-BENCHMARK(BM_PlainDecodeOfTheSameFrame)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainDecodeOfTheSameFrame)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The whole market load: symbols and tickers joined into the shared data. Beside it, the least such
+// a join costs: each symbol's record read and its ticker found through one hash of the names.
+void marketLists(int count, QList<QJsonObject>* symbols, QList<SpotSymbolTicker>* tickers)
+{
+    for (int i = 0; i < count; ++i) {
+        *symbols << QJsonObject{{"symbol", name(i)}, {"state", "ONLINE"}, {"displayWeight", count - i},
+                                {"baseCurrency", QStringLiteral("coin%1").arg(i)}, {"quoteCurrency", "usdt"},
+                                {"pricePrecision", 2}, {"displayLevel", "FULL"}, {"plates", QJsonArray{1 + i % 8}}};
+        // The ticker list comes in another order than the symbols.
+        tickers->prepend(SpotSymbolTicker::fromJson({{"s", name(i)}, {"c", "1000"}}));
+    }
+}
+
+void BM_SpotMarketLoad(benchmark::State& state)
+{
+    environment();
+    QList<QJsonObject> symbols;
+    QList<SpotSymbolTicker> tickers;
+    marketLists(int(state.range(0)), &symbols, &tickers);
+    for (auto _ : state) {
+        SpotMarketDataSource::instance().nextData(symbols, tickers);
+        benchmark::DoNotOptimize(SpotMarketDataSource::instance().current()->displaySymbols.size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SpotMarketLoad)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_SpotMarketLoadHashJoinReference(benchmark::State& state)
+{
+    environment();
+    QList<QJsonObject> symbols;
+    QList<SpotSymbolTicker> tickers;
+    marketLists(int(state.range(0)), &symbols, &tickers);
+    for (auto _ : state) {
+        QHash<QString, const SpotSymbolTicker*> byName;
+        for (const SpotSymbolTicker& t : tickers)
+            byName.insert(*t.s, &t);
+        QList<SpotMarketEntryPtr> all;
+        for (const QJsonObject& json : symbols) {
+            SpotMarketEntryPtr e = SpotMarketEntry::fromJson(json);
+            if (const SpotSymbolTicker* t = byName.value(e->name))
+                e->applyTicker(*t);
+            all.append(std::move(e));
+        }
+        benchmark::DoNotOptimize(all.size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SpotMarketLoadHashJoinReference)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

@@ -2,6 +2,9 @@
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_copy_trade_providers.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
+#include "features/trade/common/web_socket/futures_web_socket_manager.h"
+
+#include <QJsonDocument>
 #include "features/trade/common/local_data_store.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "sandbox/src/futures/sandbox_futures.h"
@@ -269,6 +272,28 @@ TEST_F(FuturesDemoLoadingTest, CopyTradingListsAskOnlyForASignedInUser)
                   QStringLiteral("type")),
               QStringLiteral("2"));
     EXPECT_TRUE(await(followerListProvider(2)).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The frame as the public socket sends it, through the manager that every screen listens to.
+TEST_F(FuturesStateLoadingTest, AMarkPriceFrameFromTheSocketReachesTheSelectedContractsWatchers)
+{
+    FuturesHomeLoader loader(KlineMarketType::uType);
+    loader.notifier().updateSymbol(contract("btc_usdt"));
+    // The order form, the liquidation line and the header each watch the mark price.
+    int woken = 0;
+    std::vector<Subscription> watchers;
+    for (int i = 0; i < 3; ++i)
+        watchers.push_back(loader.notifier().select(FuturesStateField::markPriceM, [&](const FuturesState&) { ++woken; }));
+    auto& manager = web_socket::wsManager(KlineMarketType::uType);
+    const QByteArray bytes = R"({"event":"mark_price@btc_usdt","data":{"s":"btc_usdt","p":"64123.45","t":1767225600000}})";
+    if (!manager.distributeBytes(bytes))
+        manager.parseData(QJsonDocument::fromJson(bytes).object());
+    EXPECT_EQ(woken, 3);
+    EXPECT_EQ(loader.notifier().state().markPriceM.p, QStringLiteral("64123.45"));
 }
 
 } // namespace
