@@ -9,6 +9,7 @@
 #include "host/host_web_view.h"
 #include "host/runner_options.h"
 #include "host/idle_frame_count.h"
+#include "host/journey_driver.h"
 #include "host/smoke_run.h"
 #include "platform/webview/web_engine_module.h"
 
@@ -64,9 +65,12 @@ int run(int argc, char** argv)
     QString error;
     const std::optional<RunnerOptions> options = parseRunnerOptions(arguments, &error);
     if (!options) {
-        std::fprintf(stderr, "Runner: %s\nusage: Runner [--smoke [--screenshot FILE]] [--first-frame-exit] [--idle-frames SECONDS] [LINK]\n", qPrintable(error));
+        std::fprintf(stderr, "Runner: %s\nusage: Runner [--smoke [--screenshot FILE]] [--first-frame-exit] [--idle-frames SECONDS] [--drive] [LINK]\n", qPrintable(error));
         return 2;
     }
+
+    if (options->drive)
+        JourneyDriver::keepQmlWarnings();
 
     // The bundled fonts are registered on a thread of their own while the engine and the app start.
     const AppFontsLoading fonts;
@@ -77,6 +81,7 @@ int run(int argc, char** argv)
     QQmlApplicationEngine engine;
     std::unique_ptr<SmokeRun> smoke;
     std::unique_ptr<IdleFrameCount> idle;
+    std::unique_ptr<JourneyDriver> driver;
     // The engine's launch proper: App's entry. The app starts without blocking the event loop; its
     // root window exists once it says so.
     auto launch = [&](const std::optional<QVariantMap>&) {
@@ -91,6 +96,8 @@ int run(int argc, char** argv)
                 QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { TlsWarmUp::start(); },
                                  Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
             }
+            if (options->drive && window)
+                driver = std::make_unique<JourneyDriver>(window);
             if (options->idleFramesSeconds > 0 && window) {
                 idle = std::make_unique<IdleFrameCount>(window, options->idleFramesSeconds,
                                                         [](int code) { QCoreApplication::exit(code); });
@@ -121,6 +128,7 @@ int run(int argc, char** argv)
     delegate.didFinishLaunching(std::nullopt);
     const int code = app.exec();
     // A normal run's exit status is 0; a smoke run reports what it saw.
+    driver.reset();
     return options->smoke || options->firstFrameExit || options->idleFramesSeconds > 0 ? code : 0;
 }
 } // namespace

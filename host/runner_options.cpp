@@ -14,7 +14,9 @@ std::optional<RunnerOptions> parseRunnerOptions(const QStringList& arguments, QS
     const QCommandLineOption idleFrames(QStringLiteral("idle-frames"),
                                         QStringLiteral("Count the frames drawn over SECONDS once settled, print them, then quit."),
                                         QStringLiteral("SECONDS"));
-    parser.addOptions({smoke, screenshot, firstFrame, idleFrames});
+    const QCommandLineOption drive(QStringLiteral("drive"),
+                                   QStringLiteral("Take journey commands on stdin, one JSON object per line."));
+    parser.addOptions({smoke, screenshot, firstFrame, idleFrames, drive});
     if (!parser.parse(arguments)) {
         if (error)
             *error = parser.errorText();
@@ -29,6 +31,7 @@ std::optional<RunnerOptions> parseRunnerOptions(const QStringList& arguments, QS
     options.smoke = parser.isSet(smoke);
     options.screenshot = parser.value(screenshot);
     options.firstFrameExit = parser.isSet(firstFrame);
+    options.drive = parser.isSet(drive);
     if (parser.isSet(idleFrames)) {
         bool ok = false;
         options.idleFramesSeconds = parser.value(idleFrames).toInt(&ok);

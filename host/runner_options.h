@@ -15,6 +15,8 @@ struct RunnerOptions
     /// Count the frames drawn over this many seconds once the start has settled, print them with
     /// the process's CPU time, then quit (idle bench). 0: off.
     int idleFramesSeconds = 0;
+    /// Take journey commands on stdin and answer on stdout (journey tests; see host/journey_driver.h).
+    bool drive = false;
 };
 
 /// Parses the arguments (the program name first). On a bad command line returns nothing and sets error.

@@ -1,0 +1,273 @@
+#include "host/journey_driver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QMutex>
+#include <QQuickItem>
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Every answer line starts with this, so the app's own output on stdout never reads as one.
+constexpr char kPrefix[] = "journey> ";
+
+QMutex& warningsLock()
+{
+    static QMutex m;
+    return m;
+}
+
+QStringList& warnings()
+{
+    static QStringList w;
+    return w;
+}
+
+QtMessageHandler& previousHandler()
+{
+    static QtMessageHandler h = nullptr;
+    return h;
+}
+
+bool isQmlMessage(const QMessageLogContext& context, const QString& text)
+{
+    const QLatin1String category(context.category ? context.category : "");
+    return category == QLatin1String("qml") || category == QLatin1String("js")
+        || category.startsWith(QLatin1String("qt.qml")) || text.contains(QLatin1String(".qml:"));
+}
+
+void keepWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && isQmlMessage(context, text)) {
+        QMutexLocker lock(&warningsLock());
+        warnings() << text;
+    }
+    if (QtMessageHandler previous = previousHandler())
+        previous(type, context, text);
+}
+
+// Children in the order they are drawn: by z, then as declared.
+QList<QQuickItem*> paintOrder(QQuickItem* item)
+{
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    return children;
+}
+
+bool drawn(const QQuickItem* item)
+{
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0)
+            return false;
+    return item->width() > 0 && item->height() > 0;
+}
+
+void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& out)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (item->objectName() == name && drawn(item))
+        out << item;
+    for (QQuickItem* child : paintOrder(item))
+        collect(child, name, out);
+}
+
+void collectNames(QQuickItem* item, QStringList& out)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (!item->objectName().isEmpty() && item->width() > 0 && item->height() > 0)
+        out << item->objectName();
+    for (QQuickItem* child : paintOrder(item))
+        collectNames(child, out);
+}
+
+void collectTexts(QQuickItem* item, QStringList& out)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    const QVariant text = item->property("text");
+    if (text.isValid() && !text.toString().isEmpty())
+        out << text.toString();
+    for (QQuickItem* child : paintOrder(item))
+        collectTexts(child, out);
+}
+
+QElapsedTimer& eventClock()
+{
+    static QElapsedTimer c = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return c;
+}
+
+} // namespace
+
+JourneyDriver::JourneyDriver(QQuickWindow* window, QObject* parent) : QObject(parent), _window(window)
+{
+    _stdin = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    connect(_stdin, &QSocketNotifier::activated, this, &JourneyDriver::readCommands);
+    std::fprintf(stdout, "%s{\"ok\":true,\"ready\":true}\n", kPrefix);
+    std::fflush(stdout);
+}
+
+JourneyDriver::~JourneyDriver() = default;
+
+void JourneyDriver::keepQmlWarnings()
+{
+    previousHandler() = qInstallMessageHandler(keepWarning);
+}
+
+QList<QQuickItem*> JourneyDriver::shown(const QString& name) const
+{
+    QList<QQuickItem*> out;
+    if (!_window)
+        return out;
+    QQuickItem* root = _window->contentItem();
+    while (root && root->parentItem())
+        root = root->parentItem();
+    if (root)
+        collect(root, name, out);
+    return out;
+}
+
+void JourneyDriver::readCommands()
+{
+    char buffer[4096];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0) {
+        // The test went away: so does the app.
+        _stdin->setEnabled(false);
+        QCoreApplication::exit(0);
+        return;
+    }
+    _pending.append(buffer, int(n));
+    for (qsizetype end = _pending.indexOf('\n'); end >= 0; end = _pending.indexOf('\n')) {
+        const QByteArray line = _pending.left(end).trimmed();
+        _pending.remove(0, end + 1);
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+        const QJsonObject answer = doc.isObject()
+            ? handle(doc.object())
+            : QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("not a JSON object")}};
+        std::fprintf(stdout, "%s%s\n", kPrefix, QJsonDocument(answer).toJson(QJsonDocument::Compact).constData());
+        std::fflush(stdout);
+    }
+}
+
+QJsonObject JourneyDriver::handle(const QJsonObject& command)
+{
+    const QString cmd = command.value(QStringLiteral("cmd")).toString();
+    const QString name = command.value(QStringLiteral("name")).toString();
+    const auto fail = [](const QString& why) {
+        return QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), why}};
+    };
+    if (cmd == QLatin1String("warnings")) {
+        QMutexLocker lock(&warningsLock());
+        return {{QStringLiteral("ok"), true}, {QStringLiteral("warnings"), QJsonArray::fromStringList(warnings())}};
+    }
+    if (cmd == QLatin1String("quit")) {
+        QCoreApplication::exit(0);
+        return {{QStringLiteral("ok"), true}};
+    }
+    if (cmd == QLatin1String("names")) {
+        QStringList names;
+        QQuickItem* root = _window ? _window->contentItem() : nullptr;
+        while (root && root->parentItem())
+            root = root->parentItem();
+        if (root)
+            collectNames(root, names);
+        return {{QStringLiteral("ok"), true}, {QStringLiteral("names"), QJsonArray::fromStringList(names)}};
+    }
+    QList<QQuickItem*> items = shown(name);
+    // With an index: the index-th of them as they read, top to bottom and left to right (list rows).
+    if (command.contains(QStringLiteral("index"))) {
+        std::stable_sort(items.begin(), items.end(), [](QQuickItem* a, QQuickItem* b) {
+            const QPointF pa = a->mapToScene(QPointF(0, 0));
+            const QPointF pb = b->mapToScene(QPointF(0, 0));
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        const int index = command.value(QStringLiteral("index")).toInt();
+        if (cmd != QLatin1String("find"))
+            items = index >= 0 && index < items.size() ? QList<QQuickItem*>{items.at(index)} : QList<QQuickItem*>{};
+    }
+    if (cmd == QLatin1String("find")) {
+        QJsonObject out{{QStringLiteral("ok"), true}, {QStringLiteral("visible"), !items.isEmpty()},
+                        {QStringLiteral("count"), int(items.size())}};
+        if (!items.isEmpty())
+            out.insert(QStringLiteral("text"), items.last()->property("text").toString());
+        return out;
+    }
+    if (cmd == QLatin1String("texts")) {
+        QStringList texts;
+        for (QQuickItem* item : items)
+            collectTexts(item, texts);
+        return {{QStringLiteral("ok"), !items.isEmpty()}, {QStringLiteral("texts"), QJsonArray::fromStringList(texts)}};
+    }
+    if (items.isEmpty())
+        return fail(QStringLiteral("nothing named %1 is shown").arg(name));
+    QQuickItem* item = items.last();
+    if (cmd == QLatin1String("tap")) {
+        auto enabled = std::find_if(items.rbegin(), items.rend(), [](QQuickItem* i) { return i->isEnabled(); });
+        if (enabled == items.rend())
+            return fail(QStringLiteral("%1 is shown but takes no taps").arg(name));
+        return tap(*enabled) ? QJsonObject{{QStringLiteral("ok"), true}} : fail(QStringLiteral("the tap went nowhere"));
+    }
+    if (cmd == QLatin1String("type"))
+        return type(item, command.value(QStringLiteral("text")).toString()) ? QJsonObject{{QStringLiteral("ok"), true}}
+                                                                             : fail(QStringLiteral("%1 takes no text").arg(name));
+    return fail(QStringLiteral("unknown command %1").arg(cmd));
+}
+
+bool JourneyDriver::tap(QQuickItem* item)
+{
+    if (!_window)
+        return false;
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (!QRectF(QPointF(0, 0), _window->size()).contains(at))
+        return false;
+    const QPointF global = _window->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, at, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(ulong(eventClock().elapsed()) + ++_timestamp);
+        QCoreApplication::sendEvent(_window, &event);
+    }
+    return true;
+}
+
+bool JourneyDriver::type(QQuickItem* item, const QString& text)
+{
+    if (!_window || !item->property("text").isValid())
+        return false;
+    item->forceActiveFocus(Qt::MouseFocusReason);
+    if (_window->activeFocusItem() != item) {
+        // Without window focus (offscreen, no window manager) the keys have nowhere to go: the text is
+        // set as a user's edit would leave it.
+        item->setProperty("text", text);
+        const int edited = item->metaObject()->indexOfSignal("textEdited()");
+        if (edited >= 0)
+            item->metaObject()->method(edited).invoke(item);
+        return true;
+    }
+    QMetaObject::invokeMethod(item, "selectAll");
+    for (const QChar c : text) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            const int key = c.unicode() < 128 ? c.toUpper().unicode() : int(Qt::Key_unknown);
+            QKeyEvent event(type, key, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(_window, &event);
+        }
+    }
+    return true;
+}
