@@ -61,12 +61,17 @@ QList<QQuickItem*> paintOrder(QQuickItem* item)
     return children;
 }
 
+// Shown: visible all the way up, not transparent, and at least partly inside the window (a swipe
+// view's other pages stay visible beside it).
 bool drawn(const QQuickItem* item)
 {
     for (const QQuickItem* i = item; i; i = i->parentItem())
         if (!i->isVisible() || i->opacity() <= 0)
             return false;
-    return item->width() > 0 && item->height() > 0;
+    if (item->width() <= 0 || item->height() <= 0 || !item->window())
+        return false;
+    const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return scene.intersects(QRectF(QPointF(0, 0), item->window()->size()));
 }
 
 void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& out)
@@ -83,7 +88,7 @@ void collectNames(QQuickItem* item, QStringList& out)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
-    if (!item->objectName().isEmpty() && item->width() > 0 && item->height() > 0)
+    if (!item->objectName().isEmpty() && drawn(item))
         out << item->objectName();
     for (QQuickItem* child : paintOrder(item))
         collectNames(child, out);
@@ -98,6 +103,52 @@ void collectTexts(QQuickItem* item, QStringList& out)
         out << text.toString();
     for (QQuickItem* child : paintOrder(item))
         collectTexts(child, out);
+}
+
+void collectAll(QQuickItem* item, QList<QQuickItem*>& out)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    out << item;
+    for (QQuickItem* child : paintOrder(item))
+        collectAll(child, out);
+}
+
+int depth(const QQuickItem* item)
+{
+    int d = 0;
+    for (const QQuickItem* i = item->parentItem(); i; i = i->parentItem())
+        ++d;
+    return d;
+}
+
+const QQuickItem* commonAncestor(const QQuickItem* a, const QQuickItem* b)
+{
+    for (const QQuickItem* i = a; i; i = i->parentItem())
+        if (i == b || i->isAncestorOf(b))
+            return i;
+    return nullptr;
+}
+
+// What takes a tap at the point before item does: something drawn later, in another layer of the
+// window (a dialog's scrim, a tour's blocker), that takes mouse buttons. Items of the same screen
+// (a mouse area laid over a label) are where the user's tap lands too, so they do not count.
+QQuickItem* coveredBy(QQuickItem* root, QQuickItem* item, const QPointF& at)
+{
+    QList<QQuickItem*> all;
+    collectAll(root, all);
+    const qsizetype self = all.indexOf(item);
+    for (qsizetype i = all.size() - 1; i > self && self >= 0; --i) {
+        QQuickItem* other = all.at(i);
+        if (item->isAncestorOf(other) || !(other->acceptedMouseButtons() & Qt::LeftButton))
+            continue;
+        if (!other->contains(other->mapFromScene(at)) || !drawn(other))
+            continue;
+        const QQuickItem* shared = commonAncestor(item, other);
+        if (!shared || depth(shared) <= 2)
+            return other;
+    }
+    return nullptr;
 }
 
 QElapsedTimer& eventClock()
@@ -222,6 +273,14 @@ QJsonObject JourneyDriver::handle(const QJsonObject& command)
         auto enabled = std::find_if(items.rbegin(), items.rend(), [](QQuickItem* i) { return i->isEnabled(); });
         if (enabled == items.rend())
             return fail(QStringLiteral("%1 is shown but takes no taps").arg(name));
+        QQuickItem* root = _window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        const QPointF at = (*enabled)->mapToScene(QPointF((*enabled)->width() / 2, (*enabled)->height() / 2));
+        if (QQuickItem* cover = coveredBy(root, *enabled, at))
+            return fail(QStringLiteral("%1 is covered by %2").arg(name, cover->objectName().isEmpty()
+                                                                          ? QString::fromLatin1(cover->metaObject()->className())
+                                                                          : cover->objectName()));
         return tap(*enabled) ? QJsonObject{{QStringLiteral("ok"), true}} : fail(QStringLiteral("the tap went nowhere"));
     }
     if (cmd == QLatin1String("type"))

@@ -69,6 +69,8 @@ void JourneyTest::startRunner(bool demo)
     if (onboarding)
         tap(QStringLiteral("onboardingSkip"));
     ASSERT_TRUE(waitShown(QStringLiteral("bottomTab_home"), true, 60000)) << "shown: " << shownNames().toStdString();
+    // Home may greet with a notice.
+    passTourAndNotice(4000);
 }
 
 std::optional<QJsonObject> JourneyTest::takeAnswer()
@@ -117,6 +119,19 @@ void JourneyTest::type(const QString& name, const QString& text)
     ASSERT_TRUE(waitShown(name)) << name.toStdString() << " never showed; shown: " << shownNames().toStdString();
     const QJsonObject a = ask({{"cmd", "type"}, {"name", name}, {"text", text}});
     ASSERT_TRUE(a.value("ok").toBool()) << name.toStdString() << ": " << a.value("error").toString().toStdString();
+}
+
+void JourneyTest::passTourAndNotice(int waitMs)
+{
+    // The tour draws over the notice, so it goes first.
+    if (waitShown(QStringLiteral("userIntroSkip"), true, waitMs)) {
+        tap(QStringLiteral("userIntroSkip"));
+        ASSERT_TRUE(waitShown(QStringLiteral("userIntroCard"), false)) << "one Skip ends the tour";
+    }
+    if (waitShown(QStringLiteral("okDialog"), true, 2000)) {
+        tap(QStringLiteral("okDialogCancel"));
+        ASSERT_TRUE(waitShown(QStringLiteral("okDialog"), false));
+    }
 }
 
 QString JourneyTest::shownNames()

@@ -28,6 +28,8 @@ protected:
     void tap(const QString& name, int index = -1);
     void type(const QString& name, const QString& text);
     QString text(const QString& name);
+    /// Skips the tour of the page and closes the maintenance notice when either shows within waitMs.
+    void passTourAndNotice(int waitMs = 8000);
     /// The objectNames on screen, for a failure's message.
     QString shownNames();
     /// The texts of the item and everything shown inside it.

@@ -15,10 +15,7 @@ TEST_F(SpotJourneyTest, ALimitBuyIsListedOnceAndCancelled)
     tap(QStringLiteral("bottomTab_trade"));
     ASSERT_TRUE(waitShown(QStringLiteral("spotTradeLeftWidget")));
     // The first visit shows the trading tour over the maintenance notice.
-    tap(QStringLiteral("userIntroSkip"));
-    ASSERT_TRUE(waitShown(QStringLiteral("userIntroCard"), false)) << "one Skip ends the tour";
-    tap(QStringLiteral("okDialogCancel"));
-    ASSERT_TRUE(waitShown(QStringLiteral("okDialog"), false));
+    passTourAndNotice();
     ASSERT_TRUE(waitShown(QStringLiteral("openOrderRow")));
     const int before = count(QStringLiteral("openOrderRow"));
 
