@@ -5,10 +5,13 @@
 #include "app/app_wiring.h"
 #include "app/error_zone.h"
 #include "app/routing_startup.h"
+#include "app/router/router_stack_binder.h"
 #include "common/log/logger.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 namespace {
 
@@ -39,6 +42,8 @@ void appMain(QQmlApplicationEngine& engine)
 
 void appMain(QQmlApplicationEngine& engine, std::function<void(bool started)> started)
 {
+    // A dialog or sheet opened by the first tap of a double tap must not take the second.
+    RouterStackBinder::setOpenTapGuardMs(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     installAppStartupHooks();
     installRoutingStartupHooks();
     installAppWiring();

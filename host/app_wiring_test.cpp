@@ -753,6 +753,11 @@ TEST_F(AppWiringTest, ConfirmingAPopUpWithALinkOpensIt)
     // The signed-in user on the tab shell gets the home pop-up; its confirming button has a link.
     ASSERT_TRUE(reaches([&] { return item(QStringLiteral("okDialogOk")) != nullptr; }));
     QQuickItem* ok = item(QStringLiteral("okDialogOk"));
+    // A dialog takes taps once a double tap's interval has passed since it came up.
+    ASSERT_TRUE(reaches([&] {
+        QQuickItem* frame = item(QStringLiteral("routeOverlay"));
+        return frame && frame->property("settled").toBool();
+    }));
     // The sandbox's link is on a site of its own, not the app's: it opens in the browser (a recorder
     // here, so no browser starts).
     RecordingUrlLauncher browser;

@@ -140,10 +140,15 @@ QQuickItem* coveredBy(QQuickItem* root, QQuickItem* item, const QPointF& at)
     const qsizetype self = all.indexOf(item);
     for (qsizetype i = all.size() - 1; i > self && self >= 0; --i) {
         QQuickItem* other = all.at(i);
-        if (item->isAncestorOf(other) || !(other->acceptedMouseButtons() & Qt::LeftButton))
+        // A MouseArea has an "enabled" of its own beside the item's.
+        if (item->isAncestorOf(other) || !other->isEnabled() || !other->property("enabled").toBool()
+            || !(other->acceptedMouseButtons() & Qt::LeftButton))
             continue;
         if (!other->contains(other->mapFromScene(at)) || !drawn(other))
             continue;
+        // A dialog that is still coming up takes no taps yet (its tap guard); a user waits for it.
+        if (other->objectName() == QLatin1String("routeOverlayTapGuard"))
+            return other;
         const QQuickItem* shared = commonAncestor(item, other);
         if (!shared || depth(shared) <= 2)
             return other;
@@ -256,9 +261,17 @@ QJsonObject JourneyDriver::handle(const QJsonObject& command)
     if (cmd == QLatin1String("find")) {
         QJsonObject out{{QStringLiteral("ok"), true}, {QStringLiteral("visible"), !items.isEmpty()},
                         {QStringLiteral("count"), int(items.size())}};
-        if (!items.isEmpty())
+        if (!items.isEmpty()) {
             out.insert(QStringLiteral("text"), items.last()->property("text").toString());
+            out.insert(QStringLiteral("enabled"), items.last()->isEnabled());
+        }
         return out;
+    }
+    if (cmd == QLatin1String("prop")) {
+        if (items.isEmpty())
+            return fail(QStringLiteral("nothing named %1 is shown").arg(name));
+        const QVariant v = items.last()->property(command.value(QStringLiteral("prop")).toString().toUtf8().constData());
+        return {{QStringLiteral("ok"), v.isValid()}, {QStringLiteral("value"), QJsonValue::fromVariant(v)}};
     }
     if (cmd == QLatin1String("texts")) {
         QStringList texts;

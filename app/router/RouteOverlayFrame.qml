@@ -11,6 +11,9 @@ Item {
     property string kind: "dialog"
     property bool dismissible: true
     property Item content: null
+    // False while the frame is coming up; RouterStackBinder sets it once the guard's time has passed
+    // (see RouterStackBinder::setOpenTapGuardMs).
+    property bool settled: true
 
     anchors.fill: parent
 
@@ -37,6 +40,15 @@ Item {
         MouseArea {
             anchors.fill: parent
         }
+    }
+
+    // Over everything while the frame is coming up: the second tap of the double tap that opened it
+    // ends here instead of on a button that appeared under the finger.
+    MouseArea {
+        objectName: "routeOverlayTapGuard"
+        anchors.fill: parent
+        z: 1000
+        enabled: !frame.settled
     }
 
     onContentChanged: {

@@ -1,5 +1,7 @@
 #include "app/router/router_stack_binder.h"
 
+#include "platform/core/clock.h"
+
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -33,6 +35,13 @@ QVariantMap parametersMap(const RouteParameters& p)
 }
 
 } // namespace
+
+namespace {
+int g_openTapGuardMs = 0;
+}
+
+void RouterStackBinder::setOpenTapGuardMs(int ms) { g_openTapGuardMs = qMax(0, ms); }
+int RouterStackBinder::openTapGuardMs() { return g_openTapGuardMs; }
 
 RouterStackBinder::RouterStackBinder(QObject* parent) : QObject(parent) {}
 
@@ -157,7 +166,8 @@ void RouterStackBinder::syncOverlays(const QList<RouteInfo>& stack)
                 continue;
             }
             QObject* obj = _overlayFrame->createWithInitialProperties(
-                {{"routeKey", qint64(r.key)}, {"kind", kindName(r.kind)}, {"dismissible", r.dismissible}});
+                {{"routeKey", qint64(r.key)}, {"kind", kindName(r.kind)}, {"dismissible", r.dismissible},
+                 {"settled", g_openTapGuardMs <= 0}});
             frame = qobject_cast<QQuickItem*>(obj);
             if (!frame) {
                 qmlWarning(this) << "the overlay frame is not an Item: " << _overlayFrame->errorString();
@@ -170,6 +180,14 @@ void RouterStackBinder::syncOverlays(const QList<RouteInfo>& stack)
             QQuickItem* content = createContent(r);
             content->setParent(frame);
             frame->setProperty("content", QVariant::fromValue(content));
+            if (g_openTapGuardMs > 0) {
+                // On the app's clock, which tests drive.
+                QPointer<QQuickItem> guarded(frame);
+                Clock::instance().singleShot(g_openTapGuardMs, [guarded] {
+                    if (guarded)
+                        guarded->setProperty("settled", true);
+                }, frame);
+            }
             _overlays.insert(r.key, frame);
         }
         // A page pushed above a dialog covers it. Only the top overlay takes input: Qt Quick hands a

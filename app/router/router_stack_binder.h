@@ -42,6 +42,12 @@ public:
     /// The page or dialog item of a route (tests).
     Q_INVOKABLE QQuickItem* itemFor(qint64 routeKey) const;
 
+    /// How long a dialog or sheet takes no taps after it shows, so the second tap of the double tap
+    /// that opened it does not press what came up under the finger. The app sets the platform's
+    /// double-tap interval; 0 (tests) lets taps through at once.
+    static void setOpenTapGuardMs(int ms);
+    static int openTapGuardMs();
+
     void classBegin() override {}
     void componentComplete() override;
 

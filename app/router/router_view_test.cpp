@@ -243,6 +243,23 @@ TEST_F(RouterViewTest, DialogsAndSheetsShowAboveThePagesAndCloseOnATapOutside)
     EXPECT_EQ(current()->property("taps").toInt(), 1) << "with nothing over it the page takes taps again";
 }
 
+// A button that opens a sheet, and the sheet's own button where the second tap of a double tap lands.
+TEST_F(RouterViewTest, ASheetTakesNoTapsUntilADoubleTapsIntervalHasPassed)
+{
+    router().toNamed("/");
+    ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    RouterStackBinder::setOpenTapGuardMs(300);
+    auto picked = router().bottomSheet(RoutePage{pickerUrl, {}});
+    ASSERT_TRUE(page.waitFor([&] { return page.exists("picker"); }));
+    page.tap("picker");
+    EXPECT_TRUE(router().isBottomSheetOpen()) << "the tap right after it opened pressed the sheet";
+    EXPECT_EQ(current()->property("taps").toInt(), 0) << "nor did it reach the page";
+    ASSERT_TRUE(page.waitFor([&] { return page.item("routeOverlay")->property("settled").toBool(); }));
+    page.tap("picker");
+    EXPECT_EQ(QCoro::waitFor(picked), QVariant("row"));
+    RouterStackBinder::setOpenTapGuardMs(0);
+}
+
 TEST_F(RouterViewTest, OverlayLayerShowsEntriesWithoutAPage)
 {
     ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/OverlayLayer.qml")));

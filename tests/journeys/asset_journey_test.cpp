@@ -65,8 +65,13 @@ TEST_F(AssetJourneyTest, TheOverviewAddsUpBeforeAndAfterATransfer)
     ASSERT_TRUE(waitShown(QStringLiteral("transferPage"), false)) << "the transfer page stays: " << shownNames().toStdString();
     tap(QStringLiteral("assetTabLabel0"));
     ASSERT_TRUE(waitShown(QStringLiteral("overviewTotalFigure")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (figures = totalAndSum()).second > 0; }, 20000));
-    EXPECT_NEAR(figures.first, figures.second + unlisted(), 0.011) << "after the transfer";
+    // The figures come back from the reload together; a moment in between may show the old total.
+    const bool addsUp = QTest::qWaitFor([&] {
+        figures = totalAndSum();
+        return figures.second > 0 && qAbs(figures.first - figures.second - unlisted()) < 0.011;
+    }, 15000);
+    EXPECT_TRUE(addsUp) << "after the transfer the total reads " << figures.first << " and the accounts "
+                        << figures.second + unlisted();
     EXPECT_EQ(requests("POST", transfer), 1);
 }
 

@@ -6,6 +6,7 @@
 #include "sandbox/src/market/sandbox_market_lists.h"
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcessEnvironment>
@@ -51,8 +52,8 @@ void JourneyTest::startRunner(bool demo)
     QObject::connect(_runner.get(), &QProcess::readyReadStandardOutput, [this] { _out += _runner->readAllStandardOutput(); });
     QObject::connect(_runner.get(), &QProcess::readyReadStandardError, [this] {
         _log += _runner->readAllStandardError();
-        if (_log.size() > 4 * 1024 * 1024)
-            _log = _log.right(2 * 1024 * 1024);
+        if (_log.size() > 64 * 1024 * 1024)
+            _log = _log.right(32 * 1024 * 1024);
     });
     _runner->start(QStringLiteral(RAVU_RUNNER_PATH), {QStringLiteral("--drive")});
     ASSERT_TRUE(_runner->waitForStarted(20000)) << "the Runner did not start";
@@ -90,7 +91,7 @@ QJsonObject JourneyTest::ask(const QJsonObject& command, int timeoutMs)
         return {{"ok", false}, {"error", "the Runner is not running"}};
     _runner->write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
     std::optional<QJsonObject> answer;
-    QTest::qWaitFor([&] { return (answer = takeAnswer()).has_value() || _runner->state() != QProcess::Running; }, timeoutMs);
+    (void)QTest::qWaitFor([&] { return (answer = takeAnswer()).has_value() || _runner->state() != QProcess::Running; }, timeoutMs);
     if (!answer)
         return {{"ok", false}, {"error", "no answer"}};
     return *answer;
@@ -110,7 +111,12 @@ void JourneyTest::tap(const QString& name, int index)
     QJsonObject command{{"cmd", "tap"}, {"name", name}};
     if (index >= 0)
         command.insert("index", index);
-    const QJsonObject a = ask(command);
+    // A dialog still coming up takes no taps for a moment, as for a user.
+    QJsonObject a;
+    (void)QTest::qWaitFor([&] {
+        a = ask(command);
+        return a.value("ok").toBool() || !a.value("error").toString().contains(QLatin1String("routeOverlayTapGuard"));
+    }, 5000);
     ASSERT_TRUE(a.value("ok").toBool()) << name.toStdString() << ": " << a.value("error").toString().toStdString();
 }
 
@@ -190,8 +196,14 @@ void JourneyTest::TearDown()
             _runner->waitForFinished(5000);
         }
     }
-    if (HasFailure())
+    if (HasFailure()) {
         std::fprintf(stderr, "--- the Runner's log, last part ---\n%s\n", _log.right(6000).constData());
+        QFile whole(_dir.filePath(QStringLiteral("runner.log")));
+        if (whole.open(QIODevice::WriteOnly))
+            whole.write(_log);
+        _dir.setAutoRemove(false);
+        std::fprintf(stderr, "the whole log: %s\n", qPrintable(whole.fileName()));
+    }
     _runner.reset();
     SandboxTest::TearDown();
 }
