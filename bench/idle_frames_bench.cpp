@@ -1,11 +1,9 @@
 // What the app costs when nothing changes on screen, beside a bare Qt Quick list ticking the same
 // 12 rows once a second (the reference), each a process of its own started offscreen with software
-// rendering. Once the start has settled, each counts the frames it draws over a few seconds and
-// the CPU time it spends meanwhile:
-//  - the idle shell with the sandbox answering and its market simulator off (sockets quiet):
-//    a screen that changes nothing should draw no frame;
-//  - the market tab with live tickers at one frame a second;
-//  - the reference list.
+// rendering. Once the start has settled, each counts the frames it draws over 30 s (longer than the
+// home carousel's period) and the CPU time it spends meanwhile, for each bottom tab and the K-line
+// page, once with the sandbox's market simulator off (sockets quiet: a screen that changes nothing
+// should draw no frame) and once with live tickers at one frame a second; then the reference list.
 #include "common/utils/storage/key_value_storage.h"
 #include "features/main/onboarding/onboarding_controller.h"
 
@@ -30,7 +28,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kSeconds = 4;
+constexpr int kSeconds = 30;
 
 struct Idle
 {
@@ -181,14 +179,32 @@ void report(benchmark::State& state, const char* what, const Idle& idle)
                 kSeconds);
 }
 
-void BM_IdleShellSocketsQuiet(benchmark::State& state)
+struct Screen
 {
-    report(state, "idle shell, sockets quiet", runRunner(0, {}));
-}
+    const char* name;
+    const char* link;
+};
 
-void BM_IdleMarketTabLiveTickers(benchmark::State& state)
+// Each bottom tab (the home tab is where the app starts) and the K-line page.
+const Screen kScreens[] = {
+    {"home tab", ""},
+    {"market tab", "ravuex://app.com/home/root?tab=market"},
+    {"spot tab", "ravuex://app.com/home/root?tab=trade"},
+    {"futures tab", "ravuex://app.com/home/root?tab=contract"},
+    {"assets tab", "ravuex://app.com/home/root?tab=asset"},
+    {"K-line page", "ravuex://app.com/trade/kline-main?type=SPOT&symbol=btc_usdt"},
+};
+
+void BM_IdleScreen(benchmark::State& state)
 {
-    report(state, "market tab, tickers at 1 frame/s", runRunner(1000, {"ravuex://app.com/home/root?tab=market"}));
+    const Screen& screen = kScreens[state.range(0)];
+    const bool live = state.range(1) != 0;
+    std::vector<std::string> link;
+    if (*screen.link)
+        link.emplace_back(screen.link);
+    const std::string what = std::string(screen.name) + (live ? ", tickers at 1 frame/s" : ", sockets quiet");
+    state.SetLabel(what);
+    report(state, what.c_str(), runRunner(live ? 1000 : 0, link));
 }
 
 void BM_ReferenceListTicking12Rows(benchmark::State& state)
@@ -199,6 +215,8 @@ void BM_ReferenceListTicking12Rows(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_IdleShellSocketsQuiet)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IdleMarketTabLiveTickers)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleScreen)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(kScreens)) - 1, 1), {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceListTicking12Rows)->Iterations(1)->Unit(benchmark::kMillisecond);
