@@ -492,12 +492,14 @@ TEST_P(FuturesOrderEntryScreen, EveryQuickTapOnTheLeverageSteppersCounts)
     sheet.updateLeverValue(10);
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/SwitchLeverSheet.qml"),
                             {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(&sheet)}, {QStringLiteral("width"), 375}}));
+    // Fingers, as on a phone: two touches in quick succession.
+    static QPointingDevice* finger = QTest::createTouchDevice();
     const auto quickPair = [&](const char* name) {
         QQuickItem* it = page().item(QString::fromLatin1(name));
         const QPoint c = it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint();
         for (int i = 0; i < 2; ++i) {
-            QTest::mousePress(page().window(), Qt::LeftButton, Qt::NoModifier, c, 10);
-            QTest::mouseRelease(page().window(), Qt::LeftButton, Qt::NoModifier, c, 10);
+            QTest::touchEvent(page().window(), finger).press(0, c, page().window());
+            QTest::touchEvent(page().window(), finger).release(0, c, page().window());
         }
         page().settle();
     };
