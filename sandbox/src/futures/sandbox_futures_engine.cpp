@@ -535,7 +535,8 @@ nlohmann::ordered_json SandboxFuturesEngine::contractJson(const Contract& c) con
     j["underlyingType"] = c.usdtMargined ? "U_BASED" : "COIN_BASED";
     j["contractSize"] = str(c.contractSize);
     j["pricePrecision"] = c.pricePrecision;
-    j["initLeverage"] = c.initLeverage;
+    // The account's own leverage once it has set one, as the signed-in contract record gives it.
+    j["initLeverage"] = leverage(Account::Ordinary, c.symbol, Side::Long);
     j["initPositionType"] = isolatedMode(c.symbol) ? "ISOLATED" : "CROSSED";
     j["onboardDate"] = c.onboardDate;
     j["minStepPrice"] = str(Decimal::fromUnscaled(1, c.pricePrecision));

@@ -1,5 +1,6 @@
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_orders.h"
+#include "sandbox/src/kline/sandbox_kline.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <QTest>
@@ -269,4 +270,23 @@ TEST_F(SandboxFuturesTradingTest, PrivateEventsReachOnlyTheSocketsFollowingThem)
     EXPECT_TRUE(overheard.isEmpty()) << overheard.join(u'\n').toStdString();
     EXPECT_TRUE(heard.front().startsWith(q(R"x({"event":"profit")x"))) << heard.front().toStdString();
 }
+
+// The demo account holds isolated positions: the contract is in isolated mode, so the side it does
+// not hold is isolated too (its orders' records, which read the same mode, say so).
+TEST_F(SandboxFuturesTradingTest, TheDemoContractIsInTheModeOfItsSeededPositions)
+{
+    seedSandboxKlineDemo(*server);
+    ASSERT_EQ(positionRecord("LONG").value("positionType", std::string()), "ISOLATED");
+    SandboxRequest detail;
+    detail.method = "GET";
+    detail.path = q("/v1/future-u/market/public/symbol/detail");
+    detail.query.addQueryItem(q("symbol"), q("btc_usdt"));
+    const SandboxHandler h = server->route("GET", detail.path);
+    ASSERT_TRUE(bool(h));
+    EXPECT_EQ((*h(detail).json)["data"].value("initPositionType", std::string()), "ISOLATED");
+    ASSERT_TRUE(ok(call("POST", "/order/create", {{"symbol", q("btc_usdt")}, {"orderSide", q("SELL")}, {"positionSide", q("SHORT")},
+                                                   {"orderType", q("MARKET")}, {"origQty", q("10")}})));
+    EXPECT_EQ(positionRecord("SHORT").value("positionType", std::string()), "ISOLATED");
+}
+
 } // namespace

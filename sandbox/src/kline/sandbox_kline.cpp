@@ -206,7 +206,9 @@ void seedSandboxDemoSpotBook(SandboxServer& server, const QString& user) { seedD
 
 void seedSandboxKlineDemo(SandboxServer& srv)
 {
-    for (const char* path : {"/v1/spot/order/open-order", "/v1/spot/order/history-order", "/v1/spot/order/trade"}) {
+    // The balances too: read before the orders, they would not count the seeded order's frozen amount.
+    for (const char* path : {"/v1/spot/order/open-order", "/v1/spot/order/history-order", "/v1/spot/order/trade",
+                             "/v1/spot/balance/balances", "/v1/spot/balance/balancesV2"}) {
         const SandboxHandler earlier = srv.route("GET", QLatin1String(path));
         if (!earlier)
             continue;
@@ -232,6 +234,9 @@ void seedSandboxKlineDemo(SandboxServer& srv)
         if (!inst)
             continue;
         const Decimal price = Decimal::fromString(MarketSimulator::formatScaled(inst->price, inst->priceScale));
+        // The contract's mode is that of the position it holds: its other side, its orders and its
+        // records are isolated too.
+        e.setIsolatedMode(QLatin1String(symbol), true);
         e.open(a, QLatin1String(symbol), side, Decimal(100), price, true, std::nullopt, srv.nowMs());
     }
 }

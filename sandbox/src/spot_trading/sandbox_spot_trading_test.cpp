@@ -1,5 +1,6 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
+#include "sandbox/src/kline/sandbox_kline.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <QJsonArray>
@@ -168,6 +169,24 @@ TEST_F(SandboxSpotTradingTest, NotesAnswerTheNoteCurrencyOnlyAndOnlyToAUser)
     EXPECT_EQ(notes[2].toObject()["status"].toString(), "FROZEN");
     EXPECT_TRUE(call("GET", "/v1/spot/balance/nft/position?currency=btc")["data"].toArray().isEmpty());
     EXPECT_NE(call("GET", "/v1/spot/balance/nft/position?currency=vnote", {}, "")["code"].toInt(), 0);
+}
+
+// The demo account starts with a resting buy: whichever the app asks first, its balances or its
+// orders, the balance already holds that buy's money apart.
+TEST_F(SandboxSpotTradingTest, TheDemoAccountsFirstBalanceCountsItsSeededOpenBuy)
+{
+    seedSandboxKlineDemo(*server);
+    const QByteArray demo =
+        call("GET", "/sandbox/demo/session", {}, "")["data"].toObject()["accessToken"].toString().toUtf8();
+    ASSERT_FALSE(demo.isEmpty());
+    const QJsonObject usdt = balance("usdt", demo);
+    const auto open = call("GET", "/v1/spot/order/open-order", {}, demo)["data"].toArray();
+    ASSERT_EQ(open.size(), 1);
+    const QJsonObject o = open[0].toObject();
+    const Decimal held = Decimal::fromString(o["price"].toString()) * Decimal::fromString(o["origQty"].toString());
+    ASSERT_TRUE(held.isPositive());
+    EXPECT_EQ(Decimal::fromString(usdt["frozenAmount"].toString()), held);
+    EXPECT_EQ(Decimal::fromString(usdt["availableAmount"].toString()), Decimal::fromString(usdt["totalAmount"].toString()) - held);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
+#include "app/error_zone.h"
+#include "l10n/localization_host.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
@@ -112,6 +114,32 @@ TEST_P(FuturesEntryScreens, TheSymbolNameOpensTheFuturesPickerWhosePickSwitchesT
     EXPECT_EQ(QCoro::waitFor(LocalDataStore::getString(ContractPageState::kStoredSymbolKey)), QStringLiteral("eth_usdt"));
     tab->pickSymbol(QStringLiteral("eth_usdt"));
     EXPECT_EQ(told.size(), 2);
+}
+
+// The picker over the stack as the user sees it: it opens on Futures, and a change of the texts while
+// it is up (a language switch, or texts arriving after start) redraws its tabs without a script error.
+TEST_P(FuturesEntryScreens, TheFuturesPickerOpensAndRedrawsItsTabsWhenTheTextsChange)
+{
+    ready();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/app/router/RouterStackView.qml")));
+    page().waitForStackIdle();
+    AppErrorZone::run(SelectMarketSymbolDialog::show(QStringLiteral("btc_usdt"), MarketSymbolType::future, {}));
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("selectMarketSymbolTab2")) != nullptr; }));
+    QQuickItem* sheet = page().item(QStringLiteral("selectMarketSymbolDialog"));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->property("currentTab").toInt(), 2) << "a futures opener starts on Futures";
+    EXPECT_GT(sheet->height(), 0);
+    LocalizationHost* host = LocalizationHost::instance();
+    ASSERT_TRUE(host);
+    // A language without texts of its own: the change redraws every text.
+    const int revision = host->revision();
+    host->setLocale(AppLocale::fromName(QStringLiteral("ar")));
+    ASSERT_NE(host->revision(), revision);
+    page().settle();
+    EXPECT_TRUE(page().shown(QStringLiteral("selectMarketSymbolTab2")));
+    page().checkWarnings();
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page().waitFor([&] { return !page().exists(QStringLiteral("selectMarketSymbolDialog")); }));
 }
 
 // Covered by a pushed page, the contract tab's book drops its depth follow and stops its funding

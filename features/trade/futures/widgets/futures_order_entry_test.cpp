@@ -28,6 +28,7 @@
 #include "sandbox/src/futures/sandbox_futures_orders.h"
 
 #include <QQuickItem>
+#include <QTest>
 #include <QSignalSpy>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -480,6 +481,32 @@ TEST_P(FuturesOrderEntryScreen, LeverageSheetCapsByTheHeldValueDebouncesAndRepor
     EXPECT_TRUE(warned(QStringLiteral("Only the long side's leverage was changed; the short side keeps its leverage. Please try again.")));
     EXPECT_TRUE(waitFor([&] { return sandbox().requests(QStringLiteral("/v1/future-u/trade/position/list")).size() > positionLoads; }));
     EXPECT_EQ(closes, 1) << "the sheet stays open";
+}
+
+// Quick pairs of taps on the steppers: the second tap of each pair counts as well.
+TEST_P(FuturesOrderEntryScreen, EveryQuickTapOnTheLeverageSteppersCounts)
+{
+    auto& n = ready();
+    SwitchLeverSheetController sheet(KlineMarketType::uType, LongShortDirection::LONG, std::nullopt, n.state().symbolM);
+    ASSERT_TRUE(waitFor([&] { return sheet.hasOwnBrackets(); }));
+    sheet.updateLeverValue(10);
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/SwitchLeverSheet.qml"),
+                            {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(&sheet)}, {QStringLiteral("width"), 375}}));
+    // Fingers, as on a phone: two touches in quick succession.
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    const auto quickPair = [&](const char* name) {
+        QQuickItem* it = page().item(QString::fromLatin1(name));
+        const QPoint c = it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint();
+        for (int i = 0; i < 2; ++i) {
+            QTest::touchEvent(page().window(), finger).press(0, c, page().window());
+            QTest::touchEvent(page().window(), finger).release(0, c, page().window());
+        }
+        page().settle();
+    };
+    quickPair("switchLeverPlus");
+    EXPECT_EQ(sheet.leverage(), 12);
+    quickPair("switchLeverMinus");
+    EXPECT_EQ(sheet.leverage(), 10);
 }
 
 TEST_P(FuturesOrderEntryScreen, TheMarginModeSheetSwitchesBothSidesWithoutPositions)

@@ -5,6 +5,9 @@
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
+#include "features/trade/futures/widgets/futures_buy_sell_button_state.h"
+#include "features/trade/futures/widgets/futures_order_form_state.h"
+#include "features/trade/futures/extensions/futures_state_ext.h"
 #include "l10n/lt_runtime.h"
 
 #include <QJsonObject>
@@ -220,6 +223,48 @@ TEST_P(FuturesBodyFlowTest, APositionTakeProfitAtTheLastPriceWaitsForTheLastPric
     EXPECT_TRUE(page().waitFor([&] { return wallet() == funds + profit; }))
         << wallet().toString().toStdString() << " from " << funds.toString().toStdString() << " entered at "
         << entry.toString().toStdString();
+}
+
+// A new leverage shows at once in the form's header and in the next sheet, with no other page visited.
+TEST_P(FuturesBodyFlowTest, ANewLeverageShowsInTheHeaderAndTheNextSheetAtOnce)
+{
+    ASSERT_TRUE(openBody());
+    FuturesTradeFormStackWidgetState form;
+    const auto label = [&] { return form.texts().value(q("leverLong")).toString(); };
+    const qint64 before = FuturesSateNotifierEx::getLeverage(n().state(), LongShortDirection::LONG);
+    const int wanted = before == 7 ? 8 : 7;
+    ASSERT_FALSE(label().startsWith(QString::number(wanted) + u'X')) << label().toStdString();
+    SwitchLeverSheetController sheet(KlineMarketType::uType, LongShortDirection::LONG, std::nullopt, n().state().symbolM);
+    ASSERT_TRUE(page().waitFor([&] { return sheet.hasOwnBrackets(); }));
+    sheet.updateLeverValue(wanted);
+    ASSERT_TRUE(await(sheet.fetchUpdate()));
+    EXPECT_TRUE(page().waitFor([&] { return label().startsWith(QString::number(wanted) + u'X'); })) << label().toStdString();
+    SwitchLeverSheetController next(KlineMarketType::uType, LongShortDirection::LONG, std::nullopt, n().state().symbolM);
+    EXPECT_EQ(next.leverage(), wanted);
+}
+
+// The estimate before a 20x isolated short: about a twentieth above the price, less the maintenance share.
+TEST_P(FuturesBodyFlowTest, AnIsolatedShortsEstimatedLiquidationSitsAboutOneTwentiethAboveThePrice)
+{
+    auto* body = openBody();
+    ASSERT_TRUE(body);
+    for (const auto side : {Engine::Side::Long, Engine::Side::Short})
+        engine().setLeverage(Engine::Account::Ordinary, q("btc_usdt"), side, 20);
+    body->onRefresh();
+    ASSERT_TRUE(page().waitFor([&] { return FuturesSateNotifierEx::getLeverage(n().state(), LongShortDirection::SHORT) == 20; }));
+    const Decimal last = dec(n().state().tickerM.c);
+    ASSERT_TRUE(last.isPositive());
+    for (const UnitType unit : {UnitType::nominalValue, UnitType::costValue, UnitType::cont}) {
+        await(chooseFuturesUnit(KlineMarketType::uType, unit));
+        const QString typed = unit == UnitType::cont ? q("15") : unit == UnitType::costValue ? q("50") : q("1000");
+        for (const auto type : {FuturesOrderType::MARKET, FuturesOrderType::LIMIT}) {
+            n().apply({.orderType = type, .priceInputValue = n().state().tickerM.c, .countInputValue = typed});
+            const QString liq = FuturesBuySellButtonWidgetState::rowsOf(n().state(), KlineMarketType::uType, true).value(q("liqShort")).toString();
+            const Decimal l = dec(liq.section(u' ', 0, 0));
+            EXPECT_TRUE(l > last * Decimal::fromString(q("1.02")) && l < last * Decimal::fromString(q("1.06")))
+                << int(unit) << ' ' << int(type) << ' ' << liq.toStdString() << " at " << last.toString().toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Light, FuturesBodyFlowTest, ::testing::Values(PageTheme::Light),

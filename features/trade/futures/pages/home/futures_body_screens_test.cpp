@@ -185,6 +185,21 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
     page().tap(q("marginTab_1"));
     ASSERT_TRUE(page().waitFor([&] { return page().text(q("marginAmountInput")).isEmpty(); }));
     page().screenshot(shot(q("futures_margin_sheet_reduce")));
+
+    // On a narrow phone every figure stays on the sheet, and the amount takes no letters.
+    ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesAdjustMarginDialog.qml"),
+                            {{q("position"), isolated}, {q("marketType"), 2}}, PageHarness::LoadOptions{QSize(320, 640)}));
+    ASSERT_TRUE(page().waitFor([&] { return !page().text(q("marginMax")).startsWith(q("0.00")); }));
+    page().settle();
+    for (const char* name : {"marginCurrent", "marginMax", "marginLiq", "marginConfirm", "marginTab_1"}) {
+        QQuickItem* it = page().item(q(name));
+        const QRectF r = it->mapRectToItem(qobject_cast<QQuickItem*>(page().root()), QRectF(0, 0, it->width(), it->height()));
+        EXPECT_LE(r.right(), 320.5) << name;
+        EXPECT_GE(r.left(), -0.5) << name;
+    }
+    page().typeText(q("marginAmountInput"), q("1a2"));
+    EXPECT_EQ(page().text(q("marginAmountInput")), q("12"));
+    page().screenshot(shot(q("futures_margin_sheet_narrow")));
 }
 
 TEST_P(FuturesBodyScreens, SignedOutTheListsAreEmpty)

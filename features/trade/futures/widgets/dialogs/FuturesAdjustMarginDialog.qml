@@ -14,7 +14,7 @@ Rectangle {
         Component.onCompleted: start()
         onClosed: Router.back()
     }
-    implicitWidth: 375
+    implicitWidth: parent ? parent.width : ScreenUtil.screenWidth
     implicitHeight: column.implicitHeight + 32
     color: AppTheme.colors.pageSecondary
     radius: 12
@@ -24,8 +24,8 @@ Rectangle {
         property string value
         property string valueName
         Layout.fillWidth: true
-        Text { textFormat: Text.PlainText; text: parent.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
-        Item { Layout.fillWidth: true }
+        // The title takes what the value leaves and wraps: a long title never pushes the value off the sheet.
+        Text { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: parent.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
         Text { objectName: parent.valueName; textFormat: Text.PlainText; text: parent.value; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
     }
 
@@ -37,16 +37,17 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             ColumnLayout {
+                Layout.fillWidth: true
                 spacing: 4
                 Text { text: Lt.text("futures_set_margin"); font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold; color: AppTheme.colors.textPrimary }
-                Row {
+                RowLayout {
+                    Layout.fillWidth: true
                     spacing: 6
-                    Text { textFormat: Text.PlainText; text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
+                    Text { Layout.fillWidth: true; elide: Text.ElideRight; textFormat: Text.PlainText; text: root.sheet.title; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textPrimary }
                     Text { textFormat: Text.PlainText; text: root.sheet.sideText; font.pointSize: ScreenUtil.spFont(11); color: root.sheet.isLong ? AppTheme.colors.negative : AppTheme.colors.positive }
                     Text { textFormat: Text.PlainText; text: root.sheet.modeText; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textSecondary }
                 }
             }
-            Item { Layout.fillWidth: true }
             Text {
                 text: "✕"
                 font.pointSize: ScreenUtil.spFont(16)
@@ -96,6 +97,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 hintText: Lt.text("count")
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
+                // Digits and one point, at the coin's decimals: a letter never reaches the amount.
+                formatters: [{ formatText: (old, t) => NumberInputFilter.format(t, "", root.sheet.coinPlaces) }]
                 font.pointSize: ScreenUtil.spFont(14)
                 text: root.sheet.amount
                 onChanged: (typed) => root.sheet.editAmount(typed)

@@ -66,7 +66,8 @@ Rectangle {
                 Layout.preferredWidth: 40; Layout.fillHeight: true
                 color: AppTheme.colors.bgCommonSecondary
                 Text { anchors.centerIn: parent; text: "−"; font.pointSize: ScreenUtil.spFont(16); color: AppTheme.colors.textPrimary }
-                MouseArea { anchors.fill: parent; onClicked: root.controller.updateLeverValue(root.controller.leverage - 1) }
+                // Every tap counts, the second of a quick pair too.
+                TapHandler { onTapped: root.controller.updateLeverValue(root.controller.leverage - 1) }
             }
             Rectangle {
                 Layout.fillWidth: true; Layout.fillHeight: true
@@ -90,7 +91,7 @@ Rectangle {
                 Layout.preferredWidth: 40; Layout.fillHeight: true
                 color: AppTheme.colors.bgCommonSecondary
                 Text { anchors.centerIn: parent; text: "+"; font.pointSize: ScreenUtil.spFont(16); color: AppTheme.colors.textPrimary }
-                MouseArea { anchors.fill: parent; onClicked: root.controller.updateLeverValue(root.controller.leverage + 1) }
+                TapHandler { onTapped: root.controller.updateLeverValue(root.controller.leverage + 1) }
             }
         }
         Slider {

@@ -31,6 +31,7 @@ class FuturesAdjustMarginDialogState : public QObject
     Q_PROPERTY(QString maxText READ maxText NOTIFY changed)
     Q_PROPERTY(QString liqPrice READ liqPrice NOTIFY changed)
     Q_PROPERTY(QString coinUnit READ coinUnit NOTIFY changed)
+    Q_PROPERTY(int coinPlaces READ coinPlaces NOTIFY changed)
 
 public:
     explicit FuturesAdjustMarginDialogState(QObject* parent = nullptr);
@@ -56,6 +57,7 @@ public:
     QString maxText() const;
     QString liqPrice() const;
     QString coinUnit() const;
+    int coinPlaces() const;
     /// The largest amount of the chosen direction: the balance to add, the removable margin to remove.
     Decimal maxAmount() const;
 
@@ -74,7 +76,6 @@ Q_SIGNALS:
 
 private:
     FuturesSymbolModel symbol() const;
-    int coinPlaces() const;
 
     KlineMarketType _market = KlineMarketType::uType;
     FuturesPositionModel _position;

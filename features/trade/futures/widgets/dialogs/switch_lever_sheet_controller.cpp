@@ -5,6 +5,7 @@
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
 #include "l10n/lt_text.h"
@@ -244,6 +245,8 @@ QCoro::Task<bool> SwitchLeverSheetController::fetchUpdate()
             co_return false;
     }
     CommonSnackBar::showSuccess(lt("adjust_lever_success"));
+    // The header and the next sheet read the leverage from the state: the body reloads it now.
+    pulse(refreshPositionDataProvoider());
     if (self)
         closeHook()();
     co_return true;

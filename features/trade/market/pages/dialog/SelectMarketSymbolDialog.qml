@@ -77,22 +77,25 @@ Rectangle {
             Layout.topMargin: ScreenUtil.h(8)
             Layout.preferredHeight: ScreenUtil.h(40)
             Row {
+                id: tabRow
                 x: ScreenUtil.w(6)
                 height: parent.height
+                // Keys, not texts: a text change redraws the titles instead of rebuilding the tabs, and
+                // the tabs size from the row by name, since a tab being taken down has no parent.
                 Repeater {
-                    model: [Lt.text("futures_favorites"), Lt.text("flutter_spot"), Lt.text("flutter_futures")]
+                    model: ["futures_favorites", "flutter_spot", "flutter_futures"]
                     delegate: CustomInkWell {
                         required property int index
                         required property string modelData
                         objectName: "selectMarketSymbolTab" + index
                         width: tabText.implicitWidth + ScreenUtil.w(20)
-                        height: parent.height
+                        height: tabRow.height
                         onTap: root.currentTab = index
                         Text {
                             id: tabText
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
-                            text: modelData
+                            text: Lt.text(modelData)
                             color: root.currentTab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
                             font.family: AppTheme.fontFamily
                             font.weight: root.currentTab === index ? Font.Medium : Font.Normal
