@@ -219,6 +219,45 @@ TEST_P(FuturesOrderEntryScreen, OrderBodiesFollowTypeSideAndTimeInForce)
     EXPECT_EQ(orders().last().queryItemValue("positionSide"), "SHORT");
 }
 
+TEST_P(FuturesOrderEntryScreen, ASecondTapWhileTheAnswerIsSlowSendsNothingAndARefusalKeepsTheForm)
+{
+    ready();
+    noConfirmation();
+    int refreshes = 0;
+    FuturesTradeFormStackWidgetState::setHooks({.refresh = [&](KlineMarketType) { ++refreshes; }});
+    FuturesTradeFormStackWidgetState form;
+    int placed = 0;
+    Subscription events = eventBus().on<FuturesOrderNotification>([&](const FuturesOrderNotification&) { ++placed; });
+    form.selectOrderType(int(FuturesOrderType::LIMIT));
+    const QString price = (last() - Decimal(500)).setScale(1, Decimal::Rounding::Down).toString();
+    form.editPrice(price);
+    form.editCount(QStringLiteral("0.01"));
+
+    // The first answer takes a while; the taps after it, while it is pending, do nothing.
+    const QString create = QStringLiteral("/v1/future-u/trade/order/create");
+    sandbox().injectHttpFault(create, SandboxHttpFault::delayed(1500, 1));
+    form.placeOrder(true);
+    ASSERT_TRUE(waitFor([&] { return orders().size() == 1; }));
+    form.placeOrder(true);
+    form.placeOrder(true);
+    ASSERT_TRUE(waitFor([&] { return placed == 1 && !form.submitting(); }, 8000));
+    EXPECT_EQ(orders().size(), 1) << "one order on the wire";
+
+    // A refused order keeps what the user typed and tells nobody it was placed.
+    form.editPrice(price);
+    form.editCount(QStringLiteral("0.02"));
+    const int refreshed = refreshes;
+    sandbox().injectHttpFault(create, SandboxHttpFault::refused(3005, QStringLiteral("Insufficient margin"), 1));
+    await(form.onTapAddOrder(true));
+    EXPECT_EQ(orders().size(), 2);
+    EXPECT_EQ(placed, 1);
+    EXPECT_EQ(refreshes, refreshed) << "a refusal is a known outcome: nothing to refresh";
+    EXPECT_EQ(form.countText(), QStringLiteral("0.02"));
+    EXPECT_EQ(form.priceText(), price);
+    EXPECT_FALSE(form.submitting()) << "the form takes taps again";
+    sandbox().clearHttpFaults();
+}
+
 TEST_P(FuturesOrderEntryScreen, ChecksRunInOrderAndTheConfirmationKeyIsStored)
 {
     ready();
