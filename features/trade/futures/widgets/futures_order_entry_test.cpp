@@ -629,8 +629,8 @@ TEST_P(FuturesOrderEntryScreen, AContractNotYetOpenShowsTheCountdownInTheBooksPl
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
     auto* body = page().item("contractTabBody")->property("body").value<HomeFuturesPageListState*>();
     ASSERT_TRUE(body);
-    // The tab loads the contract itself (the stored one, then the page's own) before the switch.
-    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(QStringLiteral("/v1/future-u/market/public/symbol/detail")).size() >= 2; }));
+    // The body is the tab's one loader: it loads the contract before the switch.
+    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(QStringLiteral("/v1/future-u/market/public/symbol/detail")).size() >= 1; }));
     ASSERT_TRUE(page().waitFor([&] { return n0().state().symbolM.symbol == QStringLiteral("btc_usdt") && body->isSymbolOpen(); }));
     auto* column = page().item("futuresOrderBookColumn");
     EXPECT_TRUE(column->isVisible());
@@ -646,7 +646,7 @@ TEST_P(FuturesOrderEntryScreen, AContractNotYetOpenShowsTheCountdownInTheBooksPl
     advance(5000);
     ASSERT_TRUE(page().waitFor([&] { return body->isSymbolOpen(); }));
     EXPECT_TRUE(page().waitFor([&] { return column->isVisible() && !page().exists("futuresOpenSoon"); }));
-    EXPECT_TRUE(n0().state().isCanPlaceOrder) << "orders may be placed once trading starts";
+    EXPECT_TRUE(page().waitFor([&] { return n0().state().isCanPlaceOrder; })) << "orders may be placed once trading starts";
 }
 
 TEST_P(FuturesOrderEntryScreen, AFundingSettlementReadsTheNextRateOnceALittleLater)
@@ -658,8 +658,8 @@ TEST_P(FuturesOrderEntryScreen, AFundingSettlementReadsTheNextRateOnceALittleLat
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
     const QString path = QStringLiteral("/v1/future-u/market/public/q/funding-rate");
     const qint64 next = clock().nowMs() + 3000;
-    // The tab loads the contract twice (the stored one, then the page's own); both ask for the rate.
-    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(path).size() >= 2 && n0().state().fundRateM.nextCollectionTime == next; }));
+    // The body, the tab's one loader, asks for the rate with the contract.
+    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(path).size() >= 1 && n0().state().fundRateM.nextCollectionTime == next; }));
     const auto asked = sandbox().requests(path).size();
     // The column reaches the settlement at 3 s and stands there each tick after; the rate is read
     // once, 2 s after the first, and names the settlement after (at 6 s, read again at 8 s).

@@ -196,8 +196,8 @@ void MiniKlineWidgetState::onNotified()
     if (c->isUpdateSymbol() && c->marketType() && c->symbol())
         changeSymbol(*c->marketType(), *c->symbol());
     if (c->isUpdateNewPrice()) {
+        // The candles move with the kline channel only; the price moves the position lines.
         _newPrice = c->newPrice();
-        applyNewPrice();
         calculatePositionPnl();
     }
     if (c->isUpdateMarkPrice()) {
@@ -314,22 +314,6 @@ void MiniKlineWidgetState::receive(const QList<KLineEntityData>& candles, const 
     _calculator.updateLast(*list, KlineChartData::storedParams());
     _candles = std::move(list);
     Q_EMIT candlesChanged();
-    if (_chart)
-        _chart->setDatas(_candles);
-}
-
-void MiniKlineWidgetState::applyNewPrice()
-{
-    // The newest candle follows the latest trade price between candle pushes.
-    if (!_newPrice || _candles->empty() || !std::isfinite(*_newPrice) || *_newPrice <= 0)
-        return;
-    KLineEntity& last = _candles->back();
-    if (last.close == *_newPrice)
-        return;
-    last.close = *_newPrice;
-    last.high = std::max(last.high, *_newPrice);
-    last.low = std::min(last.low, *_newPrice);
-    _calculator.updateLast(*_candles, KlineChartData::storedParams());
     if (_chart)
         _chart->setDatas(_candles);
 }

@@ -118,7 +118,6 @@ private:
     void setHistoryOrders(std::optional<std::vector<HistoryOrderEntity>> marks);
     QCoro::Task<> loadFuturesPosition();
     QCoro::Task<> calculatePositionPnl();
-    void applyNewPrice();
     void applyStyle();
     void pushToChart();
     void ensureRepository();

@@ -141,9 +141,10 @@ TEST_F(MiniKlineFollow, FollowsOnlyWhileShownAndSwitchesWithTheSymbol)
     controller.updateFistAskBid(65010.5, 65009.5);
     EXPECT_EQ(state.firstAsk(), 65010.5);
     EXPECT_EQ(state.firstBid(), 65009.5);
-    // The newest candle follows the latest price.
+    // The latest price moves the position lines only; the candles follow their own channel.
+    const double close = state.candles().back().close;
     controller.updateNewPrice(state.candles().back().high + 100);
-    EXPECT_EQ(state.candles().back().close, state.candles().back().high);
+    EXPECT_EQ(state.candles().back().close, close);
 
     controller.changeMiniKChartSymbol("1", "eth_usdt");
     EXPECT_EQ(state.candleCount(), 0);
@@ -257,6 +258,8 @@ TEST_F(MiniKlineFollow, AFuturesUserSeesTheContractsOpenOrdersAndFillsAndTheirRe
     FuturesMarketConfigRepository::resetForTest();
     await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
     sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, "usdt", Decimal(100000));
+    sandbox().tick();
+    sandboxFuturesEngine().syncFromSimulator(sandbox().simulator());
     const Decimal mark = sandboxFuturesEngine().markPrice("btc_usdt");
     FuturesRepository repo(KlineMarketType::uType);
     auto rest = [&](const char* symbol, const char* side, const char* qty, const Decimal& price) {

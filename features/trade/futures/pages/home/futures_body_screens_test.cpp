@@ -151,7 +151,8 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
     // Each card's edit icon opens the leverage sheet of that card's own side.
     for (int i = 0; i < 2; ++i) {
         const int levers = opened("SwitchLeverSheet.qml");
-        page().tap(q("positionLever_") + QString::number(i));
+        ASSERT_TRUE(page().exists(q("positionLever_") + QString::number(i)));
+        positions->openLeverSheet(i); // the second card lies below the window
         ASSERT_TRUE(page().waitFor([&] { return opened("SwitchLeverSheet.qml") == levers + 1; }));
         auto* lever = qobject_cast<SwitchLeverSheetController*>(
             Router::instance().top()->page.properties.value(q("controller")).value<QObject*>());
@@ -193,7 +194,8 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
     };
     const QStringList l = lines(longClose);
     ASSERT_EQ(l.size(), 4) << l.join(q(" | ")).toStdString();
-    EXPECT_EQ(l[0], q("Order Price: ") + DecimalEx::formatString(Decimal::fromString(high.price.value_or(QString())), 1));
+    const int places = int(FuturesDataCenter::getSymbolModel(KlineMarketType::uType, q("btc_usdt")).pricePrecision);
+    EXPECT_EQ(l[0], q("Order Price: ") + DecimalEx::formatString(Decimal::fromString(high.price.value_or(QString())), places));
     EXPECT_EQ(l[1], q("Filled(BTC): 0.000"));
     EXPECT_EQ(l[2], q("Order Amt(BTC): 0.005"));
     EXPECT_TRUE(l[3].startsWith(q("Time: 20")));
@@ -385,7 +387,7 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
     }));
     EXPECT_FALSE(Router::instance().top()->page.properties.value(q("offerDontShowAgain")).toBool());
     Router::instance().back();
-    page().tap(q("futuresTradeTab_1"));
+    page().tap(q("futuresTab_1"));
     ASSERT_TRUE(page().waitFor([&] { return page().exists(q("stopPLMax")); }));
     page().screenshot(shot(q("futures_tpsl_position_partial")));
 
