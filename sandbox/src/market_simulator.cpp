@@ -1,5 +1,7 @@
 #include "sandbox/src/market_simulator.h"
 
+#include "platform/decimal/decimal.h"
+
 #include <algorithm>
 
 namespace {
@@ -155,7 +157,7 @@ nlohmann::ordered_json MarketSimulator::spotTicker(const Instrument& i, qint64 t
     return j;
 }
 
-nlohmann::ordered_json MarketSimulator::futuresTicker(const Instrument& i, qint64 t) const
+nlohmann::ordered_json MarketSimulator::futuresTicker(const Instrument& i, qint64 t, const FuturesShape& shape) const
 {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["s"] = i.symbol.toStdString();
@@ -165,9 +167,21 @@ nlohmann::ordered_json MarketSimulator::futuresTicker(const Instrument& i, qint6
     j["c"] = formatScaled(i.price, i.priceScale).toStdString();
     j["h"] = formatScaled(i.high, i.priceScale).toStdString();
     j["l"] = formatScaled(i.low, i.priceScale).toStdString();
-    j["a"] = formatScaled(i.quoteVolume / pow10(i.qtyScale), i.priceScale).toStdString();
-    j["v"] = formatScaled(i.baseVolume, i.qtyScale).toStdString();
+    const QString base = formatScaled(i.baseVolume, i.qtyScale);
+    const QString quote = formatScaled(i.quoteVolume / pow10(i.qtyScale), i.priceScale);
+    // Whole contracts: base coins (USDT-margined) or quote value (coin-margined) over the contract size.
+    const Decimal size = Decimal::fromString(shape.contractSize);
+    const Decimal counted = Decimal::fromString(shape.coinMargined ? quote : base);
+    const Decimal contracts = size.isPositive() ? counted.divide(size, 0, Decimal::Rounding::Floor) : Decimal();
+    j["a"] = contracts.toPlainString().toStdString();
+    j["v"] = (shape.coinMargined ? base : quote).toStdString();
     return j;
+}
+
+nlohmann::ordered_json MarketSimulator::futuresTicker(const Instrument& i, qint64 t) const
+{
+    const std::optional<FuturesShape> shape = _shapes ? _shapes(i.symbol) : std::nullopt;
+    return futuresTicker(i, t, shape.value_or(FuturesShape{}));
 }
 
 nlohmann::ordered_json MarketSimulator::spotTickers(qint64 t) const

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 #include <nlohmann/json.hpp>
+#include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -49,8 +51,18 @@ public:
 
     /// {"s","t","cv","cr","o","c","h","l","q","v"}
     nlohmann::ordered_json spotTicker(const Instrument& inst, qint64 t) const;
+    /// How a contract counts its 24-hour figures: "a" in contracts of contractSize, and "v" in the quote
+    /// coin for USDT-margined contracts, in the base coin for coin-margined ones.
+    struct FuturesShape
+    {
+        QString contractSize = QStringLiteral("1");
+        bool coinMargined = false;
+    };
+    /// The futures module says how each contract counts; without it a contract is one base coin.
+    void setFuturesShapes(std::function<std::optional<FuturesShape>(const QString& symbol)> shapes) { _shapes = std::move(shapes); }
     /// {"s","t","r","o","c","h","l","a","v"}
     nlohmann::ordered_json futuresTicker(const Instrument& inst, qint64 t) const;
+    nlohmann::ordered_json futuresTicker(const Instrument& inst, qint64 t, const FuturesShape& shape) const;
     nlohmann::ordered_json spotTickers(qint64 t) const;
     nlohmann::ordered_json futuresTickers(qint64 t) const;
     /// Event-contract price push: {"symbolId","symbol","price"}.
@@ -68,4 +80,5 @@ private:
     std::mt19937_64 _rng;
     std::vector<Instrument> _instruments;
     int _steps = 0;
+    std::function<std::optional<FuturesShape>(const QString&)> _shapes;
 };

@@ -13,11 +13,58 @@ SandboxFuturesEngine& sandboxFuturesEngine()
     return engine;
 }
 
+namespace {
+
+// The K-line pages' one list of a contract's orders: plain orders ("ORDER", open or finished) and
+// open conditional ones ("ENTRUST"), each item carrying the type it was asked for. It reads the
+// order routes as they answer at request time, so it always lists what the order screens list.
+void registerOrderEntrustList(SandboxServer& server)
+{
+    for (const char* api : {"v1/future-u", "dapi", "fapp-mock/fapi", "fapp-mock/dapi"}) {
+        const QString trade = QStringLiteral("/") + QString::fromLatin1(api) + QStringLiteral("/trade");
+        server.addRoute("GET", trade + QStringLiteral("/order-entrust/list"), [&server, trade](const SandboxRequest& r) {
+            const QString type = r.query.queryItemValue(QStringLiteral("type"));
+            const bool open = r.query.queryItemValue(QStringLiteral("state")) == QLatin1String("UNFINISHED");
+            const QString source = type == QLatin1String("ENTRUST") ? (open ? QStringLiteral("/entrust/plan-list") : QString())
+                                                                    : QStringLiteral("/order/list");
+            const SandboxHandler list = source.isEmpty() ? SandboxHandler() : server.route("GET", trade + source);
+            if (!list) {
+                return SandboxReply::okJson(nlohmann::ordered_json{
+                    {"page", 1}, {"ps", 20}, {"total", 0}, {"items", nlohmann::ordered_json::array()}});
+            }
+            SandboxReply reply = list(r);
+            if (reply.json && reply.json->contains("data") && (*reply.json)["data"].is_object()) {
+                auto& data = (*reply.json)["data"];
+                const QString symbol = r.query.queryItemValue(QStringLiteral("symbol"));
+                auto items = nlohmann::ordered_json::array();
+                for (auto& o : data.value("items", nlohmann::ordered_json::array())) {
+                    if (!symbol.isEmpty() && QString::fromStdString(o.value("symbol", "")).compare(symbol, Qt::CaseInsensitive) != 0)
+                        continue;
+                    o["type"] = type.isEmpty() ? "ORDER" : type.toStdString();
+                    items.push_back(o);
+                }
+                data["total"] = items.size();
+                data["items"] = std::move(items);
+            }
+            return reply;
+        });
+    }
+}
+
+} // namespace
+
 void registerSandboxFutures(SandboxServer& server)
 {
     sandboxFuturesEngine().reset();
     // The coming listing opens a day after this server started.
     sandboxFuturesEngine().setContracts(SandboxFuturesEngine::defaultContracts(server.nowMs()));
+    // A market's futures ticker counts in the contracts of its own contract.
+    server.simulator().setFuturesShapes([](const QString& symbol) -> std::optional<MarketSimulator::FuturesShape> {
+        const auto* c = sandboxFuturesEngine().contract(symbol);
+        if (!c)
+            return std::nullopt;
+        return MarketSimulator::FuturesShape{c->contractSize.toPlainString(), !c->usdtMargined};
+    });
     // Every API base answers the contracts of its own margin kind.
     for (const char* api : {"v1/future-u", "dapi", "fapp-mock/fapi", "fapp-mock/dapi"}) {
         const QString base = QStringLiteral("/") + QString::fromLatin1(api) + QStringLiteral("/market/public");
@@ -45,6 +92,7 @@ void registerSandboxFutures(SandboxServer& server)
     registerSandboxFuturesTrading(server);
     registerSandboxFuturesOrders(server);
     registerSandboxCopyTrade(server);
+    registerOrderEntrustList(server);
 }
 
 QString sandboxFuturesParam(const SandboxRequest& r, const char* key)

@@ -227,6 +227,8 @@ void fill(SandboxServer& srv, const SandboxFuturesOrder& o, const Decimal& price
     finished["fee"] = str(fee);
     finished["closeProfit"] = str(profit);
     finished["forceClose"] = false;
+    // When it filled: the charts mark fills at this time.
+    finished["updatedTime"] = srv.nowMs();
     sandboxFuturesHistory().addOrder(o.api, finished,
                                      {json{{"fee", str(fee)}, {"feeCoin", str(c->marginCoin().toLower())}, {"price", str(price)},
                                            {"quantity", std::to_string(o.qty)}, {"symbol", str(o.symbol)},

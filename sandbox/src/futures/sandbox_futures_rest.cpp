@@ -55,7 +55,7 @@ json ticker(SandboxServer& srv, const SandboxFuturesEngine::Contract& c)
     const auto* inst = srv.simulator().find(c.base + QStringLiteral("_usdt"));
     if (!inst)
         return json::object();
-    json t = srv.simulator().futuresTicker(*inst, srv.nowMs());
+    json t = srv.simulator().futuresTicker(*inst, srv.nowMs(), {c.contractSize.toPlainString(), !c.usdtMargined});
     t["s"] = str(c.symbol);
     return t;
 }

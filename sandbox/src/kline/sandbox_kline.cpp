@@ -131,7 +131,7 @@ void seedDemoSpot(SandboxServer& srv, const QString& user)
 }
 
 /// The demo's open futures orders: a btc_usdt limit buy under the price and an eth_usdt stop.
-json demoFuturesOrders(SandboxServer& srv, const QString& type)
+json demoFuturesOrders(SandboxServer& srv, const QString& type, const QString& symbol)
 {
     json items = json::array();
     const qint64 now = srv.nowMs();
@@ -147,7 +147,13 @@ json demoFuturesOrders(SandboxServer& srv, const QString& type)
                          {"orderSide", "BUY"}, {"positionSide", "SHORT"}, {"stopPrice", stop.toString().toStdString()},
                          {"origQty", "40"}, {"state", "NOT_TRIGGERED"}, {"createdTime", now - 5 * 60 * 1000}});
     }
-    return json{{"page", 1}, {"ps", 20}, {"total", items.size()}, {"items", items}};
+    json mine = json::array();
+    for (json& o : items) {
+        o["type"] = type.toStdString();
+        if (symbol.isEmpty() || QString::fromStdString(o.value("symbol", "")).compare(symbol, Qt::CaseInsensitive) == 0)
+            mine.push_back(o);
+    }
+    return json{{"page", 1}, {"ps", 20}, {"total", mine.size()}, {"items", mine}};
 }
 
 } // namespace
@@ -218,10 +224,15 @@ void seedSandboxKlineDemo(SandboxServer& srv)
             return earlier(r);
         });
     }
-    srv.addRoute("GET", QStringLiteral("/v1/future-u/trade/order-entrust/list"), [&srv](const SandboxRequest& r) {
+    // The demo user's open orders are seeded; everyone else's come from the futures order book.
+    const QString entrustList = QStringLiteral("/v1/future-u/trade/order-entrust/list");
+    const SandboxHandler earlierList = srv.route("GET", entrustList);
+    srv.addRoute("GET", entrustList, [&srv, earlierList](const SandboxRequest& r) {
         const bool open = r.query.queryItemValue(QStringLiteral("state")) == QLatin1String("UNFINISHED");
-        const QString type = isDemo(srv, r) && open ? r.query.queryItemValue(QStringLiteral("type")) : QString();
-        return SandboxReply::okJson(demoFuturesOrders(srv, type));
+        if (!isDemo(srv, r) || !open)
+            return earlierList ? earlierList(r) : SandboxReply::okJson(demoFuturesOrders(srv, QString(), QString()));
+        return SandboxReply::okJson(demoFuturesOrders(srv, r.query.queryItemValue(QStringLiteral("type")),
+                                                      r.query.queryItemValue(QStringLiteral("symbol"))));
     });
     auto& e = sandboxFuturesEngine();
     const auto a = SandboxFuturesEngine::Account::Ordinary;

@@ -94,7 +94,11 @@ struct FuturesNotify : FuturesUserRecord { static FuturesNotify fromJson(const Q
 struct TickerModel
 {
     QString symbol;
-    std::optional<QString> changeRate, low, high, lastPrice, quoteVolume, volume;
+    std::optional<QString> changeRate, low, high, lastPrice;
+    /// Spot "q": the base coin traded; futures "a": the contracts traded.
+    std::optional<QString> amount;
+    /// "v": the quote value traded (the base coin for coin-margined contracts).
+    std::optional<QString> volume;
     /// Change rate × 100 with 2 decimals, "0" when absent.
     QString getCrValue() const;
 };

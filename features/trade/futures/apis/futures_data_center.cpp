@@ -13,12 +13,7 @@ bool sameSymbol(const QString& a, const QString& b) { return a.compare(b, Qt::Ca
 
 const FuturesPositionModel* sidePosition(const FuturesState& s, LongShortDirection side)
 {
-    const QString key = longShortKey(side);
-    for (const FuturesPositionModel& p : s.allPositionList) {
-        if (p.positionSide == key && p.symbol == s.symbolM.symbol && !p.welfareAccount)
-            return &p;
-    }
-    return nullptr;
+    return FuturesDataCenter::findPosition(s, side, s.symbolM.symbol);
 }
 } // namespace
 
@@ -87,15 +82,22 @@ QList<FuturesPositionModel> FuturesDataCenter::getPositionList(KlineMarketType m
     return out;
 }
 
-FuturesPositionModel FuturesDataCenter::getPositionModel(const FuturesState& s, LongShortDirection side,
-                                                         const QString& symbol)
+const FuturesPositionModel* FuturesDataCenter::findPosition(const FuturesState& s, LongShortDirection side,
+                                                            const QString& symbol)
 {
     const QString key = longShortKey(side);
     for (const FuturesPositionModel& p : s.allPositionList) {
         if (sameSymbol(p.symbol, symbol) && !p.welfareAccount && p.positionSide == key)
-            return p;
+            return &p;
     }
-    return FuturesPositionModel{};
+    return nullptr;
+}
+
+FuturesPositionModel FuturesDataCenter::getPositionModel(const FuturesState& s, LongShortDirection side,
+                                                         const QString& symbol)
+{
+    const FuturesPositionModel* p = findPosition(s, side, symbol);
+    return p ? *p : FuturesPositionModel{};
 }
 
 FuturesPositionModel FuturesDataCenter::getPositionModel(KlineMarketType market, LongShortDirection side,

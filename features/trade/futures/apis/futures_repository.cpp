@@ -767,40 +767,6 @@ QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::stopProfitLossList()
 
 // --- History and contract-information lists.
 
-QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::entrustListHistory(qint64 endTime,
-                                                                          std::optional<bool> forceClose, int page,
-                                                                          qint64 startTime, QString state,
-                                                                          std::optional<QString> symbol,
-                                                                          std::optional<QString> type,
-                                                                          bool welfareAccount)
-{
-    QVariantMap q{{QStringLiteral("state"), state},
-                  {QStringLiteral("type"), type ? QVariant(*type) : QVariant()},
-                  {QStringLiteral("startTime"), startTime},
-                  {QStringLiteral("endTime"), endTime},
-                  {QStringLiteral("welfareAccount"), welfareAccount},
-                  {QStringLiteral("page"), page},
-                  {QStringLiteral("size"), 20}};
-    putIf(q, "symbol", symbol);
-    if (forceClose)
-        q.insert(QStringLiteral("forceClose"), *forceClose);
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/order/list"), q, true);
-    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
-}
-
-QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::stopProfitLossListHistory(qint64 endTime, int page,
-                                                                                 qint64 startTime, QString state,
-                                                                                 std::optional<QString> symbol)
-{
-    QVariantMap q{{QStringLiteral("state"), state},         {QStringLiteral("isPredict"), true},
-                  {QStringLiteral("isDelivery"), true},     {QStringLiteral("startTime"), startTime},
-                  {QStringLiteral("endTime"), endTime},     {QStringLiteral("page"), page},
-                  {QStringLiteral("size"), 20}};
-    putIf(q, "symbol", symbol);
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/profit-list"), q, true);
-    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
-}
-
 QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::planListHistory(std::optional<QString> id,
                                                                        std::optional<QString> symbol)
 {
@@ -836,47 +802,6 @@ QCoro::Task<QList<FuturesTradeInfo>> FuturesRepository::tradeListHistory(qint64 
                                    {QStringLiteral("welfareAccount"), welfareAccount}};
     const auto r = co_await getAt(tradeBase() + QStringLiteral("/order/trade-list"), a53);
     co_return pagedItems<FuturesTradeInfo>(r, &FuturesTradeInfo::fromJson);
-}
-
-QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::autoDeleverageHistory(qint64 endTime, int page,
-                                                                             qint64 startTime,
-                                                                             std::optional<QString> symbol)
-{
-    QVariantMap q{{QStringLiteral("startTime"), QString::number(startTime)},
-                  {QStringLiteral("endTime"), QString::number(endTime)},
-                  {QStringLiteral("page"), page},
-                  {QStringLiteral("size"), 20}};
-    putIf(q, "symbol", symbol);
-    const auto r = co_await getAt(userBase() + QStringLiteral("/auto-deleverage/history"), q);
-    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
-}
-
-QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::takerOverListHistory(std::optional<QString> id,
-                                                                            std::optional<QString> symbol,
-                                                                            bool welfareAccount)
-{
-    QVariantMap q{{QStringLiteral("direction"), QStringLiteral("NEXT")},
-                  {QStringLiteral("limit"), 20},
-                  {QStringLiteral("welfareAccount"), welfareAccount}};
-    putIf(q, "symbol", symbol);
-    putIf(q, "id", id);
-    const auto r = co_await getAt(userBase() + QStringLiteral("/taker-over/list"), q);
-    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
-}
-
-QCoro::Task<QList<BalanceBillsModel>> FuturesRepository::balanceBillsHistory(qint64 endTime, std::optional<QString> id,
-                                                                           qint64 startTime,
-                                                                           std::optional<QString> symbol,
-                                                                           std::optional<QString> type)
-{
-    QVariantMap q{{QStringLiteral("startTime"), startTime},
-                  {QStringLiteral("endTime"), endTime},
-                  {QStringLiteral("limit"), 20},
-                  {QStringLiteral("type"), type ? QVariant(*type) : QVariant()}};
-    putIf(q, "symbol", symbol);
-    putIf(q, "id", id);
-    const auto r = co_await getAt(userBase() + QStringLiteral("/balance/bills"), q);
-    co_return pagedItems<BalanceBillsModel>(r, &BalanceBillsModel::fromJson);
 }
 
 QCoro::Task<QStringList> FuturesRepository::allCoinSymbolCoins()

@@ -138,24 +138,11 @@ public:
     QCoro::Task<QList<FuturesOrderModel>> stopProfitLossList();
 
     // --- History and contract-information lists (FuturesRepositoryTrade).
-    QCoro::Task<QList<FuturesOrderModel>> entrustListHistory(qint64 endTime, std::optional<bool> forceClose, int page,
-                                                             qint64 startTime, QString state,
-                                                             std::optional<QString> symbol, std::optional<QString> type,
-                                                             bool welfareAccount);
-    QCoro::Task<QList<FuturesOrderModel>> stopProfitLossListHistory(qint64 endTime, int page, qint64 startTime,
-                                                                    QString state, std::optional<QString> symbol);
     QCoro::Task<QList<FuturesOrderModel>> planListHistory(std::optional<QString> id, std::optional<QString> symbol);
     QCoro::Task<QList<FuturesOrderModel>> trackListHistory(std::optional<QString> symbol);
     QCoro::Task<QList<FuturesOrderModel>> currentTrackListHistory(int page, QString state,
                                                                   std::optional<QString> symbol);
     QCoro::Task<QList<FuturesTradeInfo>> tradeListHistory(qint64 orderId, int page, bool welfareAccount);
-    QCoro::Task<QList<FuturesOrderModel>> autoDeleverageHistory(qint64 endTime, int page, qint64 startTime,
-                                                                std::optional<QString> symbol);
-    QCoro::Task<QList<FuturesOrderModel>> takerOverListHistory(std::optional<QString> id, std::optional<QString> symbol,
-                                                               bool welfareAccount);
-    QCoro::Task<QList<BalanceBillsModel>> balanceBillsHistory(qint64 endTime, std::optional<QString> id,
-                                                              qint64 startTime, std::optional<QString> symbol,
-                                                              std::optional<QString> type);
     QCoro::Task<QStringList> allCoinSymbolCoins();
     QCoro::Task<std::optional<QList<IndexRoot>>> getQKlineList(QString symbol);
     QCoro::Task<std::optional<FundingRatesPaging>> getFundingRateRecordList(std::optional<QString> id, QString symbol);

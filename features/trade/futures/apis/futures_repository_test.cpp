@@ -111,13 +111,6 @@ TEST_F(FuturesRepositoryTest, EachOperationSendsItsPathKeysAndBodyForItsMarketKi
          R"({"symbol":"btc_usdt","callback":"FIXED","orderSide":"BUY","origQty":"3","positionSide":"LONG","positionType":"CROSSED","triggerPriceType":"MARK_PRICE","callbackVal":"5"})"},
         {"demo funds", run<std::optional<bool>>([=] { return repo(K::simCType).balanceMockReceive(QStringLiteral("btc")); }),
          "POST", "/fapp-mock/dapi/user/balance-mock/receive", "", R"({"coin":"btc"})"},
-        {"order history keeps an empty type", run<QList<FuturesOrderModel>>([=] {
-             return repo(K::uType).entrustListHistory(2000, std::nullopt, 1, 1000, QStringLiteral("HISTORY"), std::nullopt,
-                                                      std::nullopt, false);
-         }),
-         "GET", "/v1/future-u/trade/order/list", "endTime=2000&page=1&size=20&startTime=1000&state=HISTORY&type=&welfareAccount=false", nullptr},
-        {"deleverage times as texts", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).autoDeleverageHistory(2000, 1, 1000, QStringLiteral("eth_usdt")); }),
-         "GET", "/v1/future-u/user/auto-deleverage/history", "endTime=2000&page=1&size=20&startTime=1000&symbol=eth_usdt", nullptr},
         {"risk balance first page", run<std::optional<RiskFundPaging>>([=] { return repo(K::uType).getContractRiskBalanceList(QStringLiteral("btc_usdt")); }),
          "GET", "/v1/future-u/market/public/contract/risk-balance", "direction=NEXT&endTime=0&interval=1m&limit=20&symbol=btc_usdt", nullptr},
         {"risk fund of the information tab", run<std::optional<RiskFundPaging>>([] {
@@ -281,17 +274,6 @@ TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
         {"open tp/sl", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).stopProfitLossList(); }), "GET",
          "/v1/future-u/trade/entrust/profit-list", QStringLiteral("isDelivery=true&isPredict=true&state=UNFINISHED"), nullptr},
         // History and contract information.
-        {"order history of one with liquidations", run<QList<FuturesOrderModel>>([=] {
-             return repo(K::uType).entrustListHistory(2000, true, 2, 1000, QStringLiteral("HISTORY"), S, QStringLiteral("ORDER"), true);
-         }),
-         "GET", "/v1/future-u/trade/order/list",
-         QStringLiteral("endTime=2000&forceClose=true&page=2&size=20&startTime=1000&state=HISTORY&symbol=btc_usdt&type=ORDER&welfareAccount=true"),
-         nullptr},
-        {"tp/sl history", run<QList<FuturesOrderModel>>([=] {
-             return repo(K::uType).stopProfitLossListHistory(2000, 1, 1000, QStringLiteral("HISTORY"), std::nullopt);
-         }),
-         "GET", "/v1/future-u/trade/entrust/profit-list",
-         QStringLiteral("endTime=2000&isDelivery=true&isPredict=true&page=1&size=20&startTime=1000&state=HISTORY"), nullptr},
         {"plan history next page", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).planListHistory(QStringLiteral("55"), S); }),
          "GET", "/v1/future-u/trade/entrust/plan-list", QStringLiteral("direction=NEXT&id=55&limit=20&symbol=btc_usdt"), nullptr},
         {"track history without a cursor", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).trackListHistory(std::nullopt); }),
@@ -300,13 +282,6 @@ TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
          "GET", "/v1/future-u/trade/entrust/track-list", QStringLiteral("page=3&size=20&state=NEW&symbol=btc_usdt"), nullptr},
         {"fills of one order", run<QList<FuturesTradeInfo>>([=] { return repo(K::uType).tradeListHistory(42, 1, false); }), "GET",
          "/v1/future-u/trade/order/trade-list", QStringLiteral("orderId=42&page=1&size=20&welfareAccount=false"), nullptr},
-        {"take-overs", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).takerOverListHistory(QStringLiteral("9"), S, true); }),
-         "GET", "/v1/future-u/user/taker-over/list",
-         QStringLiteral("direction=NEXT&id=9&limit=20&symbol=btc_usdt&welfareAccount=true"), nullptr},
-        {"bills with an empty type", run<QList<BalanceBillsModel>>([=] {
-             return repo(K::uType).balanceBillsHistory(2000, std::nullopt, 1000, std::nullopt, std::nullopt);
-         }),
-         "GET", "/v1/future-u/user/balance/bills", QStringLiteral("endTime=2000&limit=20&startTime=1000&type="), nullptr},
         {"margin coins", run<QStringList>([=] { return repo(K::uType).allCoinSymbolCoins(); }), "GET",
          "/v1/future-u/market/public/symbol/coins", QString(), nullptr},
         {"index candles", run<std::optional<QList<IndexRoot>>>([=] { return repo(K::uType).getQKlineList(S); }), "GET",

@@ -111,13 +111,6 @@ std::optional<CoinSelectedPrice> fromInt(std::optional<qint64> code)
     return std::nullopt;
 }
 
-CoinSelectedPrice fromStoredPreference(std::optional<qint64> code)
-{
-    if (!code)
-        return CoinSelectedPrice::NEW;
-    return fromInt(code).value_or(CoinSelectedPrice::MARK);
-}
-
 int toInt(CoinSelectedPrice p)
 {
     switch (p) {

@@ -55,9 +55,6 @@ namespace CoinSelectedPriceEx {
 /// The one decoding of a stored price-kind code such as "kCoinSelectedPrice" (0 mark, 1 latest,
 /// 2 index); none for any other code.
 std::optional<CoinSelectedPrice> fromInt(std::optional<qint64> code);
-/// What a screen starts with from the stored "kCoinSelectedPrice": the decoded kind, MARK when the
-/// stored code names none, NEW (the fresh default) when nothing is stored.
-CoinSelectedPrice fromStoredPreference(std::optional<qint64> code);
 int toInt(CoinSelectedPrice p);
 /// "MARK_PRICE", "LATEST_PRICE", "INDEX_PRICE".
 QString key(CoinSelectedPrice p);

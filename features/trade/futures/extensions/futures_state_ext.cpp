@@ -1,5 +1,6 @@
 #include "features/trade/futures/extensions/futures_state_ext.h"
 
+#include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "l10n/lt_text.h"
@@ -10,12 +11,7 @@ Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
 QString parText(const FuturesState& s) { return DoubleDecimal::shortestText(s.symbolM.contractSize); }
 const FuturesPositionModel* sidePosition(const FuturesState& s, LongShortDirection side)
 {
-    const QString key = longShortKey(side);
-    for (const FuturesPositionModel& p : s.allPositionList) {
-        if (p.positionSide == key && p.symbol == s.symbolM.symbol && !p.welfareAccount)
-            return &p;
-    }
-    return nullptr;
+    return FuturesDataCenter::findPosition(s, side, s.symbolM.symbol);
 }
 } // namespace
 

@@ -143,7 +143,8 @@ Msg stopPL(const FuturesState& s, KlineMarketType market, bool isBuy)
     enum class Family { order, best, latest } family = Family::order;
     QString reference = s.priceInputValue;
     if (s.orderType == FuturesOrderType::MARKET) {
-        reference = tab.isBuyLong ? sellFirstPriceProvider(market)() : buyFirstPriceProvider(market)();
+        // A buy fills at the best ask, a sell at the best bid.
+        reference = isBuy ? sellFirstPriceProvider(market)() : buyFirstPriceProvider(market)();
         family = Family::best;
         if (reference.isEmpty()) {
             reference = s.tickerM.c;

@@ -280,12 +280,10 @@ void FuturesSateNotifier::updateAllCoinTickerList(QList<FuturesTickertModel> lis
     // The list as handed over travels beside the map in the same assignment.
     FuturesState next = _state().copyWith({.allCoinTickersMap = std::move(map)});
     next.allCoinTickerList = std::move(list);
+    // Another contract's latest price moves its profit: the derived figures start again from here.
+    ++_revision;
     _state.set(std::move(next));
-    const std::shared_ptr<Watchers> keep = _watchers;
-    for (const Watcher& w : std::vector<Watcher>((*keep)[int(FuturesStateField::allCoinTickersMap)])) {
-        if (w.fn)
-            w.fn(_state());
-    }
+    notifyFields(quint64(1) << int(FuturesStateField::allCoinTickersMap));
 }
 
 void FuturesSateNotifier::updateAllMarkPriceList(const QList<FuturesPriceModel>& list)

@@ -140,8 +140,6 @@ TEST(FuturesRecordsTest, VocabulariesDecodeOneWay)
     EXPECT_EQ(CoinSelectedPriceEx::fromInt(0), CoinSelectedPrice::MARK);
     EXPECT_EQ(CoinSelectedPriceEx::fromInt(2), CoinSelectedPrice::INDEX);
     EXPECT_FALSE(CoinSelectedPriceEx::fromInt(7).has_value());
-    EXPECT_EQ(CoinSelectedPriceEx::fromStoredPreference(std::nullopt), CoinSelectedPrice::NEW);
-    EXPECT_EQ(CoinSelectedPriceEx::fromStoredPreference(7), CoinSelectedPrice::MARK);
     EXPECT_EQ(CoinSelectedPriceEx::fromType(QStringLiteral("LATEST_PRICE")), CoinSelectedPrice::NEW);
     EXPECT_EQ(OrderStateEx::fromValue(QStringLiteral("NEW")), OrderState::NEW);
     EXPECT_EQ(OrderStateEx::fromValue(QStringLiteral("new")), OrderState::UNFINISHED);

@@ -1,7 +1,7 @@
 #pragma once
 // What the futures screen does with the state of its market kind: changing contracts in order,
-// filling every field from the back end, and applying the socket events it follows. It stands in
-// for the trade screen's own list state until that lands, and is what the contract tab holds.
+// filling every field from the back end, and applying the socket events it follows. The trade
+// body's list state holds the one loader of its market kind.
 #include "features/trade/futures/apis/futures_home_ws_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/get/subscription.h"

@@ -77,18 +77,6 @@ std::optional<OrderedJson> positionStopPLBody(const FuturesStopPLState& s, Futur
     return body;
 }
 
-OrderedJson trackOrderFields(const FuturesState& s)
-{
-    OrderedJson m = OrderedJson::object();
-    put(m, "callbackType", FuturesTrackTypeEx::callbackType(s.trackType));
-    put(m, "callbackVal", requestPrice(s.callbackVal));
-    const Decimal activation = StringDecimal::decimal(s.activationPrice);
-    if (!activation.isZero())
-        put(m, "activationPrice", activation.toPlainString(true));
-    put(m, "triggerPriceType", CoinSelectedPriceEx::key(s.activationPriceType));
-    return m;
-}
-
 void appendFields(OrderedJson& body, const OrderedJson& extra)
 {
     for (auto it = extra.begin(); it != extra.end(); ++it)

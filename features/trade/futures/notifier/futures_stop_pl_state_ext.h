@@ -23,7 +23,4 @@ void appendFields(OrderedJson& body, const OrderedJson& extra);
 /// empty (the dialog then closes without a request).
 std::optional<OrderedJson> positionStopPLBody(const FuturesStopPLState& state, FuturesStopPLSettingsTabType tab,
                                               const QString& symbol, const QString& positionSide);
-/// A trailing order's own fields: the callback type of the state's track kind, the callback value,
-/// the activation price only when it is not 0, and the activation price kind.
-OrderedJson trackOrderFields(const FuturesState& state);
 } // namespace FuturesStopPLStateEx

@@ -69,16 +69,5 @@ TEST(FuturesStopPLParams, PositionRequestAndTrailingFields)
     ASSERT_TRUE(fixed);
     EXPECT_EQ(keys(*fixed), "symbol=btc_usdt,origQty=3,positionSide=SHORT,triggerPriceType=MARK_PRICE,closeType=FIXED,"
                             "triggerStopPrice=90,stopDelegateOrderType=MARKET,stopDelegateTimeInForce=IOC");
-
-    FuturesState t = FuturesState::init(KlineMarketType::uType);
-    t.callbackVal = q("1,50");
-    t.activationPrice = q("0");
-    EXPECT_EQ(keys(FuturesStopPLStateEx::trackOrderFields(t)),
-              "callbackType=PROPORTION,callbackVal=1.5,triggerPriceType=LATEST_PRICE");
-    t.trackType = FuturesTrackType::distance;
-    t.activationPrice = q("20500.00");
-    t.activationPriceType = CoinSelectedPrice::MARK;
-    EXPECT_EQ(keys(FuturesStopPLStateEx::trackOrderFields(t)),
-              "callbackType=FIXED,callbackVal=1.5,activationPrice=20500,triggerPriceType=MARK_PRICE");
 }
 } // namespace

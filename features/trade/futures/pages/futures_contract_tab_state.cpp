@@ -22,14 +22,9 @@ int g_frames = 0;
 } // namespace
 
 ContractPageState::ContractPageState(QObject* parent)
-    : QObject(parent), _loader(std::make_unique<FuturesHomeLoader>(KlineMarketType::uType)), _tabs(new TabControl(this))
+    : QObject(parent), _tabs(new TabControl(this))
 {
-    const QString current = _loader->notifier().state().symbolM.symbol;
-    FuturesHomeLoader* loader = _loader.get();
-    [](FuturesHomeLoader* loader, QString symbol) -> QCoro::Task<> {
-        co_await loader->changeSymbol(symbol);
-    }(loader, current.isEmpty() ? kDefaultSymbol : current);
-
+    // The body loads the contract and follows its channels; the frame only keeps the picked symbol.
     [](ContractPageState* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
         const std::optional<QString> stored = co_await LocalDataStore::getString(kStoredSymbolKey);
         if (*alive && stored && self->_currentSymbol.isEmpty()) {

@@ -1,10 +1,10 @@
 #pragma once
 // The contract tab's frame: the USDT-margined trade body as its first tab and, for a signed-in user
-// whose event-contract entry is on, "Event Contract" as its second. It keeps a contract of the
-// USDT-margined market loaded into the futures state, and follows the sticky tab-select events that
-// other screens post, also those posted before the frame was built.
+// whose event-contract entry is on, "Event Contract" as its second. It loads no market data and
+// follows no channel itself (the body does); it follows the sticky tab-select events that other
+// screens post, also those posted before the frame was built.
 #include "features/trade/common/widgets/app_tab_controller.h"
-#include "features/trade/futures/notifier/futures_home_loader.h"
+#include "features/trade/common/constant/kline_market_type.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>
@@ -31,7 +31,6 @@ public:
     ~ContractPageState() override;
 
     int marketType() const { return int(KlineMarketType::uType); }
-    FuturesHomeLoader& loader() { return *_loader; }
     TabControl* tabControl() const { return _tabs; }
     bool eventTabShown() const { return _eventTabShown; }
     /// Changes with the tab set, so a new set is never mistaken for the old one.
@@ -73,7 +72,6 @@ private:
     void _selectEventContractTab();
     bool _signedIn() const;
 
-    std::unique_ptr<FuturesHomeLoader> _loader;
     TabControl* _tabs = nullptr;
     QPointer<EventContractEntryController> _entry;
     bool _eventTabShown = false;

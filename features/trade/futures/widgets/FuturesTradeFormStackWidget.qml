@@ -52,10 +52,38 @@ ColumnLayout {
             label: (root.t.marginMode || "") + " ▾"
             onTap: root.form.tapMarginMode()
         }
+        // Isolated: the long side's leverage in the rise colour and the short side's in the fall
+        // colour; cross: the one leverage.
         PillButton {
             objectName: "futuresLeverageButton"
-            label: (root.t.longIsolated ? (root.t.leverLong + " / " + root.t.leverShort) : (root.t.leverShort || "")) + " ▾"
+            label: ""
             onTap: root.form.tapLeverage()
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+                Text {
+                    objectName: "futuresLeverLong"
+                    visible: !!root.t.longIsolated
+                    textFormat: Text.PlainText
+                    text: root.t.leverLong || ""
+                    font.pointSize: ScreenUtil.spFont(12)
+                    font.weight: Font.Medium
+                    color: AppTheme.colors.positive
+                }
+                Text {
+                    objectName: "futuresLeverShort"
+                    textFormat: Text.PlainText
+                    text: root.t.leverShort || ""
+                    font.pointSize: ScreenUtil.spFont(12)
+                    font.weight: Font.Medium
+                    color: root.t.longIsolated ? AppTheme.colors.negative : AppTheme.colors.textPrimary
+                }
+                Text {
+                    text: "▾"
+                    font.pointSize: ScreenUtil.spFont(12)
+                    color: AppTheme.colors.textPrimary
+                }
+            }
         }
     }
 
@@ -229,12 +257,19 @@ ColumnLayout {
             onUnitTapped: root.form.tapUnit()
             field.onActiveFocusChanged: root.form.countFocusChanged(countInput.field.activeFocus)
         }
-        Slider {
+        // Five nodes at 0, 25, 50, 75 and 100 %.
+        DiamondNodeSlisder {
+            id: slider
             objectName: "futuresSlider"
             Layout.fillWidth: true
-            from: 0; to: 100; stepSize: 1
-            value: root.form.sliderPercent
-            onMoved: root.form.slide(Math.round(value))
+            suffix: "%"
+            onChange: (percent) => root.form.slide(percent)
+            Connections {
+                target: root.form
+                // A reset from the form (a new side, symbol or unit) moves the thumb back without a report.
+                function onChanged() { if (root.form.sliderPercent === 0) slider.updateValue(0) }
+            }
+            Component.onCompleted: updateValue(root.form.sliderPercent / 100)
         }
     }
 

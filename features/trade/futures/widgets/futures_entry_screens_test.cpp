@@ -1,6 +1,7 @@
 // The order entry's remaining screens: demo trading pushed by its opener over the simulated market,
 // the price field's "Completed" bar, the confirmation's bonus blocks and the order-type explanation
 // reached from the form's selector.
+#include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/local_data_store.h"
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
@@ -78,6 +79,23 @@ TEST_P(FuturesEntryScreens, TheDemoPageTradesTheSimulatedMarketAndGoesBackToLive
     page().screenshot(shot(QStringLiteral("futures_demo_page")));
     ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoBack")));
     ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
+}
+
+TEST_P(FuturesEntryScreens, TheContractFrameAloneAsksAndFollowsNothing)
+{
+    signIn();
+    sandbox().clearReceived();
+    {
+        ContractPageState frame;
+        // A request sent after the frame is built answers after anything the frame would have sent.
+        SpotRepository fence;
+        await(fence.time());
+        ASSERT_FALSE(sandbox().requests().isEmpty());
+        for (const SandboxRecord& r : sandbox().requests())
+            EXPECT_FALSE(r.path.startsWith(QStringLiteral("/v1/future-u"))) << r.path.toStdString();
+        EXPECT_TRUE(sandbox().subscriptions(SandboxSocketKind::FuturesPublic).isEmpty());
+        EXPECT_TRUE(futuresStateProvider(KlineMarketType::uType).state().symbolM.symbol.isEmpty());
+    }
 }
 
 TEST_P(FuturesEntryScreens, TheSymbolNameOpensTheFuturesPickerWhosePickSwitchesTheBodyThroughTheSharedChannel)

@@ -1,5 +1,7 @@
 #include "features/trade/futures/widgets/futures_head_market_widget_state.h"
 
+#include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
+
 #include "common/constant/router_name.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
@@ -229,14 +231,8 @@ void FuturesHeadMarketWidgetState::onMoreEntry(int type)
 void FuturesHeadMarketWidgetState::claimDemoFunds()
 {
     if (KlineMarketTypeOpenFuture::isOpenFuture(_kind) == false) {
-        // The opening flow belongs to the order form; until it lands the account is opened here.
-        [](KlineMarketType kind) -> QCoro::Task<> {
-            try {
-                if (co_await FuturesRepository(kind).openFutures() == true)
-                    KlineMarketTypeOpenFuture::setIsOpenFuture(kind, true);
-            } catch (const std::exception&) {
-            }
-        }(_kind);
+        // A demo account not opened yet goes through the opening prompt first.
+        validIsOpenFutures(_kind, this);
         return;
     }
     const KlineMarketType kind = _kind;

@@ -153,14 +153,25 @@ TEST_P(FuturesHeadScreen, SignedInTheMenuActsAndDemoFundsAskTheMarginCoin)
     ASSERT_EQ(added.size(), 1);
     EXPECT_EQ(added.first().body, QByteArray(R"({"symbol":"sim_btc_usd"})"));
 
-    // Demo funds: an account not yet open is opened first; then the confirmation asks for the margin coin.
-    for (const char* path : {"/fapp-mock/dapi/user/account/open", "/fapp-mock/dapi/user/balance-mock/receive"})
+    // Demo funds: an account not yet open asks whether to open it (the demo accounts answer on the
+    // USDT-margined demo base), and opens it only on "Activate now"; then the confirmation asks for
+    // the margin coin.
+    for (const char* path : {"/fapp-mock/fapi/user/account/open", "/fapp-mock/dapi/user/balance-mock/receive"})
         sandbox().addRoute("POST", QString::fromLatin1(path), [](const SandboxRequest&) { return SandboxReply::okJson(true); });
+    sandbox().addRoute("GET", QStringLiteral("/fapp-mock/fapi/user/account/info"), [](const SandboxRequest&) {
+        return SandboxReply::okJson(nlohmann::ordered_json{{"accountId", 1001}, {"allowTrade", false}});
+    });
+    const QString opened = QStringLiteral("/fapp-mock/fapi/user/account/open");
     KlineMarketTypeOpenFuture::setIsOpenFuture(KlineMarketType::simCType, false);
     head->claimDemoFunds();
+    advance(1000);
+    ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));
+    EXPECT_TRUE(sandbox().requests(opened).isEmpty()) << "not without asking";
+    closeAlert(QStringLiteral("open"));
     ASSERT_TRUE(page().waitFor([] { return KlineMarketTypeOpenFuture::isOpenFuture(KlineMarketType::simCType) == true; }));
-    EXPECT_EQ(sandbox().requests(QStringLiteral("/fapp-mock/dapi/user/account/open")).size(), 1);
+    EXPECT_EQ(sandbox().requests(opened).size(), 1);
     EXPECT_TRUE(sandbox().requests(QStringLiteral("/fapp-mock/dapi/user/balance-mock/receive")).isEmpty());
+    ASSERT_TRUE(page().waitFor([&] { return router.stack().isEmpty() || router.stack().last().kind != RouteKind::Dialog; }));
 
     head->claimDemoFunds();
     ASSERT_TRUE(page().waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == RouteKind::Dialog; }));

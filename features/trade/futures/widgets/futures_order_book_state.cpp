@@ -19,12 +19,6 @@
 
 namespace {
 
-bool usdtKind(KlineMarketType k)
-{
-    return k == KlineMarketType::uType || k == KlineMarketType::deUType || k == KlineMarketType::forceType ||
-           k == KlineMarketType::simUType;
-}
-
 QString two(qint64 v)
 {
     return v < 10 ? u'0' + QString::number(v) : QString::number(v);
@@ -211,12 +205,14 @@ void FuturesTradeBookStackWidgetState::onPrices(const FuturesState& s)
 
 bool FuturesTradeBookStackWidgetState::delivery() const
 {
-    return state().symbolM.contractType == QLatin1String("DELIVERY");
+    // A contract not loaded yet has no kind, and is not taken for a delivery one.
+    const FuturesSymbolModel& m = state().symbolM;
+    return !m.contractType.isEmpty() && FuturesSymbolModelEx::isDelivery(m);
 }
 
 QString FuturesTradeBookStackWidgetState::priceUnit() const
 {
-    return usdtKind(_kind) ? QStringLiteral("USDT") : QStringLiteral("USD");
+    return isUsdtMarginedMarket(_kind) ? QStringLiteral("USDT") : QStringLiteral("USD");
 }
 
 QString FuturesTradeBookStackWidgetState::amountUnit() const

@@ -220,6 +220,45 @@ TEST_P(FuturesOrderEntryScreen, OrderBodiesFollowTypeSideAndTimeInForce)
     EXPECT_EQ(orders().last().queryItemValue("positionSide"), "SHORT");
 }
 
+TEST_P(FuturesOrderEntryScreen, ASecondTapWhileTheAnswerIsSlowSendsNothingAndARefusalKeepsTheForm)
+{
+    ready();
+    noConfirmation();
+    int refreshes = 0;
+    FuturesTradeFormStackWidgetState::setHooks({.refresh = [&](KlineMarketType) { ++refreshes; }});
+    FuturesTradeFormStackWidgetState form;
+    int placed = 0;
+    Subscription events = eventBus().on<FuturesOrderNotification>([&](const FuturesOrderNotification&) { ++placed; });
+    form.selectOrderType(int(FuturesOrderType::LIMIT));
+    const QString price = (last() - Decimal(500)).setScale(1, Decimal::Rounding::Down).toString();
+    form.editPrice(price);
+    form.editCount(QStringLiteral("0.01"));
+
+    // The first answer takes a while; the taps after it, while it is pending, do nothing.
+    const QString create = QStringLiteral("/v1/future-u/trade/order/create");
+    sandbox().injectHttpFault(create, SandboxHttpFault::delayed(1500, 1));
+    form.placeOrder(true);
+    ASSERT_TRUE(waitFor([&] { return orders().size() == 1; }));
+    form.placeOrder(true);
+    form.placeOrder(true);
+    ASSERT_TRUE(waitFor([&] { return placed == 1 && !form.submitting(); }, 8000));
+    EXPECT_EQ(orders().size(), 1) << "one order on the wire";
+
+    // A refused order keeps what the user typed and tells nobody it was placed.
+    form.editPrice(price);
+    form.editCount(QStringLiteral("0.02"));
+    const int refreshed = refreshes;
+    sandbox().injectHttpFault(create, SandboxHttpFault::refused(3005, QStringLiteral("Insufficient margin"), 1));
+    await(form.onTapAddOrder(true));
+    EXPECT_EQ(orders().size(), 2);
+    EXPECT_EQ(placed, 1);
+    EXPECT_EQ(refreshes, refreshed) << "a refusal is a known outcome: nothing to refresh";
+    EXPECT_EQ(form.countText(), QStringLiteral("0.02"));
+    EXPECT_EQ(form.priceText(), price);
+    EXPECT_FALSE(form.submitting()) << "the form takes taps again";
+    sandbox().clearHttpFaults();
+}
+
 TEST_P(FuturesOrderEntryScreen, ChecksRunInOrderAndTheConfirmationKeyIsStored)
 {
     ready();
@@ -617,8 +656,8 @@ TEST_P(FuturesOrderEntryScreen, AContractNotYetOpenShowsTheCountdownInTheBooksPl
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
     auto* body = page().item("contractTabBody")->property("body").value<HomeFuturesPageListState*>();
     ASSERT_TRUE(body);
-    // The tab loads the contract itself (the stored one, then the page's own) before the switch.
-    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(QStringLiteral("/v1/future-u/market/public/symbol/detail")).size() >= 2; }));
+    // The body is the tab's one loader: it loads the contract before the switch.
+    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(QStringLiteral("/v1/future-u/market/public/symbol/detail")).size() >= 1; }));
     ASSERT_TRUE(page().waitFor([&] { return n0().state().symbolM.symbol == QStringLiteral("btc_usdt") && body->isSymbolOpen(); }));
     auto* column = page().item("futuresOrderBookColumn");
     EXPECT_TRUE(column->isVisible());
@@ -634,7 +673,7 @@ TEST_P(FuturesOrderEntryScreen, AContractNotYetOpenShowsTheCountdownInTheBooksPl
     advance(5000);
     ASSERT_TRUE(page().waitFor([&] { return body->isSymbolOpen(); }));
     EXPECT_TRUE(page().waitFor([&] { return column->isVisible() && !page().exists("futuresOpenSoon"); }));
-    EXPECT_TRUE(n0().state().isCanPlaceOrder) << "orders may be placed once trading starts";
+    EXPECT_TRUE(page().waitFor([&] { return n0().state().isCanPlaceOrder; })) << "orders may be placed once trading starts";
 }
 
 TEST_P(FuturesOrderEntryScreen, AFundingSettlementReadsTheNextRateOnceALittleLater)
@@ -646,8 +685,8 @@ TEST_P(FuturesOrderEntryScreen, AFundingSettlementReadsTheNextRateOnceALittleLat
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
     const QString path = QStringLiteral("/v1/future-u/market/public/q/funding-rate");
     const qint64 next = clock().nowMs() + 3000;
-    // The tab loads the contract twice (the stored one, then the page's own); both ask for the rate.
-    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(path).size() >= 2 && n0().state().fundRateM.nextCollectionTime == next; }));
+    // The body, the tab's one loader, asks for the rate with the contract.
+    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(path).size() >= 1 && n0().state().fundRateM.nextCollectionTime == next; }));
     const auto asked = sandbox().requests(path).size();
     // The column reaches the settlement at 3 s and stands there each tick after; the rate is read
     // once, 2 s after the first, and names the settlement after (at 6 s, read again at 8 s).

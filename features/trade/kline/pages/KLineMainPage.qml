@@ -11,7 +11,7 @@ Rectangle {
     property string type: "1"
     property string symbol: "btc_usdt"
     readonly property alias pageState: ps
-    signal symbolSwitched(string symbol)
+    signal symbolSwitched(string symbol, string type)
     signal fullScreenRequested()
     color: AppTheme.colors.bgCommonPrimary
 
@@ -19,7 +19,7 @@ Rectangle {
         id: ps
         type: root.type
         symbol: root.symbol
-        onSymbolSwitched: (s) => root.symbolSwitched(s)
+        onSymbolSwitched: (s, t) => root.symbolSwitched(s, t)
     }
 
     Component.onCompleted: if (visible) ps.onVisible()
@@ -276,9 +276,7 @@ Rectangle {
         width: parent.width
         sourceComponent: FuturesKLineInformationPage {
             symbol: ps.symbol
-            marketType: ps.marketTypeWire
-            coin: ps.baseCoin === "-" ? "" : ps.baseCoin.toLowerCase()
-            infoRows: ps.infoRows
+            marketType: ps.marketKind
         }
     }
 

@@ -7,7 +7,8 @@ Item {
     id: root
     objectName: "klineOrientationPage"
     property var routeParameters: ({})
-    readonly property string type: routeParameters && routeParameters.type ? String(routeParameters.type) : "1"
+    // The drawer may move the page to the other market kind; the other orientation follows both.
+    property string type: routeParameters && routeParameters.type ? String(routeParameters.type) : "1"
     property string symbol: routeParameters && routeParameters.symbol ? String(routeParameters.symbol) : "btc_usdt"
     readonly property bool landscape: width > height
     readonly property Item page: loader.item
@@ -24,7 +25,10 @@ Item {
         KLineMainPage {
             type: root.type
             symbol: root.symbol
-            onSymbolSwitched: (s) => root.symbol = s
+            onSymbolSwitched: (s, t) => {
+                root.type = t
+                root.symbol = s
+            }
             onFullScreenRequested: KlineOrientation.forceLandscape(root)
         }
     }

@@ -3,6 +3,7 @@
 #include "candle_engine/candle_engine_widget.h"
 #include "candle_engine/depth_chart.h"
 #include "common/log/logger.h"
+#include "common/service/currency_service.h"
 #include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
@@ -26,6 +27,7 @@
 #include "features/trade/kline/models/k_line_data_prefs.h"
 #include "features/trade/kline/pages/dialogs/kline_settings_actions.h"
 #include "features/trade/kline/utils/chart_setup.h"
+#include "features/trade/kline/utils/k_line_chart_data.h"
 #include "features/trade/kline/widgets/mini_k_line_widget.h"
 #include "features/trade/kline/widgets/open_quotation_countdown_widget_state.h"
 #include "features/trade/market/controller/market_notifier.h"
@@ -41,71 +43,6 @@
 #include <cmath>
 
 using KlinePageFeeds::isSpotGroup;
-
-namespace {
-
-constexpr int kIntervalTabs = 8;
-constexpr int kMaxChosen = 4;
-
-IndicatorParams storedParams()
-{
-    ChartStyle computed;
-    KlineIndicatorSettingsUtils::apply(computed, KlineIndicatorPrefs::read());
-    return IndicatorParams::from(computed.mainStyle, computed.secondaryStyle);
-}
-
-KLineList toCandles(const QList<KLineEntityData>& data)
-{
-    KLineList out;
-    out.reserve(size_t(data.size()));
-    for (const KLineEntityData& d : data)
-        out.push_back(KLineEntity::fromCustom(d.open, d.high, d.low, d.close, d.vol, d.amount, d.time));
-    return out;
-}
-
-const QList<MainState>& allMain()
-{
-    static const QList<MainState> v{MainState::MA, MainState::EMA, MainState::BOLL, MainState::SAR};
-    return v;
-}
-
-const QList<SecondaryState>& allSecondary()
-{
-    static const QList<SecondaryState> v{SecondaryState::VOL, SecondaryState::MACD, SecondaryState::KDJ,
-                                         SecondaryState::RSI, SecondaryState::WR,  SecondaryState::OBV,
-                                         SecondaryState::StochRSI};
-    return v;
-}
-
-/// At most four chosen; a fifth replaces the fourth.
-template<class T>
-QList<T> toggled(QList<T> chosen, T s)
-{
-    if (chosen.removeAll(s) > 0)
-        return chosen;
-    if (chosen.size() >= kMaxChosen)
-        chosen.removeLast();
-    chosen.append(s);
-    return chosen;
-}
-
-std::optional<double> readDouble(const std::optional<QString>& text)
-{
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const double v = text->toDouble(&ok);
-    return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-}
-
-std::optional<Decimal> readDecimal(const std::optional<QString>& text)
-{
-    if (!text || !StringExt::isNumber(*text))
-        return std::nullopt;
-    return Decimal::fromString(*text);
-}
-
-} // namespace
 
 KLineMainPageState::KLineMainPageState(QObject* parent) : QObject(parent)
 {
@@ -123,6 +60,11 @@ KLineMainPageState::KLineMainPageState(QObject* parent) : QObject(parent)
         Q_EMIT depthRowsChanged();
     });
     getFavorites();
+    // The fiat line follows the chosen currency and the rates.
+    if (auto* currency = Get::tryFind<CurrencyService>()) {
+        connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &KLineMainPageState::headerChanged);
+        connect(currency, &CurrencyService::convertMapChanged, this, &KLineMainPageState::headerChanged);
+    }
 }
 
 KLineMainPageState::~KLineMainPageState()
@@ -147,7 +89,6 @@ void KLineMainPageState::followSettings()
     applyStyle();
     Q_EMIT settingsChanged();
 }
-
 // ---- inputs ---------------------------------------------------------------------------------------
 
 void KLineMainPageState::setType(const QString& type)
@@ -228,313 +169,6 @@ bool KLineMainPageState::isNft() const
 bool KLineMainPageState::signedIn() const
 {
     return UserSession::signedIn();
-}
-
-// ---- names ----------------------------------------------------------------------------------------
-
-QString KLineMainPageState::title() const
-{
-    QString name;
-    if (isSpotGroup(_marketType)) {
-        name = getSliderViewShowName(_marketType, _symbol, _spotConfig ? _spotConfig->displayName : std::nullopt).toUpper();
-    } else {
-        const auto& c = _futuresConfig;
-        name = getSliderViewShowName(_marketType, _symbol, std::nullopt, c ? std::optional<QString>(c->contractType) : std::nullopt,
-                                     c ? std::optional<QString>(c->pair) : std::nullopt,
-                                     c ? std::optional<QString>(c->enName) : std::nullopt);
-        const QString kind = getPerpetualName(c.has_value(), c ? std::optional<QString>(c->contractType) : std::nullopt,
-                                              c ? std::optional<QString>(c->enName) : std::nullopt,
-                                              c ? std::optional<QString>(c->pair) : std::nullopt);
-        if (!kind.isEmpty())
-            name += u' ' + kind;
-    }
-    const qsizetype i = name.indexOf(u'_');
-    if (i >= 0)
-        name.replace(i, 1, QStringLiteral("/"));
-    return name;
-}
-
-QString KLineMainPageState::baseCoin() const
-{
-    if (isSpotGroup(_marketType) && _spotConfig)
-        return _spotConfig->baseCurrency.value_or(QStringLiteral("-")).toUpper();
-    if (!isSpotGroup(_marketType) && _futuresConfig)
-        return _futuresConfig->baseCoin.toUpper();
-    return _symbol.section(u'_', 0, 0).toUpper();
-}
-
-QString KLineMainPageState::quoteCoin() const
-{
-    if (isSpotGroup(_marketType) && _spotConfig)
-        return _spotConfig->quoteCurrency.value_or(QStringLiteral("-")).toUpper();
-    if (!isSpotGroup(_marketType) && _futuresConfig)
-        return _futuresConfig->quoteCoin.toUpper();
-    return _symbol.section(u'_', -1).toUpper();
-}
-
-QVariantList KLineMainPageState::infoRows() const
-{
-    auto row = [](const char* key, const std::optional<QString>& value) {
-        return QVariantMap{{QStringLiteral("caption"), LtRuntime::textByKey(QLatin1String(key))},
-                           {QStringLiteral("value"), value && !value->isEmpty() ? *value : QStringLiteral("--")}};
-    };
-    auto date = [](qint64 ms) -> std::optional<QString> {
-        if (ms <= 0)
-            return std::nullopt;
-        return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-    };
-    QVariantList out;
-    if (isSpotGroup(_marketType))
-        return out;
-    {
-        const auto& c = _futuresConfig;
-        auto shortest = [](double v) { return QString::number(v, 'f', QLocale::FloatingPointShortest); };
-        std::optional<QString> size, tick;
-        if (c) {
-            const QString amount = !c->contractSizeString.isEmpty() ? c->contractSizeString : shortest(c->contractSize);
-            size = amount + u' ' + (FuturesSymbolModelEx::isRUVUased(*c) ? c->baseCoin : c->quoteCoin).toUpper();
-            // Without a stated tick the price precision's step.
-            tick = c->minStepPrice > 0 ? shortest(c->minStepPrice) : KlinePageFeeds::depthStepText(int(c->pricePrecision));
-        }
-        out << row("contract_face_value", size)
-            << row("futures_minimum_unit_of_price_fluctuation", tick)
-            << row("my_team_text_44", c ? std::optional<QString>(FuturesSymbolModelEx::coinUnit(*c)) : std::nullopt)
-            << row("market_online_date", c ? date(c->onboardDate) : std::nullopt);
-    }
-    return out;
-}
-
-QString KLineMainPageState::infoCoin() const
-{
-    return infoIsEtf() ? _symbol : baseCoin().toLower();
-}
-
-bool KLineMainPageState::infoIsEtf() const
-{
-    return isSpotGroup(_marketType) && _infoIsEtf;
-}
-
-// ---- header ---------------------------------------------------------------------------------------
-
-std::optional<int> KLineMainPageState::pricePrecision() const
-{
-    if (isSpotGroup(_marketType))
-        return _spotConfig && _spotConfig->pricePrecision ? std::optional<int>(int(*_spotConfig->pricePrecision)) : std::nullopt;
-    return _futuresConfig ? std::optional<int>(int(_futuresConfig->pricePrecision)) : std::nullopt;
-}
-
-std::optional<int> KLineMainPageState::quantityPrecision() const
-{
-    if (isSpotGroup(_marketType))
-        return _spotConfig && _spotConfig->quantityPrecision ? std::optional<int>(int(*_spotConfig->quantityPrecision))
-                                                              : std::nullopt;
-    if (_futuresConfig) {
-        if (const auto kind = FuturesTypeEx::fromMarket(_marketType))
-            return UnitHelper::contUnitPrecision(_unitType, *_futuresConfig, *kind);
-    }
-    return std::nullopt;
-}
-
-QString KLineMainPageState::formatHeaderPrice(const std::optional<QString>& text) const
-{
-    if (!text)
-        return QStringLiteral("--");
-    DecimalFormat f;
-    if (const auto p = pricePrecision()) {
-        f.scale = *p;
-        f.minDigits = *p;
-    }
-    return StringExt::toDecimalString(*text, f).value_or(QStringLiteral("--"));
-}
-
-QString KLineMainPageState::formatPrice(double value) const
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("-");
-    const std::optional<int> p = pricePrecision();
-    return p ? QString::number(value, 'f', std::clamp(*p, 0, 18)) : QString::number(value, 'f', QLocale::FloatingPointShortest);
-}
-
-QString KLineMainPageState::lastPrice() const { return formatHeaderPrice(_headerPrice); }
-QString KLineMainPageState::high() const { return formatHeaderPrice(_ticker ? _ticker->high : std::nullopt); }
-QString KLineMainPageState::low() const { return formatHeaderPrice(_ticker ? _ticker->low : std::nullopt); }
-QString KLineMainPageState::markPriceText() const { return formatHeaderPrice(_markPrice); }
-
-QString KLineMainPageState::changeText() const
-{
-    if (!_ticker || !_ticker->changeRate)
-        return QStringLiteral("--");
-    return (changeSign() > 0 ? QStringLiteral("+") : QString()) + _ticker->getCrValue() + u'%';
-}
-
-int KLineMainPageState::changeSign() const
-{
-    if (!_ticker || !_ticker->changeRate)
-        return 0;
-    const Decimal rate = Decimal::fromString(*_ticker->changeRate);
-    return rate.isPositive() ? 1 : rate.isNegative() ? -1 : 0;
-}
-
-// The ticker's "v" (kept as volume) is the traded value in the quote coin, its "q" the base amount.
-QString KLineMainPageState::quoteVolume() const
-{
-    const auto& v = _ticker ? _ticker->volume : std::nullopt;
-    return v ? StringExt::toAbbreviationString(*v, 2, 2).value_or(QStringLiteral("--")) : QStringLiteral("--");
-}
-
-QString KLineMainPageState::baseVolume() const
-{
-    const auto& v = _ticker ? _ticker->quoteVolume : std::nullopt;
-    return v ? StringExt::toAbbreviationString(*v, 0, 4).value_or(QStringLiteral("--")) : QStringLiteral("--");
-}
-
-// ---- intervals and indicators ---------------------------------------------------------------------
-
-QList<KlineInterval> KLineMainPageState::intervals() const
-{
-    const auto& v = klineDataParamsProvider()->value();
-    if (isSpotGroup(_marketType))
-        return v && v->spotSortIntervals ? *v->spotSortIntervals : KlineIntervals::spotDefaultSortedCases();
-    return v && v->futuresSortIntervals ? *v->futuresSortIntervals : KlineIntervals::futuresDefaultSortedCases();
-}
-
-KlineInterval KLineMainPageState::selectedInterval() const
-{
-    const auto& v = klineDataParamsProvider()->value();
-    if (isSpotGroup(_marketType))
-        return v && v->spotSelectedInterval ? *v->spotSelectedInterval : KlineDataPrefs::getSpotSelectedInterval();
-    return v && v->futuresSelectedInterval ? *v->futuresSelectedInterval : KlineDataPrefs::getFuturesSelectedInterval();
-}
-
-QStringList KLineMainPageState::intervalLabels() const
-{
-    QStringList out;
-    const QList<KlineInterval> l = intervals();
-    for (int i = 0; i < std::min<int>(kIntervalTabs, l.size()); ++i)
-        out.append(LtRuntime::textByKey(kline_interval::labelKey(l[i])));
-    return out;
-}
-
-int KLineMainPageState::selectedIntervalTab() const
-{
-    if (!_isShowKline)
-        return -1;
-    const int i = int(intervals().indexOf(selectedInterval()));
-    return i < kIntervalTabs ? i : -1;
-}
-
-QStringList KLineMainPageState::overflowLabels() const
-{
-    QStringList out;
-    const QList<KlineInterval> l = intervals();
-    for (int i = kIntervalTabs; i < l.size(); ++i)
-        out.append(LtRuntime::textByKey(kline_interval::labelKey(l[i])));
-    return out;
-}
-
-int KLineMainPageState::selectedOverflow() const
-{
-    const int i = int(intervals().indexOf(selectedInterval()));
-    return i >= kIntervalTabs ? i - kIntervalTabs : -1;
-}
-
-bool KLineMainPageState::moreSelected() const { return _isShowKline && selectedOverflow() >= 0; }
-
-QString KLineMainPageState::moreLabel() const
-{
-    return moreSelected() ? LtRuntime::textByKey(kline_interval::labelKey(selectedInterval()))
-                          : LtRuntime::textByKey(QStringLiteral("flutter_more"));
-}
-
-QStringList KLineMainPageState::mainLabels() const { return {"MA", "EMA", "BOLL", "SAR"}; }
-QStringList KLineMainPageState::secondaryLabels() const { return {"VOLUME", "MACD", "KDJ", "RSI", "WR", "OBV", "StochRSI"}; }
-
-QVariantList KLineMainPageState::mainChosen() const
-{
-    QVariantList out;
-    const auto& v = klineDataParamsProvider()->value();
-    for (MainState s : allMain())
-        out.append(v && v->mainStates && v->mainStates->contains(s));
-    return out;
-}
-
-QVariantList KLineMainPageState::secondaryChosen() const
-{
-    QVariantList out;
-    const auto& v = klineDataParamsProvider()->value();
-    for (SecondaryState s : allSecondary())
-        out.append(v && v->secondaryStates && v->secondaryStates->contains(s));
-    return out;
-}
-
-double KLineMainPageState::mainChartHeight() const
-{
-    return klineParamsProvider()->value() ? klineParamsProvider()->chartHeight() : 300;
-}
-
-int KLineMainPageState::secondaryCount() const
-{
-    const auto& v = klineDataParamsProvider()->value();
-    return v && v->secondaryStates ? int(v->secondaryStates->size()) : 0;
-}
-
-void KLineMainPageState::selectIntervalTab(int index)
-{
-    const QList<KlineInterval> l = intervals();
-    if (index >= 0 && index < std::min<int>(kIntervalTabs, l.size()))
-        selectedNewInterval(l[index]);
-}
-
-void KLineMainPageState::selectOverflow(int index)
-{
-    const QList<KlineInterval> l = intervals();
-    if (index >= 0 && kIntervalTabs + index < l.size())
-        selectedNewInterval(l[kIntervalTabs + index]);
-}
-
-void KLineMainPageState::selectedNewInterval(KlineInterval interval)
-{
-    _isShowKline = true;
-    // Stored first, so deliveries are compared with the new interval from now on.
-    if (isSpotGroup(_marketType))
-        klineDataParamsProvider()->updateSpotSelectedInterval(interval);
-    else
-        klineDataParamsProvider()->updateFuturesSelectedInterval(interval);
-    if (_klineRepository && _visible) {
-        _klineRepository->stopKlineFollow();
-        _klineRepository->startKlineFollow(KlineIntervals::value(interval), _symbol);
-    }
-    _isLoading = true;
-    Q_EMIT stateChanged();
-    Q_EMIT settingsChanged();
-    applyStyle();
-}
-
-void KLineMainPageState::toggleMain(int index)
-{
-    if (index < 0 || index >= allMain().size())
-        return;
-    const auto& v = klineDataParamsProvider()->value();
-    klineDataParamsProvider()->updateMainStates(toggled(v && v->mainStates ? *v->mainStates : QList<MainState>{}, allMain()[index]));
-}
-
-void KLineMainPageState::toggleSecondary(int index)
-{
-    if (index < 0 || index >= allSecondary().size())
-        return;
-    const auto& v = klineDataParamsProvider()->value();
-    klineDataParamsProvider()->updateSecondaryStates(
-        toggled(v && v->secondaryStates ? *v->secondaryStates : QList<SecondaryState>{}, allSecondary()[index]));
-}
-
-void KLineMainPageState::showDepthChart()
-{
-    if (!_isShowKline)
-        return;
-    _isShowKline = false;
-    Q_EMIT stateChanged();
-    Q_EMIT settingsChanged();
-    pushDepthChart();
 }
 
 // ---- lifecycle ------------------------------------------------------------------------------------
@@ -634,6 +268,7 @@ void KLineMainPageState::clearData()
 {
     _ticker.reset();
     _headerPrice.reset();
+    _priceCompare.reset();
     _markPrice.reset();
     _klineDatas.reset();
     _depthBids.clear();
@@ -679,7 +314,7 @@ void KLineMainPageState::changeSymbol(const QString& symbol, bool future)
     setSymbol(s);
     Q_EMIT symbolChanged();
     Q_EMIT settingsChanged();
-    Q_EMIT symbolSwitched(_symbol);
+    Q_EMIT symbolSwitched(_symbol, _type);
 }
 
 void KLineMainPageState::openSymbolDrawer()
@@ -975,8 +610,8 @@ void KLineMainPageState::receiveCandles(const QList<KLineEntityData>& candles, c
     // Candles of another symbol or of an interval no longer selected are dropped.
     if (!matches(symbol) || interval != KlineIntervals::value(selectedInterval()))
         return;
-    auto list = std::make_shared<KLineList>(toCandles(candles));
-    _calculator.updateLast(*list, storedParams());
+    auto list = std::make_shared<KLineList>(KlineChartData::toCandles(candles));
+    _calculator.updateLast(*list, KlineChartData::storedParams());
     _klineDatas = std::move(list);
     _isLoadFailed = false;
     _isLoading = false;
@@ -989,7 +624,7 @@ void KLineMainPageState::recomputeIndicators()
 {
     if (!_klineDatas || _klineDatas->empty())
         return;
-    _calculator.calculate(*_klineDatas, storedParams());
+    _calculator.calculate(*_klineDatas, KlineChartData::storedParams());
     pushToChart();
 }
 
@@ -1009,8 +644,7 @@ void KLineMainPageState::didReceiveTickerData(const TickerModel& ticker)
     if (!matches(ticker.symbol))
         return;
     _ticker = ticker;
-    if (ticker.lastPrice)
-        _headerPrice = ticker.lastPrice;
+    setHeaderPrice(ticker.lastPrice);
     Q_EMIT headerChanged();
     calculatePositionPnl();
 }
@@ -1094,14 +728,14 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
     _tradeRows = std::move(rows);
     const TradeModel& newest = _tradeRows.first().trade;
     if (!newest.price.isEmpty()) {
-        _headerPrice = newest.price;
+        setHeaderPrice(newest.price);
         Q_EMIT headerChanged();
         calculatePositionPnl();
-        const std::optional<double> p = readDouble(newest.price);
+        const std::optional<double> p = KlineChartData::readNumber(newest.price);
         if (p && _klineDatas
             && KlinePageFeeds::applyTradeToLastCandle(*_klineDatas, *p, newest.time,
                                                       KlineIntervals::millisecondsRefreshTime(selectedInterval()))) {
-            _calculator.updateLast(*_klineDatas, storedParams());
+            _calculator.updateLast(*_klineDatas, KlineChartData::storedParams());
             pushToChart();
         }
     }
@@ -1111,7 +745,7 @@ void KLineMainPageState::didReceiveTradeRecentDatas(const QList<TradeModel>& tra
 QVariantMap KLineMainPageState::tradeRow(const TradeModel& t) const
 {
     const auto kind = FuturesTypeEx::fromMarket(_marketType);
-    const std::optional<double> last = readDouble(_headerPrice);
+    const std::optional<double> last = KlineChartData::readNumber(_headerPrice);
     const int digits = quantityPrecision().value_or(18);
     QString amount;
     if (!isSpotGroup(_marketType) && kind && _futuresConfig && last) {
@@ -1135,274 +769,5 @@ QVariantList KLineMainPageState::tradeRows() const
     out.reserve(_tradeRows.size());
     for (const TradeRow& r : _tradeRows)
         out.append(r.display);
-    return out;
-}
-
-// ---- user overlays --------------------------------------------------------------------------------
-
-void KLineMainPageState::loadUserData()
-{
-    if (!signedIn())
-        return;
-    if (isSpotGroup(_marketType)) {
-        const QString biz = _marketType == KlineMarketType::margin ? QStringLiteral("LEVER") : QStringLiteral("SPOT");
-        loadSpotOpenOrder(biz);
-        loadSpotTrade(biz);
-    } else {
-        loadFuturesPosition();
-        loadFuturesOpenOrder();
-        loadFuturesTrade();
-    }
-}
-
-void KLineMainPageState::didReceiveOrderChange(const SpotOrderInfo&)
-{
-    loadSpotOpenOrder(_marketType == KlineMarketType::spot ? QStringLiteral("SPOT") : QStringLiteral("LEVER"));
-}
-
-void KLineMainPageState::didReceiveTradeChange()
-{
-    const QString biz = _marketType == KlineMarketType::spot ? QStringLiteral("SPOT") : QStringLiteral("LEVER");
-    loadSpotOpenOrder(biz);
-    loadSpotTrade(biz);
-}
-
-void KLineMainPageState::didReceiveFuturesUserOrderData(const FuturesOrder&)
-{
-    loadFuturesOpenOrder();
-    loadFuturesTrade();
-}
-
-void KLineMainPageState::didReceiveFuturesUserEntrustData(const FuturesOrder&) { loadFuturesOpenOrder(); }
-void KLineMainPageState::didReceiveFuturesUserPositionData(const FuturesPosition&) { loadFuturesPosition(); }
-
-QCoro::Task<> KLineMainPageState::loadSpotOpenOrder(QString bizType)
-{
-    QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
-    const QString symbol = _symbol;
-    std::optional<QList<QJsonObject>> list;
-    try {
-        SpotRepository repo;
-        list = co_await repo.getOpenOrder(bizType, symbol);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("kline: open orders failed: ") + QString::fromUtf8(e.what()));
-        co_return;
-    }
-    if (!self || generation != _generation)
-        co_return;
-    if (!list) {
-        _openOrders.reset();
-    } else {
-        QList<SpotOrderInfo> orders;
-        for (const QJsonObject& o : *list)
-            orders.append(SpotOrderInfo::fromJson(o));
-        _openOrders = MiniKlineWidgetState::openOrderLines(orders, symbol, quantityPrecision(),
-                                                           LtRuntime::textByKey(QStringLiteral("k_line_limit_entrust")));
-    }
-    Q_EMIT overlaysChanged();
-    pushToChart();
-}
-
-namespace {
-std::pair<qint64, qint64> fillsWindow()
-{
-    const QDate today = Clock::instance().now().toLocalTime().date();
-    return {today.addDays(-30).startOfDay().toMSecsSinceEpoch(), today.addDays(1).startOfDay().toMSecsSinceEpoch() - 1};
-}
-} // namespace
-
-QCoro::Task<> KLineMainPageState::loadSpotTrade(QString bizType)
-{
-    QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
-    const QString symbol = _symbol;
-    const std::pair<qint64, qint64> window = fillsWindow();
-    const qint64 start = window.first, end = window.second;
-    std::optional<SpotTradeInfoPaging> page;
-    try {
-        SpotRepository repo;
-        page = co_await repo.getTrade(bizType, symbol, start, end);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("kline: fills failed: ") + QString::fromUtf8(e.what()));
-        co_return;
-    }
-    if (!self || generation != _generation)
-        co_return;
-    if (!page) {
-        _historyOrders.reset();
-    } else {
-        std::vector<HistoryOrderEntity> marks;
-        for (const SpotTradeInfo& t : page->items.value_or(QList<SpotTradeInfo>())) {
-            if (t.time && t.symbol.value_or(symbol).compare(symbol, Qt::CaseInsensitive) == 0)
-                marks.push_back({*t.time, t.orderSide == QLatin1String("BUY") ? OrderDirection::buy : OrderDirection::sell});
-        }
-        _historyOrders = std::move(marks);
-    }
-    Q_EMIT overlaysChanged();
-    pushToChart();
-}
-
-QCoro::Task<> KLineMainPageState::loadFuturesOpenOrder()
-{
-    QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
-    const QString symbol = _symbol;
-    const KlineMarketType kind = _marketType;
-    QList<FuturesOrder> all;
-    try {
-        const QStringList types{QStringLiteral("ORDER"), QStringLiteral("ENTRUST")};
-        const QString unfinished = QStringLiteral("UNFINISHED");
-        const std::optional<qint64> none;
-        for (const QString& type : types) {
-            FuturesRepository repo(kind);
-            const std::optional<FuturesOrderPaging> page =
-                co_await repo.orderEntrustList(none, std::nullopt, std::nullopt, none, unfinished, symbol, type);
-            if (!self || generation != _generation)
-                co_return;
-            for (const FuturesOrder& o : page ? page->items.value_or(QList<FuturesOrder>()) : QList<FuturesOrder>()) {
-                if (o.text("symbol").compare(symbol, Qt::CaseInsensitive) == 0)
-                    all.append(o);
-            }
-        }
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("kline: futures open orders failed: ") + QString::fromUtf8(e.what()));
-        co_return;
-    }
-    if (!self || generation != _generation)
-        co_return;
-    auto created = [](const FuturesOrder& o) { return o.json.value(QStringLiteral("createdTime")).toVariant().toLongLong(); };
-    std::stable_sort(all.begin(), all.end(), [&](const FuturesOrder& a, const FuturesOrder& b) { return created(a) > created(b); });
-    const auto futuresKind = FuturesTypeEx::fromMarket(kind);
-    std::vector<CurrentOrderEntity> lines;
-    for (const FuturesOrder& o : all) {
-        if (lines.size() == 5)
-            break;
-        const bool entrust = o.text("type") == QLatin1String("ENTRUST") || o.json.contains(QStringLiteral("stopPrice"));
-        const std::optional<double> price = readDouble(o.json.value(QLatin1String(entrust ? "stopPrice" : "price")).toVariant().toString());
-        const QString qtyText = o.json.value(QStringLiteral("origQty")).toVariant().toString();
-        if (!price || qtyText.isEmpty())
-            continue;
-        QString qty = qtyText;
-        if (_futuresConfig && futuresKind) {
-            bool ok = false;
-            const qint64 contracts = qtyText.toLongLong(&ok);
-            const double v = UnitHelper::contToUnit(_unitType, ok ? contracts : 0, *futuresKind, _futuresConfig->contractSize, *price);
-            DecimalFormat f;
-            f.scale = f.minDigits = UnitHelper::contUnitPrecision(_unitType, *_futuresConfig, *futuresKind);
-            qty = NumExt::toDecimalString(v, f).value_or(qtyText);
-        }
-        const QString et = o.text("entrustType");
-        const QString typeText = et == QLatin1String("STOP") || et == QLatin1String("TAKE_PROFIT")
-                                     ? LtRuntime::textByKey(QStringLiteral("k_line_plan_limit"))
-                                 : et == QLatin1String("STOP_MARKET") || et == QLatin1String("TAKE_PROFIT_MARKET")
-                                     ? LtRuntime::textByKey(QStringLiteral("k_line_plan_market"))
-                                     : LtRuntime::textByKey(QStringLiteral("k_line_limit_entrust"));
-        lines.push_back(CurrentOrderEntity{*price, qty,
-                                           o.text("orderSide") == QLatin1String("BUY") ? OrderDirection::buy : OrderDirection::sell,
-                                           typeText});
-    }
-    _openOrders = std::move(lines);
-    Q_EMIT overlaysChanged();
-    pushToChart();
-}
-
-QCoro::Task<> KLineMainPageState::loadFuturesTrade()
-{
-    QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
-    const QString symbol = _symbol;
-    const std::pair<qint64, qint64> window = fillsWindow();
-    const std::optional<qint64> start = window.first, end = window.second;
-    const std::optional<int> first = 1, size = 100;
-    const QString history = QStringLiteral("HISTORY"), order = QStringLiteral("ORDER");
-    std::optional<FuturesOrderPaging> page;
-    try {
-        FuturesRepository repo(_marketType);
-        page = co_await repo.orderEntrustList(end, first, size, start, history, symbol, order);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("kline: futures fills failed: ") + QString::fromUtf8(e.what()));
-        co_return;
-    }
-    if (!self || generation != _generation)
-        co_return;
-    if (!page) {
-        _historyOrders.reset();
-    } else {
-        std::vector<HistoryOrderEntity> marks;
-        for (const FuturesOrder& o : page->items.value_or(QList<FuturesOrder>())) {
-            const QString state = o.text("state");
-            const qint64 updated = o.json.value(QStringLiteral("updatedTime")).toVariant().toLongLong();
-            if (o.text("symbol").compare(symbol, Qt::CaseInsensitive) != 0 || updated <= 0
-                || (state != QLatin1String("FILLED") && state != QLatin1String("PARTIALLY_FILLED")))
-                continue;
-            marks.push_back({updated, o.text("orderSide") == QLatin1String("BUY") ? OrderDirection::buy : OrderDirection::sell});
-        }
-        _historyOrders = std::move(marks);
-    }
-    Q_EMIT overlaysChanged();
-    pushToChart();
-}
-
-QCoro::Task<> KLineMainPageState::loadFuturesPosition()
-{
-    QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
-    std::optional<QList<FuturesPosition>> list;
-    try {
-        FuturesRepository repo(_marketType);
-        list = co_await repo.positionList(_symbol);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("kline: positions failed: ") + QString::fromUtf8(e.what()));
-        co_return;
-    }
-    if (!self || generation != _generation)
-        co_return;
-    setPositions(list ? std::optional<QList<FuturesPosition>>(list->mid(0, 10)) : std::nullopt);
-}
-
-void KLineMainPageState::setPositions(std::optional<QList<FuturesPosition>> positions)
-{
-    _positions = std::move(positions);
-    calculatePositionPnl();
-}
-
-QCoro::Task<> KLineMainPageState::calculatePositionPnl()
-{
-    if (isSpotGroup(_marketType))
-        co_return;
-    QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
-    const std::optional<qint64> code = co_await LocalDataStore::getInt(QStringLiteral("kCoinSelectedPrice"));
-    if (!self || generation != _generation)
-        co_return;
-    if (!_positions) {
-        _positionEntities.reset();
-    } else {
-        KlinePageFeeds::PnlInputs in;
-        in.marketType = _marketType;
-        in.symbol = _symbol;
-        in.config = _futuresConfig;
-        in.unit = _unitType;
-        in.priceCode = code;
-        in.lastPrice = readDecimal(_headerPrice);
-        in.markPrice = readDecimal(_markPrice);
-        in.labelText = LtRuntime::textByKey(QStringLiteral("k_line_futures_pnl"));
-        _positionEntities = KlinePageFeeds::positionEntities(*_positions, in);
-    }
-    Q_EMIT overlaysChanged();
-    if (_chart)
-        _chart->setPositions(_positionEntities);
-}
-
-QVariantList KLineMainPageState::positionMarks() const
-{
-    QVariantList out;
-    for (const PositionEntity& e : _positionEntities.value_or(std::vector<PositionEntity>())) {
-        out.append(QVariantMap{{QStringLiteral("price"), formatPrice(e.price)},
-                               {QStringLiteral("pnl"), e.pnlText},
-                               {QStringLiteral("amount"), e.amountText},
-                               {QStringLiteral("sign"), e.pnlSign}});
-    }
     return out;
 }

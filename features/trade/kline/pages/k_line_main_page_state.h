@@ -53,13 +53,14 @@ class KLineMainPageState : public QObject,
     Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
     Q_PROPERTY(bool fullscreen READ fullscreen WRITE setFullscreen NOTIFY symbolChanged)
     Q_PROPERTY(QString marketTypeWire READ marketTypeWire NOTIFY symbolChanged)
+    /// The market kind as its number, for the futures Info tab.
+    Q_PROPERTY(int marketKind READ marketKind NOTIFY symbolChanged)
     Q_PROPERTY(bool isFutures READ isFutures NOTIFY symbolChanged)
     Q_PROPERTY(bool isNft READ isNft NOTIFY configChanged)
     Q_PROPERTY(QString title READ title NOTIFY configChanged)
     Q_PROPERTY(QString baseCoin READ baseCoin NOTIFY configChanged)
     Q_PROPERTY(QString quoteCoin READ quoteCoin NOTIFY configChanged)
     Q_PROPERTY(QStringList plateNames READ plateNames NOTIFY configChanged)
-    Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY configChanged)
     /// What the spot Info tab describes: the symbol itself for an ETF token, else its base coin.
     Q_PROPERTY(QString infoCoin READ infoCoin NOTIFY configChanged)
     Q_PROPERTY(bool infoIsEtf READ infoIsEtf NOTIFY configChanged)
@@ -67,8 +68,12 @@ class KLineMainPageState : public QObject,
     // Header figures.
     Q_PROPERTY(QString lastPrice READ lastPrice NOTIFY headerChanged)
     Q_PROPERTY(QString changeText READ changeText NOTIFY headerChanged)
-    /// 1 rising, -1 falling, 0 flat or unknown.
+    /// The change's colour: 1 for a rate of 0 or more, -1 below, 0 without a rate.
     Q_PROPERTY(int changeSign READ changeSign NOTIFY headerChanged)
+    /// The price's colour: the direction of its last move, 0 before the first move.
+    Q_PROPERTY(int priceSign READ priceSign NOTIFY headerChanged)
+    /// "≈" and the price in the user's fiat currency.
+    Q_PROPERTY(QString fiatText READ fiatText NOTIFY headerChanged)
     Q_PROPERTY(QString high READ high NOTIFY headerChanged)
     Q_PROPERTY(QString low READ low NOTIFY headerChanged)
     Q_PROPERTY(QString quoteVolume READ quoteVolume NOTIFY headerChanged)
@@ -125,13 +130,13 @@ public:
     void setFullscreen(bool on);
     KlineMarketType marketType() const { return _marketType; }
     QString marketTypeWire() const { return klineMarketTypeWire(_marketType); }
+    int marketKind() const { return int(_marketType); }
     bool isFutures() const { return !KlinePageFeeds::isSpotGroup(_marketType); }
     bool isNft() const;
     QString title() const;
     QString baseCoin() const;
     QString quoteCoin() const;
     QStringList plateNames() const { return _plateNames; }
-    QVariantList infoRows() const;
     QString infoCoin() const;
     bool infoIsEtf() const;
     EtfNetAssetController* etfNetAssetController() const { return _etfNetAssetController; }
@@ -141,6 +146,9 @@ public:
     int changeSign() const;
     QString high() const;
     QString low() const;
+    int priceSign() const;
+    QString fiatText() const;
+    /// The 24-hour traded value in the quote coin and quantity in the base coin, abbreviated.
     QString quoteVolume() const;
     QString baseVolume() const;
     QString markPriceText() const;
@@ -162,6 +170,8 @@ public:
     QList<KlineInterval> intervals() const;
     KlineInterval selectedInterval() const;
     QStringList intervalLabels() const;
+    /// Intervals offered as tabs before "More".
+    int intervalTabCount() const;
     int selectedIntervalTab() const;
     QString moreLabel() const;
     bool moreSelected() const;
@@ -244,8 +254,8 @@ Q_SIGNALS:
     void depthRowsChanged();
     void tradeRowsChanged();
     void overlaysChanged();
-    /// The symbol the wrapper keeps for the other orientation.
-    void symbolSwitched(const QString& symbol);
+    /// The symbol and its kind (route "type") the wrapper keeps for the other orientation.
+    void symbolSwitched(const QString& symbol, const QString& type);
 
 private:
     void initData();
@@ -271,6 +281,10 @@ private:
     QString formatPrice(double value) const;
     QVariantMap tradeRow(const TradeModel& t) const;
     QString formatHeaderPrice(const std::optional<QString>& text) const;
+    void setHeaderPrice(const std::optional<QString>& price);
+    std::optional<QString> contractsTraded() const;
+    std::optional<QString> tradedQuantity() const;
+    std::optional<QString> tradedValue() const;
     std::optional<int> pricePrecision() const;
     std::optional<int> quantityPrecision() const;
     bool matches(const QString& symbol) const { return symbol.toLower() == _symbol; }
@@ -295,6 +309,7 @@ private:
 
     std::optional<TickerModel> _ticker;
     std::optional<QString> _headerPrice; ///< last trade or ticker price
+    std::optional<int> _priceCompare;    ///< 1 or -1: how the price last moved
     std::optional<QString> _markPrice;
     KLineListPtr _klineDatas;
     IndicatorCalculator _calculator;

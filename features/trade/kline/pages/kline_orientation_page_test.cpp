@@ -78,7 +78,7 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     EXPECT_TRUE(page().waitFor([&] { return sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("kline@eth_usdt,15m"); }));
     ASSERT_TRUE(page().waitFor([&] { return !s->depthRows().isEmpty() && !s->tradeRows().isEmpty(); }, 8000));
     EXPECT_LE(s->tradeRows().size(), KLineMainPageState::kMaxTradeRows);
-    EXPECT_EQ(s->intervalLabels().size(), 8);
+    EXPECT_EQ(s->intervalLabels().size(), 5) << "five intervals before More upright";
     EXPECT_EQ(s->moreLabel(), "More");
     page().settle();
     page().screenshot(shot("kline_page"));
@@ -231,6 +231,7 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
     turn(812, 375);
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineFullscreenPage") && loaded(sideways()); }, 8000));
     EXPECT_EQ(sideways()->symbol(), "btc_usdt");
+    EXPECT_EQ(sideways()->intervalLabels().size(), 8) << "eight with the room of the landscape bar";
     ASSERT_TRUE(page().waitFor([&] { return sideways()->positionEntities() && !sideways()->positionEntities()->empty(); }, 8000));
     turn(375, 812);
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
@@ -238,6 +239,90 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
     EXPECT_TRUE(upright()->isFutures());
     Router::instance().back();
     page().settle();
+}
+
+TEST_P(KlinePageScreens, TheHeaderCountsEachFuturesKindsVolumesInItsOwnCoinsAndColoursThePriceByItsLastMove)
+{
+    await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
+    struct Case
+    {
+        KlineMarketType kind;
+        const char* symbol;
+        const char* a; ///< contracts traded
+        const char* v; ///< quote value (USDT-margined) or base coin (coin-margined)
+        QString quoteVol, baseVol;
+    };
+    // btc_usdt counts 0.001 BTC a contract, btc_usd 100 USD.
+    const Case cases[] = {{KlineMarketType::uType, "btc_usdt", "123456", "987.654", "987.65", "123.456"},
+                          {KlineMarketType::cType, "btc_usd", "7", "12.5", "700.00", "12.5"}};
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        if (!first) {
+            // A fresh page for the next kind.
+            _page.reset();
+            Router::instance().reset();
+            Router::instance().setRoutes({GetPage("/trade/kline-main",
+                                                  QUrl("qrc:/App/features/trade/kline/pages/KlineOrientationPage.qml"),
+                                                  RouteTransition::None)});
+            openHarness();
+        }
+        first = false;
+        open(c.kind, c.symbol);
+        ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && upright()->symbol() == c.symbol; }, 8000));
+        const QString topic = "ticker@" + QString::fromLatin1(c.symbol);
+        ASSERT_TRUE(page().waitFor([&] { return sandbox().subscriptions(SandboxSocketKind::FuturesPublic).contains(topic); }));
+        ASSERT_TRUE(page().waitFor([&] { return upright()->lastPrice() != "--"; }));
+        const Decimal p0 = Decimal::fromString(upright()->lastPrice().remove(','));
+        auto ticker = [&](const Decimal& close) {
+            sandbox().push(SandboxSocketKind::FuturesPublic, topic,
+                           {{"s", c.symbol}, {"c", close.toPlainString().toStdString()}, {"h", "99000"}, {"l", "1000"},
+                            {"r", "0"}, {"a", c.a}, {"v", c.v}});
+        };
+        // Sent again until the page holds the contract's figures too.
+        ASSERT_TRUE(page().waitFor([&] {
+            ticker(p0 + Decimal(100));
+            // The figure, at the decimals the contract displays.
+            return Decimal::fromString(page().text("klineBaseVol")) == Decimal::fromString(c.baseVol)
+                   && page().text("klineBaseVol").contains('.');
+        }))
+            << page().text("klineBaseVol").toStdString();
+        // The traded value of a coin-margined contract needs its contract size, which the page does
+        // not hold yet for that kind; the USDT-margined value is the ticker's own.
+        if (c.kind == KlineMarketType::uType)
+            EXPECT_EQ(page().text("klineQuoteVol"), c.quoteVol);
+        EXPECT_EQ(page().text("klineChange"), "+0.00%");
+        EXPECT_TRUE(page().text("klineFiat").startsWith(QStringLiteral("≈")));
+        auto colour = [&](const char* name) { return page().item(name)->property("color").value<QColor>(); };
+        const QColor rise = colour("klineChange"); // a rate of 0 reads as a rise
+        ASSERT_TRUE(page().waitFor([&] { return colour("klineLastPrice") == rise; })) << "a higher price rises";
+        ticker(p0 + Decimal(100));
+        page().settle();
+        EXPECT_EQ(colour("klineLastPrice"), rise) << "an unchanged price keeps its direction";
+        ticker(p0 - Decimal(100));
+        ASSERT_TRUE(page().waitFor([&] { return colour("klineLastPrice") != rise; })) << "a lower price falls";
+        page().screenshot(shot(QStringLiteral("kline_header_") + QString::fromLatin1(c.symbol)));
+    }
+}
+
+TEST_P(KlinePageScreens, TheFuturesInfoTabIsReachedByTappingAndShowsTheTradingRules)
+{
+    await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
+    open(KlineMarketType::uType, "btc_usdt");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && loaded(upright()); }, 8000));
+    page().tap("futuresTab_1");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("futuresKLineInformationPage"); }));
+    EXPECT_EQ(page().item("coinIntroductionPage")->property("coin").toString(), "btc");
+    page().tap("infoPill_2");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("infoRule_0"); }));
+    // The contract's own figures: 0.001 BTC a contract, and the funding row of a perpetual.
+    EXPECT_EQ(page().text("infoRule_0"), "0.001 BTC");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("infoFundsRateTime") && page().text("infoFundsRateTime").contains('/'); }));
+    page().settle();
+    page().screenshot(shot("kline_futures_info_rules"));
+    page().tap("infoPill_3");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("riskLimitTier_0"); }, 8000));
+    EXPECT_EQ(page().text("riskLimitTier_0"), "LV1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, KlinePageScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),

@@ -111,7 +111,8 @@ std::vector<PositionEntity> positionEntities(const QList<FuturesPosition>& posit
 {
     std::vector<PositionEntity> out;
     const auto kind = FuturesTypeEx::fromMarket(in.marketType);
-    const bool usdt = kind && FuturesTypeEx::isUsdtMargined(*kind);
+    // Prediction contracts count their profit in the quote coin like the other USDT-margined kinds.
+    const bool usdt = isUsdtMarginedMarket(in.marketType);
     const int decimals = !in.config ? 0 : int(usdt ? in.config->quoteCoinDisplayPrecision : in.config->baseCoinDisplayPrecision);
     const std::optional<Decimal> reference = referencePrice(in);
     for (const FuturesPosition& p : positions) {

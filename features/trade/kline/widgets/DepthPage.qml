@@ -23,7 +23,7 @@ Column {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
-            text: Lt.text("price") + " (" + root.quoteCoin + ")"
+            text: Lt.text("price_with_unit").replace("%1$s", root.quoteCoin.toUpperCase())
             font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
             color: AppTheme.colors.textTertiary
         }
@@ -66,7 +66,7 @@ Column {
                 anchors.left: parent.left; anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.item.buy ? row.item.buy.amount : ""
+                text: row.item.buy && row.item.buy.amount ? row.item.buy.amount : "--"
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textPrimary
             }
@@ -75,7 +75,7 @@ Column {
                 anchors.right: parent.horizontalCenter; anchors.rightMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.item.buy ? row.item.buy.price : ""
+                text: row.item.buy && row.item.buy.price ? row.item.buy.price : "--"
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.positive
             }
@@ -84,7 +84,7 @@ Column {
                 anchors.left: parent.horizontalCenter; anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.item.sell ? row.item.sell.price : ""
+                text: row.item.sell && row.item.sell.price ? row.item.sell.price : "--"
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.negative
             }
@@ -92,10 +92,45 @@ Column {
                 anchors.right: parent.right; anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: row.item.sell ? row.item.sell.amount : ""
+                text: row.item.sell && row.item.sell.amount ? row.item.sell.amount : "--"
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textPrimary
             }
+        }
+    }
+    // Always 30 rows: shimmering until the first book, then "--" for the levels it lacks.
+    readonly property int levelCount: depthItems ? depthItems.count : 0
+    IntoShimmer {
+        objectName: "klineDepthPlaceholder"
+        visible: root.levelCount === 0
+        width: root.width
+        height: visible ? 30 * 25 : 0
+        Column {
+            width: root.width
+            Repeater {
+                model: root.levelCount === 0 ? 30 : 0
+                delegate: Item {
+                    width: root.width
+                    height: 25
+                    Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "-------"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textTertiary }
+                    Text { anchors.right: parent.horizontalCenter; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "-----"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.positive }
+                    Text { anchors.left: parent.horizontalCenter; anchors.leftMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "-----"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.negative }
+                    Text { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "-------"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textTertiary }
+                }
+            }
+        }
+    }
+    Repeater {
+        model: root.levelCount > 0 ? Math.max(0, 30 - root.levelCount) : 0
+        delegate: Item {
+            required property int index
+            objectName: "klineDepthEmptyRow_" + index
+            width: root.width
+            height: 24
+            Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
+            Text { anchors.right: parent.horizontalCenter; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.positive }
+            Text { anchors.left: parent.horizontalCenter; anchors.leftMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.negative }
+            Text { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
         }
     }
 }

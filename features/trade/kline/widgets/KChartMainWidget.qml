@@ -164,7 +164,7 @@ Column {
                 border.color: AppTheme.colors.inputBackground
             }
             contentItem: Grid {
-                columns: 6
+                columns: root.pageState && root.pageState.fullscreen ? 6 : 4
                 spacing: 6
                 Repeater {
                     model: root.pageState ? root.pageState.overflowLabels : []

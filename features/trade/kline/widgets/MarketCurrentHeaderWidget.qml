@@ -10,8 +10,11 @@ Item {
     property bool compact: false
     implicitHeight: compact ? (pageState && pageState.isFutures ? 68 : 48) : 106
 
-    readonly property color trend: !pageState || pageState.changeSign === 0 ? AppTheme.colors.textPrimary
-                                   : pageState.changeSign > 0 ? AppTheme.colors.positive : AppTheme.colors.negative
+    // The price takes the direction of its last move, the change the sign of the day's rate.
+    readonly property color priceColor: !pageState || pageState.priceSign === 0 ? AppTheme.colors.textPrimary
+                                        : pageState.priceSign > 0 ? AppTheme.colors.positive : AppTheme.colors.negative
+    readonly property color changeColor: !pageState || pageState.changeSign === 0 ? AppTheme.colors.textTertiary
+                                         : pageState.changeSign > 0 ? AppTheme.colors.positive : AppTheme.colors.negative
 
     Column {
         id: left
@@ -43,19 +46,27 @@ Item {
                 font.family: AppTheme.fontFamily
                 font.pointSize: ScreenUtil.spFont(root.compact ? 16 : 26)
                 font.weight: Font.DemiBold
-                color: root.trend
+                color: root.priceColor
             }
         }
         Row {
-            spacing: 8
+            spacing: 5
+            Text {
+                objectName: "klineFiat"
+                textFormat: Text.PlainText
+                text: root.pageState ? root.pageState.fiatText : ""
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(12)
+                color: AppTheme.colors.textPrimary
+            }
             Text {
                 objectName: "klineChange"
                 textFormat: Text.PlainText
                 text: root.pageState ? root.pageState.changeText : "--"
                 font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(13)
+                font.pointSize: ScreenUtil.spFont(12)
                 font.weight: Font.Medium
-                color: root.pageState && root.pageState.changeSign !== 0 ? root.trend : AppTheme.colors.textTertiary
+                color: root.changeColor
             }
             Text {
                 visible: root.pageState && root.pageState.isFutures

@@ -23,14 +23,14 @@ Column {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
-            text: Lt.text("price") + " (" + root.quoteCoin + ")"
+            text: Lt.text("price_with_unit").replace("%1$s", root.quoteCoin.toUpperCase())
             font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
             color: AppTheme.colors.textTertiary
         }
         Text {
             anchors.right: parent.right; anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: Lt.text("k_line_chart_amount")
+            text: Lt.text("count")
             font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(10)
             color: AppTheme.colors.textTertiary
         }
@@ -68,6 +68,45 @@ Column {
                 text: row.item.amount
                 font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textPrimary
+            }
+        }
+    }
+    // Until the first trades, 30 shimmering rows.
+    readonly property int recordCount: records ? records.count : 0
+    IntoShimmer {
+        objectName: "klineTradePlaceholder"
+        visible: root.recordCount === 0
+        width: root.width
+        height: visible ? 30 * 25 : 0
+        Column {
+            width: root.width
+            Repeater {
+                model: root.recordCount === 0 ? 30 : 0
+                delegate: Item {
+                    width: root.width
+                    height: 25
+                    Text {
+                        anchors.left: parent.left; anchors.leftMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "----- --:--:--"
+                        font.pointSize: ScreenUtil.spFont(11)
+                        color: AppTheme.colors.textTertiary
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "------"
+                        font.pointSize: ScreenUtil.spFont(11)
+                        color: AppTheme.colors.positive
+                    }
+                    Text {
+                        anchors.right: parent.right; anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "------"
+                        font.pointSize: ScreenUtil.spFont(11)
+                        color: AppTheme.colors.textTertiary
+                    }
+                }
             }
         }
     }

@@ -3,16 +3,13 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/kline_repository.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
-#include "features/trade/common/apis/spot_repository.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
-#include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "features/trade/common/utils/dateformat.h"
-#include "features/trade/kline/indicator/kline_indicator_prefs.h"
-#include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
 #include "features/trade/kline/models/k_line_data_prefs.h"
 #include "features/trade/kline/utils/chart_setup.h"
+#include "features/trade/kline/utils/k_line_chart_data.h"
 #include "features/trade/kline/utils/k_line_page_feeds.h"
 #include "features/trade/common/local_data_store.h"
 #include "features/trade/futures/apis/futures_data_center.h"
@@ -23,30 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-bool spotLike(KlineMarketType t)
-{
-    return t == KlineMarketType::spot || t == KlineMarketType::margin;
-}
-
-IndicatorParams storedParams()
-{
-    ChartStyle computed;
-    KlineIndicatorSettingsUtils::apply(computed, KlineIndicatorPrefs::read());
-    return IndicatorParams::from(computed.mainStyle, computed.secondaryStyle);
-}
-
-KLineList toCandles(const QList<KLineEntityData>& data)
-{
-    KLineList out;
-    out.reserve(size_t(data.size()));
-    for (const KLineEntityData& d : data)
-        out.push_back(KLineEntity::fromCustom(d.open, d.high, d.low, d.close, d.vol, d.amount, d.time));
-    return out;
-}
-
-} // namespace
+using KlinePageFeeds::isSpotGroup;
 
 MiniKlineWidgetState::MiniKlineWidgetState(QObject* parent) : QObject(parent), _periods(KlineIntervals::spotCases())
 {
@@ -106,7 +80,7 @@ void MiniKlineWidgetState::setMarketType(const QString& wire)
         return;
     // The tabs and the repository belong to the market kind the chart was made for.
     _marketType = t;
-    _periods = spotLike(t) ? KlineIntervals::spotCases() : KlineIntervals::futuresCases();
+    _periods = isSpotGroup(t) ? KlineIntervals::spotCases() : KlineIntervals::futuresCases();
     if (_repository && !_following)
         _repository.reset();
     Q_EMIT symbolChanged();
@@ -144,7 +118,7 @@ void MiniKlineWidgetState::setWithVolume(bool on)
 KlineInterval MiniKlineWidgetState::selectedInterval() const
 {
     const auto& v = klineDataParamsProvider()->value();
-    if (spotLike(_marketType))
+    if (isSpotGroup(_marketType))
         return v && v->spotSelectedInterval ? *v->spotSelectedInterval : KlineDataPrefs::getSpotSelectedInterval();
     return v && v->futuresSelectedInterval ? *v->futuresSelectedInterval : KlineDataPrefs::getFuturesSelectedInterval();
 }
@@ -164,7 +138,7 @@ int MiniKlineWidgetState::selectedIndex() const
 
 std::optional<int> MiniKlineWidgetState::pricePrecision() const
 {
-    if (!spotLike(_marketType)) {
+    if (!isSpotGroup(_marketType)) {
         // A futures contract's prices keep its own decimals (the axis showed binary fractions).
         const FuturesSymbolModel m = FuturesDataCenter::getSymbolModel(_marketType, _symbol);
         return m.symbol.isEmpty() ? std::nullopt : std::optional<int>(int(m.pricePrecision));
@@ -175,7 +149,7 @@ std::optional<int> MiniKlineWidgetState::pricePrecision() const
 
 std::optional<int> MiniKlineWidgetState::quantityPrecision() const
 {
-    if (!spotLike(_marketType))
+    if (!isSpotGroup(_marketType))
         return std::nullopt;
     const auto c = SpotMarketConfigRepository::instance().getSpotMarketConfig(_symbol);
     return c && c->quantityPrecision ? std::optional<int>(int(*c->quantityPrecision)) : std::nullopt;
@@ -183,10 +157,7 @@ std::optional<int> MiniKlineWidgetState::quantityPrecision() const
 
 QString MiniKlineWidgetState::formatPrice(double value) const
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("-");
-    const std::optional<int> p = pricePrecision();
-    return p ? QString::number(value, 'f', std::clamp(*p, 0, 18)) : QString::number(value, 'f', QLocale::FloatingPointShortest);
+    return KlineChartData::formatPrice(value, pricePrecision());
 }
 
 void MiniKlineWidgetState::attach(KChartWidget* chart)
@@ -225,8 +196,8 @@ void MiniKlineWidgetState::onNotified()
     if (c->isUpdateSymbol() && c->marketType() && c->symbol())
         changeSymbol(*c->marketType(), *c->symbol());
     if (c->isUpdateNewPrice()) {
+        // The candles move with the kline channel only; the price moves the position lines.
         _newPrice = c->newPrice();
-        applyNewPrice();
         calculatePositionPnl();
     }
     if (c->isUpdateMarkPrice()) {
@@ -235,6 +206,10 @@ void MiniKlineWidgetState::onNotified()
     }
     if (c->isUpdateFuturesPositions())
         loadFuturesPosition();
+    if (c->isUpdateFuturesOpenOrders())
+        loadFuturesOpenOrder();
+    if (c->isUpdateFuturesHistoryOrders())
+        loadFuturesTrade();
     if (c->isUpdateFirstAskBid()) {
         _firstAsk = c->firstAsk();
         _firstBid = c->firstBid();
@@ -262,6 +237,7 @@ void MiniKlineWidgetState::changeSymbol(const QString& marketType, const QString
     _markPrice.reset();
     _futuresPositions.reset();
     _positions.reset();
+    _currentOrders.clear();
     if (_chart) {
         _chart->setHistoryOrders(std::nullopt);
         _chart->setPositions(std::nullopt);
@@ -279,7 +255,7 @@ void MiniKlineWidgetState::ensureRepository()
 {
     if (_repository)
         return;
-    if (spotLike(_marketType))
+    if (isSpotGroup(_marketType))
         _repository = std::make_unique<SpotKlineRepository>(this);
     else
         _repository = std::make_unique<FuturesKlineRepository>(this, _marketType);
@@ -334,26 +310,10 @@ void MiniKlineWidgetState::receive(const QList<KLineEntityData>& candles, const 
     // Candles of another symbol or of an interval no longer shown are dropped.
     if (symbol.toLower() != _symbol.toLower() || interval != KlineIntervals::value(selectedInterval()))
         return;
-    auto list = std::make_shared<KLineList>(toCandles(candles));
-    _calculator.updateLast(*list, storedParams());
+    auto list = std::make_shared<KLineList>(KlineChartData::toCandles(candles));
+    _calculator.updateLast(*list, KlineChartData::storedParams());
     _candles = std::move(list);
     Q_EMIT candlesChanged();
-    if (_chart)
-        _chart->setDatas(_candles);
-}
-
-void MiniKlineWidgetState::applyNewPrice()
-{
-    // The newest candle follows the latest trade price between candle pushes.
-    if (!_newPrice || _candles->empty() || !std::isfinite(*_newPrice) || *_newPrice <= 0)
-        return;
-    KLineEntity& last = _candles->back();
-    if (last.close == *_newPrice)
-        return;
-    last.close = *_newPrice;
-    last.high = std::max(last.high, *_newPrice);
-    last.low = std::min(last.low, *_newPrice);
-    _calculator.updateLast(*_candles, storedParams());
     if (_chart)
         _chart->setDatas(_candles);
 }
@@ -374,7 +334,7 @@ void MiniKlineWidgetState::selectPeriod(int index)
     if (next == selectedInterval())
         return;
     setLoading(true);
-    if (spotLike(_marketType))
+    if (isSpotGroup(_marketType))
         klineDataParamsProvider()->updateSpotSelectedInterval(next);
     else
         klineDataParamsProvider()->updateFuturesSelectedInterval(next);
@@ -425,12 +385,15 @@ std::vector<CurrentOrderEntity> MiniKlineWidgetState::openOrderLines(const QList
 
 void MiniKlineWidgetState::rebuildOrderLines()
 {
-    const QList<SpotOrderInfo> orders =
-        _controller && _controller->spotOpenOrders() ? *_controller->spotOpenOrders() : QList<SpotOrderInfo>();
-    _currentOrders = openOrderLines(orders, _symbol, quantityPrecision(),
-                                    LtRuntime::textByKey(QStringLiteral("k_line_limit_entrust")));
-    if (_chart)
-        _chart->setCurrentOrders(_currentOrders);
+    // The page hands over spot orders only; a contract's lines come from its own loads.
+    if (isSpotGroup(_marketType)) {
+        const QList<SpotOrderInfo> orders =
+            _controller && _controller->spotOpenOrders() ? *_controller->spotOpenOrders() : QList<SpotOrderInfo>();
+        _currentOrders = openOrderLines(orders, _symbol, quantityPrecision(),
+                                        LtRuntime::textByKey(QStringLiteral("k_line_limit_entrust")));
+        if (_chart)
+            _chart->setCurrentOrders(_currentOrders);
+    }
     loadUserData();
 }
 
@@ -440,8 +403,10 @@ void MiniKlineWidgetState::loadUserData()
     const auto* user = Get::tryFind<UserService>();
     if (!_active || _symbol.isEmpty() || !user || !user->isLogin())
         return;
-    if (!spotLike(_marketType)) {
+    if (!isSpotGroup(_marketType)) {
         loadFuturesPosition();
+        loadFuturesOpenOrder();
+        loadFuturesTrade();
         return;
     }
     loadSpotTrade(_marketType == KlineMarketType::margin ? QStringLiteral("LEVER") : QStringLiteral("SPOT"));
@@ -449,7 +414,7 @@ void MiniKlineWidgetState::loadUserData()
 
 QCoro::Task<> MiniKlineWidgetState::loadFuturesPosition()
 {
-    if (spotLike(_marketType) || _symbol.isEmpty())
+    if (isSpotGroup(_marketType) || _symbol.isEmpty())
         co_return;
     QPointer<MiniKlineWidgetState> self(this);
     const QString symbol = _symbol;
@@ -470,7 +435,7 @@ QCoro::Task<> MiniKlineWidgetState::loadFuturesPosition()
 
 QCoro::Task<> MiniKlineWidgetState::calculatePositionPnl()
 {
-    if (!_futuresPositions || spotLike(_marketType))
+    if (!_futuresPositions || isSpotGroup(_marketType))
         co_return;
     QPointer<MiniKlineWidgetState> self(this);
     const QString symbol = _symbol;
@@ -502,31 +467,66 @@ QCoro::Task<> MiniKlineWidgetState::loadSpotTrade(QString bizType)
 {
     QPointer<MiniKlineWidgetState> self(this);
     const QString symbol = _symbol;
-    // From local midnight 30 days ago to the end of today.
-    const QDate today = Clock::instance().now().toLocalTime().date();
-    const qint64 start = today.addDays(-30).startOfDay().toMSecsSinceEpoch();
-    const qint64 end = today.addDays(1).startOfDay().toMSecsSinceEpoch() - 1;
-    std::optional<SpotTradeInfoPaging> page;
+    std::optional<std::vector<HistoryOrderEntity>> marks;
     try {
-        SpotRepository repo;
-        page = co_await repo.getTrade(bizType, symbol, start, end);
+        marks = co_await KlineChartData::spotFillMarks(bizType, symbol);
     } catch (const std::exception& e) {
         logger.e(QStringLiteral("mini chart: fills failed: ") + QString::fromUtf8(e.what()));
     }
     if (!self || symbol != _symbol)
         co_return;
-    if (!page) {
-        _historyOrders.reset();
-    } else {
-        std::vector<HistoryOrderEntity> marks;
-        for (const SpotTradeInfo& t : page->items.value_or(QList<SpotTradeInfo>())) {
-            if (t.time)
-                marks.push_back({*t.time, t.orderSide == QLatin1String("BUY") ? OrderDirection::buy : OrderDirection::sell});
-        }
-        _historyOrders = std::move(marks);
+    setHistoryOrders(std::move(marks));
+}
+
+QCoro::Task<> MiniKlineWidgetState::loadFuturesTrade()
+{
+    QPointer<MiniKlineWidgetState> self(this);
+    const QString symbol = _symbol;
+    const KlineMarketType kind = _marketType;
+    std::optional<std::vector<HistoryOrderEntity>> marks;
+    try {
+        marks = co_await KlineChartData::futuresFillMarks(kind, symbol);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("mini chart: futures fills failed: ") + QString::fromUtf8(e.what()));
     }
+    if (!self || symbol != _symbol || kind != _marketType)
+        co_return;
+    setHistoryOrders(std::move(marks));
+}
+
+void MiniKlineWidgetState::setHistoryOrders(std::optional<std::vector<HistoryOrderEntity>> marks)
+{
+    _historyOrders = std::move(marks);
     if (_chart)
         _chart->setHistoryOrders(_historyOrders);
+    Q_EMIT candlesChanged();
+}
+
+QCoro::Task<> MiniKlineWidgetState::loadFuturesOpenOrder()
+{
+    if (isSpotGroup(_marketType) || _symbol.isEmpty())
+        co_return;
+    QPointer<MiniKlineWidgetState> self(this);
+    KlineChartData::FuturesLineInputs in;
+    in.kind = _marketType;
+    in.symbol = _symbol;
+    const auto kind = FuturesTypeEx::fromMarket(_marketType);
+    in.config = FuturesMarketConfigRepository::instance().getFuturesMarketConfig(kind && FuturesTypeEx::isCoinMargined(*kind),
+                                                                                 _symbol, false);
+    in.unit = futuresStateProvider(_marketType).state().unitType;
+    std::vector<CurrentOrderEntity> lines;
+    try {
+        lines = co_await KlineChartData::futuresOpenOrderLines(in);
+    } catch (const std::exception& e) {
+        // The lines shown stay.
+        logger.e(QStringLiteral("mini chart: futures open orders failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || in.symbol != _symbol || in.kind != _marketType)
+        co_return;
+    _currentOrders = std::move(lines);
+    if (_chart)
+        _chart->setCurrentOrders(_currentOrders);
     Q_EMIT candlesChanged();
 }
 

@@ -113,9 +113,11 @@ private:
     void rebuildOrderLines();
     void loadUserData();
     QCoro::Task<> loadSpotTrade(QString bizType);
+    QCoro::Task<> loadFuturesTrade();
+    QCoro::Task<> loadFuturesOpenOrder();
+    void setHistoryOrders(std::optional<std::vector<HistoryOrderEntity>> marks);
     QCoro::Task<> loadFuturesPosition();
     QCoro::Task<> calculatePositionPnl();
-    void applyNewPrice();
     void applyStyle();
     void pushToChart();
     void ensureRepository();

@@ -8,6 +8,8 @@
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/kline/models/k_line_data_prefs.h"
 #include "platform/preferences/preferences.h"
 #include "sandbox/src/sandbox_server.h"
@@ -139,9 +141,10 @@ TEST_F(MiniKlineFollow, FollowsOnlyWhileShownAndSwitchesWithTheSymbol)
     controller.updateFistAskBid(65010.5, 65009.5);
     EXPECT_EQ(state.firstAsk(), 65010.5);
     EXPECT_EQ(state.firstBid(), 65009.5);
-    // The newest candle follows the latest price.
+    // The latest price moves the position lines only; the candles follow their own channel.
+    const double close = state.candles().back().close;
     controller.updateNewPrice(state.candles().back().high + 100);
-    EXPECT_EQ(state.candles().back().close, state.candles().back().high);
+    EXPECT_EQ(state.candles().back().close, close);
 
     controller.changeMiniKChartSymbol("1", "eth_usdt");
     EXPECT_EQ(state.candleCount(), 0);
@@ -246,6 +249,56 @@ TEST_F(MiniKlineFollow, ASignedInUserSeesTheFuturesPositionWithItsProfitAtThePag
     EXPECT_EQ(state.positionCount(), 0);
     state.setActive(false);
     FuturesMarketConfigRepository::resetForTest();
+}
+
+TEST_F(MiniKlineFollow, AFuturesUserSeesTheContractsOpenOrdersAndFillsAndTheirReloadsOnThePagesPulses)
+{
+    signIn();
+    clock().setNow(QDateTime::fromMSecsSinceEpoch(sandbox().nowMs()));
+    FuturesMarketConfigRepository::resetForTest();
+    await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
+    sandboxFuturesEngine().setWallet(SandboxFuturesEngine::Account::Ordinary, "usdt", Decimal(100000));
+    sandbox().tick();
+    sandboxFuturesEngine().syncFromSimulator(sandbox().simulator());
+    const Decimal mark = sandboxFuturesEngine().markPrice("btc_usdt");
+    FuturesRepository repo(KlineMarketType::uType);
+    auto rest = [&](const char* symbol, const char* side, const char* qty, const Decimal& price) {
+        FuturesRepository::CreateOrderOptions o;
+        o.price = price.setScale(1, Decimal::Rounding::Down).toPlainString();
+        return await(repo.createOrder(side, "LIMIT", qty, side == QString("BUY") ? "LONG" : "SHORT", symbol, "GTC", o));
+    };
+    ASSERT_TRUE(rest("btc_usdt", "BUY", "20", mark * Decimal::fromString("0.5")));
+    ASSERT_TRUE(rest("eth_usdt", "BUY", "20", sandboxFuturesEngine().markPrice("eth_usdt") * Decimal::fromString("0.5")));
+    MiniKlineMarketController controller;
+    MiniKlineWidgetState state;
+    KChartWidget chart;
+    state.attach(&chart);
+    state.setController(&controller);
+    futuresStateProvider(KlineMarketType::uType).updateUnitType(UnitType::amount);
+    controller.changeMiniKChartSymbol(klineMarketTypeWire(KlineMarketType::uType), "btc_usdt");
+    state.setActive(true);
+    // Only the chart's contract, in the user's unit (BTC here: 20 contracts of 0.001).
+    ASSERT_TRUE(waitFor([&] { return state.currentOrders().size() == 1; }));
+    EXPECT_EQ(state.currentOrders().front().direction, OrderDirection::buy);
+    EXPECT_EQ(state.currentOrders().front().quantityText, "0.020");
+    EXPECT_EQ(state.currentOrders().front().typeText, "Limit Order");
+    EXPECT_EQ(state.currentOrders().front().price, (mark * Decimal::fromString("0.5")).setScale(1, Decimal::Rounding::Down).toDouble());
+
+    // A second order and a market fill come in; the page's pulses reload the lines and the marks.
+    ASSERT_TRUE(rest("btc_usdt", "SELL", "10", mark * Decimal(2)));
+    ASSERT_TRUE(await(repo.createOrder("BUY", "MARKET", "5", "LONG", "btc_usdt", "IOC")));
+    EXPECT_EQ(state.currentOrders().size(), 1u) << "nothing reloads by itself";
+    controller.updateFuturesOpenOrders();
+    ASSERT_TRUE(waitFor([&] { return state.currentOrders().size() == 2; }));
+    controller.updateFuturesHistoryOrders();
+    ASSERT_TRUE(waitFor([&] { return state.fillMarkCount() > 0; }));
+    EXPECT_EQ(state.historyOrders()->front().direction, OrderDirection::buy);
+    const QUrlQuery fills = sandbox().requests("/v1/future-u/trade/order-entrust/list").last().query;
+    EXPECT_EQ(fills.queryItemValue("state"), "HISTORY");
+    EXPECT_EQ(fills.queryItemValue("symbol"), "btc_usdt");
+    state.setActive(false);
+    FuturesMarketConfigRepository::resetForTest();
+    resetFuturesStateForTest();
 }
 
 TEST_F(MiniKlineFollow, ATapOnTheChartHandsThePriceAtThePointAtTheSymbolPrecision)

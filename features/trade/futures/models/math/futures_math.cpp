@@ -36,12 +36,7 @@ QList<FuturesPositionModel> FuturesMath::_allPositionList() const
 
 FuturesPositionModel FuturesMath::_getPosition(LongShortDirection side) const
 {
-    const QString key = longShortKey(side);
-    for (const FuturesPositionModel& p : state().allPositionList) {
-        if (p.positionSide == key && p.symbol == symbolM.symbol && !p.welfareAccount)
-            return p;
-    }
-    return FuturesPositionModel{};
+    return FuturesDataCenter::getPositionModel(state(), side, symbolM.symbol);
 }
 
 Decimal FuturesMath::lever(LongShortDirection side) const

@@ -319,6 +319,15 @@ TEST_F(FuturesMathTest, FiguresFollowEveryReplacedListAndPrice)
     EXPECT_EQ(FuturesPositionMath(KlineMarketType::uType, cross).mathMaintainMargins_cross(), Decimal());
     n.updateAllPositionList({iso, cross});
     EXPECT_EQ(FuturesPositionMath(KlineMarketType::uType, cross).mathMaintainMargins_cross(), d("0.4"));
+
+    // A push of every ticker moves the least profit at once: the short loses most at the higher of
+    // the mark (220) and the latest price.
+    n.updateAllCoinTickerList({FuturesTickertModel{q("aaa_usdt"), {}, q("230")}});
+    const Decimal atLatest = FuturesPositionMath(KlineMarketType::uType, cross).mathMinPNL_cross();
+    n.updateAllCoinTickerList({FuturesTickertModel{q("aaa_usdt"), {}, q("205")}});
+    const Decimal atMark = FuturesPositionMath(KlineMarketType::uType, cross).mathMinPNL_cross();
+    EXPECT_TRUE(atMark.isNegative());
+    EXPECT_EQ(atLatest * Decimal(2), atMark * Decimal(3)) << "-30 against -20 per contract";
 }
 
 TEST_F(FuturesMathTest, BonusPositionsCountInEveryCrossSumButTheLiquidation)

@@ -39,17 +39,6 @@ Decimal contractSize(const FuturesSymbolModel& s)
 }
 } // namespace
 
-int maxLeverage(const QList<FuturesLeverageModel>& brackets)
-{
-    Decimal top;
-    for (const auto& b : brackets)
-        top = DecimalEx::max(top, read(b.maxLeverage));
-    if (top <= kZero)
-        return 100;
-    const qint64 whole = top.setScale(0, Decimal::Rounding::Down).toString().toLongLong();
-    return int(std::clamp<qint64>(whole, 1, 100));
-}
-
 std::optional<Decimal> maintMarginRate(const QList<FuturesLeverageModel>& brackets, const Decimal& leverage)
 {
     if (brackets.isEmpty())

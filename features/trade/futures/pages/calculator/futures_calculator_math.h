@@ -20,8 +20,6 @@ struct TargetResult
     QString targetPrice, margin, profit;
 };
 
-/// The highest leverage the contract's brackets allow (100 when none are loaded), within 1..100.
-int maxLeverage(const QList<FuturesLeverageModel>& brackets);
 /// The rate of the bracket with the lowest maximum leverage that still allows leverage; above
 /// every bracket, the top one's. Nothing without brackets.
 std::optional<Decimal> maintMarginRate(const QList<FuturesLeverageModel>& brackets, const Decimal& leverage);

@@ -87,9 +87,10 @@ void FuturesCalculatorState::setIsShort(bool isShort)
     calcSideProvider().set(isShort ? LongShortDirection::SHORT : LongShortDirection::LONG);
 }
 
+// The field's range is its own: the contract's brackets only choose the maintenance rate.
 int FuturesCalculatorState::maxLeverage() const
 {
-    return FuturesCalculatorMath::maxLeverage(futuresStateProvider(_kind).state().symbolLeverList);
+    return 100;
 }
 
 void FuturesCalculatorState::setLeverage(int leverage)

@@ -174,20 +174,18 @@ TEST_P(FuturesCalculatorScreen, TabsComputeFromTheStateAndShareTheSide)
     calcSideProvider().set(LongShortDirection::LONG);
 }
 
-TEST_P(FuturesCalculatorScreen, LeverageStaysWithinTheContractsMaximum)
+TEST_P(FuturesCalculatorScreen, LeverageStaysWithinOneToAHundredWhateverTheContractAllows)
 {
     auto& n = futuresStateProvider(KlineMarketType::uType);
     n.updateSymbol(usdtContract());
     n.updateSymbolLeverList(brackets({{"20", "0.005"}, {"50", "0.01"}}));
     FuturesCalculatorState s;
     s.setMarketType(int(KlineMarketType::uType));
-    s.setLeverage(150);
-    EXPECT_EQ(s.leverage(), 50);
-    s.setLeverage(0);
-    EXPECT_EQ(s.leverage(), 1);
-    n.updateSymbolLeverList({});
-    s.setLeverage(150);
-    EXPECT_EQ(s.leverage(), 100) << "without brackets the field's own limit";
+    for (const auto& [asked, kept] : {std::pair{75, 75}, std::pair{150, 100}, std::pair{0, 1}}) {
+        s.setLeverage(asked);
+        EXPECT_EQ(s.leverage(), kept) << asked;
+    }
+    EXPECT_EQ(s.maxLeverage(), 100) << "above the brackets' 50X too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, FuturesCalculatorScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),

@@ -492,14 +492,24 @@ void FuturesHistoryListState::applyDate(const QVariantMap& data)
     refreshData(true);
 }
 
+std::optional<QString> FuturesHistoryListState::cancelAllScope() const
+{
+    // Only "Hide Other Symbols" narrows it, to the trade screen's contract; the list's own filter
+    // does not.
+    if (!hideOtherSymbolProvider()())
+        return std::nullopt;
+    const QString symbol = futuresStateProvider(_kindOfMarket).state().symbolM.symbol;
+    return symbol.isEmpty() ? std::nullopt : std::optional<QString>(symbol);
+}
+
 QString FuturesHistoryListState::cancelAllContent() const
 {
     const QString base = _filter.kind == Kind::stopPL ? lt("futures_tp_sl_tips") : lt("futures_current_limit_tips");
-    const auto symbol = chosenSymbol();
+    const auto symbol = cancelAllScope();
     // Say plainly which contracts the cancel reaches.
     if (!symbol)
         return base + u'\n' + lt("copytrade_all_futures");
-    return base + u'\n' + _symbolTitle;
+    return base + u'\n' + QString(*symbol).remove(u'_').toUpper();
 }
 
 void FuturesHistoryListState::cancelAll()
@@ -526,7 +536,7 @@ void FuturesHistoryListState::cancelAll()
 QCoro::Task<bool> FuturesHistoryListState::confirmCancelAll()
 {
     std::weak_ptr<int> alive = _alive;
-    const auto symbol = chosenSymbol();
+    const auto symbol = cancelAllScope();
     const bool tpsl = _filter.kind == Kind::stopPL;
     std::optional<bool> r;
     try {

@@ -95,6 +95,8 @@ public:
     const QList<BalanceBillsModel>& bills() const { return _bills; }
     /// The symbol sent with the queries (none for all).
     std::optional<QString> chosenSymbol() const;
+    /// The contract a cancel-all reaches: none (every contract) unless others are hidden.
+    std::optional<QString> cancelAllScope() const;
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void refresh() { refreshData(true); }

@@ -351,7 +351,7 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
     EXPECT_EQ(history->rows().size(), 25) << "each tab keeps its rows";
 }
 
-TEST_P(FuturesHistoryScreen, CancelAllReachesOnlyTheChosenContract)
+TEST_P(FuturesHistoryScreen, CancelAllReachesEveryContractUnlessOtherSymbolsAreHidden)
 {
     restThreeOrders();
     ASSERT_TRUE(openPage(0));
@@ -363,16 +363,29 @@ TEST_P(FuturesHistoryScreen, CancelAllReachesOnlyTheChosenContract)
         if (symbols[i].symbol == QStringLiteral("eth_usdt"))
             eth = i + 1;
     ASSERT_GT(eth, 0);
-    EXPECT_TRUE(orders->cancelAllContent().endsWith(QStringLiteral("All Futures"))) << "without a contract it says all";
-    orders->selectSymbol(eth);
-    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 1; }));
+    auto cancelAllSymbol = [&] {
+        const QUrlQuery body(QString::fromUtf8(asked("/v1/future-u/trade/order/cancel-all").last().body));
+        return body.hasQueryItem(QStringLiteral("symbol")) ? body.queryItemValue(QStringLiteral("symbol")) : QStringLiteral("(none)");
+    };
+
+    // Hiding the others narrows it to the trade screen's contract, whatever the list shows.
+    futuresStateProvider(KlineMarketType::uType).updateSymbol(symbols[eth - 1]);
+    hideOtherSymbolProvider().set(true);
     EXPECT_TRUE(orders->cancelAllContent().endsWith(QStringLiteral("ETHUSDT")));
     EXPECT_TRUE(await(orders->confirmCancelAll()));
-    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().isEmpty(); }));
-    EXPECT_EQ(QUrlQuery(QString::fromUtf8(asked("/v1/future-u/trade/order/cancel-all").last().body)).queryItemValue(QStringLiteral("symbol")),
-              QStringLiteral("eth_usdt"));
-    orders->selectSymbol(0);
     ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 2; })) << "the BTC orders stay open";
+    EXPECT_EQ(cancelAllSymbol(), QStringLiteral("eth_usdt"));
+
+    // Otherwise every contract's orders go, also while the list is filtered to one.
+    hideOtherSymbolProvider().set(false);
+    restThreeOrders();
+    orders->selectSymbol(eth);
+    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 1; }));
+    EXPECT_TRUE(orders->cancelAllContent().endsWith(QStringLiteral("All Futures"))) << "the dialog says all";
+    EXPECT_TRUE(await(orders->confirmCancelAll()));
+    EXPECT_EQ(cancelAllSymbol(), QStringLiteral("(none)"));
+    orders->selectSymbol(0);
+    ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().isEmpty(); })) << "no contract keeps an order";
     page().settle();
     page().screenshot(shot("futures_history_orders_after_cancel"));
 }
@@ -534,7 +547,11 @@ TEST_P(FuturesHistoryScreen, AnOrderPlacedOnTheContractTabShowsWithItsFillAndCan
     ASSERT_GT(eth, 0);
     orders->selectSymbol(eth);
     ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 1; }));
+    // With the other contracts hidden, cancel-all reaches the trade screen's contract alone.
+    futuresStateProvider(uType).updateSymbol(symbols[eth - 1]);
+    hideOtherSymbolProvider().set(true);
     EXPECT_TRUE(await(orders->confirmCancelAll()));
+    hideOtherSymbolProvider().set(false);
     ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().isEmpty(); }));
     ASSERT_EQ(sandboxFuturesOpenOrders().size(), 1u);
     EXPECT_EQ(sandboxFuturesOpenOrders().front().id, resting);

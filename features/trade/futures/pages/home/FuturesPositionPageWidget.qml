@@ -194,6 +194,14 @@ Item {
                             Text { id: modeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: card.modelData.modeText; font.pointSize: ScreenUtil.spFont(10); color: AppTheme.colors.textSecondary }
                         }
                         ThemedImage {
+                            objectName: "positionLever_" + card.index
+                            Layout.preferredWidth: 14
+                            Layout.preferredHeight: 14
+                            source: "assets/images/common/icon_edit.svg"
+                            tint: AppTheme.colors.textSecondary
+                            TapHandler { onTapped: root.pageState.openLeverSheet(card.index) }
+                        }
+                        ThemedImage {
                             objectName: "positionShare_" + card.index
                             Layout.preferredWidth: 14
                             Layout.preferredHeight: 14

@@ -72,16 +72,20 @@ Item {
                 y: 8
                 width: parent ? parent.width - 24 : 0
                 implicitHeight: Math.max(orderForm.implicitHeight, 360)
+                // The user's layout: the form on the right of the book unless chosen left.
+                readonly property bool formOnLeft: body.body.formOnLeft
                 FuturesTradeFormStackWidget {
                     id: orderForm
+                    x: formArea.formOnLeft ? 0 : formArea.width - width
                     width: (formArea.width - 12) * 0.58
                     marketType: body.marketType
                     Binding { target: orderForm.form.buttons; property: "pageVisible"; value: body.pageShown }
                 }
                 FuturesTradeBookStackWidget {
                     id: bookColumn
-                    x: orderForm.width + 12
-                    width: formArea.width - x
+                    x: formArea.formOnLeft ? orderForm.width + 12 : 0
+                    width: formArea.width - orderForm.width - 12
+                    formOnLeft: formArea.formOnLeft
                     height: formArea.implicitHeight
                     visible: body.body.isSymbolOpen
                     marketType: body.marketType

@@ -109,14 +109,13 @@ Rectangle {
                 visible: root.body.showGiftCard
                 info: root.body.giftCard
             }
-            FuturesTabBar {
+            // With the order-history and contract-gift buttons beside the two counts.
+            FuturesTradeTabWidget {
                 objectName: "futuresPanelTabs"
-                IntroStepWidget.key: "futurePositionTab"
                 Layout.fillWidth: true
-                titles: [Lt.text("futures_position_name") + "(" + root.body.positionCount + ")",
-                         Lt.text("current_ordering") + "(" + root.body.orderCount + ")"]
+                marketType: root.marketType
                 currentIndex: root.body.tabIndex
-                onTapped: (index) => root.body.tabIndex = index
+                onTabTapped: (index) => root.body.tabIndex = index
             }
             FuturesPositionPageWidget {
                 id: positions

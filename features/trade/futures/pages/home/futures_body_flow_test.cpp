@@ -105,7 +105,7 @@ TEST_P(FuturesBodyFlowTest, ALimitLongRestsInOrdersFillsAsThePriceCrossesAndTheC
     ASSERT_TRUE(await(repo().createOrder(q("BUY"), q("LIMIT"), q("100"), q("LONG"), q("btc_usdt"), q("GTC"), at)));
     ASSERT_TRUE(page().waitFor([&] { return body.orderCount() == 1 && available() == free - Decimal::fromString(q("297.95")); }))
         << available().toString().toStdString();
-    ASSERT_TRUE(page().tapShown(q("futuresTab_1")));
+    ASSERT_TRUE(page().tapShown(q("futuresTradeTab_1")));
     ASSERT_TRUE(page().waitFor([&] { return page().shown(q("orderCell_0")) != nullptr; }));
     page().screenshot(shot(q("futures_flow_resting_long")));
 
@@ -115,7 +115,7 @@ TEST_P(FuturesBodyFlowTest, ALimitLongRestsInOrdersFillsAsThePriceCrossesAndTheC
     EXPECT_EQ(dec(held()->entryPrice), Decimal(59000));
     ASSERT_TRUE(page().waitFor([&] { return wallet() == funds - Decimal::fromString(q("1.18")); })) << wallet().toString().toStdString();
     EXPECT_EQ(available(), free - Decimal::fromString(q("296.18")));
-    ASSERT_TRUE(page().tapShown(q("futuresTab_0")));
+    ASSERT_TRUE(page().tapShown(q("futuresTradeTab_0")));
     ASSERT_TRUE(page().waitFor([&] { return page().shown(q("positionCard_0")) != nullptr; }));
 
     // The card's profit follows the mark.

@@ -9,6 +9,7 @@
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
+#include "features/trade/futures/widgets/dialogs/switch_lever_sheet_controller.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "platform/router/router.h"
 #include "sandbox/src/futures/sandbox_futures.h"
@@ -147,6 +148,21 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
     page().settle();
     EXPECT_EQ(opened("FuturesTpSlModeWidget.qml"), explained + 1) << "no explanation once declined";
 
+    // Each card's edit icon opens the leverage sheet of that card's own side.
+    for (int i = 0; i < 2; ++i) {
+        const int levers = opened("SwitchLeverSheet.qml");
+        ASSERT_TRUE(page().exists(q("positionLever_") + QString::number(i)));
+        positions->openLeverSheet(i); // the second card lies below the window
+        ASSERT_TRUE(page().waitFor([&] { return opened("SwitchLeverSheet.qml") == levers + 1; }));
+        auto* lever = qobject_cast<SwitchLeverSheetController*>(
+            Router::instance().top()->page.properties.value(q("controller")).value<QObject*>());
+        ASSERT_TRUE(lever);
+        EXPECT_EQ(lever->longColour(), positions->cardList().at(size_t(i)).isLong) << i;
+        EXPECT_EQ(lever->cross(), !positions->shown().at(i).positionType.contains(q("ISOLATED"))) << i;
+        Router::instance().back();
+        page().settle();
+    }
+
     // Two limit closes far from the mark rest in the book; the pushes bring them into the list.
     const Decimal mark = sandboxFuturesEngine().markPrice(q("btc_usdt"));
     FuturesRepository::CreateOrderOptions high, low;
@@ -155,8 +171,38 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
     ASSERT_TRUE(await(FuturesRepository(KlineMarketType::uType).createOrder(q("SELL"), q("LIMIT"), q("5"), q("LONG"), q("btc_usdt"), q("GTC"), high)));
     ASSERT_TRUE(await(FuturesRepository(KlineMarketType::uType).createOrder(q("BUY"), q("LIMIT"), q("2"), q("SHORT"), q("btc_usdt"), q("GTC"), low)));
     n().updateAllLimitMarketEntrustList(await(FuturesRepository(KlineMarketType::uType).entrustList()));
-    page().tap(q("futuresTab_1"));
+    page().tap(q("futuresTradeTab_1"));
     ASSERT_TRUE(page().waitFor([&] { return page().exists(q("orderCell_1")); }, 8000));
+    // In coins the 5-contract close of the long reads 0.005 BTC (contracts of 0.001), none filled.
+    n().updateUnitType(UnitType::amount);
+    page().settle();
+    auto cellOf = [&](const char* side) {
+        for (int i = 0; i < 2; ++i)
+            if (page().text(q("orderSide_") + QString::number(i)) == q(side))
+                return QString::number(i);
+        return QString();
+    };
+    const QString longClose = cellOf("Close Long"), shortClose = cellOf("Close Short");
+    ASSERT_FALSE(longClose.isEmpty());
+    ASSERT_FALSE(shortClose.isEmpty());
+    auto lines = [&](const QString& c) {
+        QStringList out;
+        for (int i = 0; page().exists(q("orderLineTitle_") + c + u'_' + QString::number(i)); ++i)
+            out << page().text(q("orderLineTitle_") + c + u'_' + QString::number(i)) + q(": ")
+                       + page().text(q("orderLineValue_") + c + u'_' + QString::number(i));
+        return out;
+    };
+    const QStringList l = lines(longClose);
+    ASSERT_EQ(l.size(), 4) << l.join(q(" | ")).toStdString();
+    const int places = int(FuturesDataCenter::getSymbolModel(KlineMarketType::uType, q("btc_usdt")).pricePrecision);
+    EXPECT_EQ(l[0], q("Order Price: ") + DecimalEx::formatString(Decimal::fromString(high.price.value_or(QString())), places));
+    EXPECT_EQ(l[1], q("Filled(BTC): 0.000"));
+    EXPECT_EQ(l[2], q("Order Amt(BTC): 0.005"));
+    EXPECT_TRUE(l[3].startsWith(q("Time: 20")));
+    EXPECT_EQ(lines(shortClose)[2], q("Order Amt(BTC): 0.002"));
+    EXPECT_EQ(page().text(q("orderKind_") + longClose), q("Limit"));
+    EXPECT_TRUE(page().text(q("orderMargin_") + longClose).endsWith(u'X'));
+    EXPECT_FALSE(page().item(q("orderTpSl_") + longClose)->isVisible()) << "no triggers, no TP/SL row";
     page().screenshot(shot(q("futures_body_orders")));
 }
 

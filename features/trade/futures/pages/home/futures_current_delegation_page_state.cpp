@@ -2,12 +2,14 @@
 
 #include "app/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading_scope.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_order_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/utils/unit_converter.h"
 #include "l10n/lt_text.h"
 
 #include <QDateTime>
@@ -43,7 +45,9 @@ void FuturesCurrentDelegationPageWidgetState::setMarketType(int v)
     _subs.clear();
     auto& n = futuresStateProvider(_market);
     for (FuturesStateField f : {FuturesStateField::allLimitMarketEntrustList, FuturesStateField::allStopPLEntrustList,
-                                FuturesStateField::unitType, FuturesStateField::symbolM})
+                                FuturesStateField::unitType, FuturesStateField::symbolM,
+                                // A market order's filled amount and every amount's unit value follow the prices.
+                                FuturesStateField::allCoinTickersMap, FuturesStateField::allMarkPriceMap})
         _subs.push_back(n.select(f, [this](const FuturesState&) { refreshData(); }));
     _subs.push_back(hideOtherSymbolProvider().listen([this](const bool&) { refreshData(); }));
     refreshData();
@@ -78,26 +82,123 @@ void FuturesCurrentDelegationPageWidgetState::refreshData()
     emit changed();
 }
 
+namespace {
+
+QVariantMap line(const QString& title, const QString& value)
+{
+    return QVariantMap{{"title", title}, {"value", value}};
+}
+
+// Whole contracts; a count sent as "10.0" reads as 10, anything else as 0.
+qint64 zhang(const QString& text)
+{
+    bool ok = false;
+    const qint64 whole = text.trimmed().toLongLong(&ok);
+    return ok ? whole : qint64(text.trimmed().toDouble());
+}
+
+QString marginTag(const FuturesOrderModel& o)
+{
+    if (o.leverage <= 0)
+        return {};
+    const QString mode = o.positionType.contains(QLatin1String("ISOLATED")) ? lt("futures_isolated") : lt("full_warehouse");
+    return mode + QStringLiteral("·") + QString::number(o.leverage) + u'X';
+}
+
+QString priceKind(const QString& triggerPriceType)
+{
+    if (triggerPriceType == QLatin1String("LATEST_PRICE"))
+        return lt("latest");
+    if (triggerPriceType == QLatin1String("MARK_PRICE"))
+        return lt("mark");
+    if (triggerPriceType == QLatin1String("INDEX_PRICE"))
+        return lt("index");
+    return {};
+}
+
+QString delegatePrice(const QString& orderType, double price)
+{
+    return orderType == QLatin1String("MARKET") ? lt("market_price") : DoubleDecimal::shortestText(price);
+}
+
+} // namespace
+
 QVariantList FuturesCurrentDelegationPageWidgetState::rows() const
 {
     QVariantList out;
     const FuturesState& s = futuresStateProvider(_market).state();
+    const bool stop = _tab == FuturesEntrustTabType::stopPL;
     for (const FuturesOrderModel& o : shown()) {
         const FuturesSymbolModel m = FuturesDataCenter::getSymbolModel(s, o.symbol);
         const int places = int(m.pricePrecision);
-        const bool stop = _tab == FuturesEntrustTabType::stopPL;
         auto price = [&](const QString& t) {
             return t.isEmpty() ? QStringLiteral("--") : DecimalEx::formatString(StringDecimal::decimal(t), places);
         };
+        auto above0 = [](const QString& t) { return StringDecimal::decimal(t).isPositive(); };
+        // The contract's unit as the user chose it, and its decimals.
+        const int maxF = FuturesDataCenter::getCountPrecision(_market, m);
+        const QString unit = FuturesTypeEx::amountsUnit(_market, m, s.unitType);
+        auto amount = [&](qint64 contracts, std::optional<QString> at, RoundingMode mode) {
+            const QString shown = FuturesDataCenter::zhangToShowAmounts(_market, m, contracts, std::move(at));
+            return DecimalEx::formatString(StringDecimal::decimal(shown), maxF, mode);
+        };
+        const QString time = o.createdTime > 0
+                                 ? QDateTime::fromMSecsSinceEpoch(o.createdTime).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))
+                                 : QStringLiteral("--");
+        const bool longSide = o.positionSide == QLatin1String("LONG");
+        const QStringList tags = stop ? QStringList{lt("tp_and_sl"), longSide ? lt("futures_close_long") : lt("futures_close_short")}
+                                      : FuturesOrderModelEx::getTypeSideText2(o);
+        // On the TP/SL tab the colour follows the position closed, elsewhere the order's side.
+        const bool rise = stop ? !longSide : o.orderSide == QLatin1String("BUY");
+        QVariantList lines;
+        QString tp, sl;
+        const bool tpSet = above0(o.triggerProfitPrice), slSet = above0(o.triggerStopPrice);
+        if (!stop) {
+            const bool market = o.entrustType.contains(QLatin1String("MARKET"));
+            QString reference = o.price;
+            if (market) {
+                const auto it = s.allCoinTickersMap.constFind(o.symbol);
+                reference = it != s.allCoinTickersMap.constEnd() && !it->c.isEmpty() ? it->c : QStringLiteral("0");
+            }
+            lines << line(lt("order_price"), market ? lt("market_price") : price(o.price))
+                  << line(lt("trade_quantity") + u'(' + unit + u')', amount(zhang(o.executedQty), reference, RoundingMode::floor))
+                  << line(lt("order_quantity") + u'(' + unit + u')', amount(zhang(o.origQty), std::nullopt, RoundingMode::floor))
+                  << line(lt("time"), time);
+            if (tpSet || slSet) {
+                tp = tpSet ? price(o.triggerProfitPrice) : QStringLiteral("--");
+                sl = slSet ? price(o.triggerStopPrice) : QStringLiteral("--");
+            }
+        } else {
+            const QString kind = priceKind(o.triggerPriceType);
+            const QString tpCondition = kind + (longSide ? u'≥' : u'≤') + price(o.triggerProfitPrice);
+            const QString slCondition = kind + (longSide ? u'≤' : u'≥') + price(o.triggerStopPrice);
+            const QString quantity = o.closeType == QLatin1String("ALL")
+                                         ? lt("futures_all_position")
+                                         : amount(zhang(o.origQty), std::nullopt, RoundingMode::round) + u' ' + unit;
+            const QVariantMap qty = line(lt("futures_trust_amount") + u'(' + unit + u')', quantity);
+            const QVariantMap tpTrigger = line(lt("futures_tp_trigger"), tpCondition);
+            const QVariantMap tpOrder = line(lt("futures_stop_profit_entrust_price"),
+                                             delegatePrice(o.profitDelegateOrderType, o.profitDelegatePrice));
+            QVariantMap slTrigger = line(lt("futures_stop_trigger_price"), slCondition);
+            const QVariantMap slOrder = line(lt("futures_sl_order"), delegatePrice(o.stopDelegateOrderType, o.stopDelegatePrice));
+            if (tpSet && slSet) {
+                slTrigger.insert("gapBefore", true);
+                lines << tpTrigger << tpOrder << qty << line(lt("time"), time) << slTrigger << slOrder;
+            } else if (tpSet) {
+                lines << tpTrigger << tpOrder << qty;
+            } else if (slSet) {
+                lines << slTrigger << slOrder << qty;
+            }
+        }
         out << QVariantMap{
-            {"name", o.symbol.toUpper().remove(QLatin1Char('_'))},
-            {"typeSide", FuturesOrderModelEx::getTypeSideText(o)},
-            {"sideRole", FuturesOrderModelEx::getSideColorRole(o)},
-            {"time", o.createdTime > 0 ? QDateTime::fromMSecsSinceEpoch(o.createdTime).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))
-                                       : QStringLiteral("--")},
-            {"price", stop ? price(o.triggerProfitPrice) + QStringLiteral(" / ") + price(o.triggerStopPrice) : price(o.price)},
-            {"quantity", (o.executedQty.isEmpty() ? QStringLiteral("0") : o.executedQty) + QStringLiteral(" / ")
-                             + (o.origQty.isEmpty() ? QStringLiteral("--") : o.origQty)},
+            {"name", m.symbol.isEmpty() ? o.symbol.toUpper() : FuturesSymbolModelEx::singleShowName(m)},
+            {"kindTag", tags.value(0)},
+            {"sideTag", tags.value(1)},
+            {"sideRole", rise ? QStringLiteral("positive") : QStringLiteral("negative")},
+            {"marginTag", marginTag(o)},
+            {"lines", lines},
+            {"tp", tp},
+            {"sl", sl},
         };
     }
     return out;
@@ -123,10 +224,12 @@ QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::cancelOrder(FuturesOr
     const QString id = QString::number(order.id), type = QStringLiteral("ORDER");
     try {
         FuturesRepository repo(_market);
-        if (tab == FuturesEntrustTabType::stopPL)
+        if (tab == FuturesEntrustTabType::stopPL) {
             answer = co_await repo.cancelStopPL(order.profitId, true);
-        else
+        } else {
+            const LoadingScope loading;
             answer = co_await repo.cancelEntrust(id, type);
+        }
     } catch (const std::exception& e) {
         qCWarning(lcFuturesOrders) << "cancel failed:" << e.what();
         co_return false;

@@ -1,4 +1,6 @@
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
+
+#include "app/init_service.h"
 #include "platform/core/injection_points.h"
 
 #include "common/service/user_service.h"
@@ -46,7 +48,15 @@ QCoro::Task<> guarded(const char* what, Fn fn)
 }
 } // namespace
 
-HomeFuturesPageListState::HomeFuturesPageListState(QObject* parent) : QObject(parent) {}
+HomeFuturesPageListState::HomeFuturesPageListState(QObject* parent) : QObject(parent)
+{
+    connect(&InitService::instance(), &InitService::changed, this, &HomeFuturesPageListState::layoutChanged);
+}
+
+bool HomeFuturesPageListState::formOnLeft() const
+{
+    return InitService::instance().futureOrderLayoutType().value_or(OrderLayoutType::right) == OrderLayoutType::left;
+}
 
 HomeFuturesPageListState::~HomeFuturesPageListState()
 {

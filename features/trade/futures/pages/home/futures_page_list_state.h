@@ -38,6 +38,8 @@ class HomeFuturesPageListState : public QObject, public FuturesUserDelegate
     Q_PROPERTY(QString marketWire READ marketWire NOTIFY symbolChanged)
     Q_PROPERTY(MiniKlineMarketController* miniKline READ miniKline CONSTANT)
     Q_PROPERTY(bool showMiniKline READ showMiniKline NOTIFY chartChanged)
+    /// The order form stands left of the book only when the user chose so; right by default.
+    Q_PROPERTY(bool formOnLeft READ formOnLeft NOTIFY layoutChanged)
     Q_PROPERTY(bool showAiPledgeCard READ showAiPledgeCard NOTIFY cardDataChanged)
     Q_PROPERTY(QVariantMap aiPledgeTexts READ aiPledgeTexts NOTIFY cardDataChanged)
     Q_PROPERTY(bool showGiftCard READ showGiftCard NOTIFY cardDataChanged)
@@ -47,6 +49,7 @@ class HomeFuturesPageListState : public QObject, public FuturesUserDelegate
 
 public:
     explicit HomeFuturesPageListState(QObject* parent = nullptr);
+    bool formOnLeft() const;
     ~HomeFuturesPageListState() override;
 
     /// Starts the body (the start sequence); the market kind is fixed from then on.
@@ -136,6 +139,7 @@ Q_SIGNALS:
     void chartChanged();
     void cardDataChanged();
     void listsChanged();
+    void layoutChanged();
 
 private:
     FuturesSateNotifier& notifier() const { return futuresStateProvider(_marketType); }

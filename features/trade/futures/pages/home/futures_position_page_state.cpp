@@ -15,6 +15,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
+#include "features/trade/futures/widgets/dialogs/switch_lever_sheet_controller.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
@@ -344,6 +345,26 @@ void FuturesPositionPageWidgetState::openMarginSheet(int index)
 {
     if (index >= 0 && index < _shown.size())
         openSheet("FuturesAdjustMarginDialog.qml", _market, positionAt(index));
+}
+
+void FuturesPositionPageWidgetState::openLeverSheet(int index)
+{
+    if (index < 0 || index >= _shown.size())
+        return;
+    // The sheet changes this position's side, not the order form's.
+    const FuturesPositionModel p = _shown.at(index);
+    auto* controller = new SwitchLeverSheetController(_market, FuturesPositionModelEx::longShortType(p), p,
+                                                      FuturesDataCenter::getSymbolModel(_market, p.symbol));
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/SwitchLeverSheet.qml"));
+    page.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller));
+    AppErrorZone::run([](RoutePage page, QObject* controller) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().bottomSheet(page);
+        } catch (const std::exception&) {
+        }
+        controller->deleteLater();
+    }(page, controller));
 }
 
 void FuturesPositionPageWidgetState::openStopPLSheet(int index)

@@ -83,6 +83,8 @@ public:
     /// The close sheet and the margin sheet of the card at index, as bottom sheets.
     Q_INVOKABLE void openCloseSheet(int index);
     Q_INVOKABLE void openMarginSheet(int index);
+    /// The leverage sheet for the card's own position and side.
+    Q_INVOKABLE void openLeverSheet(int index);
     /// Resets the position TP/SL slots and opens the position TP/SL sheet.
     Q_INVOKABLE void openStopPLSheet(int index);
     /// What the auto-deleveraging bars of a card mean.

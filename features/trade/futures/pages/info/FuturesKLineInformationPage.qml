@@ -2,7 +2,8 @@ import QtQuick
 import App
 
 // The K-line page's futures information tab: "Token Info", "Trading Rules" and "Risk Limit" pills
-// over the chosen body; a body is made afresh each time its pill is chosen.
+// over the chosen body; a body is made afresh each time its pill is chosen. Token Info is the coin
+// introduction of the contract's base coin.
 Rectangle {
     id: root
     objectName: "futuresKLineInformationPage"
@@ -60,17 +61,9 @@ Rectangle {
     }
     Component {
         id: tokenInfo
-        Item {
-            Text {
-                objectName: "infoTokenName"
-                x: 16
-                y: 16
-                textFormat: Text.PlainText
-                text: root.coinName
-                font.pointSize: ScreenUtil.spFont(16)
-                font.weight: Font.Medium
-                color: AppTheme.colors.textPrimary
-            }
+        CoinIntroductionPage {
+            coin: root.coinName.toLowerCase()
+            isEtf: false
         }
     }
     Component { id: tradingRules; FuturesInformationTabPageTradingRules { symbol: root.symbol; marketType: root.marketType } }

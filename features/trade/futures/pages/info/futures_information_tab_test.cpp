@@ -68,7 +68,9 @@ TEST_P(FuturesInfoTabScreen, TheFundingCountdownStopsAtZeroAndAsksAgainLaterWhil
     answerFunding(next);
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/info/FuturesKLineInformationPage.qml"),
                             {{QStringLiteral("symbol"), QStringLiteral("btc_usdt")}, {QStringLiteral("marketType"), 2}}));
-    EXPECT_EQ(page().text("infoTokenName"), QStringLiteral("BTC"));
+    // Token Info is the introduction of the contract's base coin.
+    ASSERT_TRUE(page().exists("coinIntroductionPage"));
+    EXPECT_EQ(page().item("coinIntroductionPage")->property("coin").toString(), QStringLiteral("btc"));
     page().screenshot(shot("futures_info_tab_token"));
 
     page().tap("infoPill_2");

@@ -1,0 +1,412 @@
+#include "features/trade/kline/pages/k_line_main_page_state.h"
+
+#include "common/service/currency_service.h"
+#include "features/trade/common/apis/kline_repository.h"
+#include "features/trade/common/apis/kline_settings_local_repository.h"
+#include "features/trade/common/utils/dateformat.h"
+#include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/futures/utils/unit_converter.h"
+#include "features/trade/kline/models/k_line_data_prefs.h"
+#include "features/trade/kline/utils/k_line_chart_data.h"
+#include "features/trade/spot/utils/nft_utils.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+// The page's names, info rows, header figures and its interval and indicator bars.
+
+using KlinePageFeeds::isSpotGroup;
+
+namespace {
+
+// The upright bar offers five intervals before "More"; the landscape one, with room, eight.
+constexpr int kIntervalTabs = 5;
+constexpr int kLandscapeIntervalTabs = 8;
+constexpr int kMaxChosen = 4;
+
+const QList<MainState>& allMain()
+{
+    static const QList<MainState> v{MainState::MA, MainState::EMA, MainState::BOLL, MainState::SAR};
+    return v;
+}
+
+const QList<SecondaryState>& allSecondary()
+{
+    static const QList<SecondaryState> v{SecondaryState::VOL, SecondaryState::MACD, SecondaryState::KDJ,
+                                         SecondaryState::RSI, SecondaryState::WR,  SecondaryState::OBV,
+                                         SecondaryState::StochRSI};
+    return v;
+}
+
+/// At most four chosen; a fifth replaces the fourth.
+template<class T>
+QList<T> toggled(QList<T> chosen, T s)
+{
+    if (chosen.removeAll(s) > 0)
+        return chosen;
+    if (chosen.size() >= kMaxChosen)
+        chosen.removeLast();
+    chosen.append(s);
+    return chosen;
+}
+
+} // namespace
+
+// ---- names ----------------------------------------------------------------------------------------
+
+QString KLineMainPageState::title() const
+{
+    QString name;
+    if (isSpotGroup(_marketType)) {
+        name = getSliderViewShowName(_marketType, _symbol, _spotConfig ? _spotConfig->displayName : std::nullopt).toUpper();
+    } else {
+        const auto& c = _futuresConfig;
+        name = getSliderViewShowName(_marketType, _symbol, std::nullopt, c ? std::optional<QString>(c->contractType) : std::nullopt,
+                                     c ? std::optional<QString>(c->pair) : std::nullopt,
+                                     c ? std::optional<QString>(c->enName) : std::nullopt);
+        const QString kind = getPerpetualName(c.has_value(), c ? std::optional<QString>(c->contractType) : std::nullopt,
+                                              c ? std::optional<QString>(c->enName) : std::nullopt,
+                                              c ? std::optional<QString>(c->pair) : std::nullopt);
+        if (!kind.isEmpty())
+            name += u' ' + kind;
+    }
+    const qsizetype i = name.indexOf(u'_');
+    if (i >= 0)
+        name.replace(i, 1, QStringLiteral("/"));
+    return name;
+}
+
+QString KLineMainPageState::baseCoin() const
+{
+    if (isSpotGroup(_marketType) && _spotConfig)
+        return _spotConfig->baseCurrency.value_or(QStringLiteral("-")).toUpper();
+    if (!isSpotGroup(_marketType) && _futuresConfig)
+        return _futuresConfig->baseCoin.toUpper();
+    return _symbol.section(u'_', 0, 0).toUpper();
+}
+
+QString KLineMainPageState::quoteCoin() const
+{
+    if (isSpotGroup(_marketType) && _spotConfig)
+        return _spotConfig->quoteCurrency.value_or(QStringLiteral("-")).toUpper();
+    if (!isSpotGroup(_marketType) && _futuresConfig)
+        return _futuresConfig->quoteCoin.toUpper();
+    return _symbol.section(u'_', -1).toUpper();
+}
+
+QString KLineMainPageState::infoCoin() const
+{
+    return infoIsEtf() ? _symbol : baseCoin().toLower();
+}
+
+bool KLineMainPageState::infoIsEtf() const
+{
+    return isSpotGroup(_marketType) && _infoIsEtf;
+}
+
+// ---- header ---------------------------------------------------------------------------------------
+
+std::optional<int> KLineMainPageState::pricePrecision() const
+{
+    if (isSpotGroup(_marketType))
+        return _spotConfig && _spotConfig->pricePrecision ? std::optional<int>(int(*_spotConfig->pricePrecision)) : std::nullopt;
+    return _futuresConfig ? std::optional<int>(int(_futuresConfig->pricePrecision)) : std::nullopt;
+}
+
+std::optional<int> KLineMainPageState::quantityPrecision() const
+{
+    if (isSpotGroup(_marketType))
+        return _spotConfig && _spotConfig->quantityPrecision ? std::optional<int>(int(*_spotConfig->quantityPrecision))
+                                                              : std::nullopt;
+    if (_futuresConfig) {
+        if (const auto kind = FuturesTypeEx::fromMarket(_marketType))
+            return UnitHelper::contUnitPrecision(_unitType, *_futuresConfig, *kind);
+    }
+    return std::nullopt;
+}
+
+QString KLineMainPageState::formatHeaderPrice(const std::optional<QString>& text) const
+{
+    if (!text)
+        return QStringLiteral("--");
+    DecimalFormat f;
+    if (const auto p = pricePrecision()) {
+        f.scale = *p;
+        f.minDigits = *p;
+    }
+    return StringExt::toDecimalString(*text, f).value_or(QStringLiteral("--"));
+}
+
+QString KLineMainPageState::formatPrice(double value) const
+{
+    return KlineChartData::formatPrice(value, pricePrecision());
+}
+
+QString KLineMainPageState::lastPrice() const { return formatHeaderPrice(_headerPrice); }
+QString KLineMainPageState::high() const { return formatHeaderPrice(_ticker ? _ticker->high : std::nullopt); }
+QString KLineMainPageState::low() const { return formatHeaderPrice(_ticker ? _ticker->low : std::nullopt); }
+QString KLineMainPageState::markPriceText() const { return formatHeaderPrice(_markPrice); }
+
+// A rate of 0 or more reads "+", in the rise colour.
+QString KLineMainPageState::changeText() const
+{
+    if (!_ticker || !_ticker->changeRate)
+        return QStringLiteral("--");
+    return (changeSign() > 0 ? QStringLiteral("+") : QString()) + _ticker->getCrValue() + u'%';
+}
+
+int KLineMainPageState::changeSign() const
+{
+    if (!_ticker || !_ticker->changeRate)
+        return 0;
+    return Decimal::fromString(*_ticker->changeRate).isNegative() ? -1 : 1;
+}
+
+int KLineMainPageState::priceSign() const
+{
+    return _headerPrice ? _priceCompare.value_or(0) : 0;
+}
+
+void KLineMainPageState::setHeaderPrice(const std::optional<QString>& price)
+{
+    if (!price)
+        return;
+    // Only a change of price sets the direction; the first price and an unchanged one keep it.
+    if (_headerPrice) {
+        const double before = KlineChartData::readNumber(_headerPrice).value_or(0);
+        const double after = KlineChartData::readNumber(price).value_or(0);
+        if (after != before)
+            _priceCompare = after > before ? 1 : -1;
+    }
+    _headerPrice = price;
+}
+
+QString KLineMainPageState::fiatText() const
+{
+    const auto* currency = Get::tryFind<CurrencyService>();
+    if (!currency)
+        return QStringLiteral("≈--");
+    return QStringLiteral("≈")
+           + CurrencyService::getFiatAmount(_headerPrice.value_or(QString()), quoteCoin().toLower(),
+                                            currency->currentFiatCurrency(), currency->convertMap());
+}
+
+// Contracts traded times the contract size, exactly; none without both.
+std::optional<QString> KLineMainPageState::contractsTraded() const
+{
+    if (!_ticker || !_ticker->amount || !_futuresConfig || !StringExt::isNumber(*_ticker->amount))
+        return std::nullopt;
+    const Decimal contracts = Decimal::fromString(*_ticker->amount);
+    const QString sizeText = !_futuresConfig->contractSizeString.isEmpty()
+                                 ? _futuresConfig->contractSizeString
+                                 : QString::number(_futuresConfig->contractSize, 'f', QLocale::FloatingPointShortest);
+    const Decimal size = Decimal::fromString(sizeText);
+    if (contracts.isZero() || size.isZero())
+        return std::nullopt;
+    return (contracts * size).toPlainString(true);
+}
+
+// Spot tickers count the base coin in "q" and the quote value in "v". A USDT-margined ticker counts
+// contracts in "a" and the quote value in "v"; a coin-margined one the base coin in "v".
+std::optional<QString> KLineMainPageState::tradedQuantity() const
+{
+    if (!_ticker)
+        return std::nullopt;
+    if (isSpotGroup(_marketType))
+        return _ticker->amount;
+    return isUsdtMarginedMarket(_marketType) ? contractsTraded() : _ticker->volume;
+}
+
+std::optional<QString> KLineMainPageState::tradedValue() const
+{
+    if (!_ticker)
+        return std::nullopt;
+    if (isSpotGroup(_marketType) || isUsdtMarginedMarket(_marketType))
+        return _ticker->volume;
+    return contractsTraded();
+}
+
+QString KLineMainPageState::quoteVolume() const
+{
+    const std::optional<QString> v = tradedValue();
+    if (!v)
+        return QStringLiteral("--");
+    // The portrait header writes two decimals; the landscape row the quote coin's own.
+    std::optional<int> digits;
+    if (!_fullscreen)
+        digits = 2;
+    else if (isSpotGroup(_marketType))
+        digits = pricePrecision();
+    else if (_futuresConfig)
+        digits = int(_futuresConfig->quoteCoinDisplayPrecision);
+    return StringExt::toAbbreviationString(*v, digits.value_or(0), digits.value_or(18)).value_or(QStringLiteral("--"));
+}
+
+QString KLineMainPageState::baseVolume() const
+{
+    const std::optional<QString> v = tradedQuantity();
+    if (!v)
+        return QStringLiteral("--");
+    std::optional<int> digits;
+    if (isSpotGroup(_marketType))
+        digits = _spotConfig && _spotConfig->quantityPrecision ? std::optional<int>(int(*_spotConfig->quantityPrecision)) : std::nullopt;
+    else if (_futuresConfig)
+        digits = int(_fullscreen ? _futuresConfig->quantityPrecision : _futuresConfig->baseCoinDisplayPrecision);
+    return StringExt::toAbbreviationString(*v, digits.value_or(0), digits.value_or(18)).value_or(QStringLiteral("--"));
+}
+
+// ---- intervals and indicators ---------------------------------------------------------------------
+
+QList<KlineInterval> KLineMainPageState::intervals() const
+{
+    const auto& v = klineDataParamsProvider()->value();
+    if (isSpotGroup(_marketType))
+        return v && v->spotSortIntervals ? *v->spotSortIntervals : KlineIntervals::spotDefaultSortedCases();
+    return v && v->futuresSortIntervals ? *v->futuresSortIntervals : KlineIntervals::futuresDefaultSortedCases();
+}
+
+KlineInterval KLineMainPageState::selectedInterval() const
+{
+    const auto& v = klineDataParamsProvider()->value();
+    if (isSpotGroup(_marketType))
+        return v && v->spotSelectedInterval ? *v->spotSelectedInterval : KlineDataPrefs::getSpotSelectedInterval();
+    return v && v->futuresSelectedInterval ? *v->futuresSelectedInterval : KlineDataPrefs::getFuturesSelectedInterval();
+}
+
+int KLineMainPageState::intervalTabCount() const
+{
+    return _fullscreen ? kLandscapeIntervalTabs : kIntervalTabs;
+}
+
+QStringList KLineMainPageState::intervalLabels() const
+{
+    QStringList out;
+    const QList<KlineInterval> l = intervals();
+    for (int i = 0; i < std::min<int>(intervalTabCount(), l.size()); ++i)
+        out.append(LtRuntime::textByKey(kline_interval::labelKey(l[i])));
+    return out;
+}
+
+int KLineMainPageState::selectedIntervalTab() const
+{
+    if (!_isShowKline)
+        return -1;
+    const int i = int(intervals().indexOf(selectedInterval()));
+    return i < intervalTabCount() ? i : -1;
+}
+
+QStringList KLineMainPageState::overflowLabels() const
+{
+    QStringList out;
+    const QList<KlineInterval> l = intervals();
+    for (int i = intervalTabCount(); i < l.size(); ++i)
+        out.append(LtRuntime::textByKey(kline_interval::labelKey(l[i])));
+    return out;
+}
+
+int KLineMainPageState::selectedOverflow() const
+{
+    const int i = int(intervals().indexOf(selectedInterval()));
+    return i >= intervalTabCount() ? i - intervalTabCount() : -1;
+}
+
+bool KLineMainPageState::moreSelected() const { return _isShowKline && selectedOverflow() >= 0; }
+
+QString KLineMainPageState::moreLabel() const
+{
+    return moreSelected() ? LtRuntime::textByKey(kline_interval::labelKey(selectedInterval()))
+                          : LtRuntime::textByKey(QStringLiteral("flutter_more"));
+}
+
+QStringList KLineMainPageState::mainLabels() const { return {"MA", "EMA", "BOLL", "SAR"}; }
+QStringList KLineMainPageState::secondaryLabels() const { return {"VOLUME", "MACD", "KDJ", "RSI", "WR", "OBV", "StochRSI"}; }
+
+QVariantList KLineMainPageState::mainChosen() const
+{
+    QVariantList out;
+    const auto& v = klineDataParamsProvider()->value();
+    for (MainState s : allMain())
+        out.append(v && v->mainStates && v->mainStates->contains(s));
+    return out;
+}
+
+QVariantList KLineMainPageState::secondaryChosen() const
+{
+    QVariantList out;
+    const auto& v = klineDataParamsProvider()->value();
+    for (SecondaryState s : allSecondary())
+        out.append(v && v->secondaryStates && v->secondaryStates->contains(s));
+    return out;
+}
+
+double KLineMainPageState::mainChartHeight() const
+{
+    return klineParamsProvider()->value() ? klineParamsProvider()->chartHeight() : 300;
+}
+
+int KLineMainPageState::secondaryCount() const
+{
+    const auto& v = klineDataParamsProvider()->value();
+    return v && v->secondaryStates ? int(v->secondaryStates->size()) : 0;
+}
+
+void KLineMainPageState::selectIntervalTab(int index)
+{
+    const QList<KlineInterval> l = intervals();
+    if (index >= 0 && index < std::min<int>(intervalTabCount(), l.size()))
+        selectedNewInterval(l[index]);
+}
+
+void KLineMainPageState::selectOverflow(int index)
+{
+    const QList<KlineInterval> l = intervals();
+    if (index >= 0 && intervalTabCount() + index < l.size())
+        selectedNewInterval(l[intervalTabCount() + index]);
+}
+
+void KLineMainPageState::selectedNewInterval(KlineInterval interval)
+{
+    _isShowKline = true;
+    // Stored first, so deliveries are compared with the new interval from now on.
+    if (isSpotGroup(_marketType))
+        klineDataParamsProvider()->updateSpotSelectedInterval(interval);
+    else
+        klineDataParamsProvider()->updateFuturesSelectedInterval(interval);
+    if (_klineRepository && _visible) {
+        _klineRepository->stopKlineFollow();
+        _klineRepository->startKlineFollow(KlineIntervals::value(interval), _symbol);
+    }
+    _isLoading = true;
+    Q_EMIT stateChanged();
+    Q_EMIT settingsChanged();
+    applyStyle();
+}
+
+void KLineMainPageState::toggleMain(int index)
+{
+    if (index < 0 || index >= allMain().size())
+        return;
+    const auto& v = klineDataParamsProvider()->value();
+    klineDataParamsProvider()->updateMainStates(toggled(v && v->mainStates ? *v->mainStates : QList<MainState>{}, allMain()[index]));
+}
+
+void KLineMainPageState::toggleSecondary(int index)
+{
+    if (index < 0 || index >= allSecondary().size())
+        return;
+    const auto& v = klineDataParamsProvider()->value();
+    klineDataParamsProvider()->updateSecondaryStates(
+        toggled(v && v->secondaryStates ? *v->secondaryStates : QList<SecondaryState>{}, allSecondary()[index]));
+}
+
+void KLineMainPageState::showDepthChart()
+{
+    if (!_isShowKline)
+        return;
+    _isShowKline = false;
+    Q_EMIT stateChanged();
+    Q_EMIT settingsChanged();
+    pushDepthChart();
+}

@@ -1,0 +1,213 @@
+#include "features/trade/kline/pages/k_line_main_page_state.h"
+
+#include "candle_engine/candle_engine_widget.h"
+#include "common/log/logger.h"
+#include "common/service/user_session.h"
+#include "features/trade/common/apis/spot_repository.h"
+#include "features/trade/common/local_data_store.h"
+#include "features/trade/common/utils/dateformat.h"
+#include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/kline/utils/k_line_chart_data.h"
+#include "features/trade/kline/widgets/mini_k_line_widget.h"
+#include "l10n/lt_runtime.h"
+
+// The signed-in user's marks on the page's chart: open orders, fills and positions.
+
+using KlinePageFeeds::isSpotGroup;
+
+namespace {
+std::optional<Decimal> readDecimal(const std::optional<QString>& text)
+{
+    if (!text || !StringExt::isNumber(*text))
+        return std::nullopt;
+    return Decimal::fromString(*text);
+}
+} // namespace
+
+// ---- user overlays --------------------------------------------------------------------------------
+
+void KLineMainPageState::loadUserData()
+{
+    if (!signedIn())
+        return;
+    if (isSpotGroup(_marketType)) {
+        const QString biz = _marketType == KlineMarketType::margin ? QStringLiteral("LEVER") : QStringLiteral("SPOT");
+        loadSpotOpenOrder(biz);
+        loadSpotTrade(biz);
+    } else {
+        loadFuturesPosition();
+        loadFuturesOpenOrder();
+        loadFuturesTrade();
+    }
+}
+
+void KLineMainPageState::didReceiveOrderChange(const SpotOrderInfo&)
+{
+    loadSpotOpenOrder(_marketType == KlineMarketType::spot ? QStringLiteral("SPOT") : QStringLiteral("LEVER"));
+}
+
+void KLineMainPageState::didReceiveTradeChange()
+{
+    const QString biz = _marketType == KlineMarketType::spot ? QStringLiteral("SPOT") : QStringLiteral("LEVER");
+    loadSpotOpenOrder(biz);
+    loadSpotTrade(biz);
+}
+
+void KLineMainPageState::didReceiveFuturesUserOrderData(const FuturesOrder&)
+{
+    loadFuturesOpenOrder();
+    loadFuturesTrade();
+}
+
+void KLineMainPageState::didReceiveFuturesUserEntrustData(const FuturesOrder&) { loadFuturesOpenOrder(); }
+void KLineMainPageState::didReceiveFuturesUserPositionData(const FuturesPosition&) { loadFuturesPosition(); }
+
+QCoro::Task<> KLineMainPageState::loadSpotOpenOrder(QString bizType)
+{
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    const QString symbol = _symbol;
+    std::optional<QList<QJsonObject>> list;
+    try {
+        SpotRepository repo;
+        list = co_await repo.getOpenOrder(bizType, symbol);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("kline: open orders failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || generation != _generation)
+        co_return;
+    if (!list) {
+        _openOrders.reset();
+    } else {
+        QList<SpotOrderInfo> orders;
+        for (const QJsonObject& o : *list)
+            orders.append(SpotOrderInfo::fromJson(o));
+        _openOrders = MiniKlineWidgetState::openOrderLines(orders, symbol, quantityPrecision(),
+                                                           LtRuntime::textByKey(QStringLiteral("k_line_limit_entrust")));
+    }
+    Q_EMIT overlaysChanged();
+    pushToChart();
+}
+
+QCoro::Task<> KLineMainPageState::loadSpotTrade(QString bizType)
+{
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    std::optional<std::vector<HistoryOrderEntity>> marks;
+    try {
+        marks = co_await KlineChartData::spotFillMarks(bizType, _symbol);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("kline: fills failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || generation != _generation)
+        co_return;
+    _historyOrders = std::move(marks);
+    Q_EMIT overlaysChanged();
+    pushToChart();
+}
+
+QCoro::Task<> KLineMainPageState::loadFuturesOpenOrder()
+{
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    KlineChartData::FuturesLineInputs in;
+    in.kind = _marketType;
+    in.symbol = _symbol;
+    in.config = _futuresConfig;
+    in.unit = _unitType;
+    std::vector<CurrentOrderEntity> lines;
+    try {
+        lines = co_await KlineChartData::futuresOpenOrderLines(in);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("kline: futures open orders failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || generation != _generation)
+        co_return;
+    _openOrders = std::move(lines);
+    Q_EMIT overlaysChanged();
+    pushToChart();
+}
+
+QCoro::Task<> KLineMainPageState::loadFuturesTrade()
+{
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    std::optional<std::vector<HistoryOrderEntity>> marks;
+    try {
+        marks = co_await KlineChartData::futuresFillMarks(_marketType, _symbol);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("kline: futures fills failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || generation != _generation)
+        co_return;
+    _historyOrders = std::move(marks);
+    Q_EMIT overlaysChanged();
+    pushToChart();
+}
+
+QCoro::Task<> KLineMainPageState::loadFuturesPosition()
+{
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    std::optional<QList<FuturesPosition>> list;
+    try {
+        FuturesRepository repo(_marketType);
+        list = co_await repo.positionList(_symbol);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("kline: positions failed: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self || generation != _generation)
+        co_return;
+    setPositions(list ? std::optional<QList<FuturesPosition>>(list->mid(0, 10)) : std::nullopt);
+}
+
+void KLineMainPageState::setPositions(std::optional<QList<FuturesPosition>> positions)
+{
+    _positions = std::move(positions);
+    calculatePositionPnl();
+}
+
+QCoro::Task<> KLineMainPageState::calculatePositionPnl()
+{
+    if (isSpotGroup(_marketType))
+        co_return;
+    QPointer<KLineMainPageState> self(this);
+    const quint64 generation = _generation;
+    const std::optional<qint64> code = co_await LocalDataStore::getInt(QStringLiteral("kCoinSelectedPrice"));
+    if (!self || generation != _generation)
+        co_return;
+    if (!_positions) {
+        _positionEntities.reset();
+    } else {
+        KlinePageFeeds::PnlInputs in;
+        in.marketType = _marketType;
+        in.symbol = _symbol;
+        in.config = _futuresConfig;
+        in.unit = _unitType;
+        in.priceCode = code;
+        in.lastPrice = readDecimal(_headerPrice);
+        in.markPrice = readDecimal(_markPrice);
+        in.labelText = LtRuntime::textByKey(QStringLiteral("k_line_futures_pnl"));
+        _positionEntities = KlinePageFeeds::positionEntities(*_positions, in);
+    }
+    Q_EMIT overlaysChanged();
+    if (_chart)
+        _chart->setPositions(_positionEntities);
+}
+
+QVariantList KLineMainPageState::positionMarks() const
+{
+    QVariantList out;
+    for (const PositionEntity& e : _positionEntities.value_or(std::vector<PositionEntity>())) {
+        out.append(QVariantMap{{QStringLiteral("price"), formatPrice(e.price)},
+                               {QStringLiteral("pnl"), e.pnlText},
+                               {QStringLiteral("amount"), e.amountText},
+                               {QStringLiteral("sign"), e.pnlSign}});
+    }
+    return out;
+}
