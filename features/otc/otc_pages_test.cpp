@@ -268,5 +268,42 @@ TEST_P(OtcPageTest, TheStatusSheetFiltersTheOrders)
         EXPECT_EQ(o.orderClass(), OtcOrderClass::refunded);
 }
 
+TEST_P(OtcPageTest, TheCurrencyAndDateLabelsOpenTheirSheetsAndFilterTheOrders)
+{
+    Router::instance().toNamed("/asset/fundRecord", QVariant(), RouteParameters{{"tab", "otcThird"}});
+    ASSERT_TRUE(page->waitFor([&] { return shows("otcFilterCurrency") && page->exists("otcOrder0"); }, 5000));
+    auto* list = Get::find<OtcOrderListController>();
+    const auto lastQuery = [&] {
+        const QList<SandboxRecord> asked = sandbox().requests(OtcRepository::historyPath);
+        return asked.isEmpty() ? QUrlQuery() : asked.last().query;
+    };
+    EXPECT_FALSE(lastQuery().hasQueryItem("currency")) << "all coins: no currency asked";
+
+    page->tap("otcFilterCurrency");
+    ASSERT_TRUE(page->waitFor([&] { return shows("selectCurrencyRow_BTC"); }, 5000)) << "the currency sheet";
+    settle();
+    page->screenshot(shot("order_currency_sheet"));
+    page->tap("selectCurrencyRow_BTC");
+    ASSERT_TRUE(page->waitFor([&] { return lastQuery().queryItemValue("currency") == "BTC"; }, 5000));
+    EXPECT_EQ(list->filterCurrency(), "BTC");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcOrder0") && !list->orderList().isEmpty(); }, 5000));
+    for (const auto& o : list->orderList())
+        EXPECT_EQ(o.currency.value_or(QString()).toStdString(), "BTC");
+
+    const auto before = list->filterTime();
+    page->tap("otcFilterDate");
+    ASSERT_TRUE(page->waitFor([&] { return shows("datePreset_0"); }, 5000)) << "the date-range sheet";
+    settle();
+    page->screenshot(shot("order_date_sheet"));
+    page->tap("datePreset_0");
+    page->tap("sheetConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }, 5000));
+    ASSERT_NE(list->filterTime(), before) << "the range picked applies";
+    ASSERT_TRUE(page->waitFor([&] {
+        return lastQuery().queryItemValue("startTime") == QString::number(list->filterTime().first);
+    }, 5000)) << lastQuery().toString().toStdString();
+    EXPECT_EQ(lastQuery().queryItemValue("currency"), "BTC") << "the coin stays chosen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, OtcPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });

@@ -1,0 +1,141 @@
+#include "features/asset/controller/fund_record_controllers.h"
+
+#include "common/extensions/date_time_ext.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/service/currency_service.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/url_router_service.h"
+#include "app/error_zone.h"
+#include "common/utils/navigation.h"
+#include "l10n/lt_text.h"
+#include "platform/core/clock.h"
+#include "common/widgets/date_filter_widget.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "common/widgets/show_ok_dialog.h"
+#include "common/widgets/common_snack_bar.h"
+#include "l10n/lt.h"
+#include "platform/vendors/clipboard/clipboard.h"
+#include "features/asset/fund_records/event_contract_bill_title.h"
+#include "features/asset/models/transfer/account_type.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/common/pages/select_date_sheets.h"
+#include "features/common/pages/select_symbol_bottom_dialog.h"
+#include "features/otc/controller/otc_controllers.h"
+#include "features/visa/apis/visa_repository.h"
+#include "l10n/lt_runtime.h"
+#include "platform/get/get.h"
+#include "features/asset/apis/withdraw_repository.h"
+#include "platform/router/router.h"
+
+#include "features/asset/controller/fund_record_rows.h"
+
+#include <QJsonObject>
+
+using namespace fund_record_rows;
+
+// ---- bills -----------------------------------------------------------------------------------
+
+void BillHistoryController::changeFilterTime(const DateRange& range)
+{
+    if (range.startTime == _range.startTime && range.endTime == _range.endTime)
+        return;
+    _range = range;
+    filtersUpdated();
+}
+
+QString BillHistoryController::cursor() const
+{
+    if (!_list || !_list->items || _list->items->isEmpty())
+        return QString();
+    return _list->items->last().id.value_or(QString());
+}
+
+bool BillHistoryController::hasMore() const
+{
+    return _list && _list->hasNext.value_or(false) && !cursor().isEmpty();
+}
+
+void BillHistoryController::apply(const Ticket& t, std::optional<SpotBillList> answer)
+{
+    if (!accept(t) || !answer)
+        return;
+    mergePage(_list, std::move(*answer), t.first);
+    rowsUpdated();
+}
+
+OtherHistoryController::OtherHistoryController(QObject* parent) : BillHistoryController(parent)
+{
+    _range = lastThirtyDays();
+}
+
+QVariantList OtherHistoryController::filters() const
+{
+    return {filter(QStringLiteral("currency"), currencyLabel(_currency)),
+            filter(QStringLiteral("date"), lt("fund_record_date_picker"))};
+}
+
+void OtherHistoryController::tapFilter(const QString& key)
+{
+    const auto alive = _alive;
+    if (key == QLatin1String("currency")) {
+        runFilterSheet([](OtherHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            const auto picked = co_await SelectCurrencyController::show(self->_currency);
+            if (*alive && picked)
+                self->changeFilterCurrency(*picked);
+        }(this, alive));
+    } else if (key == QLatin1String("date")) {
+        runFilterSheet([](OtherHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            const auto range = co_await SelectDateBottomDialog::show(self->_range, true);
+            if (*alive && range)
+                self->changeFilterTime(*range);
+        }(this, alive));
+    }
+}
+
+void OtherHistoryController::changeFilterCurrency(const QString& currency)
+{
+    if (currency == _currency)
+        return;
+    _currency = currency;
+    filtersUpdated();
+}
+
+QCoro::Task<> OtherHistoryController::fetch(Ticket t)
+{
+    const auto alive = _alive;
+    auto answer = co_await AssetRepository::instance().getOtherBillList(
+        _currency, _range.startTime, _range.endTime, t.first ? std::nullopt : orNone(t.cursor), t.first, SpotBillType::other);
+    if (*alive)
+        apply(t, std::move(answer));
+}
+
+QVariantList OtherHistoryController::buildRows() const
+{
+    QVariantList rows;
+    if (!_list || !_list->items)
+        return rows;
+    for (const SpotBill& b : *_list->items) {
+        const SpotBillType kind = spot_bill_type::fromOtherType(b.type);
+        rows << QVariantMap{{QStringLiteral("title"), spot_bill_type::displayOtherName(kind, b.remark)},
+                            {QStringLiteral("time"), b.displayTime()},
+                            {QStringLiteral("amount"), b.displayAmountPre() + QLatin1Char(' ') + upper(b.currency)},
+                            {QStringLiteral("amountRole"), b.side == QStringLiteral("ADD") ? QStringLiteral("cyan3")
+                                                                                            : QStringLiteral("red3")}};
+    }
+    return rows;
+}
+
+void OtherHistoryController::openDetail(int index)
+{
+    if (!_list || !_list->items || index < 0 || index >= _list->items->size())
+        return;
+    const SpotBill& b = _list->items->at(index);
+    QVariantMap m{{QStringLiteral("id"), b.id.value_or(QString())},
+                  {QStringLiteral("currency"), b.currency.value_or(QString())},
+                  {QStringLiteral("amount"), b.amount.value_or(QString())},
+                  {QStringLiteral("side"), b.side.value_or(QString())},
+                  {QStringLiteral("type"), b.type.value_or(QString())},
+                  {QStringLiteral("remark"), b.remark.value_or(QString())},
+                  {QStringLiteral("timestamp"), b.timestamp ? QVariant(*b.timestamp) : QVariant()}};
+    Navigation::open(QStringLiteral("/asset/fundRecord/otherDetail"), m);
+}
