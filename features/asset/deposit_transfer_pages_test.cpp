@@ -37,6 +37,13 @@
 
 namespace {
 
+/// Whether the snack bar was asked to say text (toasts in a row are debounced into the last).
+bool said(const QString& text)
+{
+    const auto& calls = SnackBarState::instance().calls();
+    return std::any_of(calls.begin(), calls.end(), [&](const SnackBarMessage& m) { return m.text == text; });
+}
+
 const bool g_qrModule = (QrScanModule::install(QStringLiteral(RAVU_QRSCAN_MODULE)), true);
 
 using account_test::AccountSandboxTest;
@@ -342,8 +349,7 @@ TEST_P(DepositTransferPageTest, ATransferWhoseAnswerWasLostIsRetriedUnderItsFirs
     clickAt("transferConfirm");
     ASSERT_TRUE(page->waitFor([&] { return sent().size() == 1 && !Get::find<TransferController>()->submitting(); }, 5000));
     EXPECT_EQ(Router::instance().currentRoute(), "/transfer");
-    ASSERT_FALSE(SnackBarState::instance().history().isEmpty());
-    EXPECT_EQ(SnackBarState::instance().history().last().text, submit_failure::outcomeUnknownText());
+    EXPECT_TRUE(said(submit_failure::outcomeUnknownText()));
     EXPECT_EQ(book.futuresWallet - futuresBefore, Decimal(10));
 
     // The same form tapped again goes under the same key, and the sandbox books it once.

@@ -24,6 +24,13 @@
 
 namespace {
 
+/// Whether the snack bar was asked to say text (toasts in a row are debounced into the last).
+bool said(const QString& text)
+{
+    const auto& calls = SnackBarState::instance().calls();
+    return std::any_of(calls.begin(), calls.end(), [&](const SnackBarMessage& m) { return m.text == text; });
+}
+
 using account_test::AccountSandboxTest;
 using account_test::DemoNavigatorTest;
 
@@ -139,8 +146,7 @@ TEST_P(WithdrawPagesTest, AnOnChainWithdrawalWithATagIsBookedOnceDespiteADoubleT
     submitCodes();
     ASSERT_TRUE(page->waitFor([&] { return Get::isRegistered<WithdrawHistoryController>(); }, 10000));
     EXPECT_EQ(Router::instance().currentRoute(), "/asset/fundRecord") << "the verification page does not stay";
-    ASSERT_FALSE(SnackBarState::instance().history().isEmpty());
-    EXPECT_EQ(SnackBarState::instance().history().last().text, LtRuntime::textByKey("withdraw_outcome_unknown_tip"));
+    EXPECT_TRUE(said(LtRuntime::textByKey("withdraw_outcome_unknown_tip")));
     EXPECT_EQ(sandbox().requests(WithdrawRepository::withdrawPath).size(), 1) << "no resend";
     EXPECT_EQ(booked(), 1) << "the 503 came after the booking: booked once, never sent again";
     DateRange range;

@@ -698,7 +698,9 @@ void AddWithdrawAddressController::showMemoTip()
 void AddWithdrawAddressController::save()
 {
     flushPendingInputs();
-    if (!addEnabled() || _submit.busy())
+    // A running match may still choose the network: the entry is judged once it has answered.
+    const bool matchPending = isChain() && _matchInFlight.has_value();
+    if ((!addEnabled() && !matchPending) || _submit.busy())
         return;
     // Held until the verification page closes: a second tap opens no second one.
     AppErrorZone::run(saveTask(_submit.tryHold()));
