@@ -1,6 +1,7 @@
 // The record tabs' controllers over a fake client: the query each filter sends, both paging
 // kinds with a late, a repeated and a failed page, the reload on full visibility, the page's tab
 // parameter and its controllers' lifetime, and the withdrawal detail's rows and single cancel.
+#include "common/extensions/date_time_ext.h"
 #include "common/network/network_fixture_test.h"
 #include "common/service/currency_service.h"
 #include "features/asset/controller/fund_record_controllers.h"
@@ -387,6 +388,14 @@ TEST_F(FundRecordControllersTest, WithdrawalDetailRowsPerKindAndStatus)
     EXPECT_EQ(rows.at(5).value, "--");
     EXPECT_FALSE(rows.at(5).copyable);
     EXPECT_TRUE(d.canCancel());
+
+    // Done: the list shows the review time, the Send Time row still the time it was sent.
+    set(R"({"type":0,"status":3,"chain":"TRC20","address":"T1","createdTimes":1700000000000,"auditTimes":1700003600000})");
+    rows = d.detailRows();
+    EXPECT_EQ(rows.last().label, LtRuntime::textByKey("withdraw_send_time"));
+    EXPECT_EQ(rows.last().value, IntExtension::formatDate(1700000000000));
+    EXPECT_EQ(WithdrawHistory::fromJson(QJsonDocument::fromJson(R"({"status":3,"createdTimes":1700000000000,
+        "auditTimes":1700003600000})").object()).displayTime(), IntExtension::formatDate(1700003600000));
 
     set(R"({"type":5,"status":4,"memo":"77","transactionId":"abc","completeTradeLink":"https://x/tx/abc"})");
     rows = d.detailRows();

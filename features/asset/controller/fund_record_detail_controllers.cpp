@@ -77,7 +77,6 @@ QList<DetailInfoModel> WithdrawDetailController::detailRows() const
 {
     const WithdrawType type = withdraw_type::fromCode(_record.type);
     const QString status = withdraw_status::displayName(_record.statusEnum());
-    const QString time = _record.displayTime();
     if (type == WithdrawType::internal) {
         const qint64 account = _record.accountType.value_or(0);
         const QString method = account == 1 ? lt("withdraw_account_email") : account == 2 ? lt("withdraw_account_phone_num") : QStringLiteral("UID");
@@ -85,7 +84,7 @@ QList<DetailInfoModel> WithdrawDetailController::detailRows() const
                 {lt("status"), status},
                 {lt("withdraw_transfer_method"), method},
                 {lt("withdraw_incoming_account"), _record.displayAddress(), {}, true},
-                {lt("withdraw_send_time"), time}};
+                {lt("withdraw_send_time"), _record.sendTimeText()}};
     }
     QList<DetailInfoModel> rows{{lt("transfer_network"), _record.chain.value_or(QStringLiteral("-"))},
                                 {lt("withdraw_type"), withdraw_type::displayName(type)},
@@ -97,7 +96,7 @@ QList<DetailInfoModel> WithdrawDetailController::detailRows() const
     const QString tx = _record.transactionId.value_or(QString());
     rows.append({lt("transaction_hash"), tx.isEmpty() ? QStringLiteral("--") : tx,
                  _record.completeTradeLink.value_or(QString()), !tx.isEmpty()});
-    rows.append({lt("withdraw_send_time"), time});
+    rows.append({lt("withdraw_send_time"), _record.sendTimeText()});
     return rows;
 }
 
