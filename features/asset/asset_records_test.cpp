@@ -339,6 +339,21 @@ TEST(MarketCapVolume, DetailHistoryBecomesSeriesAndEveryRecordWritesItsKeys)
     EXPECT_EQ(again.tradeVolume->getFlSpotList(), e.tradeVolume->getFlSpotList());
 }
 
+TEST(MarketEthFlow, NumericTimesAreTruncatedAndNumericFlowsKeptAsText)
+{
+    const MarketEthFlowModel m = MarketEthFlowModel::fromJson(obj(R"({"netFlow":-12.5,"flowDataDetails":[1,
+        {"timestamp":17.9,"btcFlow":3,"ethFlow":"-0.25"},{"timestamp":-2.5,"btcFlow":true},{"timestamp":"17"}]})"));
+    EXPECT_EQ(m.netFlow, "-12.5");
+    ASSERT_TRUE(m.flowDataDetails && m.flowDataDetails->size() == 3) << "a detail that is not a map is skipped";
+    const MarketEthFlowDetailItem& first = m.flowDataDetails->at(0);
+    EXPECT_EQ(first.timestamp, 17);
+    EXPECT_EQ(first.btcFlow, "3");
+    EXPECT_EQ(first.ethFlow, "-0.25");
+    EXPECT_EQ(m.flowDataDetails->at(1).timestamp, -2) << "towards zero";
+    EXPECT_EQ(m.flowDataDetails->at(1).btcFlow, "true");
+    EXPECT_FALSE(m.flowDataDetails->at(2).timestamp.has_value()) << "a text is no time";
+}
+
 TEST(AssetTexts, PledgeAdvantagesTrustCountAndDate)
 {
     const QDateTime start(QDate(2026, 3, 20), QTime(0, 0), Qt::LocalTime);

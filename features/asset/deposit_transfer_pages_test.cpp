@@ -9,6 +9,8 @@
 #include "common/utils/qr_decoder.h"
 #include "common/utils/qr_scan_module.h"
 #include "common/utils/storage/key_value_storage.h"
+#include "common/network/submit_failure.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/account_fixture_test.h"
 #include "features/asset/controller/asset_controller.h"
@@ -34,6 +36,13 @@
 #include <QTest>
 
 namespace {
+
+/// Whether the snack bar was asked to say text (toasts in a row are debounced into the last).
+bool said(const QString& text)
+{
+    const auto& calls = SnackBarState::instance().calls();
+    return std::any_of(calls.begin(), calls.end(), [&](const SnackBarMessage& m) { return m.text == text; });
+}
 
 const bool g_qrModule = (QrScanModule::install(QStringLiteral(RAVU_QRSCAN_MODULE)), true);
 
@@ -318,6 +327,45 @@ TEST_P(DepositTransferPageTest, SpotToFuturesMovesTheBalanceOnceAlthoughConfirmI
     }
     ASSERT_TRUE(closed);
     EXPECT_EQ(book.futuresWallet - futuresBefore, Decimal(10));
+    EXPECT_EQ(int(book.bills.size()), billsBefore + 1);
+}
+
+TEST_P(DepositTransferPageTest, ATransferWhoseAnswerWasLostIsRetriedUnderItsFirstKeyAndMovesTheFundsOnce)
+{
+    SandboxAsset::Book& book = SandboxAsset::of(sandbox()).book(userId());
+    const Decimal futuresBefore = book.futuresWallet;
+    const int billsBefore = int(book.bills.size());
+    const auto sent = [&] { return sandbox().requests(QStringLiteral("/v1/spot/fund/balance/transfer")); };
+    open("/deposit/type");
+    open("/transfer", {}, RouteParameters{{"toAccount", "FUTURES"}, {"coin", "USDT"}});
+    ASSERT_TRUE(page->waitFor([&] {
+        return page->exists("transferAvailable") && page->text("transferAvailable").contains(QRegularExpression(" [1-9][0-9,]*\\."));
+    }, 5000));
+    page->typeText("transferAmountField", "10");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("transferConfirm")->isEnabled(); }));
+
+    // Booked, but the answer never comes: the user is told the outcome is unknown and stays on the form.
+    sandbox().injectHttpFault(QStringLiteral("/v1/spot/fund/balance/transfer"), SandboxHttpFault::lostAfterHandling(1));
+    clickAt("transferConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return sent().size() == 1 && !Get::find<TransferController>()->submitting(); }, 5000));
+    EXPECT_EQ(Router::instance().currentRoute(), "/transfer");
+    EXPECT_TRUE(said(submit_failure::outcomeUnknownText()));
+    EXPECT_EQ(book.futuresWallet - futuresBefore, Decimal(10));
+
+    // The same form tapped again goes under the same key, and the sandbox books it once.
+    ASSERT_TRUE(page->waitFor([&] { return page->item("transferConfirm")->isEnabled(); }));
+    clickAt("transferConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return sent().size() == 2; }, 5000));
+    const auto bizId = [&](int i) { return QJsonDocument::fromJson(sent().at(i).body).object().value("bizId").toString(); };
+    EXPECT_FALSE(bizId(0).isEmpty());
+    EXPECT_EQ(bizId(1), bizId(0));
+    bool closed = false;
+    for (int i = 0; i < 100 && !closed; ++i) {
+        closed = page->waitFor([&] { return Router::instance().currentRoute() != "/transfer"; }, 50);
+        advance(50);
+    }
+    ASSERT_TRUE(closed) << "the repeat is answered as the first booking was";
+    EXPECT_EQ(book.futuresWallet - futuresBefore, Decimal(10)) << "moved once";
     EXPECT_EQ(int(book.bills.size()), billsBefore + 1);
 }
 

@@ -1,6 +1,7 @@
 // The record tabs' controllers over a fake client: the query each filter sends, both paging
 // kinds with a late, a repeated and a failed page, the reload on full visibility, the page's tab
 // parameter and its controllers' lifetime, and the withdrawal detail's rows and single cancel.
+#include "common/extensions/date_time_ext.h"
 #include "common/network/network_fixture_test.h"
 #include "common/service/currency_service.h"
 #include "features/asset/controller/fund_record_controllers.h"
@@ -302,19 +303,51 @@ TEST_F(FundRecordControllersTest, TradeAndBillListsQueryTheirFiltersAndNameTheir
     EXPECT_EQ(fake.calls.last().query.value("limit"), 20);
     EXPECT_EQ(row(other, 0).value("title").toString().toStdString(), "Claim Red Packet");
     EXPECT_EQ(row(other, 0).value("amount").toString().toStdString(), "+20 USDT");
-    other.changeFilterType(SpotBillType::coupon);
-    ASSERT_TRUE(waitFor([&] { return fake.calls.last().query.value("types") == "COUPON_ADD,COUPON_SUB"; }));
+    EXPECT_EQ(fake.calls.last().query.value("currency"), "") << "all currencies are asked as the empty text";
+    const int otherCalls = int(fake.calls.size());
+    other.changeFilterCurrency("");
+    other.changeFilterTime(lastThirtyDays());
+    EXPECT_EQ(fake.calls.size(), otherCalls) << "a filter that did not change reloads nothing";
+    other.changeFilterCurrency("btc");
+    ASSERT_TRUE(waitFor([&] { return fake.calls.last().query.value("currency") == "btc"; }));
 
     EventContractFundRecordController events;
     await(events.loadPage(true));
     EXPECT_EQ(fake.calls.last().query.value("currency"), "USDT");
     EXPECT_EQ(fake.calls.last().query.value("limit"), 10);
     EXPECT_EQ(row(events, 1).value("title").toString().toStdString(), "Event contract expenditure");
+    EXPECT_EQ(row(events, 1).value("amount").toString().toStdString(), "-5.00 USDT");
     const int before = int(fake.calls.size());
     events.selectBillTypeFilter(EventContractFundTypeFilter::all);
     EXPECT_EQ(fake.calls.size(), before) << "the same type again asks nothing";
     events.selectBillTypeFilter(EventContractFundTypeFilter::bonus);
     ASSERT_TRUE(waitFor([&] { return fake.calls.last().query.value("types") == "EVENT_CONTRACT_SETTLE_WIN_USER"; }));
+}
+
+TEST(EventContractFundRecordRows, AmountsAreCutToTwoDecimalsWithTheBillsCurrency)
+{
+    struct Case
+    {
+        const char* side;
+        const char* amount;
+        const char* currency;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"ADD", "1234.567", "usdt", "+1,234.56 USDT"}, // cut, never rounded up
+        {"SUB", "5", "usdt", "-5.00 USDT"},
+        {"SUB", "-0.019", "usdt", "-0.01 USDT"}, // the side gives the sign, not the amount's own
+        {"ADD", "", "btc", "+0.00 BTC"},         // an empty amount counts as 0
+        {"ADD", "abc", nullptr, "+0.00 "},       // no currency: nothing after the space
+        {"ADD", "9876543.219", "eth", "+9,876,543.21 ETH"},
+    };
+    for (const Case& c : cases) {
+        QJsonObject o{{"side", c.side}, {"amount", c.amount}};
+        if (c.currency)
+            o.insert("currency", c.currency);
+        EXPECT_EQ(EventContractFundRecordController::amountText(SpotBill::fromJson(o)).toStdString(), c.shown)
+            << c.amount;
+    }
 }
 
 TEST_F(FundRecordControllersTest, TabParameterPicksTheTabAndThePageOwnsItsControllers)
@@ -355,6 +388,14 @@ TEST_F(FundRecordControllersTest, WithdrawalDetailRowsPerKindAndStatus)
     EXPECT_EQ(rows.at(5).value, "--");
     EXPECT_FALSE(rows.at(5).copyable);
     EXPECT_TRUE(d.canCancel());
+
+    // Done: the list shows the review time, the Send Time row still the time it was sent.
+    set(R"({"type":0,"status":3,"chain":"TRC20","address":"T1","createdTimes":1700000000000,"auditTimes":1700003600000})");
+    rows = d.detailRows();
+    EXPECT_EQ(rows.last().label, LtRuntime::textByKey("withdraw_send_time"));
+    EXPECT_EQ(rows.last().value, IntExtension::formatDate(1700000000000));
+    EXPECT_EQ(WithdrawHistory::fromJson(QJsonDocument::fromJson(R"({"status":3,"createdTimes":1700000000000,
+        "auditTimes":1700003600000})").object()).displayTime(), IntExtension::formatDate(1700003600000));
 
     set(R"({"type":5,"status":4,"memo":"77","transactionId":"abc","completeTradeLink":"https://x/tx/abc"})");
     rows = d.detailRows();

@@ -10,7 +10,10 @@
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
 #include "common/utils/storage/key_value_storage.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/tag_debouncer.h"
+#include "features/asset/utils/allowed_characters_filter.h"
+#include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 #include "features/account/service/passkey_service.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
@@ -20,6 +23,13 @@
 #include <QJsonDocument>
 
 namespace {
+
+/// Whether the snack bar was asked to say text (toasts in a row are debounced into the last).
+bool said(const QString& text)
+{
+    const auto& calls = SnackBarState::instance().calls();
+    return std::any_of(calls.begin(), calls.end(), [&](const SnackBarMessage& m) { return m.text == text; });
+}
 
 using account_test::AccountSandboxTest;
 
@@ -251,6 +261,34 @@ TEST(WithdrawFormRules, TheTiersAskForTheAuthenticatorUnlessItIsBoundOrTheUserSi
             << u.emailBound << u.mobileBound << u.email;
 }
 
+TEST(WithdrawInputs, APasteKeepsTheCharactersTheBoxAllows)
+{
+    struct Case
+    {
+        const char* allow;
+        const char* pasted;
+        int cursor;
+        const char* kept;
+        int cursorAfter;
+    };
+    const Case cases[] = {
+        {"[0-9]", "1000 0000-999", 13, "10000000999", 11},
+        {"[0-9]", "+86 138 0013", 4, "861380013", 2}, // the cursor moves back by what went before it
+        {"[0-9a-zA-Z@.]", "a_b+c@mail.com ", 15, "abc@mail.com", 12},
+        {"[0-9]", "abc", 3, "", 0},
+        {"", "any text", 8, "any text", 8},
+    };
+    for (const Case& c : cases) {
+        AllowedCharactersFilter filter;
+        filter.setAllow(c.allow);
+        QString text = QString::fromUtf8(c.pasted);
+        int pos = c.cursor;
+        EXPECT_EQ(filter.validate(text, pos), QValidator::Acceptable) << c.pasted;
+        EXPECT_EQ(text.toStdString(), c.kept) << c.pasted;
+        EXPECT_EQ(pos, c.cursorAfter) << c.pasted;
+    }
+}
+
 TEST(WithdrawPickers, TransitionCoinsJoinTheTokensAndOnlyPositiveHoldingsAreListedByValue)
 {
     TokenModel btc;
@@ -343,6 +381,68 @@ TEST_F(WithdrawFormTest, SaveTakesThePendingInputsSoTheSavedEntryIsWhatTheInputs
     EXPECT_TRUE(add->addEnabled());
     EXPECT_EQ(QString::fromUtf8(dumpCompact(add->internalRequest("r-1").toJson())),
               R"({"accountType":3,"address":"10000000999","name":"Friend","faResultId":"r-1","isWhiteList":0})");
+}
+
+TEST_F(WithdrawFormTest, SaveWaitsForTheAddressMatchAndTheBookGetsOnlyTheEntryFrozenThen)
+{
+    Router& router = Router::instance();
+    const QUrl blank("qrc:/App/app/router/ComingSoonPage.qml");
+    router.setRoutes({GetPage("/", blank), GetPage("/withdraw/addAddress", blank),
+                      GetPage("/withdraw/addAddressVerification", blank)});
+    router.setHasContextForTesting(true);
+    router.toNamed("/");
+    router.toNamed("/withdraw/addAddress");
+    auto* add = Get::put(new AddWithdrawAddressController());
+    await(add->setInitData(QVariantMap{{"type", "chain"}}));
+    add->changeToken(usdt());
+    ASSERT_TRUE(waitFor([add] { return add->relationNetworkList() && !add->relationNetworkList()->isEmpty(); }));
+    add->editChainAddress(kTrxAddress);
+    add->editNote("Mine");
+    add->flushPendingInputs();
+    ASSERT_TRUE(waitFor([add] { return add->chainNetwork() && add->chainNetwork()->network.chain == QStringLiteral("TRX"); }));
+    const auto added = [&] {
+        int n = 0;
+        for (const SandboxRecord& r : sandbox().requests(WithdrawRepository::addressPath))
+            n += r.method == "POST";
+        return n;
+    };
+
+    // An address for another chain, still pending at Save: its slow match drops the network, so
+    // nothing is confirmed or saved.
+    sandbox().injectHttpFault(WithdrawRepository::matchPath, SandboxHttpFault::delayed(300, 1));
+    add->editChainAddress(kEvmAddress);
+    add->save();
+    EXPECT_TRUE(add->matchRunning());
+    EXPECT_EQ(router.currentRoute(), "/withdraw/addAddress") << "Save waits for the match";
+    ASSERT_TRUE(waitFor([add] { return !add->saving(); }, 5000));
+    EXPECT_FALSE(add->hasNetwork());
+    EXPECT_EQ(router.currentRoute(), "/withdraw/addAddress");
+
+    // The address of the chosen chain: the verification opens on the entry as it stood.
+    sandbox().injectHttpFault(WithdrawRepository::matchPath, SandboxHttpFault::delayed(300, 1));
+    add->editChainAddress(kTrxAddress);
+    add->save();
+    ASSERT_TRUE(waitFor([&] { return router.currentRoute() == "/withdraw/addAddressVerification"; }, 5000));
+    ASSERT_TRUE(add->chainNetwork() && add->chainNetwork()->network.chain == QStringLiteral("TRX"));
+    add->editNote("Changed");
+    add->flushPendingInputs();
+    EXPECT_FALSE(await(add->addAddress("r-1"))) << "a live form that differs from the confirmed entry is refused";
+    EXPECT_EQ(added(), 0);
+    EXPECT_TRUE(said(LtRuntime::textByKey("withdraw_address_changed_tip")));
+    add->editNote("Mine");
+    add->flushPendingInputs();
+    // A made-up proof, so the sandbox refuses the booking; the request shows what would be saved.
+    await(add->addAddress("r-2"));
+    ASSERT_EQ(added(), 1);
+    QJsonObject sent;
+    for (const SandboxRecord& r : sandbox().requests(WithdrawRepository::addressPath))
+        if (r.method == "POST")
+            sent = QJsonDocument::fromJson(r.body).object();
+    EXPECT_EQ(sent.value("address").toString(), kTrxAddress);
+    EXPECT_EQ(sent.value("name").toString(), "Mine");
+    EXPECT_EQ(sent.value("faResultId").toString(), "r-2");
+    EXPECT_EQ(QString::number(sent.value("id").toInteger()), QString::number(add->chainNetwork()->network.id.value_or(-1)));
+    router.back();
 }
 
 TEST_F(WithdrawFormTest, AScanFillsTheInputsAtOnceAndABlankCodeOrARefusedCameraChangesNothing)

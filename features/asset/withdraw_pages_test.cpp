@@ -9,17 +9,27 @@
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/account/account_fixture_test.h"
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
+#include "features/asset/fund_records/spot_bill.h"
+#include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
 #include <QQuickItem>
 
 namespace {
+
+/// Whether the snack bar was asked to say text (toasts in a row are debounced into the last).
+bool said(const QString& text)
+{
+    const auto& calls = SnackBarState::instance().calls();
+    return std::any_of(calls.begin(), calls.end(), [&](const SnackBarMessage& m) { return m.text == text; });
+}
 
 using account_test::AccountSandboxTest;
 using account_test::DemoNavigatorTest;
@@ -135,6 +145,8 @@ TEST_P(WithdrawPagesTest, AnOnChainWithdrawalWithATagIsBookedOnceDespiteADoubleT
     sandbox().injectHttpFault(WithdrawRepository::withdrawPath, SandboxHttpFault::withStatus(503, 1));
     submitCodes();
     ASSERT_TRUE(page->waitFor([&] { return Get::isRegistered<WithdrawHistoryController>(); }, 10000));
+    EXPECT_EQ(Router::instance().currentRoute(), "/asset/fundRecord") << "the verification page does not stay";
+    EXPECT_TRUE(said(LtRuntime::textByKey("withdraw_outcome_unknown_tip")));
     EXPECT_EQ(sandbox().requests(WithdrawRepository::withdrawPath).size(), 1) << "no resend";
     EXPECT_EQ(booked(), 1) << "the 503 came after the booking: booked once, never sent again";
     DateRange range;
@@ -194,6 +206,38 @@ TEST_P(WithdrawPagesTest, AnInternalTransferThroughTheFirstGenerationEndsOnTheRe
     Get::find<WithdrawHistoryController>()->changeFilterTypeAndTime(WithdrawType::internal, range);
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawRowStatus0"); }, 5000));
     EXPECT_EQ(page->text("withdrawRowStatus0"), "Done");
+}
+
+TEST_P(WithdrawPagesTest, WithdrawOnTheCoinPageOpensTheTypeSheetAndThenTheFormOfThatCoin)
+{
+    CurrencyService* currency = CurrencyService::find();
+    ASSERT_TRUE(page->waitFor([&] { return !currency->tokenList().isEmpty(); }, 5000));
+    SpotAssetModel coin;
+    for (const TokenModel& t : currency->tokenList())
+        if (t.currency == QLatin1String("USDT"))
+            coin.token = t;
+    ASSERT_TRUE(coin.token.id.has_value());
+    ASSERT_EQ(coin.token.withdrawStatus.value_or(0), 1);
+    Router::instance().toNamed("/asset/spot/coinDetail", QVariant::fromValue(coin));
+    ASSERT_TRUE(page->waitFor([&] { return shows("spotCoinAction_withdraw"); }, 5000));
+    settle(600);
+    page->tap("spotCoinAction_withdraw");
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawTypeRow0"); }, 5000)) << "the type sheet, not an empty form";
+    EXPECT_FALSE(page->exists("withdrawPage"));
+    settle(500);
+    page->screenshot(shot("coin_page_type_sheet"));
+    page->tap("withdrawTypeRow0");
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawPage") && Get::isRegistered<WithdrawController>(); }, 5000));
+    auto* form = Get::find<WithdrawController>();
+    EXPECT_EQ(form->displayName(), "USDT");
+    EXPECT_EQ(form->withdrawTypeKey(), withdraw_type::key(WithdrawType::chain));
+    ASSERT_TRUE(page->waitFor([&] { return form->relationNetworkList().has_value() && !form->relationNetworkList()->isEmpty(); }, 5000))
+        << "the coin's networks load";
+    EXPECT_EQ(Router::instance().currentRoute(), "/withdraw_v1");
+    // The sheet gave its place to the form: back leads to the coin page.
+    Router::instance().back();
+    ASSERT_TRUE(page->waitFor([&] { return Router::instance().currentRoute() == "/asset/spot/coinDetail"; }, 5000))
+        << Router::instance().currentRoute().toStdString();
 }
 
 TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScreensAreDrawn)

@@ -2,6 +2,7 @@
 // address opens once per tap, anything else opens nothing), the order list's paging and filters,
 // the purchase return closing only the purchase screens, and the screens in both themes.
 #include "common/constant/router_name.h"
+#include "common/service/currency_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/dialog/app_dialogs.h"
@@ -266,6 +267,49 @@ TEST_P(OtcPageTest, TheStatusSheetFiltersTheOrders)
     ASSERT_TRUE(waitFor([&] { return !list.orderList().isEmpty(); }));
     for (const auto& o : list.orderList())
         EXPECT_EQ(o.orderClass(), OtcOrderClass::refunded);
+}
+
+TEST_P(OtcPageTest, TheCurrencyAndDateLabelsOpenTheirSheetsAndFilterTheOrders)
+{
+    auto* currencies = Get::isRegistered<CurrencyService>() ? Get::find<CurrencyService>() : Get::put(new CurrencyService(), {}, true);
+    currencies->refreshTokenList();
+    ASSERT_TRUE(page->waitFor([&] { return !currencies->tokenList().isEmpty(); }, 5000));
+    Router::instance().toNamed("/asset/fundRecord", QVariant(), RouteParameters{{"tab", "otcThird"}});
+    ASSERT_TRUE(page->waitFor([&] { return shows("otcFilterCurrency") && page->exists("otcOrder0"); }, 5000));
+    auto* list = Get::find<OtcOrderListController>();
+    const auto lastQuery = [&] {
+        const QList<SandboxRecord> asked = sandbox().requests(OtcRepository::historyPath);
+        return asked.isEmpty() ? QUrlQuery() : asked.last().query;
+    };
+    EXPECT_FALSE(lastQuery().hasQueryItem("currency")) << "all coins: no currency asked";
+
+    page->tap("otcFilterCurrency");
+    ASSERT_TRUE(page->waitFor([&] { return shows("selectCurrencyRow_BTC"); }, 5000)) << "the currency sheet";
+    settle();
+    page->screenshot(shot("order_currency_sheet"));
+    page->tap("selectCurrencyRow_BTC");
+    ASSERT_TRUE(page->waitFor([&] { return lastQuery().queryItemValue("currency") == "BTC"; }, 5000));
+    EXPECT_EQ(list->filterCurrency(), "BTC");
+    ASSERT_TRUE(page->waitFor([&] {
+        const auto& orders = list->orderList();
+        return !orders.isEmpty() && std::all_of(orders.begin(), orders.end(), [](const OtcBuyCoinHistoryItem& o) {
+            return o.currency == QStringLiteral("BTC");
+        });
+    }, 5000)) << "only that coin's orders";
+
+    const auto before = list->filterTime();
+    page->tap("otcFilterDate");
+    ASSERT_TRUE(page->waitFor([&] { return shows("datePreset_0"); }, 5000)) << "the date-range sheet";
+    settle();
+    page->screenshot(shot("order_date_sheet"));
+    page->tap("datePreset_1"); // the sheet opens on the list's 30 days; the next chip reaches further back
+    page->tap("sheetConfirm");
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }, 5000));
+    ASSERT_NE(list->filterTime(), before) << "the range picked applies";
+    ASSERT_TRUE(page->waitFor([&] {
+        return lastQuery().queryItemValue("startTime") == QString::number(list->filterTime().first);
+    }, 5000)) << lastQuery().toString().toStdString();
+    EXPECT_EQ(lastQuery().queryItemValue("currency"), "BTC") << "the coin stays chosen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, OtcPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),

@@ -13,10 +13,10 @@ import re
 import sys
 
 EXPECTED = {
-    'keys': 7667,
+    'keys': 7668,
     'upper_keys': 1338,
-    'lower_keys': 6329,
-    'texts': 7204,
+    'lower_keys': 6330,
+    'texts': 7205,
     'functions': 463,
     'functions_by_arity': {1: 268, 2: 101, 3: 57, 4: 36, 5: 1},
     'placeholder_names': 790,

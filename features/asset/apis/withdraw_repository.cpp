@@ -63,8 +63,7 @@ WithdrawType fromKey(const QString& k)
 
 QVariantMap WithdrawResult::toVariant() const
 {
-    QVariantMap m{{"isSuccess", isSuccess}, {"amount", amount}, {"currencyName", currencyName},
-                  {"outcomeUnknown", outcomeUnknown}};
+    QVariantMap m{{"isSuccess", isSuccess}, {"amount", amount}, {"currencyName", currencyName}};
     if (errorMessage)
         m.insert("errorMessage", *errorMessage);
     if (withdrawType)
@@ -85,7 +84,6 @@ WithdrawResult WithdrawResult::fromVariant(const QVariant& value)
     r.currencyName = m.value("currencyName").toString();
     if (m.contains("withdrawType"))
         r.withdrawType = withdraw_type::fromKey(m.value("withdrawType").toString());
-    r.outcomeUnknown = m.value("outcomeUnknown").toBool();
     return r;
 }
 
@@ -102,12 +100,6 @@ QByteArray jsonBytes(const OrderedJson& body)
 }
 
 } // namespace
-
-QCoro::Task<std::optional<ApiResponse>> WithdrawRepository::withdraw(WithdrawRequest request)
-{
-    const QByteArray body = jsonBytes(request.toJson());
-    co_return co_await ApiClient::instance().rawPost(withdrawPath, body, false);
-}
 
 QCoro::Task<WithdrawSend> WithdrawRepository::send(WithdrawRequest request)
 {

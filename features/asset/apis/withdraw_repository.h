@@ -36,8 +36,6 @@ struct WithdrawResult
     QString amount;
     QString currencyName;
     std::optional<WithdrawType> withdrawType;
-    /// The request got no answer: it may have been booked (the result page says so, offers no resubmit).
-    bool outcomeUnknown = false;
 
     QVariantMap toVariant() const;
     static WithdrawResult fromVariant(const QVariant& value);
@@ -47,7 +45,7 @@ struct WithdrawResult
 struct WithdrawSend
 {
     std::optional<ApiResponse> response;
-    /// The request left and no answer came (a lost reply or a time-out while waiting).
+    /// The request left and may have been booked (a 5xx, a time-out while waiting, a lost reply).
     bool outcomeUnknown = false;
 };
 
@@ -64,9 +62,8 @@ public:
     static inline const QString limitPath = QStringLiteral("/v1/spot/wallet/withdraw/limit");
     static inline const QString checkTypePath = QStringLiteral("/v1/spot/wallet/withdraw/address/check-type");
 
-    /// The whole envelope whatever its code; nothing after a transport failure or a non-200 status.
-    static QCoro::Task<std::optional<ApiResponse>> withdraw(WithdrawRequest request);
-    /// The same, telling a refusal or a failure before sending from a request that got no answer.
+    /// The whole envelope whatever its code; without one, whether the request may have been booked
+    /// (a 5xx, a time-out after sending or a lost answer) or surely was not.
     static QCoro::Task<WithdrawSend> send(WithdrawRequest request);
     /// DELETE cancelPath/<order id> with the overlay; true when the server answered with data.
     static QCoro::Task<bool> cancelWithdraw(QString orderId);

@@ -8,6 +8,7 @@
 // is dropped.
 #include "common/utils/date_util.h"
 #include "features/asset/apis/withdraw_repository.h"
+#include "features/asset/controller/fund_record_currency_sheet.h"
 #include "features/asset/fund_records/fund_history_records.h"
 #include "features/asset/fund_records/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
@@ -207,6 +208,7 @@ class BillHistoryController : public FundHistoryListController
 public:
     using FundHistoryListController::FundHistoryListController;
     const std::optional<SpotBillList>& historyList() const { return _list; }
+    /// Reloads only when the start or the end changes.
     void changeFilterTime(const DateRange& range);
 
 protected:
@@ -227,10 +229,8 @@ public:
     void openDetail(int index) override;
     QVariantList filters() const override;
 
+    /// Reloads only when the currency changes; "" (all) is sent as it is.
     void changeFilterCurrency(const QString& currency);
-    void changeFilterType(SpotBillType type);
-    /// The kinds offered: every kind inside "other".
-    static QList<SpotBillType> typeChoices();
 
 protected:
     QCoro::Task<> fetch(Ticket ticket) override;
@@ -238,7 +238,6 @@ protected:
 
 private:
     QString _currency;
-    SpotBillType _type = SpotBillType::other;
 };
 
 enum class EventContractFundTypeFilter { all, bonus, expenditure };
@@ -253,6 +252,8 @@ public:
 
     void selectBillTypeFilter(EventContractFundTypeFilter filter);
     QString typesQueryParam() const;
+    /// A row's amount: the side's sign, the amount cut to two decimals with grouping, and the bill's currency.
+    static QString amountText(const SpotBill& bill);
 
 protected:
     QCoro::Task<> fetch(Ticket ticket) override;
@@ -303,39 +304,6 @@ Q_SIGNALS:
 
 private:
     int _initialIndex = 0;
-};
-
-/// The shared currency sheet: the currency service's coins with "All Assets" first.
-class SelectCurrencyController : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QString currency READ currency WRITE setCurrency NOTIFY rowsChanged)
-    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY rowsChanged)
-    /// [{currency, name, all, selected}].
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
-
-public:
-    static inline const QUrl url{QStringLiteral("qrc:/App/features/asset/pages/fund_record/SelectCurrencyBottomDialog.qml")};
-    explicit SelectCurrencyController(QObject* parent = nullptr);
-
-    QString currency() const { return _currency; }
-    void setCurrency(const QString& c);
-    QString searchText() const { return _search; }
-    /// Trimmed; only ASCII letters and digits reach it from the box.
-    void setSearchText(const QString& text);
-    QVariantList rows() const;
-    /// Closes the sheet with the row's currency ("" for All Assets).
-    Q_INVOKABLE void pick(const QString& currency);
-
-    /// The chosen currency code ("" for All Assets), or nothing when dismissed.
-    static QCoro::Task<std::optional<QString>> show(QString currency);
-
-Q_SIGNALS:
-    void rowsChanged();
-
-private:
-    QString _currency, _search;
 };
 
 /// One label and value row of a fund-record detail page.

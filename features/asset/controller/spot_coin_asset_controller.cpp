@@ -12,6 +12,7 @@
 #include "common/utils/navigation.h"
 #include "common/widgets/loading.h"
 #include "features/asset/controller/asset_controller.h"
+#include "features/asset/controller/withdraw/withdraw_page_controllers.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/asset/utils/asset_texts.h"
 #include "features/trade/common/utils/trade_route_helper.h"
@@ -304,8 +305,8 @@ void SpotCoinAssetController::tapWithdraw()
 {
     if (!_coin || !on(_coin->token.withdrawStatus))
         return;
-    // The withdrawal screens are not built yet: the shared page stands in for them.
-    Navigation::open(QStringLiteral("/withdraw_v1"), {}, {});
+    // The chosen type replaces the sheet with the form of the user's generation, for this coin.
+    AppErrorZone::run(showSelectWithdrawTypeBottomSheet(false, _coin->token));
 }
 
 void SpotCoinAssetController::tapPair(const QString& symbol)

@@ -253,6 +253,11 @@ QString WithdrawHistory::displayTime() const
     return *_displayTime;
 }
 
+QString WithdrawHistory::sendTimeText() const
+{
+    return timeText(createdTimes);
+}
+
 WithdrawHistoryList WithdrawHistoryList::fromJson(const QJsonObject& json)
 {
     return {itemsOf<WithdrawHistory>(json), countOf(json, "totalCount"), countOf(json, "pageCount")};

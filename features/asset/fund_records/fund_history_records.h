@@ -82,6 +82,8 @@ struct WithdrawHistory
     /// The review time for a done or running withdrawal (else, or when absent, the creation time;
     /// now when that is absent too), computed once.
     QString displayTime() const;
+    /// When it was sent: the creation time (now when absent), kept once the withdrawal completes.
+    QString sendTimeText() const;
 
 private:
     mutable std::optional<QString> _displayTime;

@@ -26,6 +26,18 @@ std::optional<qint64> intOf(const QJsonObject& json, QLatin1String key)
     return qint64(d);
 }
 
+/// Any JSON number, truncated towards zero.
+std::optional<qint64> truncatedOf(const QJsonObject& json, QLatin1String key)
+{
+    const QJsonValue v = json.value(key);
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = std::trunc(v.toDouble());
+    if (!std::isfinite(d) || std::abs(d) > 9.0e15)
+        return std::nullopt;
+    return qint64(d);
+}
+
 std::optional<QJsonArray> listOf(const QJsonObject& json, QLatin1String key)
 {
     const QJsonValue v = json.value(key);
@@ -82,7 +94,8 @@ double doubleOrZero(const std::optional<QString>& text)
     return ok && std::isfinite(d) ? d : 0;
 }
 
-/// Histories whose time is in seconds.
+/// The total market cap and trade volume histories come with their times in seconds (the detail
+/// histories in milliseconds); the market page's axes read milliseconds, so these are scaled here.
 template<class Entry, class Figure>
 QList<MarketChartPoint> secondsPoints(const std::optional<QList<Entry>>& list, Figure figure)
 {
@@ -303,8 +316,8 @@ MarketEthFlowModel MarketEthFlowModel::fromJson(const QJsonObject& json)
             if (!e.isObject())
                 continue;
             const QJsonObject o = e.toObject();
-            list.append({intOf(o, QLatin1String("timestamp")), textOf(o, QLatin1String("btcFlow")),
-                         textOf(o, QLatin1String("ethFlow"))});
+            list.append({truncatedOf(o, QLatin1String("timestamp")), anyTextOf(o, QLatin1String("btcFlow")),
+                         anyTextOf(o, QLatin1String("ethFlow"))});
         }
         r.flowDataDetails = list;
     } else if (!details.isUndefined() && !details.isNull()) {

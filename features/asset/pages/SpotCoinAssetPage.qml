@@ -304,7 +304,7 @@ BasePage {
             Rectangle {
                 required property var modelData
                 objectName: "spotCoinAction_" + modelData.name
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 width: (page.width - 32 - 16) / 3
                 height: 40
                 radius: 20

@@ -8,6 +8,8 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/apis/kyc_repository.h"
+#include "features/asset/controller/fund_record_currency_sheet.h"
+#include "features/common/pages/select_date_sheets.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/otc/api/otc_repository.h"
 #include "l10n/lt_runtime.h"
@@ -301,6 +303,7 @@ OtcOrderListController::OtcOrderListController(QObject* parent) : QObject(parent
 OtcOrderListController::~OtcOrderListController()
 {
     *_alive = false;
+    _refresh.dispose();
 }
 
 void OtcOrderListController::onInit()
@@ -347,11 +350,6 @@ void OtcOrderListController::refreshList()
     AppErrorZone::run(getCardsData(true));
 }
 
-void OtcOrderListController::loadNextPage()
-{
-    AppErrorZone::run(loadMore());
-}
-
 void OtcOrderListController::changeFilterTime(qint64 start, qint64 end)
 {
     if (start == _start && end == _end)
@@ -360,6 +358,44 @@ void OtcOrderListController::changeFilterTime(qint64 start, qint64 end)
     _end = end;
     Q_EMIT filtersChanged();
     refreshList();
+}
+
+void OtcOrderListController::onPullRefresh()
+{
+    // The list follows when the page comes; the indicator does not wait for it.
+    refreshList();
+    _refresh.refreshCompleted();
+}
+
+void OtcOrderListController::onPullLoad()
+{
+    AppErrorZone::run([](OtcOrderListController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        co_await self->loadMore();
+        if (!*alive)
+            co_return;
+        if (self->_hasMore)
+            self->_refresh.loadComplete();
+        else
+            self->_refresh.loadNoData();
+    }(this, _alive));
+}
+
+void OtcOrderListController::showSelectCurrencyDialog()
+{
+    AppErrorZone::run([](OtcOrderListController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const std::optional<QString> picked = co_await SelectCurrencyController::show(self->_currency);
+        if (*alive && picked)
+            self->changeFilterCurrency(*picked);
+    }(this, _alive));
+}
+
+void OtcOrderListController::showSelectDateDialog()
+{
+    AppErrorZone::run([](OtcOrderListController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const std::optional<DateRange> range = co_await SelectDateBottomAiDialog::show(DateRange{self->_start, self->_end});
+        if (*alive && range)
+            self->changeFilterTime(range->startTime, range->endTime);
+    }(this, _alive));
 }
 
 void OtcOrderListController::changeFilterCurrency(const QString& currency)

@@ -1,6 +1,7 @@
 #pragma once
 // The purchase page and its two pickers, the purchase order list and the payment result. They are
 // made for their pages through DepositServices and live as children of the page.
+#include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/otc/models/otc_models.h"
 
 #include <QCoro/QCoroTask>
@@ -89,6 +90,7 @@ class OtcOrderListController : public QObject
     Q_PROPERTY(QVariantList orders READ orders NOTIFY ordersChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY ordersChanged)
     Q_PROPERTY(QString filterStatus READ filterStatus NOTIFY filtersChanged)
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
 
 public:
     explicit OtcOrderListController(QObject* parent = nullptr);
@@ -98,11 +100,17 @@ public:
     QCoro::Task<> getCardsData(bool isRefresh = false);
     QCoro::Task<> loadMore();
     Q_INVOKABLE void refreshList();
-    Q_INVOKABLE void loadNextPage();
     void changeFilterTime(qint64 start, qint64 end);
     Q_INVOKABLE void changeFilterCurrency(const QString& currency);
     Q_INVOKABLE void changeFilterStatus(const QString& code);
     Q_INVOKABLE void showSelectStatusDialog();
+    /// The fund records' currency sheet; its coin's currency ("" for all) becomes the filter.
+    Q_INVOKABLE void showSelectCurrencyDialog();
+    /// The shared date-range sheet; its range becomes the filter.
+    Q_INVOKABLE void showSelectDateDialog();
+    /// The list's pull-down (from page 1) and pull-up (the next page), each ending its indicator.
+    Q_INVOKABLE void onPullRefresh();
+    Q_INVOKABLE void onPullLoad();
     Q_INVOKABLE void openDetail(int index) const;
     /// Rows of the status sheet: {code, text, selected}.
     Q_INVOKABLE QVariantList statusChoices() const;
@@ -111,6 +119,7 @@ public:
     QVariantList orders() const;
     bool hasMore() const { return _hasMore; }
     bool isLoadingMore() const { return _loadingMore; }
+    RefreshController* refreshController() { return &_refresh; }
     QString filterStatus() const { return _status; }
     QString filterCurrency() const { return _currency; }
     std::pair<qint64, qint64> filterTime() const { return {_start, _end}; }
@@ -126,6 +135,7 @@ private:
     QString _currency, _status;
     bool _hasMore = true, _loadingMore = false;
     QList<OtcBuyCoinHistoryItem> _orders;
+    RefreshController _refresh{false, this};
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

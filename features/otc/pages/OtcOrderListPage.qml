@@ -1,7 +1,7 @@
 import QtQuick
 import App
 
-// The purchase orders: filters, pages of 20 loaded as the list nears its end, and the detail.
+// The purchase orders: filters, pull-down refresh and pull-up paging by 20, and the detail.
 Item {
     id: page
     objectName: "otcOrderListPage"
@@ -33,8 +33,8 @@ Item {
         y: 8
         height: 32
         spacing: 20
-        Filter { objectName: "otcFilterCurrency"; label: Lt.text("asset_all_currency"); onTapped: page.ctl.changeFilterCurrency("") }
-        Filter { objectName: "otcFilterDate"; label: Lt.text("date"); onTapped: page.ctl.refreshList() }
+        Filter { objectName: "otcFilterCurrency"; label: Lt.text("asset_all_currency"); onTapped: page.ctl.showSelectCurrencyDialog() }
+        Filter { objectName: "otcFilterDate"; label: Lt.text("date"); onTapped: page.ctl.showSelectDateDialog() }
         Filter { objectName: "otcFilterStatus"; label: Lt.text("status"); onTapped: page.ctl.showSelectStatusDialog() }
     }
 
@@ -47,93 +47,101 @@ Item {
         message: Lt.text("no_data")
     }
 
-    ListView {
-        id: list
-        objectName: "otcOrderList"
+    PullToRefresh {
+        objectName: "otcOrderRefresh"
         anchors.top: filters.bottom
         anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        clip: true
-        spacing: 12
-        model: page.ctl.orders
-        onAtYEndChanged: if (atYEnd && count > 0) page.ctl.loadNextPage()
-        delegate: Rectangle {
-            required property var modelData
-            required property int index
-            objectName: "otcOrder" + index
-            x: 16
-            width: list.width - 32
-            height: card.implicitHeight + 24
-            radius: 12
-            color: AppTheme.colors.bgCommonSecondary
-            Column {
-                id: card
-                x: 12
-                y: 12
-                width: parent.width - 24
-                spacing: 6
-                Row {
-                    spacing: 8
-                    Text {
-                        textFormat: Text.PlainText
-                        text: modelData.currency
-                        color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(15)
-                        font.weight: Font.Bold
-                    }
-                    Rectangle {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: buyTag.implicitWidth + 8
-                        height: buyTag.implicitHeight + 2
-                        radius: 3
-                        color: AppTheme.colors.positiveA10
+        enablePullUp: true
+        controller: page.ctl.refreshController
+        onRefresh: page.ctl.onPullRefresh()
+        onLoadMore: page.ctl.onPullLoad()
+        ListView {
+            id: list
+            objectName: "otcOrderList"
+            anchors.fill: parent
+            clip: true
+            boundsBehavior: Flickable.DragOverBounds
+            spacing: 12
+            model: page.ctl.orders
+            delegate: Rectangle {
+                required property var modelData
+                required property int index
+                objectName: "otcOrder" + index
+                x: 16
+                width: list.width - 32
+                height: card.implicitHeight + 24
+                radius: 12
+                color: AppTheme.colors.bgCommonSecondary
+                Column {
+                    id: card
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    spacing: 6
+                    Row {
+                        spacing: 8
                         Text {
-                            id: buyTag
-                            anchors.centerIn: parent
-                            text: Lt.text("flutter_buy_short")
-                            color: AppTheme.colors.positive
-                            font.pointSize: ScreenUtil.spFont(10)
+                            textFormat: Text.PlainText
+                            text: modelData.currency
+                            color: AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(15)
+                            font.weight: Font.Bold
+                        }
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: buyTag.implicitWidth + 8
+                            height: buyTag.implicitHeight + 2
+                            radius: 3
+                            color: AppTheme.colors.positiveA10
+                            Text {
+                                id: buyTag
+                                anchors.centerIn: parent
+                                text: Lt.text("flutter_buy_short")
+                                color: AppTheme.colors.positive
+                                font.pointSize: ScreenUtil.spFont(10)
+                            }
                         }
                     }
-                }
-                Repeater {
-                    model: [[Lt.text("finance_bill_amount"), modelData.quantity], [Lt.text("ravu_transaction_amount"), modelData.payment],
-                            [Lt.text("time"), modelData.time]]
+                    Repeater {
+                        model: [[Lt.text("finance_bill_amount"), modelData.quantity], [Lt.text("ravu_transaction_amount"), modelData.payment],
+                                [Lt.text("time"), modelData.time]]
+                        Item {
+                            required property var modelData
+                            width: card.width
+                            height: 20
+                            Text { textFormat: Text.PlainText; text: modelData[0]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                            Text {
+                                anchors.right: parent.right
+                                textFormat: Text.PlainText
+                                text: modelData[1]
+                                color: AppTheme.colors.textPrimary
+                                font.pointSize: ScreenUtil.spFont(12)
+                            }
+                        }
+                    }
                     Item {
-                        required property var modelData
                         width: card.width
                         height: 20
-                        Text { textFormat: Text.PlainText; text: modelData[0]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                        Text {
+                        Text { text: Lt.text("status"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Row {
                             anchors.right: parent.right
-                            textFormat: Text.PlainText
-                            text: modelData[1]
-                            color: AppTheme.colors.textPrimary
-                            font.pointSize: ScreenUtil.spFont(12)
+                            spacing: 4
+                            ExImage { visible: modelData.statusImage !== ""; width: 14; height: 14; name: modelData.statusImage || "icon_otc_wait" }
+                            Text {
+                                objectName: "otcOrderStatus" + index
+                                textFormat: Text.PlainText
+                                text: modelData.statusText
+                                color: AppTheme.colors.textPrimary
+                                font.pointSize: ScreenUtil.spFont(12)
+                            }
                         }
                     }
                 }
-                Item {
-                    width: card.width
-                    height: 20
-                    Text { text: Lt.text("status"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                    Row {
-                        anchors.right: parent.right
-                        spacing: 4
-                        ExImage { visible: modelData.statusImage !== ""; width: 14; height: 14; name: modelData.statusImage || "icon_otc_wait" }
-                        Text {
-                            objectName: "otcOrderStatus" + index
-                            textFormat: Text.PlainText
-                            text: modelData.statusText
-                            color: AppTheme.colors.textPrimary
-                            font.pointSize: ScreenUtil.spFont(12)
-                        }
-                    }
-                }
+                TapHandler { onTapped: page.ctl.openDetail(index) }
             }
-            TapHandler { onTapped: page.ctl.openDetail(index) }
         }
     }
 }

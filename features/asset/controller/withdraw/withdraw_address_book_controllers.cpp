@@ -22,7 +22,6 @@
 
 #include <QCoro/QCoroSignal>
 #include <QPointer>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -422,9 +421,8 @@ QString AddWithdrawAddressController::networkName() const
 
 bool AddWithdrawAddressController::emailError() const
 {
-    static const QRegularExpression rule(QStringLiteral(
-        "^(?:[a-zA-Z0-9][a-zA-Z0-9._%+-]{0,63}|_[a-zA-Z0-9][a-zA-Z0-9._%+-]{0,62})@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}$"));
-    return _accountType == InternalWithdrawAccountType::email && !_internalAccount.isEmpty() && !rule.match(_internalAccount).hasMatch();
+    return _accountType == InternalWithdrawAccountType::email && !_internalAccount.isEmpty()
+           && !withdraw_network_rules::isEmailAddress(_internalAccount);
 }
 
 bool AddWithdrawAddressController::addEnabled() const
@@ -464,16 +462,10 @@ QCoro::Task<> AddWithdrawAddressController::loadNetworks(TokenModel token)
     if (!*alive || !_token || _token->id != token.id)
         co_return;
     QList<WithdrawNetwork> networks;
-    for (const TokenRelationNetwork& n : list) {
-        WithdrawNetwork w{n, std::nullopt};
-        if (_feeRates)
-            for (const CurrencyNetworkFeeRate& r : *_feeRates)
-                if (r.currency == token.currency && r.chains)
-                    for (const ChainFee& f : *r.chains)
-                        if (f.chain == n.chain && !w.chainFee)
-                            w.chainFee = f;
-        networks.append(w);
-    }
+    for (const TokenRelationNetwork& n : list)
+        networks.append(WithdrawNetwork{n, std::nullopt});
+    if (_feeRates)
+        withdraw_network_rules::attachChainFees(networks, *_feeRates, token.currency);
     _networks = networks;
     applyMatchRule();
     Q_EMIT changed();
@@ -489,9 +481,12 @@ void AddWithdrawAddressController::setChainAddress(const QString& text)
     _matchToken.reset();
     if (!_chainAddress.isEmpty() && _token && _token->id) {
         _matchToken = CancelToken::create();
+        _matchInFlight = _chainAddress;
         AppErrorZone::run(match(*_token->id, _chainAddress));
     } else {
         _matches.reset();
+        _matchInFlight.reset();
+        Q_EMIT matchSettled();
     }
     Q_EMIT changed();
 }
@@ -503,26 +498,17 @@ QCoro::Task<> AddWithdrawAddressController::match(qint64 tokenId, QString addres
     if (!*alive || !_token || _token->id != tokenId || _chainAddress != address)
         co_return;
     _matches = answer;
+    _matchInFlight.reset();
     applyMatchRule();
     Q_EMIT changed();
+    Q_EMIT matchSettled();
 }
 
 void AddWithdrawAddressController::applyMatchRule()
 {
-    if (!_matches || _matches->isEmpty() || !_networks || _networks->isEmpty())
-        return;
-    const auto fits = [this](const std::optional<qint64>& chainId) {
-        return std::any_of(_matches->begin(), _matches->end(),
-                           [&](const WithdrawAddressMatch& m) { return m.chainId == chainId && m.isMatch == true; });
-    };
-    QList<WithdrawNetwork> candidates;
-    for (const WithdrawNetwork& n : *_networks)
-        if (fits(n.network.chainId))
-            candidates.append(n);
-    if (candidates.size() == 1)
-        setChainNetwork(candidates.first());
-    if (_chainNetwork && !fits(_chainNetwork->network.chainId))
-        setChainNetwork(std::nullopt);
+    const auto choice = withdraw_network_rules::applyMatch(_networks, _matches, _chainNetwork);
+    if (choice.change)
+        setChainNetwork(choice.network);
 }
 
 void AddWithdrawAddressController::setChainNetwork(const std::optional<WithdrawNetwork>& network)
@@ -712,22 +698,40 @@ void AddWithdrawAddressController::showMemoTip()
 void AddWithdrawAddressController::save()
 {
     flushPendingInputs();
-    if (!addEnabled() || _submit.busy())
+    // A running match may still choose the network: the entry is judged once it has answered.
+    const bool matchPending = isChain() && _matchInFlight.has_value();
+    if ((!addEnabled() && !matchPending) || _submit.busy())
         return;
-    std::shared_ptr<bool> alive = _alive;
     // Held until the verification page closes: a second tap opens no second one.
-    AppErrorZone::run([](AddWithdrawAddressController* self, std::shared_ptr<bool> alive,
-                         SubmitGuard::Hold hold) -> QCoro::Task<> {
-        const QVariant done = co_await Navigation::to(self->isChain() ? QStringLiteral("/withdraw/addAddressVerification")
-                                                          : QStringLiteral("/withdraw/addInnerAddressVerification"));
-        hold.release();
-        if (!*alive)
-            co_return;
-        if (done.toBool()) {
-            CommonSnackBar::showSuccess(lt("withdraw_add_address_success"));
-            Router::instance().back();
-        }
-    }(this, alive, _submit.tryHold()));
+    AppErrorZone::run(saveTask(_submit.tryHold()));
+}
+
+QCoro::Task<> AddWithdrawAddressController::saveTask(SubmitGuard::Hold hold)
+{
+    std::shared_ptr<bool> alive = _alive;
+    // The match of the address being saved may still choose or drop the network: it settles first,
+    // so the entry the user confirms is the one that is saved.
+    while (*alive && isChain() && _matchInFlight && *_matchInFlight == _chainAddress)
+        co_await qCoro(this, &AddWithdrawAddressController::matchSettled);
+    if (!*alive || !addEnabled())
+        co_return;
+    _frozenChain.reset();
+    _frozenInner.reset();
+    if (isChain())
+        _frozenChain = chainRequest(QString());
+    else
+        _frozenInner = internalRequest(QString());
+    const QVariant done = co_await Navigation::to(isChain() ? QStringLiteral("/withdraw/addAddressVerification")
+                                                            : QStringLiteral("/withdraw/addInnerAddressVerification"));
+    hold.release();
+    if (!*alive)
+        co_return;
+    _frozenChain.reset();
+    _frozenInner.reset();
+    if (done.toBool()) {
+        CommonSnackBar::showSuccess(lt("withdraw_add_address_success"));
+        Router::instance().back();
+    }
 }
 
 AddChainWithdrawAddressRequest AddWithdrawAddressController::chainRequest(const QString& faResultId) const
@@ -756,9 +760,20 @@ AddInternalWithdrawAddressRequest AddWithdrawAddressController::internalRequest(
 
 QCoro::Task<bool> AddWithdrawAddressController::addAddress(QString faResultId)
 {
-    if (isChain())
-        co_return co_await WithdrawRepository::addChainWithdrawAddress(chainRequest(faResultId));
-    co_return co_await WithdrawRepository::addInternalWithdrawAddress(internalRequest(faResultId));
+    const bool same = isChain() ? _frozenChain && chainRequest(QString()).toJson() == _frozenChain->toJson()
+                                : _frozenInner && internalRequest(QString()).toJson() == _frozenInner->toJson();
+    if (!same) {
+        CommonSnackBar::showWarn(lt("withdraw_address_changed_tip"));
+        co_return false;
+    }
+    if (isChain()) {
+        AddChainWithdrawAddressRequest r = *_frozenChain;
+        r.faResultId = faResultId;
+        co_return co_await WithdrawRepository::addChainWithdrawAddress(r);
+    }
+    AddInternalWithdrawAddressRequest r = *_frozenInner;
+    r.faResultId = faResultId;
+    co_return co_await WithdrawRepository::addInternalWithdrawAddress(r);
 }
 
 // ---- address currency picker -------------------------------------------------------------------

@@ -156,19 +156,25 @@ public:
     Q_INVOKABLE void openAccountTypeSheet();
     Q_INVOKABLE QString inputTextOf(int index) const { return index >= 0 && index < 3 ? _inputTexts[index] : QString(); }
     Q_INVOKABLE void showMemoTip();
-    /// Flushes the pending edits, then opens the verification page of the entry kind.
+    /// Flushes the pending edits, waits for the match of the address, freezes the entry and opens
+    /// the verification page of the entry kind.
     Q_INVOKABLE void save();
     void flushPendingInputs();
+    /// Sends the entry frozen at Save; refuses (with a warning) when the live form no longer equals it.
     QCoro::Task<bool> addAddress(QString faResultId);
+    bool matchRunning() const { return _matchInFlight.has_value(); }
     AddChainWithdrawAddressRequest chainRequest(const QString& faResultId) const;
     AddInternalWithdrawAddressRequest internalRequest(const QString& faResultId) const;
 
 Q_SIGNALS:
     void changed();
     void inputFilled(const QString& field, const QString& text);
+    /// The match of the typed address answered, or none is running any more.
+    void matchSettled();
 
 private:
     QCoro::Task<> loadNetworks(TokenModel token);
+    QCoro::Task<> saveTask(SubmitGuard::Hold hold);
     QCoro::Task<> match(qint64 tokenId, QString address);
     void setChainAddress(const QString& text);
     void setChainNetwork(const std::optional<WithdrawNetwork>& network);
@@ -185,6 +191,10 @@ private:
     InternalWithdrawAccountType _accountType = InternalWithdrawAccountType::uid;
     std::optional<QString> _countryCode;
     std::shared_ptr<CancelToken> _matchToken;
+    std::optional<QString> _matchInFlight;
+    /// The entry as it stood when Save was tapped; the add request is built from it alone.
+    std::optional<AddChainWithdrawAddressRequest> _frozenChain;
+    std::optional<AddInternalWithdrawAddressRequest> _frozenInner;
     QHash<QString, QString> _pending;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     SubmitGuard _submit{[this] { Q_EMIT changed(); }};

@@ -15,6 +15,7 @@
 #include "common/repository/token_repository.h"
 #include "features/account/models/fa_models.h"
 #include "features/asset/apis/withdraw_repository.h"
+#include "features/asset/controller/withdraw/chain_withdraw_network.h"
 #include "platform/decimal/decimal.h"
 
 #include <QCoro/QCoroTask>
@@ -27,35 +28,6 @@
 namespace withdraw_form {
 enum class BindPrompt;
 }
-
-/// One network of the form, with the fee settings of its chain (absent when none came).
-struct WithdrawNetwork
-{
-    TokenRelationNetwork network;
-    std::optional<ChainFee> chainFee;
-
-    bool isOpen() const { return network.withdrawStatus == 1 && network.relationWithdrawStatus == 1; }
-    QVariantMap toVariant() const;
-};
-
-/// What the network picker reads of the controller that owns the networks.
-class ChainWithdrawNetworkMixin
-{
-public:
-    virtual ~ChainWithdrawNetworkMixin() = default;
-    virtual const std::optional<QList<WithdrawNetwork>>& relationNetworkList() const = 0;
-    virtual const std::optional<QList<WithdrawAddressMatch>>& addressMatchNetworkList() const = 0;
-    virtual const std::optional<WithdrawNetwork>& chainNetwork() const = 0;
-    /// The picker's choice; a network of the same chain as the current one changes nothing.
-    virtual void pickNetwork(const WithdrawNetwork& network) = 0;
-    virtual QString networkCurrencyCode() const = 0;
-};
-
-/// Other owners of networks the picker can serve (the add-address page), by type name.
-namespace withdraw_network_owners {
-void add(const QString& type, std::function<ChainWithdrawNetworkMixin*()> finder);
-ChainWithdrawNetworkMixin* find(const QString& type);
-} // namespace withdraw_network_owners
 
 /// The order as confirmed: what the request is built from.
 struct WithdrawOrder
@@ -312,7 +284,6 @@ private:
     QCoro::Task<> checkChainAddressType(qint64 networkId, QString address, QString memo);
     QCoro::Task<> checkInternalTransferUser(QString account, std::optional<QString> countryCode);
     void attachChainFees();
-    QString debounceName(const char* what) const;
     /// The bind prompt when a tier asks for it; true when the tap stops there.
     QCoro::Task<bool> gateMidTier(const Decimal& usdt);
     QCoro::Task<bool> gateLargeTier(const Decimal& usdt);

@@ -664,8 +664,6 @@ WithdrawResultController::WithdrawResultController(const QVariant& arguments, QO
 
 QString WithdrawResultController::message() const
 {
-    if (_result.outcomeUnknown)
-        return submit_failure::outcomeUnknownText();
     return _result.isSuccess ? lt("withdraw_processed_tip") : _result.errorMessage.value_or(QString());
 }
 

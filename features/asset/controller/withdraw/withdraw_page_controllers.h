@@ -167,14 +167,12 @@ class WithdrawResultController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool isSuccess READ isSuccess CONSTANT)
-    Q_PROPERTY(bool outcomeUnknown READ outcomeUnknown CONSTANT)
     Q_PROPERTY(QString message READ message CONSTANT)
     Q_PROPERTY(QString amount READ amount CONSTANT)
     Q_PROPERTY(QString currencyName READ currencyName CONSTANT)
 public:
     explicit WithdrawResultController(const QVariant& arguments, QObject* parent = nullptr);
     bool isSuccess() const { return _result.isSuccess; }
-    bool outcomeUnknown() const { return _result.outcomeUnknown; }
     QString message() const;
     QString amount() const { return _result.amount; }
     QString currencyName() const { return _result.currencyName; }

@@ -210,8 +210,8 @@ BasePage {
                         TapHandler { onTapped: page.ctl.openCountryPicker() }
                     }
                     Repeater {
-                        model: [["withdraw_input_uid_hint", /[0-9]*/, 12], ["withdraw_input_email_hint", /[0-9a-zA-Z@.]*/, 32767],
-                                ["withdraw_input_phone_number", /[0-9]*/, 11]]
+                        model: [["withdraw_input_uid_hint", "[0-9]", 12], ["withdraw_input_email_hint", "[0-9a-zA-Z@.]", 32767],
+                                ["withdraw_input_phone_number", "[0-9]", 11]]
                         Field {
                             required property var modelData
                             required property int index
@@ -220,7 +220,7 @@ BasePage {
                             x: 12 + (index === 2 ? code.width + 8 : 0)
                             width: accountBox.width - 24 - (index === 2 ? code.width + 8 : 0)
                             maximumLength: modelData[2]
-                            validator: RegularExpressionValidator { regularExpression: modelData[1] }
+                            validator: AllowedCharactersFilter { allow: modelData[1] }
                             hint: Lt.text(modelData[0])
                             onTextChanged: if (visible) page.ctl.editInternalAccount(text)
                         }

@@ -323,7 +323,7 @@ BasePage {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 60
                         maximumLength: 12
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        validator: AllowedCharactersFilter { allow: "[0-9]" }
                         inputMethodHints: Qt.ImhDigitsOnly
                         hint: Lt.text("withdraw_input_uid_hint")
                         onTextChanged: if (!filling && visible) page.ctl.setInternalAccount(text)
@@ -335,7 +335,7 @@ BasePage {
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 60
-                        validator: RegularExpressionValidator { regularExpression: /[0-9a-zA-Z@.]*/ }
+                        validator: AllowedCharactersFilter { allow: "[0-9a-zA-Z@.]" }
                         inputMethodHints: Qt.ImhEmailCharactersOnly
                         hint: Lt.text("withdraw_input_email_hint")
                         onTextChanged: if (!filling && visible) page.ctl.setInternalAccount(text)
@@ -348,7 +348,7 @@ BasePage {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 60 - codeRow.width
                         maximumLength: 11
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        validator: AllowedCharactersFilter { allow: "[0-9]" }
                         inputMethodHints: Qt.ImhDialableCharactersOnly
                         hint: Lt.text("withdraw_input_phone_number")
                         onTextChanged: if (!filling && visible) page.ctl.setInternalAccount(text)

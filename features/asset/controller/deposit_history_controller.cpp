@@ -1,0 +1,142 @@
+#include "features/asset/controller/fund_record_controllers.h"
+
+#include "common/extensions/date_time_ext.h"
+#include "common/utils/navigation.h"
+#include "features/asset/controller/fund_record_rows.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/common/pages/select_date_sheets.h"
+#include "l10n/lt_text.h"
+
+#include <QJsonObject>
+
+using namespace fund_record_rows;
+
+// ---- deposits --------------------------------------------------------------------------------
+
+namespace {
+std::optional<int> depositCode(DepositStatus s)
+{
+    switch (s) {
+    case DepositStatus::pending: return 2;
+    case DepositStatus::done: return 3;
+    case DepositStatus::all: break;
+    }
+    return std::nullopt;
+}
+QString depositStatusName(DepositStatus s)
+{
+    switch (s) {
+    case DepositStatus::pending: return lt("status_in_progress");
+    case DepositStatus::done: return lt("status_done");
+    case DepositStatus::all: break;
+    }
+    return lt("all");
+}
+} // namespace
+
+DepositHistoryController::DepositHistoryController(QObject* parent)
+    : FundHistoryListController(parent), _range(lastThirtyDays())
+{
+}
+
+QVariantList DepositHistoryController::filters() const
+{
+    return {filter(QStringLiteral("currency"), currencyLabel(_currency)), filter(QStringLiteral("date"), lt("date")),
+            filter(QStringLiteral("status"), _status == DepositStatus::all ? lt("status") : depositStatusName(_status))};
+}
+
+void DepositHistoryController::tapFilter(const QString& key)
+{
+    const auto alive = _alive;
+    if (key == QLatin1String("currency")) {
+        runFilterSheet([](DepositHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            const auto picked = co_await SelectCurrencyController::show(self->_currency);
+            if (*alive && picked)
+                self->changeFilterCurrency(*picked);
+        }(this, alive));
+    } else if (key == QLatin1String("date")) {
+        runFilterSheet([](DepositHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            const auto range = co_await SelectDateBottomDialog::show(self->_range, true);
+            if (*alive && range)
+                self->changeFilterTime(*range);
+        }(this, alive));
+    } else if (key == QLatin1String("status")) {
+        QVariantList choices;
+        for (DepositStatus s : {DepositStatus::all, DepositStatus::pending, DepositStatus::done})
+            choices << choice(QString::number(int(s)), depositStatusName(s), s == _status);
+        runFilterSheet([](DepositHistoryController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
+            const auto picked = co_await pickChoice(c, lt("asset_select_status"));
+            if (*alive && picked)
+                self->changeFilterStatus(DepositStatus(std::clamp(picked->toInt(), 0, 2)));
+        }(this, alive, choices));
+    }
+}
+
+void DepositHistoryController::changeFilterCurrency(const QString& currency)
+{
+    _currency = currency;
+    filtersUpdated();
+}
+
+void DepositHistoryController::changeFilterStatus(DepositStatus status)
+{
+    _status = status;
+    filtersUpdated();
+}
+
+void DepositHistoryController::changeFilterTime(const DateRange& range)
+{
+    _range = range;
+    filtersUpdated();
+}
+
+QString DepositHistoryController::cursor() const
+{
+    const qsizetype n = _list && _list->items ? _list->items->size() : 0;
+    return QString::number(n / kPageSize + 1);
+}
+
+bool DepositHistoryController::hasMore() const
+{
+    return _list && _list->items && _list->items->size() < _list->totalCount;
+}
+
+QCoro::Task<> DepositHistoryController::fetch(Ticket t)
+{
+    const auto alive = _alive;
+    AssetRepository::DepositQuery q;
+    q.currency = orNone(_currency);
+    q.status = depositCode(_status);
+    q.startTime = _range.startTime;
+    q.endTime = _range.endTime;
+    q.showloading = t.first;
+    const int page = t.first ? 1 : t.cursor.toInt();
+    const auto answer = co_await AssetRepository::instance().getDepositHistoryList(page, kPageSize, q);
+    if (!*alive || !accept(t) || !answer)
+        co_return;
+    mergePage(_list, std::move(*answer), t.first);
+    rowsUpdated();
+}
+
+QVariantList DepositHistoryController::buildRows() const
+{
+    QVariantList rows;
+    if (!_list || !_list->items)
+        return rows;
+    for (const DepositHistory& d : *_list->items) {
+        const bool done = d.status == 3;
+        rows << QVariantMap{{QStringLiteral("title"), lt("asset_bill_type_deposit") + QLatin1Char(' ') + upper(d.currency)},
+                            {QStringLiteral("time"), d.displayTime()},
+                            {QStringLiteral("amount"), QStringLiteral("+") + grouped(d.amount)},
+                            {QStringLiteral("amountRole"), done ? QStringLiteral("cyan3") : QStringLiteral("red3")},
+                            {QStringLiteral("status"), d.displayStatus()},
+                            {QStringLiteral("statusRole"), QStringLiteral("textTertiary")}};
+    }
+    return rows;
+}
+
+void DepositHistoryController::openDetail(int index)
+{
+    if (_list && _list->items && index >= 0 && index < _list->items->size())
+        Navigation::open(QStringLiteral("/asset/fundRecord/depositDetail"), _list->items->at(index).toJson().toVariantMap());
+}

@@ -1,0 +1,109 @@
+#include "features/asset/controller/fund_record_controllers.h"
+
+#include "common/extensions/date_time_ext.h"
+#include "common/extensions/number_format_extension.h"
+#include "features/asset/controller/fund_record_rows.h"
+#include "features/asset/fund_records/event_contract_bill_title.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/common/pages/select_date_sheets.h"
+#include "l10n/lt_text.h"
+
+#include <QJsonObject>
+
+using namespace fund_record_rows;
+
+EventContractFundRecordController::EventContractFundRecordController(QObject* parent) : BillHistoryController(parent)
+{
+    _range = lastThirtyDays();
+}
+
+namespace {
+QString eventFilterLabel(EventContractFundTypeFilter f)
+{
+    switch (f) {
+    case EventContractFundTypeFilter::bonus: return lt("event_contract_fund_record_bonus");
+    case EventContractFundTypeFilter::expenditure: return lt("event_contract_fund_record_expenditure");
+    case EventContractFundTypeFilter::all: break;
+    }
+    return lt("all");
+}
+} // namespace
+
+QString EventContractFundRecordController::typesQueryParam() const
+{
+    switch (_type) {
+    case EventContractFundTypeFilter::bonus: return QStringLiteral("EVENT_CONTRACT_SETTLE_WIN_USER");
+    case EventContractFundTypeFilter::expenditure: return QStringLiteral("EVENT_CONTRACT_OPEN");
+    case EventContractFundTypeFilter::all: break;
+    }
+    return QStringLiteral("EVENT_CONTRACT_OPEN,EVENT_CONTRACT_SETTLE_WIN_USER,EVENT_CONTRACT_CASH_FEEDBACK,"
+                          "EVENT_CONTRACT_FEEDBACK_POOL,EVENT_CONTRACT_FREE_FEEDBACK,EVENT_CONTRACT_DOUBLE_PROFIT_BONUS");
+}
+
+QVariantList EventContractFundRecordController::filters() const
+{
+    return {filter(QStringLiteral("date"), lt("fund_record_date_picker")),
+            filter(QStringLiteral("type"), eventFilterLabel(_type))};
+}
+
+void EventContractFundRecordController::tapFilter(const QString& key)
+{
+    const auto alive = _alive;
+    if (key == QLatin1String("date")) {
+        runFilterSheet([](EventContractFundRecordController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            const auto range = co_await SelectDateBottomDialog::show(self->_range, false);
+            if (*alive && range && *range != self->_range)
+                self->changeFilterTime(*range);
+        }(this, alive));
+    } else if (key == QLatin1String("type")) {
+        QVariantList choices;
+        for (auto f : {EventContractFundTypeFilter::all, EventContractFundTypeFilter::bonus,
+                       EventContractFundTypeFilter::expenditure})
+            choices << choice(QString::number(int(f)), eventFilterLabel(f), f == _type);
+        runFilterSheet([](EventContractFundRecordController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
+            const auto picked = co_await pickChoice(c, lt("asset_select_type"));
+            if (*alive && picked)
+                self->selectBillTypeFilter(EventContractFundTypeFilter(std::clamp(picked->toInt(), 0, 2)));
+        }(this, alive, choices));
+    }
+}
+
+void EventContractFundRecordController::selectBillTypeFilter(EventContractFundTypeFilter filter)
+{
+    if (filter == _type)
+        return;
+    _type = filter;
+    filtersUpdated();
+}
+
+QCoro::Task<> EventContractFundRecordController::fetch(Ticket t)
+{
+    const auto alive = _alive;
+    auto answer = co_await AssetRepository::instance().getEventContractBillList(
+        _range.startTime, _range.endTime, t.first ? std::nullopt : orNone(t.cursor), t.first, typesQueryParam());
+    if (*alive)
+        apply(t, std::move(answer));
+}
+
+QString EventContractFundRecordController::amountText(const SpotBill& bill)
+{
+    const Decimal v = StringDecimalExtension::toDecimalOrZero(bill.amount.value_or(QString())).abs();
+    const QString sign = bill.side.value_or(QString()) == QLatin1String("ADD") ? QStringLiteral("+") : QStringLiteral("-");
+    return sign + DecimalNumberFormatExtension::formatDown(v, 2, true) + QLatin1Char(' ') + upper(bill.currency);
+}
+
+QVariantList EventContractFundRecordController::buildRows() const
+{
+    QVariantList rows;
+    if (!_list || !_list->items)
+        return rows;
+    for (const SpotBill& b : *_list->items) {
+        rows << QVariantMap{{QStringLiteral("title"), EventContractBillTitle::eventContractSpotBillTitle(
+                                                          b.type.value_or(QString()), b.remark.value_or(QString()))},
+                            {QStringLiteral("time"), b.displayTime()},
+                            {QStringLiteral("amount"), amountText(b)},
+                            {QStringLiteral("amountRole"), b.side == QStringLiteral("ADD") ? QStringLiteral("cyan3")
+                                                                                            : QStringLiteral("red3")}};
+    }
+    return rows;
+}

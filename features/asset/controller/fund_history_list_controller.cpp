@@ -1,0 +1,82 @@
+#include "features/asset/controller/fund_record_controllers.h"
+
+#include "app/error_zone.h"
+#include "common/extensions/date_time_ext.h"
+#include "features/asset/controller/fund_record_rows.h"
+#include "l10n/lt_text.h"
+
+#include <QJsonObject>
+
+using namespace fund_record_rows;
+
+// ---- the shared list -------------------------------------------------------------------------
+
+FundHistoryListController::FundHistoryListController(QObject* parent) : QObject(parent) {}
+
+FundHistoryListController::~FundHistoryListController()
+{
+    *_alive = false;
+}
+
+void FundHistoryListController::refreshList()
+{
+    AppErrorZone::run(loadPage(true));
+}
+
+QCoro::Task<> FundHistoryListController::loadPage(bool first)
+{
+    Ticket t;
+    if (first) {
+        // A reload supersedes every answer still on its way, next pages included.
+        ++_generation;
+        _nextInFlight.reset();
+    } else {
+        if (_nextInFlight || !_loaded || !hasMore())
+            co_return;
+        _nextInFlight = _generation;
+        t.cursor = cursor();
+    }
+    t.generation = _generation;
+    t.first = first;
+    co_await fetch(t);
+}
+
+bool FundHistoryListController::accept(const Ticket& t)
+{
+    if (!t.first && _nextInFlight == t.generation)
+        _nextInFlight.reset();
+    if (t.generation != _generation)
+        return false;
+    return t.first || !_loaded || cursor() == t.cursor;
+}
+
+void FundHistoryListController::onRowBuilt(int index)
+{
+    if (_loaded && index == _rows.size() - 1)
+        AppErrorZone::run(loadPage(false));
+}
+
+void FundHistoryListController::onHeaderVisibility(double fraction)
+{
+    if (fraction == 1.0 && _lastFraction != 1.0)
+        refreshList();
+    _lastFraction = fraction;
+}
+
+void FundHistoryListController::rowsUpdated()
+{
+    _loaded = true;
+    _rows = buildRows();
+    Q_EMIT rowsChanged();
+}
+
+void FundHistoryListController::filtersUpdated()
+{
+    Q_EMIT filtersChanged();
+    refreshList();
+}
+
+void FundHistoryListController::runFilterSheet(QCoro::Task<> task)
+{
+    AppErrorZone::run(std::move(task));
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The currency sheet of the record tabs and the purchase orders.
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+/// The shared currency sheet: the currency service's coins with "All Assets" first.
+class SelectCurrencyController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString currency READ currency WRITE setCurrency NOTIFY rowsChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY rowsChanged)
+    /// [{currency, name, all, selected}].
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+
+public:
+    static inline const QUrl url{QStringLiteral("qrc:/App/features/asset/pages/fund_record/SelectCurrencyBottomDialog.qml")};
+    explicit SelectCurrencyController(QObject* parent = nullptr);
+
+    QString currency() const { return _currency; }
+    void setCurrency(const QString& c);
+    QString searchText() const { return _search; }
+    /// Trimmed; only ASCII letters and digits reach it from the box.
+    void setSearchText(const QString& text);
+    QVariantList rows() const;
+    /// Closes the sheet with the row's currency ("" for All Assets).
+    Q_INVOKABLE void pick(const QString& currency);
+
+    /// The chosen currency code ("" for All Assets), or nothing when dismissed.
+    static QCoro::Task<std::optional<QString>> show(QString currency);
+
+Q_SIGNALS:
+    void rowsChanged();
+
+private:
+    QString _currency, _search;
+};

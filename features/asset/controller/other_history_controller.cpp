@@ -1,0 +1,119 @@
+#include "features/asset/controller/fund_record_controllers.h"
+
+#include "common/extensions/date_time_ext.h"
+#include "common/utils/navigation.h"
+#include "features/asset/controller/fund_record_rows.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/common/pages/select_date_sheets.h"
+#include "l10n/lt_text.h"
+
+#include <QJsonObject>
+
+using namespace fund_record_rows;
+
+// ---- bills -----------------------------------------------------------------------------------
+
+void BillHistoryController::changeFilterTime(const DateRange& range)
+{
+    if (range.startTime == _range.startTime && range.endTime == _range.endTime)
+        return;
+    _range = range;
+    filtersUpdated();
+}
+
+QString BillHistoryController::cursor() const
+{
+    if (!_list || !_list->items || _list->items->isEmpty())
+        return QString();
+    return _list->items->last().id.value_or(QString());
+}
+
+bool BillHistoryController::hasMore() const
+{
+    return _list && _list->hasNext.value_or(false) && !cursor().isEmpty();
+}
+
+void BillHistoryController::apply(const Ticket& t, std::optional<SpotBillList> answer)
+{
+    if (!accept(t) || !answer)
+        return;
+    mergePage(_list, std::move(*answer), t.first);
+    rowsUpdated();
+}
+
+OtherHistoryController::OtherHistoryController(QObject* parent) : BillHistoryController(parent)
+{
+    _range = lastThirtyDays();
+}
+
+QVariantList OtherHistoryController::filters() const
+{
+    return {filter(QStringLiteral("currency"), currencyLabel(_currency)),
+            filter(QStringLiteral("date"), lt("fund_record_date_picker"))};
+}
+
+void OtherHistoryController::tapFilter(const QString& key)
+{
+    const auto alive = _alive;
+    if (key == QLatin1String("currency")) {
+        runFilterSheet([](OtherHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            const auto picked = co_await SelectCurrencyController::show(self->_currency);
+            if (*alive && picked)
+                self->changeFilterCurrency(*picked);
+        }(this, alive));
+    } else if (key == QLatin1String("date")) {
+        runFilterSheet([](OtherHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            const auto range = co_await SelectDateBottomDialog::show(self->_range, true);
+            if (*alive && range)
+                self->changeFilterTime(*range);
+        }(this, alive));
+    }
+}
+
+void OtherHistoryController::changeFilterCurrency(const QString& currency)
+{
+    if (currency == _currency)
+        return;
+    _currency = currency;
+    filtersUpdated();
+}
+
+QCoro::Task<> OtherHistoryController::fetch(Ticket t)
+{
+    const auto alive = _alive;
+    auto answer = co_await AssetRepository::instance().getOtherBillList(
+        _currency, _range.startTime, _range.endTime, t.first ? std::nullopt : orNone(t.cursor), t.first, SpotBillType::other);
+    if (*alive)
+        apply(t, std::move(answer));
+}
+
+QVariantList OtherHistoryController::buildRows() const
+{
+    QVariantList rows;
+    if (!_list || !_list->items)
+        return rows;
+    for (const SpotBill& b : *_list->items) {
+        const SpotBillType kind = spot_bill_type::fromOtherType(b.type);
+        rows << QVariantMap{{QStringLiteral("title"), spot_bill_type::displayOtherName(kind, b.remark)},
+                            {QStringLiteral("time"), b.displayTime()},
+                            {QStringLiteral("amount"), b.displayAmountPre() + QLatin1Char(' ') + upper(b.currency)},
+                            {QStringLiteral("amountRole"), b.side == QStringLiteral("ADD") ? QStringLiteral("cyan3")
+                                                                                            : QStringLiteral("red3")}};
+    }
+    return rows;
+}
+
+void OtherHistoryController::openDetail(int index)
+{
+    if (!_list || !_list->items || index < 0 || index >= _list->items->size())
+        return;
+    const SpotBill& b = _list->items->at(index);
+    QVariantMap m{{QStringLiteral("id"), b.id.value_or(QString())},
+                  {QStringLiteral("currency"), b.currency.value_or(QString())},
+                  {QStringLiteral("amount"), b.amount.value_or(QString())},
+                  {QStringLiteral("side"), b.side.value_or(QString())},
+                  {QStringLiteral("type"), b.type.value_or(QString())},
+                  {QStringLiteral("remark"), b.remark.value_or(QString())},
+                  {QStringLiteral("timestamp"), b.timestamp ? QVariant(*b.timestamp) : QVariant()}};
+    Navigation::open(QStringLiteral("/asset/fundRecord/otherDetail"), m);
+}

@@ -1,0 +1,112 @@
+#include "features/asset/controller/fund_record_controllers.h"
+
+#include "common/extensions/date_time_ext.h"
+#include "features/asset/controller/fund_record_rows.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/common/pages/select_date_sheets.h"
+#include "features/common/pages/select_symbol_bottom_dialog.h"
+#include "l10n/lt_text.h"
+
+#include <QJsonObject>
+
+using namespace fund_record_rows;
+
+// ---- trades ----------------------------------------------------------------------------------
+
+TradeHistoryController::TradeHistoryController(QObject* parent) : FundHistoryListController(parent), _range(lastThirtyDays())
+{
+}
+
+QVariantList TradeHistoryController::filters() const
+{
+    QString pair = _symbol.toUpper();
+    if (const qsizetype i = pair.indexOf(QLatin1Char('_')); i >= 0)
+        pair.replace(i, 1, QStringLiteral("/"));
+    return {filter(QStringLiteral("symbol"), _symbol.isEmpty() ? lt("asset_all_symbol") : pair),
+            filter(QStringLiteral("date"), lt("fund_record_date_picker"))};
+}
+
+void TradeHistoryController::tapFilter(const QString& key)
+{
+    const auto alive = _alive;
+    if (key == QLatin1String("symbol")) {
+        runFilterSheet([](TradeHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            const auto picked = co_await SelectSymbolBottomDialog::show(self->_symbol);
+            if (*alive && picked)
+                self->changeFilterSymbol(*picked);
+        }(this, alive));
+    } else if (key == QLatin1String("date")) {
+        const QString current = _side.value_or(QStringLiteral("all"));
+        const QVariantList options{choice(QStringLiteral("all"), lt("all"), current == QLatin1String("all")),
+                                   choice(QStringLiteral("BUY"), lt("trade_side_buy"), current == QLatin1String("BUY")),
+                                   choice(QStringLiteral("SELL"), lt("trade_side_sell"), current == QLatin1String("SELL"))};
+        runFilterSheet([](TradeHistoryController* self, std::shared_ptr<bool> alive, QVariantList o, QString cur) -> QCoro::Task<> {
+            const auto r = co_await pickOtherFilter(lt("trade_side"), o, cur, self->_range);
+            if (*alive && r)
+                self->changeFilterSideAndTime(r->key == QLatin1String("all") ? std::nullopt : std::optional<QString>(r->key),
+                                              r->range);
+        }(this, alive, options, current));
+    }
+}
+
+void TradeHistoryController::changeFilterSymbol(const QString& symbol)
+{
+    _symbol = symbol;
+    filtersUpdated();
+}
+
+void TradeHistoryController::changeFilterSideAndTime(std::optional<QString> side, const DateRange& range)
+{
+    _side = std::move(side);
+    _range = range;
+    filtersUpdated();
+}
+
+QString TradeHistoryController::cursor() const
+{
+    if (!_list || !_list->items || _list->items->isEmpty())
+        return QString();
+    return _list->items->last().tradeId.value_or(QString());
+}
+
+bool TradeHistoryController::hasMore() const
+{
+    return _list && _list->hasNext && !cursor().isEmpty();
+}
+
+QCoro::Task<> TradeHistoryController::fetch(Ticket t)
+{
+    const auto alive = _alive;
+    const auto answer = co_await AssetRepository::instance().getTradeHistoryList(
+        orNone(_symbol), _side, _range.startTime, _range.endTime, t.first ? std::nullopt : orNone(t.cursor), t.first);
+    if (!*alive || !accept(t) || !answer)
+        co_return;
+    mergePage(_list, std::move(*answer), t.first);
+    rowsUpdated();
+}
+
+QVariantList TradeHistoryController::buildRows() const
+{
+    QVariantList rows;
+    if (!_list || !_list->items)
+        return rows;
+    for (const TradeHistory& h : *_list->items) {
+        const QString base = upper(h.baseCurrency), quote = upper(h.quoteCurrency);
+        const bool sell = h.orderSide == QStringLiteral("SELL");
+        bool okTime = false;
+        const qint64 time = h.time.value_or(QString()).toLongLong(&okTime);
+        const QVariantList lines{
+            QVariantList{lt("price"), grouped(h.price) + QLatin1Char(' ') + quote, false},
+            QVariantList{lt("trade_quantity"), grouped(h.quantity) + QLatin1Char(' ') + base, false},
+            QVariantList{lt("fee"), grouped(h.fee) + QLatin1Char(' ') + upper(h.feeCurrency), false},
+            QVariantList{lt("trade_amount"), grouped(h.quoteQty) + QLatin1Char(' ') + quote, true},
+            QVariantList{lt("trade_role"), h.takerMaker == QStringLiteral("TAKER") ? lt("taker") : lt("marker"), false},
+            // A fill without a readable time shows none rather than the present moment.
+            QVariantList{lt("time"), okTime ? IntExtension::formatDate(time) : QStringLiteral("--"), false}};
+        rows << QVariantMap{{QStringLiteral("pair"), base + QLatin1Char('/') + quote},
+                            {QStringLiteral("sell"), sell},
+                            {QStringLiteral("side"), sell ? lt("trade_side_sell") : lt("trade_side_buy")},
+                            {QStringLiteral("lines"), lines}};
+    }
+    return rows;
+}

@@ -1,0 +1,127 @@
+#include "features/asset/controller/fund_record_controllers.h"
+
+#include "app/error_zone.h"
+#include "common/extensions/date_time_ext.h"
+#include "features/asset/controller/fund_record_rows.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/common/pages/select_date_sheets.h"
+#include "features/visa/apis/visa_repository.h"
+#include "l10n/lt_text.h"
+
+#include <QJsonObject>
+
+using namespace fund_record_rows;
+
+// ---- transfers -------------------------------------------------------------------------------
+
+TransferHistoryController::TransferHistoryController(QObject* parent)
+    : FundHistoryListController(parent), _range(lastThirtyDays())
+{
+}
+
+QVariantList TransferHistoryController::filters() const
+{
+    return {filter(QStringLiteral("currency"), currencyLabel(_currency)),
+            filter(QStringLiteral("date"), lt("fund_record_date_picker"))};
+}
+
+void TransferHistoryController::tapFilter(const QString& key)
+{
+    const auto alive = _alive;
+    if (key == QLatin1String("currency")) {
+        runFilterSheet([](TransferHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            const auto picked = co_await SelectCurrencyController::show(self->_currency);
+            if (*alive && picked)
+                self->changeFilterCurrency(*picked);
+        }(this, alive));
+    } else if (key == QLatin1String("date")) {
+        runFilterSheet([](TransferHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            const auto range = co_await SelectDateBottomDialog::show(self->_range, true);
+            if (*alive && range)
+                self->changeFilterTime(*range);
+        }(this, alive));
+    }
+}
+
+void TransferHistoryController::changeFilterCurrency(const QString& currency)
+{
+    _currency = currency;
+    filtersUpdated();
+    AppErrorZone::run(getKYCCheck());
+}
+
+void TransferHistoryController::changeFilterTime(const DateRange& range)
+{
+    _range = range;
+    filtersUpdated();
+    AppErrorZone::run(getKYCCheck());
+}
+
+QCoro::Task<> TransferHistoryController::getKYCCheck()
+{
+    const auto alive = _alive;
+    const auto check = co_await VisaRepository::getKYCCheck();
+    if (!*alive || !check)
+        co_return;
+    _cards = check->visaCards;
+    if (_list)
+        rowsUpdated();
+}
+
+QString TransferHistoryController::accountLabel(const std::optional<QString>& bizType, const std::optional<QString>& ext) const
+{
+    switch (fund_records::bizTypeFromString(bizType)) {
+    case fund_records::BizType::spot: return lt("asset_spot_account");
+    case fund_records::BizType::future: return lt("asset_future_account");
+    case fund_records::BizType::ai: return QStringLiteral("AI");
+    case fund_records::BizType::finance: return QString();
+    case fund_records::BizType::visa: break;
+    }
+    QString digits;
+    if (ext && !ext->isEmpty())
+        for (const VisaAccountCardData& c : _cards)
+            if (c.cardId == ext) {
+                const QString mask = c.maskCardNumber.value_or(QString());
+                digits = mask.right(4);
+                break;
+            }
+    return QStringLiteral("Card ") + lt("account") + digits;
+}
+
+QString TransferHistoryController::cursor() const
+{
+    if (!_list || !_list->items || _list->items->isEmpty())
+        return QString();
+    return _list->items->last().id.value_or(QString());
+}
+
+bool TransferHistoryController::hasMore() const
+{
+    return _list && _list->hasNext && !cursor().isEmpty();
+}
+
+QCoro::Task<> TransferHistoryController::fetch(Ticket t)
+{
+    const auto alive = _alive;
+    const auto answer = co_await AssetRepository::instance().getTransferHistoryList(
+        orNone(_currency), _range.startTime, _range.endTime, t.first ? std::nullopt : orNone(t.cursor), t.first);
+    if (!*alive || !accept(t) || !answer)
+        co_return;
+    mergePage(_list, std::move(*answer), t.first);
+    rowsUpdated();
+}
+
+QVariantList TransferHistoryController::buildRows() const
+{
+    QVariantList rows;
+    if (!_list || !_list->items)
+        return rows;
+    for (const TransferHistory& h : *_list->items) {
+        rows << QVariantMap{{QStringLiteral("from"), accountLabel(h.bizType, h.ext)},
+                            {QStringLiteral("to"), accountLabel(h.toBizType, h.ext)},
+                            {QStringLiteral("time"), h.displayTime()},
+                            {QStringLiteral("amount"), QStringLiteral("-") + grouped(h.amount) + QLatin1Char(' ') + upper(h.currency)},
+                            {QStringLiteral("amountRole"), QStringLiteral("textPrimary")}};
+    }
+    return rows;
+}

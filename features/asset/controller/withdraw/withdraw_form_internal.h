@@ -1,0 +1,46 @@
+#pragma once
+// What the withdrawal form's units share: its sheets and pages, the passkey source, the decimal
+// reader and the routes a finished road leaves behind. Not exposed to QML.
+#include "features/asset/controller/withdraw/withdraw_form_controller.h"
+#include "common/extensions/number_format_extension.h"
+#include "common/service/user_service.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QStringList>
+#include <QUrl>
+
+namespace withdraw_form_internal {
+
+inline const QUrl kConfirmSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawConfirmOrderBottomDialog.qml"));
+inline const QUrl kBindSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawBind2FaDialog.qml"));
+inline const QUrl kPasskeyPage(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawPasskeyVerificationPage.qml"));
+inline const QUrl kNetworkPage(QStringLiteral("qrc:/App/features/asset/pages/withdraw/RavuSelectWithdrawNetworkPage.qml"));
+inline const QUrl kAccountSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawAccountTypeSheet.qml"));
+
+inline WithdrawFormController::PasskeyCredential& passkeySource()
+{
+    static WithdrawFormController::PasskeyCredential source;
+    return source;
+}
+
+inline Decimal dec(const std::optional<QString>& text)
+{
+    return text ? StringDecimalExtension::toDecimalOrZero(*text) : Decimal();
+}
+
+/// The routes a finished withdrawal leaves behind it.
+inline bool isWithdrawRoute(const RouteInfo& r)
+{
+    static const QStringList names = {"/withdraw/selectType", "/withdraw/selectCurrency", "/withdraw_v1",
+                                      "/withdraw_v2",        "/withdraw",                 "/withdraw/verification",
+                                      "/withdraw/verification_v1", "/withdraw/verification_v2", "/withdraw/addressBook"};
+    return r.kind != RouteKind::Page || names.contains(r.name) || r.page.component == kPasskeyPage;
+}
+
+inline UserService* userService()
+{
+    return Get::tryFind<UserService>();
+}
+
+} // namespace withdraw_form_internal

@@ -1,0 +1,147 @@
+#include "features/asset/controller/fund_record_controllers.h"
+
+#include "common/extensions/date_time_ext.h"
+#include "common/utils/navigation.h"
+#include "features/asset/apis/withdraw_repository.h"
+#include "features/asset/controller/fund_record_rows.h"
+#include "features/asset/repository/asset_repository.h"
+#include "features/common/pages/select_date_sheets.h"
+#include "l10n/lt_text.h"
+
+#include <QJsonObject>
+
+using namespace fund_record_rows;
+
+// ---- withdrawals -----------------------------------------------------------------------------
+
+namespace {
+QString withdrawStatusRole(WithdrawStatus s)
+{
+    switch (s) {
+    case WithdrawStatus::success: return QStringLiteral("cyan3");
+    case WithdrawStatus::fail: return QStringLiteral("red3");
+    case WithdrawStatus::cancel: return QStringLiteral("textPrimary");
+    default: break;
+    }
+    return QStringLiteral("blue3");
+}
+} // namespace
+
+WithdrawHistoryController::WithdrawHistoryController(QObject* parent)
+    : FundHistoryListController(parent), _range(lastThirtyDays())
+{
+}
+
+QVariantList WithdrawHistoryController::filters() const
+{
+    return {filter(QStringLiteral("currency"), currencyLabel(_currency)), filter(QStringLiteral("date"), lt("date")),
+            filter(QStringLiteral("status"),
+                   _status == WithdrawStatus::all ? lt("status") : withdraw_status::displayName(_status))};
+}
+
+void WithdrawHistoryController::tapFilter(const QString& key)
+{
+    const auto alive = _alive;
+    if (key == QLatin1String("currency")) {
+        runFilterSheet([](WithdrawHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            const auto picked = co_await SelectCurrencyController::show(self->_currency);
+            if (*alive && picked)
+                self->changeFilterCurrency(*picked);
+        }(this, alive));
+    } else if (key == QLatin1String("date")) {
+        QVariantList options;
+        for (WithdrawType w : {WithdrawType::all, WithdrawType::chain, WithdrawType::internal})
+            options << choice(withdraw_type::key(w), withdraw_type::displayName(w), w == _type);
+        runFilterSheet([](WithdrawHistoryController* self, std::shared_ptr<bool> alive, QVariantList o) -> QCoro::Task<> {
+            const auto r = co_await pickOtherFilter(lt("withdraw_type"), o, withdraw_type::key(self->_type), self->_range);
+            if (*alive && r)
+                self->changeFilterTypeAndTime(withdraw_type::fromKey(r->key), r->range);
+        }(this, alive, options));
+    } else if (key == QLatin1String("status")) {
+        QVariantList choices;
+        for (int i = 0; i <= int(WithdrawStatus::cancel); ++i) {
+            const auto s = WithdrawStatus(i);
+            choices << choice(withdraw_status::key(s), withdraw_status::displayName(s), s == _status);
+        }
+        runFilterSheet([](WithdrawHistoryController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
+            const auto picked = co_await pickChoice(c, lt("asset_select_status"));
+            if (*alive && picked)
+                self->changeFilterStatus(withdraw_status::fromKey(*picked));
+        }(this, alive, choices));
+    }
+}
+
+void WithdrawHistoryController::changeFilterCurrency(const QString& currency)
+{
+    _currency = currency;
+    filtersUpdated();
+}
+
+void WithdrawHistoryController::changeFilterStatus(WithdrawStatus status)
+{
+    _status = status;
+    filtersUpdated();
+}
+
+void WithdrawHistoryController::changeFilterTypeAndTime(WithdrawType type, const DateRange& range)
+{
+    _type = type;
+    _range = range;
+    filtersUpdated();
+}
+
+QString WithdrawHistoryController::cursor() const
+{
+    const qsizetype n = _list && _list->items ? _list->items->size() : 0;
+    return QString::number(n / kPageSize + 1);
+}
+
+bool WithdrawHistoryController::hasMore() const
+{
+    return _list && _list->items && _list->items->size() < _list->totalCount;
+}
+
+QCoro::Task<> WithdrawHistoryController::fetch(Ticket t)
+{
+    const auto alive = _alive;
+    const int page = t.first ? 1 : t.cursor.toInt();
+    const auto answer = co_await AssetRepository::instance().getWithdrawHistoryList(
+        orNone(_currency), withdraw_status::codes(_status), withdraw_type::serverKey(_type), _range.startTime,
+        _range.endTime, page, t.first);
+    if (!*alive || !accept(t) || !answer)
+        co_return;
+    mergePage(_list, std::move(*answer), t.first);
+    rowsUpdated();
+}
+
+QVariantList WithdrawHistoryController::buildRows() const
+{
+    QVariantList rows;
+    if (!_list || !_list->items)
+        return rows;
+    for (const WithdrawHistory& w : *_list->items) {
+        rows << QVariantMap{{QStringLiteral("title"), lt("asset_bill_type_withdraw") + QLatin1Char(' ') + upper(w.currency)},
+                            {QStringLiteral("time"), w.displayTime()},
+                            {QStringLiteral("amount"), QStringLiteral("-") + grouped(w.realAmount)},
+                            {QStringLiteral("amountRole"), QStringLiteral("red3")},
+                            {QStringLiteral("status"), withdraw_status::displayName(w.statusEnum())},
+                            {QStringLiteral("statusRole"), withdrawStatusRole(w.statusEnum())}};
+    }
+    return rows;
+}
+
+void WithdrawHistoryController::openDetail(int index)
+{
+    if (_list && _list->items && index >= 0 && index < _list->items->size())
+        Navigation::open(QStringLiteral("/asset/fundRecord/withdrawDetail"), _list->items->at(index).toJson().toVariantMap());
+}
+
+void WithdrawHistoryController::markCancelled(const QString& id)
+{
+    if (!_list || !_list->items)
+        return;
+    for (WithdrawHistory& w : *_list->items)
+        if (w.id == id)
+            w.status = 5;
+    rowsUpdated();
+}
