@@ -101,6 +101,18 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     advance(1000);
     settle();
     page->screenshot(shot("finance_order_detail_pending"));
+    // The auto buy/sell fee explanation leads on to the fee-rate page.
+    detail->act("autoBuySellFee");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeFeeExplainRates"); }));
+    settle();
+    page->screenshot(shot("finance_order_detail_fee_explain"));
+    page->tap("financeFeeExplainRates");
+    ASSERT_TRUE(on("/webView"));
+    const QVariantMap web = Router::instance().arguments().toMap();
+    EXPECT_TRUE(web.value("url").toString().endsWith("/fees")) << web.value("url").toString().toStdString();
+    EXPECT_EQ(web.value("title").toString(), "VIP Fee Rates");
+    Router::instance().back();
+    ASSERT_TRUE(on("/finance/orderDetail"));
     ASSERT_TRUE(inWindow("financeOrderDetailReorder"));
     page->tap("financeOrderDetailReorder");
     ASSERT_TRUE(page->waitFor([&] { return detail->reordered(); }));

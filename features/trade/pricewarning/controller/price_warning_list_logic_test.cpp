@@ -6,6 +6,7 @@
 #include "sandbox/src/sandbox_server.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,7 +83,7 @@ TEST_F(PriceWarningListLogicTest, RowsAreGroupedAndNewestFirst)
     EXPECT_EQ(rowIds(), (QList<qint64>{2})) << "a reload drops rows without alerts";
 }
 
-TEST_F(PriceWarningListLogicTest, SelectAllMarksOnlyShownAlertsAndDeleteAsksFirst)
+TEST_F(PriceWarningListLogicTest, SelectAllMarksOnlyShownAlertsAndDeleteSendsThemAtOnce)
 {
     signIn();
     load();
@@ -97,13 +98,9 @@ TEST_F(PriceWarningListLogicTest, SelectAllMarksOnlyShownAlertsAndDeleteAsksFirs
         if (a.id == 99 || a.id == 31)
             EXPECT_FALSE(a.checked.value_or(false)) << a.id;
 
-    QSignalSpy asked(&logic, &PriceWarningListLogic::confirmDeleteRequested);
-    logic.requestDeleteChecked();
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0][0].toInt(), 3);
-    EXPECT_TRUE(sandbox().requests(PriceWarningRepository::deletePath).isEmpty()) << "nothing is sent before OK";
-
-    await(logic.deleteItems(std::nullopt, true));
+    // No confirmation: the manage bar's Delete sends at once.
+    logic.deleteChecked();
+    QTRY_COMPARE(sandbox().requests(PriceWarningRepository::deletePath).size(), 1);
     const auto sent = sandbox().requests(PriceWarningRepository::deletePath);
     ASSERT_EQ(sent.size(), 1);
     QStringList sentIds = sent[0].query.queryItemValue("ids").split(',');
