@@ -22,23 +22,6 @@ BasePage {
         }
     }
 
-    component Line: Item {
-        property string title
-        property string value
-        property string valueColor: "textPrimary"
-        width: parent ? parent.width : 343
-        height: Math.max(t.implicitHeight, v.implicitHeight) + ScreenUtil.w(8)
-        StyledText { id: t; text: parent.title; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-        StyledText {
-            id: v
-            anchors.right: parent.right
-            text: parent.value
-            weight: "medium"
-            pixelSize: ScreenUtil.sp(12)
-            color: AppTheme.colors[parent.valueColor]
-        }
-    }
-
     Column {
         id: tabs
         width: parent.width
@@ -113,7 +96,17 @@ BasePage {
                             height: head.implicitHeight
                             Column {
                                 id: head
-                                StyledText { text: modelData.pair; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                                Row {
+                                    spacing: ScreenUtil.w(6)
+                                    NetImageWidget {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: ScreenUtil.w(18)
+                                        height: ScreenUtil.w(18)
+                                        cornerRadius: ScreenUtil.w(9)
+                                        url: modelData.logo || ""
+                                    }
+                                    StyledText { text: modelData.pair; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                                }
                                 StyledText { text: modelData.type; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors[modelData.typeColor] }
                             }
                             Rectangle {
@@ -132,14 +125,14 @@ BasePage {
                                 }
                             }
                         }
-                        Line { title: Lt.text("futures_opening_time"); value: modelData.openTime }
-                        Line { title: Lt.text("options_opening_price"); value: modelData.price }
-                        Line { title: Lt.text("options_purchase_amount"); value: modelData.amount }
-                        Line { title: Lt.text("options_profit_margin"); value: modelData.margin }
-                        Line { visible: tabPage.settled; title: Lt.text("options_closing_price"); value: modelData.closePrice }
-                        Line { title: Lt.text("futures_closeout_time"); value: modelData.closeTime }
-                        Line { visible: tabPage.settled; title: Lt.text("options_profit"); value: modelData.profit; valueColor: modelData.profitColor }
-                        Line { title: Lt.text("fee"); value: modelData.fee }
+                        OptionsOrderLine { pixelSize: ScreenUtil.sp(12); gap: ScreenUtil.w(8); title: Lt.text("futures_opening_time"); value: modelData.openTime }
+                        OptionsOrderLine { pixelSize: ScreenUtil.sp(12); gap: ScreenUtil.w(8); title: Lt.text("options_opening_price"); value: modelData.price }
+                        OptionsOrderLine { pixelSize: ScreenUtil.sp(12); gap: ScreenUtil.w(8); title: Lt.text("options_purchase_amount"); value: modelData.amount }
+                        OptionsOrderLine { pixelSize: ScreenUtil.sp(12); gap: ScreenUtil.w(8); title: Lt.text("options_profit_margin"); value: modelData.margin }
+                        OptionsOrderLine { pixelSize: ScreenUtil.sp(12); gap: ScreenUtil.w(8); visible: tabPage.settled; title: Lt.text("options_closing_price"); value: modelData.closePrice }
+                        OptionsOrderLine { pixelSize: ScreenUtil.sp(12); gap: ScreenUtil.w(8); title: Lt.text("futures_closeout_time"); value: modelData.closeTime }
+                        OptionsOrderLine { pixelSize: ScreenUtil.sp(12); gap: ScreenUtil.w(8); visible: tabPage.settled; title: Lt.text("options_profit"); value: modelData.profit; valueColor: AppTheme.colors[modelData.profitColor] }
+                        OptionsOrderLine { pixelSize: ScreenUtil.sp(12); gap: ScreenUtil.w(8); title: Lt.text("fee"); value: modelData.fee }
                         Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
                     }
                 }
