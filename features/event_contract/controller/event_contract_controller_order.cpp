@@ -149,17 +149,18 @@ QString EventContractController::lowerRateText() const
 
 QString EventContractController::higherBonusText() const
 {
-    return QString::number(estimatedBonusUsdt(true, _quantity()), 'f', 2) + QStringLiteral(" USDT");
+    return eventContractFormatUsdtTrunc2Plain(estimatedBonusUsdt(true, _quantity())) + QStringLiteral(" USDT");
 }
 
 QString EventContractController::lowerBonusText() const
 {
-    return QString::number(estimatedBonusUsdt(false, _quantity()), 'f', 2) + QStringLiteral(" USDT");
+    return eventContractFormatUsdtTrunc2Plain(estimatedBonusUsdt(false, _quantity())) + QStringLiteral(" USDT");
 }
 
 QString EventContractController::availableText() const
 {
-    return Lt::of().event_contract_available_usdt(QString::number(_availableUsdt, 'f', 2));
+    // Cut, never rounded up: the balance shown is never more than there is.
+    return Lt::of().event_contract_available_usdt(eventContractFormatUsdtTrunc2Plain(_availableUsdt));
 }
 
 void EventContractController::_setLoading(bool loading)
