@@ -2,6 +2,7 @@
 
 #include "common/network/network_fixture_test.h"
 #include "features/trade/pricewarning/apis/price_warning_repository.h"
+#include "common/service/currency_service.h"
 #include "sandbox/src/price_warning/sandbox_price_warning.h"
 #include "sandbox/src/sandbox_server.h"
 
@@ -140,6 +141,38 @@ TEST_F(PriceWarningListLogicTest, ReloadKeepsWellFormedAlertsAndEndsManageWhenEm
     await(logic.deleteItems(all, true));
     EXPECT_TRUE(logic.warningList().isEmpty());
     EXPECT_FALSE(logic.isManaging());
+}
+
+
+// A header shows the price at its symbol's precision and, before the change, its value in the
+// chosen fiat; with neither item every text is empty.
+TEST_F(PriceWarningListLogicTest, HeadersShowThePriceAndItsFiatValue)
+{
+    CurrencyService* currency = Get::put(new CurrencyService(), {}, true);
+    currency->setConvertMap(ConvertMap{{"usdt", {{"usd", Decimal::fromString("2")}}}});
+    FiatCurrency usd;
+    usd.symbol = QStringLiteral("USD");
+    usd.sign = QStringLiteral("$");
+    currency->setCurrentFiatCurrency(usd);
+
+    PriceWarningRow future;
+    future.bizType = PriceWarningBizType::future;
+    future.future = FutureMarketEntry::fromJson({{"symbol", "eth_usdt"}, {"quoteCoin", "usdt"}, {"pricePrecision", 1}, {"id", 7}});
+    FutureSymbolTicker t;
+    t.c = Decimal::fromString("2048.189");
+    t.r = Decimal::fromString("-0.0123");
+    future.future->applyTicker(t, false);
+    const QVariantMap f = PriceWarningListLogic::headerOf(future);
+    EXPECT_EQ(f.value("price").toString(), "2,048.1") << "the contract's precision, cut";
+    EXPECT_EQ(f.value("fiat").toString(), "$4,096.20");
+    EXPECT_EQ(f.value("change").toString(), "-1.23%");
+    EXPECT_EQ(f.value("changeColor").toString(), "negative");
+    EXPECT_EQ(priceWarningFutureId(future.future), 7);
+
+    const QVariantMap none = PriceWarningListLogic::headerOf(PriceWarningRow{});
+    for (const char* key : {"pairText", "price", "fiat", "change"})
+        EXPECT_EQ(none.value(key).toString(), "") << key;
+    EXPECT_TRUE(waitFor([&] { return !currency->isRefreshing(); }));
 }
 
 } // namespace
