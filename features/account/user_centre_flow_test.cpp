@@ -179,11 +179,20 @@ TEST_F(UserCentreFlowTest, TheVipCardAndEachEntryLeadWhereTheyShould)
     ASSERT_TRUE(at("/user/home"));
 
     // With the back end's web switch on, the activity cell opens its web page.
+    // (The web page refuses the sandbox's plain address and closes again: its arguments are read
+    // as it opens.)
     EXPECT_FALSE(page->exists("userHomeEntry_activity"));
+    QVariantMap web;
+    const auto watch = QObject::connect(&Router::instance(), &Router::stackChanged, [&] {
+        if (Router::instance().currentRoute() == "/webView")
+            web = Router::instance().arguments().toMap();
+    });
     page->tap("userHomeEntry_activityH5");
-    ASSERT_TRUE(at("/webView"));
-    EXPECT_TRUE(Router::instance().arguments().toMap().value("url").toString().endsWith(home->activityH5Path()));
-    Router::instance().back();
+    ASSERT_TRUE(page->waitFor([&] { return !web.isEmpty(); }));
+    QObject::disconnect(watch);
+    EXPECT_TRUE(web.value("url").toString().endsWith(home->activityH5Path())) << web.value("url").toString().toStdString();
+    if (Router::instance().currentRoute() == "/webView")
+        Router::instance().back();
     ASSERT_TRUE(at("/user/home"));
 
     page->tap("userHomeEntry_share");

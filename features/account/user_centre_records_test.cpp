@@ -2,6 +2,7 @@
 // language codes, the entry lists, the notification switch records and the latency texts.
 #include "features/account/controller/edit_nickname_controller.h"
 #include "features/account/controller/user_home_controller.h"
+#include "features/home/controller/home_controller.h"
 #include "features/account/models/notice_config_dto.h"
 #include "features/account/models/user_info.h"
 #include "features/account/preference/network_status_controller.h"

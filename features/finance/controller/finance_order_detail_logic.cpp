@@ -2,7 +2,7 @@
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
-#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/constant/h5_path.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/finance/apis/finance_order_repository.h"
@@ -386,7 +386,7 @@ void FinanceOrderDetailLogic::act(const QString& action)
             {QStringLiteral("desc"), o.content},
             {QStringLiteral("level"), level},
             {QStringLiteral("detail"), lt("finance_auto_buy_sell_fee_detail", {level})},
-            {QStringLiteral("feeRates"), QVariantMap{{QStringLiteral("url"), SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/fees"))},
+            {QStringLiteral("feeRates"), QVariantMap{{QStringLiteral("url"), H5Path::vipFeeUrl()},
                                                      {QStringLiteral("title"), lt("trade_vip_fee")}}}};
         o.okText = lt("confirm");
         AppErrorZone::run(showOkDialog(nullptr, std::move(o)));

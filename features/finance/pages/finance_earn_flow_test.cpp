@@ -106,12 +106,21 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financeFeeExplainRates"); }));
     settle();
     page->screenshot(shot("finance_order_detail_fee_explain"));
+    // The web page refuses the sandbox's plain address and closes again: its arguments are read
+    // as it opens.
+    QVariantMap web;
+    const auto watch = QObject::connect(&Router::instance(), &Router::stackChanged, [&] {
+        if (Router::instance().currentRoute() == "/webView")
+            web = Router::instance().arguments().toMap();
+    });
     page->tap("financeFeeExplainRates");
-    ASSERT_TRUE(on("/webView"));
-    const QVariantMap web = Router::instance().arguments().toMap();
+    ASSERT_TRUE(page->waitFor([&] { return !web.isEmpty(); }));
+    QObject::disconnect(watch);
     EXPECT_TRUE(web.value("url").toString().endsWith("/fees")) << web.value("url").toString().toStdString();
     EXPECT_EQ(web.value("title").toString(), "VIP Fee Rates");
-    Router::instance().back();
+    EXPECT_FALSE(page->exists("financeFeeExplainRates")) << "the explanation closed";
+    if (Router::instance().currentRoute() == "/webView")
+        Router::instance().back();
     ASSERT_TRUE(on("/finance/orderDetail"));
     ASSERT_TRUE(inWindow("financeOrderDetailReorder"));
     page->tap("financeOrderDetailReorder");

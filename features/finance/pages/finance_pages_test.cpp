@@ -92,7 +92,8 @@ TEST_P(FinancePagesTest, BillsOfEachKindShowTheirRows)
     ASSERT_TRUE(page->waitFor([&] { return calls.size() > before; }, 8000));
     EXPECT_EQ(calls.last().kind, SnackBarKind::error);
     EXPECT_EQ(calls.last().text, "list is not a list");
-    EXPECT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam"; }));
+    EXPECT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam" && !Get::tryFind<FinanceBillDetailLogic>(); }));
+    ASSERT_TRUE(page->waitForStackIdle());
 
     // No id: the page closes at once.
     Router::instance().toNamed("/finance/billDetail");

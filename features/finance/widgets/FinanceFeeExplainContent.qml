@@ -53,8 +53,9 @@ Column {
         }
         TapHandler {
             onTapped: {
+                const rates = root.feeRates
+                Router.push("/webView", rates)
                 Router.closeDialog()
-                Router.push("/webView", root.feeRates)
             }
         }
     }
