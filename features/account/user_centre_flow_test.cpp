@@ -18,6 +18,19 @@
 
 namespace {
 
+/// The arguments of the last web page pushed while it lives.
+struct WebPushes : RouteObserver
+{
+    WebPushes() { Router::instance().addObserver(this); }
+    ~WebPushes() override { Router::instance().removeObserver(this); }
+    void didPush(const RouteInfo& route, const RouteInfo*) override
+    {
+        if (route.name == QLatin1String("/webView"))
+            web = route.arguments.toMap();
+    }
+    QVariantMap web;
+};
+
 using account_test::AccountSandboxTest;
 
 /// Confirms every dialog at once, as a user tapping its OK button.
@@ -182,14 +195,10 @@ TEST_F(UserCentreFlowTest, TheVipCardAndEachEntryLeadWhereTheyShould)
     // (The web page refuses the sandbox's plain address and closes again: its arguments are read
     // as it opens.)
     EXPECT_FALSE(page->exists("userHomeEntry_activity"));
-    QVariantMap web;
-    const auto watch = QObject::connect(&Router::instance(), &Router::stackChanged, [&] {
-        if (Router::instance().currentRoute() == "/webView")
-            web = Router::instance().arguments().toMap();
-    });
+    WebPushes pushes;
     page->tap("userHomeEntry_activityH5");
-    ASSERT_TRUE(page->waitFor([&] { return !web.isEmpty(); }));
-    QObject::disconnect(watch);
+    ASSERT_TRUE(page->waitFor([&] { return !pushes.web.isEmpty(); }));
+    const QVariantMap web = pushes.web;
     EXPECT_TRUE(web.value("url").toString().endsWith(home->activityH5Path())) << web.value("url").toString().toStdString();
     if (Router::instance().currentRoute() == "/webView")
         Router::instance().back();

@@ -18,6 +18,19 @@
 
 namespace {
 
+/// The arguments of the last web page pushed while it lives.
+struct WebPushes : RouteObserver
+{
+    WebPushes() { Router::instance().addObserver(this); }
+    ~WebPushes() override { Router::instance().removeObserver(this); }
+    void didPush(const RouteInfo& route, const RouteInfo*) override
+    {
+        if (route.name == QLatin1String("/webView"))
+            web = route.arguments.toMap();
+    }
+    QVariantMap web;
+};
+
 using account_test::AccountSandboxTest;
 using account_test::DemoNavigatorTest;
 
@@ -108,14 +121,10 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     page->screenshot(shot("finance_order_detail_fee_explain"));
     // The web page refuses the sandbox's plain address and closes again: its arguments are read
     // as it opens.
-    QVariantMap web;
-    const auto watch = QObject::connect(&Router::instance(), &Router::stackChanged, [&] {
-        if (Router::instance().currentRoute() == "/webView")
-            web = Router::instance().arguments().toMap();
-    });
+    WebPushes pushes;
     page->tap("financeFeeExplainRates");
-    ASSERT_TRUE(page->waitFor([&] { return !web.isEmpty(); }));
-    QObject::disconnect(watch);
+    ASSERT_TRUE(page->waitFor([&] { return !pushes.web.isEmpty(); }));
+    const QVariantMap web = pushes.web;
     EXPECT_TRUE(web.value("url").toString().endsWith("/fees")) << web.value("url").toString().toStdString();
     EXPECT_EQ(web.value("title").toString(), "VIP Fee Rates");
     EXPECT_FALSE(page->exists("financeFeeExplainRates")) << "the explanation closed";

@@ -53,9 +53,10 @@ Column {
         }
         TapHandler {
             onTapped: {
+                // The dialog goes first: closing it after the push would close the pushed page.
                 const rates = root.feeRates
-                Router.push("/webView", rates)
                 Router.closeDialog()
+                Router.push("/webView", rates)
             }
         }
     }
