@@ -175,7 +175,11 @@ TEST_F(UserCentreFlowTest, TheVipCardAndEachEntryLeadWhereTheyShould)
 {
     signInDemo();
     HomeController* home = Get::put(new HomeController(), {}, true);
-    ASSERT_TRUE(page->waitFor([&] { return home->vipLevel() == 8 && home->vipRateText() != "--" && home->activityH5Enabled(); }));
+    await(home->_loadVipLevelNotice());
+    await(home->refreshActiveH5Switch());
+    ASSERT_EQ(home->vipLevel(), 8);
+    ASSERT_NE(home->vipRateText(), "--");
+    ASSERT_TRUE(home->activityH5Enabled());
     Router::instance().toNamed("/user/home");
     ASSERT_TRUE(at("/user/home"));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("userHomeEntry_notice"); }));

@@ -441,10 +441,11 @@ TEST_F(UserCentreTest, TheChoicesSurviveARestart)
         await(controller.changeKlineColorType(KlineColorType::redUpGreenDown));
     }
 
-    // What a running app holds is gone with it.
-    updateTheme(Brightness::light);
-    AppThemeData::changeKlineTypeColor(true);
+    // What a running app holds is gone with it; only the stored choices remain.
+    AppThemeData::instance().resetForTest();
     InitService::resetForTest();
+    ASSERT_FALSE(AppThemeData::instance().darkMode());
+    ASSERT_EQ(AppThemeData::lightColors().positive(), rise);
 
     initTheme();
     EXPECT_TRUE(AppThemeData::instance().darkMode());
