@@ -1,6 +1,7 @@
 // The chart section: the U-margined futures K-line follow of the shown symbol, its interval, the
 // throttled deliveries and the entry line of each open position.
 #include "features/event_contract/controller/event_contract_controller.h"
+#include "l10n/lt.h"
 
 #include "candle_engine/candle_engine_widget.h"
 #include "candle_engine/entity/order_entity.h"
