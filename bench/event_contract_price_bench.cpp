@@ -83,7 +83,6 @@ void BM_PriceFrameToHeaderAndTwentyCards(benchmark::State& state)
         QString texts = c->indexPriceText();
         for (int i = 0; i < cards->count(); ++i) {
             const QModelIndex at = cards->index(i);
-            texts += cards->data(at, EventContractPositionModel::IndexTextRole).toString();
             texts += cards->data(at, EventContractPositionModel::OpenSettlePriceTextRole).toString();
             texts += cards->data(at, EventContractPositionModel::CountdownTextRole).toString();
         }

@@ -51,6 +51,8 @@ public:
         Intl::reset();
     }
     void setLocale(const QString& name) { _host->setLocale(AppLocale::fromName(name)); }
+    /// The stored translations that answer before the compiled catalogues.
+    LocalTranslations& translations() { return _ota; }
 
 private:
     QTemporaryDir _dir;

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 #include <QtConcurrent>
 
 namespace {
@@ -32,19 +31,22 @@ qint64 sizeUnder(const QString& dir)
     return sum;
 }
 
-void emptyFolder(const QString& dir)
+// Deletes what it can; an entry that cannot go is counted and the walk goes on.
+int emptyFolder(const QString& dir)
 {
+    int left = 0;
     const QFileInfoList entries = QDir(dir).entryInfoList(kEverything);
     for (const QFileInfo& e : entries) {
         if (e.isDir() && !e.isSymLink()) {
-            emptyFolder(e.absoluteFilePath());
+            left += emptyFolder(e.absoluteFilePath());
             continue;
         }
         // A link goes as a link: QFile::remove never touches its target.
         QFile file(e.absoluteFilePath());
         if (!file.remove())
-            throw std::runtime_error(QStringLiteral("cannot delete %1: %2").arg(e.fileName(), file.errorString()).toStdString());
+            ++left;
     }
+    return left;
 }
 
 } // namespace
@@ -70,22 +72,16 @@ QString CacheUtil::formatSize(qint64 bytes)
     return QString::number(x, 'f', 2) + QLatin1String(units[unit]);
 }
 
-QCoro::Task<> CacheUtil::clear()
+QCoro::Task<int> CacheUtil::clear()
 {
-    QFuture<QString> emptying = QtConcurrent::run([dir = AppPaths::temp()]() -> QString {
-        try {
-            emptyFolder(dir);
-            return {};
-        } catch (const std::exception& e) {
-            return QString::fromUtf8(e.what());
-        }
-    });
-    const QString error = co_await emptying;
-    if (!error.isEmpty())
-        throw std::runtime_error(error.toStdString());
+    QFuture<int> emptying = QtConcurrent::run(emptyFolder, AppPaths::temp());
+    const int left = co_await emptying;
+    if (left > 0)
+        qDebug().noquote() << QStringLiteral("cache: %1 entries could not be deleted").arg(left);
     try {
         co_await SplashImageCache::clearAllSplashCache();
     } catch (const std::exception& e) {
         qDebug().noquote() << QStringLiteral("清除开屏缓存失败: ") + QString::fromUtf8(e.what());
     }
+    co_return left;
 }

@@ -14,6 +14,7 @@ public:
     /// "0.50KB", "1024.00KB", "1.00MB", "1.50GB": two decimals, no byte unit, GB at most.
     static QString formatSize(qint64 bytes);
     /// Deletes every file and link under the temporary folder (the folders stay, emptied), then the
-    /// cached open-screen files. A file that cannot be deleted stops the clearing with an error.
-    static QCoro::Task<> clear();
+    /// cached open-screen files. A file that cannot be deleted is left and the clearing goes on;
+    /// gives the number of entries left.
+    static QCoro::Task<int> clear();
 };

@@ -84,17 +84,22 @@ TEST(CacheUtil, ClearingEmptiesTheTempFolderAndTheOpenScreenFilesOnly)
     EXPECT_EQ(QCoro::waitFor(SplashImageCache::getCachedSplashAdId()), "") << "the open-screen files are cleared too";
 }
 
-TEST(CacheUtil, FileThatCannotBeDeletedStopsTheClearing)
+TEST(CacheUtil, AFileThatCannotBeDeletedIsLeftAndTheClearingGoesOn)
 {
     TempStorage storage;
     const QString locked = AppPaths::temp() + "/locked";
     writeFile(locked + "/a.bin", 10);
+    writeFile(AppPaths::temp() + "/free.bin", 20);
     QCoro::waitFor(SplashImageCache::cacheSplashAdId("9"));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(locked).isWritable())
+    if (QFileInfo(locked).isWritable()) {
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         GTEST_SKIP() << "running with permissions that ignore the folder's mode";
-    EXPECT_NE(errorOf(CacheUtil::clear()), "");
-    EXPECT_EQ(QCoro::waitFor(SplashImageCache::getCachedSplashAdId()), "9") << "the open-screen files are then not cleared";
+    }
+    EXPECT_EQ(QCoro::waitFor(CacheUtil::clear()), 1);
+    EXPECT_FALSE(QFileInfo::exists(AppPaths::temp() + "/free.bin"));
+    EXPECT_TRUE(QFileInfo::exists(locked + "/a.bin"));
+    EXPECT_EQ(QCoro::waitFor(SplashImageCache::getCachedSplashAdId()), "") << "the open-screen files are cleared all the same";
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

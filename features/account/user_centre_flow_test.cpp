@@ -7,12 +7,29 @@
 #include "common/service/locale_controller.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/preference/preference_language_controller.h"
+#include "features/home/controller/home_controller.h"
+
+#include "platform/vendors/translations/translation_bundle.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+/// The arguments of the last web page pushed while it lives.
+struct WebPushes : RouteObserver
+{
+    WebPushes() { Router::instance().addObserver(this); }
+    ~WebPushes() override { Router::instance().removeObserver(this); }
+    void didPush(const RouteInfo& route, const RouteInfo*) override
+    {
+        if (route.name == QLatin1String("/webView"))
+            web = route.arguments.toMap();
+    }
+    QVariantMap web;
+};
 
 using account_test::AccountSandboxTest;
 
@@ -111,7 +128,10 @@ TEST_F(UserCentreFlowTest, ThemeAndLanguageFollowAtOnceThenSignOutAndBackIn)
     EXPECT_EQ(page->find<QObject>("preferenceTheme")->property("value").toString(), LtRuntime::textByKey("theme_mode_night"));
     page->screenshot("user_centre_flow_dark.png");
 
-    // Language: every open screen shows the new language.
+    // Language: every open screen shows the new language. The Japanese name of "About Us" comes
+    // as a stored translation, so a screen left in English shows.
+    locale->translations().setBundle(*TranslationBundle::fromJson(QJsonDocument::fromJson(R"({"projectId": "ravu-test",
+        "appVersion": "1.0.0", "translations": {"ja": {"about_us": "会社概要"}}})").object()));
     page->tap("preferenceLanguage");
     ASSERT_TRUE(at("/preference/language"));
     int japanese = -1;
@@ -125,7 +145,7 @@ TEST_F(UserCentreFlowTest, ThemeAndLanguageFollowAtOnceThenSignOutAndBackIn)
     ASSERT_TRUE(at("/preference/home"));
     EXPECT_EQ(Get::find<LocaleController>()->locale().languageCode(), "ja");
     // The user centre underneath is still drawn, now in the chosen language's texts.
-    EXPECT_TRUE(page->text("userHomeAboutText").contains(" v"));
+    EXPECT_TRUE(page->text("userHomeAboutText").startsWith(QString::fromUtf8("会社概要 v"))) << page->text("userHomeAboutText").toStdString();
     EXPECT_EQ(page->find<QObject>("preferenceLanguage")->property("value").toString(), QString::fromUtf8("日本語（Japanese）"));
     page->screenshot("user_centre_flow_ja.png");
 
@@ -145,6 +165,62 @@ TEST_F(UserCentreFlowTest, ThemeAndLanguageFollowAtOnceThenSignOutAndBackIn)
     Router::instance().toNamed("/user/home");
     ASSERT_TRUE(at("/user/home"));
     EXPECT_TRUE(page->waitFor([&] { return page->exists("userHomeEntry_notice") && page->item("userHomeEntry_notice")->isVisible(); }));
+}
+
+
+// The VIP card shows the home controller's level, and each entry leads where it should: the share
+// sheet for "Share App", the configured web page for the activity cell, and back from the message
+// list the unread counts are read again.
+TEST_F(UserCentreFlowTest, TheVipCardAndEachEntryLeadWhereTheyShould)
+{
+    signInDemo();
+    HomeController* home = Get::put(new HomeController(), {}, true);
+    await(home->_loadVipLevelNotice());
+    await(home->refreshActiveH5Switch());
+    ASSERT_EQ(home->vipLevel(), 8);
+    ASSERT_NE(home->vipRateText(), "--");
+    ASSERT_TRUE(home->activityH5Enabled());
+    Router::instance().toNamed("/user/home");
+    ASSERT_TRUE(at("/user/home"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("userHomeEntry_notice"); }));
+
+    EXPECT_EQ(page->text("userProfileVipGreeting"), "Dear SVIP2 user");
+    EXPECT_EQ(page->text("userProfileVipRate"), home->vipRateText());
+    EXPECT_TRUE(page->find<QObject>("userProfileVipLogo")->property("source").toString().endsWith("/my_team/vip8.png"));
+    page->tap("userProfileVipCard");
+    ASSERT_TRUE(at("/myTeam/main/userLevel"));
+    const QVariantMap level = Router::instance().arguments().toMap();
+    EXPECT_EQ(level.value("myLevel").toString(), "8");
+    EXPECT_EQ(level.value("myLevelName").toString(), "SVIP2");
+    Router::instance().back();
+    ASSERT_TRUE(at("/user/home"));
+
+    // With the back end's web switch on, the activity cell opens its web page.
+    // (The web page refuses the sandbox's plain address and closes again: its arguments are read
+    // as it opens.)
+    EXPECT_FALSE(page->exists("userHomeEntry_activity"));
+    WebPushes pushes;
+    page->tap("userHomeEntry_activityH5");
+    ASSERT_TRUE(page->waitFor([&] { return !pushes.web.isEmpty(); }));
+    const QVariantMap web = pushes.web;
+    EXPECT_TRUE(web.value("url").toString().endsWith(home->activityH5Path())) << web.value("url").toString().toStdString();
+    if (Router::instance().currentRoute() == "/webView")
+        Router::instance().back();
+    ASSERT_TRUE(at("/user/home"));
+
+    page->tap("userHomeEntry_share");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("shareInviteBottomDialog"); }));
+    Router::instance().closeDialog();
+    ASSERT_TRUE(page->waitFor([&] { return !page->exists("shareInviteBottomDialog"); }));
+    EXPECT_EQ(Router::instance().currentRoute(), "/user/home") << "no page opens behind the sheet";
+
+    const qsizetype unreadReads = sandbox().requests("/v1/message/public/letter-notice/group").size();
+    page->tap("userHomeEntry_notice");
+    ASSERT_TRUE(at("/home/message/messageList"));
+    Router::instance().back();
+    ASSERT_TRUE(at("/user/home"));
+    EXPECT_TRUE(page->waitFor([&] { return sandbox().requests("/v1/message/public/letter-notice/group").size() > unreadReads; }))
+        << "the unread counts are read again once the list closes";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // language codes, the entry lists, the notification switch records and the latency texts.
 #include "features/account/controller/edit_nickname_controller.h"
 #include "features/account/controller/user_home_controller.h"
+#include "features/home/controller/home_controller.h"
 #include "features/account/models/notice_config_dto.h"
 #include "features/account/models/user_info.h"
 #include "features/account/preference/network_status_controller.h"
@@ -126,9 +127,10 @@ TEST(UserCentreEntries, GuestAndSignedInRows)
     for (const QString& gone : {"notice", "invite", "share", "redPackage", "activity"})
         EXPECT_FALSE(guest.contains(gone)) << gone.toStdString();
 
-    EXPECT_EQ(UserHomeController::vipNameOf(0), "VIP0");
-    EXPECT_EQ(UserHomeController::vipNameOf(6), "VIP6");
-    EXPECT_EQ(UserHomeController::vipNameOf(8), "SVIP2");
+    // The header names the level as the home page does.
+    EXPECT_EQ(HomeController::getVipName(0), "VIP0");
+    EXPECT_EQ(HomeController::getVipName(6), "VIP6");
+    EXPECT_EQ(HomeController::getVipName(8), "SVIP2");
     // The header's badge knows the four basic states only.
     EXPECT_EQ(UserHomeController::badgeStatusOf(6), 3);
     EXPECT_EQ(UserHomeController::badgeStatusOf(4), 3);

@@ -3,10 +3,12 @@
 // rise/fall colours, the update check and sign-out.
 #include "features/account/account_fixture_test.h"
 
+#include "app/init_service.h"
 #include "app/saved_accounts.h"
 #include "common/log/log_service.h"
 #include "common/log/log_zip.h"
 #include "common/log/log_zip_uploader.h"
+#include "common/service/currency_service.h"
 #include "common/service/locale_controller.h"
 #include "common/service/upload_repository.h"
 #include "common/utils/preference_util.h"
@@ -414,6 +416,55 @@ TEST_F(UserCentreTest, SignOutClearsTheSession)
     EXPECT_FALSE(user().isLogin());
     EXPECT_TRUE(user().userInfo().isEmpty());
     EXPECT_FALSE(sandbox().requests("/v1/uaa/authorize/token/revoke").isEmpty());
+}
+
+
+// Theme, language, valuation currency and rise/fall colours come back as chosen when the app
+// starts again: each is read from storage by a fresh start-up, not kept in memory.
+TEST_F(UserCentreTest, TheChoicesSurviveARestart)
+{
+    const QColor rise = AppThemeData::lightColors().positive();
+    const QColor fall = AppThemeData::lightColors().negative();
+    updateTheme(Brightness::dark);
+    LanguageModel ja;
+    ja.languageCode = QStringLiteral("ja");
+    PreferenceUtil::setCurrentLocale(ja);
+    FiatCurrency eur;
+    eur.symbol = QStringLiteral("EUR");
+    eur.sign = QString::fromUtf8("€");
+    CurrencyService before;
+    before.onInit();
+    before.setCurrentFiatCurrency(eur);
+    {
+        PreferenceSettingController controller;
+        controller.onInit();
+        await(controller.changeKlineColorType(KlineColorType::redUpGreenDown));
+    }
+
+    // What a running app holds is gone with it; only the stored choices remain.
+    AppThemeData::instance().resetForTest();
+    InitService::resetForTest();
+    ASSERT_FALSE(AppThemeData::instance().darkMode());
+    ASSERT_EQ(AppThemeData::lightColors().positive(), rise);
+
+    initTheme();
+    EXPECT_TRUE(AppThemeData::instance().darkMode());
+    EXPECT_EQ(LocaleController(PreferenceUtil::getCurrentLocale()).locale().languageCode(), "ja");
+    CurrencyService after;
+    after.onInit();
+    EXPECT_EQ(after.currentFiatCurrency().symbol.value_or(QString()), "EUR");
+    EXPECT_EQ(after.currentFiatCurrencySign(), QString::fromUtf8("€"));
+    InitService::instance().onInit();
+    EXPECT_EQ(AppThemeData::lightColors().positive(), fall) << "red rises again";
+
+    AppThemeData::changeKlineTypeColor(true);
+    PreferenceUtil::setKlineColorType(KlineColorType::greenUpRedDown);
+    updateTheme(Brightness::light);
+    EXPECT_EQ(AppThemeData::lightColors().positive(), rise);
+    // Both services' rate loads end before they go.
+    EXPECT_TRUE(waitFor([&] { return !before.isRefreshing() && !after.isRefreshing(); }));
+    before.onClose();
+    after.onClose();
 }
 
 } // namespace

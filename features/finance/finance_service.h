@@ -33,8 +33,6 @@ public:
     /// places with grouping.
     static QString getFiatAmount(const QString& amount, const FiatCurrency& currency, const ConvertMap& rates);
 
-    int pageSize = 5;
-
 Q_SIGNALS:
     void coinListChanged();
     void productModelChanged();

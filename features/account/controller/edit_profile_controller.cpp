@@ -1,4 +1,6 @@
 #include "features/account/controller/edit_profile_controller.h"
+
+#include "common/utils/safe_convert.h"
 #include "common/utils/navigation.h"
 #include "features/account/models/user_item_models.h"
 
@@ -298,8 +300,9 @@ void EditProfileController::_updateSavedAccountsAvatar(const QString& url, qint6
         QJsonObject entry = list.at(i).toObject();
         const QJsonValue id = entry.value(QStringLiteral("userId"));
         bool ok = false;
-        const qint64 entryId = id.isDouble() ? qint64(id.toDouble()) : id.toString().trimmed().toLongLong(&ok);
-        if ((id.isDouble() || ok) && entryId == userId) {
+        const std::optional<qint64> exact = id.isDouble() ? exactInt64(id.toDouble()) : std::nullopt;
+        const qint64 entryId = id.isDouble() ? exact.value_or(-1) : id.toString().trimmed().toLongLong(&ok);
+        if ((exact || ok) && entryId == userId) {
             entry.insert(QStringLiteral("avatar"), url);
             list.replace(i, entry);
             changed = true;

@@ -17,8 +17,11 @@
 #include "features/account/account_setup.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
+#include "features/home/controller/home_controller.h"
+#include "features/invite/controller/invite_poster_sheets.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
+#include "features/my_team/utils/my_utils.h"
 
 #include <QPointer>
 
@@ -86,6 +89,40 @@ UserHomeController::UserHomeController(QObject* parent) : BaseController(parent)
     }
     if (auto* kyc = Get::tryFind<KycStatusService>())
         connect(kyc, &KycStatusService::changed, this, &UserHomeController::userChanged);
+    if (HomeController* home = HomeController::find()) {
+        connect(home, &HomeController::vipChanged, this, &UserHomeController::vipChanged);
+        // The activity cell follows the back end's web switch.
+        connect(home, &HomeController::activityChanged, this, &UserHomeController::userChanged);
+    }
+}
+
+void UserHomeController::onReady()
+{
+    BaseController::onReady();
+    if (HomeController* home = HomeController::find()) {
+        account_flow::start(home->_loadVipLevelNotice());
+        account_flow::start(home->refreshActiveH5Switch());
+    }
+}
+
+int UserHomeController::vipLevel() const
+{
+    const HomeController* home = HomeController::find();
+    return home ? home->vipLevel() : 0;
+}
+
+QString UserHomeController::vipName() const { return HomeController::getVipName(vipLevel()); }
+
+QString UserHomeController::vipLogo() const
+{
+    return MyUtils::vipLogoImgPathPngNew(vipLevel());
+}
+
+QString UserHomeController::vipRateText() const
+{
+    const HomeController* home = HomeController::find();
+    const QString text = home ? home->vipRateText() : QString();
+    return text.isEmpty() ? QStringLiteral("--") : text;
 }
 
 void UserHomeController::onInit()
@@ -154,11 +191,6 @@ QStringList UserHomeController::entryTypes(bool isLogin)
     return {"level", "preferenceSetting", "clear", "network", "help", "contractRebate", "twoFaFundSecurity"};
 }
 
-QString UserHomeController::vipNameOf(int level)
-{
-    return level > 6 ? QStringLiteral("SVIP%1").arg(level - 6) : QStringLiteral("VIP%1").arg(level);
-}
-
 int UserHomeController::badgeStatusOf(int fullStatus)
 {
     switch (UserKycAuthStatus(fullStatus)) {
@@ -195,7 +227,9 @@ QVariantList UserHomeController::items() const
         if (type == QLatin1String("redPackage") && !_redPacketEnabled)
             continue;
         const Entry* e = entryOf(type);
-        out.append(QVariantMap{{QStringLiteral("type"), type},
+        const HomeController* home = HomeController::find();
+        const bool web = type == QLatin1String("activity") && home && home->activityH5Enabled();
+        out.append(QVariantMap{{QStringLiteral("type"), web ? QStringLiteral("activityH5") : type},
                                {QStringLiteral("titleKey"), QString::fromLatin1(e->titleKey)},
                                {QStringLiteral("icon"), QString::fromLatin1(e->icon)}});
     }
@@ -234,9 +268,9 @@ bool UserHomeController::isQaFlavor() const
 
 void UserHomeController::userItemAction(const QString& type)
 {
-    static const QStringList needsLogin = {"invite", "activity", "notice", "share"};
+    static const QStringList needsLogin = {"invite", "activity", "activityH5", "notice", "share"};
     if (needsLogin.contains(type) && !isLogin()) {
-        if (type == QLatin1String("activity"))
+        if (type.startsWith(QLatin1String("activity")))
             AnalyticsService::instance().logEvent(QStringLiteral("sidebar_activity_click"));
         Navigation::open(QStringLiteral("/login"));
         return;
@@ -255,12 +289,15 @@ void UserHomeController::userItemAction(const QString& type)
         analytics.logEvent(QStringLiteral("sidebar_activity_click"));
         Navigation::replace(QStringLiteral("/ravu/activity/center/page"));
     } else if (type == QLatin1String("activityH5")) {
-        Navigation::open(QStringLiteral("/webView"), webArgs(SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/activitycenter")),
-                                               QStringLiteral("activity_center_page_title")));
+        analytics.logEvent(QStringLiteral("sidebar_activity_click"));
+        const HomeController* home = HomeController::find();
+        const QString path = home ? home->activityH5Path() : QStringLiteral("/activitycenter");
+        Navigation::open(QStringLiteral("/webView"), webArgs(SpeedTestDomainManager::instance().getH5Url(path),
+                                                             QStringLiteral("activity_center_page_title")));
     } else if (type == QLatin1String("notice")) {
         analytics.markNextRouteEntrySource(QStringLiteral("user_home_notice_item"),
                                            QStringLiteral("messagecenter_list_view"));
-        Navigation::open(QStringLiteral("/home/message/messageList"));
+        account_flow::start(_openMessageList());
     } else if (type == QLatin1String("preferenceSetting")) {
         Navigation::open(QStringLiteral("/preference/home"));
     } else if (type == QLatin1String("clear")) {
@@ -268,7 +305,7 @@ void UserHomeController::userItemAction(const QString& type)
     } else if (type == QLatin1String("network")) {
         Navigation::open(QStringLiteral("/preference/networkStatus"));
     } else if (type == QLatin1String("share")) {
-        Navigation::open(QStringLiteral("/home/inviteCommissionPage"));
+        account_flow::start(ShareInviteBottomDialog::show());
     } else if (type == QLatin1String("help")) {
         account_flow::start(openHelpCentre());
     } else if (type == QLatin1String("contractRebate")) {
@@ -279,6 +316,14 @@ void UserHomeController::userItemAction(const QString& type)
     } else if (type == QLatin1String("about")) {
         Navigation::open(QStringLiteral("/preference/about"));
     }
+}
+
+QCoro::Task<> UserHomeController::_openMessageList()
+{
+    (void)co_await Navigation::to(QStringLiteral("/home/message/messageList"));
+    // Messages read there change the badges of the home page.
+    if (HomeController* home = HomeController::find())
+        home->loadUnread();
 }
 
 void UserHomeController::_confirmClearCache()
@@ -300,7 +345,8 @@ void UserHomeController::_confirmClearCache()
 QCoro::Task<> UserHomeController::clearCache()
 {
     QPointer<UserHomeController> self(this);
-    co_await CacheUtil::clear();
+    // A file that cannot go is left behind; the rest of the clearing and the flag go on.
+    (void)co_await CacheUtil::clear();
     KeyValueStorage::instance().putBool(QStringLiteral("local.not.show.unstable.dialog"), false);
     if (self)
         co_await self->_measureCache();

@@ -16,8 +16,11 @@ class UserHomeController : public BaseController
     Q_PROPERTY(QString uid READ uid NOTIFY userChanged)
     Q_PROPERTY(QString headImg READ headImg NOTIFY userChanged)
     Q_PROPERTY(int kycBadge READ kycBadge NOTIFY userChanged)
-    Q_PROPERTY(int vipLevel READ vipLevel NOTIFY userChanged)
-    Q_PROPERTY(QString vipName READ vipName NOTIFY userChanged)
+    /// The home controller's current VIP level, its name, logo and level-yield text.
+    Q_PROPERTY(int vipLevel READ vipLevel NOTIFY vipChanged)
+    Q_PROPERTY(QString vipName READ vipName NOTIFY vipChanged)
+    Q_PROPERTY(QString vipLogo READ vipLogo NOTIFY vipChanged)
+    Q_PROPERTY(QString vipRateText READ vipRateText NOTIFY vipChanged)
     Q_PROPERTY(QString cacheSize READ cacheSize NOTIFY cacheSizeChanged)
     /// Set by the page (PageVisibility.shown): the cache size is walked again on each return to the
     /// page, never while it is covered.
@@ -31,11 +34,12 @@ public:
     explicit UserHomeController(QObject* parent = nullptr);
 
     void onInit() override;
+    /// After the first frame: the home controller refreshes the VIP level, the activity switch and
+    /// the chat-bot entry.
+    void onReady() override;
 
     /// Entry types in grid order: 12 for a signed-in user, 7 for a guest.
     static QStringList entryTypes(bool isLogin);
-    /// "VIP<n>", above 6 "SVIP<n-6>".
-    static QString vipNameOf(int level);
     /// The four states the header's badge shows, from the full verification state.
     static int badgeStatusOf(int fullStatus);
 
@@ -46,8 +50,11 @@ public:
     QString uid() const;
     QString headImg() const;
     int kycBadge() const;
-    int vipLevel() const { return 0; }
-    QString vipName() const { return vipNameOf(vipLevel()); }
+    int vipLevel() const;
+    QString vipName() const;
+    QString vipLogo() const;
+    /// "--" without a home controller or a rate.
+    QString vipRateText() const;
     QString cacheSize() const { return _cacheSize; }
     bool pageOnScreen() const { return _pageOnScreen; }
     void setPageOnScreen(bool shown);
@@ -75,10 +82,12 @@ Q_SIGNALS:
     void cacheSizeChanged();
     void pageOnScreenChanged();
     void isSwitchingEnvChanged();
+    void vipChanged();
 
 private:
     QCoro::Task<> _initData();
     QCoro::Task<> _measureCache();
+    QCoro::Task<> _openMessageList();
     QCoro::Task<> _loadRedPacketSwitch();
     QCoro::Task<> _switchQaRuntimeEnv(int target);
     void _confirmClearCache();

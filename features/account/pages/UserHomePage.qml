@@ -80,6 +80,8 @@ BasePage {
                 kycStatus: page.ctl ? page.ctl.kycBadge : 0
                 vipName: page.ctl ? page.ctl.vipName : "VIP0"
                 vipLevel: page.ctl ? page.ctl.vipLevel : 0
+                vipLogo: page.ctl ? page.ctl.vipLogo : ""
+                vipRateText: page.ctl ? page.ctl.vipRateText : "--"
                 vipEntry: page.ctl ? page.ctl.vipEntry : null
                 onLogin: page.ctl.handleLogin()
                 onEditProfile: page.ctl.handleEditProfile()

@@ -34,6 +34,7 @@
 #include <vector>
 
 class KChartWidget;
+class Lt;
 class KlineRepository;
 
 /// What the order confirmation sheet answers when the user confirms.
@@ -44,6 +45,9 @@ struct OrderConfirmSheetResult
     /// The sheet's stake text (trimmed) as the confirmed amount; none when it is not above 0.
     static std::optional<OrderConfirmSheetResult> fromSheet(const QString& stakeText, bool dontShowAgain);
 };
+
+/// The refusal of an order whose stake the selected coupon does not cover: its name and usage line.
+QString eventContractCouponStakeMismatchText(const Lt& lt, const EventContractCoupon& coupon);
 
 class EventContractController : public BaseController, public KlineDelegate
 {
@@ -355,7 +359,7 @@ private:
     QCoro::Task<> _onApiSymbolChanged();
     QCoro::Task<> _syncOrderConfirmFromServer();
     QCoro::Task<> _loadRewardFundBalance();
-    /// Counters, marquee, coupons and the pending draw, one after the other.
+    /// Counters, marquee, coupons and the pending draw, side by side.
     QCoro::Task<> _loadRewardLayer();
     void _parseRouteArgs();
     void _recomputeEffectivePeriods();

@@ -4,6 +4,9 @@
 #include "features/event_contract/event_contract_routes.h"
 #include "common/service/user_service.h"
 #include "features/event_contract/controller/event_contract_controller.h"
+
+#include "common/utils/navigation.h"
+#include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
 #include "features/event_contract/utils/event_contract_format.h"
@@ -80,12 +83,11 @@ void EventContractController::openCouponPicker()
 QCoro::Task<> EventContractController::openCouponPickerTask()
 {
     auto alive = _alive;
+    EventContractAnalytics::logVoucherBtnClick(availableCouponCount());
     QVariantMap args;
     args.insert(QStringLiteral("stakeAmount"), _quantity());
     args.insert(QStringLiteral("pickerMode"), true);
-    const QString route = EventContractRoutes::couponList();
-    auto opened = Router::instance().toNamed(route, args, RouteParameters{});
-    const QVariant answer = co_await std::move(opened);
+    const QVariant answer = co_await Navigation::to(EventContractRoutes::couponList(), args);
     if (!*alive || _closed)
         co_return;
     const QVariantMap map = answer.toMap();

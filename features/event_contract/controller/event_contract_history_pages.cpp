@@ -528,7 +528,7 @@ QString EventContractIndexHistoryController::formatPrice(double value)
 {
     if (!std::isfinite(value))
         value = 0;
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', 2) + QStringLiteral(" USDT");
+    return eventContractFormatUsdtTrunc2(value) + QStringLiteral(" USDT");
 }
 
 QVariantList EventContractIndexHistoryController::itemsForView() const

@@ -6,6 +6,7 @@
 #include "l10n/lt.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <cmath>
 
 EventContractPositionModel::EventContractPositionModel(bool open, QObject* parent)
@@ -21,9 +22,8 @@ int EventContractPositionModel::rowCount(const QModelIndex& parent) const
 QHash<int, QByteArray> EventContractPositionModel::roleNames() const
 {
     return {{OrderIdRole, "orderId"},         {SymbolRole, "symbol"},         {IsHigherRole, "isHigher"},
-            {DirectionTextRole, "directionText"}, {StakeTextRole, "stakeText"},   {StrikeTextRole, "strikeText"},
-            {IndexTextRole, "indexText"},     {PayoutTextRole, "payoutText"}, {CountdownTextRole, "countdownText"},
-            {ResultTextRole, "resultText"},   {PnlTextRole, "pnlText"},       {TimeTextRole, "timeText"},
+            {StakeTextRole, "stakeText"},     {StrikeTextRole, "strikeText"},
+            {PayoutTextRole, "payoutText"},   {CountdownTextRole, "countdownText"},
             {BullishRole, "bullish"},         {ClosedPnlTextRole, "closedPnlText"}, {PnlSignRole, "pnlSign"},
             {StakePlainTextRole, "stakePlainText"}, {SettlePriceTextRole, "settlePriceText"},
             {StartTimeTextRole, "startTimeText"}, {SettleTimeTextRole, "settleTimeText"}, {CouponTextRole, "couponText"},
@@ -60,10 +60,10 @@ QString EventContractPositionModel::formatPositionCountdown(const Lt& lt, qint64
 
 namespace {
 
-QString grouped(double value, int decimals)
+// Grouped en_US digits of the value cut toward zero to two decimals.
+QString groupedCut2(double value)
 {
-    static const QLocale en(QLocale::English, QLocale::UnitedStates);
-    return en.toString(value, 'f', decimals);
+    return eventContractFormatUsdtTrunc2(value);
 }
 
 } // namespace
@@ -72,9 +72,7 @@ QString EventContractPositionModel::fmtQuantity(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("--");
-    if (value == std::trunc(value))
-        return grouped(value, 0);
-    QString text = grouped(value, 2);
+    QString text = groupedCut2(value);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))
@@ -84,7 +82,7 @@ QString EventContractPositionModel::fmtQuantity(double value)
 
 QString EventContractPositionModel::fmtPrice(double value)
 {
-    return std::isfinite(value) ? grouped(value, 2) : QStringLiteral("--");
+    return std::isfinite(value) ? groupedCut2(value) : QStringLiteral("--");
 }
 
 QVariant EventContractPositionModel::data(const QModelIndex& index, int role) const
@@ -98,28 +96,14 @@ QVariant EventContractPositionModel::data(const QModelIndex& index, int role) co
     case OrderIdRole: return p.id;
     case SymbolRole: return p.symbol.toUpper().replace(QLatin1Char('_'), QLatin1Char('/'));
     case IsHigherRole: return p.isHigher;
-    case DirectionTextRole: return p.isHigher ? lt.options_direction_bullish() : lt.options_direction_bearish();
     case StakeTextRole: return eventContractFormatUsdtTrunc2(p.stakeAmount) + QStringLiteral(" USDT");
     case StrikeTextRole: return p.strikePrice > 0 ? eventContractFormatPriceTruncate(precision, p.strikePrice) : QStringLiteral("--");
-    case IndexTextRole: {
-        const double price = _open ? p.indexPrice.value_or(0) : p.closePrice.value_or(p.settlePrice.value_or(0));
-        return price > 0 ? eventContractFormatPriceTruncate(precision, price) : QStringLiteral("--");
-    }
     case PayoutTextRole: return QString::number(std::round(p.payoutRate * 100)) + QLatin1Char('%');
     case CountdownTextRole: return lt.event_contract_settlement_countdown(formatPositionCountdown(lt, p.expireTime, Clock::instance().nowMs()));
-    case ResultTextRole: return p.result;
-    case PnlTextRole: {
-        const double pnl = p.pnl.value_or(0);
-        return (pnl > 0 ? QStringLiteral("+") : QString()) + eventContractFormatUsdtTrunc2(pnl) + QStringLiteral(" USDT");
-    }
-    case TimeTextRole: {
-        const qint64 t = p.openTime > 0 ? p.openTime : p.createdTime;
-        return t > 0 ? QDateTime::fromMSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("--");
-    }
     case BullishRole: return EventContractClosedHistoryRow::fromPosition(p).bullish();
     case ClosedPnlTextRole: return EventContractClosedHistoryRow::fromPosition(p).pnlText();
     case PnlSignRole: return EventContractClosedHistoryRow::fromPosition(p).pnlSign();
-    case StakePlainTextRole: return QString::number(std::isfinite(p.stakeAmount) ? p.stakeAmount : 0, 'f', 2);
+    case StakePlainTextRole: return eventContractFormatUsdtTrunc2Plain(std::isfinite(p.stakeAmount) ? p.stakeAmount : 0);
     case SettlePriceTextRole: {
         const double price = EventContractClosedHistoryRow::fromPosition(p).settlePrice;
         return eventContractFormatPriceTruncate(precision, price);
@@ -142,9 +126,47 @@ QVariant EventContractPositionModel::data(const QModelIndex& index, int role) co
 void EventContractPositionModel::setRows(const QList<EventContractPosition>& rows)
 {
     const int before = count();
-    beginResetModel();
-    _rows = rows;
-    endResetModel();
+    QSet<QString> wanted;
+    for (const auto& r : rows)
+        wanted.insert(r.id.trimmed());
+    for (int i = count() - 1; i >= 0; --i) {
+        if (!wanted.contains(_rows[i].id.trimmed())) {
+            beginRemoveRows({}, i, i);
+            _rows.removeAt(i);
+            endRemoveRows();
+        }
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString id = rows[i].id.trimmed();
+        int at = -1;
+        for (int j = i; j < _rows.size(); ++j) {
+            if (_rows[j].id.trimmed() == id) {
+                at = j;
+                break;
+            }
+        }
+        if (at < 0) {
+            beginInsertRows({}, i, i);
+            _rows.insert(i, rows[i]);
+            endInsertRows();
+            continue;
+        }
+        if (at != i) {
+            beginMoveRows({}, at, at, {}, i);
+            _rows.move(at, i);
+            endMoveRows();
+        }
+        if (!(_rows[i] == rows[i])) {
+            _rows[i] = rows[i];
+            Q_EMIT dataChanged(index(i), index(i));
+        }
+    }
+    // Ids repeated in the answer leave their extra copies at the end.
+    if (_rows.size() > rows.size()) {
+        beginRemoveRows({}, int(rows.size()), count() - 1);
+        _rows.resize(rows.size());
+        endRemoveRows();
+    }
     if (before != count())
         Q_EMIT countChanged();
     syncTimer();

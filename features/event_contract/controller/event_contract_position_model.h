@@ -23,15 +23,10 @@ public:
         OrderIdRole = Qt::UserRole + 1,
         SymbolRole,
         IsHigherRole,
-        DirectionTextRole,
         StakeTextRole,
         StrikeTextRole,
-        IndexTextRole,
         PayoutTextRole,
         CountdownTextRole,
-        ResultTextRole,
-        PnlTextRole,
-        TimeTextRole,
         // The settled cell.
         BullishRole,
         ClosedPnlTextRole,
@@ -51,9 +46,9 @@ public:
     /// The settlement countdown: "--:--:--" without an expiry, "00:00:00" once past, else hours
     /// (not limited to 24), minutes and seconds, fractions of a second dropped.
     static QString formatPositionCountdown(const Lt& lt, qint64 expireTime, qint64 nowMs);
-    /// The open card's amount: whole with separators, else at most two decimals.
+    /// The open card's amount: whole with separators, else at most two decimals, cut.
     static QString fmtQuantity(double value);
-    /// The open card's settlement price: always two decimals with separators.
+    /// The open card's settlement price: always two decimals with separators, cut.
     static QString fmtPrice(double value);
 
     /// precisionOf gives the price precision of a position's symbol.
@@ -65,6 +60,8 @@ public:
 
     int count() const { return int(_rows.size()); }
     const QList<EventContractPosition>& rows() const { return _rows; }
+    /// Brings the model to rows by id: changed rows are replaced in place, others moved, removed or
+    /// inserted, so a view keeps its cells and scroll position across a reload.
     void setRows(const QList<EventContractPosition>& rows);
     void append(const QList<EventContractPosition>& rows);
     /// Replaces one row in place; false when no row has that id.

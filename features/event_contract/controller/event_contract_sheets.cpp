@@ -1,5 +1,7 @@
 #include "features/event_contract/controller/event_contract_sheets.h"
 
+#include "features/event_contract/utils/event_contract_format.h"
+
 #include "app/error_zone.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/asset/repository/asset_repository.h"
@@ -35,7 +37,7 @@ AppBottomSheetSettings sheetSettings()
 
 QString availableText(double amount)
 {
-    return Lt::of().event_contract_available_colon() + QString::number(std::isfinite(amount) ? amount : 0, 'f', 2) +
+    return Lt::of().event_contract_available_colon() + eventContractFormatUsdtTrunc2Plain(std::isfinite(amount) ? amount : 0) +
            QStringLiteral(" USDT");
 }
 

@@ -1,5 +1,7 @@
 #include "features/event_contract/models/event_contract_models.h"
 
+#include "platform/decimal/decimal.h"
+
 #include "features/event_contract/models/event_contract_json.h"
 #include "l10n/lt.h"
 
@@ -391,12 +393,13 @@ EventContractTransactionSummary EventContractTransactionSummary::fromJson(const 
 }
 
 namespace {
+// Cut toward zero on the decimal digits, never rounded up: a shown P&L never exceeds the real one.
 QString twoDecimals(double v)
 {
     if (!std::isfinite(v))
         v = 0;
-    QString text = QString::number(v, 'f', 2);
-    // -0.001 rounds to "-0.00": no sign on a zero.
+    QString text = Decimal::fromDouble(v, 40, Decimal::Rounding::Down).setScale(2, Decimal::Rounding::Down).toString();
+    // -0.001 cuts to "-0.00": no sign on a zero.
     if (text == QLatin1String("-0.00"))
         text = QStringLiteral("0.00");
     return text;

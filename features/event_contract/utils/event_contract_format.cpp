@@ -1,5 +1,7 @@
 #include "features/event_contract/utils/event_contract_format.h"
 
+#include "platform/decimal/decimal.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -7,14 +9,21 @@
 
 namespace {
 
-// The amount in whole cents, cut toward zero. The small addition keeps 0.29 (stored just below)
-// from losing a cent.
+// The value cut toward zero on its shortest decimal text, so 2048.18 (stored just below) stays
+// 2048.18; multiplying by 10^d first would lose the last digit.
+Decimal cutDecimal(double value, int decimals)
+{
+    return Decimal::fromDouble(value, 40, Decimal::Rounding::Down).setScale(decimals, Decimal::Rounding::Down);
+}
+
+// The amount in whole cents, cut toward zero.
 qint64 cents(double amount)
 {
     if (!std::isfinite(amount))
         return 0;
-    const double n = std::floor((std::fabs(amount) + 1e-9) * 100.0);
-    return n >= 9.2e18 ? std::numeric_limits<qint64>::max() : qint64(n);
+    if (std::fabs(amount) >= 9.2e16)
+        return std::numeric_limits<qint64>::max();
+    return std::llabs(cutDecimal(amount, 2).movePointRight(2).toInt64().value_or(0));
 }
 
 QString twoDigits(qint64 n)
@@ -93,13 +102,12 @@ QString eventContractFormatPriceTruncate(int precision, double price)
     if (!std::isfinite(price))
         return QStringLiteral("--");
     const int d = std::clamp(precision, 0, 18);
-    const double factor = std::pow(10.0, d);
-    const double t = std::trunc(price * factor) / factor;
-    QString fixed = QString::number(std::fabs(t), 'f', d);
+    const Decimal t = cutDecimal(price, d);
+    QString fixed = t.abs().toString();
     const qsizetype dot = fixed.indexOf(QLatin1Char('.'));
     const QString whole = dot < 0 ? fixed : fixed.left(dot);
     const QString fraction = dot < 0 ? QString() : fixed.mid(dot);
-    return (t < 0 ? QStringLiteral("-") : QString()) + eventContractGroupThousands(whole) + fraction;
+    return (t.sign() < 0 ? QStringLiteral("-") : QString()) + eventContractGroupThousands(whole) + fraction;
 }
 
 QString normalizeApiSymbolKey(const QString& text)

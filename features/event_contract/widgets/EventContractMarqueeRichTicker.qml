@@ -26,7 +26,7 @@ Item {
                 out += "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"
             out += "<b><font color='" + AppTheme.colors.brand + "'>" + esc(e.name) + "</font></b>"
             out += esc(e.middle).replace(/ /g, "&nbsp;")
-            out += e.highlight ? "<b><font color='" + AppTheme.colors.negative + "'>" + esc(e.prize) + "</font></b>" : esc(e.prize)
+            out += e.highlight ? "<b><font color='" + AppTheme.colors.themeNormal + "'>" + esc(e.prize) + "</font></b>" : esc(e.prize)
         }
         return out
     }

@@ -163,7 +163,8 @@ QCoro::Task<std::optional<FinanceBillDetailModel>> FinanceCommonRepository::fetc
     const auto data = co_await plainGet(QStringLiteral("/v1/earn/accountFlow/aggregation/") + *segment, query);
     if (!data)
         co_return std::nullopt;
-    co_return readOrNothing<FinanceBillDetailModel>("bill", [&] { return FinanceBillDetailModel::fromJson(*data); });
+    // An unreadable bill is the page's to report (FinanceFormatError), not a silent nothing.
+    co_return FinanceBillDetailModel::fromJson(*data);
 }
 
 QCoro::Task<std::optional<QList<FinanceProductListEntry>>> FinanceCommonRepository::fetchFinanceProductList()

@@ -51,7 +51,8 @@ public:
     static QCoro::Task<std::optional<bool>> fetchFinanceAccountCheck();
     static QCoro::Task<std::optional<bool>> fetchFinanceAccountOpen();
     static QCoro::Task<std::optional<QString>> fetchFinanceHoldCoinIncomeRate();
-    /// The id must be a decimal integer; another text sends nothing and gives nothing.
+    /// The id must be a decimal integer; another text sends nothing and gives nothing. A bill that
+    /// cannot be read throws FinanceFormatError.
     static QCoro::Task<std::optional<FinanceBillDetailModel>> fetchFinanceBillDetail(QString id);
 
     // Ours: the product list the stake forms take their product from, and the stake submit.

@@ -6,6 +6,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/finance/apis/finance_common_repository.h"
+#include "features/finance/models/finance_json.h"
 #include "features/finance/utils/localized_string.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "l10n/lt_text.h"
@@ -218,18 +219,33 @@ QCoro::Task<> FinanceBillDetailLogic::onRefresh()
         co_return;
     }
     QPointer<FinanceBillDetailLogic> self(this);
-    const std::optional<FinanceBillDetailModel> bill = co_await FinanceCommonRepository::fetchFinanceBillDetail(*_id);
+    QString failure;
+    try {
+        const std::optional<FinanceBillDetailModel> bill = co_await FinanceCommonRepository::fetchFinanceBillDetail(*_id);
+        if (!self)
+            co_return;
+        if (bill) {
+            QVariantList infos = finance_bill::infos(*bill);
+            const QVariantList groups = finance_bill::details(*bill);
+            _bill = bill;
+            _infos = std::move(infos);
+            if (!groups.isEmpty())
+                _details = groups;
+            Q_EMIT billChanged();
+        }
+    } catch (const FinanceFormatError& e) {
+        failure = QString::fromUtf8(e.what());
+    }
     if (!self)
         co_return;
-    if (bill) {
-        _bill = bill;
-        _infos = finance_bill::infos(*bill);
-        const QVariantList groups = finance_bill::details(*bill);
-        if (!groups.isEmpty())
-            _details = groups;
-        Q_EMIT billChanged();
-    }
     _refresh.refreshCompleted();
+    // A bill that cannot be shown says why and leaves, rather than an empty page.
+    if (!failure.isEmpty()) {
+        CommonSnackBar::showError(failure);
+        const std::optional<RouteInfo> top = Router::instance().top();
+        if (top && top->name == QLatin1String("/finance/billDetail"))
+            Router::instance().back();
+    }
 }
 
 void FinanceBillDetailLogic::copy(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
+#include "common/constant/h5_path.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/finance/apis/finance_order_repository.h"
@@ -377,13 +378,24 @@ void FinanceOrderDetailLogic::act(const QString& action)
     } else if (action == QLatin1String("autoBuySellFee")) {
         OkDialogOptions o;
         o.title = lt("finance_fee_desc");
-        o.content = lt("finance_auto_buy_sell_fee_desc", {lt("finance_user_level")});
+        const QString level = lt("finance_user_level");
+        o.content = lt("finance_auto_buy_sell_fee_desc", {level});
+        // The explanation leads on to the fee-rate page.
+        o.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/finance/widgets/FinanceFeeExplainContent.qml"));
+        o.contentWidget.properties = {
+            {QStringLiteral("desc"), o.content},
+            {QStringLiteral("level"), level},
+            {QStringLiteral("detail"), lt("finance_auto_buy_sell_fee_detail", {level})},
+            {QStringLiteral("feeRates"), QVariantMap{{QStringLiteral("url"), H5Path::vipFeeUrl()},
+                                                     {QStringLiteral("title"), lt("trade_vip_fee")}}}};
         o.okText = lt("confirm");
         AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
     } else if (action == QLatin1String("pledgeRateChange")) {
         const Decimal old = StringDecimal::decimal(_order->dailyRate) + StringDecimal::decimal(_order->floatingRate);
         OkDialogOptions o;
-        o.title = lt("finance_reorder_days", {_order->stakeDays});
+        // The title is drawn by its own row, with the error mark before it.
+        o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/finance/widgets/FinanceRateChangeTitle.qml"));
+        o.titleWidget.properties = {{QStringLiteral("title"), lt("finance_reorder_days", {_order->stakeDays})}};
         o.content = lt("finance_reorder_ratio_desc",
                            {_order->stakeDays, _order->newDailyRate, _order->newDailyRate, old.setScale(4, Decimal::Rounding::HalfUp).toPlainString()});
         o.okText = lt("confirm");

@@ -18,6 +18,19 @@
 
 namespace {
 
+/// The arguments of the last web page pushed while it lives.
+struct WebPushes : RouteObserver
+{
+    WebPushes() { Router::instance().addObserver(this); }
+    ~WebPushes() override { Router::instance().removeObserver(this); }
+    void didPush(const RouteInfo& route, const RouteInfo*) override
+    {
+        if (route.name == QLatin1String("/webView"))
+            web = route.arguments.toMap();
+    }
+    QVariantMap web;
+};
+
 using account_test::AccountSandboxTest;
 using account_test::DemoNavigatorTest;
 
@@ -101,6 +114,23 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     advance(1000);
     settle();
     page->screenshot(shot("finance_order_detail_pending"));
+    // The auto buy/sell fee explanation leads on to the fee-rate page.
+    detail->act("autoBuySellFee");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeFeeExplainRates"); }));
+    settle();
+    page->screenshot(shot("finance_order_detail_fee_explain"));
+    // The web page refuses the sandbox's plain address and closes again: its arguments are read
+    // as it opens.
+    WebPushes pushes;
+    page->tap("financeFeeExplainRates");
+    ASSERT_TRUE(page->waitFor([&] { return !pushes.web.isEmpty(); }));
+    const QVariantMap web = pushes.web;
+    EXPECT_TRUE(web.value("url").toString().endsWith("/fees")) << web.value("url").toString().toStdString();
+    EXPECT_EQ(web.value("title").toString(), "VIP Fee Rates");
+    EXPECT_FALSE(page->exists("financeFeeExplainRates")) << "the explanation closed";
+    if (Router::instance().currentRoute() == "/webView")
+        Router::instance().back();
+    ASSERT_TRUE(on("/finance/orderDetail"));
     ASSERT_TRUE(inWindow("financeOrderDetailReorder"));
     page->tap("financeOrderDetailReorder");
     ASSERT_TRUE(page->waitFor([&] { return detail->reordered(); }));

@@ -3,6 +3,7 @@
 // its pair and date sheets and paging, the conversion result, the bonus filter, terms and
 // questions, and the filter's coin and product pickers.
 #include "common/constant/router_name.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/account_fixture_test.h"
 #include "features/finance/controller/finance_bill_detail_logic.h"
@@ -84,6 +85,16 @@ TEST_P(FinancePagesTest, BillsOfEachKindShowTheirRows)
         page->screenshot(shot("finance_bill_" + c.id));
         leave<FinanceBillDetailLogic>();
     }
+    // An unreadable bill says why and closes, instead of an empty page.
+    const auto& calls = SnackBarState::instance().calls();
+    const qsizetype before = calls.size();
+    Router::instance().toNamed("/finance/billDetail", QStringLiteral("7008"));
+    ASSERT_TRUE(page->waitFor([&] { return calls.size() > before; }, 8000));
+    EXPECT_EQ(calls.last().kind, SnackBarKind::error);
+    EXPECT_EQ(calls.last().text, "list is not a list");
+    EXPECT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam" && !Get::tryFind<FinanceBillDetailLogic>(); }));
+    ASSERT_TRUE(page->waitForStackIdle());
+
     // No id: the page closes at once.
     Router::instance().toNamed("/finance/billDetail");
     EXPECT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam" && Router::instance().depth() == 1; }));

@@ -355,10 +355,17 @@ TEST_P(FinanceTeamTest, PagingKeepsRowsAcrossFailedAndEmptyPages)
     EXPECT_EQ(direct->refreshController()->footerStateName(), "noMore");
 }
 
-TEST_P(FinanceTeamTest, OnlyTheCallersOwnTeamIsAnswered)
+INSTANTIATE_TEST_SUITE_P(Themes, FinanceTeamTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
+                         [](const auto& info) { return pageThemeName(info.param).toStdString(); });
+
+namespace {
+
+/// The team calls alone, signed in as the demo account: no screen, so no theme either.
+using FinanceTeamRepositoryTest = account_test::AccountSandboxTest;
+
+TEST_F(FinanceTeamRepositoryTest, OnlyTheCallersOwnTeamIsAnswered)
 {
-    if (dark())
-        GTEST_SKIP() << "no screen here";
+    signInDemo();
     EXPECT_FALSE(await(FinanceTeamRepository::teamStakingUserInfo(42)));
     EXPECT_FALSE(await(FinanceTeamRepository::teamStakingInfo(1, 1, 42)));
     EXPECT_FALSE(await(FinanceTeamRepository::changeUserSign("Bob", 42)));
@@ -374,5 +381,4 @@ TEST_P(FinanceTeamTest, OnlyTheCallersOwnTeamIsAnswered)
     EXPECT_FALSE(await(FinanceTeamRepository::getTeamOverview()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FinanceTeamTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const auto& info) { return pageThemeName(info.param).toStdString(); });
+} // namespace

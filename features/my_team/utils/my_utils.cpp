@@ -1,5 +1,7 @@
 #include "features/my_team/utils/my_utils.h"
 
+#include "platform/decimal/decimal.h"
+
 #include "common/constant/h5_path.h"
 #include "common/theme/app_theme_data.h"
 #include "l10n/localization_host.h"
@@ -134,8 +136,9 @@ QString MyUtils::formatNumberWithCommas(double value, bool compact, const QLocal
             divisor = 1'000'000;
             suffix = QStringLiteral("M");
         }
-        const double cut = std::floor(a / divisor * 100) / 100;
-        return (value < 0 ? QStringLiteral("-") : QString()) + QString::number(cut, 'f', 2) + suffix;
+        // Cut on the decimal digits: 1150 / 1000 × 100 in floating point is 114.999…, one cent low.
+        const Decimal cut = Decimal::fromDouble(a / divisor, 40, Decimal::Rounding::Down).setScale(2, Decimal::Rounding::Down);
+        return (value < 0 ? QStringLiteral("-") : QString()) + cut.toString() + suffix;
     }
     QLocale l = locale;
     l.setNumberOptions(l.numberOptions() & ~QLocale::OmitGroupSeparator);

@@ -73,6 +73,7 @@ TEST(MyUtils, SignsColoursAndNumbers)
     const QList<Case> cases{
         {1000, true, "1.00K"},          {999.5, true, "999.50"},   {1'000'000'000, true, "1.00B"}, {-1234, true, "-1.23K"},
         {1'234'567, true, "1.23M"},     {999'999, true, "999.99K"}, {-2500, true, "-2.50K"},
+        {1150, true, "1.15K"},          {2'048'180, true, "2.04M"}, {290'000, true, "290.00K"}, // cut on the digits, not a cent low
         {1'234'567, false, "1,234,567"}, {1234.5, false, "1,234.50"}, {1200.0, false, "1,200"},    {0, false, "0"},
     };
     for (const Case& c : cases)

@@ -699,6 +699,12 @@ void SandboxFinance::installRoutes()
             bill.insert("accountType", "bank");
             bill.insert("status", "PENDING");
             bill.insert("amount", "1");
+        } else if (billId == QLatin1String("7008")) {
+            // A damaged record: its amounts list came as an object, which the client cannot read.
+            bill.insert("flowType", "STAKING");
+            bill.insert("accountType", 1);
+            bill.insert("amount", "-50");
+            bill.insert("list", QJsonObject{{"coin", "RAVU"}, {"amount", "-50"}});
         } else {
             return SandboxReply::fail(21001, QStringLiteral("bill not found"));
         }

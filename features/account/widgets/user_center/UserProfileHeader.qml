@@ -13,6 +13,8 @@ Item {
     property int kycStatus: 0
     property string vipName: "VIP0"
     property int vipLevel: 0
+    property string vipLogo
+    property string vipRateText: "--"
     /// The VIP customer-service entry's controller; the entry stays hidden without it.
     property QtObject vipEntry: null
 
@@ -166,10 +168,21 @@ Item {
                 Item {
                     width: parent.width
                     height: 24
+                    Image {
+                        id: vipLogo
+                        objectName: "userProfileVipLogo"
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 24
+                        width: status === Image.Ready ? implicitWidth * height / Math.max(1, implicitHeight) : 0
+                        fillMode: Image.PreserveAspectFit
+                        source: root.vipLogo ? "qrc:/" + root.vipLogo : ""
+                    }
                     StyledText {
                         objectName: "userProfileVipGreeting"
+                        anchors.left: vipLogo.right
+                        anchors.leftMargin: vipLogo.width > 0 ? 4 : 0
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 24
+                        width: parent.width - 24 - x
                         text: Lt.message("dear_vip_user", [root.vipName])
                         weight: "semiBold"
                         wrapMode: Text.Wrap
@@ -194,13 +207,25 @@ Item {
                         pixelSize: ScreenUtil.sp(12)
                         color: AppTheme.colors.textSecondary
                     }
-                    StyledText {
+                    Row {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: Lt.text("my_team_level_11") + ": --"
-                        weight: "medium"
-                        pixelSize: ScreenUtil.sp(12)
-                        color: AppTheme.colors.textSecondary
+                        spacing: 4
+                        StyledText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Lt.text("my_team_level_11") + ": "
+                            weight: "medium"
+                            pixelSize: ScreenUtil.sp(12)
+                            color: AppTheme.colors.textSecondary
+                        }
+                        StyledText {
+                            objectName: "userProfileVipRate"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.vipRateText
+                            weight: "semiBold"
+                            pixelSize: ScreenUtil.sp(12)
+                            color: "#00BDDE"
+                        }
                     }
                 }
             }

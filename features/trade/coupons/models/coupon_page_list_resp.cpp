@@ -1,5 +1,7 @@
 #include "features/trade/coupons/models/coupon_page_list_resp.h"
 
+#include "common/utils/safe_convert.h"
+
 #include "common/extensions/string_ext.h"
 #include "common/utils/date_util.h"
 #include "l10n/lt_runtime.h"
@@ -22,10 +24,11 @@ std::optional<qint64> integer(const QJsonObject& json, const char* key)
         return std::nullopt;
     if (!v.isDouble())
         throw TypeError{};
-    const double d = v.toDouble();
-    if (d != std::floor(d))
+    // A fraction or a figure beyond 64 bits is no count.
+    const std::optional<qint64> n = exactInt64(v.toDouble());
+    if (!n)
         throw TypeError{};
-    return qint64(d);
+    return n;
 }
 std::optional<double> number(const QJsonObject& json, const char* key)
 {

@@ -1,5 +1,7 @@
 #include "features/trade/coupons/models/coupon_status_count_item.h"
 
+#include "common/utils/safe_convert.h"
+
 #include <cmath>
 
 QString couponBizTypeKey(CouponBizType type)
@@ -42,10 +44,10 @@ std::optional<CouponStatusCountItem> CouponStatusCountItem::fromJson(const QJson
     CouponStatusCountItem item;
     const QJsonValue cnt = o.value(QStringLiteral("cnt"));
     if (cnt.isDouble()) {
-        const double d = cnt.toDouble();
-        if (d != std::floor(d))
+        const std::optional<qint64> n = exactInt64(cnt.toDouble());
+        if (!n)
             return std::nullopt; // a count is whole
-        item.cnt = qint64(d);
+        item.cnt = *n;
     } else if (!cnt.isNull() && !cnt.isUndefined()) {
         return std::nullopt;
     }

@@ -28,6 +28,6 @@ Column {
         color: AppTheme.colors.textPrimary
         readonly property string escapedAmount: root.amount.replace(/&/g, "&amp;").replace(/</g, "&lt;")
         text: SafeMarkup.styled(root.title.replace(/&/g, "&amp;").replace(/</g, "&lt;")
-                  .replace(escapedAmount, "<font color=\"" + AppTheme.colors.positive + "\"><b>" + escapedAmount + "</b></font>"))
+                  .replace(escapedAmount, "<font color=\"#00D98D\"><b>" + escapedAmount + "</b></font>"))
     }
 }

@@ -9,7 +9,7 @@ Item {
     signal claimTapped(int index)
 
     readonly property color typeColor: root.coupon.kind === "BONUS" ? "#FFFFA216"
-                                       : root.coupon.kind === "COUPON" ? AppTheme.colors.positive : "transparent"
+                                       : root.coupon.kind === "COUPON" ? "#00D98D" : "transparent"
 
     width: parent ? parent.width : 343
     height: ScreenUtil.w(16) + card.height

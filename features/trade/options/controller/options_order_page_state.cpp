@@ -9,7 +9,11 @@
 
 static const bool registered = PageControllerRegistry::add<OptionsOrderPageState>([] { return new OptionsOrderPageState; });
 
-OptionsOrderPageState::OptionsOrderPageState(QObject* parent) : BaseController(parent) {}
+OptionsOrderPageState::OptionsOrderPageState(QObject* parent) : BaseController(parent)
+{
+    _positions.refresh = new RefreshController(false, this);
+    _history.refresh = new RefreshController(false, this);
+}
 
 void OptionsOrderPageState::onInit()
 {
@@ -56,12 +60,14 @@ QCoro::Task<> OptionsOrderPageState::load(bool history, bool reset)
         co_return; // a newer load of this list has started
     if (!page) {
         l.failed = true;
+        l.refresh->refreshFailed();
     } else {
         l.failed = false;
         if (reset)
             l.items.clear();
         l.items.append(page->items);
         l.next = nextKeyOf(*page);
+        l.refresh->refreshCompleted();
     }
     if (history)
         Q_EMIT historyChanged();

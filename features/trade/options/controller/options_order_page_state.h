@@ -2,6 +2,7 @@
 // "/trade/options/order": open positions and settled history, each paged by the id of its last
 // order. A tab reloads from its first page whenever it is chosen.
 #include "common/base/base_controller.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/options/models/options_order.h"
 
 #include <QList>
@@ -16,6 +17,9 @@ class OptionsOrderPageState : public BaseController
     Q_PROPERTY(QVariantList history READ history NOTIFY historyChanged)
     Q_PROPERTY(bool positionsFailed READ positionsFailed NOTIFY positionsChanged)
     Q_PROPERTY(bool historyFailed READ historyFailed NOTIFY historyChanged)
+    /// The pull-down headers of the two lists.
+    Q_PROPERTY(RefreshController* positionsRefresh READ positionsRefresh CONSTANT)
+    Q_PROPERTY(RefreshController* historyRefresh READ historyRefresh CONSTANT)
 
 public:
     explicit OptionsOrderPageState(QObject* parent = nullptr);
@@ -27,6 +31,8 @@ public:
     QVariantList history() const { return rows(_history.items, true); }
     bool positionsFailed() const { return _positions.failed; }
     bool historyFailed() const { return _history.failed; }
+    RefreshController* positionsRefresh() const { return _positions.refresh; }
+    RefreshController* historyRefresh() const { return _history.refresh; }
     std::optional<qint64> nextKey(bool history) const { return history ? _history.next : _positions.next; }
 
     QCoro::Task<> refresh(bool history);
@@ -51,6 +57,7 @@ private:
         std::optional<qint64> next;
         bool failed = false;
         int generation = 0;
+        RefreshController* refresh = nullptr;
     };
     QCoro::Task<> load(bool history, bool reset);
 

@@ -10,6 +10,9 @@
 #include "features/trade/options/controller/options_position_detail_controller.h"
 #include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
 #include "common/base/page_controller_binding.h"
+#include "app/error_zone.h"
+#include "common/service/user_session.h"
+#include "features/trade/common/apis/spot_trade_repository.h"
 #include "platform/router/router.h"
 #include "common/extensions/string_ext.h"
 #include "common/service/market_data/market_data_source.h"
@@ -20,6 +23,7 @@
 #include "features/asset/repository/asset_repository.h"
 #include "features/trade/options/apis/options_repository.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 
 #include <QLoggingCategory>
@@ -239,22 +243,7 @@ void OptionsTradeController::onClose()
     BaseController::onClose();
 }
 
-QString OptionsTradeController::displayPair() const
-{
-    QString s = _symbolName;
-    const qsizetype at = s.indexOf(QLatin1Char('_'));
-    if (at >= 0)
-        s[at] = QLatin1Char('/');
-    return s.toUpper();
-}
-
-QString OptionsTradeController::lastPrice() const
-{
-    if (!_symbolTicker || !_symbolTicker->c)
-        return QStringLiteral("--");
-    const int scale = _spotSymbol && _spotSymbol->pricePrecision ? int(*_spotSymbol->pricePrecision) : 8;
-    return DecimalNumberFormatExtension::formatDown(*_symbolTicker->c, scale, true);
-}
+QString OptionsTradeController::displayPair() const { return optionsDisplayPair(_symbolName); }
 
 QVariantList OptionsTradeController::periods() const
 {
@@ -478,6 +467,9 @@ QCoro::Task<std::optional<OptionsOrder>> OptionsTradeController::createOrder(QSt
     if (!_spotSymbol || !_spotSymbol->id) {
         // An order without its symbol would be refused or, worse, booked on another one.
         qCWarning(lcOptions) << "order not sent: the symbol has not loaded";
+        // The tap must not vanish: say so and fetch the pair again.
+        CommonSnackBar::showError(lt("COMMON_003"));
+        AppErrorZone::run(_getSymbol(false));
         co_return std::nullopt;
     }
     OptionsCreateOrderReq req;
@@ -546,6 +538,19 @@ void OptionsTradeController::_subscribeSpotSymbolTicker()
     _unsubscribeSpotSymbolTicker();
     _tickerSubscription = SpotPublicWs::instance().subscribeTicker(
         [this](const SpotSymbolTicker& t) { onTicker(t); }, _symbolName, {});
+    AppErrorZone::run(getTradeEntrust());
+}
+
+QCoro::Task<> OptionsTradeController::getTradeEntrust()
+{
+    // A guest has no open orders to draw.
+    if (!UserSession::signedIn())
+        co_return;
+    QPointer<OptionsTradeController> self(this);
+    const auto orders = co_await SpotTradeRepository().getTradeEntrust();
+    if (!self || !orders || !UserSession::signedIn())
+        co_return;
+    _miniKline.updateSpotOpenOrders(*orders);
 }
 
 void OptionsTradeController::_unsubscribeSpotSymbolTicker()

@@ -25,7 +25,6 @@ class OptionsTradeController : public BaseController
     Q_OBJECT
     Q_PROPERTY(QString symbolName READ symbolName NOTIFY symbolNameChanged)
     Q_PROPERTY(QString displayPair READ displayPair NOTIFY symbolNameChanged)
-    Q_PROPERTY(QString lastPrice READ lastPrice NOTIFY symbolTickerChanged)
     Q_PROPERTY(QVariantList periods READ periods NOTIFY optionsConfigsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedTimeChanged)
     Q_PROPERTY(bool orderTypeUp READ orderTypeUp NOTIFY orderTypeUpChanged)
@@ -55,7 +54,6 @@ public:
 
     QString symbolName() const { return _symbolName; }
     QString displayPair() const;
-    QString lastPrice() const;
     const std::optional<SpotSymbol>& spotSymbol() const { return _spotSymbol; }
     const std::optional<SpotSymbolTicker>& symbolTicker() const { return _symbolTicker; }
     const std::optional<QList<OptionsConfig>>& optionsConfigs() const { return _optionsConfigs; }
@@ -79,6 +77,8 @@ public:
 
     /// The start loads (pair, periods, balance); finishes when all three have.
     QCoro::Task<> _initData();
+    /// The user's open spot orders onto the mini chart (signed in only); runs with each ticker follow.
+    QCoro::Task<> getTradeEntrust();
     void setSelectedTime(const OptionsConfig& config);
     Q_INVOKABLE void selectPeriod(int index);
     Q_INVOKABLE void setOrderType(bool up);

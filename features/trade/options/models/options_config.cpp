@@ -1,5 +1,7 @@
 #include "features/trade/options/models/options_config.h"
 
+#include "common/utils/safe_convert.h"
+
 #include "common/extensions/number_format_extension.h"
 
 #include <nlohmann/json.hpp>
@@ -24,7 +26,7 @@ std::optional<qint64> integer(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isDouble())
-        return qint64(v.toDouble());
+        return exactInt64(v.toDouble());
     if (v.isString()) {
         bool ok = false;
         const qint64 n = v.toString().toLongLong(&ok);

@@ -37,7 +37,7 @@ QString optionsProfitMargin(const QString& odds)
     return percent.round(scale).toPlainString() + QLatin1Char('%');
 }
 
-QString OptionsOrder::displayPair() const
+QString optionsDisplayPair(const QString& symbol)
 {
     QString s = symbol;
     const qsizetype at = s.indexOf(QLatin1Char('_'));
@@ -45,6 +45,8 @@ QString OptionsOrder::displayPair() const
         s[at] = QLatin1Char('/');
     return s.toUpper();
 }
+
+QString OptionsOrder::displayPair() const { return optionsDisplayPair(symbol); }
 
 QString OptionsOrder::baseCurrencyLogo() const
 {

@@ -8,6 +8,9 @@
 #include <QString>
 #include <optional>
 
+/// "btc_usdt" as "BTC/USDT": the first "_" becomes "/".
+QString optionsDisplayPair(const QString& symbol);
+
 struct OptionsOrder
 {
     // Open orders are status 0 or 1 (not told apart); 2 is settled.

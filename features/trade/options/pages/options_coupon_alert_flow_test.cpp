@@ -21,6 +21,7 @@
 #include "sandbox/src/sandbox_server.h"
 
 #include <algorithm>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,7 +131,11 @@ TEST_P(DemoTradeExtrasFlow, OptionCouponAndAlert)
     };
     ASSERT_TRUE(page().waitFor([&] { return (list = Get::tryFind<PriceWarningListLogic>()) && listed(); }));
     ASSERT_TRUE(page().waitForStackIdle());
-    list->deleteOne(created);
+    // Slid open, the tile's delete action removes the alert at once.
+    QQuickItem* slider = page().item(QStringLiteral("priceWarningTile_%1Slider").arg(created));
+    slider->setProperty("contentX", slider->width() * 0.22);
+    page().settle();
+    page().tapShown(QStringLiteral("priceWarningTile_%1Delete").arg(created));
     ASSERT_TRUE(page().waitFor([&] { return !listed(); }));
 }
 

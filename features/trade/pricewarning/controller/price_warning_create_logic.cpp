@@ -36,7 +36,6 @@ QString priceWarningFilterInput(const QString& text, int decimals)
 }
 
 namespace {
-qint64 futureId(const FutureMarketEntryPtr& e) { return e ? e->json.value(QStringLiteral("id")).toInteger(-1) : -1; }
 std::optional<qint64> idOf(const std::optional<QString>& text)
 {
     bool ok = false;
@@ -105,7 +104,7 @@ void PriceWarningCreateLogic::onFutureData(const FutureMarketData& data)
     if (!id)
         return;
     for (const auto& e : data.displaySymbols) {
-        if (futureId(e) == *id) {
+        if (priceWarningFutureId(e) == *id) {
             _future = e;
             Q_EMIT marketItemChanged();
             Q_EMIT inputRulesChanged();
@@ -327,7 +326,7 @@ QString PriceWarningCreateLogic::symbolText() const
                     return e->symbol.symbol;
     } else if (const auto data = FutureMarketDataSource::instance().current()) {
         for (const auto& e : data->displaySymbols)
-            if (futureId(e) == *id)
+            if (priceWarningFutureId(e) == *id)
                 return e->name;
     }
     return {};

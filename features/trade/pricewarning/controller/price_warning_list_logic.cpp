@@ -1,6 +1,8 @@
 #include "features/trade/pricewarning/controller/price_warning_list_logic.h"
 
+#include "app/error_zone.h"
 #include "common/network/websocket/market_web_sockets.h"
+#include "common/service/currency_service.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "common/extensions/number_format_extension.h"
 #include "features/trade/pricewarning/apis/price_warning_repository.h"
@@ -19,15 +21,31 @@ namespace {
 // Only well-formed alerts reach the list, so these parse.
 qint64 num(const QString& text) { return text.toLongLong(); }
 
-qint64 futureId(const FutureMarketEntryPtr& e) { return e ? e->json.value(QStringLiteral("id")).toInteger(-1) : -1; }
 qint64 spotId(const SpotMarketEntryPtr& e) { return e && e->symbol.id ? *e->symbol.id : -1; }
+
+// The shown price in the user's fiat; "-" and other unreadable prices count as zero.
+QString fiatOf(const QString& price, const QString& quote)
+{
+    const CurrencyService* currency = Get::tryFind<CurrencyService>();
+    if (!currency || (price.isEmpty() && quote.isEmpty()))
+        return {};
+    return CurrencyService::getFiatAmount(QString(price).remove(QLatin1Char(',')), quote, currency->currentFiatCurrency(),
+                                          currency->convertMap());
+}
 } // namespace
 
 #include "common/base/page_controller_binding.h"
 
+qint64 priceWarningFutureId(const FutureMarketEntryPtr& e) { return e ? e->json.value(QStringLiteral("id")).toInteger(-1) : -1; }
+
 static const bool registered = PageControllerRegistry::add<PriceWarningListLogic>([] { return new PriceWarningListLogic; });
 
-PriceWarningListLogic::PriceWarningListLogic(QObject* parent) : BaseController(parent) {}
+PriceWarningListLogic::PriceWarningListLogic(QObject* parent) : BaseController(parent)
+{
+    connect(this, &PriceWarningListLogic::refreshFinished, _refresh, &RefreshController::refreshCompleted);
+}
+
+void PriceWarningListLogic::refresh() { AppErrorZone::run(onRefresh()); }
 
 void PriceWarningListLogic::onInit()
 {
@@ -40,6 +58,11 @@ void PriceWarningListLogic::onInit()
         if (d)
             onFutureData(*d);
     });
+    // The headers' fiat values follow the chosen fiat and its rates.
+    if (auto* currency = Get::tryFind<CurrencyService>()) {
+        connect(currency, &CurrencyService::convertMapChanged, this, &PriceWarningListLogic::marketListChanged);
+        connect(currency, &CurrencyService::currentFiatCurrencyChanged, this, &PriceWarningListLogic::marketListChanged);
+    }
 }
 
 void PriceWarningListLogic::onClose()
@@ -75,11 +98,13 @@ QList<PriceWarningModel> PriceWarningListLogic::alertsOf(const PriceWarningRow& 
 QVariantMap PriceWarningListLogic::headerOf(const PriceWarningRow& r)
 {
     QVariantMap row;
-    QString pair, price, change, color = QStringLiteral("textTertiary");
+    QString pair, price, quote, change, color = QStringLiteral("textTertiary");
     if (r.future) {
         pair = r.future->name.toUpper().remove(QLatin1Char('_')) + QLatin1Char(' ')
                + LtRuntime::textByKey(QStringLiteral("futures_perpetual"));
-        price = r.future->ticker.c ? r.future->ticker.c->toPlainString(true) : QStringLiteral("-");
+        quote = r.future->json.value(QStringLiteral("quoteCoin")).toString();
+        const int scale = int(r.future->json.value(QStringLiteral("pricePrecision")).toInteger(8));
+        price = r.future->ticker.c ? DecimalNumberFormatExtension::formatDown(*r.future->ticker.c, scale, true) : QStringLiteral("-");
         if (r.future->ticker.r) {
             change = DecimalNumberFormatExtension::toPercentValue(*r.future->ticker.r);
             color = r.future->ticker.r->isPositive() ? QStringLiteral("positive")
@@ -87,6 +112,7 @@ QVariantMap PriceWarningListLogic::headerOf(const PriceWarningRow& r)
         }
     } else if (r.spot) {
         pair = r.spot->symbol.symbol.split(QLatin1Char('_')).join(QLatin1Char('/')).toUpper();
+        quote = r.spot->symbol.quoteCurrency;
         price = r.spot->symbol.closePrice();
         // Before the first ticker frame the list's own 24-hour figures hold the last price.
         if (price == QLatin1String("-") && r.spot->ticker.c) {
@@ -100,6 +126,7 @@ QVariantMap PriceWarningListLogic::headerOf(const PriceWarningRow& r)
     }
     row.insert(QStringLiteral("pairText"), pair);
     row.insert(QStringLiteral("price"), price);
+    row.insert(QStringLiteral("fiat"), fiatOf(price, quote));
     row.insert(QStringLiteral("change"), change);
     row.insert(QStringLiteral("changeColor"), color);
     return row;
@@ -184,7 +211,7 @@ void PriceWarningListLogic::onFutureData(const FutureMarketData& data)
         if (a.bizType == PriceWarningBizType::future)
             ids.insert(num(a.symbolId));
     for (const auto& e : data.displaySymbols) {
-        const qint64 id = futureId(e);
+        const qint64 id = priceWarningFutureId(e);
         if (!ids.contains(id))
             continue;
         const bool listed = std::any_of(_marketList.begin(), _marketList.end(), [&](const PriceWarningRow& r) {
@@ -323,26 +350,11 @@ void PriceWarningListLogic::onTapItem(qint64 alertId)
     updateChecks();
 }
 
-void PriceWarningListLogic::requestDeleteChecked()
+void PriceWarningListLogic::deleteChecked()
 {
-    const auto ids = checkedIds();
-    if (ids.isEmpty())
+    if (checkedIds().isEmpty())
         return;
-    Q_EMIT confirmDeleteRequested(int(ids.size()));
-    OkDialogOptions o;
-    o.title = LtRuntime::textByKey(QStringLiteral("delete"));
-    QPointer<PriceWarningListLogic> self(this);
-    o.onTapOk = [self] {
-        if (self)
-            self->confirmDeleteChecked();
-    };
-    showOkDialog(this, std::move(o));
-}
-
-void PriceWarningListLogic::confirmDeleteChecked()
-{
-    const std::optional<QList<qint64>> ids = checkedIds();
-    deleteItems(ids, true);
+    AppErrorZone::run(deleteItems(std::nullopt, true));
 }
 
 void PriceWarningListLogic::deleteOne(qint64 alertId)
@@ -371,7 +383,12 @@ QCoro::Task<> PriceWarningListLogic::deleteItems(std::optional<QList<qint64>> id
     }
 }
 
-void PriceWarningListLogic::onWidgetCreateOrVisible() { onRefresh(); }
+void PriceWarningListLogic::onWidgetCreateOrVisible()
+{
+    // With the list on screen the reload shows the pull header; without it, it runs quietly.
+    if (!_refresh->requestRefresh())
+        refresh();
+}
 
 void PriceWarningListLogic::onWidgetInvisible() { _unsubscribePairsTicker(); }
 

@@ -2,6 +2,7 @@
 // The state of the alert list: every alert of the user, grouped under one row per shown symbol
 // with its live figures, folding, and the manage mode that marks alerts for deletion.
 #include "common/base/base_controller.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "common/models/token_model.h"
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/service/market_data/market_data_source.h"
@@ -21,6 +22,9 @@ struct PriceWarningRow
     bool checked = false;
 };
 
+/// The id a futures symbol is known by in alerts, -1 without one.
+qint64 priceWarningFutureId(const FutureMarketEntryPtr& entry);
+
 class PriceWarningListLogic : public BaseController
 {
     Q_OBJECT
@@ -28,9 +32,10 @@ class PriceWarningListLogic : public BaseController
     Q_PROPERTY(bool allChecked READ allChecked NOTIFY checksChanged)
     Q_PROPERTY(bool anyChecked READ anyChecked NOTIFY checksChanged)
     Q_PROPERTY(bool hasAlerts READ hasAlerts NOTIFY warningListChanged)
-    /// One map per row: pairText, price, change, changeColor (a theme role), isStar, checked and
+    /// One map per row: pairText, price, fiat, change, changeColor (a theme role), isStar, checked and
     /// alerts (id, name, icon, priceFormat, repeat, checked), newest first.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY marketListChanged)
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
 
 public:
     explicit PriceWarningListLogic(QObject* parent = nullptr);
@@ -47,7 +52,8 @@ public:
     bool anyChecked() const { return _anyChecked; }
     bool hasAlerts() const { return !_warningList.isEmpty(); }
     QVariantList rows() const;
-    /// A symbol header's texts: pairText, price, change, changeColor (a theme role).
+    /// A symbol header's texts: pairText, price, fiat (the price in the chosen fiat), change,
+    /// changeColor (a theme role).
     static QVariantMap headerOf(const PriceWarningRow& row);
     /// An alert tile's texts: id, name, icon, priceFormat, repeat, checked.
     static QVariantMap tileOf(const PriceWarningModel& alert);
@@ -55,6 +61,9 @@ public:
     QList<qint64> checkedIds() const;
 
     QCoro::Task<> onRefresh();
+    /// The pull-down: reloads and ends the list's refresh header.
+    Q_INVOKABLE void refresh();
+    RefreshController* refreshController() const { return _refresh; }
     /// Replaces the alerts (all unmarked) and drops the rows no alert belongs to any more.
     void setWarningList(QList<PriceWarningModel> list);
     /// Adds a row for every shown symbol that has alerts and is not listed yet, then sorts.
@@ -65,9 +74,8 @@ public:
     Q_INVOKABLE void selectedAll();
     Q_INVOKABLE void onTapSymbol(int row);
     Q_INVOKABLE void onTapItem(qint64 alertId);
-    /// The manage bar's Delete: asks for confirmation first (confirmDeleteRequested).
-    Q_INVOKABLE void requestDeleteChecked();
-    Q_INVOKABLE void confirmDeleteChecked();
+    /// The manage bar's Delete: removes the marked alerts at once.
+    Q_INVOKABLE void deleteChecked();
     Q_INVOKABLE void deleteOne(qint64 alertId);
     /// Deletes ids (or the marked shown alerts), then reloads whatever the answer.
     QCoro::Task<> deleteItems(std::optional<QList<qint64>> ids, bool fromManager = false);
@@ -85,7 +93,6 @@ Q_SIGNALS:
     void warningListChanged();
     void marketListChanged();
     void refreshFinished();
-    void confirmDeleteRequested(int count);
 
 private:
     bool belongs(const PriceWarningModel& alert, const PriceWarningRow& row) const;
@@ -95,6 +102,7 @@ private:
     void _subscribePairsTicker();
     void _unsubscribePairsTicker();
 
+    RefreshController* _refresh = new RefreshController(false, this);
     QList<PriceWarningModel> _warningList;
     QList<PriceWarningRow> _marketList;
     bool _isManaging = false;

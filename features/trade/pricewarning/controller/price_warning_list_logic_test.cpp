@@ -2,10 +2,12 @@
 
 #include "common/network/network_fixture_test.h"
 #include "features/trade/pricewarning/apis/price_warning_repository.h"
+#include "common/service/currency_service.h"
 #include "sandbox/src/price_warning/sandbox_price_warning.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,7 +84,7 @@ TEST_F(PriceWarningListLogicTest, RowsAreGroupedAndNewestFirst)
     EXPECT_EQ(rowIds(), (QList<qint64>{2})) << "a reload drops rows without alerts";
 }
 
-TEST_F(PriceWarningListLogicTest, SelectAllMarksOnlyShownAlertsAndDeleteAsksFirst)
+TEST_F(PriceWarningListLogicTest, SelectAllMarksOnlyShownAlertsAndDeleteSendsThemAtOnce)
 {
     signIn();
     load();
@@ -97,13 +99,9 @@ TEST_F(PriceWarningListLogicTest, SelectAllMarksOnlyShownAlertsAndDeleteAsksFirs
         if (a.id == 99 || a.id == 31)
             EXPECT_FALSE(a.checked.value_or(false)) << a.id;
 
-    QSignalSpy asked(&logic, &PriceWarningListLogic::confirmDeleteRequested);
-    logic.requestDeleteChecked();
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0][0].toInt(), 3);
-    EXPECT_TRUE(sandbox().requests(PriceWarningRepository::deletePath).isEmpty()) << "nothing is sent before OK";
-
-    await(logic.deleteItems(std::nullopt, true));
+    // No confirmation: the manage bar's Delete sends at once.
+    logic.deleteChecked();
+    QTRY_COMPARE(sandbox().requests(PriceWarningRepository::deletePath).size(), 1);
     const auto sent = sandbox().requests(PriceWarningRepository::deletePath);
     ASSERT_EQ(sent.size(), 1);
     QStringList sentIds = sent[0].query.queryItemValue("ids").split(',');
@@ -143,6 +141,38 @@ TEST_F(PriceWarningListLogicTest, ReloadKeepsWellFormedAlertsAndEndsManageWhenEm
     await(logic.deleteItems(all, true));
     EXPECT_TRUE(logic.warningList().isEmpty());
     EXPECT_FALSE(logic.isManaging());
+}
+
+
+// A header shows the price at its symbol's precision and, before the change, its value in the
+// chosen fiat; with neither item every text is empty.
+TEST_F(PriceWarningListLogicTest, HeadersShowThePriceAndItsFiatValue)
+{
+    CurrencyService* currency = Get::put(new CurrencyService(), {}, true);
+    currency->setConvertMap(ConvertMap{{"usdt", {{"usd", Decimal::fromString("2")}}}});
+    FiatCurrency usd;
+    usd.symbol = QStringLiteral("USD");
+    usd.sign = QStringLiteral("$");
+    currency->setCurrentFiatCurrency(usd);
+
+    PriceWarningRow future;
+    future.bizType = PriceWarningBizType::future;
+    future.future = FutureMarketEntry::fromJson({{"symbol", "eth_usdt"}, {"quoteCoin", "usdt"}, {"pricePrecision", 1}, {"id", 7}});
+    FutureSymbolTicker t;
+    t.c = Decimal::fromString("2048.189");
+    t.r = Decimal::fromString("-0.0123");
+    future.future->applyTicker(t, false);
+    const QVariantMap f = PriceWarningListLogic::headerOf(future);
+    EXPECT_EQ(f.value("price").toString(), "2,048.1") << "the contract's precision, cut";
+    EXPECT_EQ(f.value("fiat").toString(), "$4,096.20");
+    EXPECT_EQ(f.value("change").toString(), "-1.23%");
+    EXPECT_EQ(f.value("changeColor").toString(), "negative");
+    EXPECT_EQ(priceWarningFutureId(future.future), 7);
+
+    const QVariantMap none = PriceWarningListLogic::headerOf(PriceWarningRow{});
+    for (const char* key : {"pairText", "price", "fiat", "change"})
+        EXPECT_EQ(none.value(key).toString(), "") << key;
+    EXPECT_TRUE(waitFor([&] { return !currency->isRefreshing(); }));
 }
 
 } // namespace

@@ -2,7 +2,7 @@ import QtQuick
 import App
 
 // "/priceWarning/list": every alert of the user under its symbol with live prices; fold and
-// unfold, slide to delete, and a manage mode whose Delete asks before it sends.
+// unfold, pull to reload, slide to delete, and a manage mode whose Delete removes the marked alerts.
 BasePage {
     id: page
     property string routeName
@@ -44,45 +44,56 @@ BasePage {
         }
     }
 
-    ListView {
-        id: list
-        objectName: "priceWarningList"
+    PullToRefresh {
+        id: pull
         x: ScreenUtil.w(16)
         width: parent.width - ScreenUtil.w(32)
         height: parent.height - (bar.visible ? bar.height : 0)
-        clip: true
-        model: page.ctl ? page.ctl.rows : []
-        spacing: ScreenUtil.w(4)
-        onMovementStarted: page.closeTiles()
-        delegate: PriceWarningPriceView {
-            id: header
-            required property var modelData
-            required property int index
-            objectName: "priceWarningRow_" + index
-            width: list.width
-            row: modelData
-            managing: page.managing
-            onTapped: page.ctl.onTapSymbol(index)
-            Repeater {
-                model: header.modelData.alerts
-                PriceWarningTypeTile {
-                    required property var modelData
-                    width: header.width
-                    alert: modelData
-                    managing: page.managing
-                    onDeleteTapped: (id) => page.ctl.deleteOne(id)
-                    onTapped: (id) => page.ctl.onTapItem(id)
+        controller: page.ctl ? page.ctl.refreshController : null
+        onRefresh: page.ctl.refresh()
+        ListView {
+            id: list
+            objectName: "priceWarningList"
+            anchors.fill: parent
+            clip: true
+            model: page.ctl ? page.ctl.rows : []
+            spacing: ScreenUtil.w(4)
+            onMovementStarted: page.closeTiles()
+            delegate: PriceWarningPriceView {
+                id: header
+                required property var modelData
+                required property int index
+                objectName: "priceWarningRow_" + index
+                width: list.width
+                row: modelData
+                managing: page.managing
+                onTapped: page.ctl.onTapSymbol(index)
+                Repeater {
+                    model: header.modelData.alerts
+                    PriceWarningTypeTile {
+                        id: tile
+                        required property var modelData
+                        width: header.width
+                        alert: modelData
+                        managing: page.managing
+                        onDeleteTapped: (id) => page.ctl.deleteOne(id)
+                        onTapped: (id) => page.ctl.onTapItem(id)
+                        Connections {
+                            target: page
+                            function onCloseTilesRequested() { tile.close() }
+                        }
+                    }
                 }
             }
-        }
-        footer: Item {
-            width: list.width
-            height: hint.height + ScreenUtil.w(32)
-            visible: list.count > 0
-            PriceWarningHint {
-                id: hint
-                y: ScreenUtil.w(16)
-                width: parent.width
+            footer: Item {
+                width: list.width
+                height: hint.height + ScreenUtil.w(32)
+                visible: list.count > 0
+                PriceWarningHint {
+                    id: hint
+                    y: ScreenUtil.w(16)
+                    width: parent.width
+                }
             }
         }
     }
@@ -93,7 +104,9 @@ BasePage {
         visible: list.count === 0
     }
 
-    function closeTiles() {}
+    // An open tile closes as soon as the list moves.
+    signal closeTilesRequested()
+    function closeTiles() { page.closeTilesRequested() }
 
     Rectangle {
         id: bar
@@ -124,7 +137,7 @@ BasePage {
             enabled: page.ctl ? page.ctl.anyChecked : false
             opacity: enabled ? 1 : 0.59
             backgroundColor: AppTheme.colors.btnPrimary
-            onPressed: page.ctl.requestDeleteChecked()
+            onPressed: page.ctl.deleteChecked()
             StyledText { text: Lt.text("delete"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textOnBtn }
         }
     }

@@ -1,5 +1,5 @@
 // The alert list in both themes against the sandbox: rows with their alerts, manage mode with
-// Select All (hidden alerts untouched, nothing sent before the confirmation) and the empty list.
+// Select All (hidden alerts untouched, Delete sends at once) and the empty list.
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/show_ok_dialog.h"
@@ -13,6 +13,7 @@
 
 #include <QtMath>
 #include <algorithm>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,9 +49,6 @@ TEST_P(PriceWarningPages, ListManageAndEmpty)
     page().settle();
     page().screenshot(shot("price_warning_list_manage"));
     page().tap("priceWarningDeleteChecked");
-    EXPECT_TRUE(sandbox().requests(PriceWarningRepository::deletePath).isEmpty()) << "Delete asks first";
-
-    logic->confirmDeleteChecked();
     ASSERT_TRUE(page().waitFor([&] { return !sandbox().requests(PriceWarningRepository::deletePath).isEmpty(); }));
     const QString ids = sandbox().requests(PriceWarningRepository::deletePath).first().query.queryItemValue("ids");
     EXPECT_FALSE(ids.split(',').contains(QString::number(8805))) << "the alert on the delisted symbol was not shown";
@@ -169,7 +167,16 @@ TEST_P(PriceWarningCreatePages, CreateCheckFindOnTheListAndDeleteThere)
         return std::any_of(list->warningList().begin(), list->warningList().end(), [&](const PriceWarningModel& a) { return a.id == created; });
     }));
     ASSERT_TRUE(page().waitForStackIdle());
-    list->deleteOne(created);
+    // A slid tile closes when the list moves; slid again, its delete action removes the alert.
+    const QString tile = QStringLiteral("priceWarningTile_%1").arg(created);
+    QQuickItem* slider = page().item(tile + "Slider");
+    const qreal open = slider->width() * 0.22;
+    slider->setProperty("contentX", open);
+    QMetaObject::invokeMethod(page().item("priceWarningList"), "movementStarted");
+    EXPECT_EQ(slider->property("contentX").toReal(), 0.0);
+    slider->setProperty("contentX", open);
+    settle();
+    page().tapShown(tile + "Delete");
     ASSERT_TRUE(page().waitFor([&] {
         return std::none_of(list->warningList().begin(), list->warningList().end(), [&](const PriceWarningModel& a) { return a.id == created; });
     }));

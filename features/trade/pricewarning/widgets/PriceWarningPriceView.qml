@@ -55,12 +55,20 @@ Column {
                 pixelSize: ScreenUtil.sp(14)
                 color: AppTheme.colors.textPrimary
             }
-            StyledText {
-                objectName: root.objectName + "Change"
+            Row {
                 anchors.right: parent.right
-                text: root.row.change || ""
-                pixelSize: ScreenUtil.sp(12)
-                color: AppTheme.colors[root.row.changeColor || "textTertiary"]
+                StyledText {
+                    objectName: root.objectName + "Fiat"
+                    text: (root.row.fiat || "") + " "
+                    pixelSize: ScreenUtil.sp(12)
+                    color: AppTheme.colors.textTertiary
+                }
+                StyledText {
+                    objectName: root.objectName + "Change"
+                    text: root.row.change || ""
+                    pixelSize: ScreenUtil.sp(12)
+                    color: AppTheme.colors[root.row.changeColor || "textTertiary"]
+                }
             }
         }
         SafeSvgAsset {

@@ -3,7 +3,7 @@
 // the index history with its date-time and symbol sheets (filled, failed).
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/controller/event_contract_history_pages.h"
-#include "features/event_contract/event_contract_page_fixture_test.h"
+#include "features/event_contract/pages/event_contract_page_fixture_test.h"
 
 #include <QQuickItem>
 

@@ -11,7 +11,7 @@
 #include "features/event_contract/controller/event_contract_entry_controller.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/user_guide/user_intro.h"
-#include "features/event_contract/event_contract_page_fixture_test.h"
+#include "features/event_contract/pages/event_contract_page_fixture_test.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"

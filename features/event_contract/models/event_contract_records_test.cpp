@@ -206,6 +206,19 @@ TEST(EventContractFormat, AmountsPricesAndDurations)
     EXPECT_EQ(eventContractFormatPriceTruncate(2, -1.239), "-1.23");
     EXPECT_EQ(eventContractFormatPriceTruncate(2, inf), "--");
 
+    // Prices whose binary value lies just below the decimal one keep their last digit.
+    const struct
+    {
+        int precision;
+        double price;
+        const char* shown;
+    } exact[] = {{2, 2048.18, "2,048.18"}, {2, 1.15, "1.15"}, {2, 0.29, "0.29"}, {4, 25.0007, "25.0007"},
+                 {2, 4999.99, "4,999.99"}, {2, -1.15, "-1.15"}, {8, 0.00000015, "0.00000015"}};
+    for (const auto& c : exact)
+        EXPECT_EQ(eventContractFormatPriceTruncate(c.precision, c.price), QString::fromUtf8(c.shown)) << c.price;
+    for (const double amount : {2048.18, 1.15, 0.29, 4.35})
+        EXPECT_EQ(eventContractFormatUsdtTrunc2Plain(amount), QString::number(amount, 'f', 2)) << amount;
+
     QList<EventContractSymbolListItem> symbols(2);
     symbols[0].id = 1;
     symbols[0].symbol = "BTCUSDT";

@@ -10,6 +10,8 @@
 #include "features/event_contract/models/event_contract_models.h"
 #include "l10n/lt.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -65,6 +67,43 @@ TEST(EventContractScreens, CountdownAndOpenCardFigures)
     EXPECT_EQ(EventContractPositionModel::fmtQuantity(1234.75), "1,234.75");
     EXPECT_EQ(EventContractPositionModel::fmtPrice(65432.1), "65,432.10");
     EXPECT_EQ(EventContractPositionModel::fmtPrice(std::numeric_limits<double>::infinity()), "--");
+    // Cut, never rounded up.
+    EXPECT_EQ(EventContractPositionModel::fmtQuantity(12.999), "12.99");
+    EXPECT_EQ(EventContractPositionModel::fmtPrice(2048.189), "2,048.18");
+    EXPECT_EQ(EventContractPositionModel::fmtPrice(1.15), "1.15");
+}
+
+// A reload changes only the rows that changed: no reset, so a view keeps its cells and a price
+// the card shows stays where it is; moved, new and gone rows are moved, inserted and removed.
+TEST(EventContractScreens, AReloadUpdatesChangedRowsInPlace)
+{
+    const auto row = [](const char* id, double stake) {
+        EventContractPosition p;
+        p.id = QString::fromUtf8(id);
+        p.stakeAmount = stake;
+        return p;
+    };
+    EventContractPositionModel model(false);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRows({row("a", 1), row("b", 2), row("c", 3)});
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    const QPersistentModelIndex b(model.index(1));
+
+    model.setRows({row("a", 1), row("b", 2.5), row("c", 3)});
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(b.row(), 1);
+    EXPECT_EQ(model.data(b, EventContractPositionModel::StakePlainTextRole).toString(), "2.50");
+
+    model.setRows({row("d", 4), row("c", 3), row("b", 2.5)});
+    QStringList ids;
+    for (const auto& r : model.rows())
+        ids << r.id;
+    EXPECT_EQ(ids, QStringList({"d", "c", "b"}));
+    EXPECT_EQ(b.row(), 2) << "a moved row keeps its cell";
+    model.setRows({});
+    EXPECT_EQ(model.count(), 0);
+    EXPECT_EQ(resets.count(), 0);
 }
 
 TEST(EventContractScreens, TheConfirmationSheetConfirmsOnlyAPositiveStake)

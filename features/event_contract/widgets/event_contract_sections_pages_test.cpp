@@ -3,7 +3,7 @@
 // the order confirmation on the server, the switch-account sheet moves the orders to the contract
 // account, the stake's range rides above the keyboard, and a visitor sees the page without figures.
 #include "features/event_contract/controller/event_contract_controller.h"
-#include "features/event_contract/event_contract_page_fixture_test.h"
+#include "features/event_contract/pages/event_contract_page_fixture_test.h"
 #include "features/event_contract/service/event_contract_service.h"
 
 #include <QQuickItem>

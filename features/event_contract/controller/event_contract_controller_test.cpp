@@ -123,6 +123,26 @@ TEST_F(EventContractControllerTest, FundBalanceKeepsTheNewestAndOrderChecksComeF
     await(controller->submitOrder(false));
     EXPECT_TRUE(shownErrors().contains("Account margin ratio risk is high, trading is not allowed"));
     EXPECT_EQ(sent(event_contract_paths::order).size(), orders);
+
+    // A one-sided coupon (20 and up) on a stake of 10 is refused with the coupon's own name and
+    // usage line, whatever its raw type name says.
+    controller->setAccountType(0);
+    EventContractCoupon atLeast20;
+    atLeast20.id = 5;
+    atLeast20.type = "DOUBLE_PROFIT";
+    atLeast20.typeName = "";
+    atLeast20.status = "AVAILABLE";
+    atLeast20.minStake = 20;
+    controller->setSelectedCoupon(atLeast20);
+    controller->setQuantityText("10");
+    auto refused = controller->submitOrder(true);
+    if (waitFor([&] { return controller->confirmationOpen(); }, 2000))
+        controller->confirmOrder("10", false);
+    await(std::move(refused));
+    EXPECT_TRUE(shownErrors().contains(QString::fromUtf8(
+        "Selected \"Double Coupon\" Usage limit: For orders ≥20 USDT, please adjust the order amount or change the welfare coupon")))
+        << shownErrors().join(" | ").toStdString();
+    EXPECT_EQ(sent(event_contract_paths::order).size(), orders);
 }
 
 TEST_F(EventContractControllerTest, OrderOpensSettlesAndTheChannelsComeBack)

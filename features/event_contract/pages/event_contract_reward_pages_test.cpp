@@ -10,7 +10,7 @@
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
-#include "features/event_contract/event_contract_page_fixture_test.h"
+#include "features/event_contract/pages/event_contract_page_fixture_test.h"
 #include "features/home/controller/screenshot_controller.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"

@@ -1,0 +1,311 @@
+// Live data: the public and private event-contract channels, their binding across sign-in, token
+// changes and the server's 499 stop, and the throttled price, settlement and fund-balance pushes.
+#include "features/event_contract/controller/event_contract_controller.h"
+
+#include "app/error_zone.h"
+#include "features/event_contract/analytics/event_contract_analytics.h"
+#include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
+#include "features/event_contract/utils/event_contract_format.h"
+#include "platform/core/clock.h"
+#include "platform/get/get.h"
+
+#include <QMetaObject>
+
+// ---- live data -------------------------------------------------------------------------------------------
+
+void EventContractController::_bindEventContractPriceWs()
+{
+    _cancelEcPriceThrottle();
+    _unbindEventContractPriceWs();
+    _priceSubscription =
+        EventContractPublicWs::instance().subscribePrice(_whileAlive(&EventContractController::_onEventContractPricePush));
+}
+
+void EventContractController::_unbindEventContractPriceWs()
+{
+    if (auto s = std::exchange(_priceSubscription, nullptr))
+        EventContractPublicWs::instance().unsubscribe(s);
+}
+
+void EventContractController::_bindEventContractFundBalanceWs()
+{
+    _unbindEventContractFundBalanceWs();
+    _fundBalanceSubscription =
+        EventContractPublicWs::instance().subscribeFundBalance(_whileAlive(&EventContractController::_onFundBalancePush));
+}
+
+void EventContractController::_unbindEventContractFundBalanceWs()
+{
+    if (auto s = std::exchange(_fundBalanceSubscription, nullptr))
+        EventContractPublicWs::instance().unsubscribe(s);
+}
+
+void EventContractController::_syncEventContractPrivateWs()
+{
+    _unbindEventContractPrivateWs();
+    if (!signedIn() || _closed)
+        return;
+    const auto key = _orderOpenSubscriptionListenKeyJwt();
+    if (!key)
+        return;
+    _boundListenKey = key;
+    auto& ws = EventContractPrivateWs::instance();
+    _settlementSubscription = ws.subscribeSettlement(*key, _whileAlive(&EventContractController::_onUserSettlementPush));
+    _lotteryTriggerSubscription = ws.subscribeLotteryTrigger(*key, _whileAlive(&EventContractController::_onLotteryTriggerPush));
+    _lotteryDrawResultSubscription = ws.subscribeLotteryDrawResult(*key, [this, alive = _alive](const QJsonObject& data) {
+        if (!*alive)
+            return;
+        if (const auto result = EventContractLotteryDrawResult::tryParse(data))
+            _onLotteryDrawResultPush(*result);
+    });
+}
+
+void EventContractController::_unbindEventContractPrivateWs()
+{
+    _boundListenKey.reset();
+    for (auto* field : {&_settlementSubscription, &_lotteryTriggerSubscription, &_lotteryDrawResultSubscription}) {
+        if (auto s = std::exchange(*field, nullptr))
+            EventContractPrivateWs::instance().unsubscribe(s);
+    }
+}
+
+void EventContractController::_onLoginChanged(bool in)
+{
+    if (in == _lastSignedIn)
+        return;
+    _lastSignedIn = in;
+    Q_EMIT signedInChanged();
+    if (!_bootstrapped || _closed)
+        return;
+    if (in) {
+        QMetaObject::invokeMethod(this, [this]() {
+            if (_closed)
+                return;
+            _syncEventContractPrivateWs();
+            AppErrorZone::run(_syncOrderConfirmFromServer());
+            AppErrorZone::run(_loadRewardFundBalance());
+            AppErrorZone::run(_loadRewardLayer());
+        }, Qt::QueuedConnection);
+    } else {
+        QMetaObject::invokeMethod(this, [this]() { _unbindEventContractPrivateWs(); }, Qt::QueuedConnection);
+        _rewardFundBalance = 0;
+        _rewardFundBalanceTs = 0;
+        _selectedCoupon.reset();
+        Q_EMIT rewardFundBalanceChanged();
+        _coupons.clear();
+        _rewardCounter = {};
+        _marqueeItems.clear();
+        _communityPrizeConfig.clear();
+        _creditedLotteryCashIds.clear();
+        setLotteryPending(std::nullopt);
+        if (auto* o = Get::tryFind<EventContractLotteryOrchestrator>())
+            o->clearQueue();
+        Q_EMIT couponsChanged();
+        Q_EMIT rewardCounterChanged();
+        Q_EMIT marqueeItemsChanged();
+        Q_EMIT communityPrizeConfigChanged();
+    }
+}
+
+void EventContractController::_onAuthTokenChanged()
+{
+    // A refreshed token or another account: the old key must not stay on the wire.
+    if (!_bootstrapped || _closed || !signedIn())
+        return;
+    const auto key = _orderOpenSubscriptionListenKeyJwt();
+    if (key == _boundListenKey)
+        return;
+    _syncEventContractPrivateWs();
+    if (_orderOpenSubscription) {
+        const auto awaited = _backfillOrderId;
+        const auto buffered = _bufferedOrderOpenPushes;
+        const QString symbol = _orderOpenSymbol;
+        _beginOrderOpenBackfillListen(symbol);
+        _backfillOrderId = awaited;
+        _bufferedOrderOpenPushes = buffered;
+    }
+}
+
+void EventContractController::_onRegistryCleared()
+{
+    // The server's 499 stop dropped every channel: what is held here no longer receives anything.
+    _priceSubscription.reset();
+    _fundBalanceSubscription.reset();
+    _settlementSubscription.reset();
+    _lotteryTriggerSubscription.reset();
+    _lotteryDrawResultSubscription.reset();
+    const bool backfill = bool(_orderOpenSubscription);
+    _orderOpenSubscription.reset();
+    if (backfill)
+        _cancelOrderOpenBackfillSubscription();
+    _rebindWhenConnected = true;
+}
+
+void EventContractController::_onSocketConnected(bool connected)
+{
+    if (!connected || !_rebindWhenConnected || _closed)
+        return;
+    _rebindWhenConnected = false;
+    _bindEventContractPriceWs();
+    _bindEventContractFundBalanceWs();
+    if (signedIn())
+        _syncEventContractPrivateWs();
+}
+
+void EventContractController::_onEventContractPricePush(const EventContractWsPricePush& push)
+{
+    if (_closed || _isUiBurstPaused())
+        return;
+    _enqueueOpenPositionIndexPrice(push);
+    const auto* item = currentSymbolItem();
+    if (!item)
+        return;
+    const QString pushKey = normalizeApiSymbolKey(push.symbol);
+    const bool current = item->id == push.symbolId || (!pushKey.isEmpty() && pushKey == normalizeApiSymbolKey(orderSymbolForApi()));
+    if (!current)
+        return;
+    _pendingPrice = push.price;
+    _pendingPriceSymbolId = push.symbolId;
+    _pendingPriceSymbol = pushKey;
+    if (_priceThrottleTimer.isActive())
+        return;
+    _priceThrottleTimer = Timer::singleShot(priceThrottleMs, [this]() {
+        if (_isUiBurstPaused())
+            return;
+        const auto price = std::exchange(_pendingPrice, std::nullopt);
+        const auto id = std::exchange(_pendingPriceSymbolId, std::nullopt);
+        const QString symbol = std::exchange(_pendingPriceSymbol, QString());
+        const auto* item = currentSymbolItem();
+        // Still the shown symbol: by its id, or by its name when the push's id is another.
+        if (_closed || !price || !id || !item ||
+            (item->id != *id && (symbol.isEmpty() || symbol != normalizeApiSymbolKey(orderSymbolForApi()))))
+            return;
+        _snapshot.indexPrice = *price;
+        ++_snapshotUpdates;
+        Q_EMIT snapshotChanged();
+    }, this);
+}
+
+void EventContractController::_enqueueOpenPositionIndexPrice(const EventContractWsPricePush& push)
+{
+    if (_open->count() == 0)
+        return;
+    if (push.symbolId > 0)
+        _pendingIndexPriceBySymbolId.insert(push.symbolId, push.price);
+    const QString key = normalizeApiSymbolKey(push.symbol);
+    if (!key.isEmpty())
+        _pendingIndexPriceBySymbol.insert(key, push.price);
+    if (_pendingIndexPriceBySymbolId.isEmpty() && _pendingIndexPriceBySymbol.isEmpty())
+        return;
+    if (!_indexPriceBatchTimer.isActive())
+        _indexPriceBatchTimer = Timer::singleShot(indexPriceBatchMs, [this]() { _flushOpenPositionIndexPrices(); }, this);
+}
+
+void EventContractController::_flushOpenPositionIndexPrices()
+{
+    if (_closed || _isUiBurstPaused()) {
+        _pendingIndexPriceBySymbolId.clear();
+        _pendingIndexPriceBySymbol.clear();
+        return;
+    }
+    const auto byId = std::exchange(_pendingIndexPriceBySymbolId, {});
+    const auto bySymbol = std::exchange(_pendingIndexPriceBySymbol, {});
+    if (byId.isEmpty() && bySymbol.isEmpty())
+        return;
+    const auto rows = _open->rows();
+    for (const auto& p : rows) {
+        std::optional<double> price;
+        bool ok = false;
+        const qint64 id = p.symbolId.value_or(QString()).trimmed().toLongLong(&ok);
+        if (ok && id >= 1 && byId.contains(id))
+            price = byId.value(id);
+        const QString key = normalizeApiSymbolKey(p.symbol);
+        if (!price && !key.isEmpty() && bySymbol.contains(key))
+            price = bySymbol.value(key);
+        if (!price || p.indexPrice == price)
+            continue;
+        EventContractPosition copy = p;
+        copy.indexPrice = price;
+        _open->replace(copy);
+    }
+}
+
+void EventContractController::_cancelEcPriceThrottle()
+{
+    _priceThrottleTimer.cancel();
+    _pendingPrice.reset();
+    _pendingPriceSymbolId.reset();
+    _pendingPriceSymbol.clear();
+}
+
+void EventContractController::_cancelOpenPositionIndexPriceBatch()
+{
+    _indexPriceBatchTimer.cancel();
+    _pendingIndexPriceBySymbolId.clear();
+    _pendingIndexPriceBySymbol.clear();
+}
+
+void EventContractController::_pauseUiBurstFor()
+{
+    _uiBurstPausedUntil = Clock::instance().elapsedMs() + uiBurstPauseMs;
+    _cancelKlineWsThrottle();
+    _cancelEcPriceThrottle();
+    _cancelOpenPositionIndexPriceBatch();
+}
+
+bool EventContractController::_isUiBurstPaused()
+{
+    if (!_uiBurstPausedUntil)
+        return false;
+    if (Clock::instance().elapsedMs() < *_uiBurstPausedUntil)
+        return true;
+    _uiBurstPausedUntil.reset();
+    return false;
+}
+
+void EventContractController::_onFundBalancePush(const EventContractWsFundBalancePush& push)
+{
+    if (_closed || !signedIn())
+        return;
+    _applyFundBalanceFromWs(push.ts, push.balance);
+}
+
+void EventContractController::_applyFundBalanceFromWs(qint64 ts, double balance)
+{
+    if (ts > 0 && _rewardFundBalanceTs > 0 && ts < _rewardFundBalanceTs)
+        return;
+    _rewardFundBalance = balance;
+    if (ts > 0)
+        _rewardFundBalanceTs = ts;
+    Q_EMIT rewardFundBalanceChanged();
+}
+
+void EventContractController::_onUserSettlementPush(const EventContractWsSettlementPush& push)
+{
+    if (_closed)
+        return;
+    const QString id = push.orderId.trimmed();
+    if (!id.isEmpty()) {
+        EventContractAnalytics::logOrderSettleSuccess(push.isWin, id, push.totalProfit);
+        _open->removeById(id);
+    }
+    _scheduleSettlementPositionsRefresh();
+}
+
+void EventContractController::_scheduleSettlementPositionsRefresh()
+{
+    _settlementRefreshTimer.cancel();
+    _settlementRefreshTimer = Timer::singleShot(settlementRefreshMs, [this, alive = _alive]() {
+        if (!*alive || _closed)
+            return;
+        AppErrorZone::run([](EventContractController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            co_await self->_loadPositions();
+            if (!*alive || self->_closed)
+                co_return;
+            co_await self->_loadAvailableUsdt();
+            if (!*alive || self->_closed)
+                co_return;
+            co_await self->_loadRewardFundCounter();
+        }(this, _alive));
+    }, this);
+}

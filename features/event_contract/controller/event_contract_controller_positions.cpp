@@ -1,0 +1,187 @@
+// Open and settled positions: the reloads, paging of the settled list, and the strike price and
+// open time each new order gets from its ORDER_OPEN push.
+#include "features/event_contract/controller/event_contract_controller.h"
+
+#include "app/error_zone.h"
+#include "common/service/user_service.h"
+#include "features/event_contract/analytics/event_contract_analytics.h"
+#include "features/event_contract/event_contract_routes.h"
+#include "features/event_contract/utils/event_contract_format.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+// ---- positions ---------------------------------------------------------------------------------------
+
+QCoro::Task<> EventContractController::_loadPositions()
+{
+    auto alive = _alive;
+    if (!signedIn())
+        co_return;
+    const auto open = co_await _service.fetchOpenOrders(cancelToken());
+    if (!*alive || _closed)
+        co_return;
+    _closedNextFromId.reset();
+    _closedHasMore = true;
+    const auto settled = co_await _service.fetchHistoryOrders(cancelToken(), std::nullopt);
+    if (!*alive || _closed)
+        co_return;
+    _syncOpenOrdersFromPage(open.items);
+    _closedModel->setRows(settled.items);
+    _closedNextFromId = settled.nextFromId;
+    _closedHasMore = settled.hasNext;
+    Q_EMIT closedPositionsChanged();
+    Q_EMIT positionsReloaded();
+}
+
+void EventContractController::_syncOpenOrdersFromPage(const QList<EventContractPosition>& items)
+{
+    // A backfilled strike price survives a reload that does not carry one yet.
+    QList<EventContractPosition> rows = items;
+    for (auto& row : rows) {
+        const int i = _open->indexOf(row.id);
+        if (i >= 0) {
+            const auto& old = _open->rows().at(i);
+            if (row.strikePrice <= 0 && old.strikePrice > 0) {
+                row.strikePrice = old.strikePrice;
+                row.openTime = old.openTime;
+            }
+            if (!row.indexPrice && old.indexPrice)
+                row.indexPrice = old.indexPrice;
+        }
+    }
+    _open->setRows(rows);
+}
+
+QStringList EventContractController::openOrderIds() const
+{
+    QStringList ids;
+    for (const auto& p : _open->rows())
+        ids << p.id;
+    return ids;
+}
+
+void EventContractController::setPositionTabIndex(int index)
+{
+    if ((index != 0 && index != 1) || index == _positionTabIndex)
+        return;
+    _positionTabIndex = index;
+    EventContractAnalytics::logTabClick(index == 1 ? QStringLiteral("finished") : QStringLiteral("predicting"));
+    Q_EMIT positionTabIndexChanged();
+}
+
+void EventContractController::onPositionHistoryIconTap()
+{
+    if (_apiSymbol.isEmpty())
+        return;
+    EventContractAnalytics::logOrderDetailEntry(_positionTabIndex == 1 ? QStringLiteral("settled") : QStringLiteral("predicting"));
+    // Built outside the coroutine: string literals inside one trip the compiler.
+    const QVariantMap args{{QStringLiteral("symbol"), _apiSymbol}};
+    AppErrorZone::run([](QString route, QVariantMap args) -> QCoro::Task<> {
+        (void)co_await Router::instance().toNamed(route, args);
+    }(EventContractRoutes::transactionHistory(), args));
+}
+
+void EventContractController::loadMoreClosed()
+{
+    if (_closedLoadingMore || !_closedHasMore || !signedIn())
+        return;
+    _closedLoadingMore = true;
+    AppErrorZone::run([](EventContractController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        const auto page = co_await self->_service.fetchHistoryOrders(self->cancelToken(), self->_closedNextFromId);
+        if (!*alive || self->_closed)
+            co_return;
+        self->_closedLoadingMore = false;
+        self->_closedModel->append(page.items);
+        self->_closedNextFromId = page.nextFromId;
+        self->_closedHasMore = page.hasNext;
+        Q_EMIT self->closedPositionsChanged();
+    }(this, _alive));
+}
+
+int EventContractController::_pricePrecisionOf(const EventContractPosition& p) const
+{
+    return eventContractPricePrecisionForSymbol(_symbolList, p.symbol, p.symbolId);
+}
+
+// ---- order-open backfill ---------------------------------------------------------------------------------
+
+std::optional<QString> EventContractController::_orderOpenSubscriptionListenKeyJwt() const
+{
+    const auto* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin())
+        return std::nullopt;
+    const QString key = user->authToken().accessToken().value_or(QString()).trimmed();
+    return key.isEmpty() ? std::nullopt : std::optional<QString>(key);
+}
+
+void EventContractController::_beginOrderOpenBackfillListen(const QString& symbol)
+{
+    _cancelOrderOpenBackfillSubscription();
+    if (_closed)
+        return;
+    try {
+        _orderOpenSubscription = EventContractPublicWs::instance().subscribeOrderOpen(
+            symbol, _orderOpenSubscriptionListenKeyJwt(), [this, alive = _alive](const EventContractWsOrderOpenPush& push) {
+                if (*alive)
+                    _onOrderOpenPushForBackfill(push);
+            });
+    } catch (const std::invalid_argument&) {
+        return; // no symbol: nothing to listen to
+    }
+    _orderOpenSymbol = symbol.trimmed();
+    _orderOpenBackfillTimer = Timer::singleShot(orderOpenBackfillMs, [this]() { _cancelOrderOpenBackfillSubscription(); }, this);
+}
+
+void EventContractController::_onOrderOpenPushForBackfill(const EventContractWsOrderOpenPush& push)
+{
+    if (_closed)
+        return;
+    if (!_backfillOrderId) {
+        _bufferedOrderOpenPushes << push;
+        while (_bufferedOrderOpenPushes.size() > orderOpenBufferSize)
+            _bufferedOrderOpenPushes.removeFirst();
+        return;
+    }
+    if (push.orderId.trimmed() == *_backfillOrderId) {
+        _applyOrderOpenBackfill(push);
+        _cancelOrderOpenBackfillSubscription();
+    }
+}
+
+void EventContractController::_armOrderOpenBackfillAfterOrder(const QString& orderId)
+{
+    const QString id = orderId.trimmed();
+    if (id.isEmpty()) {
+        _cancelOrderOpenBackfillSubscription();
+        return;
+    }
+    _backfillOrderId = id;
+    const auto buffered = _bufferedOrderOpenPushes;
+    for (const auto& push : buffered) {
+        if (push.orderId.trimmed() == id) {
+            _applyOrderOpenBackfill(push);
+            _cancelOrderOpenBackfillSubscription();
+            return;
+        }
+    }
+}
+
+void EventContractController::_applyOrderOpenBackfill(const EventContractWsOrderOpenPush& push)
+{
+    const int i = _open->indexOf(push.orderId);
+    if (i < 0)
+        return;
+    EventContractPosition p = _open->rows().at(i);
+    p.openTime = push.openTime;
+    p.strikePrice = push.strikePrice;
+    _open->replace(p);
+}
+
+void EventContractController::_cancelOrderOpenBackfillSubscription()
+{
+    _orderOpenBackfillTimer.cancel();
+    _backfillOrderId.reset();
+    _bufferedOrderOpenPushes.clear();
+    if (auto s = std::exchange(_orderOpenSubscription, nullptr))
+        EventContractPublicWs::instance().unsubscribe(s);
+}

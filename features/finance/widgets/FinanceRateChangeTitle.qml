@@ -1,0 +1,26 @@
+import QtQuick
+import App
+
+// The rate-change dialog's title: an error mark before the staking period.
+Row {
+    id: root
+    property string title
+
+    objectName: "financeRateChangeTitle"
+    spacing: ScreenUtil.w(6)
+
+    SafeSvgAsset {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 20
+        height: 20
+        colorFilter: "#EF454A"
+        path: "assets/images/common/ic_tips_error.svg"
+    }
+    StyledText {
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.title
+        weight: "medium"
+        pixelSize: ScreenUtil.sp(16)
+        color: AppTheme.colors.textPrimary
+    }
+}

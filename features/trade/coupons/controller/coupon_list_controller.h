@@ -1,0 +1,63 @@
+#pragma once
+// One status tab of the coupon centre: a paged list with pull-to-refresh and claiming.
+#include "common/network/submit_guard.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/trade/coupons/apis/coupon_repository.h"
+#include "features/trade/coupons/models/coupon_page_list_req.h"
+
+#include <QList>
+#include <QVariantList>
+#include <memory>
+#include <optional>
+
+class CouponTabController;
+
+class CouponListController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(QString statusKey READ statusKey CONSTANT)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    Q_PROPERTY(QObject* refreshController READ refreshController CONSTANT)
+
+public:
+    CouponListController(CouponTabController* tab, UserCouponStatus status, QObject* parent = nullptr);
+
+    UserCouponStatus status() const { return _status; }
+    QString statusKey() const { return userCouponStatusKey(_status); }
+    CouponType couponType() const { return _couponType; }
+    void setCouponType(CouponType type) { _couponType = type; }
+    const QList<CouponPageItem>& couponList() const { return _couponList; }
+    int currentPage() const { return _currentPage; }
+    int totalPage() const { return _totalPage; }
+    bool loaded() const { return _loaded; }
+    QVariantList rows() const;
+    RefreshController* refreshController() { return &_refresh; }
+
+    QCoro::Task<> onRefresh(bool isShowLoading, bool count = true);
+    QCoro::Task<> onLoadMore();
+    /// Claims an unclaimed coupon; the granted coupon, or nothing.
+    QCoro::Task<std::optional<CouponPageItem>> exchangeCoupon(CouponPageItem item);
+    Q_INVOKABLE void refresh() { onRefresh(false, true); }
+    Q_INVOKABLE void loadMore() { onLoadMore(); }
+    /// The claim button of the card at index.
+    Q_INVOKABLE void claim(int index);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QCoro::Task<std::optional<CouponPageListResp>> _couponPageList(int page, bool isShowLoading);
+
+    CouponTabController* _tab;
+    UserCouponStatus _status;
+    CouponType _couponType = CouponType::all;
+    QList<CouponPageItem> _couponList;
+    int _currentPage = 1;
+    int _totalPage = 0;
+    bool _loaded = false;
+    RefreshController _refresh;
+    // Coroutines check it after each suspension: expired once the list is gone.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    SubmitGuard _submit;
+};
