@@ -52,7 +52,7 @@ TEST_F(HomeSandboxTest, SignedInLoadsHistoryIndicatorsVipAndUnread)
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->totalUnreadCount() == 37 && home->hasUnread(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFearGreedIndex() && home->btcDominanceList().size() == 3; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFirstDeposit() == true; }, 5000));
-    EXPECT_FALSE(home->displayedLatestMessage().value("title").toString().isEmpty());
+    EXPECT_TRUE(home->displayedLatestMessage().isEmpty()) << "letters never take the strip: it shows official chat messages";
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->officialInfo().isOfficialAccount("@customer_service_account"); }, 5000));
     EXPECT_TRUE(home->hotCoinSymbols().isEmpty()) << "no hot coins for a signed-in user";
 
@@ -270,6 +270,8 @@ TEST_F(HomeSandboxTest, FlashNewsChipsShowTheLiveChangesOfListedCoins)
     registerMarketServices();
     auto* home = Get::put(new HomeController());
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->flashNewsItems().size() == 30; }, 5000));
+    if (SpotMarketDataSource::instance().isEmpty())
+        AppErrorZone::run(SpotMarketDataSource::instance().refresh());
     const std::shared_ptr<SpotMarketData> spot = await(SpotMarketDataSource::instance().firstNotEmpty());
     const auto liveChange = [&](const char* symbol) {
         const SpotMarketEntryPtr e = spot->allSymbols.find(symbol);

@@ -1,6 +1,7 @@
 // Taps on the home page that lead somewhere: an AI product without an AI account, and the
 // open-screen advert's link once the home page shows.
 #include "features/home/home_test_support.h"
+#include "common/service/app_repository.h"
 #include "common/utils/splash_image_cache.h"
 #include "features/trade/common/widgets/alert.h"
 
@@ -69,6 +70,8 @@ TEST_F(HomeTapsTest, AnAiProductWithoutAnAccountAsksToOpenOneAndStaysOnHome)
 
 TEST_F(HomeTapsTest, TheTappedOpenScreenAdvertOpensItsLinkOverHome)
 {
+    // The advert the splash showed keeps its cached link (no newer open-screen record comes).
+    sandbox().injectHttpFault(AppRepository::openScreenPath, SandboxHttpFault::withStatus(500));
     await(SplashImageCache::cacheSplashLinkUrl("ravuex://app.com/homeSearch"));
     Router& router = Router::instance();
     router.setRoutes({GetPage("/", QUrl("qrc:/App/none.qml")), GetPage("/homeSearch", QUrl("qrc:/App/none.qml"))});
@@ -80,6 +83,7 @@ TEST_F(HomeTapsTest, TheTappedOpenScreenAdvertOpensItsLinkOverHome)
 
 TEST_F(HomeTapsTest, AnAdvertTapWithoutACachedLinkOpensNothing)
 {
+    sandbox().injectHttpFault(AppRepository::openScreenPath, SandboxHttpFault::withStatus(500));
     await(SplashImageCache::cacheSplashLinkUrl(""));
     Router& router = Router::instance();
     router.setRoutes({GetPage("/", QUrl("qrc:/App/none.qml")), GetPage("/homeSearch", QUrl("qrc:/App/none.qml"))});

@@ -87,7 +87,7 @@ void installChatStartupHooks(StartupHooks& hooks)
         const int generation = gate.generation();
         co_await gate.acquire();
         const auto stillWanted = [&gate, generation, userId] {
-            const UserService* user = Get::tryFind<UserService>();
+            UserService* user = Get::tryFind<UserService>();
             return gate.generation() == generation && user && user->isLogin() && user->getUserId() == userId;
         };
         try {

@@ -293,7 +293,7 @@ public:
     /// The shortcut's tap: sign-in first when it needs one, else its link or built-in marker.
     Q_INVOKABLE void openFunction(int index);
     Q_INVOKABLE void openRoute(const QString& route);
-    Q_INVOKABLE void logEvent(const QString& name);
+    Q_INVOKABLE void logEvent(const QString& name, const QVariantMap& parameters = {});
     /// The market tab's Data page.
     Q_INVOKABLE void openMarketData();
     /// The deposit-method sheet, no coin chosen.

@@ -10,7 +10,8 @@ void HomeController::initDeepLinks()
     URLRouterService* router = Get::tryFind<URLRouterService>();
     if (!router)
         return;
-    for (const QString& path : home_deep_links::paths()) {
+    // An app link without a path goes where "/otc" goes.
+    for (const QString& path : home_deep_links::paths() + QStringList{QString()}) {
         QPointer<HomeController> self(this);
         router->addHandler([self, path](const QVariantMap& args) {
             if (!self)
@@ -85,9 +86,9 @@ void HomeController::openRoute(const QString& route)
     }(route));
 }
 
-void HomeController::logEvent(const QString& name)
+void HomeController::logEvent(const QString& name, const QVariantMap& parameters)
 {
-    AnalyticsService::instance().logEvent(name);
+    AnalyticsService::instance().logEvent(name, parameters);
 }
 
 void HomeController::openMarketData()

@@ -167,7 +167,10 @@ QCoro::Task<> HomeMarketController::_setDefaultPage()
     if (stale())
         co_return;
     if (spotStars && !spotStars->isEmpty()) {
-        const std::shared_ptr<SpotMarketData> spot = co_await SpotMarketDataSource::instance().firstNotEmpty();
+        SpotMarketDataSource& spotSource = SpotMarketDataSource::instance();
+        if (spotSource.isEmpty())
+            AppErrorZone::run(spotSource.refresh());
+        const std::shared_ptr<SpotMarketData> spot = co_await spotSource.firstNotEmpty();
         if (stale())
             co_return;
         for (const QString& name : *spotStars)
@@ -185,7 +188,10 @@ QCoro::Task<> HomeMarketController::_setDefaultPage()
     if (stale())
         co_return;
     if (futureStars && !futureStars->isEmpty()) {
-        const std::shared_ptr<FutureMarketData> futures = co_await FutureMarketDataSource::instance().firstNotEmpty();
+        FutureMarketDataSource& futureSource = FutureMarketDataSource::instance();
+        if (futureSource.isEmpty())
+            AppErrorZone::run(futureSource.refresh());
+        const std::shared_ptr<FutureMarketData> futures = co_await futureSource.firstNotEmpty();
         if (stale())
             co_return;
         for (const QString& name : *futureStars)

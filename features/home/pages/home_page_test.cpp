@@ -27,6 +27,7 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -159,6 +160,38 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
     ScreenshotController::instance().setRootWindow(nullptr);
 }
 
+// A banner's tap opens its page once and reports the tap; a flash-sale banner would go to the
+// flash-sale page instead.
+TEST_P(HomePageTest, ABannerTapOpensItsPageOnce)
+{
+    QTemporaryDir dir;
+    QFile cover(dir.filePath("Cover.qml"));
+    ASSERT_TRUE(cover.open(QIODevice::WriteOnly));
+    cover.write("import QtQuick\nRectangle { property string routeName; property var routeArguments; color: \"white\" }\n");
+    cover.close();
+    Router& router = Router::instance();
+    router.setRoutes({GetPage("/", QUrl(kPage)), GetPage("/ravu/ai/home", QUrl::fromLocalFile(cover.fileName()))});
+    router.toNamed("/");
+    Get::put(new HomeMarketController());
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("carouselPage2"); }, 5000));
+    // The sandbox's second banner leads to the AI home.
+    auto* carousel = page().find<QQuickItem>("ravuCarousel");
+    carousel->setProperty("current", 1);
+    QQuickItem* list = page().item("homeList");
+    list->setProperty("contentY", carousel->mapToItem(list->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y() - 200);
+    page().settle();
+    page().tap("ravuCarousel");
+    ASSERT_TRUE(page().waitFor([&] { return router.currentRoute() == "/ravu/ai/home"; }, 5000));
+    page().settle();
+    int opened = 0;
+    for (const RouteInfo& r : router.stack())
+        opened += r.name == "/ravu/ai/home";
+    EXPECT_EQ(opened, 1);
+    page().expectWarning(QStringLiteral("Cannot read property 'ad' of null"));
+    page().expectWarning(QStringLiteral("Cannot read property 'width' of null"));
+}
+
 // Covered by a pushed page, Home no longer slides its banners; they slide again when the page on
 // top is popped.
 TEST_P(HomePageTest, ACoveredHomeStopsItsCarouselAndTickerFollow)
@@ -211,7 +244,18 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     EXPECT_NE(page().text("homeTotalText"), "--");
     EXPECT_EQ(page().text("homeValuationCodeText"), "USDT");
     EXPECT_FALSE(page().item("hotCoinRecommendation")->isVisible());
+    // Customer service writes: the strip shows its chat card.
+    ASSERT_TRUE(page().waitFor([&] { return home()->officialInfo().isOfficialAccount("@customer_service_account"); }, 5000));
+    ChatMessage service;
+    service.msgID = "cs-1";
+    service.sender = service.userID = "@customer_service_account";
+    service.nickName = "Customer Service";
+    service.text = "Your deposit has arrived";
+    service.timestamp = QDateTime::currentSecsSinceEpoch();
+    home()->onReceivevIMMessage(service);
     ASSERT_TRUE(page().waitFor([&] { return page().item("homeLatestMessage")->isVisible(); }, 5000));
+    EXPECT_EQ(page().text("homeLatestMessageName"), "Customer Service");
+    EXPECT_EQ(page().text("homeLatestMessageTitle"), "Your deposit has arrived");
 
     page().tap("assetTrendHeader");
     EXPECT_TRUE(page().item("assetTrendPlot")->isVisible());

@@ -158,6 +158,15 @@ QJsonArray templates(const SandboxServer& server, const QString& code)
         out.append(templateItem(server, 601, code, "Make your first deposit", "", "ravuex://app.com/deposit/selectCurrency"));
     } else if (code == QLatin1String("withdraw_success")) {
         out.append(templateItem(server, 901, code, "Withdrawal sent", "Put your next deposit to work with VeVoz AI", "ravuex://app.com/ravu/ai/home"));
+    } else if (code == QLatin1String("app_poppup_new") && qEnvironmentVariable("RAVU_SANDBOX_HOME_POPUP") == QLatin1String("1")) {
+        // The home pop-up of a walk through the app (scripts/run): at most three times a day apart.
+        // Tests leave it out, so no dialog covers the home pages they drive.
+        QJsonObject popup = templateItem(server, 811, code, "Welcome bonus", "Complete your first trade and collect a trading coupon",
+                                         "ravuex://app.com/ravu/activity/center/page");
+        popup.insert("button", "Claim");
+        popup.insert("timeInterval", 24);
+        popup.insert("maxImpressions", 3);
+        out.append(popup);
     } else if (code == QLatin1String("app_aibotlist_banner")) {
         out.append(templateItem(server, 701, code, "VeVoz Flex", "", "ravuex://app.com/ravu/ai/home"));
     }
