@@ -374,6 +374,8 @@ TEST_P(HomePageTest, FailedLoadsLeaveAQuietPage)
 
 TEST_P(HomePageTest, FlashNewsPinTheirHeaderAndTheBusScrollsThePage)
 {
+    // Signed in, so the market card keeps the news below the fold at the top of the page.
+    signIn();
     loadPage();
     ASSERT_TRUE(page().waitFor([&] { return home() && !home()->showSkeleton() && home()->flashNewsItems().size() == 30; }, 15000));
     page().settle();
