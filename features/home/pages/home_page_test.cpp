@@ -242,6 +242,8 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     EXPECT_EQ(page().text("homeUnreadBadgeText"), "37");
     EXPECT_EQ(page().text("homeTotalText"), asset->totalAssetAmount());
     EXPECT_NE(page().text("homeTotalText"), "--");
+    if (Decimal::fromString(asset->totalAssetsBalance()->totalUsdtAmount.value_or("0")) >= Decimal::fromString("1000"))
+        EXPECT_TRUE(page().text("homeTotalText").contains(',')) << "thousands are grouped, as on the assets tab";
     EXPECT_EQ(page().text("homeValuationCodeText"), "USDT");
     EXPECT_FALSE(page().item("hotCoinRecommendation")->isVisible());
     // Customer service writes: the strip shows its chat card.
