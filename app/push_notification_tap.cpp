@@ -13,29 +13,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+using PushNotificationTap::parseObject;
+using PushNotificationTap::textOf;
+
 namespace {
 
 const QString kChatPage = QStringLiteral("/home/message/messageChatPage");
 const QString kMessageList = QStringLiteral("/home/message/messageList");
-
-std::optional<QJsonObject> parseObject(const QString& text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (!doc.isObject())
-        return std::nullopt;
-    return doc.object();
-}
-
-QString textOf(const QJsonValue& v)
-{
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(v.toInteger());
-    return QString();
-}
 
 // Waits while the start screen is up: polls the route every 300 ms; 800 ms after it changed, or
 // at the latest after 6 s, the tap goes on.
@@ -75,7 +59,7 @@ QCoro::Task<> openChat(QString userID, QString groupID)
     router.toNamed(kChatPage, QVariant(), RouteParameters{{QStringLiteral("userID"), userID}, {QStringLiteral("groupID"), groupID}});
 }
 
-QCoro::Task<> continueNotificationProcessing(QString ext, QString userID, QString groupID)
+QCoro::Task<> continueTap(QString ext, QString userID, QString groupID)
 {
     const std::optional<QJsonObject> object = parseObject(ext);
     if (object) {
@@ -128,9 +112,41 @@ void install()
 QCoro::Task<> onNotificationClicked(QString ext, QString userID, QString groupID)
 {
     logger.d(QStringLiteral("notification tapped"));
+    co_await waitForStartScreen();
+    co_await continueTap(ext, userID, groupID);
+}
+
+QCoro::Task<> waitForStartScreen()
+{
     if (Router::instance().currentRoute().contains(QLatin1String("/splash")))
         co_await waitForRouteChange();
-    co_await continueNotificationProcessing(ext, userID, groupID);
+}
+
+QCoro::Task<> continueNotificationProcessing(QString ext, QString userID, QString groupID)
+{
+    return continueTap(std::move(ext), std::move(userID), std::move(groupID));
+}
+
+std::optional<QJsonObject> parseObject(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
+QString textOf(const QJsonValue& v)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return QString::number(v.toInteger());
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return QString();
 }
 
 std::optional<QString> extractPushId(const QString& ext)

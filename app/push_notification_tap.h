@@ -3,6 +3,8 @@
 // the URL router; a chat push opens the message centre and then the chat with its sender or group.
 // A tap that arrives while the start screen is up waits until the first route after it.
 #include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <optional>
 
@@ -12,6 +14,14 @@ namespace PushNotificationTap {
 void install();
 
 QCoro::Task<> onNotificationClicked(QString ext, QString userID, QString groupID);
+/// The start-screen wait alone (returns at once when the start screen is gone).
+QCoro::Task<> waitForStartScreen();
+/// The tap once the start screen has gone: the link, else the chat.
+QCoro::Task<> continueNotificationProcessing(QString ext, QString userID, QString groupID);
+/// A push extension as a JSON object; nothing for an empty or malformed text.
+std::optional<QJsonObject> parseObject(const QString& text);
+/// A string, number or bool member as text; empty for anything else.
+QString textOf(const QJsonValue& v);
 /// The push id for analytics: "messageId", "msgId" or "msgID" of the extension, the first non-empty.
 std::optional<QString> extractPushId(const QString& ext);
 

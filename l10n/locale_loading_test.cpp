@@ -82,7 +82,7 @@ TEST_F(LocaleLoadingTest, LanguageOnlyCataloguesLackTheNewerKeys)
 
     ASSERT_TRUE(load(QStringLiteral("vi_VN")));
     EXPECT_EQ(lookup(QStringLiteral("futures_bonus_text_15"), {}), QStringLiteral("Bonus Status"));
-    EXPECT_EQ(MessagesAllLocales::_findExact(QStringLiteral("vi"))->size(), 7668 - 41);
+    EXPECT_EQ(MessagesAllLocales::_findExact(QStringLiteral("vi"))->size(), 7691 - 64);
 }
 
 TEST_F(LocaleLoadingTest, EveryListedLocaleHasItsCatalogue)

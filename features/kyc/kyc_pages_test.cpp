@@ -114,6 +114,22 @@ TEST_P(KycPagesTest, CountryAndDocumentPage)
     EXPECT_FALSE(page->item("kycCountrySheet")->isVisible());
 }
 
+TEST_P(KycPagesTest, ACountryListThatFailedIsAskedAgainWhenTheSheetOpens)
+{
+    // Refused once (a business failure, so nothing asks again by itself).
+    sandbox().injectHttpFault("/v1/user/country/countryInfos", httpFault(std::nullopt, 1, 5001, "busy"));
+    ASSERT_TRUE(open("KycSelectCountryAndIdTypePage.qml", {{"fromAdvanced", "true"}}));
+    auto* ctl = Get::find<KycController>();
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().requests("/v1/user/country/countryInfos").size() == 1; }, 5000));
+    EXPECT_TRUE(ctl->countries().isEmpty());
+    EXPECT_FALSE(page->item("kycCountryNext")->isEnabled()) << "no country yet";
+    page->tap("kycCountryBox");
+    EXPECT_TRUE(page->item("kycCountrySheet")->isVisible());
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("kycCountryRow1"); }, 5000)) << "the list came on the second ask";
+    page->tap("kycCountryRow1");
+    EXPECT_TRUE(ctl->hasCountry());
+}
+
 TEST_P(KycPagesTest, PhotoSlotsEmptyUploadingAndFilled)
 {
     auto* ctl = Get::put(new KycController());

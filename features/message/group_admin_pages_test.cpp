@@ -5,11 +5,15 @@
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/message/message_test_support.h"
+#include "features/ai/controller/set_group_face_dialog.h"
 #include "features/trade/common/events/message_event.h"
 #include "platform/core/clock.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
+
+#include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -124,6 +128,39 @@ TEST_P(GroupAdminPagesTest, TheInviteShareSheet)
     EXPECT_TRUE(page->text("inviteShareTitle").contains(QStringLiteral("500 USDT")));
     page->settle();
     page->screenshot(shot("invite_share_sheet"));
+}
+
+TEST_P(GroupAdminPagesTest, ANewGroupPictureIsUploadedSetAndAnnounced)
+{
+    const QString group = ownGroup();
+    QList<MessageEvent> events;
+    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { events << e; });
+    // The profile's tap (211) opens the picture dialog.
+    Router::instance().setRoutes({GetPage("/", QUrl("qrc:/App/none.qml"))});
+    Router::instance().toNamed("/");
+    SetGroupFaceDialogController::show(QVariantMap{{"groupID", group}});
+    ASSERT_TRUE(QTest::qWaitFor([] { return Router::instance().isDialogOpen(); }, 3000));
+    EXPECT_EQ(Router::instance().top()->name, "setGroupFaceDialog");
+
+    QTemporaryDir dir;
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString path = dir.filePath("face.png");
+    ASSERT_TRUE(picture.save(path));
+    SetGroupFaceDialogController ctl;
+    ctl.setGroupInfo(QVariantMap{{"groupID", group}});
+    ASSERT_TRUE(await(ctl.changeUserParentFather(path)));
+    EXPECT_FALSE(Router::instance().isDialogOpen()) << "closed once the picture is set";
+    QString announced;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (const MessageEvent& e : events)
+            if (e.code == 212)
+                announced = e.data.toString();
+        return !announced.isEmpty();
+    }, 3000)) << "212 carries the uploaded picture's address";
+    const ChatValue<QList<ChatGroupInfo>> info = await(ChatSdk::instance().getGroupsInfo(QStringList{group}));
+    ASSERT_TRUE(info.ok() && !info.data.isEmpty());
+    EXPECT_EQ(info.data.first().faceUrl, announced);
 }
 
 TEST_P(GroupAdminPagesTest, TheGroupProfileOpensAnnouncementsAndTheOwnersRename)

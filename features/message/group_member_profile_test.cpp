@@ -29,6 +29,7 @@ TEST(GroupMemberMute, ChoicesAndTimes)
     EXPECT_EQ(seconds(true), (QList<qint64>{0, 600, 3600, 43200, 86400, -1}));
     EXPECT_EQ(seconds(false), (QList<qint64>{600, 3600, 43200, 86400, -1})) << "nothing to lift";
     EXPECT_EQ(GroupMemberMute::options(false).at(0).label, QStringLiteral("10 minutes"));
+    EXPECT_EQ(GroupMemberMute::options(false).at(1).label, QStringLiteral("1 hour"));
 
     EXPECT_EQ(GroupMemberMute::remaining(0, 1'700'000'000), -1'700'000'000) << "never muted";
     EXPECT_EQ(GroupMemberMute::remaining(1'700'000'000, 1'700'000'000), 0) << "ended this second: below 1, not muted";

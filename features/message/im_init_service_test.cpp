@@ -1,5 +1,7 @@
 #include "features/message/message_test_support.h"
 #include "features/message/service/im_init_service.h"
+#include "features/message/message_setup.h"
+#include "app/app_startup.h"
 #include "features/trade/common/events/message_event.h"
 #include "app/error_zone.h"
 #include "platform/core/app_lifecycle.h"
@@ -235,6 +237,41 @@ TEST_F(IMInitServiceTest, AFailedNotificationSetUpStopsTheStart)
     const qint64 id = signInDemo();
     EXPECT_THROW(await(IMInitService::init(id)), std::runtime_error);
     EXPECT_EQ(chat.count(QStringLiteral("login")), 0);
+}
+
+TEST_F(IMInitServiceTest, ASignOutDuringTheStartLeavesNothingAndTheNextSignInConnects)
+{
+    StartupHooks hooks;
+    installChatStartupHooks(hooks);
+    const qint64 id = signInDemo();
+    // The signature answers late, so the sign-out comes while the start is still running.
+    sandbox().injectHttpFault(QStringLiteral("/v1/public/im/message/user/sig"), SandboxHttpFault::delayed(1500, 1));
+    bool firstEnded = false;
+    AppErrorZone::run([](StartupHooks* hooks, qint64 id, bool* ended) -> QCoro::Task<> {
+        co_await hooks->registerChat(id);
+        *ended = true;
+    }(&hooks, id, &firstEnded));
+    ASSERT_TRUE(waitFor([&] { return sigRequests() == 1; }));
+    await(Get::find<UserService>()->resetUser());
+    await(hooks.removeChat());
+    EXPECT_FALSE(Get::isRegistered<IMInitService>());
+
+    const qint64 again = signInDemo();
+    await(hooks.registerChat(again));
+    EXPECT_TRUE(firstEnded);
+    IMInitService* running = Get::tryFind<IMInitService>();
+    ASSERT_NE(running, nullptr);
+    EXPECT_TRUE(running->isSignedIn());
+    EXPECT_EQ(running->userId(), again);
+    EXPECT_EQ(chat.loggedInUser(), QString::number(again));
+    // The dropped start released what it had set up: one listener of ours, one of the group roles.
+    EXPECT_EQ(chat.messageListenerCount(), 2);
+
+    await(Get::find<UserService>()->resetUser());
+    await(hooks.removeChat());
+    EXPECT_FALSE(Get::isRegistered<IMInitService>());
+    EXPECT_EQ(chat.loggedInUser(), QString());
+    EXPECT_EQ(chat.messageListenerCount(), 0);
 }
 
 } // namespace

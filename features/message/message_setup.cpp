@@ -3,6 +3,7 @@
 #include "app/app_startup.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
+#include "common/service/user_service.h"
 #include "features/message/controller/chat_profile_controller.h"
 #include "features/message/controller/create_group_chat_controller.h"
 #include "features/message/controller/group_announcement_controller.h"
@@ -15,6 +16,7 @@
 #include "features/message/controller/message_list_cotroller.h"
 #include "features/message/controller/message_page_controller.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
+#include "features/message/service/chat_startup_gate.h"
 #include "features/message/service/im_init_service.h"
 #include "features/message/pages/create_conversation_dialog.h"
 #include "features/message/service/message_unread_service.h"
@@ -79,22 +81,59 @@ void installChatLayer()
 
 void installChatStartupHooks(StartupHooks& hooks)
 {
+    // Starts and stops run in order; see ChatStartupGate.
     hooks.registerChat = [](qint64 userId) -> QCoro::Task<> {
-        if (Get::isRegistered<IMInitService>())
-            co_return;
+        ChatStartupGate& gate = ChatStartupGate::instance();
+        const int generation = gate.generation();
+        co_await gate.acquire();
+        const auto stillWanted = [&gate, generation, userId] {
+            UserService* user = Get::tryFind<UserService>();
+            return gate.generation() == generation && user && user->isLogin() && user->getUserId() == userId;
+        };
         try {
+            if (!stillWanted()) {
+                gate.release();
+                co_return;
+            }
+            if (IMInitService* running = Get::tryFind<IMInitService>()) {
+                if (running->userId() == userId) {
+                    gate.release();
+                    co_return;
+                }
+                // Another account's chat: it goes before this one signs in.
+                co_await running->close();
+                Get::remove<IMInitService>({}, true);
+            }
             QCoro::Task<IMInitService*> starting = IMInitService::init(userId);
             IMInitService* service = co_await starting;
+            if (service && !stillWanted()) {
+                // Signed out (or another user) while it started: nothing of it stays.
+                co_await service->close();
+                delete service;
+                service = nullptr;
+            }
             if (service)
                 Get::put(service, {}, true);
         } catch (...) {
             logger.d(QStringLiteral("chat start-up failed"));
         }
+        gate.release();
     };
     hooks.removeChat = []() -> QCoro::Task<> {
+        ChatStartupGate& gate = ChatStartupGate::instance();
+        gate.nextGeneration();
+        // A start in flight drops its own service when it ends.
+        if (gate.busy() && !Get::isRegistered<IMInitService>())
+            co_return;
+        co_await gate.acquire();
         if (IMInitService* service = Get::tryFind<IMInitService>()) {
-            co_await service->close();
+            try {
+                co_await service->close();
+            } catch (...) {
+                logger.d(QStringLiteral("chat sign-out failed"));
+            }
             Get::remove<IMInitService>({}, true);
         }
+        gate.release();
     };
 }

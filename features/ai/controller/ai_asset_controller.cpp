@@ -11,6 +11,7 @@
 #include "common/service/currency_service.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/asset/controller/asset_controller.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/home/controller/home_controller.h"
 #include "features/ai/widgets/ai_share_posters.h"
@@ -144,7 +145,7 @@ void AIAssetController::onInit()
         _connections << connect(c, &CurrencyService::currentFiatCurrencyChanged, this, &AIAssetController::_recomputeFiat);
     }
     KeyValueStorage& store = KeyValueStorage::instance();
-    _hideAssetAmount = store.getBool(hideAssetAmountKey, false);
+    _hideAssetAmount = store.getBool(AssetController::hideAssetAmountKey, false);
     _hideLessThanOneUsdt = store.getBool(hideLessThanOneUsdtKey, false);
     _refreshEvents = eventBus().on<RefreshAssetsEvent>([this](const RefreshAssetsEvent&) {
         if (currentUserId() != 0)
@@ -257,7 +258,7 @@ void AIAssetController::setHideAssetAmount(bool hide)
     if (hide == _hideAssetAmount)
         return;
     _hideAssetAmount = hide;
-    KeyValueStorage::instance().putBool(hideAssetAmountKey, hide);
+    KeyValueStorage::instance().putBool(AssetController::hideAssetAmountKey, hide);
     Q_EMIT hideAssetAmountChanged();
     _recomputeFiat();
     Q_EMIT dataChanged();

@@ -90,7 +90,6 @@ class AIAssetController : public BaseController
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
 
 public:
-    static inline const QString hideAssetAmountKey = QStringLiteral("local.hide_asset_amount");
     static inline const QString hideLessThanOneUsdtKey = QStringLiteral("local.overview.hide_less_than_one_usdt");
     static inline const QString teamDailyBoxKey = QStringLiteral("teamdailyboxstatus");
     static inline const QString guideBannerTemplate = QStringLiteral("ASSET_VEVOZ_GUIDE");

@@ -18,6 +18,7 @@
 #include "features/home/models/flash_news_models.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QUrlQuery>
@@ -121,7 +122,7 @@ class HomeController : public BaseController
     /// "99+" above 99.
     Q_PROPERTY(QString unreadBadgeText READ unreadBadgeText NOTIFY unreadChanged)
     Q_PROPERTY(bool showLatestMessage READ showLatestMessage NOTIFY latestMessageChanged)
-    /// {title, time, type} of the newest letter, or an empty map.
+    /// The card of the shown message (see latest_message::chatCard / letterCard), or an empty map.
     Q_PROPERTY(QVariantMap displayedLatestMessage READ displayedLatestMessage NOTIFY latestMessageChanged)
     Q_PROPERTY(int vipLevel READ vipLevel NOTIFY vipChanged)
     Q_PROPERTY(QString vipRateText READ vipRateText NOTIFY vipChanged)
@@ -130,17 +131,8 @@ class HomeController : public BaseController
     Q_PROPERTY(QString inviteBaseLink READ inviteBaseLink NOTIFY linksChanged)
     Q_PROPERTY(QString shareDefaultLink READ shareDefaultLink NOTIFY linksChanged)
     Q_PROPERTY(QString inviteNewBaseLink READ inviteNewBaseLink NOTIFY linksChanged)
-    /// The asset summary's figures: the USDT total ("--" until loaded) and the hide flag.
-    Q_PROPERTY(QString totalUsdtText READ totalUsdtText NOTIFY totalBalanceChanged)
-    Q_PROPERTY(QString totalUsdtAmount READ totalUsdtAmount NOTIFY totalBalanceChanged)
-    Q_PROPERTY(bool hideAmount READ hideAmount WRITE setHideAmount NOTIFY hideAmountChanged)
-    /// The chosen fiat code ("USD" by default) and the total's value in it ("--" when not known).
-    Q_PROPERTY(QString fiatCode READ fiatCode NOTIFY fiatChanged)
-    Q_PROPERTY(QString fiatTotalText READ fiatTotalText NOTIFY fiatChanged)
 
 public:
-    static inline const QString hideAssetAmountKey = QStringLiteral("local.hide_asset_amount");
-
     explicit HomeController(QObject* parent = nullptr);
     ~HomeController() override;
 
@@ -243,7 +235,9 @@ public:
     static QString vipRateFor(const QList<TeamVipConfigEntity>& configs, int level);
     /// The hot coins: each top symbol that is a spot symbol, with its base's logo; per base only
     /// the first USDT-quoted one, bases without one dropped.
-    static QList<SpotMarketEntryPtr> pickHotCoins(const QList<TopSymbolModel>& tops, const SpotMarketData& market);
+    /// The market card's hot and new lists pick the same way, from the displayed symbols only.
+    static QList<SpotMarketEntryPtr> pickHotCoins(const QList<TopSymbolModel>& tops, const SpotMarketData& market,
+                                                  bool displayedOnly = false);
     /// The AI cards' order: 360-day products, daily ones, 180, 90, 30, others (1 comes first).
     static int aiProductPriority(const QString& lowerName, bool has360);
     static bool isDailyProduct(const QString& name);
@@ -260,7 +254,8 @@ public:
     /// "vpn", "wifi", "mobile" or "" for the kinds of network reported.
     static QString netTypeFor(const QStringList& kinds);
 
-    /// Pull to refresh: refreshHome, then the shortcuts (with an error when none come), then the balance.
+    /// Pull to refresh: refreshHome, then the shortcuts (with an error when none come), then the
+    /// assets controller's total, which the summary shows.
     Q_INVOKABLE void loadData();
     /// Everything but the shortcuts (sign-in changes, line and language switches).
     Q_INVOKABLE void refreshHome();
@@ -277,18 +272,28 @@ public:
     static constexpr qint64 messageDisplayIntervalMs = 10000;
     static constexpr qint64 latestMessageCloseMs = 200;
     Q_INVOKABLE void closeLatestMessage();
+    /// The strip's tap: the chat of a chat card, the letter list of a letter card.
+    Q_INVOKABLE void openLatestMessage();
+    /// Letter kind → category name, from the last letter-category answer.
+    const QHash<qint64, QString>& messageTypeNames() const { return _messageTypeNames; }
     void clearHomeLatestMessageOnLogout();
     bool latestMessageClosing() const { return _latestMessageClosing; }
     bool displayedIsImMessage() const { return _displayedIsImMessage; }
     const std::optional<IMMessageWrapper>& latestImMessage() const { return _latestImMessage; }
     const std::optional<IMMessageWrapper>& displayedImMessage() const { return _displayedImMessage; }
-    Q_INVOKABLE void toggleHideAmount() { setHideAmount(!_hideAmount); }
     /// Opens a marketing or shortcut link through the URL router (nothing for a blank link).
     Q_INVOKABLE void openLink(const QString& link, const QString& title = QString());
+    /// The home page has shown: "home_guest_view" for a visitor, and the attribution services'
+    /// first-launch events (each sends once per installation).
+    Q_INVOKABLE void pageStarted();
+    /// The carousel's banner at index came into view: "home_banner_view" with its slot and id.
+    Q_INVOKABLE void logBannerView(int index);
+    /// A carousel banner's tap: "home_banner_click", then its flash-sale page or its link.
+    Q_INVOKABLE void openBanner(int index);
     /// The shortcut's tap: sign-in first when it needs one, else its link or built-in marker.
     Q_INVOKABLE void openFunction(int index);
     Q_INVOKABLE void openRoute(const QString& route);
-    Q_INVOKABLE void logEvent(const QString& name);
+    Q_INVOKABLE void logEvent(const QString& name, const QVariantMap& parameters = {});
     /// The market tab's Data page.
     Q_INVOKABLE void openMarketData();
     /// The deposit-method sheet, no coin chosen.
@@ -297,6 +302,14 @@ public:
     Q_INVOKABLE void openMessageCentre();
     /// An AI card: the subscription page with an AI account, else the account check.
     Q_INVOKABLE void openAiProduct(const QVariant& productId);
+    /// Reads the AI account; without one, asks whether to open it now and, on consent, opens it.
+    QCoro::Task<> getAiAccountInfo();
+    /// Opens the user's AI account ("/v1/invest/account/open"); the account exists on success.
+    QCoro::Task<> openAiAccount();
+    /// The splash pushed the home page after its advert was tapped: the cached advert link, a
+    /// moment after the page shows, through the URL router (nothing without a link).
+    static constexpr int splashAdvertLinkDelayMs = 500;
+    QCoro::Task<> openSplashAdvertLink();
     /// A hot coin: its spot K-line page.
     Q_INVOKABLE void openHotCoin(const QString& symbol);
     void setNetType(const QStringList& kinds);
@@ -375,12 +388,6 @@ public:
     QString inviteBaseLink() const { return _inviteBaseLink; }
     QString shareDefaultLink() const { return _shareDefaultLink; }
     QString inviteNewBaseLink() const { return _inviteNewBaseLink; }
-    QString totalUsdtAmount() const { return _totalUsdtAmount; }
-    QString totalUsdtText() const;
-    bool hideAmount() const { return _hideAmount; }
-    void setHideAmount(bool hide);
-    QString fiatCode() const;
-    QString fiatTotalText() const;
 
     // Loaders (each ends on its own and keeps what is shown on a failure).
     QCoro::Task<> _loadFunctionList(bool showError);
@@ -398,7 +405,6 @@ public:
     QCoro::Task<> _checkAiAccountInfo();
     QCoro::Task<> _getShareLinks();
     QCoro::Task<> _loadUnread();
-    QCoro::Task<> _loadTotalBalance();
     QCoro::Task<> refreshActiveH5Switch();
     /// The home pop-ups ("app_poppup_new"), then the open-screen record and its splash files.
     QCoro::Task<> _getOpenScreen();
@@ -444,14 +450,12 @@ Q_SIGNALS:
     void vipChanged();
     void activityChanged();
     void linksChanged();
-    void totalBalanceChanged();
-    void hideAmountChanged();
-    void fiatChanged();
 
 private:
     void run(QCoro::Task<> task);
     void onLogin(bool loggedIn);
     void rebuildHotCoins();
+    void setHasAiAccount(bool has);
     void setUnread(int system, int im);
     void resetSignedOutState();
 
@@ -535,6 +539,9 @@ private:
     int _imUnreadCount = 0;
     bool _showLatestMessage = true;
     std::optional<HomeLetterItem> _latestSystemMessage;
+    QHash<qint64, QString> _messageTypeNames;
+    /// The flash-news rows as last announced for a market update (chips with live changes).
+    QVariantList _shownFlashNewsRows;
     OfficialInfo _officialInfo;
     bool _officialInfoLoaded = false;
     int _vipLevel = 0;
@@ -545,6 +552,4 @@ private:
     QString _inviteBaseLink;
     QString _shareDefaultLink;
     QString _inviteNewBaseLink;
-    QString _totalUsdtAmount;
-    bool _hideAmount = false;
 };

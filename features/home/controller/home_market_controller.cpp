@@ -5,6 +5,7 @@
 #include "common/log/logger.h"
 #include "common/service/market_data/market_repositories.h"
 #include "features/home/cache/home_cache.h"
+#include "features/home/controller/home_controller.h"
 #include "features/main/nav/bottom_tab_id.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "common/service/currency_service.h"
@@ -14,6 +15,7 @@
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "common/service/analytics_service.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
@@ -42,19 +44,11 @@ Decimal figure(const std::optional<Decimal>& d)
 QList<MarketListRow> topRows(const QList<TopSymbolModel>& tops, const SpotMarketData& spot, const QStringList& stars,
                              bool withListingTime)
 {
+    // Bases in the order they first appear, each with its first USDT pair (as the hot coins pick).
     QList<MarketListRow> out;
-    QStringList bases;
     const CurrencyService* currency = Get::tryFind<CurrencyService>();
-    for (const TopSymbolModel& t : tops) {
-        if (!t.symbol)
-            continue;
-        SpotMarketEntryPtr e = spot.displaySymbols.find(*t.symbol);
-        if (!e)
-            continue;
+    for (const SpotMarketEntryPtr& e : HomeController::pickHotCoins(tops, spot, true)) {
         const QString base = e->symbol.baseCurrency.toLower();
-        if (bases.contains(base) || e->symbol.quoteCurrency.toLower() != QLatin1String("usdt"))
-            continue;
-        bases.append(base);
         MarketListRow row = MarketListRow::fromSpot(*e);
         row.isStar = stars.contains(e->name);
         if (currency)
@@ -64,7 +58,11 @@ QList<MarketListRow> topRows(const QList<TopSymbolModel>& tops, const SpotMarket
                     break;
                 }
         if (withListingTime)
-            row.listingTime = t.startTime;
+            for (const TopSymbolModel& t : tops)
+                if (t.symbol && t.symbol->compare(e->name, Qt::CaseInsensitive) == 0) {
+                    row.listingTime = t.startTime;
+                    break;
+                }
         out.append(row);
     }
     return out;
@@ -119,9 +117,8 @@ void HomeMarketController::onInit()
 {
     BaseController::onInit();
     registerMarketServices();
-    // Without favourites the card opens on the hot list.
-    if (auto* star = Get::tryFind<StarSymbolController>(); !star || star->spotStars().isEmpty())
-        _marketTabIndex = 1;
+    // The hot list until the user's favourites say otherwise.
+    _marketTabIndex = 1;
     try {
         _hotTopSymbols = HomeCache::getHotMarketTopSymbols();
         _newestTopSymbols = HomeCache::getNewMarketTopSymbols();
@@ -141,14 +138,94 @@ void HomeMarketController::onInit()
     _messages = eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e.code); });
     InjectionPoints::report(QStringLiteral("HomeMarketController::onMessageEvent"), true);
     if (UserService* user = Get::tryFind<UserService>())
-        _logins = user->isLoginStream().distinct().listen([this](bool signedIn) {
-            if (!signedIn)
-                _aiOrders.setItems({});
-            else
-                AppErrorZone::run(getOrderSummary());
+        _logins = user->isLoginStream().distinct().listen([this](bool) {
+            // Each sign-in state decides the opening tab again, until the user picks one.
+            _tabPicked = false;
+            AppErrorZone::run(_setDefaultPage());
         });
     AppErrorZone::run(getAiProductListNew());
     AppErrorZone::run(getOrderSummary());
+}
+
+QCoro::Task<> HomeMarketController::_setDefaultPage()
+{
+    QPointer<HomeMarketController> self(this);
+    const int run = ++_defaultPageRun;
+    const auto stale = [&] { return !self || run != _defaultPageRun; };
+    if (!UserSession::signedIn()) {
+        _aiOrders.setItems({});
+        applyDefaultStarTab(-1);
+        co_return;
+    }
+    // The server's favourites that are still shown: spot first, then futures.
+    std::optional<QStringList> spotStars;
+    try {
+        spotStars = co_await SpotMarketRepository::getSpotStarSymbols();
+    } catch (const std::exception& e) {
+        logger.w(QStringLiteral("home market: spot favourites failed: ") + QString::fromUtf8(e.what()));
+    }
+    if (stale())
+        co_return;
+    if (spotStars && !spotStars->isEmpty()) {
+        SpotMarketDataSource& spotSource = SpotMarketDataSource::instance();
+        if (spotSource.isEmpty())
+            AppErrorZone::run(spotSource.refresh());
+        const std::shared_ptr<SpotMarketData> spot = co_await spotSource.firstNotEmpty();
+        if (stale())
+            co_return;
+        for (const QString& name : *spotStars)
+            if (spot && spot->displaySymbols.find(name)) {
+                applyDefaultStarTab(0);
+                co_return;
+            }
+    }
+    std::optional<QStringList> futureStars;
+    try {
+        futureStars = co_await FutureMarketRepository::getFutureStarSymbols();
+    } catch (const std::exception& e) {
+        logger.w(QStringLiteral("home market: futures favourites failed: ") + QString::fromUtf8(e.what()));
+    }
+    if (stale())
+        co_return;
+    if (futureStars && !futureStars->isEmpty()) {
+        FutureMarketDataSource& futureSource = FutureMarketDataSource::instance();
+        if (futureSource.isEmpty())
+            AppErrorZone::run(futureSource.refresh());
+        const std::shared_ptr<FutureMarketData> futures = co_await futureSource.firstNotEmpty();
+        if (stale())
+            co_return;
+        for (const QString& name : *futureStars)
+            if (futures && std::any_of(futures->displaySymbols.cbegin(), futures->displaySymbols.cend(),
+                                       [&](const FutureMarketEntryPtr& e) { return e && e->name.compare(name, Qt::CaseInsensitive) == 0; })) {
+                applyDefaultStarTab(1);
+                co_return;
+            }
+    }
+    applyDefaultStarTab(-1);
+    AppErrorZone::run(getOrderSummary());
+}
+
+void HomeMarketController::applyDefaultStarTab(int tab)
+{
+    if (tab != _defaultStarTab) {
+        _defaultStarTab = tab;
+        Q_EMIT defaultStarTabChanged();
+    }
+    // A tab the user picked meanwhile stays.
+    if (_tabPicked)
+        return;
+    _applyTab(_marketTabIndex, tab < 0 ? 1 : 0, &HomeMarketController::marketTabIndexChanged);
+    if (tab >= 0)
+        _applyTab(_starTabIndex, tab, &HomeMarketController::starTabIndexChanged);
+}
+
+void HomeMarketController::_applyTab(int& field, int value, void (HomeMarketController::*changed)())
+{
+    if (field == value)
+        return;
+    field = value;
+    Q_EMIT(this->*changed)();
+    schedule();
 }
 
 void HomeMarketController::onMessageEvent(int code)
@@ -285,20 +362,18 @@ void HomeMarketController::onClose()
 
 void HomeMarketController::setMarketTabIndex(int index)
 {
-    if (index < 0 || index > 5 || index == _marketTabIndex)
+    if (index < 0 || index > 5)
         return;
-    _marketTabIndex = index;
-    Q_EMIT marketTabIndexChanged();
-    schedule();
+    _tabPicked = true;
+    _applyTab(_marketTabIndex, index, &HomeMarketController::marketTabIndexChanged);
 }
 
 void HomeMarketController::setStarTabIndex(int index)
 {
-    if (index < 0 || index > 2 || index == _starTabIndex)
+    if (index < 0 || index > 2)
         return;
-    _starTabIndex = index;
-    Q_EMIT starTabIndexChanged();
-    schedule();
+    _tabPicked = true;
+    _applyTab(_starTabIndex, index, &HomeMarketController::starTabIndexChanged);
 }
 
 void HomeMarketController::selectStarTab(int index)

@@ -38,6 +38,9 @@ class HomeMarketController : public BaseController
     Q_PROPERTY(int marketTabIndex READ marketTabIndex WRITE setMarketTabIndex NOTIFY marketTabIndexChanged)
     /// Favourites: 0 spot, 1 futures, 2 AI bot.
     Q_PROPERTY(int starTabIndex READ starTabIndex WRITE setStarTabIndex NOTIFY starTabIndexChanged)
+    /// The tab the card opens on after each sign-in change: -1 hot, 0 spot favourites, 1 futures
+    /// favourites (from the server's favourites that are still shown); -2 until first decided.
+    Q_PROPERTY(int defaultStarTab READ defaultStarTab NOTIFY defaultStarTabChanged)
     Q_PROPERTY(MarketSymbolListModel* model READ model CONSTANT)
     Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
     Q_PROPERTY(bool following READ following NOTIFY followingChanged)
@@ -71,6 +74,9 @@ public:
     int marketTabIndex() const { return _marketTabIndex; }
     void setMarketTabIndex(int index);
     int starTabIndex() const { return _starTabIndex; }
+    int defaultStarTab() const { return _defaultStarTab; }
+    /// Decides defaultStarTab for the present sign-in state and applies it unless a tab was picked.
+    QCoro::Task<> _setDefaultPage();
     void setStarTabIndex(int index);
     /// A tap on a favourites sub-tab: the AI-bot one tells everyone the orders may have changed
     /// (even when already selected), and a new sub-tab reloads the AI-bot orders.
@@ -134,6 +140,7 @@ Q_SIGNALS:
     void marketTabIndexChanged();
     void klineListChanged();
     void starTabIndexChanged();
+    void defaultStarTabChanged();
     void visibleChanged();
     void followingChanged();
     void recommendListChanged();
@@ -147,6 +154,12 @@ private:
 
     int _marketTabIndex = 0;
     int _starTabIndex = 0;
+    int _defaultStarTab = -2;
+    int _defaultPageRun = 0;
+    /// The user chose a tab since the last sign-in change: the default no longer moves it.
+    bool _tabPicked = false;
+    void applyDefaultStarTab(int tab);
+    void _applyTab(int& field, int value, void (HomeMarketController::*changed)());
     bool _visible = false;
     MarketSymbolListModel _model;
     AllMarketTickers _tickers;

@@ -12,6 +12,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include "platform/vendors/screenshot/screenshot_keys.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -19,6 +21,13 @@
 ScreenshotDetector& ScreenshotDetector::instance()
 {
     static ScreenshotDetector detector;
+    // The platform's notices start with the detector: on a desktop, the screenshot key.
+    static const bool watching = [] {
+        QObject::connect(&ScreenshotKeys::instance(), &ScreenshotKeys::screenshotKeyPressed, &detector,
+                         &ScreenshotDetector::report);
+        return true;
+    }();
+    (void)watching;
     return detector;
 }
 

@@ -19,6 +19,17 @@ BasePage {
     bodyOnly: true
     backgroundColor: AppTheme.colors.pagePrimary
 
+    // Once per page, after its first frame: the visitor's view event and the first-launch events.
+    property bool started: false
+    onHomeChanged: if (root.home && !root.started) {
+        root.started = true
+        Qt.callLater(() => { if (root.home) root.home.pageStarted() })
+    }
+    Component.onCompleted: if (root.home && !root.started) {
+        root.started = true
+        Qt.callLater(() => { if (root.home) root.home.pageStarted() })
+    }
+
     onMarketCardOnScreenChanged: if (root.market) root.market.visible = root.marketCardOnScreen
     onMarketChanged: if (root.market) root.market.visible = root.marketCardOnScreen
 

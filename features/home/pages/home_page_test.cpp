@@ -8,6 +8,8 @@
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/login/models/authorize_token.h"
+#include "common/service/currency_service.h"
+#include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
 #include "features/home/controller/home_market_controller.h"
 #include "features/home/controller/screenshot_controller.h"
@@ -25,6 +27,7 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -92,6 +95,11 @@ protected:
     }
     void loadPage()
     {
+        // The summary shows the assets controller's figures, as the tab shell registers it.
+        if (!Get::isRegistered<CurrencyService>())
+            Get::put(new CurrencyService());
+        if (!Get::isRegistered<AssetController>())
+            Get::put(new AssetController());
         Get::put(new HomeMarketController());
         ASSERT_TRUE(page().load(QUrl(kPage), {}, PageLoadOptions{{375, 1900}, true}));
     }
@@ -111,7 +119,7 @@ TEST_P(HomePageTest, SkeletonUntilTheShortcutsAnswer)
     ASSERT_TRUE(page().waitFor([&] { return !page().item("homeSkeleton")->isVisible(); }, 5000));
 }
 
-TEST_P(HomePageTest, VisitorSeesTheInvitationHotCoinsAndLiveMarketCard)
+TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
 {
     loadPage();
     ASSERT_TRUE(page().waitFor([&] { return home() && !home()->showSkeleton(); }, 5000));
@@ -127,9 +135,9 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationHotCoinsAndLiveMarketCard)
     EXPECT_TRUE(page().item("functionBadge1")->isVisible()) << "the HOT label";
 
     auto* market = Get::find<HomeMarketController>();
-    ASSERT_TRUE(page().waitFor([&] { return market->following(); }, 5000)) << "the card is on screen";
-    page().tap("marketCardTab2");
-    ASSERT_TRUE(page().waitFor([&] { return market->model()->count() == 4; }, 5000));
+    EXPECT_FALSE(page().item("marketCard")->isVisible()) << "the market card is for signed-in users";
+    EXPECT_EQ(page().item("marketCard")->height(), 0);
+    EXPECT_FALSE(market->following()) << "a card that is not shown follows nothing";
     page().settle();
     ASSERT_TRUE(picturesLoaded());
     page().screenshot(shotName("home_visitor"));
@@ -137,7 +145,8 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationHotCoinsAndLiveMarketCard)
     // A screenshot offers the app's own view, through a PNG in the temp folder, in the share sheet.
     auto* share = page().find<ScreenshotShareHandler>("homeScreenshotShare");
     ScreenshotController::instance().setRootWindow(page().window());
-    ScreenshotDetector::instance().report();
+    (void)ScreenshotDetector::instance();
+    QTest::keyClick(page().window(), Qt::Key_Print); // the desktop's screenshot key
     ASSERT_EQ(share->offers(), 1);
     ASSERT_TRUE(page().waitFor([] { return Router::instance().top() && Router::instance().top()->name == "commoneShareInviteBottomDialog"; }));
     const QString picture = QUrl(Router::instance().top()->page.properties.value("image").toString()).toLocalFile();
@@ -149,11 +158,38 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationHotCoinsAndLiveMarketCard)
     ASSERT_TRUE(Router::instance().closeDialog());
     ASSERT_TRUE(page().waitFor([] { return !ShareComponentFlag::isShareComponentOpen(); }));
     ScreenshotController::instance().setRootWindow(nullptr);
+}
 
-    qobject_cast<QQuickItem*>(page().root())->setVisible(false);
-    EXPECT_FALSE(market->following()) << "a hidden tab follows nothing";
-    qobject_cast<QQuickItem*>(page().root())->setVisible(true);
-    EXPECT_TRUE(market->following());
+// A banner's tap opens its page once and reports the tap; a flash-sale banner would go to the
+// flash-sale page instead.
+TEST_P(HomePageTest, ABannerTapOpensItsPageOnce)
+{
+    QTemporaryDir dir;
+    QFile cover(dir.filePath("Cover.qml"));
+    ASSERT_TRUE(cover.open(QIODevice::WriteOnly));
+    cover.write("import QtQuick\nRectangle { property string routeName; property var routeArguments; color: \"white\" }\n");
+    cover.close();
+    Router& router = Router::instance();
+    router.setRoutes({GetPage("/", QUrl(kPage)), GetPage("/ravu/ai/home", QUrl::fromLocalFile(cover.fileName()))});
+    router.toNamed("/");
+    Get::put(new HomeMarketController());
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("carouselPage2"); }, 5000));
+    // The sandbox's second banner leads to the AI home.
+    auto* carousel = page().find<QQuickItem>("ravuCarousel");
+    carousel->setProperty("current", 1);
+    QQuickItem* list = page().item("homeList");
+    list->setProperty("contentY", carousel->mapToItem(list->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y() - 200);
+    page().settle();
+    page().tap("ravuCarousel");
+    ASSERT_TRUE(page().waitFor([&] { return router.currentRoute() == "/ravu/ai/home"; }, 5000));
+    page().settle();
+    int opened = 0;
+    for (const RouteInfo& r : router.stack())
+        opened += r.name == "/ravu/ai/home";
+    EXPECT_EQ(opened, 1);
+    page().expectWarning(QStringLiteral("Cannot read property 'ad' of null"));
+    page().expectWarning(QStringLiteral("Cannot read property 'width' of null"));
 }
 
 // Covered by a pushed page, Home no longer slides its banners; they slide again when the page on
@@ -199,13 +235,29 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     EXPECT_TRUE(page().item("homeKycBadge")->isVisible());
     EXPECT_EQ(home()->kycBadgeKey(), "kyc_status_verified");
     ASSERT_TRUE(page().waitFor([&] { return home() && home()->balanceHistory().size() == 180; }, 5000));
-    ASSERT_TRUE(page().waitFor([&] { return home()->hasUnread() && home()->totalUsdtText() != "--"; }, 5000));
+    AssetController* asset = AssetController::find();
+    ASSERT_TRUE(page().waitFor([&] { return home()->hasUnread() && asset->hasBalance(); }, 5000));
     ASSERT_TRUE(page().waitFor([&] { return page().item("marketIndicatorWidget")->isVisible(); }, 5000));
     EXPECT_TRUE(page().item("homeFundedFace")->isVisible());
     EXPECT_EQ(page().text("homeUnreadBadgeText"), "37");
-    EXPECT_EQ(page().text("homeTotalText"), home()->totalUsdtText());
+    EXPECT_EQ(page().text("homeTotalText"), asset->totalAssetAmount());
+    EXPECT_NE(page().text("homeTotalText"), "--");
+    if (Decimal::fromString(asset->totalAssetsBalance()->totalUsdtAmount.value_or("0")) >= Decimal::fromString("1000"))
+        EXPECT_TRUE(page().text("homeTotalText").contains(',')) << "thousands are grouped, as on the assets tab";
+    EXPECT_EQ(page().text("homeValuationCodeText"), "USDT");
     EXPECT_FALSE(page().item("hotCoinRecommendation")->isVisible());
+    // Customer service writes: the strip shows its chat card.
+    ASSERT_TRUE(page().waitFor([&] { return home()->officialInfo().isOfficialAccount("@customer_service_account"); }, 5000));
+    ChatMessage service;
+    service.msgID = "cs-1";
+    service.sender = service.userID = "@customer_service_account";
+    service.nickName = "Customer Service";
+    service.text = "Your deposit has arrived";
+    service.timestamp = QDateTime::currentSecsSinceEpoch();
+    home()->onReceivevIMMessage(service);
     ASSERT_TRUE(page().waitFor([&] { return page().item("homeLatestMessage")->isVisible(); }, 5000));
+    EXPECT_EQ(page().text("homeLatestMessageName"), "Customer Service");
+    EXPECT_EQ(page().text("homeLatestMessageTitle"), "Your deposit has arrived");
 
     page().tap("assetTrendHeader");
     EXPECT_TRUE(page().item("assetTrendPlot")->isVisible());
@@ -217,8 +269,28 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     page().tap("homeEyeToggle");
     EXPECT_EQ(page().text("homeTotalText"), "******");
     EXPECT_EQ(page().text("homeFiatText"), "******");
-    EXPECT_TRUE(home()->hideAmount());
+    EXPECT_TRUE(asset->hideAssetAmount()) << "one hide flag for Home and the assets tab";
     page().tap("homeEyeToggle");
+    EXPECT_FALSE(asset->hideAssetAmount());
+
+    // The valuation chosen on the sheet: a BTC total, and the fiat line in EUR at the served rate.
+    CurrencyService* currency = Get::find<CurrencyService>();
+    currency->setCurrentFiatCurrency(FiatCurrency{QString("EUR"), QString("€"), {}});
+    currency->setCurrentCryptoCurrency(CryptoCurrency::btc);
+    ASSERT_TRUE(page().waitFor([&] { return page().text("homeValuationCodeText") == "BTC"; }));
+    EXPECT_EQ(page().text("homeTotalText"), asset->totalAssetAmount());
+    const QString usdt = asset->totalAssetsBalance()->totalUsdtAmount.value_or("0");
+    const auto euros = [&] {
+        return "≈" + CurrencyService::getFiatAmount(usdt, "usdt", currency->currentFiatCurrency(), currency->convertMap(), false) + " EUR";
+    };
+    ASSERT_TRUE(page().waitFor([&] {
+        return currency->convertMap().value("usdt").value("eur") > Decimal() && page().text("homeFiatText") == euros();
+    }, 5000)) << page().text("homeFiatText").toStdString();
+    EXPECT_FALSE(page().text("homeFiatText").contains("--"));
+    page().settle();
+    page().screenshot(shotName("home_signed_in_btc_eur"));
+    currency->setCurrentCryptoCurrency(CryptoCurrency::usdt);
+    currency->setCurrentFiatCurrency(FiatCurrency{QString("USD"), QString("$"), {}});
 
     page().tap("assetTrendDays7");
     ASSERT_TRUE(page().waitFor([&] { return home()->balanceHistory().size() == 7; }, 5000));
@@ -244,6 +316,10 @@ TEST_P(HomePageTest, MarketCardPagesForEachTab)
     loadPage();
     auto* market = Get::find<HomeMarketController>();
     ASSERT_TRUE(page().waitFor([&] { return market->following(); }, 5000));
+    qobject_cast<QQuickItem*>(page().root())->setVisible(false);
+    EXPECT_FALSE(market->following()) << "a hidden tab follows nothing";
+    qobject_cast<QQuickItem*>(page().root())->setVisible(true);
+    EXPECT_TRUE(market->following());
     const auto show = [&](const char* name) {
         page().settle();
         QQuickItem* list = page().item("homeList");
@@ -300,6 +376,8 @@ TEST_P(HomePageTest, FailedLoadsLeaveAQuietPage)
 
 TEST_P(HomePageTest, FlashNewsPinTheirHeaderAndTheBusScrollsThePage)
 {
+    // Signed in, so the market card keeps the news below the fold at the top of the page.
+    signIn();
     loadPage();
     ASSERT_TRUE(page().waitFor([&] { return home() && !home()->showSkeleton() && home()->flashNewsItems().size() == 30; }, 15000));
     page().settle();

@@ -7,6 +7,7 @@ Column {
     id: root
 
     property HomeController home: null
+    property string fiatCode: "USD"
     readonly property color brand: "#00BDDE"
 
     objectName: "assetTrendChart"
@@ -15,7 +16,7 @@ Column {
     AssetTrendChartState {
         id: trend
         home: root.home
-        fiatCode: root.home ? root.home.fiatCode : "USD"
+        fiatCode: root.fiatCode
     }
 
     Item {

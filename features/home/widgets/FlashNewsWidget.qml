@@ -182,7 +182,47 @@ Item {
                             anchors.centerIn: parent
                             text: item.modelData.coinSymbol + " " + item.modelData.changeText
                             pixelSize: ScreenUtil.sp(12)
-                            color: item.modelData.rising ? AppTheme.colors.positive : AppTheme.colors.negative
+                            color: item.modelData.sign > 0 ? AppTheme.colors.positive
+                                 : item.modelData.sign < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary
+                        }
+                    }
+                    // The item's coins with a live USDT pair (three at most): a tap opens its K-line.
+                    Flow {
+                        visible: !item.modelData.placeholder && (item.modelData.chips || []).length > 0
+                        width: parent.width
+                        spacing: 6
+                        Repeater {
+                            model: item.modelData.chips || []
+                            Rectangle {
+                                id: coinChip
+                                required property var modelData
+                                required property int index
+                                objectName: "flashNewsCurrencyChip" + index
+                                width: coinRow.implicitWidth + 12
+                                height: coinRow.implicitHeight + 6
+                                radius: 4
+                                color: AppTheme.colors.borderDefault
+                                Row {
+                                    id: coinRow
+                                    anchors.centerIn: parent
+                                    spacing: 4
+                                    StyledText {
+                                        text: coinChip.modelData.label
+                                        pixelSize: ScreenUtil.sp(12)
+                                        color: AppTheme.colors.textPrimary
+                                    }
+                                    StyledText {
+                                        text: coinChip.modelData.changeText
+                                        pixelSize: ScreenUtil.sp(12)
+                                        color: coinChip.modelData.sign > 0 ? AppTheme.colors.positive
+                                             : coinChip.modelData.sign < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary
+                                    }
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: root.home.openHotCoin(coinChip.modelData.symbol)
+                                }
+                            }
                         }
                     }
                     // A placeholder item: grey bars.
@@ -196,6 +236,8 @@ Item {
                 }
 
                 MouseArea {
+                    // Under the body, so the coin chips take their own taps.
+                    z: -1
                     anchors.fill: body
                     enabled: !item.modelData.placeholder && item.modelData.id !== ""
                     onClicked: root.home.openFlashNews(item.modelData.id)

@@ -85,7 +85,7 @@ Column {
                     objectName: "hotCoinPrice"
                     width: parent.width
                     elide: Text.ElideRight
-                    text: "$" + (card.modelData.price === "--" ? "-" : card.modelData.price)
+                    text: "$" + card.modelData.price
                     weight: "semiBold"
                     pixelSize: ScreenUtil.sp(14)
                     color: AppTheme.colors.textPrimary
@@ -94,8 +94,8 @@ Column {
                     objectName: "hotCoinChange"
                     text: card.modelData.changeText
                     pixelSize: ScreenUtil.sp(12)
-                    color: card.modelData.changeText === "--" ? AppTheme.colors.textTertiary
-                                                             : card.modelData.rising ? AppTheme.colors.positive : AppTheme.colors.negative
+                    color: card.modelData.sign > 0 ? AppTheme.colors.positive
+                         : card.modelData.sign < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary
                 }
             }
             MouseArea { anchors.fill: parent; onClicked: root.home.openHotCoin(card.modelData.symbol) }

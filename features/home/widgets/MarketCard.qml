@@ -18,6 +18,9 @@ Column {
     function more() { if (root.market) root.market.openMarket() }
 
     objectName: "marketCard"
+    // For signed-in users only: a visitor's home has no market card.
+    visible: !!root.home && root.home.isLogin
+    height: visible ? implicitHeight : 0
     topPadding: ScreenUtil.h(16)
     spacing: ScreenUtil.h(10)
 

@@ -83,7 +83,7 @@ Column {
             onTapped: root.market.pushVevozCreateOrder(index)
             onDepositTapped: {
                 if (root.home)
-                    root.home.logEvent("home_vevoz_module_start_click")
+                    root.home.logEvent("home_vevoz_module_start_click", { "vevoz_id": String(productId) })
                 root.market.pushVevozCreateOrder(index)
             }
             onInfoRequested: (title, text) => root.market.showInfo(title, text)

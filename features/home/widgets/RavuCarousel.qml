@@ -17,7 +17,18 @@ Item {
     visible: root.banners.length > 0
     implicitHeight: visible ? ScreenUtil.h(110) + ScreenUtil.h(24) : 0
 
-    onBannersChanged: current = 0
+    // The first banner's view is reported once per list that fills, then each page change.
+    property bool loggedFirstView: false
+    onBannersChanged: {
+        current = 0
+        if (root.banners.length === 0) {
+            root.loggedFirstView = false
+        } else if (!root.loggedFirstView) {
+            root.loggedFirstView = true
+            Qt.callLater(() => { if (root.visible && root.home) root.home.logBannerView(0) })
+        }
+    }
+    onCurrentChanged: if (root.home && root.banners.length > 0) root.home.logBannerView(root.current)
 
     ClockTimer {
         objectName: "ravuCarouselTimer"
@@ -51,20 +62,9 @@ Item {
                     NetWorkImage {
                         anchors.fill: parent
                         radius: ScreenUtil.r(8)
-                        url: AppTheme.isDarkMode ? (page.modelData.blackPic || page.modelData.pic) : (page.modelData.pic || page.modelData.blackPic)
+                        // The theme's own picture, never the other one's.
+                        url: AppTheme.isDarkMode ? (page.modelData.blackPic || "") : (page.modelData.pic || "")
                         placeholder: Component { Rectangle { radius: ScreenUtil.r(8); color: AppTheme.colors.bg2 } }
-                    }
-                    StyledText {
-                        x: ScreenUtil.w(16)
-                        y: ScreenUtil.h(18)
-                        width: parent.width * 0.55
-                        wrapMode: Text.WordWrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
-                        text: page.modelData.title
-                        weight: "semiBold"
-                        pixelSize: ScreenUtil.sp(16)
-                        color: AppTheme.colors.textWhiteFixed
                     }
                 }
             }
@@ -74,11 +74,7 @@ Item {
             onPressed: root.touching = true
             onReleased: root.touching = false
             onCanceled: root.touching = false
-            onClicked: {
-                const b = root.banners[root.current]
-                if (b && b.url)
-                    root.home.openLink(b.url, b.title)
-            }
+            onClicked: root.home.openBanner(root.current)
         }
     }
 

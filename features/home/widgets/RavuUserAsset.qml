@@ -8,6 +8,9 @@ Item {
     id: root
 
     property HomeController home: null
+    // The figures, the valuation and the hide flag are the assets tab's own, so both show the same.
+    readonly property QtObject asset: AssetServices.asset()
+    readonly property bool hidden: !!root.asset && root.asset.hideAssetAmount
     readonly property bool signedIn: !!root.home && root.home.isLogin
     readonly property bool noDeposit: root.signedIn && root.home.hasFirstDeposit === false
     readonly property string face: !root.signedIn ? "guest" : root.noDeposit ? "noDeposit" : "funded"
@@ -124,9 +127,9 @@ Item {
                     objectName: "homeEyeToggle"
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16; height: 16
-                    source: root.home && root.home.hideAmount ? "assets/image/svg/icon_eye_hide.svg" : "assets/image/svg/icon_eye_show.svg"
+                    source: root.hidden ? "assets/image/svg/icon_eye_hide.svg" : "assets/image/svg/icon_eye_show.svg"
                     tint: AppTheme.colors.textSecondary
-                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.home.toggleHideAmount() }
+                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: if (root.asset) root.asset.toggleHideAssetAmount() }
                 }
             }
 
@@ -141,7 +144,7 @@ Item {
                         id: total
                         objectName: "homeTotalText"
                         width: Math.min(implicitWidth, totalRow.width - code.width - 8)
-                        text: root.home && root.home.hideAmount ? "******" : (root.home ? root.home.totalUsdtText : "--")
+                        text: root.hidden ? "******" : (root.asset ? root.asset.totalAssetAmount : "--")
                         weight: "bold"
                         pixelSize: ScreenUtil.sp(32)
                         fontSizeMode: Text.HorizontalFit
@@ -151,13 +154,23 @@ Item {
                     }
                     Row {
                         id: code
+                        objectName: "homeValuationCode"
                         anchors.baseline: total.baseline
                         spacing: 2
                         StyledText {
-                            text: "USDT"
+                            objectName: "homeValuationCodeText"
+                            text: root.asset ? root.asset.cryptoCode : "USDT"
                             weight: "semiBold"
                             pixelSize: ScreenUtil.sp(12)
                             color: AppTheme.colors.textPrimary
+                            // The valuation sheet (BTC or USDT, and the fiat of the line below);
+                            // the arrow beside the code is part of the target.
+                            MouseArea {
+                                anchors.fill: parent
+                                anchors.margins: -8
+                                anchors.rightMargin: -18
+                                onClicked: AssetServices.openValuationSheet()
+                            }
                         }
                         ThemedImage {
                             anchors.verticalCenter: parent.verticalCenter
@@ -196,15 +209,14 @@ Item {
 
             StyledText {
                 objectName: "homeFiatText"
-                text: root.home && root.home.hideAmount ? "******"
-                                                        : "≈" + (root.home ? root.home.fiatTotalText : "--") + " " + (root.home ? root.home.fiatCode : "USD")
+                text: root.asset ? root.asset.totalFiatLine(root.asset.totalAssetFiatCurrencyAmount) : "--"
                 weight: "medium"
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.textSecondary
             }
 
             Item { width: 1; height: ScreenUtil.h(8) }
-            AssetTrendChartWidget { width: parent.width; home: root.home }
+            AssetTrendChartWidget { width: parent.width; home: root.home; fiatCode: root.asset ? root.asset.fiatCode : "USD" }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "features/home/widgets/asset_trend_chart_state.h"
 
+#include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
 
 #include <algorithm>
@@ -93,7 +94,10 @@ void AssetTrendChartState::setHome(QObject* home)
     _home = h;
     if (_home) {
         connect(_home, &HomeController::balanceHistoryChanged, this, &AssetTrendChartState::reload);
-        connect(_home, &HomeController::totalBalanceChanged, this, &AssetTrendChartState::reload);
+        // The change compares the assets controller's live total (pushes and pulls included).
+        if (AssetController* asset = AssetController::find())
+            connect(asset, &AssetController::totalAssetsBalanceChanged, this, &AssetTrendChartState::reload,
+                    Qt::UniqueConnection);
     }
     reload();
     Q_EMIT homeChanged();
@@ -110,8 +114,11 @@ void AssetTrendChartState::setFiatCode(const QString& code)
 
 void AssetTrendChartState::reload()
 {
-    if (_home)
-        setHistory(_home->balanceHistory(), _home->totalUsdtAmount());
+    if (_home) {
+        const AssetController* asset = AssetController::find();
+        const std::optional<TotalAssetsBalance> balance = asset ? asset->totalAssetsBalance() : std::nullopt;
+        setHistory(_home->balanceHistory(), balance ? balance->totalUsdtAmount.value_or(QString()) : QString());
+    }
     else
         setHistory({}, QString());
 }

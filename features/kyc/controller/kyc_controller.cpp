@@ -89,6 +89,12 @@ QCoro::Task<> KycController::preselectCountry()
     setCountryInfo(chosen);
 }
 
+void KycController::reloadCountries()
+{
+    if (_countries.isEmpty())
+        AppErrorZone::run(preselectCountry());
+}
+
 void KycController::setCountryInfo(const CountryInfo& country)
 {
     _countryInfo = country;

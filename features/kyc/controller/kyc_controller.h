@@ -65,6 +65,8 @@ public:
     const CountryInfo& countryInfo() const { return _countryInfo; }
     void setCountryInfo(const CountryInfo& country);
     Q_INVOKABLE void setCountry(const QVariantMap& countryJson);
+    /// The country list again when it is still empty (its first request failed).
+    Q_INVOKABLE void reloadCountries();
     QVariantMap countryVariant() const;
     bool hasCountry() const { return _countryInfo.countryId.has_value(); }
     /// The country list of the dialog, as the server ordered it.

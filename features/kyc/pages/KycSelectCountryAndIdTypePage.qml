@@ -67,7 +67,15 @@ BasePage {
                 }
             }
             StyledText { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary }
-            MouseArea { anchors.fill: parent; onClicked: countrySheet.visible = true }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    // An earlier request that failed left the list empty: ask again.
+                    if (page.ctl && page.ctl.countries.length === 0)
+                        page.ctl.reloadCountries()
+                    countrySheet.visible = true
+                }
+            }
         }
         StyledText { text: Lt.text("kyc_veirfy_type"); color: AppTheme.colors.textSecondary }
         Column {

@@ -19,6 +19,7 @@
 #include "common/constant/router_name.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/ai/controller/add_group_person_sheet.h"
+#include "features/ai/controller/set_group_face_dialog.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/trade/common/events/event_bus.h"
 #include "l10n/lt_runtime.h"
@@ -37,19 +38,6 @@ namespace {
 const bool registered = PageControllerRegistry::add<NavController>();
 
 const QString kMessageListener = QStringLiteral("NavController::msgListen");
-
-// A screen of the chat kit or the card feature that is not built yet: its route's page, or the
-// shared "coming soon" page under that name when the screen has no route of its own.
-void openPending(const QString& name, const QVariant& arguments = {})
-{
-    Router& router = Router::instance();
-    if (router.hasRoute(name)) {
-        router.toNamed(name, arguments);
-        return;
-    }
-    router.to(RoutePage{QUrl(RouterName::comingSoonPage), {{QStringLiteral("title"), QString()}, {QStringLiteral("routeName"), name}}},
-              name, arguments);
-}
 
 QString groupIdOf(const QVariant& payload)
 {
@@ -113,7 +101,7 @@ void NavController::onMessageEvent(const MessageEvent& event)
         break;
     }
     case 211:
-        openPending(QStringLiteral("selImGroupFace"), QVariantMap{{QStringLiteral("groupInfo"), data}});
+        SetGroupFaceDialogController::show(data.toMap());
         break;
     case 216:
     case 217:

@@ -1,4 +1,5 @@
 #include "features/message/controller/chat_media.h"
+#include "l10n/lt_text.h"
 
 #include "platform/vendors/chat/chat_types.h"
 
@@ -34,7 +35,7 @@ Checked check(const QStringList& paths)
 {
     Checked out;
     if (paths.size() > kMaxFiles) {
-        out.error = QStringLiteral("You can select up to %1 files at a time").arg(kMaxFiles);
+        out.error = lt("im_media_too_many_files", {kMaxFiles});
         return out;
     }
     for (const QString& path : paths) {
@@ -42,21 +43,21 @@ Checked check(const QStringList& paths)
         const QString ext = info.suffix().toLower();
         if (imageExtensions().contains(ext)) {
             if (info.size() > kMaxImageBytes) {
-                out.error = QStringLiteral("The file is too large");
+                out.error = lt("im_media_file_too_large");
                 break;
             }
             out.files.append(Pick{path, ChatElemType::image});
         } else if (videoExtensions().contains(ext)) {
             if (info.size() > kMaxVideoBytes) {
-                out.error = QStringLiteral("The video is too large");
+                out.error = lt("im_media_video_too_large");
                 break;
             }
             out.files.append(Pick{path, ChatElemType::video});
         } else if (otherVideoExtensions().contains(ext)) {
-            out.error = QStringLiteral("This video format is not supported");
+            out.error = lt("im_media_video_format_unsupported");
             break;
         } else {
-            out.error = QStringLiteral("This file type is not supported");
+            out.error = lt("im_media_file_type_unsupported");
             break;
         }
     }

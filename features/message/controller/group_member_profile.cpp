@@ -1,4 +1,5 @@
 #include "features/message/controller/group_member_profile.h"
+#include "l10n/lt_text.h"
 
 #include "app/error_zone.h"
 #include "common/service/user_service.h"
@@ -19,12 +20,12 @@ QList<Option> options(bool muted)
 {
     QList<Option> out;
     if (muted)
-        out.append({QStringLiteral("Unmute"), 0, false});
-    out.append({QStringLiteral("10 minutes"), 600, false});
-    out.append({QStringLiteral("1 hours"), 3600, false});
-    out.append({QStringLiteral("12 hours"), 43200, false});
-    out.append({QStringLiteral("1 day"), 86400, false});
-    out.append({QStringLiteral("Custom"), 0, true});
+        out.append({lt("chat_swipe_unmute"), 0, false});
+    out.append({lt("im_mute_10_minutes"), 600, false});
+    out.append({lt("im_mute_1_hour"), 3600, false});
+    out.append({lt("im_mute_12_hours"), 43200, false});
+    out.append({lt("im_mute_1_day"), 86400, false});
+    out.append({lt("im_mute_custom"), 0, true});
     return out;
 }
 
@@ -100,7 +101,7 @@ bool GroupMemberProfileState::mayMute()
 {
     if (!memberIsManager())
         return true;
-    CommonSnackBar::showError(QStringLiteral("Group owners and managers cannot be muted"));
+    CommonSnackBar::showError(lt("im_mute_not_for_admins"));
     return false;
 }
 

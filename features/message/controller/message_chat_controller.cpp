@@ -4,14 +4,18 @@
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
+#include "l10n/lt_text.h"
 #include "features/message/apis/im_repository.h"
 #include "features/message/controller/chat_media.h"
+#include "features/message/controller/group_announcement_controller.h"
+#include "common/service/url_router_service.h"
 #include "features/message/controller/invite_group_dialog_controller.h"
 #include "platform/router/router.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "features/message/plugins/my_text_translate_plugin.h"
 #include "features/message/utils/chat_kit_events.h"
 #include "features/message/utils/friend_remark_cache.h"
+#include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "platform/core/injection_points.h"
 #include "features/message/service/message_unread_service.h"
@@ -113,9 +117,19 @@ void MessageChatController::onInit()
             Q_EMIT self->groupChanged();
             Q_EMIT self->headerChanged();
         };
+        // A member removed by anyone: the header's count follows.
+        l.onMemberKicked = [self](const QString& g, const QString&, const QStringList&) {
+            if (self && g == self->_groupID && !self->_closed)
+                AppErrorZone::run(self->getGroupInfoAndMemberCount());
+        };
         if (_groupListener)
             chat.removeGroupListener(*_groupListener);
         _groupListener = chat.addGroupListener(std::move(l));
+        // Members removed (207, 208) or invited (209) from the member pages: the count follows.
+        _memberEvents = eventBus().on<MessageEvent>([self](const MessageEvent& e) {
+            if (self && !self->_closed && (e.code == 207 || e.code == 208 || e.code == 209))
+                AppErrorZone::run(self->getGroupInfoAndMemberCount());
+        });
         AppErrorZone::run(checkGroupStatus(0));
         AppErrorZone::run(getGroupMemberList());
     } else if (!_userID.isEmpty()) {
@@ -164,6 +178,7 @@ void MessageChatController::onClose()
         return;
     _closed = true;
     _kitEvents.cancel();
+    _memberEvents.cancel();
     ChatSdk& chat = ChatSdk::instance();
     if (_groupListener)
         chat.removeGroupListener(*std::exchange(_groupListener, std::nullopt));
@@ -829,7 +844,7 @@ QCoro::Task<int> MessageChatController::sendPickedFiles(QStringList paths)
     for (const ChatMedia::Pick& pick : checked.files) {
         const ChatMedia::Prepared prepared = ChatMedia::prepare(pick);
         if (prepared.bytes.isEmpty()) {
-            CommonSnackBar::showError(QStringLiteral("This file type is not supported"));
+            CommonSnackBar::showError(lt("im_media_file_type_unsupported"));
             continue;
         }
         QCoro::Task<ChatValue<QString>> uploading = ChatSdk::instance().uploadMedia(prepared.bytes, prepared.fileName);
@@ -895,4 +910,19 @@ void MessageChatController::openProfile()
         Router::instance().to(RoutePage{QUrl(QStringLiteral("qrc:/App/features/message/pages/ChatUserProfilePage.qml")),
                                         {{QStringLiteral("userID"), _userID}}},
                               QStringLiteral("/home/message/userProfile"));
+}
+
+QString MessageChatController::linkedText(const QString& text)
+{
+    return GroupAnnouncementPageState::linkify(text);
+}
+
+void MessageChatController::openLink(const QString& url)
+{
+    URLRouterService* router = URLRouterService::find();
+    if (!router || url.trimmed().isEmpty())
+        return;
+    AppErrorZone::run([](URLRouterService* router, QString url) -> QCoro::Task<> {
+        co_await router->handle(url);
+    }(router, GroupAnnouncementPageState::linkTarget(url)));
 }

@@ -90,6 +90,10 @@ public:
     Q_INVOKABLE void copyUid();
     /// Translates a text message into the app's language; the row shows it below the text.
     Q_INVOKABLE void translate(int row);
+    /// A text bubble's text with its web addresses as links; everything else stays plain (escaped).
+    Q_INVOKABLE static QString linkedText(const QString& text);
+    /// A link tapped in a message goes through the URL router.
+    Q_INVOKABLE void openLink(const QString& url);
     QCoro::Task<> translateMessage(QString msgID);
     /// The long-press menu's entries for a row: "copy", "translate", "recall", "delete".
     Q_INVOKABLE QStringList menuFor(int row) const;
@@ -142,6 +146,7 @@ private:
     std::optional<int> _advancedListener;
     std::optional<int> _groupListener;
     Subscription _kitEvents;
+    Subscription _memberEvents;
     // friendship
     bool _friendCheckDone = false;
     bool _friendBusy = false;

@@ -14,6 +14,7 @@
 #include "common/service/user_service.h"
 #include "common/widgets/loading.h"
 #include "platform/vendors/permissions/device_permissions.h"
+#include "common/utils/app_permission.h"
 #include "platform/vendors/share/share_sheet.h"
 #include "features/message/service/message_unread_service.h"
 #include "features/message/widgets/conversation_item_format.h"
@@ -63,6 +64,7 @@ void MessagePageController::onInit()
     AppErrorZone::run(loadConversations());
     AppErrorZone::run(loadSystemMessageCategories());
     AppErrorZone::run(_checkContactsPermission());
+    AppErrorZone::run(_checkNotificationPermission());
     _bus = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
         if (e.code == 100)
             AppErrorZone::run(loadSystemMessageCategories());
@@ -415,6 +417,19 @@ QVariantList MessagePageController::shownContacts() const
         out.append(row);
     }
     return out;
+}
+
+QCoro::Task<> MessagePageController::_checkNotificationPermission()
+{
+    // Asked at most once per installation: the manager remembers that it asked.
+    QPointer<MessagePageController> self(this);
+    NotificationPermissionManager& permissions = NotificationPermissionManager::instance();
+    if (co_await permissions.checkNotificationPermission())
+        co_return;
+    if (!self || !co_await permissions.isFirstLaunch())
+        co_return;
+    if (self)
+        co_await permissions.requestNotificationPermission(self.data());
 }
 
 QCoro::Task<> MessagePageController::_checkContactsPermission()

@@ -79,6 +79,8 @@ public:
     Q_INVOKABLE void sayHello(const QString& userId);
     Q_INVOKABLE void invite(const QString& mobile);
     QCoro::Task<> _checkContactsPermission();
+    /// The notification permission, asked once per installation when it is not granted.
+    QCoro::Task<> _checkNotificationPermission();
     QCoro::Task<> loadContacts();
     QCoro::Task<> _processContacts(QList<PhoneContact> contacts);
 

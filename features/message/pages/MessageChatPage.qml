@@ -165,7 +165,7 @@ BasePage {
                 id: tip
                 visible: bubbleRow.item.tips || bubbleRow.item.revoked
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: bubbleRow.item.revoked ? (bubbleRow.item.isSelf ? "You recalled a message" : bubbleRow.item.name + " recalled a message")
+                text: bubbleRow.item.revoked ? (bubbleRow.item.isSelf ? Lt.text("chat_message_recalled_by_you") : Lt.message("chat_message_recalled_by", [bubbleRow.item.name]))
                                              : bubbleRow.item.text
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.textTertiary
@@ -212,11 +212,15 @@ BasePage {
                     x: 12
                     y: 10
                     width: Math.min(implicitWidth, messages.width * 0.68 - 24)
-                    text: bubbleRow.item.text
-                    textFormat: Text.PlainText
+                    // Web addresses become links (the rest stays escaped text); a tap goes to the router.
+                    readonly property string linked: chat.linkedText(bubbleRow.item.text || "")
+                    readonly property bool hasLink: linked.indexOf("<a href=") >= 0
+                    text: hasLink ? SafeMarkup.withWebLinks(linked) : bubbleRow.item.text
+                    textFormat: hasLink ? Text.StyledText : Text.PlainText
                     wrapMode: Text.Wrap
                     pixelSize: ScreenUtil.sp(14)
                     color: AppTheme.colors.textPrimary
+                    onLinkActivated: link => chat.openLink(link)
                 }
                 NetImageWidget {
                     visible: bubbleRow.item.elemType === 3 || bubbleRow.item.elemType === 5
@@ -356,7 +360,7 @@ BasePage {
                 color: field.text.trim().length > 0 ? AppTheme.colors.btnPrimary : AppTheme.colors.btnPrimaryDisabled
                 StyledText {
                     anchors.centerIn: parent
-                    text: "Send"
+                    text: Lt.text("send")
                     weight: "medium"
                     pixelSize: ScreenUtil.sp(14)
                     color: AppTheme.colors.textOnBtn
@@ -387,8 +391,8 @@ BasePage {
         color: AppTheme.colors.paletteBlackA40
         CustomMessageMenu {
             anchors.fill: parent
-            options: messageMenu.entries.map(e => ({ "id": e, "label": e === "copy" ? "Copy" : e === "translate" ? "Translate"
-                                                                       : e === "recall" ? "Recall" : Lt.text("delete") }))
+            options: messageMenu.entries.map(e => ({ "id": e, "label": e === "copy" ? Lt.text("copy") : e === "translate" ? Lt.text("chat_menu_translate")
+                                                                       : e === "recall" ? Lt.text("chat_menu_recall") : Lt.text("delete") }))
             onDismissed: messageMenu.visible = false
             onPicked: id => {
                 if (id === "copy") chat.copyText(page.menuRow)

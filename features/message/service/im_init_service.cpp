@@ -27,6 +27,9 @@
 #include <QPointer>
 #include <stdexcept>
 
+using PushNotificationTap::parseObject;
+using PushNotificationTap::textOf;
+
 namespace {
 
 QString describe(std::exception_ptr error)
@@ -38,28 +41,6 @@ QString describe(std::exception_ptr error)
     } catch (...) {
         return QStringLiteral("unknown error");
     }
-}
-
-std::optional<QJsonObject> parseObject(const QString& text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return doc.object();
-}
-
-QString textOf(const QJsonValue& v)
-{
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(v.toInteger());
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return QString();
 }
 
 QJsonValue orNull(const QString& s)
@@ -283,36 +264,34 @@ void IMInitService::_removeListeners()
     _bus.cancel();
 }
 
-void IMInitService::onClose()
+// The listeners go at once; the push registration and the chat sign-in end in the returned task,
+// which uses nothing of the service (it may be gone by then).
+QCoro::Task<> IMInitService::_release()
 {
-    if (_closed)
-        return;
     _closed = true;
     _removeListeners();
     ChatSdk::instance().setSdkListener({});
     GroupPermissionService::instance()->onClose();
-    // Nothing here may use the service once it is gone: the sign-out runs on its own.
-    AppErrorZone::run([]() -> QCoro::Task<> {
+    return []() -> QCoro::Task<> {
         QCoro::Task<ChatPushResult> unregistering = ChatPush::instance().unRegisterPush();
         co_await unregistering;
         QCoro::Task<ChatResult> out = ChatSdk::instance().logout();
         co_await out;
-    }());
+    }();
+}
+
+void IMInitService::onClose()
+{
+    if (!_closed)
+        AppErrorZone::run(_release());
 }
 
 QCoro::Task<> IMInitService::close()
 {
     if (_closed)
         co_return;
-    _closed = true;
-    _removeListeners();
-    ChatSdk::instance().setSdkListener({});
-    GroupPermissionService::instance()->onClose();
     QPointer<IMInitService> self(this);
-    QCoro::Task<ChatPushResult> unregistering = ChatPush::instance().unRegisterPush();
-    co_await unregistering;
-    QCoro::Task<ChatResult> out = ChatSdk::instance().logout();
-    co_await out;
+    co_await _release();
     if (self)
         _kitInitialized = false;
 }
@@ -563,9 +542,13 @@ QCoro::Task<> IMInitService::_onNotificationClicked(QString ext, QString userID,
     const std::optional<QJsonObject> object = parseObject(ext);
     const bool link = object && object->value(QLatin1String("clickUrl")).isString()
                       && !object->value(QLatin1String("clickUrl")).toString().isEmpty();
-    // A link opens at once; a chat waits until the chat service is signed in.
+    // The start screen goes first; then a link opens at once and a chat waits until the chat
+    // service is signed in (a cold start from a push spends its 5 s after the start screen).
+    QPointer<IMInitService> self(this);
+    co_await PushNotificationTap::waitForStartScreen();
+    if (!self)
+        co_return;
     if (!link) {
-        QPointer<IMInitService> self(this);
         const bool ready = co_await _checkImSdkInitialized();
         if (!self)
             co_return;
@@ -574,5 +557,5 @@ QCoro::Task<> IMInitService::_onNotificationClicked(QString ext, QString userID,
             co_return;
         }
     }
-    co_await PushNotificationTap::onNotificationClicked(ext, userID, groupID);
+    co_await PushNotificationTap::continueNotificationProcessing(ext, userID, groupID);
 }

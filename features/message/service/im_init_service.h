@@ -65,6 +65,8 @@ private:
     void _addEventListeners();
     void _addMessageListener();
     void _removeListeners();
+    /// Everything close() and onClose() release, in order.
+    QCoro::Task<> _release();
     void _resetRetryCount();
     QCoro::Task<> _updateUnreadMessageStatus();
     void _showLocalNotification(const QString& body, const QJsonObject& payload, const QString& title);

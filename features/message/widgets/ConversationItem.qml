@@ -31,10 +31,10 @@ Item {
         visible: root.row.swipeable === true && root.revealed > 0
         Repeater {
             model: [
-                { "name": "mute", "text": root.row.muted ? "Unmute" : "Mute",
+                { "name": "mute", "text": root.row.muted ? Lt.text("chat_swipe_unmute") : Lt.text("chat_swipe_mute"),
                   "bg": root.row.muted ? AppTheme.colors.paletteGreenA40 : AppTheme.colors.paletteYellow,
                   "fg": root.row.muted ? AppTheme.colors.paletteGreen : AppTheme.colors.textWhiteFixed },
-                { "name": "pin", "text": root.row.pinned ? "Unpin" : "Pin",
+                { "name": "pin", "text": root.row.pinned ? Lt.text("chat_swipe_unpin") : Lt.text("chat_swipe_pin"),
                   "bg": root.row.pinned ? AppTheme.colors.paletteGreen : AppTheme.colors.paletteBlue,
                   "fg": AppTheme.colors.textWhiteFixed },
                 { "name": "delete", "text": Lt.text("delete"), "bg": AppTheme.colors.paletteRed, "fg": AppTheme.colors.textWhiteFixed }

@@ -1,4 +1,5 @@
 #include "features/message/widgets/conversation_item_format.h"
+#include "l10n/lt_text.h"
 
 #include "features/message/controller/conversation_order.h"
 
@@ -8,16 +9,16 @@
 
 namespace conversation_item {
 
-// The chat kit's own texts.
+// The chat kit's own texts, in the current language.
 namespace kit {
-const QString custom = QStringLiteral("Custom");
-const QString image = QStringLiteral("Image");
-const QString voice = QStringLiteral("Voice");
-const QString video = QStringLiteral("Video");
-const QString groupNotice = QStringLiteral("Group Notice");
-const QString messages = QStringLiteral("Message");
-const QString atMe = QStringLiteral("Someone @ me");
-const QString atAll = QStringLiteral("@All");
+QString custom() { return lt("str_im_custom_message"); }
+QString image() { return lt("str_im_image"); }
+QString voice() { return lt("str_im_voice"); }
+QString video() { return lt("str_im_video"); }
+QString groupNotice() { return lt("str_im_group_notice"); }
+QString messages() { return lt("title_message"); }
+QString atMe() { return lt("str_im_at_me"); }
+QString atAll() { return lt("str_im_at_all"); }
 } // namespace kit
 
 QString badgeText(int count)
@@ -47,17 +48,17 @@ QString formatLastMessage(const std::optional<ChatMessage>& m)
     case ChatElemType::text:
         return prefix + m->text;
     case ChatElemType::custom:
-        return bracket(kit::custom);
+        return bracket(kit::custom());
     case ChatElemType::image:
-        return prefix + bracket(kit::image);
+        return prefix + bracket(kit::image());
     case ChatElemType::sound:
-        return prefix + bracket(kit::voice);
+        return prefix + bracket(kit::voice());
     case ChatElemType::video:
-        return prefix + bracket(kit::video);
+        return prefix + bracket(kit::video());
     case ChatElemType::groupTips:
-        return bracket(kit::groupNotice);
+        return bracket(kit::groupNotice());
     default:
-        return bracket(kit::messages);
+        return bracket(kit::messages());
     }
 }
 
@@ -85,9 +86,9 @@ QString atPrefix(const ChatConversation& c)
 {
     QString out;
     if (c.groupAtTypes.contains(1) || c.groupAtTypes.contains(3))
-        out += QLatin1Char('[') + kit::atMe + QStringLiteral("] ");
+        out += QLatin1Char('[') + kit::atMe() + QStringLiteral("] ");
     if (c.groupAtTypes.contains(2))
-        out += QLatin1Char('[') + kit::atAll + QStringLiteral("] ");
+        out += QLatin1Char('[') + kit::atAll() + QStringLiteral("] ");
     return out;
 }
 

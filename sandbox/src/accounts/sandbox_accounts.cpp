@@ -117,8 +117,6 @@ struct Account
     QString headImg;
     int nickTimes = 3;
     int imgTimes = 3;
-    QString noticeLang = QStringLiteral("en");
-    QHash<QString, bool> notices{{"PUSH:SYSTEM", true}, {"PUSH:SPREAD", true}, {"EMAIL:SPREAD", true}};
 };
 
 struct Check
@@ -528,45 +526,7 @@ void installAccountRoutes(SandboxServer& server)
         --a->imgTimes;
         return SandboxReply::ok();
     });
-    server.addRoute("GET", QStringLiteral("/v1/message/private/user-notice-config/list"), [s](const SandboxRequest& r) {
-        Account* a = sessionUser(*s, r);
-        if (!a)
-            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
-        QJsonArray list;
-        for (const char* key : {"PUSH:SYSTEM", "PUSH:SPREAD", "EMAIL:SPREAD"}) {
-            const QString k = QString::fromLatin1(key);
-            list.append(QJsonObject{{"channel", k.section(':', 0, 0)}, {"type", k.section(':', 1)}, {"enabled", a->notices.value(k)}});
-        }
-        list.append(QJsonObject{{"channel", "EMAIL"}, {"type", "SYSTEM"}, {"enabled", true}});
-        return SandboxReply::ok(list);
-    });
-    server.addRoute("PUT", QStringLiteral("/v1/message/private/user-notice-config"), [s](const SandboxRequest& r) {
-        Account* a = sessionUser(*s, r);
-        if (!a)
-            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
-        const QJsonObject body = r.json().toObject();
-        const QString key = body.value("channel").toString() + QLatin1Char(':') + body.value("type").toString();
-        if (!body.value("enabled").isBool() || !(key == "PUSH:SYSTEM" || key == "PUSH:SPREAD" || key == "EMAIL:SPREAD" || key == "EMAIL:SYSTEM"))
-            return SandboxReply::fail(400, QStringLiteral("channel, type and enabled are required"));
-        a->notices.insert(key, body.value("enabled").toBool());
-        return SandboxReply::ok(true);
-    });
-    server.addRoute("GET", QStringLiteral("/v1/message/private/user-lang"), [s](const SandboxRequest& r) {
-        Account* a = sessionUser(*s, r);
-        if (!a)
-            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
-        return SandboxReply::ok(QJsonObject{{"lang", a->noticeLang}});
-    });
-    server.addRoute("PUT", QStringLiteral("/v1/message/private/user-lang"), [s](const SandboxRequest& r) {
-        Account* a = sessionUser(*s, r);
-        if (!a)
-            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
-        const QJsonValue lang = r.json().toObject().value(QStringLiteral("lang"));
-        if (!lang.isString() || lang.toString().isEmpty())
-            return SandboxReply::fail(400, QStringLiteral("lang is required"));
-        a->noticeLang = lang.toString();
-        return SandboxReply::ok(true);
-    });
+    // The notice settings and notice language are the chat module's (installChatRoutes below).
 
     server.addRoute("GET", QStringLiteral("/v1/uaa/authorize/token/revoke"), [s](const SandboxRequest& r) {
         QString token = QString::fromUtf8(r.header("Authorization")).trimmed();

@@ -77,11 +77,11 @@ struct Shortcut
 
 // The shortcuts of the grid, in the order the back end publishes them.
 const Shortcut kShortcuts[] = {
-    {1, "Deposit", "充值", "ravuex://app.com/asset/recharge", "", 0, true, 0xFF00ADCB},
+    {1, "Deposit", "充值", "ravuex://app.com/deposit/selectCurrency", "", 0, true, 0xFF00ADCB},
     {2, "VeVoz AI", "AI 策略", "ravuex://app.com/ravu/ai/home", "HOT", 1, false, 0xFF7B61FF},
     {3, "Invite", "邀请", "ravuex://app.com/home/invitePageOld", "", 0, true, 0xFFF5A623},
     {4, "Activities", "活动中心", "ravuex://app.com/ravu/activity/center/page", "NEW", 2, false, 0xFFEF454A},
-    {5, "Earn", "理财", "ravuex://app.com/finance/home", "", 0, false, 0xFF17C186},
+    {5, "Earn", "理财", "ravuex://app.com/finance/pledge/order2", "", 0, false, 0xFF17C186},
     {6, "Futures", "合约", "ravuex://app.com/home/root?tab=contract", "", 0, false, 0xFF1141FF},
     {7, "Help Center", "帮助中心", "ravu.zendesk.example", "", 0, false, 0xFF5B6B7C},
     {10, "More", "更多", "ravuex://app.com/homeFunction", "", 0, false, 0xFF2B3139},
@@ -155,9 +155,18 @@ QJsonArray templates(const SandboxServer& server, const QString& code)
         ad.insert("maxImpressions", 3);
         out.append(ad);
     } else if (code == QLatin1String("ASSET_OVERVIEW_GUIDE")) {
-        out.append(templateItem(server, 601, code, "Make your first deposit", "", "ravuex://app.com/asset/recharge"));
+        out.append(templateItem(server, 601, code, "Make your first deposit", "", "ravuex://app.com/deposit/selectCurrency"));
     } else if (code == QLatin1String("withdraw_success")) {
         out.append(templateItem(server, 901, code, "Withdrawal sent", "Put your next deposit to work with VeVoz AI", "ravuex://app.com/ravu/ai/home"));
+    } else if (code == QLatin1String("app_poppup_new") && qEnvironmentVariable("RAVU_SANDBOX_HOME_POPUP") == QLatin1String("1")) {
+        // The home pop-up of a walk through the app (scripts/run): at most three times a day apart.
+        // Tests leave it out, so no dialog covers the home pages they drive.
+        QJsonObject popup = templateItem(server, 811, code, "Welcome bonus", "Complete your first trade and collect a trading coupon",
+                                         "ravuex://app.com/ravu/activity/center/page");
+        popup.insert("button", "Claim");
+        popup.insert("timeInterval", 24);
+        popup.insert("maxImpressions", 3);
+        out.append(popup);
     } else if (code == QLatin1String("app_aibotlist_banner")) {
         out.append(templateItem(server, 701, code, "VeVoz Flex", "", "ravuex://app.com/ravu/ai/home"));
     }

@@ -1,0 +1,22 @@
+#pragma once
+// The group picture (bus code 211, for the owner and administrators): the picked picture, cut to a
+// square, is uploaded, set as the group's picture on the chat service, and announced with 212 and
+// its address, so the group's profile shows it at once.
+#include "common/base/base_controller.h"
+#include "features/ai/controller/add_group_person_sheet.h"
+
+class SetGroupFaceDialogController : public GroupFieldDialogController
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using GroupFieldDialogController::GroupFieldDialogController;
+    /// The cropped picture's local path: upload, set, 212; the dialog closes on success.
+    QCoro::Task<bool> changeUserParentFather(QString path) override;
+    static void show(const QVariantMap& groupInfo);
+
+private:
+    // Only for the shared picture upload.
+    BaseController _uploads;
+};

@@ -1,0 +1,123 @@
+#include "features/home/controller/home_controller_support.h"
+
+// ---- pure rules ------------------------------------------------------------------------------
+
+QString HomeController::getVipName(int level)
+{
+    return level > 6 ? QStringLiteral("SVIP%1").arg(level - 6) : QStringLiteral("VIP%1").arg(level);
+}
+
+QString HomeController::vipRateFor(const QList<TeamVipConfigEntity>& configs, int level)
+{
+    for (const TeamVipConfigEntity& c : configs) {
+        if (c.level.value_or(-1) != level)
+            continue;
+        if (!c.profitRate || !(*c.profitRate > 0))
+            return QStringLiteral("--");
+        return QString::number(std::llround(*c.profitRate * 100)) + QLatin1Char('%');
+    }
+    return QStringLiteral("--");
+}
+
+QList<SpotMarketEntryPtr> HomeController::pickHotCoins(const QList<TopSymbolModel>& tops, const SpotMarketData& market,
+                                                       bool displayedOnly)
+{
+    const SpotMarketEntryList& symbols = displayedOnly ? market.displaySymbols : market.allSymbols;
+    QList<SpotMarketEntryPtr> found;
+    for (const TopSymbolModel& t : tops) {
+        if (!t.symbol)
+            continue;
+        if (SpotMarketEntryPtr e = symbols.find(*t.symbol))
+            found.append(e);
+    }
+    QStringList bases;
+    for (const SpotMarketEntryPtr& e : found)
+        if (!bases.contains(e->symbol.baseCurrency.toLower()))
+            bases.append(e->symbol.baseCurrency.toLower());
+    QList<SpotMarketEntryPtr> out;
+    for (const QString& base : bases)
+        for (const SpotMarketEntryPtr& e : found)
+            if (e->symbol.baseCurrency.toLower() == base && e->symbol.quoteCurrency.toLower() == QLatin1String("usdt")) {
+                out.append(e);
+                break;
+            }
+    return out;
+}
+
+bool HomeController::isDailyProduct(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    const QString lower = name.toLower();
+    return lower.contains(QLatin1String("daily")) || lower.contains(QStringLiteral("活期"));
+}
+
+int HomeController::aiProductPriority(const QString& lowerName, bool has360)
+{
+    if (lowerName.contains(QLatin1String("360")))
+        return 1;
+    const int shift = has360 ? 1 : 0;
+    if (isDailyProduct(lowerName))
+        return 1 + shift;
+    if (lowerName.contains(QLatin1String("180")))
+        return 2 + shift;
+    if (lowerName.contains(QLatin1String("90")))
+        return 3 + shift;
+    if (lowerName.contains(QLatin1String("30")))
+        return 4 + shift;
+    return 5 + shift;
+}
+
+QList<int> HomeController::aiProductOrder(const QStringList& names)
+{
+    bool has360 = false;
+    for (const QString& n : names)
+        has360 = has360 || n.toLower().contains(QLatin1String("360"));
+    QList<int> order;
+    for (int i = 0; i < names.size(); ++i)
+        order.append(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return aiProductPriority(names.at(a).toLower(), has360) < aiProductPriority(names.at(b).toLower(), has360);
+    });
+    return order;
+}
+
+QString HomeController::aiYieldText(const QString& dailyReturnRate)
+{
+    const auto rate = Decimal::parse(dailyReturnRate.trimmed());
+    if (!rate)
+        return QStringLiteral("0.00");
+    const Decimal yearly = (*rate * Decimal::fromString("365")).setScale(2, Decimal::Rounding::HalfUp);
+    bool ok = false;
+    const double value = yearly.toPlainString().toDouble(&ok);
+    return ok ? QString::number(value, 'f', 2) : QStringLiteral("0.00");
+}
+
+QList<BannerModel> HomeController::visibleBanners(const QList<BannerModel>& list)
+{
+    QList<BannerModel> out;
+    for (const BannerModel& b : list)
+        if (b.actType.value_or(-1) == 7)
+            out.append(b);
+    return out;
+}
+
+QString HomeController::netTypeFor(const QStringList& kinds)
+{
+    if (kinds.contains(QLatin1String("vpn")))
+        return QStringLiteral("vpn");
+    if (kinds.contains(QLatin1String("wifi")))
+        return QStringLiteral("wifi");
+    if (kinds.contains(QLatin1String("mobile")))
+        return QStringLiteral("mobile");
+    return {};
+}
+
+void HomeController::setNetType(const QStringList& kinds)
+{
+    const QString type = netTypeFor(kinds);
+    if (type == _netType)
+        return;
+    _netType = type;
+    Q_EMIT netTypeChanged();
+}

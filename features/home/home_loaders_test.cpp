@@ -1,0 +1,374 @@
+// The home controller's loaders against the sandbox: cache-first lists, signed-in loads, the
+// market card's follow, the first deposit, pledge statuses, the sign-up bonus, reloads on line and
+// language changes, the chat bot, flash-news paging and the withdrawal pop-up.
+#include "features/home/home_test_support.h"
+
+TEST_F(HomeSandboxTest, FunctionRepositoryReadsOnlyTheExpectedShape)
+{
+    auto list = await(FunctionRepository::instance().getFunctionList());
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(list->size(), 18);
+    sandbox().addRoute("GET", "/v1/app/public/vajra-district/list", [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
+    EXPECT_FALSE(await(FunctionRepository::instance().getFunctionList()).has_value()) << "an empty data array";
+    sandbox().addRoute("GET", "/v1/app/public/vajra-district/list",
+                       [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray{QJsonObject{{"sonList", QJsonArray{1}}}}); });
+    EXPECT_FALSE(await(FunctionRepository::instance().getFunctionList()).has_value()) << "an element that is not an object";
+}
+
+TEST_F(HomeSandboxTest, CachedListsShowFirstThenTheLiveOnes)
+{
+    HomeFunctionItem cached;
+    cached.id = 99;
+    cached.nameMap.insert("en", "Cached");
+    HomeCache::saveFunctionList({cached});
+    auto* home = Get::put(new HomeController());
+    ASSERT_EQ(home->functionList().size(), 1) << "the stored copy before any answer";
+    EXPECT_EQ(home->functionList().first().id, 99);
+    EXPECT_TRUE(home->showSkeleton());
+    EXPECT_TRUE(home->homeHelpBannerList().isEmpty());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !home->showSkeleton(); }, 5000));
+    EXPECT_EQ(home->functionList().size(), 18) << "the live list replaced it";
+    EXPECT_EQ(HomeCache::getFunctionList().size(), 18) << "and was stored";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->homeHelpBannerList().size() == 3 && home->homeTopBannerList().size() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->bannerList().size() == 2; }, 5000)) << "only action type 7";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->activityH5Enabled(); }, 5000));
+    EXPECT_TRUE(home->balanceHistory().isEmpty()) << "signed out: no history asked";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->hotCoinSymbols().size() == 4; }, 5000)) << "guests see hot coins";
+
+    // A help-banner failure clears them; the top banners stay.
+    sandbox().injectHttpFault("/v1/app/public/banner/listNew", SandboxHttpFault::withStatus(500));
+    home->refreshHome();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->homeHelpBannerList().isEmpty(); }, 5000));
+    EXPECT_EQ(home->homeTopBannerList().size(), 3);
+}
+
+TEST_F(HomeSandboxTest, SignedInLoadsHistoryIndicatorsVipAndUnread)
+{
+    signIn();
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->balanceHistory().size() == 180; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->vipRateText() == "60%" && home->vipLevel() == 8; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->totalUnreadCount() == 37 && home->hasUnread(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFearGreedIndex() && home->btcDominanceList().size() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFirstDeposit() == true; }, 5000));
+    EXPECT_TRUE(home->displayedLatestMessage().isEmpty()) << "letters never take the strip: it shows official chat messages";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->officialInfo().isOfficialAccount("@customer_service_account"); }, 5000));
+    EXPECT_TRUE(home->hotCoinSymbols().isEmpty()) << "no hot coins for a signed-in user";
+
+    home->loadBalanceHistory(7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->balanceHistory().size() == 7; }, 5000));
+
+    // Signed out: the user's figures go, the badge keeps nothing.
+    Get::find<UserService>()->setAuthToken(AuthorizeToken());
+    home->refreshHome();
+    EXPECT_FALSE(home->hasUnread());
+    EXPECT_EQ(home->totalUnreadCount(), 0);
+    EXPECT_TRUE(home->balanceHistory().isEmpty());
+    EXPECT_FALSE(home->hasFearGreedIndex());
+    EXPECT_FALSE(home->hasFirstDeposit().has_value());
+}
+
+TEST_F(HomeSandboxTest, MarketCardFollowsTickersOnlyWhileVisible)
+{
+    registerMarketServices();
+    auto* market = Get::put(new HomeMarketController());
+    QAbstractItemModelTester tester(market->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    market->setMarketTabIndex(2); // gainers
+    EXPECT_EQ(market->model()->count(), 0) << "hidden: nothing computed";
+    market->setVisible(true);
+    SandboxServer& s = sandbox();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.subscriptions(SandboxSocketKind::SpotPublic).contains("tickers"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return market->model()->count() == 4; }, 5000));
+    const QString before = market->model()->rows().first().closePrice();
+    for (int i = 0; i < 5 && market->model()->rows().first().closePrice() == before; ++i) {
+        s.tick();
+        (void)QTest::qWaitFor([&] { return market->model()->rows().first().closePrice() != before; }, 1000);
+    }
+    EXPECT_NE(market->model()->rows().first().closePrice(), before) << "the sandbox's ticker stream moves the card";
+
+    market->setVisible(false);
+    EXPECT_FALSE(market->following());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.subscriptions(SandboxSocketKind::SpotPublic).contains("tickers"); }, 5000));
+    market->setVisible(true);
+    AppLifecycle::instance().simulate(AppLifecycleState::paused);
+    EXPECT_FALSE(market->following()) << "the app is behind";
+    AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+    EXPECT_TRUE(market->following());
+
+    market->setMarketTabIndex(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return market->model()->count() == 4; }, 5000)) << "hot: one USDT pair per base";
+}
+
+TEST_F(HomeSandboxTest, TheMarketCardOpensOnTheFavouritesTheServerHolds)
+{
+    QStringList spotStars, futureStars;
+    sandbox().addRoute("GET", "/v1/spot/account/symbol-star/list", [&](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonArray::fromStringList(spotStars));
+    });
+    sandbox().addRoute("GET", "/v1/future-u/user/user/collection/list", [&](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonArray::fromStringList(futureStars));
+    });
+    registerMarketServices();
+    auto* market = Get::put(new HomeMarketController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return market->defaultStarTab() == -1; }, 5000)) << "signed out";
+    EXPECT_EQ(market->marketTabIndex(), 1) << "the hot list";
+
+    const struct { QStringList spot, futures; int tab, marketTab, starTab; } cases[] = {
+        {{"btc_usdt"}, {"btc_usdt"}, 0, 0, 0},
+        {{"gone_usdt"}, {"btc_usdt"}, 1, 0, 1}, // a delisted spot favourite does not count
+        {{}, {}, -1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        spotStars = c.spot;
+        futureStars = c.futures;
+        drainRequests();
+        signIn();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return market->defaultStarTab() == c.tab; }, 5000)) << c.tab;
+        EXPECT_EQ(market->marketTabIndex(), c.marketTab) << c.tab;
+        EXPECT_EQ(market->starTabIndex(), c.starTab) << c.tab;
+        await(Get::find<UserService>()->resetUser());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return market->defaultStarTab() == -1; }, 5000));
+    }
+
+    // A tab picked while signed out does not outlast the next sign-in.
+    spotStars = {"btc_usdt"};
+    market->setMarketTabIndex(3);
+    signIn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return market->defaultStarTab() == 0; }, 5000));
+    EXPECT_EQ(market->marketTabIndex(), 0);
+}
+
+TEST_F(HomeSandboxTest, ASignInAsksTheFirstDepositOnce)
+{
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !home->showSkeleton(); }, 5000));
+    const QString path = "/v1/spot/balance/fund/first/deposit/exist";
+    EXPECT_TRUE(sandbox().requests(path).isEmpty());
+    signIn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFirstDeposit() == true; }, 5000));
+    QTest::qWait(0);
+    drainRequests();
+    EXPECT_EQ(sandbox().requests(path).size(), 1);
+}
+
+TEST_F(HomeSandboxTest, PledgeStatusesShareOneRequestAndDropStaleAnswers)
+{
+    signIn();
+    auto* home = Get::put(new HomeController());
+    // The start-up's own reads are in first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->aiPledgeRegistrationStatus().has_value(); }, 5000));
+    drainRequests();
+    const QString path = "/v1/invest-pledge/registration/status";
+    const qsizetype before = sandbox().requests(path).size();
+    sandbox().injectHttpFault(path, SandboxHttpFault::delayed(150, 1));
+    auto first = home->fetchAiPledgeRegistrationStatus(true);
+    auto second = home->fetchAiPledgeRegistrationStatus();
+    const std::optional<bool> a = await(std::move(first));
+    const std::optional<bool> b = await(std::move(second));
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(a.has_value());
+    EXPECT_EQ(sandbox().requests(path).size(), before + 1) << "the second caller waited for the first request";
+    EXPECT_EQ(await(home->fetchAiPledgeRegistrationStatus()), a) << "cached";
+
+    // Signed out while the answer is on its way: it is not kept.
+    sandbox().injectHttpFault(path, SandboxHttpFault::delayed(150, 1));
+    auto late = home->fetchAiPledgeRegistrationStatus(true);
+    Get::find<UserService>()->setAuthToken(AuthorizeToken());
+    home->refreshHome();
+    EXPECT_FALSE(await(std::move(late)).has_value());
+    EXPECT_FALSE(home->aiPledgeRegistrationStatus().has_value());
+
+    // A failure reaches the caller, and the next call asks again.
+    signIn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->aiPledgeRegistrationStatus().has_value(); }, 5000)) << "the sign-in's read";
+    drainRequests();
+    auto refusals = std::make_shared<int>(1);
+    sandbox().addRoute("GET", path, [refusals](const SandboxRequest&) {
+        if ((*refusals)-- > 0)
+            return SandboxReply::fail(500001, QStringLiteral("Service busy"));
+        return SandboxReply::ok(true);
+    });
+    bool raised = false;
+    try {
+        (void)await(home->fetchAiPledgeRegistrationStatus(true));
+    } catch (const std::exception&) {
+        raised = true;
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_TRUE(await(home->fetchAiPledgeRegistrationStatus()).has_value());
+    home->markAiPledgeHasBeenPledged();
+    EXPECT_EQ(home->aiPledgeHasBeenPledged(), true);
+}
+
+TEST_F(HomeSandboxTest, SignUpShowsOneBonusDialogPerCouponTask)
+{
+    signIn();
+    auto* home = Get::put(new HomeController());
+    QSignalSpy bonus(home, &HomeController::signupBonusShown);
+    eventBus().fire(MessageEvent{230, QVariant()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bonus.size() == 1; }, 5000));
+    EXPECT_EQ(bonus.first().first().toString(), "50") << "only the task of type 1";
+    EXPECT_EQ(home->myActivityTasks().size(), 12);
+    EXPECT_TRUE(home->newUserInfo() && home->newUserInfo()->inActivity());
+
+    // Outside the window nothing is asked beyond the window itself.
+    sandbox().addRoute("GET", "/v1/activity/public/act/get/invite/time", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"startTime", 1000}, {"endTime", 2000}});
+    });
+    const qsizetype checks = sandbox().requests("/v1/activity/act/info/check").size();
+    eventBus().fire(MessageEvent{230, QVariant()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->activityInviteTime() && home->activityInviteTime()->endTime == 2000; }, 5000));
+    drainRequests();
+    EXPECT_EQ(sandbox().requests("/v1/activity/act/info/check").size(), checks);
+}
+
+TEST_F(HomeSandboxTest, ConnectivityLineAndLanguageReloadTheHome)
+{
+    RecordingConnectivity connectivity;
+    Connectivity::setInstance(&connectivity);
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->netType() == "wifi" && !home->showSkeleton(); }, 5000));
+    drainRequests();
+    const QString shortcuts = "/v1/app/public/vajra-district/list";
+    const QString banners = "/v1/app/public/banner/listByApp";
+    qsizetype n = sandbox().requests(shortcuts).size();
+    connectivity.setKinds({ConnectivityKind::vpn, ConnectivityKind::wifi});
+    EXPECT_EQ(home->netType(), "vpn");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(shortcuts).size() == n + 1; }, 5000)) << "a full reload";
+
+    qsizetype b = sandbox().requests(banners).size();
+    n = sandbox().requests(shortcuts).size();
+    LocaleController::updateAppLocale(AppLocale(QStringLiteral("ko"), QStringLiteral("KR")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(banners).size() == b + 1; }, 5000)) << "the lists again";
+    drainRequests();
+    EXPECT_EQ(sandbox().requests(shortcuts).size(), n) << "but not the shortcuts";
+    Connectivity::setInstance(nullptr);
+
+    // Bus 233 and 234 scroll the page.
+    QSignalSpy toNews(home, &HomeController::scrollFlashNewsUnderAppBar);
+    QSignalSpy toTop(home, &HomeController::scrollToTop);
+    home->setFlashNewsEnabled(true);
+    home->refreshFlashNewsAndScrollToTop();
+    eventBus().fire(MessageEvent{234, QVariant()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toNews.size() == 1 && toTop.size() == 1; }, 2000));
+}
+
+TEST_F(HomeSandboxTest, ChatBotFillsTheCustomerServiceEntry)
+{
+    signIn();
+    auto* home = Get::put(new HomeController());
+    auto* entry = VipCustomerServiceEntryController::find();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entry->visible() && !entry->agentUserId().isEmpty(); }, 5000));
+    Get::find<UserService>()->setAuthToken(AuthorizeToken());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !entry->visible() && entry->agentUserId().isEmpty(); }, 5000));
+    (void)home;
+}
+
+TEST_F(HomeSandboxTest, FlashNewsChipsShowTheLiveChangesOfListedCoins)
+{
+    registerMarketServices();
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->flashNewsItems().size() == 30; }, 5000));
+    if (SpotMarketDataSource::instance().isEmpty())
+        AppErrorZone::run(SpotMarketDataSource::instance().refresh());
+    const std::shared_ptr<SpotMarketData> spot = await(SpotMarketDataSource::instance().firstNotEmpty());
+    const auto liveChange = [&](const char* symbol) {
+        const SpotMarketEntryPtr e = spot->allSymbols.find(symbol);
+        return e ? MarketListRow::fromSpot(*e).displayChangePercent() : QString("not listed");
+    };
+    // The first item names BTC, ETH, a coin that is not listed and SOL: three chips, the unlisted left out.
+    const QVariantMap first = home->flashNewsRows().first().toMap();
+    EXPECT_EQ(first.value("coinSymbol").toString(), "BTC");
+    EXPECT_EQ(first.value("changeText").toString(), liveChange("btc_usdt")) << "the live change, not the item's own";
+    QStringList labels, changes, symbols;
+    for (const QVariant& chip : first.value("chips").toList()) {
+        labels << chip.toMap().value("label").toString();
+        changes << chip.toMap().value("changeText").toString();
+        symbols << chip.toMap().value("symbol").toString();
+    }
+    EXPECT_EQ(labels, (QStringList{"BTC/USDT", "ETH/USDT", "SOL/USDT"}));
+    EXPECT_EQ(changes, (QStringList{liveChange("btc_usdt"), liveChange("eth_usdt"), liveChange("sol_usdt")}));
+    EXPECT_EQ(symbols, (QStringList{"btc_usdt", "eth_usdt", "sol_usdt"}));
+}
+
+TEST_F(HomeSandboxTest, FlashNewsPagesUntilTheLastAndKeepTheFirstStored)
+{
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->flashNewsEnabled() && home->flashNewsItems().size() == 30; }, 5000));
+    EXPECT_TRUE(home->flashNewsHasMore());
+    EXPECT_EQ(HomeCache::getFlashNewsModel().size(), 30) << "stored";
+    home->loadMoreFlashNews();
+    home->loadMoreFlashNews(); // dropped: one load at a time
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !home->isLoadingFlashNews() && home->flashNewsItems().size() == 60; }, 5000));
+    for (int shown = 90; shown <= 300; shown += 30) {
+        home->loadMoreFlashNews();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !home->isLoadingFlashNews() && home->flashNewsItems().size() == shown; }, 5000));
+    }
+    EXPECT_FALSE(home->flashNewsHasMore());
+    home->loadMoreFlashNews();
+    EXPECT_FALSE(home->isLoadingFlashNews()) << "no more pages: nothing asked";
+
+    // Rows come grouped by day, each day's first row carrying the header.
+    const QVariantList rows = home->flashNewsRows();
+    ASSERT_EQ(rows.size(), 300);
+    EXPECT_TRUE(rows.first().toMap().value("dayHeader").toBool());
+    QStringList days;
+    for (const QVariant& r : rows)
+        if (r.toMap().value("dayHeader").toBool())
+            days << r.toMap().value("dayText").toString();
+    EXPECT_EQ(days.size(), QSet<QString>(days.begin(), days.end()).size()) << "one header per day";
+
+    // A failed refresh keeps the list; the switch turned off hides it all.
+    sandbox().injectHttpFault("/v1/news/api/insight/list", SandboxHttpFault::withStatus(500, 1));
+    home->refreshFlashNews();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !home->isLoadingFlashNews(); }, 5000));
+    EXPECT_EQ(home->flashNewsItems().size(), 300);
+    EXPECT_EQ(home->flashNewsPageIndex(), 1);
+    sandbox().addRoute("GET", "/v1/news/api/insight/biz/switch", [](const SandboxRequest&) { return SandboxReply::ok(false); });
+    home->refreshHome();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !home->flashNewsEnabled(); }, 5000));
+
+    FlashNewsModel m = FlashNewsModel::fromJson(QJsonObject{{"id", 12}, {"publishTime", 1.5e12}, {"currencies", "BTC"}, {"title", 3}});
+    EXPECT_EQ(m.id, "12");
+    EXPECT_EQ(m.timestamp, 1500000000000);
+    EXPECT_FALSE(m.currencies.has_value());
+    EXPECT_EQ(m.title, "3");
+    EXPECT_EQ(FlashNewsModel::fromJson(m.toJson()), m) << "reads back what it wrote";
+    EXPECT_THROW(FlashNewsListModel::fromJson(QJsonObject{{"list", QJsonArray{1}}}), std::exception);
+    EXPECT_EQ(FlashNewsListModel::fromJson(QJsonObject{{"hasMore", "TRUE"}}).hasMore, true);
+}
+
+TEST_F(HomeSandboxTest, TheWithdrawalPopUpShowsEveryTimeWhileItsScreenIsThere)
+{
+    signIn();
+    Router::instance().reset();
+    Router::instance().setRoutes({GetPage("/", QUrl("qrc:/App/none.qml"))});
+    Router::instance().toNamed("/");
+    PromotionDialog::resetForTest();
+    const auto openState = [] {
+        const auto top = Router::instance().top();
+        return top && top->kind == RouteKind::Dialog
+                   ? qobject_cast<PromotionDialogState*>(top->page.properties.value("dialog").value<QObject*>())
+                   : nullptr;
+    };
+    QObject screen;
+    for (int round = 0; round < 2; ++round) {
+        auto shown = home_promotion::showHomeBannerTemplatePopup(&screen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return openState() != nullptr; }, 5000)) << "round " << round;
+        EXPECT_EQ(openState()->count(), 1);
+        openState()->shown();
+        openState()->tapClose();
+        await(std::move(shown));
+        EXPECT_FALSE(Router::instance().isDialogOpen());
+    }
+    EXPECT_FALSE(sandbox().requests("/v1/activity/act/info/check").isEmpty()) << "signed in: the activity window was asked";
+
+    // The screen gone before the answer: nothing is shown.
+    auto gone = std::make_unique<QObject>();
+    auto late = home_promotion::showHomeBannerTemplatePopup(gone.get());
+    gone.reset();
+    await(std::move(late));
+    EXPECT_FALSE(Router::instance().isDialogOpen());
+    Router::instance().reset();
+}

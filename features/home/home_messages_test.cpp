@@ -1,0 +1,230 @@
+// The home controller's messages: the official chat message of the strip, its cards and taps,
+// and the unread badge.
+#include "features/home/home_test_support.h"
+#include "features/home/controller/home_latest_message.h"
+
+namespace {
+
+ChatMessage chatMessage(const QString& sender, const QString& text, qint64 seconds, const QString& group = {},
+                        const QStringList& at = {})
+{
+    ChatMessage m;
+    m.msgID = sender + text;
+    m.sender = sender;
+    m.text = text;
+    m.timestamp = seconds;
+    m.groupID = group;
+    m.atUserList = at;
+    return m;
+}
+
+class HomeMessagesTest : public HomeSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        HomeSandboxTest::SetUp();
+        ChatSdk::setInstance(&chat);
+        AppBadge::setInstance(&badge);
+        MessageUnreadService::instance()->resetForTest();
+        sandbox().addRoute("GET", "/v1/public/im/common/official_info", [](const SandboxRequest&) {
+            return SandboxReply::ok(QJsonObject{{"accountList", QJsonArray{"ravu_official"}},
+                                                {"groupIdList", QJsonArray{"ravu_announcements"}}});
+        });
+    }
+    void TearDown() override
+    {
+        HomeSandboxTest::TearDown();
+        MessageUnreadService::instance()->resetForTest();
+        ChatSdk::setInstance(nullptr);
+        AppBadge::setInstance(nullptr);
+    }
+    HomeController* startHome()
+    {
+        auto* home = Get::put(new HomeController());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return home->officialInfo().isOfficialAccount("ravu_official"); }, 5000));
+        return home;
+    }
+    QString shownTitle(HomeController* home) const { return home->displayedLatestMessage().value("preview").toString(); }
+    RecordingChatSdk chat;
+    RecordingAppBadge badge;
+};
+
+} // namespace
+
+TEST_F(HomeMessagesTest, OfficialChatMessagesShowAtMostOncePerTenSeconds)
+{
+    signIn();
+    const QString me = QString::number(Get::find<UserService>()->getUserId());
+    ChatGroupInfo group;
+    group.groupID = "ravu_announcements";
+    group.groupName = "Ravu Announcements";
+    chat.groups = {group};
+    ScopedVirtualClock clock;
+    HomeController* home = startHome();
+    QStringList shown;
+    QObject::connect(home, &HomeController::latestMessageChanged, [&] {
+        if (home->displayedIsImMessage() && (shown.isEmpty() || shown.last() != shownTitle(home)))
+            shown << shownTitle(home);
+    });
+
+    home->onReceivevIMMessage(chatMessage("ravu_official", "one", 100));
+    EXPECT_EQ(shownTitle(home), "one") << "the first is shown at once";
+    clock.advance(1000);
+    home->onReceivevIMMessage(chatMessage("ravu_official", "two", 101));
+    clock.advance(1000);
+    home->onReceivevIMMessage(chatMessage("ravu_official", "three", 102));
+    EXPECT_EQ(shownTitle(home), "one") << "held while the display is locked";
+    clock.advance(8000);
+    EXPECT_EQ(shownTitle(home), "three") << "the last pending one when the 10 s pass";
+    EXPECT_EQ(shown, (QStringList{"one", "three"})) << "the second is never shown";
+
+    // Not official: a custom element, a sender that only contains an official marker, an unknown group.
+    clock.advance(10000);
+    ChatMessage custom = chatMessage("ravu_official", "custom", 200);
+    custom.elemType = ChatElemType::custom;
+    home->onReceivevIMMessage(custom);
+    home->onReceivevIMMessage(chatMessage("x@customer_service_account_vip", "spoof", 201));
+    home->onReceivevIMMessage(chatMessage("ravu_official_fake", "spoof", 202));
+    home->onReceivevIMMessage(chatMessage("ravu_official", "group", 203, "other_group", {me}));
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_EQ(shownTitle(home), "three");
+
+    // An official group: only when it mentions the user, shown with the group's name.
+    home->onReceivevIMMessage(chatMessage("someone", "not for me", 204, "ravu_announcements", {"42"}));
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_EQ(shownTitle(home), "three");
+    home->onReceivevIMMessage(chatMessage("someone", "for me", 205, "ravu_announcements", {me}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTitle(home) == "someone: for me"; }, 2000));
+    EXPECT_EQ(home->displayedLatestMessage().value("name").toString(), "Ravu Announcements");
+    EXPECT_EQ(home->displayedLatestMessage().value("mention").toString(), "[Someone @ me] ");
+
+    // Closing: 200 ms of closing, then hidden, and new messages keep it hidden.
+    home->closeLatestMessage();
+    EXPECT_TRUE(home->latestMessageClosing());
+    EXPECT_TRUE(home->showLatestMessage());
+    clock.advance(200);
+    EXPECT_FALSE(home->latestMessageClosing());
+    EXPECT_FALSE(home->showLatestMessage());
+    clock.advance(10000);
+    home->onReceivevIMMessage(chatMessage("ravu_official", "later", 300));
+    EXPECT_FALSE(home->showLatestMessage());
+    home->clearHomeLatestMessageOnLogout();
+    EXPECT_TRUE(home->showLatestMessage());
+    EXPECT_FALSE(home->displayedIsImMessage());
+}
+
+TEST_F(HomeMessagesTest, BadgeAddsTheChatTotalToTheNotices)
+{
+    signIn();
+    chat.totalUnread = 4;
+    HomeController* home = startHome();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->imUnreadCount() == 4 && home->systemUnreadCount() > 0; }, 5000))
+        << "the chat total rides with the notices' count";
+    EXPECT_EQ(home->totalUnreadCount(), home->systemUnreadCount() + 4);
+    EXPECT_EQ(badge.count(), home->totalUnreadCount());
+
+    home->updateSystemUnreadCount(3);
+    home->updateIMUnreadCount(2);
+    EXPECT_EQ(home->totalUnreadCount(), 5);
+    EXPECT_TRUE(home->hasUnread());
+    EXPECT_EQ(badge.count(), 5);
+    home->updateSystemUnreadCount(0);
+    home->updateIMUnreadCount(0);
+    EXPECT_FALSE(home->hasUnread());
+    EXPECT_EQ(badge.count(), 0);
+
+    // The message centre's service reports a new chat total: the home badge follows it.
+    chat.totalUnread = 7;
+    (void)await(MessageUnreadService::instance()->checkIMUnreadCount());
+    EXPECT_EQ(home->imUnreadCount(), 7);
+    EXPECT_EQ(badge.count(), 7);
+}
+
+TEST_F(HomeMessagesTest, ChatCardsNameTheSenderAndATapOpensTheirChat)
+{
+    sandbox().addRoute("GET", "/v1/public/im/common/official_info", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"accountList", QJsonArray{"ravu_official", "@customer_service_account_vip"}},
+                                            {"groupIdList", QJsonArray{"ravu_announcements"}}});
+    });
+    signIn();
+    const QString me = QString::number(Get::find<UserService>()->getUserId());
+    ChatGroupInfo group;
+    group.groupID = "ravu_announcements";
+    group.groupName = "Ravu Announcements";
+    chat.groups = {group};
+    Router& router = Router::instance();
+    router.reset();
+    router.setRoutes({GetPage("/", QUrl("qrc:/App/none.qml")), GetPage("/home/message/messageChatPage", QUrl("qrc:/App/none.qml"))});
+    router.toNamed("/");
+    ScopedVirtualClock clock;
+    HomeController* home = startHome();
+    const auto openedChat = [&](const QString& userID, const QString& groupID) {
+        home->openLatestMessage();
+        const bool opened = QTest::qWaitFor([&] { return router.currentRoute() == "/home/message/messageChatPage"; }, 2000);
+        const QVariantMap p = router.parametersMap();
+        router.back();
+        return opened && p.value("userID").toString() == userID && p.value("groupID").toString() == groupID;
+    };
+
+    // VIP customer service: the desk's name with the member who answered, the VIP look.
+    ChatMessage vip = chatMessage("@customer_service_account_vip", "hello", 1'700'000'000);
+    vip.userID = "@customer_service_account_vip";
+    vip.nickName = "VIP desk";
+    vip.cloudCustomData = R"({"memberInfo":{"memberNickName":"  Ann  "}})";
+    home->onReceivevIMMessage(vip);
+    QVariantMap card = home->displayedLatestMessage();
+    EXPECT_EQ(card.value("name").toString(), "VIP desk Ann");
+    EXPECT_EQ(card.value("badge").toString(), "vip");
+    EXPECT_EQ(card.value("tone").toString(), "vip");
+    EXPECT_EQ(card.value("preview").toString(), "hello");
+    EXPECT_EQ(card.value("time").toString(), QDateTime::fromSecsSinceEpoch(1'700'000'000).toLocalTime().toString("MM/dd HH:mm"));
+    EXPECT_TRUE(openedChat("@customer_service_account_vip", ""));
+
+    // An official account's picture: the kind's label, the official badge.
+    clock.advance(10000);
+    ChatMessage picture = chatMessage("ravu_official", "", 1'700'000'100);
+    picture.userID = "ravu_official";
+    picture.elemType = ChatElemType::image;
+    home->onReceivevIMMessage(picture);
+    card = home->displayedLatestMessage();
+    EXPECT_EQ(card.value("preview").toString(), "[Image]");
+    EXPECT_EQ(card.value("badge").toString(), "official");
+    EXPECT_EQ(card.value("tone").toString(), "plain");
+
+    // A group that mentions the user: the group's chat, with no user id.
+    clock.advance(10000);
+    home->onReceivevIMMessage(chatMessage("someone", "see this", 1'700'000'200, "ravu_announcements", {me}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTitle(home) == "someone: see this"; }, 2000));
+    EXPECT_TRUE(home->displayedLatestMessage().value("isGroup").toBool());
+    EXPECT_TRUE(openedChat("", "ravu_announcements"));
+    router.reset();
+}
+
+TEST(HomeRules, LetterCardsTakeTheirCategoryNameAndIcon)
+{
+    HomeLetterItem letter;
+    letter.id = 7;
+    letter.type = 4;
+    letter.title = "Maintenance tonight";
+    letter.createTime = 1'700'000'000'000;
+    const QHash<qint64, QString> names{{4, "Notifications"}};
+    QVariantMap card = latest_message::letterCard(letter, names);
+    EXPECT_EQ(card.value("title").toString(), "Notifications");
+    EXPECT_EQ(card.value("text").toString(), "Maintenance tonight");
+    EXPECT_EQ(card.value("icon").toString(), "icon_notifications");
+    EXPECT_EQ(card.value("type").toString(), "4");
+    EXPECT_EQ(card.value("key").toString(), "system_message_7");
+    EXPECT_EQ(card.value("time").toString(), QDateTime::fromMSecsSinceEpoch(1'700'000'000'000).toLocalTime().toString("MM/dd HH:mm"));
+
+    const struct { std::optional<qint64> type; const char* icon; const char* typeText; } kinds[] = {
+        {2, "icon_events", "2"}, {4, "icon_notifications", "4"}, {1, "icon_alerts", "1"}, {std::nullopt, "icon_alerts", "0"}};
+    for (const auto& k : kinds) {
+        HomeLetterItem l;
+        l.type = k.type;
+        card = latest_message::letterCard(l, {});
+        EXPECT_EQ(card.value("icon").toString(), k.icon);
+        EXPECT_EQ(card.value("type").toString(), k.typeText);
+        EXPECT_EQ(card.value("title").toString(), "Announcement Center") << "no category name";
+    }
+}

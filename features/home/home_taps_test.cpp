@@ -1,0 +1,95 @@
+// Taps on the home page that lead somewhere: an AI product without an AI account, and the
+// open-screen advert's link once the home page shows.
+#include "features/home/home_test_support.h"
+#include "common/service/app_repository.h"
+#include "common/utils/splash_image_cache.h"
+#include "features/trade/common/widgets/alert.h"
+
+namespace {
+
+class HomeTapsTest : public HomeSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        HomeSandboxTest::SetUp();
+        Router::instance().reset();
+    }
+    void TearDown() override
+    {
+        Router::instance().reset();
+        HomeSandboxTest::TearDown();
+    }
+    static AlertBasicController* openAlert()
+    {
+        const auto top = Router::instance().top();
+        return top && top->kind == RouteKind::Dialog
+                   ? qobject_cast<AlertBasicController*>(top->page.properties.value("alert").value<QObject*>())
+                   : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(HomeTapsTest, AnAiProductWithoutAnAccountAsksToOpenOneAndStaysOnHome)
+{
+    // An account never opened: the back end answers without a record.
+    sandbox().addRoute("GET", "/v1/invest/account/info", [](const SandboxRequest&) { return SandboxReply::ok(); });
+    signIn();
+    Router& router = Router::instance();
+    router.setRoutes({GetPage("/", QUrl("qrc:/App/none.qml")), GetPage("/ravu/ai/createOrder", QUrl("qrc:/App/none.qml"))});
+    router.toNamed("/");
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sandbox().requests("/v1/invest/account/info").isEmpty(); }, 5000));
+    drainRequests();
+    EXPECT_FALSE(home->hasAiAccount());
+
+    // "Not now": nothing opens, nothing is sent.
+    home->openAiProduct(QVariant(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openAlert() != nullptr; }, 5000));
+    EXPECT_EQ(openAlert()->title(), "Reminder");
+    EXPECT_EQ(openAlert()->negativeText(), "Not now");
+    EXPECT_EQ(openAlert()->positiveText(), "Activate now");
+    openAlert()->pressNegative();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !router.isDialogOpen(); }, 2000));
+    drainRequests();
+    EXPECT_TRUE(sandbox().requests("/v1/invest/account/open").isEmpty());
+
+    // "Activate now": the account opens; the card stays on Home, the next tap opens the product.
+    home->openAiProduct(QVariant(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openAlert() != nullptr; }, 5000));
+    openAlert()->pressPositive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasAiAccount(); }, 5000));
+    drainRequests();
+    EXPECT_EQ(sandbox().requests("/v1/invest/account/open").size(), 1);
+    EXPECT_EQ(router.currentRoute(), "/");
+    home->openAiProduct(QVariant(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return router.currentRoute() == "/ravu/ai/createOrder"; }, 5000));
+    EXPECT_EQ(router.arguments().toMap().value("mProductId").toInt(), 1);
+}
+
+TEST_F(HomeTapsTest, TheTappedOpenScreenAdvertOpensItsLinkOverHome)
+{
+    // The advert the splash showed keeps its cached link (no newer open-screen record comes).
+    sandbox().injectHttpFault(AppRepository::openScreenPath, SandboxHttpFault::withStatus(500));
+    await(SplashImageCache::cacheSplashLinkUrl("ravuex://app.com/homeSearch"));
+    Router& router = Router::instance();
+    router.setRoutes({GetPage("/", QUrl("qrc:/App/none.qml")), GetPage("/homeSearch", QUrl("qrc:/App/none.qml"))});
+    router.toNamed("/", QVariantMap{{"fromSplash", true}, {"shouldOpenWebView", true}});
+    Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return router.currentRoute() == "/homeSearch"; }, 5000));
+    EXPECT_EQ(router.depth(), 2) << "once, over the home page";
+}
+
+TEST_F(HomeTapsTest, AnAdvertTapWithoutACachedLinkOpensNothing)
+{
+    sandbox().injectHttpFault(AppRepository::openScreenPath, SandboxHttpFault::withStatus(500));
+    await(SplashImageCache::cacheSplashLinkUrl(""));
+    Router& router = Router::instance();
+    router.setRoutes({GetPage("/", QUrl("qrc:/App/none.qml")), GetPage("/homeSearch", QUrl("qrc:/App/none.qml"))});
+    router.toNamed("/", QVariantMap{{"fromSplash", true}, {"shouldOpenWebView", true}});
+    auto* home = Get::put(new HomeController());
+    await(home->openSplashAdvertLink());
+    EXPECT_EQ(router.currentRoute(), "/");
+    EXPECT_EQ(router.depth(), 1);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The home tests' shared pieces: the sandbox-backed fixture with a signed-out session and the
+// market entries, top symbols and balance points the rule tests build their cases from.
+#include "app/error_zone.h"
+#include "common/network/api_client.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/network/websocket/market_web_sockets.h"
+#include "common/service/currency_service.h"
+#include "common/service/market_data/market_data_source.h"
+#include "features/trade/market/controller/star_symbol_controller.h"
+#include "common/service/user_service.h"
+#include "common/utils/storage/key_value_storage.h"
+#include "common/utils/storage/temp_storage_test.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/login/models/authorize_token.h"
+#include "features/home/cache/home_cache.h"
+#include "features/home/models/flash_news_models.h"
+#include "features/home/controller/home_controller.h"
+#include "features/home/controller/home_market_controller.h"
+#include "features/home/repository/function_repository.h"
+#include "features/home/controller/home_ad_banner_controller.h"
+#include "features/home/controller/screenshot_controller.h"
+#include "features/home/utils/home_ad_banner_manager.h"
+#include "features/home/utils/home_deep_links.h"
+#include "features/home/utils/home_promotion_popup_helper.h"
+#include "platform/preferences/preferences.h"
+#include "features/common/widgets/promotion_dialog.h"
+#include "platform/router/router.h"
+#include "features/home/widgets/asset_trend_chart_state.h"
+#include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/market/pages/market_page_state.h"
+#include "features/trade/market/models/market_list_row.h"
+#include "platform/core/app_lifecycle.h"
+#include "platform/get/get.h"
+#include "common/service/locale_controller.h"
+#include "features/message/controller/vip_customer_service_entry_controller.h"
+#include "features/message/service/message_unread_service.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
+#include "platform/vendors/badge/app_badge.h"
+#include "platform/vendors/chat/chat_sdk.h"
+#include "platform/vendors/connectivity/connectivity.h"
+#include "tests/support/await_task.h"
+#include "tests/support/virtual_time.h"
+#include "tests/support/sandbox_fixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using test_tasks::await;
+
+namespace home_test {
+
+inline SpotMarketEntryPtr spotEntry(const QString& symbol, const QString& base, const QString& quote)
+{
+    return SpotMarketEntry::fromJson(QJsonObject{{"symbol", symbol}, {"baseCurrency", base}, {"quoteCurrency", quote},
+                                                 {"state", "ONLINE"}, {"displayWeight", 1}});
+}
+
+inline TopSymbolModel top(const QString& symbol)
+{
+    TopSymbolModel t;
+    t.symbol = symbol;
+    return t;
+}
+
+inline BalanceFundBalanceTotalHistoryItem point(std::optional<qint64> id, double amount, const QString& date = "2026-03-01")
+{
+    BalanceFundBalanceTotalHistoryItem p;
+    p.id = id;
+    p.usdtAmount = amount;
+    p.statsDate = date;
+    return p;
+}
+
+
+class HomeSandboxTest : public SandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        useSandboxSettings();
+        storage.open();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        Get::put(new UserService(), {}, true);
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+    }
+    void TearDown() override
+    {
+        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        drainRequests();
+        Get::reset();
+        SpotPublicWs::resetForTest();
+        FuturePublicWs::resetForTest();
+        SpotMarketDataSource::resetForTest();
+        FutureMarketDataSource::resetForTest();
+        MarketNotifier::resetForTest();
+        ApiClient::resetForTest();
+        SpeedTestDomainManager::resetForTest();
+        SnackBarState::instance().resetForTest();
+        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+        SandboxTest::TearDown();
+    }
+    void signIn()
+    {
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+    }
+    TempStorage storage;
+};
+
+} // namespace home_test
+
+using namespace home_test;
