@@ -110,8 +110,17 @@ TEST_P(VisaPagesTest, TopUpReminderOncePerDay)
     const QString today = Clock::instance().now().toLocalTime().date().toString("yyyy-MM-dd");
     ASSERT_TRUE(page->waitFor([&] { return KeyValueStorage::instance().getString(VisaAssetTabState::reminderDateKey, {}, true) == today; }));
     EXPECT_FALSE(page->item("visaReminder1")->isVisible()) << "a frozen card gets no reminder";
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isDialogOpen(); })) << "the day's reminder dialog";
     settle();
     page->screenshot(shot("visa_card_reminder"));
+    Router::instance().closeDialog();
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
+
+    // The tab opened again the same day: the card still says so, the dialog does not.
+    ASSERT_TRUE(loadVisa("VisaAssetTab.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaReminder0") && page->item("visaReminder0")->isVisible(); }, 8000));
+    settle();
+    EXPECT_FALSE(Router::instance().isDialogOpen());
 }
 
 TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
@@ -125,6 +134,7 @@ TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
     EXPECT_EQ(page->text("visaFlowFilterLabel_card"), "**** 4821");
     EXPECT_EQ(page->text("visaBillType0"), "Transaction Authorization Freeze");
     EXPECT_EQ(page->text("visaBillAmount0"), "18.4 USDT");
+    EXPECT_EQ(page->text("visaBillStatus0"), "Success") << "a bill carries no status word of its own";
     settle();
     page->screenshot(shot("visa_fund_records"));
     page->tap("visaBill0");
@@ -135,6 +145,7 @@ TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
     ASSERT_TRUE(loadVisa("VisaFlowDetailsPage.qml", {{"routeArguments", QVariantMap{{"item", bill.toVariantMap()}}}}));
     settle();
     EXPECT_EQ(page->text("visaFlowAmount"), "+25.5");
+    EXPECT_EQ(page->text("visaFlowStatus"), "Success");
     EXPECT_EQ(page->text("visaFlowValue_from"), "SPOT");
     EXPECT_EQ(page->text("visaFlowValue_to"), "CARD");
     EXPECT_EQ(page->text("visaFlowValue_time"), "2024-03-01 08:05:09");
@@ -166,7 +177,16 @@ TEST_P(VisaPagesTest, ProfileManagementAndLinkPages)
 
     ASSERT_TRUE(loadVisa("VisaManageCart.qml", {{"routeArguments", QVariantMap{{"tailNumber", "4821"}}}}));
     ASSERT_TRUE(page->waitFor([&] { return page->item("visaFreezeSwitch")->opacity() == 1; }, 8000));
+    EXPECT_TRUE(page->item("visaFreezeSwitch")->property("source").toString().endsWith("/icon_unfreeze_card.png"));
+    EXPECT_EQ(page->item("visaFreezeSwitch")->property("status").toInt(), 1) << "the switch picture is drawn";
     page->screenshot(shot("visa_manage_card"));
+
+    // A pending card counts as frozen: the switch offers the unfreeze.
+    SandboxVisa::of(sandbox()).book(userId()).cards.first().status = QStringLiteral("PENDING");
+    ASSERT_TRUE(loadVisa("VisaManageCart.qml", {{"routeArguments", QVariantMap{{"tailNumber", "4821"}}}}));
+    ASSERT_TRUE(page->waitFor([&] {
+        return page->item("visaFreezeSwitch")->property("source").toString().endsWith("/icon_freeze_card.png");
+    }, 8000));
 
     ASSERT_TRUE(loadVisa("VisaDeductionOrderPage.qml"));
     page->screenshot(shot("visa_deduction_order"));
