@@ -279,6 +279,15 @@ TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
     ASSERT_TRUE(page->waitFor([&] { return view().value("dialCode") == "+65"; }));
     EXPECT_EQ(page->text("visaOutboundPayerNationality"), "SG");
     EXPECT_EQ(flow()->payerInput().mobile, "81234567");
+    // An incomplete payer keeps Next off; a complete one opens the payee step.
+    EXPECT_FALSE(view().value("canRecipientNext").toBool());
+    page->setText("visaOutboundPayerCert", "K4419022");
+    QVariantMap payer = view().value("payer").toMap();
+    payer.insert({{"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
+    flow()->editPayer(payer);
+    ASSERT_TRUE(page->waitFor([&] { return view().value("canRecipientNext").toBool(); }));
+    page->tap("visaOutboundRecipientNext");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("visaOutboundPayeeStep")->isVisible(); }));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundRecent0") && page->exists("visaOutboundFavourite0"); }));
 
     // Scrolls the form until the item is in view.
