@@ -44,6 +44,12 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
     EXPECT_EQ(page->text("visaCardTypeLabel0"), "Virtual Card (2)");
     EXPECT_EQ(page->text("visaCardTypeLabel1"), "Physical Card (2)");
     EXPECT_EQ(page->text("visaCard0Number"), "5312 **** **** 4821");
+    // The scheme name keeps clear of the number, however long it is.
+    QQuickItem* number = page->item("visaCard0Number");
+    QQuickItem* brand = page->item("visaCard0Brand");
+    EXPECT_EQ(page->text("visaCard0Brand"), "MASTERCARD");
+    EXPECT_GE(brand->mapToScene(QPointF(0, 0)).x(), number->mapToScene(QPointF(number->width(), 0)).x());
+    EXPECT_EQ(page->item("visaCard0Art")->property("status").toInt(), 1) << "the artwork is drawn";
     EXPECT_EQ(page->text("visaCard1Status"), "Freeze");
     EXPECT_EQ(page->text("visaLimitAmount"), "20000.0 USDT");
     EXPECT_FALSE(page->exists("visaDetailPanel"));

@@ -94,6 +94,7 @@ Item {
             ThemedImage { width: 24; height: 24; source: "assets/images/card/icon_google.svg" }
         }
         Text {
+            id: number
             objectName: face.objectName + "Number"
             x: 20
             y: parent.height - 22 - height
@@ -109,6 +110,11 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 20
             y: parent.height - 19 - height
+            // A long scheme name shrinks rather than run into the number.
+            width: Math.min(implicitWidth, parent.width - 20 - number.x - number.width - 12)
+            horizontalAlignment: Text.AlignRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 10
             textFormat: Text.PlainText
             text: face.cardData.brandCode || ""
             color: "white"
