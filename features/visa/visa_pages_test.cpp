@@ -212,6 +212,10 @@ TEST_P(VisaPagesTest, SheetsAndBalanceDialog)
     page->screenshot(shot("visa_option_sheet"));
     ASSERT_TRUE(loadVisa("VisaLimitTypeSheet.qml"));
     page->screenshot(shot("visa_limit_sheet"));
+    ASSERT_TRUE(page->load(QStringLiteral("qrc:/App/features/visa/widgets/VisaUnsupportedPaymentSheet.qml")));
+    EXPECT_EQ(page->text("visaUnsupportedMessage"),
+              "Your phone system does not support Google Pay, do you still want to open a card?");
+    page->screenshot(shot("visa_unsupported_payment_sheet"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, VisaPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
