@@ -2,6 +2,7 @@
 // per identity status, the order's failures, my cards' taps, the detail's refresh and secrets,
 // the application detail, the profile texts and the landing's fee text.
 #include "common/constant/h5_path.h"
+#include "common/extensions/string_ext.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/controller/ravu_card_apply_detail_logic.h"
 #include "features/ravu_card/controller/ravu_card_center_controller.h"
@@ -288,6 +289,18 @@ TEST_F(CardSandboxTest, TheLandingsHelpIconOpensTheFaqInTheWebView)
     EXPECT_EQ(arguments.value("url").toString(), H5Path::ravuCardHelpFAQ());
     EXPECT_TRUE(arguments.value("url").toString().endsWith("/support/qv-card-help-faq"));
     EXPECT_EQ(arguments.value("title").toString(), "FAQs");
+}
+
+TEST_F(CardSandboxTest, TheLandingShowsADashWhenTheFeeRateFails)
+{
+    const QString path = StringExt::format(RavuCardRepository::transactionFeePath, {QStringLiteral("1")});
+    ravuCardLandingLogic landing;
+    await(landing._getTransactionFeeRate());
+    EXPECT_EQ(landing.feeText(), "1.5%");
+    sandbox().addRoute("GET", path, [](const SandboxRequest&) { return SandboxReply::fail(5000, QStringLiteral("busy")); });
+    ravuCardLandingLogic failed;
+    await(failed._getTransactionFeeRate());
+    EXPECT_EQ(failed.feeText(), "-") << "a failure is not a rate of 0";
 }
 
 TEST(RavuCardTexts, ProfileAndLandingTexts)

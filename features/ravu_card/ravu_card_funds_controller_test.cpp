@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -102,6 +103,38 @@ TEST_F(RavuCardFundsControllerTest, TopUpAcceptedAndRefused)
     EXPECT_TRUE(ctl->isAmountOver());
     EXPECT_EQ(sandbox().requests(RavuCardRepository::topUpPath).size(), 1);
     Get::remove<RavuCardDepositController>();
+}
+
+TEST_F(RavuCardFundsControllerTest, TopUpAndRemittanceTappedTwiceSendOnce)
+{
+    // Both answers are slow: the second tap lands while the first request is on its way.
+    delay("POST", RavuCardRepository::topUpPath, 400);
+    delay("POST", RavuCardRepository::cardPayeePath, 400);
+
+    auto* deposit = Get::put(new RavuCardDepositController());
+    deposit->start({});
+    ASSERT_TRUE(waitFor([&] { return deposit->hasCard() && !deposit->exchangeRate().isZero(); }));
+    deposit->setDepositAmount(deposit->getMaxDepositAmount());
+    ASSERT_TRUE(deposit->depositEnabled());
+    QSignalSpy deposited(deposit, &RavuCardDepositController::deposited);
+    deposit->submit();
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(RavuCardRepository::topUpPath).size() == 1; }));
+    deposit->submit();
+    ASSERT_TRUE(waitFor([&] { return deposited.count() == 1; }));
+    EXPECT_EQ(sandbox().requests(RavuCardRepository::topUpPath).size(), 1);
+    Get::remove<RavuCardDepositController>();
+
+    ASSERT_TRUE(await(ravuCardPayeeRepository::createPayee(payee("Zhang Min", true))));
+    auto* transfer = Get::put(new ravuCardTransferController());
+    ASSERT_TRUE(waitFor([&] { return transfer->hasPayee() && transfer->selectedCardType() && transfer->minLimitItem(); }));
+    transfer->handleAmount("100");
+    QSignalSpy transferred(transfer, &ravuCardTransferController::transferred);
+    transfer->submit("rent", "100");
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(RavuCardRepository::cardPayeePath).size() == 1; }));
+    transfer->submit("rent", "100");
+    ASSERT_TRUE(waitFor([&] { return transferred.count() == 1; }));
+    EXPECT_EQ(sandbox().requests(RavuCardRepository::cardPayeePath).size(), 1);
+    Get::remove<ravuCardTransferController>();
 }
 
 TEST_F(RavuCardFundsControllerTest, RecommendationDefaultThenLastPickPerUser)

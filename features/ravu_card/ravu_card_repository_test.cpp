@@ -55,7 +55,7 @@ TEST_F(RavuCardRepositoryTest, SignedOutCallsAboutOwnCardsSendNothing)
     ASSERT_EQ(products->size(), 2);
     EXPECT_EQ(products->at(0).cardType(), RavuCardVisaCardType::virtual_);
     EXPECT_EQ(products->at(1).pledgeValue.value_or(0), sandbox_ravu_card::kPhysicalPledge);
-    EXPECT_EQ(await(RavuCardRepository::getTransactionFeeRate()), Decimal::fromString("0.015"));
+    EXPECT_EQ(await(RavuCardRepository::getTransactionFeeRate()).value_or(Decimal()), Decimal::fromString("0.015"));
     EXPECT_EQ(sandbox().requests("/v1/spot/account/public/card-rate/transaction-fee/1").size(), 1);
 }
 

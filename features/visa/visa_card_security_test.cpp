@@ -4,6 +4,7 @@
 #include "features/account/account_fixture_test.h"
 #include "features/account/security/user_fa_repository.h"
 #include "features/visa/apis/visa_repository.h"
+#include "features/visa/widgets/visa_pin_sheets.h"
 
 #include "common/network/api_client.h"
 
@@ -118,6 +119,41 @@ TEST_F(VisaCardSecurityTest, ActivationAndPinChangeNeedTheirOwnFreshProof)
     EXPECT_TRUE(await(VisaRepository::putCardsFreeze("VC-7004", false, proof(FaBizType::checkMVKCardOpen))));
     EXPECT_FALSE(await(VisaRepository::putCardsFreeze("VC-7004", true, proof(FaBizType::checkMVKCardOpen))));
     EXPECT_TRUE(await(VisaRepository::putCardsFreeze("VC-7004", true, proof(FaBizType::checkMVKCardFreeze))));
+}
+
+TEST_F(VisaCardSecurityTest, RefusedPinRequestAsksForAFreshCheckBeforeTheRetry)
+{
+    signInDemo();
+    const auto sentPinChanges = [&] { return sandbox().requests(VisaRepository::physicalModifyPinPath).size(); };
+    int verifications = 0;
+    VisaCreatePinController sheet(false, proof(FaBizType::ModifyMVKCardPin), [&] { ++verifications; });
+
+    // Input the sheet refuses itself keeps the proof for the corrected try.
+    EXPECT_FALSE(await(sheet.submitModifyPin("135790", "975310", "975311")));
+    EXPECT_TRUE(sheet.hasProof());
+    EXPECT_EQ(sentPinChanges(), 0);
+
+    // A wrong old PIN spends the proof: the check opens again instead of a sheet whose every retry fails.
+    EXPECT_FALSE(await(sheet.submitModifyPin("000000", "975310", "975310")));
+    EXPECT_EQ(verifications, 1);
+    EXPECT_FALSE(sheet.hasProof());
+    EXPECT_EQ(sentPinChanges(), 1);
+    EXPECT_FALSE(await(sheet.submitModifyPin("135790", "975310", "975310")));
+    EXPECT_EQ(sentPinChanges(), 1) << "a spent proof is never sent again";
+    EXPECT_EQ(verifications, 2);
+
+    // The sheet the fresh check opens takes the corrected PIN.
+    VisaCreatePinController retried(false, proof(FaBizType::ModifyMVKCardPin), [&] { ++verifications; });
+    EXPECT_TRUE(await(retried.submitModifyPin("135790", "975310", "975310")));
+    EXPECT_EQ(verifications, 2);
+
+    // Activation: a wrong code likewise, then the right one with a fresh check.
+    VisaCreatePinController activation(true, proof(FaBizType::CreateMVKCardOpen), [&] { ++verifications; });
+    EXPECT_FALSE(await(activation.submitActivateCard("246802", "246802", "11112222")));
+    EXPECT_EQ(verifications, 3);
+    VisaCreatePinController activationAgain(true, proof(FaBizType::CreateMVKCardOpen));
+    EXPECT_TRUE(await(activationAgain.submitActivateCard("246802", "246802", "48392017")));
+    EXPECT_EQ(statusOf("PC-7005"), "ACTIVE");
 }
 
 TEST_F(VisaCardSecurityTest, VirtualCardIsPaidFromSpotAndPhysicalOneIssuedAfterReview)

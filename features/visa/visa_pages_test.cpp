@@ -44,6 +44,12 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
     EXPECT_EQ(page->text("visaCardTypeLabel0"), "Virtual Card (2)");
     EXPECT_EQ(page->text("visaCardTypeLabel1"), "Physical Card (2)");
     EXPECT_EQ(page->text("visaCard0Number"), "5312 **** **** 4821");
+    // The scheme name keeps clear of the number, however long it is.
+    QQuickItem* number = page->item("visaCard0Number");
+    QQuickItem* brand = page->item("visaCard0Brand");
+    EXPECT_EQ(page->text("visaCard0Brand"), "MASTERCARD");
+    EXPECT_GE(brand->mapToScene(QPointF(0, 0)).x(), number->mapToScene(QPointF(number->width(), 0)).x());
+    EXPECT_EQ(page->item("visaCard0Art")->property("status").toInt(), 1) << "the artwork is drawn";
     EXPECT_EQ(page->text("visaCard1Status"), "Freeze");
     EXPECT_EQ(page->text("visaLimitAmount"), "20000.0 USDT");
     EXPECT_FALSE(page->exists("visaDetailPanel"));
@@ -110,8 +116,17 @@ TEST_P(VisaPagesTest, TopUpReminderOncePerDay)
     const QString today = Clock::instance().now().toLocalTime().date().toString("yyyy-MM-dd");
     ASSERT_TRUE(page->waitFor([&] { return KeyValueStorage::instance().getString(VisaAssetTabState::reminderDateKey, {}, true) == today; }));
     EXPECT_FALSE(page->item("visaReminder1")->isVisible()) << "a frozen card gets no reminder";
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isDialogOpen(); })) << "the day's reminder dialog";
     settle();
     page->screenshot(shot("visa_card_reminder"));
+    Router::instance().closeDialog();
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
+
+    // The tab opened again the same day: the card still says so, the dialog does not.
+    ASSERT_TRUE(loadVisa("VisaAssetTab.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaReminder0") && page->item("visaReminder0")->isVisible(); }, 8000));
+    settle();
+    EXPECT_FALSE(Router::instance().isDialogOpen());
 }
 
 TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
@@ -125,6 +140,7 @@ TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
     EXPECT_EQ(page->text("visaFlowFilterLabel_card"), "**** 4821");
     EXPECT_EQ(page->text("visaBillType0"), "Transaction Authorization Freeze");
     EXPECT_EQ(page->text("visaBillAmount0"), "18.4 USDT");
+    EXPECT_EQ(page->text("visaBillStatus0"), "Success") << "a bill carries no status word of its own";
     settle();
     page->screenshot(shot("visa_fund_records"));
     page->tap("visaBill0");
@@ -135,6 +151,7 @@ TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
     ASSERT_TRUE(loadVisa("VisaFlowDetailsPage.qml", {{"routeArguments", QVariantMap{{"item", bill.toVariantMap()}}}}));
     settle();
     EXPECT_EQ(page->text("visaFlowAmount"), "+25.5");
+    EXPECT_EQ(page->text("visaFlowStatus"), "Success");
     EXPECT_EQ(page->text("visaFlowValue_from"), "SPOT");
     EXPECT_EQ(page->text("visaFlowValue_to"), "CARD");
     EXPECT_EQ(page->text("visaFlowValue_time"), "2024-03-01 08:05:09");
@@ -166,7 +183,16 @@ TEST_P(VisaPagesTest, ProfileManagementAndLinkPages)
 
     ASSERT_TRUE(loadVisa("VisaManageCart.qml", {{"routeArguments", QVariantMap{{"tailNumber", "4821"}}}}));
     ASSERT_TRUE(page->waitFor([&] { return page->item("visaFreezeSwitch")->opacity() == 1; }, 8000));
+    EXPECT_TRUE(page->item("visaFreezeSwitch")->property("source").toString().endsWith("/icon_unfreeze_card.png"));
+    EXPECT_EQ(page->item("visaFreezeSwitch")->property("status").toInt(), 1) << "the switch picture is drawn";
     page->screenshot(shot("visa_manage_card"));
+
+    // A pending card counts as frozen: the switch offers the unfreeze.
+    SandboxVisa::of(sandbox()).book(userId()).cards.first().status = QStringLiteral("PENDING");
+    ASSERT_TRUE(loadVisa("VisaManageCart.qml", {{"routeArguments", QVariantMap{{"tailNumber", "4821"}}}}));
+    ASSERT_TRUE(page->waitFor([&] {
+        return page->item("visaFreezeSwitch")->property("source").toString().endsWith("/icon_freeze_card.png");
+    }, 8000));
 
     ASSERT_TRUE(loadVisa("VisaDeductionOrderPage.qml"));
     page->screenshot(shot("visa_deduction_order"));
@@ -186,6 +212,10 @@ TEST_P(VisaPagesTest, SheetsAndBalanceDialog)
     page->screenshot(shot("visa_option_sheet"));
     ASSERT_TRUE(loadVisa("VisaLimitTypeSheet.qml"));
     page->screenshot(shot("visa_limit_sheet"));
+    ASSERT_TRUE(page->load(QStringLiteral("qrc:/App/features/visa/widgets/VisaUnsupportedPaymentSheet.qml")));
+    EXPECT_EQ(page->text("visaUnsupportedMessage"),
+              "Your phone system does not support Google Pay, do you still want to open a card?");
+    page->screenshot(shot("visa_unsupported_payment_sheet"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, VisaPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),

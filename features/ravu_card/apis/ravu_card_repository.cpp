@@ -80,12 +80,12 @@ QCoro::Task<std::optional<ApiResponse>> RavuCardRepository::createOrder(CreateOr
     co_return co_await ApiClient::instance().rawPost(createOrderPath, dumpCompact(request.toJson()), true);
 }
 
-QCoro::Task<Decimal> RavuCardRepository::getTransactionFeeRate()
+QCoro::Task<std::optional<Decimal>> RavuCardRepository::getTransactionFeeRate()
 {
     const QString path = StringExt::format(transactionFeePath, {QStringLiteral("1")});
     const auto data = co_await ApiClient::instance().get(path, ApiClient::GetOptions{});
     if (!data || !data->contains(QLatin1String("data")))
-        co_return Decimal();
+        co_return std::nullopt;
     // A number, or a text that reads as one, through its shortest text: 0.015 stays 0.015.
     co_return Decimal::fromString(card_number_style::shortestText(toDouble(data->value(QLatin1String("data")))));
 }

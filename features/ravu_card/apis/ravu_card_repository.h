@@ -53,7 +53,8 @@ public:
     /// The whole envelope whatever its code; nothing after a transport failure.
     static QCoro::Task<std::optional<ApiResponse>> createOrder(CreateOrderReq request);
     /// The public spending fee rate; 0 when missing or failed.
-    static QCoro::Task<Decimal> getTransactionFeeRate();
+    /// None when the request failed: a failure is not a rate of 0.
+    static QCoro::Task<std::optional<Decimal>> getTransactionFeeRate();
 
     static QCoro::Task<std::optional<OpenCardReq>> getKycInfo(std::shared_ptr<CancelToken> cancelToken = nullptr);
     static QCoro::Task<bool> openPhysicalCard(OpenCardReq request);

@@ -31,7 +31,8 @@ void ravuCardLandingLogic::onRefresh()
 QCoro::Task<> ravuCardLandingLogic::_getTransactionFeeRate()
 {
     QPointer<ravuCardLandingLogic> self(this);
-    const Decimal rate = co_await RavuCardRepository::getTransactionFeeRate();
+    // A failed request keeps "-" rather than advertising a rate of 0.
+    const std::optional<Decimal> rate = co_await RavuCardRepository::getTransactionFeeRate();
     if (self)
         setTransactionFeeRate(rate);
 }

@@ -2,9 +2,11 @@
 
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
+#include "common/network/submit_failure.h"
 #include "common/network/url_path.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
+#include "common/widgets/common_snack_bar.h"
 #include "platform/get/get.h"
 
 #include <QUrl>
@@ -50,6 +52,16 @@ std::optional<T> read(const ApiClient::Data& data, const QString& path)
 ApiErrorCallback silent()
 {
     return [](const ApiException&) { return true; };
+}
+
+/// Quiet about transport noise, but a refusal's own reason is shown (an expired quote, a limit).
+ApiErrorCallback reasonOnly()
+{
+    return [](const ApiException& e) {
+        if (const auto reason = submit_failure::serverText(e))
+            CommonSnackBar::showError(*reason);
+        return true;
+    };
 }
 
 /// `base` + "/" + the id as one segment; empty for an id that cannot be one.
@@ -277,7 +289,7 @@ QCoro::Task<std::optional<VisaRemittanceQuote>> VisaRepository::visaRemittanceCr
     ApiClient::PostOptions o;
     o.isShowLoading = false;
     o.cancelToken = std::move(token);
-    o.errorCallback = silent();
+    o.errorCallback = reasonOnly();
     o.data = QJsonValue(request);
     const auto data = visaOutboundUnwrapData(co_await ApiClient::instance().post(remittanceQuotesPath, std::move(o)));
     if (!data)

@@ -2,6 +2,7 @@
 
 #include "app/error_zone.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/service/analytics_service.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
@@ -694,6 +695,12 @@ void VisaAssetController::showVisaApplyVirtualCardSheet()
     AlertOptions o;
     o.content = lt("visa_card_max_virtual_reached");
     AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { (void)co_await showBasicDialog(lt("confirm"), o); }(o));
+}
+
+void VisaAssetController::tapVirtualApplyEntry()
+{
+    AnalyticsService::instance().logEvent(QStringLiteral("card_account_virtualcard_click"));
+    showVisaApplyVirtualCardSheet();
 }
 
 void VisaAssetController::showPhysicalVirtualCardSheet()

@@ -144,6 +144,8 @@ public:
     QCoro::Task<bool> putCardsFreeze(QString cardId, bool freeze, QString faResultId);
     Q_INVOKABLE void showDialogForOpenCard();
     Q_INVOKABLE void showVisaApplyVirtualCardSheet();
+    /// The virtual application entry's tap: counted, then the application sheet.
+    Q_INVOKABLE void tapVirtualApplyEntry();
     Q_INVOKABLE void showPhysicalVirtualCardSheet();
     /// Where the physical application stands; "Reapply" after a rejection applies again.
     Q_INVOKABLE void showPhysicalApplyStatusDialog();

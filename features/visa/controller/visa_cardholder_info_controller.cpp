@@ -149,6 +149,9 @@ QCoro::Task<> VisaCardholderInfoController::getCardHolders()
     if (a && a->country && _countryResp && _countryResp->countryList)
         _selectCountryRegion = byShortName(*a->country);
     _cardHolderData = *record;
+    // A record without an address still takes the one typed now; otherwise Submit could never pass.
+    if (!_cardHolderData.billAddress)
+        _cardHolderData.billAddress = VisaAccountCardHolderBillAddress{};
     Q_EMIT countriesChanged();
 }
 

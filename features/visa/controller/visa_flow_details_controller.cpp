@@ -70,6 +70,12 @@ QString VisaFlowDetailsController::amountTone() const
                                                                                            : QStringLiteral("positive");
 }
 
+QString VisaFlowDetailsController::statusText() const
+{
+    // A bill has no status of its own; its type is the only word there is to read.
+    return _item ? VisaAccountCardBillData::getStatusStr(_item->type.value_or(QString())) : QString();
+}
+
 QString VisaFlowDetailsController::currency() const
 {
     return _item ? _item->currency.value_or(QString()).toUpper() : QString();

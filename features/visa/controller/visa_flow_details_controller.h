@@ -12,6 +12,8 @@ class VisaFlowDetailsController : public BaseController
     /// "negative" with a minus sign, else "positive".
     Q_PROPERTY(QString amountTone READ amountTone CONSTANT)
     Q_PROPERTY(QString currency READ currency CONSTANT)
+    /// The status word beside the header's check mark.
+    Q_PROPERTY(QString status READ statusText CONSTANT)
     /// [{"label", "value", "key"}] below the header.
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
 
@@ -25,6 +27,7 @@ public:
     QString amountText() const;
     QString amountTone() const;
     QString currency() const;
+    QString statusText() const;
     QVariantList rows() const;
 
 private:

@@ -35,13 +35,14 @@ QVariant VisaBillListModel::data(const QModelIndex& index, int role) const
     case TimeRole: return r.time;
     case AmountRole: return r.amount;
     case AmountToneRole: return r.tone;
+    case StatusRole: return r.status;
     default: return {};
     }
 }
 
 QHash<int, QByteArray> VisaBillListModel::roleNames() const
 {
-    return {{BizTypeRole, "bizType"}, {TimeRole, "time"}, {AmountRole, "amount"}, {AmountToneRole, "amountTone"}};
+    return {{BizTypeRole, "bizType"}, {TimeRole, "time"}, {AmountRole, "amount"}, {AmountToneRole, "amountTone"}, {StatusRole, "status"}};
 }
 
 void VisaBillListModel::setBills(const QList<VisaAccountCardBillData>& bills)
@@ -55,7 +56,8 @@ void VisaBillListModel::setBills(const QList<VisaAccountCardBillData>& bills)
                              : amount.contains(QLatin1Char('-')) ? QStringLiteral("negative")
                                                                  : QStringLiteral("positive");
         rows.append({b.getBizTypeStr(), b.createTime ? visa_bill::formatDateTime(*b.createTime) : QStringLiteral("--"),
-                     amount + QLatin1Char(' ') + b.currency.value_or(QString()).toUpper(), tone});
+                     amount + QLatin1Char(' ') + b.currency.value_or(QString()).toUpper(), tone,
+                     VisaAccountCardBillData::getStatusStr(b.type.value_or(QString()))});
     }
     beginResetModel();
     _bills = bills;

@@ -12,14 +12,14 @@
 #include <QVariantList>
 
 /// The bills as the list shows them. Roles: bizType, time, amount (with the currency), amountTone
-/// ("muted" for the holds, "negative" with a minus sign, else "positive"), index.
+/// ("muted" for the holds, "negative" with a minus sign, else "positive"), status, index.
 class VisaBillListModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
-    enum Role { BizTypeRole = Qt::UserRole + 1, TimeRole, AmountRole, AmountToneRole };
+    enum Role { BizTypeRole = Qt::UserRole + 1, TimeRole, AmountRole, AmountToneRole, StatusRole };
     explicit VisaBillListModel(QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -33,7 +33,7 @@ Q_SIGNALS:
 private:
     struct Row
     {
-        QString bizType, time, amount, tone;
+        QString bizType, time, amount, tone, status;
     };
     QList<VisaAccountCardBillData> _bills;
     QList<Row> _rows;

@@ -46,7 +46,7 @@ QCoro::Task<> VisaManagerCardController::getCardsData()
 bool VisaManagerCardController::isFrozen() const
 {
     const QString s = _selected.status.value_or(QString());
-    return s == QLatin1String("FREEZING") || s == QLatin1String("FROZEN");
+    return s == QLatin1String("FREEZING") || s == QLatin1String("FROZEN") || s == QLatin1String("PENDING");
 }
 
 bool VisaManagerCardController::canToggle() const

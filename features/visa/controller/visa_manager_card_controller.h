@@ -19,7 +19,7 @@ public:
     QCoro::Task<> getCardsData();
     /// True when the service agreed; the selected card then reads "FROZEN" or "ACTIVE".
     QCoro::Task<bool> putCardsFreeze(QString cardId, bool freeze, QString faResultId);
-    /// "FREEZING" and "FROZEN" count as frozen; a pending card is not frozen.
+    /// "FREEZING", "FROZEN" and "PENDING" count as frozen: the switch then offers the unfreeze.
     bool isFrozen() const;
     /// A card with an id is loaded.
     bool canToggle() const;

@@ -200,7 +200,7 @@ VisibilityDetector {
                         applyStatus: root.card.physicalApplyStatus
                         promo: root.card.promoText
                         onTapped: {
-                            if (!physical) root.card.showVisaApplyVirtualCardSheet()
+                            if (!physical) root.card.tapVirtualApplyEntry()
                             else if (applyStatus !== "" && applyStatus !== "UNALLOCATED") root.card.showPhysicalApplyStatusDialog()
                             else root.card.showPhysicalVirtualCardSheet()
                         }

@@ -19,7 +19,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 96
         height: 60
-        source: "assets/image/light/" + (entry.physical ? "icon_physical_card_bg.png" : "icon_fast_card_bg.png")
+        objectName: "visaApplyPicture"
+        source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + (entry.physical ? "icon_physical_card_bg.png" : "icon_fast_card_bg.png")
     }
     Column {
         id: body

@@ -27,25 +27,25 @@ Item {
         anchors.fill: parent
         radius: 12
         clip: true
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: face.android ? "#1B3A4B" : "#14161A" }
-            GradientStop { position: 1; color: face.android ? "#0E6E73" : "#3A3F47" }
+        color: "#14161A"
+
+        ThemedImage {
+            objectName: face.objectName + "Art"
+            anchors.fill: parent
+            fit: "cover"
+            source: ExImages.cardBackground(face.android ? "and" : "ios")
         }
 
         Row {
             x: 20
             y: 16
             spacing: 8
-            Text {
+            ThemedImage {
                 objectName: face.objectName + "Logo"
                 width: 86
                 height: 38
-                verticalAlignment: Text.AlignVCenter
-                text: Lt.text("visa_issue_card_logo")
-                color: "white"
-                font.pointSize: ScreenUtil.spFont(15)
-                font.weight: Font.Bold
+                fit: "contain"
+                source: "assets/images/card/logo.svg"
             }
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -94,6 +94,7 @@ Item {
             ThemedImage { width: 24; height: 24; source: "assets/images/card/icon_google.svg" }
         }
         Text {
+            id: number
             objectName: face.objectName + "Number"
             x: 20
             y: parent.height - 22 - height
@@ -109,12 +110,17 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 20
             y: parent.height - 19 - height
+            // A long scheme name shrinks rather than run into the number.
+            width: Math.min(implicitWidth, parent.width - 20 - number.x - number.width - 12)
+            horizontalAlignment: Text.AlignRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 10
             textFormat: Text.PlainText
             text: face.cardData.brandCode || ""
             color: "white"
-            font.pointSize: ScreenUtil.spFont(16)
+            font.pointSize: ScreenUtil.spFont(22)
             font.weight: Font.DemiBold
-            font.letterSpacing: 1
+            font.letterSpacing: 1.5
         }
 
         TapHandler { onTapped: if (face.tab) face.tab.tapCard(face.cardData.key) }

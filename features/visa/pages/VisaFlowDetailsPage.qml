@@ -1,7 +1,7 @@
 import QtQuick
 import App
 
-// "/ravu/visa/flow/details": one bill. Bills carry no outcome, so no status word is shown.
+// "/ravu/visa/flow/details": one bill, its amount, status word and rows.
 BasePage {
     id: page
     objectName: "visaFlowDetailsPage"
@@ -24,24 +24,43 @@ BasePage {
             y: 24
             width: parent.width - 32
             spacing: 16
-            Row {
-                spacing: 6
-                Text {
-                    id: amount
-                    objectName: "visaFlowAmount"
-                    textFormat: Text.PlainText
-                    text: page.detail.amount
-                    color: page.detail.amountTone === "negative" ? "#F55A63" : "#00ADCB"
-                    font.pointSize: ScreenUtil.spFont(24)
-                    font.weight: Font.Bold
+            Item {
+                width: parent.width
+                height: amountRow.height
+                Row {
+                    id: amountRow
+                    spacing: 6
+                    Text {
+                        id: amount
+                        objectName: "visaFlowAmount"
+                        textFormat: Text.PlainText
+                        text: page.detail.amount
+                        color: page.detail.amountTone === "negative" ? "#F55A63" : "#00ADCB"
+                        font.pointSize: ScreenUtil.spFont(24)
+                        font.weight: Font.Bold
+                    }
+                    Text {
+                        objectName: "visaFlowCurrency"
+                        anchors.baseline: amount.baseline
+                        textFormat: Text.PlainText
+                        text: page.detail.currency
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
                 }
-                Text {
-                    objectName: "visaFlowCurrency"
-                    anchors.baseline: amount.baseline
-                    textFormat: Text.PlainText
-                    text: page.detail.currency
-                    color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
+                Row {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    ExImage { anchors.verticalCenter: parent.verticalCenter; name: "icon_ai_ok"; args: ({"width": 16, "height": 16}) }
+                    Text {
+                        objectName: "visaFlowStatus"
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: page.detail.status
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
                 }
             }
             Repeater {

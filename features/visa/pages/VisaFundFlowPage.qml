@@ -69,6 +69,7 @@ Item {
                 required property string time
                 required property string amount
                 required property string amountTone
+                required property string status
                 objectName: "visaBill" + index
                 width: list.width
                 height: 64
@@ -80,16 +81,28 @@ Item {
                     Text { objectName: "visaBillType" + index; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; text: bizType; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
                     Text { textFormat: Text.PlainText; text: time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                 }
-                Text {
-                    objectName: "visaBillAmount" + index
+                Column {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    text: amount
-                    color: amountTone === "muted" ? AppTheme.colors.textSecondary : amountTone === "negative" ? "#F55A63" : "#00ADCB"
-                    font.pointSize: ScreenUtil.spFont(14)
-                    font.weight: Font.Bold
+                    spacing: 4
+                    Text {
+                        objectName: "visaBillAmount" + index
+                        anchors.right: parent.right
+                        textFormat: Text.PlainText
+                        text: amount
+                        color: amountTone === "muted" ? AppTheme.colors.textSecondary : amountTone === "negative" ? "#F55A63" : "#00ADCB"
+                        font.pointSize: ScreenUtil.spFont(14)
+                        font.weight: Font.Bold
+                    }
+                    Text {
+                        objectName: "visaBillStatus" + index
+                        anchors.right: parent.right
+                        textFormat: Text.PlainText
+                        text: status
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
                 }
                 Rectangle { x: 16; anchors.bottom: parent.bottom; width: parent.width - 32; height: 0.5; color: AppTheme.colors.dividerColor }
                 TapHandler { onTapped: page.flow.openBill(index) }

@@ -27,22 +27,13 @@ BasePage {
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(16)
         }
-        Rectangle {
+        ThemedImage {
             objectName: "visaFreezeSwitch"
             anchors.right: parent.right
             width: 52
             height: 30
-            radius: 15
             opacity: page.manage.canToggle ? 1 : 0.4
-            color: page.manage.isFrozen ? AppTheme.colors.btnPrimary : AppTheme.colors.dividerColor
-            Rectangle {
-                x: page.manage.isFrozen ? parent.width - width - 3 : 3
-                anchors.verticalCenter: parent.verticalCenter
-                width: 24
-                height: 24
-                radius: 12
-                color: "white"
-            }
+            source: VisaServices.freezeSwitchImage(page.manage.isFrozen, AppTheme.isDarkMode)
             TapHandler { onTapped: page.manage.toggle() }
         }
     }
@@ -52,12 +43,22 @@ BasePage {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
         spacing: 4
-        Text {
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Morventa CARD"
-            color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(14)
-            font.weight: Font.Medium
+            spacing: 6
+            ThemedImage {
+                objectName: "visaManageLogo"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 18
+                height: 18
+                source: "assets/image/" + (AppTheme.isDarkMode ? "dark" : "light") + "/logo.png"
+            }
+            Text {
+                text: "Morventa CARD"
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.Medium
+            }
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter

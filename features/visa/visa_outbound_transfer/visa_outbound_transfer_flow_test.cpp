@@ -9,6 +9,8 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/network/api_client.h"
 
+#include <QJsonArray>
+
 using account_test::AccountSandboxTest;
 
 namespace {
@@ -59,13 +61,13 @@ protected:
         p.certNumber = QString::fromLatin1(cert);
         flow->setPayerInput(p);
     }
-    /// The flow's own failure warning was shown (the generic "Unknown exception" never is).
-    bool warned()
+    /// The toasts the user saw since the last look (the debounce keeps only the last of a burst).
+    QStringList toasts()
     {
         advance(SnackBarState::debounceMs);
-        bool shown = false;
+        QStringList shown;
         for (const auto& m : SnackBarState::instance().history())
-            shown = shown || (m.kind == SnackBarKind::warn && m.text == "Operation failed, please try again later");
+            shown << m.text;
         SnackBarState::instance().resetForTest();
         return shown;
     }
@@ -167,6 +169,49 @@ TEST_F(VisaOutboundFlowTest, ParameterLoadsAreJoined)
     EXPECT_EQ(sandbox().requests(VisaRepository::remittanceParamsPath).size(), 1);
 }
 
+TEST_F(VisaOutboundFlowTest, AmountNextTakesTheMinimumOnceTheParametersAreIn)
+{
+    // A slow parameters answer whose minimum is below the built-in 20.
+    sandbox().addRoute("GET", VisaRepository::remittanceParamsPath, [](const SandboxRequest&) {
+        SandboxReply reply = SandboxReply::ok(QJsonObject{{"paymentMethods", QJsonArray{"ALIPAY", "PAYPAL"}},
+                                                          {"gsTransferMinAmount", "10"}, {"gsTransferFeeRate", "0.01"},
+                                                          {"gsTransferMinFee", "1"}, {"gsTransferFee", "1"}});
+        reply.delayMs = 300;
+        return reply;
+    });
+    const QString belowTen = QString::fromUtf8("Single transfer must be \u226510.00USDT");
+    struct Case { const char* amount; QString warned; };
+    const Case cases[] = {
+        {"", "Please enter amount"},
+        {"0.00", "Please enter amount"},
+        {"15", {}}, // sent while the slow answer loads: under the built-in minimum, over the loaded one
+        {"5", belowTen},
+    };
+    for (const Case& c : cases) {
+        flow->amountNext(QString::fromLatin1(c.amount));
+        ASSERT_TRUE(waitFor([&] { return !flow->view().value("amountChecking").toBool(); })) << c.amount;
+        const QStringList seen = toasts();
+        if (c.warned.isEmpty())
+            EXPECT_FALSE(seen.contains(QString::fromUtf8("Single transfer must be \u226520.00USDT"))) << c.amount;
+        else
+            EXPECT_TRUE(seen.contains(c.warned)) << c.amount << ": " << seen.join(" | ").toStdString();
+    }
+    EXPECT_EQ(sandbox().requests(VisaRepository::remittanceParamsPath).size(), 1);
+
+    // A frozen card is refused before anything else is looked at.
+    VisaAccountCardData frozen;
+    frozen.cardId = QStringLiteral("VC-7004");
+    frozen.status = QStringLiteral("FROZEN");
+    frozen.cardType = QStringLiteral("VIRTUAL");
+    flow->setOutgoingCards({frozen});
+    await(flow->selectCard("VC-7004"));
+    ASSERT_TRUE(flow->selectedCard());
+    toasts();
+    flow->amountNext("50");
+    ASSERT_TRUE(waitFor([&] { return !flow->view().value("amountChecking").toBool(); }));
+    EXPECT_EQ(toasts(), QStringList{"Frozen"});
+}
+
 TEST_F(VisaOutboundFlowTest, OneOrderPerQuoteDebitsTheQuotedPayment)
 {
     EXPECT_FALSE(await(flow->submit(QString()))); // no quote: nothing sent
@@ -211,18 +256,28 @@ TEST_F(VisaOutboundFlowTest, OneOrderPerQuoteDebitsTheQuotedPayment)
     EXPECT_EQ(flow->selectedCardAvailableUsdt(), DecimalNumberFormatExtension::formatDown(before, 2));
 }
 
-TEST_F(VisaOutboundFlowTest, FailedPayerAndQuoteStepsSaySoAndTheQuoteCanBeAskedAgain)
+TEST_F(VisaOutboundFlowTest, RefusedStepsShowTheServersReasonAndTheQuoteCanBeAskedAgain)
 {
-    // A refused payer registration: the step warns instead of showing nothing.
+    const QString generic = QStringLiteral("Operation failed, please try again later");
+    const SandboxHandler payers = sandbox().route("POST", VisaRepository::remittancePayersPath);
+    // A refused payer registration: the server's reason, not the page's generic text over it.
     sandbox().addRoute("POST", VisaRepository::remittancePayersPath,
                        [](const SandboxRequest&) { return SandboxReply::fail(1001, QStringLiteral("Payer refused")); });
     fillPayer("K0000009");
     flow->setPayee("Wei", "Zhang", "13800138000");
     flow->recipientNext();
     ASSERT_TRUE(waitFor([&] { return !flow->view().value("recipientBusy").toBool() && sent("POST", VisaRepository::remittancePayersPath) == 1; }));
-    EXPECT_TRUE(warned());
+    EXPECT_EQ(toasts(), QStringList{"Payer refused"});
 
-    // A quote the service refuses: a warning, "--" and Next Step off, then Retry in place.
+    // An answer without the payer's id explains nothing: then the generic text.
+    sandbox().addRoute("POST", VisaRepository::remittancePayersPath,
+                       [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{}); });
+    flow->recipientNext();
+    ASSERT_TRUE(waitFor([&] { return !flow->view().value("recipientBusy").toBool() && sent("POST", VisaRepository::remittancePayersPath) == 2; }));
+    EXPECT_EQ(toasts(), QStringList{generic});
+    sandbox().addRoute("POST", VisaRepository::remittancePayersPath, payers);
+
+    // A quote the service refuses: its reason, "--" and Next Step off, then Retry in place.
     const SandboxHandler quotes = sandbox().route("POST", VisaRepository::remittanceQuotesPath);
     sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath,
                        [](const SandboxRequest&) { return SandboxReply::fail(5000, QStringLiteral("Quote service busy")); });
@@ -230,11 +285,22 @@ TEST_F(VisaOutboundFlowTest, FailedPayerAndQuoteStepsSaySoAndTheQuoteCanBeAskedA
     flow->setAmountText("50");
     flow->confirmStart();
     ASSERT_TRUE(waitFor([&] { return flow->view().value("quoteFailed").toBool(); }));
-    EXPECT_TRUE(warned());
+    EXPECT_EQ(toasts(), QStringList{"Quote service busy"});
     EXPECT_EQ(flow->view().value("paymentAmount"), "--");
     EXPECT_FALSE(flow->view().value("canConfirm").toBool());
     sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath, quotes);
     flow->retryQuote();
     ASSERT_TRUE(waitFor([&] { return flow->view().value("canConfirm").toBool(); }));
     EXPECT_NE(flow->view().value("paymentAmount"), "--");
+
+    // A refused order says why, and only that.
+    const auto check = await(VisaRepository::getKYCCheck());
+    ASSERT_TRUE(check);
+    flow->setOutgoingCards(VisaOutboundTransferFlowController::filterAndSortOutgoingTransferCards(check->visaCards));
+    await(flow->selectCard("VC-7001"));
+    toasts();
+    sandbox().addRoute("POST", VisaRepository::remittanceOrdersPath,
+                       [](const SandboxRequest&) { return SandboxReply::fail(1002, QStringLiteral("Insufficient card balance")); });
+    EXPECT_FALSE(await(flow->_placeAndShow(proof())));
+    EXPECT_EQ(toasts(), QStringList{"Insufficient card balance"});
 }

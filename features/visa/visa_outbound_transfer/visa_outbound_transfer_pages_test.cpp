@@ -77,14 +77,21 @@ protected:
         ASSERT_TRUE(at(VisaOutboundTransferNav::recipientRoute));
         ASSERT_TRUE(page->waitFor([&] { return page->text("visaOutboundPayerFirst") == "Mira" || view().value("payer").toMap().value("firstName") == "Mira"; }));
         page->setText("visaOutboundPayerCert", "K4419022");
-        page->setText("visaOutboundPayeeFirst", first);
-        page->setText("visaOutboundPayeeLast", last);
-        page->setText("visaOutboundPayeeAccount", account);
         ASSERT_TRUE(page->waitFor([&] { return view().value("dialCode") == "+65"; }));
         QVariantMap payer = view().value("payer").toMap(); // the cardholder's region and mobile stay
         payer.insert({{"firstName", "Mira"}, {"lastName", "Holloway"}, {"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
         flow()->editPayer(payer);
+        // The payer step first; the payee form comes after it.
+        EXPECT_FALSE(page->item("visaOutboundPayeeStep")->isVisible());
+        page->tap("visaOutboundRecipientNext");
+        ASSERT_TRUE(page->waitFor([&] { return page->item("visaOutboundPayeeStep")->isVisible(); }));
+        EXPECT_FALSE(page->item("visaOutboundPayerStep")->isVisible());
+        EXPECT_FALSE(view().value("canRecipientNext").toBool()) << "an empty payee form";
+        page->setText("visaOutboundPayeeFirst", first);
+        page->setText("visaOutboundPayeeLast", last);
+        page->setText("visaOutboundPayeeAccount", account);
         flow()->editPayee(first, last, account);
+        ASSERT_TRUE(page->waitFor([&] { return view().value("canRecipientNext").toBool(); }));
         if (favourite) {
             const qsizetype before = flow()->remittancePayees().size();
             page->tap("visaOutboundAddFavourite");
@@ -272,6 +279,15 @@ TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
     ASSERT_TRUE(page->waitFor([&] { return view().value("dialCode") == "+65"; }));
     EXPECT_EQ(page->text("visaOutboundPayerNationality"), "SG");
     EXPECT_EQ(flow()->payerInput().mobile, "81234567");
+    // An incomplete payer keeps Next off; a complete one opens the payee step.
+    EXPECT_FALSE(view().value("canRecipientNext").toBool());
+    page->setText("visaOutboundPayerCert", "K4419022");
+    QVariantMap payer = view().value("payer").toMap();
+    payer.insert({{"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
+    flow()->editPayer(payer);
+    ASSERT_TRUE(page->waitFor([&] { return view().value("canRecipientNext").toBool(); }));
+    page->tap("visaOutboundRecipientNext");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("visaOutboundPayeeStep")->isVisible(); }));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundRecent0") && page->exists("visaOutboundFavourite0"); }));
 
     // Scrolls the form until the item is in view.

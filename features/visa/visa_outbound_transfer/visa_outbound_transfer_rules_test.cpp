@@ -268,6 +268,10 @@ TEST(VisaOutboundFigures, FeesSurchargeAndPaymentFromTheQuote)
     EXPECT_EQ(str(f.c.confirmPagePaymentAmount()), "152");
     f.quote(R"({"quoteId":"Q-3","surcharge":{"amount":0}})");
     EXPECT_EQ(str(f.c.confirmPageTotalFeeUsdt()), "2.5");
+    // A quote without its own figures is never a dead end: amount plus fee, and the estimate.
+    EXPECT_EQ(str(f.c.confirmPagePaymentAmount()), "152.5");
+    EXPECT_EQ(str(f.c.confirmPagePaymentAmountText()), "152.50 USDT");
+    EXPECT_EQ(str(f.c.confirmPageReceiveAmountText()), "1,050.00 CNY");
 
     // Without any usdt-to-usd rate, a USD surcharge counts one for one; loading hides everything.
     Flow noUsd("10", {{"usdt", {{"cny", dec("7")}}}});
@@ -432,5 +436,34 @@ TEST(VisaOutboundRules, PayeeAccountRules)
                                      {"PAYPAL", "  ", false, false}}) {
         EXPECT_EQ(VisaOutboundPayeeRules::isValidAccount(c.wallet, c.account), c.valid) << c.wallet << " " << c.account;
         EXPECT_EQ(!VisaOutboundPayeeRules::invalidMessage(c.wallet, c.account).isEmpty(), c.message) << c.account;
+    }
+}
+
+TEST(VisaOutboundRules, RecipientStepsNeedLetterNamesAndAUsableAccount)
+{
+    struct Case
+    {
+        const char* payerFirst;
+        const char* payeeFirst;
+        const char* account;
+        bool payerStep, payeeStep;
+    };
+    for (const Case& c : QList<Case>{{"Mira", "Wei", "13800138000", true, true},
+                                     {"Mira Jo", "Wei", "13800138000", true, true},
+                                     {"Mira2", "Wei", "13800138000", false, false}, // a digit in the payer's name
+                                     {"Mira", "W\u00e9i", "13800138000", true, false}, // a letter outside A-Z
+                                     {"Mira", " ", "13800138000", true, false},
+                                     {"Mira", "Wei", "abc123", true, false},
+                                     {"", "Wei", "13800138000", false, false}}) {
+        VisaOutboundTransferFlowController flow;
+        VisaRemittancePayerInput payer;
+        payer.firstName = QString::fromUtf8(c.payerFirst);
+        payer.lastName = "Holloway";
+        payer.certType = "PASSPORT";
+        payer.certNumber = "K4419022";
+        flow.setPayerInput(payer);
+        flow.setPayee(QString::fromUtf8(c.payeeFirst), "Zhang", QString::fromLatin1(c.account));
+        EXPECT_EQ(flow.view().value("canRecipientNext").toBool(), c.payerStep) << c.payerFirst << "/" << c.payeeFirst;
+        EXPECT_EQ(flow.isRecipientComplete(), c.payeeStep) << c.payerFirst << "/" << c.payeeFirst << "/" << c.account;
     }
 }

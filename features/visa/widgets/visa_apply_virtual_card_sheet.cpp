@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
+#include "common/widgets/dialog/bottom_sheets.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/asset/deposit/otc_payment_method_controller.h"
 #include "features/asset/repository/asset_repository.h"
@@ -303,12 +304,14 @@ void VisaApplyVirtualCardController::onConfirm()
     if (product && product->system.value_or(QString()).toLower() != QLatin1String("ios")) {
         // Another platform's product: the user confirms that this phone's wallet is not supported.
         AppErrorZone::run([](VisaApplyVirtualCardController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-            AlertOptions o;
-            o.content = LtRuntime::messageByKey(QStringLiteral("visa_card_unsupported_payment"),
-                                                QVariantList{QStringLiteral("Google Pay")});
-            o.negativeText = lt("cancel");
-            const auto answer = co_await showBasicDialog(lt("confirm"), o);
-            if (*alive && answer && *answer == lt("confirm"))
+            RoutePage page;
+            page.component = QUrl(QStringLiteral("qrc:/App/features/visa/widgets/VisaUnsupportedPaymentSheet.qml"));
+            page.properties.insert(QStringLiteral("paymentMethod"), QStringLiteral("Google Pay"));
+            AppBottomSheetSettings settings;
+            settings.backgroundColor = Qt::transparent;
+            settings.isScrollControlled = true;
+            const QVariant answer = co_await showAppBottomSheet(page, settings);
+            if (*alive && answer.toBool())
                 co_await self->_proceedWithCardApply();
         }(this, _alive));
         return;

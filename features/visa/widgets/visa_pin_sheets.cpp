@@ -10,6 +10,8 @@
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
+#include <utility>
+
 namespace {
 const bool kPinRegistered = PageControllerRegistry::add<VisaCreatePinController>();
 const bool kDetailRegistered = PageControllerRegistry::add<VisaCardDetailController>();
@@ -35,8 +37,9 @@ QCoro::Task<QVariant> openSheet(C* controller, const QString& url, const QString
 }
 } // namespace
 
-VisaCreatePinController::VisaCreatePinController(bool create, QString faResultId, QObject* parent)
-    : BaseController(parent), _create(create), _faResultId(std::move(faResultId))
+VisaCreatePinController::VisaCreatePinController(bool create, QString faResultId, std::function<void()> verifyAgain,
+                                                 QObject* parent)
+    : BaseController(parent), _create(create), _faResultId(std::move(faResultId)), _verifyAgain(std::move(verifyAgain))
 {
 }
 
@@ -64,45 +67,46 @@ void VisaCreatePinController::submit(const QString& first, const QString& second
 
 QCoro::Task<bool> VisaCreatePinController::submitActivateCard(QString pin, QString repeatPin, QString code)
 {
-    // One at a time: a second tap while this one is on its way sends nothing.
-    auto hold = _submit.tryHold();
-    if (!hold)
-        co_return false;
-    if (const QString error = validateInput(pin, repeatPin, code); !error.isEmpty()) {
-        CommonSnackBar::showWarn(error);
-        co_return false;
-    }
-    const std::shared_ptr<bool> alive = _alive;
-    const bool ok = co_await VisaRepository::visaPhysicalActive(code, pin, _faResultId);
-    if (!ok || !*alive)
-        co_return false;
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("visa_physical_card_activate_success")));
-    Router::instance().closeBottomSheet();
-    co_return true;
+    co_return co_await _send(pin, repeatPin, code);
 }
 
 QCoro::Task<bool> VisaCreatePinController::submitModifyPin(QString oldPin, QString newPin, QString repeatNewPin)
 {
+    co_return co_await _send(oldPin, newPin, repeatNewPin);
+}
+
+QCoro::Task<bool> VisaCreatePinController::_send(QString first, QString second, QString third)
+{
     // One at a time: a second tap while this one is on its way sends nothing.
     auto hold = _submit.tryHold();
     if (!hold)
         co_return false;
-    if (const QString error = validateInput(oldPin, newPin, repeatNewPin); !error.isEmpty()) {
+    if (const QString error = validateInput(first, second, third); !error.isEmpty()) {
         CommonSnackBar::showWarn(error);
         co_return false;
     }
     const std::shared_ptr<bool> alive = _alive;
-    const bool ok = co_await VisaRepository::visaPhysicalModifyPin(oldPin, newPin, _faResultId);
-    if (!ok || !*alive)
-        co_return false;
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("visa_pin_modify_success")));
+    // The service takes the proof whatever it answers: it is never sent twice.
+    const QString proof = std::exchange(_faResultId, QString());
+    const bool ok = _create ? co_await VisaRepository::visaPhysicalActive(third, first, proof)
+                            : co_await VisaRepository::visaPhysicalModifyPin(first, second, proof);
+    if (!*alive)
+        co_return ok;
+    const bool create = _create;
+    const std::function<void()> verifyAgain = _verifyAgain;
     Router::instance().closeBottomSheet();
-    co_return true;
+    if (ok) {
+        CommonSnackBar::showSuccess(LtRuntime::textByKey(
+            QString::fromLatin1(create ? "visa_physical_card_activate_success" : "visa_pin_modify_success")));
+    } else if (verifyAgain) {
+        verifyAgain();
+    }
+    co_return ok;
 }
 
-QCoro::Task<> VisaPinSheet::show(bool create, QString faResultId)
+QCoro::Task<> VisaPinSheet::show(bool create, QString faResultId, std::function<void()> verifyAgain)
 {
-    (void)co_await openSheet(new VisaCreatePinController(create, std::move(faResultId)), url,
+    (void)co_await openSheet(new VisaCreatePinController(create, std::move(faResultId), std::move(verifyAgain)), url,
                              create ? QStringLiteral("visaCreatePinSheet") : QStringLiteral("visaModifyPinSheet"));
 }
 

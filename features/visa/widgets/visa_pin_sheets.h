@@ -1,12 +1,15 @@
 #pragma once
 // A physical card's PIN sheets, opened by their verification sheets with its result id: activation
 // (new PIN twice and the 8-digit code from the e-mail) and change (old PIN, new PIN twice). Each
-// checks its inputs in a fixed order and sends the proof with the request; a refusal keeps the
-// sheet open with what was typed. Also the card details sheet, which only shows the secrets.
+// checks its inputs in a fixed order and sends the proof with the request. Input the sheet itself
+// refuses keeps it open with what was typed; a request the service refused has spent the single-use
+// proof, so the sheet closes and the verification opens again for a fresh one (the service's reason
+// stays on screen). Also the card details sheet, which only shows the secrets.
 #include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 
 #include <QCoro/QCoroTask>
+#include <functional>
 #include <memory>
 
 class VisaCreatePinController : public BaseController
@@ -15,7 +18,9 @@ class VisaCreatePinController : public BaseController
     Q_PROPERTY(bool create READ create CONSTANT)
 
 public:
-    VisaCreatePinController(bool create, QString faResultId, QObject* parent = nullptr);
+    /// verifyAgain opens the verification again after a refusal (none: the sheet only closes).
+    VisaCreatePinController(bool create, QString faResultId, std::function<void()> verifyAgain = {},
+                            QObject* parent = nullptr);
     ~VisaCreatePinController() override { *_alive = false; }
     bool create() const { return _create; }
     /// Activation: (PIN, repeated PIN, code); change: (old PIN, new PIN, repeated new PIN).
@@ -24,13 +29,19 @@ public:
     /// Digits only, cut to the field's length.
     Q_INVOKABLE QString digitsOnly(const QString& text, int maxLength) const;
     Q_INVOKABLE void submit(const QString& first, const QString& second, const QString& third);
-    /// True when the service accepted; the sheet then closes.
+    /// True when the service accepted; the sheet then closes, and after a refusal as well.
     QCoro::Task<bool> submitActivateCard(QString pin, QString repeatPin, QString code);
     QCoro::Task<bool> submitModifyPin(QString oldPin, QString newPin, QString repeatNewPin);
 
+    /// The proof is unused (nothing was sent with it yet).
+    bool hasProof() const { return !_faResultId.isEmpty(); }
+
 private:
+    QCoro::Task<bool> _send(QString first, QString second, QString third);
+
     bool _create = true;
     QString _faResultId;
+    std::function<void()> _verifyAgain;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     SubmitGuard _submit;
 };
@@ -39,7 +50,7 @@ struct VisaPinSheet
 {
     static inline const QString url = QStringLiteral("qrc:/App/features/visa/widgets/VisaPinSheet.qml");
     /// create: the activation sheet; otherwise the PIN change sheet.
-    static QCoro::Task<> show(bool create, QString faResultId);
+    static QCoro::Task<> show(bool create, QString faResultId, std::function<void()> verifyAgain = {});
 };
 
 class VisaCardDetailController : public BaseController

@@ -234,27 +234,36 @@ QCoro::Task<> VisaSecurityVerificationForCardController::passed(QString faResult
     co_return;
 }
 
-VisaSecurityVerificationCreatePinController::VisaSecurityVerificationCreatePinController(QString email, QString, QObject* parent)
-    : VisaCardVerificationBase(std::move(email), FaBizType::CreateMVKCardOpen, MsgType::VISA_2016, parent)
+VisaSecurityVerificationCreatePinController::VisaSecurityVerificationCreatePinController(QString email, QString cardId,
+                                                                                         QObject* parent)
+    : VisaCardVerificationBase(email, FaBizType::CreateMVKCardOpen, MsgType::VISA_2016, parent), _email(email),
+      _cardId(std::move(cardId))
 {
 }
 
 QCoro::Task<> VisaSecurityVerificationCreatePinController::passed(QString faResultId)
 {
     Router::instance().closeBottomSheet();
-    AppErrorZone::run(VisaPinSheet::show(true, faResultId));
+    // A refusal spends the proof: the PIN sheet then asks for this check again.
+    AppErrorZone::run(VisaPinSheet::show(true, faResultId, [email = _email, cardId = _cardId] {
+        VisaPinSheets::show(true, email, cardId);
+    }));
     co_return;
 }
 
-VisaSecurityVerificationChangePinController::VisaSecurityVerificationChangePinController(QString email, QString, QObject* parent)
-    : VisaCardVerificationBase(std::move(email), FaBizType::ModifyMVKCardPin, MsgType::VISA_2017, parent)
+VisaSecurityVerificationChangePinController::VisaSecurityVerificationChangePinController(QString email, QString cardId,
+                                                                                         QObject* parent)
+    : VisaCardVerificationBase(email, FaBizType::ModifyMVKCardPin, MsgType::VISA_2017, parent), _email(email),
+      _cardId(std::move(cardId))
 {
 }
 
 QCoro::Task<> VisaSecurityVerificationChangePinController::passed(QString faResultId)
 {
     Router::instance().closeBottomSheet();
-    AppErrorZone::run(VisaPinSheet::show(false, faResultId));
+    AppErrorZone::run(VisaPinSheet::show(false, faResultId, [email = _email, cardId = _cardId] {
+        VisaPinSheets::show(false, email, cardId);
+    }));
     co_return;
 }
 

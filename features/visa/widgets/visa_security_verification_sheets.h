@@ -116,6 +116,9 @@ public:
 
 protected:
     QCoro::Task<> passed(QString faResultId) override;
+
+private:
+    QString _email, _cardId;
 };
 
 class VisaSecurityVerificationChangePinController : public VisaCardVerificationBase
@@ -127,6 +130,9 @@ public:
 
 protected:
     QCoro::Task<> passed(QString faResultId) override;
+
+private:
+    QString _email, _cardId;
 };
 
 /// The four sheets; each answers null at once while its own sheet is open.

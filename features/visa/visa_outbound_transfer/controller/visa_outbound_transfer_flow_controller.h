@@ -235,9 +235,19 @@ public:
     Q_INVOKABLE void openRecent(int index);
     Q_INVOKABLE void deleteRecent(int index);
     Q_INVOKABLE void toggleRecentEditing() { setRecentEditing(!_isRecentEditing); }
-    /// Recipient page Next: the payer (reused while unchanged), the payee, then the amount page.
+    /// Recipient page Next. Step 0: the payer (reused while unchanged), then the payee step with
+    /// fresh frequent payees and recent transfers; step 1: the payee, then the amount page.
     Q_INVOKABLE void recipientNext();
+    /// The recipient page's back: from the payee step to the payer step (true), else false.
+    Q_INVOKABLE bool recipientBack();
+    int recipientStep() const { return _recipientStep; }
+    /// Amount page Next: a usable card and a positive amount, then the minimum once the parameters
+    /// are in, then the confirm page.
     Q_INVOKABLE void amountNext(const QString& amount);
+    /// Names (letters only), certificate and payee present; recipientNext's and the button's rule.
+    bool isRecipientNamesComplete() const;
+    /// The same with a usable payee account.
+    bool isRecipientComplete() const;
     /// The amount page shows its estimate in the receive currency.
     Q_INVOKABLE void enterAmountPage();
     /// Names and mobile fill only empty fields; region, birthday and dialling code follow the record.
@@ -258,6 +268,8 @@ public:
     /// The passkey sheet's Start Verification.
     Q_INVOKABLE void passkeyStart();
     QCoro::Task<> _recipientNext();
+    QCoro::Task<> _payerNext();
+    QCoro::Task<> _amountNext(QString amount);
     QCoro::Task<> _confirmNext();
     QCoro::Task<> _confirmNextSteps();
     QCoro::Task<> _passkeyStart();
@@ -321,6 +333,10 @@ private:
     bool _quoteFailed = false;
     bool _passkeyBusy = false;
     bool _recipientBusy = false;
+    /// 0: the payer form; 1: the payee form.
+    int _recipientStep = 0;
+    /// Amount page Next is waiting for the parameters.
+    bool _amountChecking = false;
     QString _selectedCardAvailableUsdt;
     /// Flag of the country last picked for the dialling code (a record's code shows no flag).
     QString _pickedCountryFlag;

@@ -19,6 +19,7 @@
 
 #include <QCoroSignal>
 #include <QPointer>
+#include <algorithm>
 
 using VisaRemittanceJson::trimmed;
 
@@ -66,6 +67,23 @@ QString usdtLogo()
     return c->currentCryptoCurrencyInfo() ? c->currentCryptoCurrencyInfo()->logo.value_or(QString()) : QString();
 }
 
+/// Where the toast record stands now; warnUnlessTold looks at what was said after it.
+qsizetype toastMark()
+{
+    return SnackBarState::instance().calls().size();
+}
+
+/// The HTTP client says a refused request's reason itself, and a later toast would replace it in the
+/// debounce: the page's own "Operation failed" is only for a failure nobody explained.
+void warnUnlessTold(qsizetype mark)
+{
+    const QList<SnackBarMessage>& calls = SnackBarState::instance().calls();
+    for (qsizetype i = std::min(mark, calls.size()); i < calls.size(); ++i)
+        if (!calls.at(i).text.trimmed().isEmpty() && !CommonSnackBar::isSuppressedError(calls.at(i).text))
+            return;
+    CommonSnackBar::showWarn(lt("COMMON_003"));
+}
+
 bool profileHasMobile()
 {
     const UserService* u = Get::tryFind<UserService>();
@@ -110,6 +128,8 @@ QVariantMap VisaOutboundTransferFlowController::view() const
                            .replace(QStringLiteral("%1$s"), minTransferAmountThresholdDisplayText())
                            .replace(QStringLiteral("%2$s"), _cryptoSymbol);
     v["meetsMinimum"] = isTransferAmountMeetsMinimum(_amountText);
+    v["hasValidAmount"] = isNetTransferAmountPositive();
+    v["amountChecking"] = _amountChecking;
 
     // Recipient page.
     v["walletType"] = _walletType;
@@ -145,6 +165,8 @@ QVariantMap VisaOutboundTransferFlowController::view() const
     v["hasMoreRecent"] = hasMoreRecent();
     v["isRecentEditing"] = _isRecentEditing;
     v["recipientBusy"] = _recipientBusy;
+    v["recipientStep"] = _recipientStep;
+    v["canRecipientNext"] = (_recipientStep == 0 ? _payer.isComplete() : isRecipientComplete()) && !_recipientBusy;
     v["recipientFormTick"] = _recipientFormTick;
 
     // Confirm page.
@@ -266,6 +288,8 @@ void VisaOutboundTransferFlowController::startNext(const QString& amount)
 
 void VisaOutboundTransferFlowController::loadRecipientData()
 {
+    _recipientStep = 0;
+    _touch();
     AppErrorZone::run(prefillPayerFromCardholder());
     AppErrorZone::run(loadRemittancePayees());
     AppErrorZone::run(loadRecentOrders());
@@ -296,8 +320,25 @@ void VisaOutboundTransferFlowController::editPayee(const QString& firstName, con
     setPayee(firstName, lastName, accountNo);
 }
 
+bool VisaOutboundTransferFlowController::isRecipientNamesComplete() const
+{
+    using VisaRemittanceNames::isLetters;
+    return _payer.isComplete() && !_payeeFirstName.trimmed().isEmpty() && !_payeeLastName.trimmed().isEmpty()
+           && isLetters(_payeeFirstName) && isLetters(_payeeLastName);
+}
+
+bool VisaOutboundTransferFlowController::isRecipientComplete() const
+{
+    return isRecipientNamesComplete() && VisaOutboundPayeeRules::isValidAccount(_walletType, _payeeAccountNo);
+}
+
 void VisaOutboundTransferFlowController::addFavourite()
 {
+    if (!VisaRemittanceNames::isLetters(_payeeFirstName) || !VisaRemittanceNames::isLetters(_payeeLastName)
+        || _payeeAccountNo.trimmed().isEmpty()) {
+        CommonSnackBar::showWarn(lt("APP_1001"));
+        return;
+    }
     if (const QString invalid = VisaOutboundPayeeRules::invalidMessage(_walletType, _payeeAccountNo); !invalid.isEmpty()) {
         CommonSnackBar::showWarn(invalid);
         return;
@@ -388,31 +429,73 @@ void VisaOutboundTransferFlowController::recipientNext()
     AppErrorZone::run(_recipientNext());
 }
 
-QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
+bool VisaOutboundTransferFlowController::recipientBack()
+{
+    if (_recipientStep == 0)
+        return false;
+    _recipientStep = 0;
+    _touch();
+    return true;
+}
+
+QCoro::Task<> VisaOutboundTransferFlowController::_payerNext()
 {
     std::weak_ptr<bool> alive = _alive;
-    if (!_payer.isComplete() || _payeeFirstName.trimmed().isEmpty() || _payeeLastName.trimmed().isEmpty()
-        || _payeeAccountNo.trimmed().isEmpty()) {
-        CommonSnackBar::showWarn(lt("visa_outbound_payee_form_hint"));
+    if (!_payer.isComplete()) {
+        CommonSnackBar::showWarn(lt("APP_1001"));
+        co_return;
+    }
+    _recipientBusy = true;
+    _touch();
+    const qsizetype mark = toastMark();
+    const bool ok = co_await submitRemittancePayer();
+    if (alive.expired())
+        co_return;
+    if (ok && hasRemittancePayerId()) {
+        // The payee step opens on the frequent payees and recent transfers as they are now.
+        auto payees = loadRemittancePayees();
+        auto recent = loadRecentOrders();
+        co_await payees;
+        co_await recent;
+        if (alive.expired())
+            co_return;
+        _recipientStep = 1;
+    }
+    _recipientBusy = false;
+    _touch();
+    if (!ok)
+        warnUnlessTold(mark);
+}
+
+QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
+{
+    if (_recipientStep == 0) {
+        co_await _payerNext();
+        co_return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    // Next is off until the form is complete; the form can still change between the two.
+    if (!isRecipientNamesComplete()) {
+        CommonSnackBar::showWarn(lt("APP_1001"));
         co_return;
     }
     if (const QString invalid = VisaOutboundPayeeRules::invalidMessage(_walletType, _payeeAccountNo); !invalid.isEmpty()) {
         CommonSnackBar::showWarn(invalid);
         co_return;
     }
+    if (!isRecipientComplete()) {
+        CommonSnackBar::showWarn(lt("APP_1001"));
+        co_return;
+    }
     _recipientBusy = true;
     _touch();
-    // A failed payer or payee step says so (the error form of this text is never shown).
-    bool ok = co_await submitRemittancePayer();
-    if (alive.expired())
-        co_return;
-    if (ok) {
-        syncRemittancePayeeAccountIdFromList();
-        if (!isPayeeInRemittanceList()) {
-            ok = co_await submitRemittancePayee(false);
-            if (alive.expired())
-                co_return;
-        }
+    const qsizetype mark = toastMark();
+    bool ok = true;
+    syncRemittancePayeeAccountIdFromList();
+    if (!isPayeeInRemittanceList()) {
+        ok = co_await submitRemittancePayee(false);
+        if (alive.expired())
+            co_return;
     }
     if (ok) {
         ok = co_await ensureRemittanceIdsForTransfer();
@@ -422,7 +505,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
     _recipientBusy = false;
     _touch();
     if (!ok) {
-        CommonSnackBar::showWarn(lt("COMMON_003"));
+        warnUnlessTold(mark);
         co_return;
     }
     (void)co_await Router::instance().toNamed(VisaOutboundTransferNav::amountRoute);
@@ -430,19 +513,40 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
 
 void VisaOutboundTransferFlowController::amountNext(const QString& amount)
 {
-    setAmountText(amount.trimmed());
-    if (!isNetTransferAmountPositive()) {
-        CommonSnackBar::showWarn(lt("visa_outbound_min_transfer_amount_gt_zero"));
+    if (_amountChecking)
         return;
+    AppErrorZone::run(_amountNext(amount.trimmed()));
+}
+
+QCoro::Task<> VisaOutboundTransferFlowController::_amountNext(QString amount)
+{
+    std::weak_ptr<bool> alive = _alive;
+    if (const auto card = selectedCard(); card && card->status.value_or(QString()) == QLatin1String("FROZEN")) {
+        CommonSnackBar::showWarn(lt("visa_fund_type_frozen"));
+        co_return;
     }
+    if (!isNetTransferAmountPositive(amount)) {
+        CommonSnackBar::showWarn(lt("input_money"));
+        co_return;
+    }
+    setAmountText(amount);
+    // The minimum is the parameters': the default one while they load would refuse a valid amount.
+    _amountChecking = true;
+    _touch();
+    try {
+        co_await ensureRemittanceParams();
+    } catch (...) {
+    }
+    if (alive.expired())
+        co_return;
+    _amountChecking = false;
+    _touch();
     if (!isTransferAmountMeetsMinimum(_amountText)) {
         CommonSnackBar::showWarn(view().value("minimumText").toString());
-        return;
+        co_return;
     }
     cacheAmountPageExchangeRateLine();
-    AppErrorZone::run([]() -> QCoro::Task<> {
-        (void)co_await Router::instance().toNamed(VisaOutboundTransferNav::confirmRoute);
-    }());
+    (void)co_await Router::instance().toNamed(VisaOutboundTransferNav::confirmRoute);
 }
 
 void VisaOutboundTransferFlowController::enterAmountPage()
@@ -521,6 +625,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_quoteOnEntry()
         co_return;
     }
     setQuoteLoading(false);
+    const qsizetype mark = toastMark();
     const bool ok = co_await requestQuote();
     Loading::dismiss();
     if (alive.expired())
@@ -530,7 +635,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_quoteOnEntry()
         // Without a quote nothing can be confirmed: say so and offer to ask again.
         _quoteFailed = true;
         _touch();
-        CommonSnackBar::showWarn(lt("COMMON_003"));
+        warnUnlessTold(mark);
     }
 }
 
@@ -592,11 +697,12 @@ QCoro::Task<> VisaOutboundTransferFlowController::_confirmNextSteps()
 QCoro::Task<bool> VisaOutboundTransferFlowController::_placeAndShow(QString faResultId)
 {
     std::weak_ptr<bool> alive = _alive;
+    const qsizetype mark = toastMark();
     const auto detail = co_await submit(faResultId);
     if (alive.expired())
         co_return false;
     if (!detail) {
-        CommonSnackBar::showWarn(lt("COMMON_003"));
+        warnUnlessTold(mark);
         co_return false;
     }
     Router& router = Router::instance();

@@ -1,5 +1,7 @@
 #include "features/visa/visa_outbound_transfer/models/visa_outbound_transfer_models.h"
 
+#include <QRegularExpression>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
@@ -425,10 +427,17 @@ VisaRemittancePayerInput VisaRemittancePayerInput::normalised() const
     return n;
 }
 
+bool VisaRemittanceNames::isLetters(const QString& text)
+{
+    static const QRegularExpression letters(QStringLiteral("^[A-Za-z ]*$"));
+    return letters.match(text).hasMatch();
+}
+
 bool VisaRemittancePayerInput::isComplete() const
 {
     const VisaRemittancePayerInput n = normalised();
-    return !n.firstName.isEmpty() && !n.lastName.isEmpty() && !n.certType.isEmpty() && !n.certNumber.isEmpty();
+    return !n.firstName.isEmpty() && !n.lastName.isEmpty() && !n.certType.isEmpty() && !n.certNumber.isEmpty()
+           && VisaRemittanceNames::isLetters(firstName) && VisaRemittanceNames::isLetters(lastName);
 }
 
 QJsonObject VisaRemittancePayerInput::toAddPayerBody() const

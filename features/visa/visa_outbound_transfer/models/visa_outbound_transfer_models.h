@@ -177,13 +177,19 @@ inline QString payeeCountry(const QString& w) { return isPayPal(w) ? QStringLite
 inline QString receiveCurrency(const QString& w) { return isPayPal(w) ? QStringLiteral("USD") : QStringLiteral("CNY"); }
 } // namespace VisaRemittanceWallet
 
+namespace VisaRemittanceNames {
+/// A person's name on the remittance forms: Latin letters and spaces only (empty passes; emptiness
+/// is the completeness rule's business).
+bool isLetters(const QString& text);
+} // namespace VisaRemittanceNames
+
 /// The payer as the add-payer request sends it; texts are taken trimmed, "+" dropped from the code.
 struct VisaRemittancePayerInput
 {
     QString firstName, lastName, certType, certNumber, region, birthday, nationCode, mobile;
 
     VisaRemittancePayerInput normalised() const;
-    /// Names, certificate type and number all present.
+    /// Names (letters only), certificate type and number all present.
     bool isComplete() const;
     QJsonObject toAddPayerBody() const;
     friend bool operator==(const VisaRemittancePayerInput&, const VisaRemittancePayerInput&) = default;

@@ -6,6 +6,10 @@ Column {
     id: field
     property string label
     property string hint
+    /// Marked with an asterisk.
+    property bool required: false
+    /// Names: whatever is typed or pasted keeps only Latin letters and spaces.
+    property bool lettersOnly: false
     property alias text: input.text
     property alias input: input
     /// Drawn before the input, with a thin divider after it (the mobile's dialling code).
@@ -14,7 +18,7 @@ Column {
     spacing: 6
     Text {
         textFormat: Text.PlainText
-        text: field.label
+        text: field.required ? "* " + field.label : field.label
         visible: field.label.length > 0
         color: AppTheme.colors.textSecondary
         font.pointSize: ScreenUtil.spFont(12)
@@ -42,7 +46,17 @@ Column {
             clip: true
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(14)
-            onTextEdited: field.edited(input.text)
+            onTextEdited: {
+                if (field.lettersOnly) {
+                    const kept = input.text.replace(/[^A-Za-z ]/g, "")
+                    if (kept !== input.text) {
+                        const cursor = input.cursorPosition - (input.text.length - kept.length)
+                        input.text = kept
+                        input.cursorPosition = Math.max(0, Math.min(cursor, kept.length))
+                    }
+                }
+                field.edited(input.text)
+            }
         }
         Text {
             anchors.fill: input

@@ -26,6 +26,13 @@ BasePage {
             width: page.width - 32
             spacing: 12
             Text {
+                text: Lt.text("visa_outbound_outgoing_account")
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.DemiBold
+            }
+            VisaOutboundSourceTile { width: parent.width; flow: page.flow; v: page.v }
+            Text {
                 text: Lt.text("visa_outbound_transfer_amount")
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
@@ -49,10 +56,16 @@ BasePage {
                 color: AppTheme.colors.negative
                 font.pointSize: ScreenUtil.spFont(12)
             }
-            VisaOutboundInfoRow { key: "account"; label: Lt.text("visa_outbound_payment_account"); value: page.v.cardTitle || "--" }
             VisaOutboundInfoRow { key: "balance"; label: Lt.text("my_team_account_balance"); value: page.v.accountBalance || "--" }
             VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint") }
             Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+            Text {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: Lt.text("visa_outbound_calc_excludes_fee_hint")
+                color: AppTheme.colors.textTertiary
+                font.pointSize: ScreenUtil.spFont(10)
+            }
             Text {
                 text: Lt.text("visa_outbound_payee_info")
                 color: AppTheme.colors.textPrimary
@@ -61,6 +74,7 @@ BasePage {
             }
             VisaOutboundInfoRow { key: "payee"; label: Lt.text("full_name"); value: page.v.payeeName || "--" }
             VisaOutboundInfoRow { key: "payeeAccount"; label: page.v.accountLabel || ""; value: page.v.payeeAccount || "--" }
+            VisaOutboundInfoRow { key: "receive"; label: Lt.text("visa_outbound_receive_amount"); value: page.v.receiveDisplay || "-"; emphasised: value !== "-" }
         }
     }
 
@@ -72,6 +86,7 @@ BasePage {
         anchors.bottom: parent.bottom
         anchors.margins: 16
         text: Lt.text("vevoz_next_step")
+        enabled: !!page.v.hasValidAmount && !page.v.amountChecking
         onTapped: page.flow.amountNext(amountBox.amountInput.text)
     }
 }

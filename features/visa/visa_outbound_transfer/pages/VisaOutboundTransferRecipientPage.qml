@@ -1,8 +1,8 @@
 import QtQuick
 import App
 
-// "/ravu/visa/outbound/recipient": the payer (prefilled from the cardholder), the Alipay or PayPal
-// payee with frequent payees, and the recent transfers.
+// "/ravu/visa/outbound/recipient" in two steps: the payer (prefilled from the cardholder), then the
+// Alipay or PayPal payee with frequent payees, and the recent transfers.
 BasePage {
     id: page
     objectName: "visaOutboundRecipientPage"
@@ -10,8 +10,10 @@ BasePage {
     readonly property QtObject flow: VisaOutboundServices.flow("")
     readonly property var v: page.flow ? page.flow.view : ({})
     readonly property int formTick: page.flow ? page.flow.view.recipientFormTick || 0 : 0
+    readonly property int step: page.v.recipientStep || 0
 
-    appBar: Component { VisaOutboundAppBar {} }
+    // Back from the payee step shows the payer form again, as it was left.
+    appBar: Component { VisaOutboundAppBar { backAction: function() { if (!page.flow.recipientBack()) Router.back() } } }
 
     Component.onCompleted: { page.flow.loadRecipientData(); page.fillForm() }
     onFormTickChanged: page.fillForm()
@@ -67,234 +69,273 @@ BasePage {
             width: page.width - 32
             spacing: 12
 
-            SectionTitle { text: Lt.text("visa_outbound_payer_info") }
-            Row {
+            // Step 0: who pays; step 1: who receives, with the frequent payees and recent transfers.
+            Column {
+                objectName: "visaOutboundPayerStep"
+                visible: page.step === 0
                 width: parent.width
                 spacing: 12
-                VisaOutboundField { id: firstName; objectName: "visaOutboundPayerFirst"; width: (parent.width - 12) / 2; label: Lt.text("visa_outbound_payer_first_name_pinyin"); hint: Lt.text("visa_outbound_enter_first_name"); onEdited: page.pushPayer() }
-                VisaOutboundField { id: lastName; objectName: "visaOutboundPayerLast"; width: (parent.width - 12) / 2; label: Lt.text("visa_outbound_payer_last_name_pinyin"); hint: Lt.text("visa_outbound_enter_last_name"); onEdited: page.pushPayer() }
-            }
-            Text { text: Lt.text("visa_outbound_id_type"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-            Row {
-                spacing: 8
-                Repeater {
-                    model: [["PASSPORT", "kyc_type_passport"], ["DRIVING_LICENSE", "kyc_type_drivecard"], ["ID_CARD", "kyc_type_idcard"]]
-                    Chip {
-                        required property var modelData
-                        objectName: "visaOutboundCert_" + modelData[0]
-                        text: Lt.text(modelData[1])
-                        selected: ((page.v.payer || {}).certType || "").toUpperCase() === modelData[0]
-                        onTapped: { const p = page.v.payer || {}; p.certType = modelData[0]; page.flow.editPayer(p) }
-                    }
-                }
-            }
-            VisaOutboundField { id: certNumber; objectName: "visaOutboundPayerCert"; width: parent.width; label: Lt.text("kyc_verify_number"); hint: Lt.text("visa_outbound_enter_id_number"); onEdited: page.pushPayer() }
-            // The nationality follows the cardholder record; only the contact mobile is edited here.
-            Column {
-                width: parent.width
-                spacing: 6
-                Text { text: Lt.text("visa_outbound_nationality"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                Rectangle {
+                SectionTitle { text: Lt.text("visa_outbound_payer_info") }
+                Row {
                     width: parent.width
-                    height: ScreenUtil.h(44)
-                    radius: 8
-                    color: AppTheme.colors.inputBackground
-                    Text {
-                        objectName: "visaOutboundPayerNationality"
-                        x: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: page.v.nationality || "--"
-                        color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(14)
+                    spacing: 12
+                    VisaOutboundField { id: lastName; objectName: "visaOutboundPayerLast"; width: (parent.width - 12) / 2; required: true; lettersOnly: true; label: Lt.text("kyc_verify_lastname"); hint: Lt.text("visa_outbound_enter_last_name"); onEdited: page.pushPayer() }
+                    VisaOutboundField { id: firstName; objectName: "visaOutboundPayerFirst"; width: (parent.width - 12) / 2; required: true; lettersOnly: true; label: Lt.text("kyc_verify_name"); hint: Lt.text("visa_outbound_enter_first_name"); onEdited: page.pushPayer() }
+                }
+                Text { text: Lt.text("visa_outbound_id_type"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                Row {
+                    spacing: 8
+                    Repeater {
+                        model: [["ID_CARD", "kyc_type_idcard"], ["PASSPORT", "kyc_type_passport"], ["DRIVING_LICENSE", "kyc_type_drivecard"]]
+                        Chip {
+                            required property var modelData
+                            objectName: "visaOutboundCert_" + modelData[0]
+                            text: Lt.text(modelData[1])
+                            selected: ((page.v.payer || {}).certType || "").toUpperCase() === modelData[0]
+                            onTapped: { const p = page.v.payer || {}; p.certType = modelData[0]; page.flow.editPayer(p) }
+                        }
                     }
                 }
-            }
-            VisaOutboundField {
-                id: payerMobile
-                objectName: "visaOutboundPayerMobile"
-                visible: !!page.v.showPayerMobile
-                width: parent.width
-                label: Lt.text("visa_outbound_contact_method")
-                hint: Lt.text("visa_outbound_enter_mobile")
-                input.inputMethodHints: Qt.ImhDialableCharactersOnly
-                onEdited: page.pushPayer()
-                leading: Component {
-                    Row {
-                        objectName: "visaOutboundPayerDialCode"
-                        spacing: 4
-                        NetWorkImage {
-                            id: flag
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 20
-                            height: 20
-                            radius: 10
-                            url: page.v.countryFlag || ""
-                            placeholder: Component { Rectangle { width: 20; height: 20; radius: 10; color: ImageLoader.emptyCountry(flag).color } }
-                        }
+                VisaOutboundField { id: certNumber; objectName: "visaOutboundPayerCert"; width: parent.width; label: Lt.text("kyc_verify_number"); hint: Lt.text("visa_outbound_enter_id_number"); onEdited: page.pushPayer() }
+                // The nationality follows the cardholder record; only the contact mobile is edited here.
+                Column {
+                    width: parent.width
+                    spacing: 6
+                    Text { text: Lt.text("visa_outbound_nationality"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    Rectangle {
+                        width: parent.width
+                        height: ScreenUtil.h(44)
+                        radius: 8
+                        color: AppTheme.colors.inputBackground
                         Text {
-                            objectName: "visaOutboundPayerDialCodeText"
+                            objectName: "visaOutboundPayerNationality"
+                            x: 12
                             anchors.verticalCenter: parent.verticalCenter
                             textFormat: Text.PlainText
-                            text: page.v.dialCode || ""
+                            text: page.v.nationality || "--"
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(14)
                         }
-                        Text { anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                        TapHandler { onTapped: { page.pushPayer(); page.flow.pickPayerCountry() } }
+                    }
+                }
+                VisaOutboundField {
+                    id: payerMobile
+                    objectName: "visaOutboundPayerMobile"
+                    visible: !!page.v.showPayerMobile
+                    width: parent.width
+                    label: Lt.text("visa_outbound_contact_method")
+                    hint: Lt.text("visa_outbound_enter_mobile")
+                    input.inputMethodHints: Qt.ImhDialableCharactersOnly
+                    onEdited: page.pushPayer()
+                    leading: Component {
+                        Row {
+                            objectName: "visaOutboundPayerDialCode"
+                            spacing: 4
+                            NetWorkImage {
+                                id: flag
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 20
+                                height: 20
+                                radius: 10
+                                url: page.v.countryFlag || ""
+                                placeholder: Component { Rectangle { width: 20; height: 20; radius: 10; color: ImageLoader.emptyCountry(flag).color } }
+                            }
+                            Text {
+                                objectName: "visaOutboundPayerDialCodeText"
+                                anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
+                                text: page.v.dialCode || ""
+                                color: AppTheme.colors.textPrimary
+                                font.pointSize: ScreenUtil.spFont(14)
+                            }
+                            Text { anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                            TapHandler { onTapped: { page.pushPayer(); page.flow.pickPayerCountry() } }
+                        }
                     }
                 }
             }
-
-            SectionTitle { text: Lt.text("visa_outbound_payee_info") }
-            Row {
-                spacing: 8
-                Chip { objectName: "visaOutboundWalletAlipay"; text: Lt.text("visa_outbound_wallet_alipay"); selected: !page.v.isPayPal; onTapped: page.flow.chooseWallet("ALIPAY") }
-                Chip { objectName: "visaOutboundWalletPaypal"; text: Lt.text("visa_outbound_wallet_paypal"); selected: !!page.v.isPayPal; onTapped: page.flow.chooseWallet("PAYPAL") }
-            }
-            Row {
+            Column {
+                objectName: "visaOutboundPayeeStep"
+                visible: page.step === 1
                 width: parent.width
                 spacing: 12
-                VisaOutboundField { id: payeeFirst; objectName: "visaOutboundPayeeFirst"; width: (parent.width - 12) / 2; hint: Lt.text("visa_outbound_enter_first_name"); onEdited: page.pushPayee() }
-                VisaOutboundField { id: payeeLast; objectName: "visaOutboundPayeeLast"; width: (parent.width - 12) / 2; hint: Lt.text("visa_outbound_enter_last_name"); onEdited: page.pushPayee() }
-            }
-            VisaOutboundField {
-                id: payeeAccount
-                objectName: "visaOutboundPayeeAccount"
-                width: parent.width
-                label: Lt.text(page.v.isPayPal ? "visa_outbound_paypal_account_field" : "visa_outbound_alipay_account_field")
-                hint: Lt.text(page.v.isPayPal ? "visa_outbound_enter_paypal_account" : "visa_outbound_enter_alipay_account")
-                onEdited: page.pushPayee()
-            }
-            Text {
-                objectName: "visaOutboundPayeeAccountError"
-                visible: (page.v.payeeAccountError || "").length > 0
-                textFormat: Text.PlainText
-                text: page.v.payeeAccountError || ""
-                color: AppTheme.colors.negative
-                font.pointSize: ScreenUtil.spFont(12)
-            }
-            Text {
-                objectName: "visaOutboundAddFavourite"
-                textFormat: Text.PlainText
-                text: page.v.payeeIsFavourite ? Lt.text("visa_outbound_added_favorite_payee") : Lt.text("visa_outbound_add_favorite_payee")
-                color: page.v.payeeIsFavourite ? AppTheme.colors.textTertiary : AppTheme.colors.brand
-                font.pointSize: ScreenUtil.spFont(13)
-                MouseArea { anchors.fill: parent; enabled: !page.v.payeeIsFavourite; onClicked: page.flow.addFavourite() }
-            }
-
-            Text { visible: (page.v.payees || []).length > 0; text: Lt.text("visa_outbound_select_favorite_payee"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-            Repeater {
-                model: page.v.payees || []
+                SectionTitle { text: Lt.text("visa_outbound_payee_info") }
+                Row {
+                    spacing: 8
+                    Chip { objectName: "visaOutboundWalletAlipay"; text: Lt.text("visa_outbound_wallet_alipay"); selected: !page.v.isPayPal; onTapped: page.flow.chooseWallet("ALIPAY") }
+                    Chip { objectName: "visaOutboundWalletPaypal"; text: Lt.text("visa_outbound_wallet_paypal"); selected: !!page.v.isPayPal; onTapped: page.flow.chooseWallet("PAYPAL") }
+                }
+                Text {
+                    objectName: "visaOutboundAlipayLimit"
+                    visible: !page.v.isPayPal
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: Lt.format("visa_outbound_alipay_daily_transfer_limit", ["2", "50000"])
+                    color: AppTheme.colors.textSecondary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    // Alipay names are written in pinyin; PayPal takes them as they are.
+                    VisaOutboundField { id: payeeLast; objectName: "visaOutboundPayeeLast"; width: (parent.width - 12) / 2; required: true; lettersOnly: true; label: Lt.text(page.v.isPayPal ? "kyc_verify_lastname" : "visa_outbound_payer_last_name_pinyin"); hint: Lt.text("visa_outbound_enter_last_name"); onEdited: page.pushPayee() }
+                    VisaOutboundField { id: payeeFirst; objectName: "visaOutboundPayeeFirst"; width: (parent.width - 12) / 2; required: true; lettersOnly: true; label: Lt.text(page.v.isPayPal ? "kyc_verify_name" : "visa_outbound_payer_first_name_pinyin"); hint: Lt.text("visa_outbound_enter_first_name"); onEdited: page.pushPayee() }
+                }
+                VisaOutboundField {
+                    id: payeeAccount
+                    objectName: "visaOutboundPayeeAccount"
+                    width: parent.width
+                    required: true
+                    label: Lt.text(page.v.isPayPal ? "visa_outbound_paypal_account_field" : "visa_outbound_alipay_account_field")
+                    hint: Lt.text(page.v.isPayPal ? "visa_outbound_enter_paypal_account" : "visa_outbound_enter_alipay_account")
+                    onEdited: page.pushPayee()
+                }
+                Text {
+                    objectName: "visaOutboundPayeeAccountError"
+                    visible: (page.v.payeeAccountError || "").length > 0
+                    textFormat: Text.PlainText
+                    text: page.v.payeeAccountError || ""
+                    color: AppTheme.colors.negative
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
                 Rectangle {
-                    required property var modelData
-                    required property int index
-                    objectName: "visaOutboundFavourite" + index
-                    width: body.width
-                    height: ScreenUtil.h(52)
+                    width: parent.width
+                    height: formHint.implicitHeight + 32
                     radius: 8
                     color: AppTheme.colors.inputBackground
-                    Column {
-                        x: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 2
-                        Text { textFormat: Text.PlainText; text: modelData.name + "  ·  " + (modelData.wallet === "PAYPAL" ? Lt.text("visa_outbound_wallet_paypal") : Lt.text("visa_outbound_wallet_alipay")); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
-                        Text { textFormat: Text.PlainText; text: modelData.account; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: page.flow.applyFavourite(index) }
                     Text {
-                        objectName: "visaOutboundFavouriteDelete" + index
-                        anchors.right: parent.right
-                        anchors.rightMargin: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "✕"
-                        color: AppTheme.colors.textTertiary
-                        font.pointSize: ScreenUtil.spFont(14)
-                        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.removeFavourite(index) }
+                        id: formHint
+                        x: 16
+                        y: 16
+                        width: parent.width - 32
+                        wrapMode: Text.WordWrap
+                        text: Lt.text("visa_outbound_payee_form_hint")
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
                     }
                 }
-            }
-
-            Item {
-                width: parent.width
-                height: ScreenUtil.h(28)
-                SectionTitle { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("visa_outbound_recent") }
                 Text {
-                    objectName: "visaOutboundRecentEdit"
-                    visible: (page.v.recent || []).length > 0
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    objectName: "visaOutboundAddFavourite"
                     textFormat: Text.PlainText
-                    text: page.v.isRecentEditing ? Lt.text("finish") : Lt.text("edit")
-                    color: page.v.isRecentEditing ? AppTheme.colors.brand : AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
-                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.toggleRecentEditing() }
+                    text: page.v.payeeIsFavourite ? Lt.text("visa_outbound_added_favorite_payee") : Lt.text("visa_outbound_add_favorite_payee")
+                    color: page.v.payeeIsFavourite ? AppTheme.colors.textTertiary : AppTheme.colors.brand
+                    font.pointSize: ScreenUtil.spFont(13)
+                    MouseArea { anchors.fill: parent; enabled: !page.v.payeeIsFavourite; onClicked: page.flow.addFavourite() }
                 }
-            }
-            Text {
-                visible: (page.v.recent || []).length === 0
-                text: Lt.text("no_data")
-                color: AppTheme.colors.textTertiary
-                font.pointSize: ScreenUtil.spFont(13)
-            }
-            Repeater {
-                model: page.v.recent || []
-                Row {
-                    required property var modelData
-                    required property int index
-                    spacing: 12
-                    ThemedImage {
-                        objectName: "visaOutboundRecentDelete" + index
-                        visible: !!page.v.isRecentEditing
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 20
-                        height: 20
-                        source: "assets/images/trade/icon_delete.svg"
-                        tint: AppTheme.colors.textSecondary
-                        MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: page.flow.deleteRecent(index) }
-                    }
+
+                Text { visible: (page.v.payees || []).length > 0; text: Lt.text("visa_outbound_select_favorite_payee"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                Repeater {
+                    model: page.v.payees || []
                     Rectangle {
-                        objectName: "visaOutboundRecent" + index
-                        width: body.width - (page.v.isRecentEditing ? 32 : 0)
-                        height: recentColumn.implicitHeight + 24
+                        required property var modelData
+                        required property int index
+                        objectName: "visaOutboundFavourite" + index
+                        width: body.width
+                        height: ScreenUtil.h(52)
                         radius: 8
                         color: AppTheme.colors.inputBackground
-                        border.color: AppTheme.colors.dividerColor
                         Column {
-                            id: recentColumn
                             x: 12
-                            y: 12
-                            width: parent.width - 24
-                            spacing: 6
-                            Item {
-                                width: parent.width; height: nameText.implicitHeight
-                                Text { id: nameText; textFormat: Text.PlainText; text: modelData.name; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
-                                Text { objectName: "visaOutboundRecentAmount" + index; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.amount; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold }
-                            }
-                            Item {
-                                width: parent.width; height: accountText.implicitHeight
-                                Text { id: accountText; objectName: "visaOutboundRecentAccount" + index; textFormat: Text.PlainText; text: modelData.account; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                                Text { objectName: "visaOutboundRecentStatus" + index; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.status; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                            }
-                            Item {
-                                width: parent.width; height: timeText.implicitHeight
-                                Text { id: timeText; textFormat: Text.PlainText; text: modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                                Text { anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.wallet === "PAYPAL" ? Lt.text("visa_outbound_wallet_paypal") : Lt.text("visa_outbound_wallet_alipay"); color: AppTheme.colors.brand; font.pointSize: ScreenUtil.spFont(12) }
-                            }
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 2
+                            Text { textFormat: Text.PlainText; text: modelData.name + "  ·  " + (modelData.wallet === "PAYPAL" ? Lt.text("visa_outbound_wallet_paypal") : Lt.text("visa_outbound_wallet_alipay")); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
+                            Text { textFormat: Text.PlainText; text: modelData.account; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                         }
-                        MouseArea { anchors.fill: parent; enabled: !page.v.isRecentEditing; onClicked: page.flow.openRecent(index) }
+                        MouseArea { anchors.fill: parent; onClicked: page.flow.applyFavourite(index) }
+                        Text {
+                            objectName: "visaOutboundFavouriteDelete" + index
+                            anchors.right: parent.right
+                            anchors.rightMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "✕"
+                            color: AppTheme.colors.textTertiary
+                            font.pointSize: ScreenUtil.spFont(14)
+                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.removeFavourite(index) }
+                        }
                     }
                 }
-            }
-            Text {
-                objectName: "visaOutboundRecentMore"
-                visible: !!page.v.hasMoreRecent
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: Lt.text("visa_outbound_click_show_more")
-                color: AppTheme.colors.brand
-                font.pointSize: ScreenUtil.spFont(14)
-                font.weight: Font.Medium
-                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.moreRecent() }
+
+                Item {
+                    width: parent.width
+                    height: ScreenUtil.h(28)
+                    SectionTitle { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("visa_outbound_recent") }
+                    Text {
+                        objectName: "visaOutboundRecentEdit"
+                        visible: (page.v.recent || []).length > 0
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: page.v.isRecentEditing ? Lt.text("finish") : Lt.text("edit")
+                        color: page.v.isRecentEditing ? AppTheme.colors.brand : AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
+                        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.toggleRecentEditing() }
+                    }
+                }
+                Text {
+                    visible: (page.v.recent || []).length === 0
+                    text: Lt.text("no_data")
+                    color: AppTheme.colors.textTertiary
+                    font.pointSize: ScreenUtil.spFont(13)
+                }
+                Repeater {
+                    model: page.v.recent || []
+                    Row {
+                        required property var modelData
+                        required property int index
+                        spacing: 12
+                        ThemedImage {
+                            objectName: "visaOutboundRecentDelete" + index
+                            visible: !!page.v.isRecentEditing
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 20
+                            source: "assets/images/trade/icon_delete.svg"
+                            tint: AppTheme.colors.textSecondary
+                            MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: page.flow.deleteRecent(index) }
+                        }
+                        Rectangle {
+                            objectName: "visaOutboundRecent" + index
+                            width: body.width - (page.v.isRecentEditing ? 32 : 0)
+                            height: recentColumn.implicitHeight + 24
+                            radius: 8
+                            color: AppTheme.colors.inputBackground
+                            border.color: AppTheme.colors.dividerColor
+                            Column {
+                                id: recentColumn
+                                x: 12
+                                y: 12
+                                width: parent.width - 24
+                                spacing: 6
+                                Item {
+                                    width: parent.width; height: nameText.implicitHeight
+                                    Text { id: nameText; textFormat: Text.PlainText; text: modelData.name; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                                    Text { objectName: "visaOutboundRecentAmount" + index; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.amount; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold }
+                                }
+                                Item {
+                                    width: parent.width; height: accountText.implicitHeight
+                                    Text { id: accountText; objectName: "visaOutboundRecentAccount" + index; textFormat: Text.PlainText; text: modelData.account; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                    Text { objectName: "visaOutboundRecentStatus" + index; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.status; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                }
+                                Item {
+                                    width: parent.width; height: timeText.implicitHeight
+                                    Text { id: timeText; textFormat: Text.PlainText; text: modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                    Text { anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.wallet === "PAYPAL" ? Lt.text("visa_outbound_wallet_paypal") : Lt.text("visa_outbound_wallet_alipay"); color: AppTheme.colors.brand; font.pointSize: ScreenUtil.spFont(12) }
+                                }
+                            }
+                            MouseArea { anchors.fill: parent; enabled: !page.v.isRecentEditing; onClicked: page.flow.openRecent(index) }
+                        }
+                    }
+                }
+                Text {
+                    objectName: "visaOutboundRecentMore"
+                    visible: !!page.v.hasMoreRecent
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Lt.text("visa_outbound_click_show_more")
+                    color: AppTheme.colors.brand
+                    font.pointSize: ScreenUtil.spFont(14)
+                    font.weight: Font.Medium
+                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.moreRecent() }
+                }
             }
         }
     }
@@ -307,7 +348,7 @@ BasePage {
         anchors.bottom: parent.bottom
         anchors.margins: 16
         text: Lt.text("vevoz_next_step")
-        enabled: !page.v.recipientBusy
+        enabled: !!page.v.canRecipientNext
         onTapped: { page.pushPayer(); page.pushPayee(); page.flow.recipientNext() }
     }
 }

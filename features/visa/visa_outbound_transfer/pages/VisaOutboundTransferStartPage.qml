@@ -18,16 +18,6 @@ BasePage {
         font.pointSize: ScreenUtil.spFont(14)
         font.weight: Font.DemiBold
     }
-    component Badge: Rectangle {
-        property string text
-        width: badgeText.implicitWidth + 8
-        height: badgeText.implicitHeight + 2
-        radius: 3
-        color: "transparent"
-        border.color: AppTheme.colors.border
-        Text { id: badgeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
-    }
-
     Flickable {
         anchors.fill: parent
         anchors.bottomMargin: nextButton.height + 24
@@ -41,63 +31,7 @@ BasePage {
             spacing: 12
 
             SectionTitle { text: Lt.text("visa_outbound_outgoing_account") }
-            Rectangle {
-                objectName: "visaOutboundSourceTile"
-                width: parent.width
-                height: tileColumn.implicitHeight + 24
-                radius: 12
-                color: AppTheme.colors.inputBackground
-                Column {
-                    id: tileColumn
-                    x: 12
-                    y: 12
-                    width: parent.width - 48
-                    spacing: 6
-                    Text {
-                        objectName: "visaOutboundSourceEmpty"
-                        visible: page.v.cardState !== "selected"
-                        textFormat: Text.PlainText
-                        text: page.v.cardState === "none" ? Lt.text("ravu_card_no_available_card") : "--"
-                        color: AppTheme.colors.textTertiary
-                        font.pointSize: ScreenUtil.spFont(14)
-                    }
-                    Row {
-                        visible: page.v.cardState === "selected"
-                        spacing: 6
-                        Text {
-                            objectName: "visaOutboundSourceTitle"
-                            textFormat: Text.PlainText
-                            text: page.v.cardTitle || ""
-                            color: AppTheme.colors.textPrimary
-                            font.pointSize: ScreenUtil.spFont(14)
-                            font.weight: Font.Medium
-                        }
-                        Badge { text: page.v.cardBadge || "" }
-                    }
-                    Text {
-                        objectName: "visaOutboundSourceAvailable"
-                        visible: page.v.cardState === "selected"
-                        textFormat: Text.PlainText
-                        text: page.v.cardAvailableLine || ""
-                        color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(12)
-                    }
-                }
-                Text {
-                    visible: page.v.cardState === "selected"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "▾"
-                    color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(14)
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: page.v.cardState === "selected"
-                    onClicked: page.flow.openCardPicker()
-                }
-            }
+            VisaOutboundSourceTile { width: parent.width; flow: page.flow; v: page.v }
 
             SectionTitle { text: Lt.text("visa_outbound_exchange_calculation") }
             VisaOutboundAmountBox {
