@@ -43,9 +43,15 @@ protected:
     QList<QQuickItem*> textsReading(const QString& text)
     {
         QList<QQuickItem*> out;
-        for (QQuickItem* i : page->window()->contentItem()->findChildren<QQuickItem*>())
-            if (i->isVisible() && i->property("text").toString() == text)
+        QList<QQuickItem*> todo{page->window()->contentItem()};
+        while (!todo.isEmpty()) {
+            QQuickItem* i = todo.takeLast();
+            if (!i->isVisible())
+                continue;
+            if (i->property("text").toString() == text)
                 out.append(i);
+            todo.append(i->childItems());
+        }
         return out;
     }
 };
