@@ -268,10 +268,12 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     // The page's own button opens the AI invite posters.
     tapShown("saveImageAlbum");
     ASSERT_TRUE(page->waitFor([] { return Router::instance().top() && Router::instance().top()->name == "aiShareInviteBottomDialog"; }));
+    ASSERT_TRUE(page->waitFor([&] { return shown("aiPosterTitle") != nullptr; }));
     EXPECT_FALSE(page->exists("generalPoster"));
     idle();
     Router::instance().closeDialog();
     ASSERT_TRUE(idle());
+    ASSERT_TRUE(page->waitFor([&] { return !page->exists("aiPosterTitle"); })) << "the AI sheet and its actions are gone";
 
     // The general poster sheet: Save into the gallery, More through the share sheet.
     AppErrorZone::run(ShareInviteBottomDialog::show());
@@ -404,8 +406,15 @@ TEST_P(InvitePagesTest, FreshAccountHubIsEmptyAndExplainsItsFigures)
     idle();
     EXPECT_FALSE(textOf("tipsDialogTip").isEmpty());
     EXPECT_EQ(textOf("okDialogTitle"), "My Rebate Ratio");
-    EXPECT_EQ(textOf("okDialogCancel"), "Cancel");
-    EXPECT_EQ(textOf("okDialogOk"), "Confirm");
+    const auto buttonText = [&](const QString& button) {
+        QQuickItem* b = shown(button);
+        for (QQuickItem* c : b ? b->findChildren<QQuickItem*>() : QList<QQuickItem*>())
+            if (c->isVisible() && !c->property("text").toString().isEmpty())
+                return c->property("text").toString();
+        return QString();
+    };
+    EXPECT_EQ(buttonText("okDialogCancel"), "Cancel");
+    EXPECT_EQ(buttonText("okDialogOk"), "Confirm");
     page->screenshot(shot("invite_rate_tips"));
     Router::instance().closeDialog();
     ASSERT_TRUE(idle());

@@ -90,7 +90,7 @@ QCoro::Task<> InviteCommissionController::loadAllData()
 QCoro::Task<> InviteCommissionController::loadProfileInfo()
 {
     QPointer<InviteCommissionController> self(this);
-    auto call1 = guarded("profile", [] { return InviteRepository::getInviteProfileInfo(); });
+    auto call1 = guarded("profile", InviteRepository::getInviteProfileInfo());
     auto r = co_await call1;
     if (!self || !r)
         co_return;
@@ -103,7 +103,7 @@ QCoro::Task<> InviteCommissionController::loadOverview()
     if (rebateOverview)
         co_return;
     QPointer<InviteCommissionController> self(this);
-    auto call2 = guarded("overview", [] { return InviteRepository::getInviteRebateOverview(1); });
+    auto call2 = guarded("overview", InviteRepository::getInviteRebateOverview(1));
     auto r = co_await call2;
     if (!self)
         co_return;
@@ -127,9 +127,9 @@ QCoro::Task<> InviteCommissionController::loadNewInvitationData()
     const quint64 epoch = ++_tabEpoch;
     const int tab = _tab;
     const QString type = referralType();
-    auto earningsTask = guarded("earnings", [] { return InviteRepository::getTotalInvitationEarnings(); });
-    auto usersTask = guarded("invited users", [type] { return InviteRepository::getInvitedUsersList(1, pageSize, type); });
-    auto totalsTask = guarded("invited totals", [] { return InviteRepository::getTotalInvitedUser(); });
+    auto earningsTask = guarded("earnings", InviteRepository::getTotalInvitationEarnings());
+    auto usersTask = guarded("invited users", InviteRepository::getInvitedUsersList(1, pageSize, type));
+    auto totalsTask = guarded("invited totals", InviteRepository::getTotalInvitedUser());
     const auto earnings = co_await earningsTask;
     const auto page = co_await usersTask;
     const auto totals = co_await totalsTask;
@@ -154,7 +154,7 @@ QCoro::Task<> InviteCommissionController::loadNewInvitationData()
 QCoro::Task<> InviteCommissionController::loadTotalInviteVipLevel()
 {
     QPointer<InviteCommissionController> self(this);
-    auto call3 = guarded("invite level", [] { return InviteRepository::getTotalInviteVipLevel(); });
+    auto call3 = guarded("invite level", InviteRepository::getTotalInviteVipLevel());
     auto r = co_await call3;
     if (!self || !r)
         co_return;
@@ -165,7 +165,7 @@ QCoro::Task<> InviteCommissionController::loadTotalInviteVipLevel()
 QCoro::Task<> InviteCommissionController::loadRebateBasicInfo()
 {
     QPointer<InviteCommissionController> self(this);
-    auto call4 = guarded("rebate info", [] { return InviteRepository::getInviteRebateBasicInfo(); });
+    auto call4 = guarded("rebate info", InviteRepository::getInviteRebateBasicInfo());
     auto r = co_await call4;
     if (!self || !r)
         co_return;
@@ -176,9 +176,7 @@ QCoro::Task<> InviteCommissionController::loadRebateBasicInfo()
 QCoro::Task<> InviteCommissionController::loadVeVozPieChartData()
 {
     QPointer<InviteCommissionController> self(this);
-    auto call5 = guarded("distribution", [] {
-        return MyTeamRepository::getPieChartData({{QStringLiteral("startTime"), distributionStartMs}});
-    });
+    auto call5 = guarded("distribution", MyTeamRepository::getPieChartData({{QStringLiteral("startTime"), distributionStartMs}}));
     auto r = co_await call5;
     if (!self || !r)
         co_return;
@@ -220,9 +218,7 @@ QCoro::Task<> InviteCommissionController::loadMoreInvitedUsersTask()
     const bool search = !text.isEmpty();
     const quint64 epoch = search ? _searchEpoch : _tabEpoch;
     const int next = (search ? _searchPage : _tabPage[tab]) + 1;
-    auto call = guarded("further page", [=] {
-        return InviteRepository::getInvitedUsersList(next, pageSize, type, search ? text : QString());
-    });
+    auto call = guarded("further page", InviteRepository::getInvitedUsersList(next, pageSize, type, search ? text : QString()));
     const auto page = co_await call;
     if (!self)
         co_return;
@@ -264,7 +260,7 @@ QCoro::Task<> InviteCommissionController::onInvitedReferralTabChangedTask(int in
         search.emplace(_performSearch(_searchText));
     setBusy(_isLoadingMore, true);
     const QString type = referralType();
-    auto call = guarded("tab page", [type] { return InviteRepository::getInvitedUsersList(1, pageSize, type); });
+    auto call = guarded("tab page", InviteRepository::getInvitedUsersList(1, pageSize, type));
     const auto page = co_await call;
     if (!self)
         co_return;
@@ -315,7 +311,7 @@ QCoro::Task<> InviteCommissionController::_performSearch(QString text)
     const int tab = _tab;
     setBusy(_isSearching, true);
     const QString type = referralType();
-    auto call = guarded("search", [=] { return InviteRepository::getInvitedUsersList(1, pageSize, type, text); });
+    auto call = guarded("search", InviteRepository::getInvitedUsersList(1, pageSize, type, text));
     const auto page = co_await call;
     if (!self || epoch != _searchEpoch)
         co_return; // a newer search or tab owns the results now

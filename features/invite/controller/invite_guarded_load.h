@@ -8,16 +8,16 @@
 #include <QString>
 #include <exception>
 #include <optional>
-#include <type_traits>
 
 namespace invite_load {
 
-/// call() returns QCoro::Task<std::optional<T>>; its result, or nullopt after a logged failure.
-template<class Call>
-std::invoke_result_t<Call&> guarded(const char* load, Call call)
+/// The load's result, or nullopt after a logged failure. The task is already running (tasks start
+/// when called), so guarding it changes nothing of when the request goes out.
+template<class T>
+QCoro::Task<std::optional<T>> guarded(const char* load, QCoro::Task<std::optional<T>> task)
 {
     try {
-        co_return co_await call();
+        co_return co_await std::move(task);
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("invite: %1 failed: %2").arg(QLatin1String(load), QString::fromUtf8(e.what())));
     }

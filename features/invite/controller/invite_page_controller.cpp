@@ -111,7 +111,7 @@ void InvitePageController::changeTab(int index)
 QCoro::Task<> InvitePageController::_getInviteProfileInfo()
 {
     QPointer<InvitePageController> self(this);
-    const auto profile = co_await guarded("profile", [] { return InviteRepository::getInviteProfileInfo(); });
+    const auto profile = co_await guarded("profile", InviteRepository::getInviteProfileInfo());
     if (!self || !profile)
         co_return;
     _profileInfo = *profile;
@@ -121,7 +121,7 @@ QCoro::Task<> InvitePageController::_getInviteProfileInfo()
 QCoro::Task<> InvitePageController::_getCommissionInfo()
 {
     QPointer<InvitePageController> self(this);
-    const auto data = co_await guarded("commission", [] { return InviteRepository::getCommissionData(); });
+    const auto data = co_await guarded("commission", InviteRepository::getCommissionData());
     if (!self || !data)
         co_return;
     _commissionData = *data;
@@ -131,7 +131,7 @@ QCoro::Task<> InvitePageController::_getCommissionInfo()
 QCoro::Task<> InvitePageController::getNodeInfo()
 {
     QPointer<InvitePageController> self(this);
-    const auto node = co_await guarded("node info", [] { return InviteRepository::getNodeInfo(); });
+    const auto node = co_await guarded("node info", InviteRepository::getNodeInfo());
     if (!self || !node)
         co_return;
     _nodeInfo = *node;
@@ -141,7 +141,7 @@ QCoro::Task<> InvitePageController::getNodeInfo()
 QCoro::Task<> InvitePageController::_getInviteRecord()
 {
     QPointer<InvitePageController> self(this);
-    const auto page = co_await guarded("records", [] { return InviteRepository::getInviteRecordList(); });
+    const auto page = co_await guarded("records", InviteRepository::getInviteRecordList());
     if (!self || !page || !page->items)
         co_return;
     _recordList = *page->items;
@@ -153,7 +153,7 @@ QCoro::Task<> InvitePageController::_getInviteReward()
     QPointer<InvitePageController> self(this);
     auto params = pulltorefresh::PagingParams::create(1, 10);
     params.extras.append({QStringLiteral("limit"), 10});
-    const auto page = co_await guarded("rewards", [params] { return InviteRepository::getInviteRewardList(params); });
+    const auto page = co_await guarded("rewards", InviteRepository::getInviteRewardList(params));
     if (!self || !page || !page->items)
         co_return;
     _rewardList = *page->items;
@@ -163,7 +163,7 @@ QCoro::Task<> InvitePageController::_getInviteReward()
 QCoro::Task<> InvitePageController::_notReceivedReward()
 {
     QPointer<InvitePageController> self(this);
-    const auto info = co_await guarded("not received", [] { return InviteRepository::notReceivedReward(); });
+    const auto info = co_await guarded("not received", InviteRepository::notReceivedReward());
     if (!self || !info)
         co_return;
     _notReceived = *info;

@@ -127,7 +127,7 @@ QCoro::Task<> InviteRebateDetailController::loadBasicInfo()
     if (!isLogin())
         co_return;
     QPointer<InviteRebateDetailController> self(this);
-    auto call1 = guarded("basic info", [] { return InviteRepository::getInviteRebateBasicInfo(); });
+    auto call1 = guarded("basic info", InviteRepository::getInviteRebateBasicInfo());
     const auto r = co_await call1;
     if (!self || !r)
         co_return;
@@ -142,9 +142,7 @@ QCoro::Task<> InviteRebateDetailController::loadOverview()
     QPointer<InviteRebateDetailController> self(this);
     const quint64 serial = ++_overviewSerial;
     const RebatePeriod p = overviewDateFilter.value_or(RebatePeriod());
-    auto call2 = guarded("overview", [p] {
-        return InviteRepository::getInviteRebateOverview(opt(p.startTime), opt(p.endTime));
-    });
+    auto call2 = guarded("overview", InviteRepository::getInviteRebateOverview(opt(p.startTime), opt(p.endTime)));
     const auto r = co_await call2;
     // An overview of a period no longer chosen is not shown.
     if (!self || !r || serial != _overviewSerial)
@@ -156,7 +154,7 @@ QCoro::Task<> InviteRebateDetailController::loadOverview()
 QCoro::Task<> InviteRebateDetailController::loadVipLevelList()
 {
     QPointer<InviteRebateDetailController> self(this);
-    auto call3 = guarded("vip levels", [] { return InviteRepository::getInviteRebateVipLevel(); });
+    auto call3 = guarded("vip levels", InviteRepository::getInviteRebateVipLevel());
     const auto r = co_await call3;
     if (!self || !r)
         co_return;
@@ -186,18 +184,14 @@ QCoro::Task<> InviteRebateDetailController::loadList(int list, int page)
     const QVariant level = levelFilter ? QVariant(*levelFilter) : QVariant();
     bool answered = false;
     if (list == 0) {
-        auto call4 = guarded("invitation records", [=] {
-            return InviteRepository::getInviteUserRecord(level, opt(p.startTime), opt(p.endTime), page, inviteUserPageSize);
-        });
+        auto call4 = guarded("invitation records", InviteRepository::getInviteUserRecord(level, opt(p.startTime), opt(p.endTime), page, inviteUserPageSize));
         const auto r = co_await call4;
         if (self && r && serial == _serial[0]) {
             inviteUserRecordList = r;
             answered = true;
         }
     } else {
-        auto call5 = guarded("rebate records", [=] {
-            return InviteRepository::getInviteRebateRecord(level, opt(p.startTime), opt(p.endTime), page, rebatePageSize);
-        });
+        auto call5 = guarded("rebate records", InviteRepository::getInviteRebateRecord(level, opt(p.startTime), opt(p.endTime), page, rebatePageSize));
         const auto r = co_await call5;
         if (self && r && serial == _serial[1]) {
             rebateRecordList = r;
