@@ -555,9 +555,11 @@ TEST_F(SandboxServerTest, InjectedDelayHoldsTheAnswer)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server->requests("/serverStatus").isEmpty(); }, 5000));
     QTest::qWait(50);
     EXPECT_FALSE(task.isReady()); // received, not yet answered
+    EXPECT_EQ(server->answered("/serverStatus"), 0);
     const HttpResult r = QCoro::waitFor(std::move(task));
     EXPECT_EQ(r.status, 200);
     EXPECT_GE(timer.elapsed(), 380);
+    EXPECT_EQ(server->answered("/serverStatus"), 1);
 }
 
 TEST_F(SandboxServerTest, InjectedDropClosesWithoutAnswer)
@@ -567,6 +569,7 @@ TEST_F(SandboxServerTest, InjectedDropClosesWithoutAnswer)
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.error, QNetworkReply::NoError);
     EXPECT_TRUE(r.body.isEmpty());
+    EXPECT_EQ(server->answered("/serverStatus"), server->requests("/serverStatus").size()) << "a dropped request counts as dealt with";
     EXPECT_EQ(get("/lines/content.json").status, 200); // other paths unaffected
 }
 

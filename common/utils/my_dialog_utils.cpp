@@ -10,12 +10,12 @@ QUrl MyDialogUtils::bottomSheetUrl()
 
 QUrl MyDialogUtils::commonDialogUrl()
 {
-    return QUrl(QStringLiteral("qrc:/App/features/my_team/widgets/AdaptiveDialog.qml"));
+    return QUrl(QStringLiteral("qrc:/App/features/my_team/widget/AdaptiveDialog.qml"));
 }
 
 QUrl MyDialogUtils::dateFilterSheetUrl()
 {
-    return QUrl(QStringLiteral("qrc:/App/features/my_team/widgets/ShowJCModalBottomSheetDialog.qml"));
+    return QUrl(QStringLiteral("qrc:/App/features/my_team/widget/ShowJCModalBottomSheetDialog.qml"));
 }
 
 QCoro::Task<QVariant> MyDialogUtils::showBottomSheet(QUrl content, QVariantMap contentProperties, double mDefaultHeight)

@@ -60,6 +60,15 @@ protected:
         return there;
     }
 
+    /// Every request of the path so far has had its answer from the sandbox (late ones included) and the
+    /// events it brought have run: a check that a slow answer changed nothing comes after this.
+    bool allAnswered(const QString& path)
+    {
+        const bool done = page->waitFor([&] { return sandbox().answered(path) >= sandbox().requests(path).size(); });
+        page->settle();
+        return done;
+    }
+
     std::unique_ptr<ScopedLocale> locale;
     std::unique_ptr<PageHarness> page;
 };

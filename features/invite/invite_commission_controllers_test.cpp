@@ -220,7 +220,9 @@ TEST(InviteCommissionViews, ChartsSizeSlicesByTheRealAmounts)
 
     const auto r = invite_charts::rebate(1, 2, 3);
     EXPECT_TRUE(r["slices"].toList()[0].toMap()["legend"].toString().endsWith("33%"));
-    EXPECT_TRUE(r["slices"].toList()[1].toMap()["tooltip"].toString().endsWith("2 (67%)"));
+    EXPECT_EQ(r["slices"].toList()[1].toMap()["tooltip"].toString(), "Count 2 (67%)");
+    const auto onRebatePage = invite_charts::rebate(3, 2, 5, invite_charts::RebateTip::comma);
+    EXPECT_EQ(onRebatePage["slices"].toList()[0].toMap()["tooltip"].toString(), "Count 3,60%");
     EXPECT_TRUE(invite_charts::rebate(0, 0, 0)["empty"].toBool());
 }
 
@@ -269,6 +271,11 @@ TEST_F(RebateControllerTest, FiltersAndPagesOfTheRebateRecords)
     EXPECT_EQ(lastQuery("/v1/incentive/invite/rebate/record"), "pageIndex=1&pageSize=20");
     EXPECT_EQ(c->card()["levelText"], "LV.7");
     EXPECT_TRUE(c->card()["isMax"].toBool());
+    ASSERT_TRUE(waitFor([&] { return c->overviewData.has_value(); }));
+    const qint64 first = c->overviewData->firstInviteCount.value_or(0), second = c->overviewData->secondInviteCount.value_or(0);
+    ASSERT_GT(first + second, 0);
+    EXPECT_EQ(c->overview()["slices"].toList()[0].toMap()["tooltip"].toString(),
+              QString("Count %1,%2%").arg(first).arg(invite_charts::fixed(double(first) / double(first + second) * 100, 0)));
 
     c->switchRecordTab(1);
     ASSERT_TRUE(waitFor([&] { return sent("/v1/incentive/invite/rebate/record").size() == 2; }));

@@ -360,11 +360,26 @@ TEST_F(RewardListTest, ClaimsGoThroughTheHubAndMoveTheCounts)
     sandbox().injectHttpFault("/v1/invite/fund-retention-rebate/receive", SandboxHttpFault::refused(20302, "no", 1));
     const qsizetype before = sent("/v1/invite/fund-retention-rebate/receive").size();
     list->claim(next);
-    ASSERT_TRUE(waitFor([&] { return sent("/v1/invite/fund-retention-rebate/receive").size() == before + 1; }));
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered("/v1/invite/fund-retention-rebate/receive") == before + 1; }));
     advance(SnackBarState::debounceMs);
     EXPECT_FALSE(list->rewardList().at(next).hasClaimed());
     EXPECT_EQ(list->notReceivedCount(), pending - 1);
     Q_UNUSED(hub);
+}
+
+TEST_F(RewardListTest, AClaimWithoutTheHubUnderneathClaimsByItself)
+{
+    ASSERT_EQ(InvitePageController::find(), nullptr) << "the list was reached by a link";
+    ASSERT_TRUE(waitFor([&] { return list->notReceivedCount() > 0; }));
+    const int pending = list->notReceivedCount();
+    int index = 0;
+    while (list->rewardList().at(index).hasClaimed())
+        ++index;
+    list->claim(index);
+    ASSERT_TRUE(waitFor([&] { return list->rewardList().at(index).hasClaimed() && list->notReceivedCount() == pending - 1; }));
+    EXPECT_EQ(sent("/v1/invite/fund-retention-rebate/receive").size(), 1);
+    EXPECT_EQ(sent("/v1/invite/fund-retention-rebate/receive").last().query.queryItemValue("id"),
+              QString::number(*list->rewardList().at(index).id));
 }
 
 } // namespace

@@ -26,6 +26,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QJSEngine>
+#include <QJSValue>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 namespace {
@@ -262,6 +265,16 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), "RAVU8K2Q");
     page->screenshot(shot("invite_page"));
 
+    // The page's own button opens the AI invite posters.
+    tapShown("saveImageAlbum");
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().top() && Router::instance().top()->name == "aiShareInviteBottomDialog"; }));
+    ASSERT_TRUE(page->waitFor([&] { return shown("aiPosterTitle") != nullptr; }));
+    EXPECT_FALSE(page->exists("generalPoster"));
+    idle();
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(page->waitFor([&] { return !page->exists("aiPosterTitle"); })) << "the AI sheet and its actions are gone";
+
     // The general poster sheet: Save into the gallery, More through the share sheet.
     AppErrorZone::run(ShareInviteBottomDialog::show());
     ASSERT_TRUE(page->waitFor([&] { return shown("generalPoster") != nullptr; }));
@@ -392,9 +405,60 @@ TEST_P(InvitePagesTest, FreshAccountHubIsEmptyAndExplainsItsFigures)
     ASSERT_TRUE(page->waitFor([&] { return shown("tipsDialogContent") != nullptr; }));
     idle();
     EXPECT_FALSE(textOf("tipsDialogTip").isEmpty());
+    EXPECT_EQ(textOf("okDialogTitle"), "My Rebate Ratio");
+    const auto buttonText = [&](const QString& button) {
+        QQuickItem* b = shown(button);
+        for (QQuickItem* c : b ? b->findChildren<QQuickItem*>() : QList<QQuickItem*>())
+            if (c->isVisible() && !c->property("text").toString().isEmpty())
+                return c->property("text").toString();
+        return QString();
+    };
+    EXPECT_EQ(buttonText("okDialogCancel"), "Cancel");
+    EXPECT_EQ(buttonText("okDialogOk"), "Confirm");
     page->screenshot(shot("invite_rate_tips"));
     Router::instance().closeDialog();
     ASSERT_TRUE(idle());
+
+    // The bubble mode: the tip above a label lower than 48 on screen, one bubble at a time, gone after
+    // its 3 s; a label near the top shows it below.
+    QQuickItem* label = rate->findChild<QQuickItem*>("tipsLabel");
+    rate->setProperty("tipsType", 1);
+    const QPointF top = label->mapToScene(QPointF(0, 0));
+    ASSERT_GT(top.y(), 48);
+    tapItem(rate->findChild<QQuickItem*>("tipsLabelTap"));
+    ASSERT_TRUE(page->waitFor([&] { return shown("tipsBubble") != nullptr; }));
+    tapItem(rate->findChild<QQuickItem*>("tipsLabelTap"));
+    page->settle();
+    EXPECT_EQ(page->findAll("tipsBubble").size(), 1) << "a second tap shows no second bubble";
+    QQuickItem* bubble = shown("tipsBubble");
+    EXPECT_EQ(bubble->findChild<QQuickItem*>("tipsBubbleText")->property("text").toString(), rate->property("tipsText").toString());
+    EXPECT_DOUBLE_EQ(bubble->mapToScene(QPointF(0, 0)).y(), top.y() - 48);
+    EXPECT_DOUBLE_EQ(bubble->mapToScene(QPointF(0, 0)).x(), top.x());
+    EXPECT_DOUBLE_EQ(bubble->width(), 184);
+    EXPECT_EQ(page->exists("tipsDialogContent"), false) << "the bubble, not the dialog";
+    page->screenshot(shot("invite_rate_bubble"));
+    ASSERT_TRUE(page->waitFor([&] { return !page->exists("tipsBubble") && !rate->property("isTipShowing").toBool(); }));
+
+    auto* list = page->find<QQuickItem>("invitePageOldList");
+    list->setProperty("contentY", list->property("contentY").toDouble() + label->mapToScene(QPointF(0, 0)).y() - 20);
+    ASSERT_TRUE(page->waitFor([&] { return label->mapToScene(QPointF(0, 0)).y() <= 48; }));
+    const QPointF high = label->mapToScene(QPointF(0, 0));
+    tapItem(rate->findChild<QQuickItem*>("tipsLabelTap"));
+    ASSERT_TRUE(page->waitFor([&] { return shown("tipsBubble") != nullptr; }));
+    EXPECT_DOUBLE_EQ(shown("tipsBubble")->mapToScene(QPointF(0, 0)).y(), high.y() + label->parentItem()->height() + 10) << "below the label";
+
+    // A tap action of the caller runs instead of either.
+    QObject probe;
+    QJSValue action = page->engine().evaluate("(function (o) { return function () { o.objectName = 'tapped' } })")
+                          .call({page->engine().newQObject(&probe)});
+    QQmlEngine::setObjectOwnership(&probe, QQmlEngine::CppOwnership);
+    rate->setProperty("tapAction", QVariant::fromValue(action));
+    ASSERT_TRUE(page->waitFor([&] { return !page->exists("tipsBubble"); }));
+    tapItem(rate->findChild<QQuickItem*>("tipsLabelTap"));
+    ASSERT_TRUE(page->waitFor([&] { return probe.objectName() == "tapped"; }));
+    page->settle();
+    EXPECT_FALSE(page->exists("tipsBubble"));
+    EXPECT_FALSE(page->exists("tipsDialogContent"));
 }
 
 // The demo account's whole round: the hub from its link, claims (one refused), the reward list

@@ -127,7 +127,8 @@ TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
     pause();
     ASSERT_TRUE(page->waitFor([&] { return !s->members().isEmpty() && s->members().first().username->contains("liam"); }, 5000));
     clock().advance(500);
-    page->waitFor([] { return false; }, 600);
+    ASSERT_TRUE(allAnswered(membersPath)) << "the slow answer to the old search has landed";
+    ASSERT_FALSE(s->members().isEmpty());
     for (const MyTeamMemberBeanDataContent& m : s->members())
         EXPECT_TRUE(m.username->contains("liam"));
 
@@ -179,8 +180,8 @@ TEST_P(MyTeamPagesTest, HeaderCategoryIsAValueAndAMemberTravelsAsText)
 
     // The member filter sheet answers positions.
     s->openFilter();
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("memberSelectWidget"); }));
-    page->waitFor([] { return false; }, 400); // let the sheet slide in
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("memberSelectWidget") != nullptr; }));
+    ASSERT_TRUE(page->waitForStackIdle());
     page->screenshot(shot("my_team_member_filter"));
     Router::instance().closeBottomSheet(QVariantList{1, 4});
     ASSERT_TRUE(page->waitFor([&] { return lastQuery(membersPath).queryItemValue("level") == "3"; }));
@@ -261,7 +262,7 @@ TEST_P(MyTeamPagesTest, AnalysisEarningsTabThrough7D1YearAndCustom)
     tab->tapPeriod(0);
     ASSERT_TRUE(page->tapShown("myTeamRevenuePeriod3"));
     ASSERT_TRUE(page->waitFor([&] { return tab->loadsEnded() == 2; }));
-    page->waitFor([] { return false; }, 600);
+    ASSERT_TRUE(allAnswered(distributionPath)) << "the slow 7D answer has landed";
     EXPECT_EQ(tab->loadsEnded(), 2);
     EXPECT_EQ(tab->period(), 3);
     EXPECT_GE(tab->daily().size(), 365);
@@ -293,6 +294,35 @@ TEST_P(MyTeamPagesTest, AnalysisEarningsTabThrough7D1YearAndCustom)
     ASSERT_TRUE(page->waitFor([&] { return page->shown("myTeamRevenueBarEmpty") != nullptr; }));
     EXPECT_EQ(page->shown("myTeamRevenueBars"), nullptr);
     page->screenshot(shot("my_team_analysis_earnings_empty"));
+}
+
+TEST_P(MyTeamPagesTest, AnalysisTabsStayAliveAcrossASwitch)
+{
+    Router::instance().toNamed("/myTeam/main/analysis");
+    ASSERT_TRUE(at("/myTeam/main/analysis"));
+    MyTeamMemberState* members = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (members = Get::tryFind<MyTeamMemberState>()) && members->loaded(); }));
+    ASSERT_TRUE(page->tapShown("myTeamAnalysisTab1"));
+    MyTeamRevenueState* earnings = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (earnings = Get::tryFind<MyTeamRevenueState>()) && earnings->loadsEnded() == 1; }));
+    ASSERT_TRUE(page->tapShown("myTeamRevenuePeriod3"));
+    ASSERT_TRUE(page->waitFor([&] { return earnings->loadsEnded() == 2 && earnings->period() == 3; }));
+    const int asked = int(sandbox().requests(distributionPath).size());
+
+    ASSERT_TRUE(page->tapShown("myTeamAnalysisTab0"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("myTeamAnalysisBody")->property("currentIndex").toInt() == 0; }));
+    ASSERT_TRUE(page->tapShown("myTeamAnalysisTab1"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("myTeamAnalysisBody")->property("currentIndex").toInt() == 1; }));
+    EXPECT_EQ(Get::tryFind<MyTeamRevenueState>(), earnings) << "the same tab, not a new one";
+    EXPECT_EQ(Get::tryFind<MyTeamMemberState>(), members);
+    EXPECT_EQ(earnings->period(), 3) << "1Year kept";
+    EXPECT_EQ(earnings->loadsEnded(), 2);
+    EXPECT_EQ(sandbox().requests(distributionPath).size(), asked) << "no reload on a switch";
+
+    // The indicator is as wide as its label; a thin divider runs under the bar.
+    EXPECT_EQ(page->item("myTeamAnalysisIndicator1")->width(), page->item("myTeamAnalysisTab1")->width() - 20);
+    EXPECT_DOUBLE_EQ(page->item("myTeamAnalysisDivider")->height(), 0.5);
+    page->screenshot(shot("my_team_analysis_tabs"));
 }
 
 TEST_P(MyTeamPagesTest, NoticeSwitchesKeepTheirValuesWhileThePageLives)
@@ -343,6 +373,12 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     ASSERT_TRUE(page->waitFor([&] { return d->orderList().size() > 10; }));
     EXPECT_EQ(lastQuery("/v1/invest/team/user/orders").queryItemValue("since"), tenth);
     EXPECT_EQ(lastQuery("/v1/invest/team/user/orders").queryItemValue("keyword"), "AI");
+    bool someNotMinted = false;
+    for (int i = 0; i < d->orderList().size(); ++i) {
+        someNotMinted = someNotMinted || d->orderList().at(i).productType.value_or(0) != 1;
+        EXPECT_EQ(d->orderRows().at(i).toMap().value("amountLabel").toString(), "Mint Amount") << "every row of the member's orders";
+    }
+    EXPECT_TRUE(someNotMinted) << "the label is checked on an order that was not minted";
     page->screenshot(shot("my_team_detail_orders"));
 
     // AI Daily by BTC; a slow answer of an older choice never replaces the current one.
@@ -356,12 +392,16 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     d->chooseCurrency(int(d->currencyOptions().indexOf("ETH")));
     d->chooseCurrency(int(d->currencyOptions().indexOf("BTC")));
     ASSERT_TRUE(page->waitFor([&] { return lastQuery("/v1/invite/public/team/getDemandOrderListByUserIdV2").queryItemValue("currency") == "BTC"; }));
-    page->waitFor([] { return false; }, 700);
+    ASSERT_TRUE(allAnswered("/v1/invite/public/team/getDemandOrderListByUserIdV2")) << "the slow ETH answer has landed";
     ASSERT_TRUE(d->aiCurrentList() && d->aiCurrentList()->orderInfoList);
     for (const auto& o : *d->aiCurrentList()->orderInfoList)
         EXPECT_EQ(o.currency, QString("BTC"));
     d->chooseCurrency(0);
     ASSERT_TRUE(page->waitFor([&] { return !lastQuery("/v1/invite/public/team/getDemandOrderListByUserIdV2").hasQueryItem("currency"); }));
+    ASSERT_TRUE(allAnswered("/v1/invite/public/team/getDemandOrderListByUserIdV2"));
+    const qint64 held = d->aiCurrentList()->orderCount.value_or(-1);
+    ASSERT_GT(held, 0);
+    EXPECT_EQ(page->text("myTeamAiTab1"), QString("AI Daily(%1)").arg(held));
     page->screenshot(shot("my_team_detail_ai_daily"));
     d->openFilter();
     ASSERT_TRUE(page->waitFor([&] { return page->shown("teamCategorySheet") != nullptr; }));
@@ -375,8 +415,15 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     EXPECT_EQ(d->regularOptions().first().id, -1);
     for (const MyAiRegularSelectBeanData& o : d->regularOptions())
         EXPECT_NE(o.productType, 0) << "AI Daily is not a DA30-360 choice";
+    ASSERT_TRUE(d->aiRegularList()->orderInfoList);
+    const qsizetype fixed = d->aiRegularList()->orderInfoList->size();
+    ASSERT_GT(fixed, 0);
+    EXPECT_EQ(page->text("myTeamAiTab0"), QString("DA30-360D (%1)").arg(fixed));
     page->screenshot(shot("my_team_detail_da30"));
     d->setTab(2);
+    // The busy member (VIP2 in the sandbox) holds node level 1 both ways: two "Node Level" rows.
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("myTeamDetailType23Level") != nullptr; }));
+    EXPECT_TRUE(d->figures().value("type23Level").toString().contains("vip_intro_1"));
     page->screenshot(shot("my_team_detail_levels"));
 }
 
@@ -390,7 +437,8 @@ TEST_P(MyTeamPagesTest, AnUnreadableMemberAndAnOutsiderGetNoData)
     EXPECT_EQ(d->memberId(), "");
     ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/invite/team/yes/contribute/info").isEmpty(); }));
     EXPECT_EQ(lastQuery("/v1/invite/team/yes/contribute/info").queryItemValue("userId"), "");
-    page->waitFor([] { return false; }, 300);
+    ASSERT_TRUE(allAnswered("/v1/invite/team/yes/contribute/info"));
+    ASSERT_TRUE(allAnswered("/v1/invest/team/user/orders"));
     EXPECT_FALSE(d->yesContributeInfo()) << "someone outside the team gets nothing";
     EXPECT_TRUE(d->orderList().isEmpty());
     EXPECT_TRUE(sandbox().requests("/v1/invite/vip/get/").isEmpty());

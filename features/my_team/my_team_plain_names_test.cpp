@@ -1,5 +1,7 @@
 // Other users choose their own names: a member whose nickname is markup shows that markup as text on the
 // leader's screen, and the picture it names is never fetched.
+#include "features/ai/widgets/set_nink_name_dialog.h"
+#include "features/my_team/controller/my_team_controller.h"
 #include "features/my_team/controller/my_team_user_detail_controller.h"
 #include "features/my_team/my_team_page_fixture_test.h"
 #include "platform/router/router.h"
@@ -7,12 +9,51 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTcpServer>
+#include <memory>
 
 namespace {
 
 class MyTeamPlainNamesTest : public MyTeamPageTest
 {
+protected:
+    /// Rich text of the same kind of markup on the same screen does fetch its picture: once that fetch
+    /// is in, the names on screen have had every chance to fetch theirs.
+    void waitForAProbeFetch()
+    {
+        QTcpServer control;
+        ASSERT_TRUE(control.listen(QHostAddress::LocalHost));
+        int controlFetches = 0;
+        QObject::connect(&control, &QTcpServer::newConnection, [&] { ++controlFetches; });
+        QQmlComponent probe(&page->engine());
+        probe.setData("import QtQuick\nText { textFormat: Text.RichText }", QUrl());
+        std::unique_ptr<QObject> probeObject(probe.create());
+        auto* probeText = qobject_cast<QQuickItem*>(probeObject.get());
+        ASSERT_NE(probeText, nullptr) << probe.errorString().toStdString();
+        probeText->setProperty("text", QStringLiteral("<img src=\"http://127.0.0.1:%1/x.png\">").arg(control.serverPort()));
+        probeText->setParentItem(page->window()->contentItem());
+        (void)page->grab();
+        ASSERT_TRUE(page->waitFor([&] { return controlFetches > 0; })) << "the rich text probe fetched its picture";
+        page->settle();
+    }
+    /// The shown text items that read exactly text.
+    QList<QQuickItem*> textsReading(const QString& text)
+    {
+        QList<QQuickItem*> out;
+        QList<QQuickItem*> todo{page->window()->contentItem()};
+        while (!todo.isEmpty()) {
+            QQuickItem* i = todo.takeLast();
+            if (!i->isVisible())
+                continue;
+            if (i->property("text").toString() == text)
+                out.append(i);
+            todo.append(i->childItems());
+        }
+        return out;
+    }
 };
 
 } // namespace
@@ -39,8 +80,53 @@ TEST_P(MyTeamPlainNamesTest, AMarkupNicknameShowsAsTextAndFetchesNothing)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("myTeamDetailName") && !page->text("myTeamDetailName").isEmpty(); }));
     EXPECT_EQ(page->text("myTeamDetailName"), name);
     EXPECT_EQ(page->item("myTeamDetailName")->property("textFormat").toInt(), 0) << "plain text";
-    (void)page->grab();
-    EXPECT_FALSE(page->waitFor([&] { return fetches > 0; }, 1500));
+
+    waitForAProbeFetch();
+    EXPECT_EQ(fetches, 0) << "the markup name fetched nothing";
+}
+
+TEST_P(MyTeamPlainNamesTest, AMarkupRemarkShowsAsTextInTheMemberAndOrderLists)
+{
+    QTcpServer pixel;
+    ASSERT_TRUE(pixel.listen(QHostAddress::LocalHost));
+    int fetches = 0;
+    QObject::connect(&pixel, &QTcpServer::newConnection, [&] { ++fetches; });
+    const QString name = QStringLiteral("<b>x</b><img src=\"http://127.0.0.1:%1/x.png\">").arg(pixel.serverPort());
+
+    Router::instance().toNamed("/myTeam/main");
+    ASSERT_TRUE(at("/myTeam/main"));
+    MyTeamMainPageState* s = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamMainPageState>()) && !s->members().isEmpty(); }));
+    const qint64 uid = *s->members().first().uid;
+    s->editRemark(0);
+    ASSERT_TRUE(page->waitFor([&] { return Get::tryFind<SetNinkNameDialogController>() != nullptr && page->exists("setNinkNameDialog"); }));
+    Get::find<SetNinkNameDialogController>()->setText(name);
+    Get::find<SetNinkNameDialogController>()->save();
+    ASSERT_TRUE(page->waitFor([&] { return !s->members().isEmpty() && *s->members().first().uid == uid && s->members().first().nickName == name; }));
+
+    // The member row draws the name in pieces (the search hit in bold): together they read the markup.
+    ASSERT_TRUE(page->waitFor([&] {
+        for (QObject* o : page->findAll("myTeamMemberName")) {
+            auto* row = qobject_cast<QQuickItem*>(o);
+            QString joined;
+            for (QQuickItem* piece : row->childItems())
+                joined += piece->property("text").toString();
+            if (row->isVisible() && joined == name)
+                return true;
+        }
+        return false;
+    }));
+    page->screenshot(shot("my_team_member_markup_name"));
+
+    // The order cell of that member's orders shows the remark the same way.
+    s->selectTab(true);
+    ASSERT_TRUE(page->waitFor([&] { return !s->orders().isEmpty(); }));
+    ASSERT_TRUE(page->waitFor([&] { return !textsReading(name).isEmpty(); })) << "an order of the member shows its remark";
+    for (QQuickItem* t : textsReading(name))
+        EXPECT_EQ(t->property("textFormat").toInt(), 0) << "plain text";
+    page->screenshot(shot("my_team_order_markup_name"));
+    waitForAProbeFetch();
+    EXPECT_EQ(fetches, 0) << "the markup name fetched nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, MyTeamPlainNamesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),

@@ -442,6 +442,7 @@ void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket
                 (void)SandboxBookings::of(this).dispatch(req, [this](const SandboxRequest& r) { return dispatch(r); });
             log(QStringLiteral("%1 %2 -> dropped").arg(QString::fromLatin1(req.method), req.path));
             sock->abort();
+            ++_answered[req.path];
             return;
         }
         SandboxReply reply;
@@ -487,6 +488,7 @@ void SandboxServer::respond(QTcpSocket* socket, const SandboxReply& reply, const
     if (request.method != "HEAD")
         out += body;
     socket->write(out);
+    ++_answered[request.path];
     log(QStringLiteral("%1 %2 -> %3 (%4 ms)")
             .arg(QString::fromLatin1(request.method), request.path)
             .arg(reply.status)
@@ -675,6 +677,7 @@ void SandboxServer::reset()
     }
     _conns.clear();
     _received.clear();
+    _answered.clear();
     _faults.clear();
     SandboxBookings::of(this).clear();
     _answerPing = true;

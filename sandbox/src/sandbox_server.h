@@ -100,7 +100,10 @@ public:
     QList<SandboxRecord> requests(const QString& path = {}) const;
     /// Text frames received on the sockets of a kind, in order.
     QStringList frames(SandboxSocketKind kind) const;
-    void clearReceived() { _received.clear(); }
+    void clearReceived() { _received.clear(); _answered.clear(); }
+    /// HTTP requests of a path answered (or dropped) so far, late answers included: a test that
+    /// checks a slow answer changed nothing waits on this rather than on the clock.
+    int answered(const QString& path) const { return _answered.value(path); }
     /// Keeps only the newest n records (0 = all); long local runs set it.
     void setMaxRecords(int n) { _maxRecords = std::max(0, n); }
 
@@ -190,6 +193,7 @@ private:
     std::vector<Route> _routes;
     QHash<QString, SandboxHttpFault> _faults;
     QList<SandboxRecord> _received;
+    QHash<QString, int> _answered;
     std::vector<Conn> _conns;
     int _nextConnId = 1;
     bool _answerPing = true;

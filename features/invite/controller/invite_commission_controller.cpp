@@ -9,6 +9,7 @@
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/controller/base_invite_controller.h"
+#include "features/invite/controller/invite_guarded_load.h"
 #include "features/invite/widgets/invite_commission_pie_chart.h"
 #include "features/my_team/api/my_team_repository.h"
 #include "l10n/lt_runtime.h"
@@ -19,25 +20,10 @@
 #include <QSet>
 #include <cmath>
 
+using invite_load::guarded;
+
 namespace {
 const bool registered = PageControllerRegistry::add<InviteCommissionController>([] { return new InviteCommissionController; });
-
-void logFailure(const char* load, const std::exception& e)
-{
-    logger.d(QStringLiteral("invite commission: %1 failed: %2").arg(QLatin1String(load), QString::fromUtf8(e.what())));
-}
-
-// A load's own try/catch: logs and carries on, so one odd answer spoils only its own field.
-template<class T, class Call>
-QCoro::Task<std::optional<T>> guarded(const char* load, Call call)
-{
-    try {
-        co_return co_await call();
-    } catch (const std::exception& e) {
-        logFailure(load, e);
-    }
-    co_return std::nullopt;
-}
 
 double real(const QJsonObject& o, const char* key)
 {
@@ -104,7 +90,7 @@ QCoro::Task<> InviteCommissionController::loadAllData()
 QCoro::Task<> InviteCommissionController::loadProfileInfo()
 {
     QPointer<InviteCommissionController> self(this);
-    auto call1 = guarded<InviteProfileInfo>("profile", [] { return InviteRepository::getInviteProfileInfo(); });
+    auto call1 = guarded("profile", InviteRepository::getInviteProfileInfo());
     auto r = co_await call1;
     if (!self || !r)
         co_return;
@@ -117,7 +103,7 @@ QCoro::Task<> InviteCommissionController::loadOverview()
     if (rebateOverview)
         co_return;
     QPointer<InviteCommissionController> self(this);
-    auto call2 = guarded<InviteRebateOverview>("overview", [] { return InviteRepository::getInviteRebateOverview(1); });
+    auto call2 = guarded("overview", InviteRepository::getInviteRebateOverview(1));
     auto r = co_await call2;
     if (!self)
         co_return;
@@ -141,9 +127,9 @@ QCoro::Task<> InviteCommissionController::loadNewInvitationData()
     const quint64 epoch = ++_tabEpoch;
     const int tab = _tab;
     const QString type = referralType();
-    auto earningsTask = guarded<InvitationEarnings>("earnings", [] { return InviteRepository::getTotalInvitationEarnings(); });
-    auto usersTask = guarded<QList<InvitedUser>>("invited users", [type] { return InviteRepository::getInvitedUsersList(1, pageSize, type); });
-    auto totalsTask = guarded<TotalInvitedUser>("invited totals", [] { return InviteRepository::getTotalInvitedUser(); });
+    auto earningsTask = guarded("earnings", InviteRepository::getTotalInvitationEarnings());
+    auto usersTask = guarded("invited users", InviteRepository::getInvitedUsersList(1, pageSize, type));
+    auto totalsTask = guarded("invited totals", InviteRepository::getTotalInvitedUser());
     const auto earnings = co_await earningsTask;
     const auto page = co_await usersTask;
     const auto totals = co_await totalsTask;
@@ -168,7 +154,7 @@ QCoro::Task<> InviteCommissionController::loadNewInvitationData()
 QCoro::Task<> InviteCommissionController::loadTotalInviteVipLevel()
 {
     QPointer<InviteCommissionController> self(this);
-    auto call3 = guarded<TotalInviteVipLevel>("invite level", [] { return InviteRepository::getTotalInviteVipLevel(); });
+    auto call3 = guarded("invite level", InviteRepository::getTotalInviteVipLevel());
     auto r = co_await call3;
     if (!self || !r)
         co_return;
@@ -179,7 +165,7 @@ QCoro::Task<> InviteCommissionController::loadTotalInviteVipLevel()
 QCoro::Task<> InviteCommissionController::loadRebateBasicInfo()
 {
     QPointer<InviteCommissionController> self(this);
-    auto call4 = guarded<InviteRebateBasicInfo>("rebate info", [] { return InviteRepository::getInviteRebateBasicInfo(); });
+    auto call4 = guarded("rebate info", InviteRepository::getInviteRebateBasicInfo());
     auto r = co_await call4;
     if (!self || !r)
         co_return;
@@ -190,9 +176,7 @@ QCoro::Task<> InviteCommissionController::loadRebateBasicInfo()
 QCoro::Task<> InviteCommissionController::loadVeVozPieChartData()
 {
     QPointer<InviteCommissionController> self(this);
-    auto call5 = guarded<MyTeamPieChartData>("distribution", [] {
-        return MyTeamRepository::getPieChartData({{QStringLiteral("startTime"), distributionStartMs}});
-    });
+    auto call5 = guarded("distribution", MyTeamRepository::getPieChartData({{QStringLiteral("startTime"), distributionStartMs}}));
     auto r = co_await call5;
     if (!self || !r)
         co_return;
@@ -234,9 +218,7 @@ QCoro::Task<> InviteCommissionController::loadMoreInvitedUsersTask()
     const bool search = !text.isEmpty();
     const quint64 epoch = search ? _searchEpoch : _tabEpoch;
     const int next = (search ? _searchPage : _tabPage[tab]) + 1;
-    auto call = guarded<QList<InvitedUser>>("further page", [=] {
-        return InviteRepository::getInvitedUsersList(next, pageSize, type, search ? text : QString());
-    });
+    auto call = guarded("further page", InviteRepository::getInvitedUsersList(next, pageSize, type, search ? text : QString()));
     const auto page = co_await call;
     if (!self)
         co_return;
@@ -278,7 +260,7 @@ QCoro::Task<> InviteCommissionController::onInvitedReferralTabChangedTask(int in
         search.emplace(_performSearch(_searchText));
     setBusy(_isLoadingMore, true);
     const QString type = referralType();
-    auto call = guarded<QList<InvitedUser>>("tab page", [type] { return InviteRepository::getInvitedUsersList(1, pageSize, type); });
+    auto call = guarded("tab page", InviteRepository::getInvitedUsersList(1, pageSize, type));
     const auto page = co_await call;
     if (!self)
         co_return;
@@ -329,7 +311,7 @@ QCoro::Task<> InviteCommissionController::_performSearch(QString text)
     const int tab = _tab;
     setBusy(_isSearching, true);
     const QString type = referralType();
-    auto call = guarded<QList<InvitedUser>>("search", [=] { return InviteRepository::getInvitedUsersList(1, pageSize, type, text); });
+    auto call = guarded("search", InviteRepository::getInvitedUsersList(1, pageSize, type, text));
     const auto page = co_await call;
     if (!self || epoch != _searchEpoch)
         co_return; // a newer search or tab owns the results now

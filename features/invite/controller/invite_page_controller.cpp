@@ -7,7 +7,9 @@
 #include "common/log/logger.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "features/ai/widgets/ai_share_posters.h"
 #include "features/invite/apis/invite_repository.h"
+#include "features/invite/controller/invite_guarded_load.h"
 #include "features/invite/controller/invite_poster_sheets.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "l10n/lt_runtime.h"
@@ -16,6 +18,8 @@
 #include "platform/vendors/clipboard/clipboard.h"
 
 #include <QPointer>
+
+using invite_load::guarded;
 
 namespace {
 const bool registered = PageControllerRegistry::add<InvitePageController>([] { return new InvitePageController; });
@@ -27,17 +31,6 @@ QString text(const std::optional<QString>& v)
 QString num(const std::optional<double>& v)
 {
     return invite_json::numberText(v.value_or(0));
-}
-// The repositories raise on a record of the wrong shape; the hub keeps what it showed.
-template<class T>
-QCoro::Task<std::optional<T>> guarded(QCoro::Task<std::optional<T>> task)
-{
-    try {
-        co_return co_await std::move(task);
-    } catch (const JsonTypeError& e) {
-        logger.w(QStringLiteral("invite: unreadable answer: ") + QString::fromUtf8(e.what()));
-        co_return std::nullopt;
-    }
 }
 } // namespace
 
@@ -118,7 +111,7 @@ void InvitePageController::changeTab(int index)
 QCoro::Task<> InvitePageController::_getInviteProfileInfo()
 {
     QPointer<InvitePageController> self(this);
-    const auto profile = co_await guarded(InviteRepository::getInviteProfileInfo());
+    const auto profile = co_await guarded("profile", InviteRepository::getInviteProfileInfo());
     if (!self || !profile)
         co_return;
     _profileInfo = *profile;
@@ -128,7 +121,7 @@ QCoro::Task<> InvitePageController::_getInviteProfileInfo()
 QCoro::Task<> InvitePageController::_getCommissionInfo()
 {
     QPointer<InvitePageController> self(this);
-    const auto data = co_await guarded(InviteRepository::getCommissionData());
+    const auto data = co_await guarded("commission", InviteRepository::getCommissionData());
     if (!self || !data)
         co_return;
     _commissionData = *data;
@@ -138,7 +131,7 @@ QCoro::Task<> InvitePageController::_getCommissionInfo()
 QCoro::Task<> InvitePageController::getNodeInfo()
 {
     QPointer<InvitePageController> self(this);
-    const auto node = co_await guarded(InviteRepository::getNodeInfo());
+    const auto node = co_await guarded("node info", InviteRepository::getNodeInfo());
     if (!self || !node)
         co_return;
     _nodeInfo = *node;
@@ -148,7 +141,7 @@ QCoro::Task<> InvitePageController::getNodeInfo()
 QCoro::Task<> InvitePageController::_getInviteRecord()
 {
     QPointer<InvitePageController> self(this);
-    const auto page = co_await guarded(InviteRepository::getInviteRecordList());
+    const auto page = co_await guarded("records", InviteRepository::getInviteRecordList());
     if (!self || !page || !page->items)
         co_return;
     _recordList = *page->items;
@@ -160,7 +153,7 @@ QCoro::Task<> InvitePageController::_getInviteReward()
     QPointer<InvitePageController> self(this);
     auto params = pulltorefresh::PagingParams::create(1, 10);
     params.extras.append({QStringLiteral("limit"), 10});
-    const auto page = co_await guarded(InviteRepository::getInviteRewardList(params));
+    const auto page = co_await guarded("rewards", InviteRepository::getInviteRewardList(params));
     if (!self || !page || !page->items)
         co_return;
     _rewardList = *page->items;
@@ -170,7 +163,7 @@ QCoro::Task<> InvitePageController::_getInviteReward()
 QCoro::Task<> InvitePageController::_notReceivedReward()
 {
     QPointer<InvitePageController> self(this);
-    const auto info = co_await guarded(InviteRepository::notReceivedReward());
+    const auto info = co_await guarded("not received", InviteRepository::notReceivedReward());
     if (!self || !info)
         co_return;
     _notReceived = *info;
@@ -267,6 +260,11 @@ void InvitePageController::copy(const QString& text, const QString& toastKey)
 void InvitePageController::openSharePoster()
 {
     AppErrorZone::run(ShareInviteBottomDialog::show());
+}
+
+void InvitePageController::openAiSharePoster()
+{
+    AppErrorZone::run(AiShareInviteBottomDialog::show());
 }
 
 QVariantList InvitePageController::records() const

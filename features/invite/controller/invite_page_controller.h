@@ -82,8 +82,8 @@ public:
     /// Loads the unclaimed summary (the older layout does when it opens).
     Q_INVOKABLE void loadNotReceived();
     Q_INVOKABLE void openSharePoster();
-    /// The AI invite poster sheet; the general poster sheet stands in until that one is built.
-    Q_INVOKABLE void openAiSharePoster() { openSharePoster(); }
+    /// The AI invite poster sheet.
+    Q_INVOKABLE void openAiSharePoster();
 
     /// true only when the server accepted the claim; then the summaries reload.
     QCoro::Task<std::optional<bool>> receiveReward(qint64 id);

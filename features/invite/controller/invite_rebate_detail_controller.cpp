@@ -11,6 +11,7 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/controller/base_invite_controller.h"
+#include "features/invite/controller/invite_guarded_load.h"
 #include "features/invite/controller/invite_poster_sheets.h"
 #include "features/invite/controller/select_filter_dialogs.h"
 #include "features/invite/widgets/invite_commission_pie_chart.h"
@@ -22,19 +23,10 @@
 #include <QPointer>
 #include <cmath>
 
+using invite_load::guarded;
+
 namespace {
 const bool registered = PageControllerRegistry::add<InviteRebateDetailController>([] { return new InviteRebateDetailController; });
-
-template<class T, class Call>
-QCoro::Task<std::optional<T>> guarded(const char* load, Call call)
-{
-    try {
-        co_return co_await call();
-    } catch (const std::exception& e) {
-        logger.d(QStringLiteral("invite rebate: %1 failed: %2").arg(QLatin1String(load), QString::fromUtf8(e.what())));
-    }
-    co_return std::nullopt;
-}
 
 QVariant opt(const std::optional<qint64>& v)
 {
@@ -135,7 +127,7 @@ QCoro::Task<> InviteRebateDetailController::loadBasicInfo()
     if (!isLogin())
         co_return;
     QPointer<InviteRebateDetailController> self(this);
-    auto call1 = guarded<InviteRebateBasicInfo>("basic info", [] { return InviteRepository::getInviteRebateBasicInfo(); });
+    auto call1 = guarded("basic info", InviteRepository::getInviteRebateBasicInfo());
     const auto r = co_await call1;
     if (!self || !r)
         co_return;
@@ -150,9 +142,7 @@ QCoro::Task<> InviteRebateDetailController::loadOverview()
     QPointer<InviteRebateDetailController> self(this);
     const quint64 serial = ++_overviewSerial;
     const RebatePeriod p = overviewDateFilter.value_or(RebatePeriod());
-    auto call2 = guarded<InviteRebateOverview>("overview", [p] {
-        return InviteRepository::getInviteRebateOverview(opt(p.startTime), opt(p.endTime));
-    });
+    auto call2 = guarded("overview", InviteRepository::getInviteRebateOverview(opt(p.startTime), opt(p.endTime)));
     const auto r = co_await call2;
     // An overview of a period no longer chosen is not shown.
     if (!self || !r || serial != _overviewSerial)
@@ -164,7 +154,7 @@ QCoro::Task<> InviteRebateDetailController::loadOverview()
 QCoro::Task<> InviteRebateDetailController::loadVipLevelList()
 {
     QPointer<InviteRebateDetailController> self(this);
-    auto call3 = guarded<InviteRebateVipLevelList>("vip levels", [] { return InviteRepository::getInviteRebateVipLevel(); });
+    auto call3 = guarded("vip levels", InviteRepository::getInviteRebateVipLevel());
     const auto r = co_await call3;
     if (!self || !r)
         co_return;
@@ -194,18 +184,14 @@ QCoro::Task<> InviteRebateDetailController::loadList(int list, int page)
     const QVariant level = levelFilter ? QVariant(*levelFilter) : QVariant();
     bool answered = false;
     if (list == 0) {
-        auto call4 = guarded<InviteUserRecordList>("invitation records", [=] {
-            return InviteRepository::getInviteUserRecord(level, opt(p.startTime), opt(p.endTime), page, inviteUserPageSize);
-        });
+        auto call4 = guarded("invitation records", InviteRepository::getInviteUserRecord(level, opt(p.startTime), opt(p.endTime), page, inviteUserPageSize));
         const auto r = co_await call4;
         if (self && r && serial == _serial[0]) {
             inviteUserRecordList = r;
             answered = true;
         }
     } else {
-        auto call5 = guarded<InviteRebateRecordList>("rebate records", [=] {
-            return InviteRepository::getInviteRebateRecord(level, opt(p.startTime), opt(p.endTime), page, rebatePageSize);
-        });
+        auto call5 = guarded("rebate records", InviteRepository::getInviteRebateRecord(level, opt(p.startTime), opt(p.endTime), page, rebatePageSize));
         const auto r = co_await call5;
         if (self && r && serial == _serial[1]) {
             rebateRecordList = r;
@@ -458,7 +444,7 @@ QVariantMap InviteRebateDetailController::overview() const
     const auto amount = [](const std::optional<QString>& t) {
         return StringDecimalExtension::formatDownOrZeroStrAi(QString::number(number(t), 'g', QLocale::FloatingPointShortest), 2);
     };
-    QVariantMap out = invite_charts::rebate(first, second, first + second);
+    QVariantMap out = invite_charts::rebate(first, second, first + second, invite_charts::RebateTip::comma);
     out.insert(QStringLiteral("empty"), first + second < 1);
     out.insert(QStringLiteral("totalRebate"), amount(o.totalRebateAmount));
     out.insert(QStringLiteral("yesterdayRebate"), amount(o.yesterdayRebateAmount));

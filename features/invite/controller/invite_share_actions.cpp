@@ -71,20 +71,24 @@ QQuickItem* PosterBoundary::find(const QString& key)
     return boundaries().value(key).data();
 }
 
+QCoro::Task<QByteArray> PosterBoundary::capturePng(QString key)
+{
+    QPointer<QQuickItem> poster = find(key);
+    if (!poster || !poster->window() || poster->width() <= 0 || poster->height() <= 0)
+        co_return QByteArray();
+    const QSize size(qRound(poster->width() * 3), qRound(poster->height() * 3));
+    QSharedPointer<QQuickItemGrabResult> grab = poster->grabToImage(size);
+    if (!grab)
+        co_return QByteArray();
+    co_await qCoro(grab.data(), &QQuickItemGrabResult::ready);
+    co_return co_await encodePngOffThread(grab->image());
+}
+
 // ---- poster actions -------------------------------------------------------------------------------
 
 QCoro::Task<QByteArray> InviteShareActions::capture(QString posterKey)
 {
-    QPointer<QQuickItem> poster = PosterBoundary::find(posterKey);
-    QByteArray bytes;
-    if (poster && poster->window() && poster->width() > 0 && poster->height() > 0) {
-        const QSize size(qRound(poster->width() * 3), qRound(poster->height() * 3));
-        QSharedPointer<QQuickItemGrabResult> grab = poster->grabToImage(size);
-        if (grab) {
-            co_await qCoro(grab.data(), &QQuickItemGrabResult::ready);
-            bytes = co_await encodePngOffThread(grab->image());
-        }
-    }
+    const QByteArray bytes = co_await PosterBoundary::capturePng(posterKey);
     if (bytes.isEmpty())
         CommonSnackBar::showInfo(lt("save_picture_failed"));
     co_return bytes;
@@ -185,7 +189,8 @@ void InviteShareActions::showTips(const QString& title, const QString& tip, cons
     options.title = title.isEmpty() ? lt("reminder") : title;
     options.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/invite/widgets/TipsDialogContent.qml"));
     options.contentWidget.properties = {{QStringLiteral("tip"), tip}, {QStringLiteral("secondTip"), secondTip}};
-    options.twoButtons = false;
+    options.twoButtons = true;
+    options.cancelText = lt("cancel");
     options.okText = lt("confirm");
     AppErrorZone::run(showOkDialog(this, options));
 }

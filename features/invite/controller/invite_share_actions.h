@@ -24,6 +24,9 @@ public:
     void setPosterKey(const QString& key);
     /// The boundary registered under the key, or null.
     static QQuickItem* find(const QString& key);
+    /// The region at three pixels per point as PNG (encoded off the UI thread); empty when it is
+    /// not on screen. Every poster save and share goes through this one capture.
+    static QCoro::Task<QByteArray> capturePng(QString key);
 
 Q_SIGNALS:
     void posterKeyChanged();
@@ -47,7 +50,8 @@ public:
     Q_INVOKABLE void saveShareOther(const QString& posterKey, const QString& platform, const QString& link);
     /// Puts the text on the clipboard and shows the success toast of the key.
     Q_INVOKABLE void copy(const QString& text, const QString& toastKey = QStringLiteral("copy_success"));
-    /// The explanation of a tips label: an OK dialog with the tip and, below it, the second tip.
+    /// The explanation of a tips label: a Cancel/Confirm dialog titled "Reminder" when no title is
+    /// given, with the tip and, below it, the second tip.
     Q_INVOKABLE void showTips(const QString& title, const QString& tip, const QString& secondTip = {});
     Q_INVOKABLE void openSharePoster();
     Q_INVOKABLE void openContractPoster();

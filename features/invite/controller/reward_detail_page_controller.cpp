@@ -185,13 +185,12 @@ void RewardDetailPageController::claim(int index)
 {
     if (index < 0 || index >= _rewardList.size() || _rewardList.at(index).hasClaimed())
         return;
-    InvitePageController* hub = InvitePageController::find();
-    if (!hub)
-        return;
     const qint64 id = _rewardList.at(index).id.value_or(0);
     AppErrorZone::run([](QPointer<RewardDetailPageController> self, QPointer<InvitePageController> hub, qint64 id) -> QCoro::Task<> {
-        const auto accepted = co_await hub->receiveReward(id);
-        if (!self || !accepted || !*accepted)
+        // Through the hub when it is underneath (its summaries move too); a page reached by a link
+        // alone claims by itself.
+        const bool accepted = hub ? (co_await hub->receiveReward(id)).value_or(false) : co_await InviteRepository::receiveReward(id);
+        if (!self || !accepted)
             co_return;
         for (auto& r : self->_rewardList)
             if (r.id == id)
@@ -201,7 +200,7 @@ void RewardDetailPageController::claim(int index)
         co_await self->getCommissionInfo();
         if (self)
             co_await self->notReceivedReward();
-    }(QPointer<RewardDetailPageController>(this), QPointer<InvitePageController>(hub), id));
+    }(QPointer<RewardDetailPageController>(this), QPointer<InvitePageController>(InvitePageController::find()), id));
 }
 
 void RewardDetailPageController::onScrolled(double offset, double scaledPoints120)

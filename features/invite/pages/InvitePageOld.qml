@@ -237,6 +237,7 @@ BasePage {
                         TextWithTipsWidget {
                             objectName: "selfRate"
                             text: Lt.text("my_rebate_rate")
+                            tipsTitle: Lt.text("my_rebate_rate")
                             tipsText: Lt.text("my_rate_tip")
                             secondTips: Lt.text("my_rate_second_tip")
                             value: page.ctl ? page.ctl.selfRateText : "0%"
@@ -245,6 +246,7 @@ BasePage {
                         TextWithTipsWidget {
                             objectName: "inviteeRate"
                             text: Lt.text("friend_rebate_rate")
+                            tipsTitle: Lt.text("friend_rebate_rate")
                             tipsText: Lt.text("friend_rate_tip")
                             secondTips: Lt.text("friend_rate_second_tip")
                             value: page.ctl ? page.ctl.inviteeRateText : "0%"

@@ -137,6 +137,7 @@ Item {
                 TextWithTipsWidget {
                     objectName: "myRebateRatio"
                     text: Lt.text("my_rebate_rate")
+                    tipsTitle: Lt.text("my_rebate_rate")
                     tipsText: Lt.text("my_rate_tip")
                     secondTips: Lt.text("my_rate_second_tip")
                     value: sheet.myRateText
@@ -146,6 +147,7 @@ Item {
                 TextWithTipsWidget {
                     objectName: "friendCashbackRatio"
                     text: Lt.text("friend_rebate_rate")
+                    tipsTitle: Lt.text("friend_rebate_rate")
                     tipsText: Lt.text("friend_rate_tip")
                     secondTips: Lt.text("friend_rate_second_tip")
                     value: sheet.friendRateText

@@ -68,8 +68,7 @@ PosterCarouselSheet {
                     StyledText {
                         visible: poster.signedIn
                         width: parent.width
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         text: Lt.format("invite_code_share", [poster.inviteCode])
                         weight: "bold"
                         pixelSize: ScreenUtil.sp(12)

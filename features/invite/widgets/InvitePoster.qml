@@ -86,7 +86,8 @@ PosterBoundary {
                     objectName: "posterCodeLine"
                     visible: root.signedIn
                     width: parent.width
-                    elide: Text.ElideRight
+                    // The code is what the friend types: it wraps, never cut.
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     text: Lt.format("invite_code_share", [root.inviteCode])
                     weight: "semiBold"
                     pixelSize: ScreenUtil.sp(14)

@@ -84,6 +84,8 @@ Item {
                         spacing: root.signedIn ? 4 : 0
                         StyledText {
                             visible: root.signedIn
+                            width: parent.width
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                             text: Lt.format("invite_code_share", [root.ctl ? root.ctl.inviteCode : ""])
                             weight: "bold"
                             pixelSize: ScreenUtil.sp(12)

@@ -1,7 +1,9 @@
 import QtQuick
+import QtQuick.Controls
 import App
 
-// A label with a dotted underline and, 6 below, its value. Tapping the label explains it.
+// A label with a dotted underline and, 6 below, its value. Tapping the label explains it: a dialog
+// (tipsType 0), a tip bubble for 3 s (any other tipsType), or the caller's own tapAction.
 Column {
     id: root
     property string text
@@ -10,15 +12,75 @@ Column {
     property string secondTips
     property string value
     property bool isBold: false
-    property real maxWidth: ScreenUtil.w(170)
+    property real maxWidth: Infinity
     property int maxLines: 1
     property var textColor: undefined
+    property var tipsTextColor: undefined
+    property int tipsType: 0
+    // When set, a tap runs only this.
+    property var tapAction: null
+    readonly property bool isTipShowing: bubbleTimer.running
 
     spacing: 6
 
     InviteShareActions { id: actions }
 
+    function showAboveOrBelowTarget() {
+        if (root.isTipShowing)
+            return
+        const layer = Overlay.overlay
+        if (!layer)
+            return
+        const at = labelBox.mapToItem(layer, 0, 0)
+        bubbleTimer.start()
+        bubble.createObject(layer, {
+            x: at.x,
+            y: at.y > 48 ? at.y - 38 - 10 : at.y + labelBox.height + 10,
+            tip: root.tipsText,
+            arrowX: labelBox.width / 2
+        })
+    }
+
+    // Keeps the flag for the bubble's 3 s; the bubble removes itself, even when this page has gone.
+    Timer { id: bubbleTimer; interval: 3000 }
+
+    Component {
+        id: bubble
+        Column {
+            id: panel
+            property string tip
+            property real arrowX
+            objectName: "tipsBubble"
+            width: 184
+            Rectangle {
+                width: parent.width
+                height: bubbleText.implicitHeight + 4
+                radius: 2
+                color: "#FF2B2F36"
+                StyledText {
+                    id: bubbleText
+                    objectName: "tipsBubbleText"
+                    anchors.centerIn: parent
+                    width: parent.width - 8
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: panel.tip
+                    pixelSize: ScreenUtil.sp(11)
+                    color: "white"
+                }
+            }
+            ThemedImage {
+                x: panel.arrowX
+                width: 10
+                height: 6
+                source: "assets/images/invite/popup_arrow_down.svg"
+            }
+            Timer { running: true; interval: 3000; onTriggered: panel.destroy() }
+        }
+    }
+
     Item {
+        id: labelBox
         width: Math.min(label.implicitWidth, root.maxWidth)
         height: label.height + 3
         StyledText {
@@ -29,7 +91,7 @@ Column {
             elide: Text.ElideRight
             maximumLineCount: root.maxLines
             pixelSize: ScreenUtil.sp(12)
-            color: AppTheme.colors.textSecondary
+            color: root.tipsTextColor !== undefined ? root.tipsTextColor : AppTheme.colors.textSecondary
         }
         Row {
             y: label.height + 1
@@ -44,13 +106,20 @@ Column {
         CustomInkWell {
             objectName: "tipsLabelTap"
             anchors.fill: parent
-            onTap: actions.showTips(root.tipsTitle.length > 0 ? root.tipsTitle : root.text, root.tipsText, root.secondTips)
+            onTap: {
+                if (root.tapAction)
+                    root.tapAction()
+                else if (root.tipsType !== 0)
+                    root.showAboveOrBelowTarget()
+                else
+                    actions.showTips(root.tipsTitle, root.tipsText, root.secondTips)
+            }
         }
     }
     StyledText {
         objectName: "tipsValue"
         visible: root.value.length > 0
-        width: root.maxWidth
+        width: Math.min(implicitWidth, root.maxWidth)
         elide: Text.ElideRight
         text: root.value
         weight: root.isBold ? "bold" : "medium"

@@ -42,7 +42,7 @@ QVariantMap commission(double direct, double indirect, double tier)
     return out;
 }
 
-QVariantMap rebate(qint64 first, qint64 second, qint64 total)
+QVariantMap rebate(qint64 first, qint64 second, qint64 total, RebateTip tip)
 {
     QVariantMap out{{QStringLiteral("empty"), total == 0 || (first == 0 && second == 0)},
                     {QStringLiteral("total"), QString::number(total)}};
@@ -51,13 +51,14 @@ QVariantMap rebate(qint64 first, qint64 second, qint64 total)
                                                                {"contract_rebate_second_level", second, 0xFF5F77FF}};
     for (const auto& [key, count, color] : slices) {
         const QString pct = total < 1 ? QStringLiteral("0") : fixed(double(count) / double(total) * 100, 0);
+        const QString people = lt("contract_rebate_people_count") + QLatin1Char(' ') + QString::number(count);
         list.append(QVariantMap{{QStringLiteral("name"), lt(key)},
                                 {QStringLiteral("value"), double(count)},
                                 {QStringLiteral("color"), QColor::fromRgba(color)},
-                                {QStringLiteral("count"), lt("contract_rebate_people_count") + QLatin1Char(' ') + QString::number(count)},
+                                {QStringLiteral("count"), people},
                                 {QStringLiteral("legend"), lt("contract_rebate_percentage") + QLatin1Char(' ') + pct + QLatin1Char('%')},
-                                {QStringLiteral("tooltip"), lt("contract_rebate_people_count") + QLatin1Char(' ') + QString::number(count) +
-                                                                QStringLiteral(" (") + pct + QStringLiteral("%)")}});
+                                {QStringLiteral("tooltip"), tip == RebateTip::comma ? people + QLatin1Char(',') + pct + QLatin1Char('%')
+                                                                                    : people + QStringLiteral(" (") + pct + QStringLiteral("%)")}});
     }
     out.insert(QStringLiteral("slices"), list);
     return out;

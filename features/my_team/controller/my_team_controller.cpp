@@ -13,6 +13,7 @@
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/my_team/api/my_team_repository.h"
+#include "features/my_team/models/team_rows.h"
 #include "features/my_team/utils/my_utils.h"
 #include "features/my_team/widget/member_select_widget.h"
 #include "l10n/lt_text.h"
@@ -314,20 +315,12 @@ QVariantList MyTeamMainPageState::memberRows() const
     for (const MyTeamMemberBeanDataContent& m : _members) {
         const QString nick = m.nickName.value_or(QString());
         const qint64 level = m.level.value_or(0);
-        QVariantList tags;
-        if (m.vipDiff.has_value()) {
-            const QVariantMap a = MyUtils::referralTypeWidget(m.referralType.isText() ? m.referralType.text() : QString());
-            const QVariantMap b = MyUtils::difVipWidget(m.vipDiff.isText() ? m.vipDiff.text() : QString());
-            if (!a.isEmpty())
-                tags.append(a);
-            if (!b.isEmpty())
-                tags.append(b);
-        }
+        const QVariantList tags = team_rows::memberTags(m);
         const std::optional<double> diff = m.contributionProfitDiff.real();
         out.append(QVariantMap{
             {"uid", QString::number(m.uid.value_or(0))},
             {"name", nick.isEmpty() ? m.username.value_or(QString()) : nick},
-            {"badge", MyUtils::urlSpit(QStringLiteral("vip_intro_%1%2").arg(level).arg(level <= 6 && !dark ? QStringLiteral("_light") : QString()))},
+            {"badge", team_rows::memberBadge(level, dark)},
             {"tags", tags},
             {"profit", four(m.contributionProfit.text()) + QStringLiteral(" USDQ")},
             {"change", MyUtils::getTxtSign(diff.value_or(0)) + four(m.contributionProfitDiff.text()) + QStringLiteral("(") +
@@ -340,36 +333,13 @@ QVariantList MyTeamMainPageState::memberRows() const
     return out;
 }
 
-namespace {
-QString orderTime(std::optional<qint64> ms)
-{
-    if (!ms)
-        return QString();
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime();
-    return t.isValid() ? t.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) : QString::number(*ms);
-}
-} // namespace
 
 QVariantList MyTeamMainPageState::orderRows() const
 {
     QVariantList out;
     out.reserve(_orders.size());
-    for (const TeamOrderItems& o : _orders) {
-        const bool minted = o.productType.value_or(0) == 1;
-        const QString remark = o.remark.value_or(QString());
-        const QString amount =
-            minted ? StringDecimalExtension::formatDownOrZeroStrAi(o.quantity ? ai_num::shortestText(*o.quantity) : QString(), 4) + QStringLiteral("USDQ")
-                   : StringDecimalExtension::formatDownOrZeroStrAi(o.currencyQuantity.text(), 4) + o.currency.value_or(QString()).toUpper();
-        out.append(QVariantMap{{"name", remark.isEmpty() ? o.userName.value_or(QString()) : remark},
-                               {"uid", o.userId ? QString::number(*o.userId) : QString()},
-                               {"product", o.productName.value_or(QString())},
-                               {"status", o.orderStatus.value_or(0) == 1 ? lt("my_team_investing") : lt("my_team_text_17")},
-                               {"amountLabel", minted ? lt("my_team_mint_amount") : lt("ai_text_order_amount")},
-                               {"amount", amount},
-                               {"minted", minted},
-                               {"period", QStringLiteral("%1/%2").arg(o.overPeriod.value_or(0)).arg(o.hostingPeriod.value_or(0))},
-                               {"time", orderTime(o.createTime)}});
-    }
+    for (const TeamOrderItems& o : _orders)
+        out.append(team_rows::orderRow(o, team_rows::AmountLabel::byProduct));
     return out;
 }
 

@@ -49,7 +49,7 @@ std::optional<T> readOrThrow(const ApiClient::Data& data)
 
 QUrl explanationUrl()
 {
-    return QUrl(QStringLiteral("qrc:/App/features/my_team/widgets/TeamExplanationDialog.qml"));
+    return QUrl(QStringLiteral("qrc:/App/features/my_team/widget/TeamExplanationDialog.qml"));
 }
 
 QString signedFour(double v)
@@ -241,7 +241,7 @@ void MyTeamIncomeAnalysisState::openReport()
     QVariantMap properties;
     properties.insert(QStringLiteral("analysis"), QVariant::fromValue<QObject*>(this));
     AppErrorZone::run([](QVariantMap properties) -> QCoro::Task<> {
-        (void)co_await MyDialogUtils::showBottomSheet(QUrl(QStringLiteral("qrc:/App/features/my_team/widgets/AiReportWidget.qml")),
+        (void)co_await MyDialogUtils::showBottomSheet(QUrl(QStringLiteral("qrc:/App/features/my_team/widget/AiReportWidget.qml")),
                                                       std::move(properties), 300);
     }(std::move(properties)));
 }
@@ -265,7 +265,7 @@ void MyTeamIncomeAnalysisState::rate(bool thumbsUp, bool hasRatedAtStart)
         return;
     Router::instance().closeBottomSheet();
     AppErrorZone::run([]() -> QCoro::Task<> {
-        (void)co_await MyDialogUtils::myShowCommonDialog(QUrl(QStringLiteral("qrc:/App/features/my_team/widgets/TeamThanksDialog.qml")));
+        (void)co_await MyDialogUtils::myShowCommonDialog(QUrl(QStringLiteral("qrc:/App/features/my_team/widget/TeamThanksDialog.qml")));
     }());
     AppErrorZone::run(sendComment({{QStringLiteral("reviewResult"), true}}));
 }
@@ -353,7 +353,7 @@ void MyTeamRewardDetailState::copyOrderId(int index)
         return;
     // Only the id, without the "orderId:" label.
     Clipboard::instance().setText(_records->at(index).orderId.value_or(QString()));
-    MyToastUtils::showCustomToast(QUrl(QStringLiteral("qrc:/App/features/my_team/widgets/TeamCopiedToast.qml")));
+    MyToastUtils::showCustomToast(QUrl(QStringLiteral("qrc:/App/features/my_team/widget/TeamCopiedToast.qml")));
 }
 
 void MyTeamRewardDetailState::showExplanation(const QString& which)

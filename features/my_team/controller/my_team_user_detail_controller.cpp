@@ -9,6 +9,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/my_team/api/my_team_repository.h"
+#include "features/my_team/models/team_rows.h"
 #include "features/my_team/utils/my_utils.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
@@ -33,10 +34,7 @@ QString field(const std::optional<R>& r, AiAny R::*f)
 {
     return r ? ((*r).*f).text() : QString();
 }
-QString badge(qint64 level)
-{
-    return MyUtils::urlSpit(QStringLiteral("vip_intro_%1%2").arg(level).arg(level <= 6 && !isDarkMode() ? QStringLiteral("_light") : QString()));
-}
+using team_rows::memberBadge;
 } // namespace
 
 MyTeamUserDetailController::MyTeamUserDetailController(QObject* parent) : BaseController(parent)
@@ -191,19 +189,11 @@ QVariantMap MyTeamUserDetailController::memberView() const
         return {{"name", QString()}, {"uid", QString()}, {"tags", QVariantList()}, {"badge", QString()}};
     const MyTeamMemberBeanDataContent& m = *_member;
     const QString nick = m.nickName.value_or(QString());
-    QVariantList tags;
-    if (m.vipDiff.has_value()) {
-        const QVariantMap a = MyUtils::referralTypeWidget(m.referralType.isText() ? m.referralType.text() : QString());
-        const QVariantMap b = MyUtils::difVipWidget(m.vipDiff.isText() ? m.vipDiff.text() : QString());
-        if (!a.isEmpty())
-            tags.append(a);
-        if (!b.isEmpty())
-            tags.append(b);
-    }
+    const QVariantList tags = team_rows::memberTags(m);
     return {{"name", nick.isEmpty() ? m.username.value_or(QString()) : nick},
             {"uid", memberId()},
             {"tags", tags},
-            {"badge", badge(m.level.value_or(0))}};
+            {"badge", memberBadge(m.level.value_or(0))}};
 }
 
 QVariantMap MyTeamUserDetailController::figures() const
@@ -242,30 +232,17 @@ QVariantMap MyTeamUserDetailController::figures() const
     f.insert("personalTotal", twoAi(field(_performance, &TeamDertailEntity::totalPerformance)));
     f.insert("personalDemand", twoAi(field(_performance, &TeamDertailEntity::demandFund)));
     f.insert("personalFix", twoAi(field(_performance, &TeamDertailEntity::fixFund)));
-    f.insert("systemLevel", _vip && _vip->type0VipLevel ? badge(*_vip->type0VipLevel) : QString());
-    f.insert("nodeLevel", _vip && _vip->type1VipLevel && *_vip->type1VipLevel != 0 ? badge(*_vip->type1VipLevel) : QString());
+    f.insert("systemLevel", _vip && _vip->type0VipLevel ? memberBadge(*_vip->type0VipLevel) : QString());
+    f.insert("nodeLevel", _vip && _vip->type1VipLevel && *_vip->type1VipLevel != 0 ? memberBadge(*_vip->type1VipLevel) : QString());
+    f.insert("type23Level", _vip && _vip->type23VipLevel && *_vip->type23VipLevel != 0 ? memberBadge(*_vip->type23VipLevel) : QString());
     return f;
 }
 
 QVariantList MyTeamUserDetailController::orderRows() const
 {
     QVariantList out;
-    for (const TeamOrderItems& o : _orders) {
-        const bool minted = o.productType.value_or(0) == 1;
-        const QString remark = o.remark.value_or(QString());
-        const QString amount = minted
-                                   ? StringDecimalExtension::formatDownOrZeroStrAi(o.quantity ? ai_num::shortestText(*o.quantity) : QString(), 4) + "USDQ"
-                                   : StringDecimalExtension::formatDownOrZeroStrAi(o.currencyQuantity.text(), 4) + o.currency.value_or(QString()).toUpper();
-        out.append(QVariantMap{{"name", remark.isEmpty() ? o.userName.value_or(QString()) : remark},
-                               {"uid", o.userId ? QString::number(*o.userId) : QString()},
-                               {"product", o.productName.value_or(QString())},
-                               {"status", o.orderStatus.value_or(0) == 1 ? lt("my_team_investing") : lt("my_team_text_17")},
-                               {"amountLabel", minted ? lt("my_team_mint_amount") : lt("ai_text_order_amount")},
-                               {"amount", amount},
-                               {"minted", minted},
-                               {"period", QStringLiteral("%1/%2").arg(o.overPeriod.value_or(0)).arg(o.hostingPeriod.value_or(0))},
-                               {"time", o.createTime ? QDateTime::fromMSecsSinceEpoch(*o.createTime).toString("yyyy/MM/dd HH:mm:ss") : QString()}});
-    }
+    for (const TeamOrderItems& o : _orders)
+        out.append(team_rows::orderRow(o, team_rows::AmountLabel::mint));
     return out;
 }
 
@@ -301,12 +278,12 @@ QVariantList MyTeamUserDetailController::currentRows() const
 QString MyTeamUserDetailController::regularTitle() const
 {
     const qsizetype n = _regular && _regular->orderInfoList ? _regular->orderInfoList->size() : 0;
-    return lt("my_team_text_73") + "(" + QString::number(n) + ")";
+    return lt("my_team_text_73", {QString::number(n)});
 }
 
 QString MyTeamUserDetailController::currentTitle() const
 {
-    return lt("my_team_text_74") + "(" + QString::number(_current ? _current->orderCount.value_or(0) : 0) + ")";
+    return lt("ai_text_flexible_ai_product") + "(" + QString::number(_current ? _current->orderCount.value_or(0) : 0) + ")";
 }
 
 QStringList MyTeamUserDetailController::regularOptionNames() const

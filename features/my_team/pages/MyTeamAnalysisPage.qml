@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import App
 
 // "/myTeam/main/analysis": the team analysis with its tabs "By Member" and "By Earnings".
@@ -22,41 +23,65 @@ BasePage {
         anchors.fill: parent
         Row {
             id: tabs
-            x: 15
             height: 40
-            spacing: 24
             Repeater {
                 model: [Lt.text("my_team_text"), Lt.text("my_team_text_2")]
-                delegate: Column {
+                delegate: Item {
                     objectName: "myTeamAnalysisTab" + index
-                    topPadding: 8
-                    spacing: 4
+                    readonly property bool selected: index === page.tab
+                    width: label.implicitWidth + 20
+                    height: tabs.height
                     StyledText {
+                        id: label
+                        x: 10
+                        anchors.verticalCenter: parent.verticalCenter
                         text: modelData
-                        weight: index === page.tab ? "bold" : "regular"
+                        weight: parent.selected ? "bold" : "regular"
                         pixelSize: ScreenUtil.sp(16)
-                        color: index === page.tab ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                        color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     }
+                    // As wide as the label it marks.
                     Rectangle {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 16
+                        objectName: "myTeamAnalysisIndicator" + index
+                        x: label.x
+                        anchors.bottom: parent.bottom
+                        width: label.width
                         height: 3
                         radius: 1.5
                         color: AppTheme.colors.textPrimary
-                        opacity: index === page.tab ? 1 : 0
+                        visible: parent.selected
                     }
                     TapHandler { onTapped: page.tab = index }
                 }
             }
         }
-        Loader {
-            objectName: "myTeamAnalysisBody"
+        Rectangle {
+            id: divider
+            objectName: "myTeamAnalysisDivider"
             anchors.top: tabs.bottom
+            width: parent.width
+            height: 0.5
+            color: "#FFEAEBEC"
+        }
+        // Both views stay alive: a switch keeps what each has loaded and chosen.
+        SwipeView {
+            id: body
+            objectName: "myTeamAnalysisBody"
+            anchors.top: divider.bottom
             anchors.bottom: parent.bottom
             width: parent.width
-            sourceComponent: page.tab === 0 ? memberTab : earningsTab
+            clip: true
+            onCurrentIndexChanged: page.tab = currentIndex
+            MyTeamMember {}
+            MyTeamRevenue {}
         }
-        Component { id: memberTab; MyTeamMember {} }
-        Component { id: earningsTab; MyTeamRevenue {} }
+        // A tab tap moves the view without breaking its own index binding to swipes.
+        Connections {
+            target: page
+            function onTabChanged() {
+                if (body.currentIndex !== page.tab)
+                    body.setCurrentIndex(page.tab)
+            }
+        }
     }
 }

@@ -298,6 +298,14 @@ BasePage {
                     StyledText { text: Lt.text("my_team_node_level"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                     Image { anchors.right: parent.right; width: ScreenUtil.w(36); height: ScreenUtil.w(12); source: page.f.nodeLevel ? "qrc:/" + page.f.nodeLevel : "" }
                 }
+                Item {
+                    objectName: "myTeamDetailType23Level"
+                    visible: (page.f.type23Level || "") !== ""
+                    width: parent.width
+                    height: 20
+                    StyledText { text: Lt.text("my_team_node_level"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    Image { anchors.right: parent.right; width: ScreenUtil.w(36); height: ScreenUtil.w(12); source: page.f.type23Level ? "qrc:/" + page.f.type23Level : "" }
+                }
             }
         }
     }

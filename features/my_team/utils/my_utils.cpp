@@ -7,6 +7,7 @@
 #include "l10n/localization_host.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
+#include "platform/decimal/decimal.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -127,18 +128,20 @@ QString MyUtils::formatNumberWithCommas(double value, bool compact, const QLocal
 {
     if (compact && std::abs(value) >= 1000) {
         const double a = std::abs(value);
-        double divisor = 1000;
+        int shift = 3;
         QString suffix = QStringLiteral("K");
         if (a >= 1'000'000'000) {
-            divisor = 1'000'000'000;
+            shift = 9;
             suffix = QStringLiteral("B");
         } else if (a >= 1'000'000) {
-            divisor = 1'000'000;
+            shift = 6;
             suffix = QStringLiteral("M");
         }
-        // Cut on the decimal digits: 1150 / 1000 × 100 in floating point is 114.999…, one cent low.
-        const Decimal cut = Decimal::fromDouble(a / divisor, 40, Decimal::Rounding::Down).setScale(2, Decimal::Rounding::Down);
-        return (value < 0 ? QStringLiteral("-") : QString()) + cut.toString() + suffix;
+        // Cut on the number's own decimal digits: 1150 / 1000 * 100 in floating point is 114.99…,
+        // which would show 1.14K.
+        const Decimal digits = Decimal::fromString(QString::number(a, 'g', QLocale::FloatingPointShortest));
+        const QString cut = digits.movePointLeft(shift).setScale(2, Decimal::Rounding::Down).toPlainString();
+        return (value < 0 ? QStringLiteral("-") : QString()) + cut + suffix;
     }
     QLocale l = locale;
     l.setNumberOptions(l.numberOptions() & ~QLocale::OmitGroupSeparator);

@@ -75,10 +75,20 @@ TEST(MyUtils, SignsColoursAndNumbers)
         {1'234'567, true, "1.23M"},     {999'999, true, "999.99K"}, {-2500, true, "-2.50K"},
         {1150, true, "1.15K"},          {2'048'180, true, "2.04M"}, {290'000, true, "290.00K"}, // cut on the digits, not a cent low
         {1'234'567, false, "1,234,567"}, {1234.5, false, "1,234.50"}, {1200.0, false, "1,200"},    {0, false, "0"},
+        // Cut on the decimal digits, not on a product in floating point (1150 / 1000 * 100 is 114.99…).
+        {1150, true, "1.15K"},          {1140, true, "1.14K"},     {1160, true, "1.16K"},          {1159, true, "1.15K"},
+        {-1150, true, "-1.15K"},        {4'100, true, "4.10K"},    {1'150'000, true, "1.15M"},     {2'290'000'000, true, "2.29B"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MyUtils::formatNumberWithCommas(c.value, c.compact, en), c.want) << c.value;
     EXPECT_EQ(MyUtils::formatNumberWithCommas(1234.5, false, QLocale(QLocale::German)), "1.234,50") << "the locale's separators";
+    int low = 0;
+    for (int v = 1000; v < 1'000'000; v += 10) {
+        const int hundredths = v / 10;
+        const QString want = QStringLiteral("%1.%2K").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+        low += MyUtils::formatNumberWithCommas(v, true, en) != want;
+    }
+    EXPECT_EQ(low, 0) << "multiples of 10 from 1,000 to 999,990 shown a digit low";
 
     EXPECT_EQ(MyUtils::getRecommendPercentDouble(0), 0);
     EXPECT_EQ(MyUtils::getRecommendPercentDouble(12.3456), 12.35);

@@ -152,7 +152,7 @@ Item {
                         model: root.v.stages || []
                         delegate: Item {
                             objectName: "myTeamStage" + index
-                            width: parent.width
+                            width: parent ? parent.width : 0
                             height: 30
                             Rectangle { y: 4; width: 10; height: 10; radius: 5; color: modelData.color }
                             StyledText {

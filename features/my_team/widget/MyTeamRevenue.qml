@@ -103,7 +103,7 @@ Item {
                             model: root.v.legend || []
                             delegate: Rectangle {
                                 objectName: "myTeamRevenueLegend" + index
-                                width: parent.width
+                                width: parent ? parent.width : 0
                                 height: legendColumn.height + 6
                                 radius: 8
                                 color: root.ctl && root.ctl.selectedReward === index ? AppTheme.colors.pageGray : "transparent"

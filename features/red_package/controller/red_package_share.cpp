@@ -1,6 +1,5 @@
 #include "features/red_package/controller/red_package_share.h"
 
-#include "common/utils/png_encoding.h"
 #include "common/log/logger.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/home/controller/screenshot_controller.h"
@@ -13,12 +12,9 @@
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/share/social_share.h"
 
-#include <QBuffer>
-#include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QPointer>
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 
 
@@ -123,18 +119,7 @@ QCoro::Task<bool> SaveRedPackageImageDialog::saveImage(QString posterKey)
     ScreenshotController::screenshotIgnoreUntil =
         QDateTime::fromMSecsSinceEpoch(Clock::instance().nowMs() + 3000);
     try {
-        QPointer<QQuickItem> poster = PosterBoundary::find(posterKey);
-        if (!poster || !poster->window() || poster->width() <= 0 || poster->height() <= 0) {
-            CommonSnackBar::showError(lt("red_package_screenshot_failed"));
-            co_return false;
-        }
-        QByteArray png;
-        const QSize size(qRound(poster->width() * 3), qRound(poster->height() * 3));
-        QSharedPointer<QQuickItemGrabResult> grab = poster->grabToImage(size);
-        if (grab) {
-            co_await qCoro(grab.data(), &QQuickItemGrabResult::ready);
-            png = co_await encodePngOffThread(grab->image());
-        }
+        const QByteArray png = co_await PosterBoundary::capturePng(posterKey);
         if (png.isEmpty()) {
             CommonSnackBar::showError(lt("red_package_screenshot_failed"));
             co_return false;

@@ -79,7 +79,7 @@ struct Shortcut
 const Shortcut kShortcuts[] = {
     {1, "Deposit", "充值", "ravuex://app.com/deposit/selectCurrency", "", 0, true, 0xFF00ADCB},
     {2, "VeVoz AI", "AI 策略", "ravuex://app.com/ravu/ai/home", "HOT", 1, false, 0xFF7B61FF},
-    {3, "Invite", "邀请", "ravuex://app.com/home/invitePageOld", "", 0, true, 0xFFF5A623},
+    {3, "Invite", "邀请", "ravuex://app.com/home/invitePage", "", 0, true, 0xFFF5A623},
     {4, "Activities", "活动中心", "ravuex://app.com/ravu/activity/center/page", "NEW", 2, false, 0xFFEF454A},
     {5, "Earn", "理财", "ravuex://app.com/finance/pledge/order2", "", 0, false, 0xFF17C186},
     {6, "Futures", "合约", "ravuex://app.com/home/root?tab=contract", "", 0, false, 0xFF1141FF},

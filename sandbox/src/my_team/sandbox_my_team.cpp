@@ -426,8 +426,8 @@ void registerSandboxMyTeam(SandboxServer& server)
             return notInTeam();
         return SandboxReply::ok(QJsonObject{{"userId", m->uid}, {"nickName", t->remarks.value(m->uid)}, {"currentVipLevel", m->level},
                                             {"lastVipLevel", m->previousLevel}, {"type0VipLevel", m->level},
-                                            {"type1VipLevel", std::max(0, m->level - 1)}, {"type23VipLevel", m->level > 4 ? 1 : 0},
-                                            {"type23IsValid", m->level > 4}, {"isNotify", false}});
+                                            {"type1VipLevel", std::max(0, m->level - 1)}, {"type23VipLevel", m->level >= 2 ? 1 : 0},
+                                            {"type23IsValid", m->level >= 2}, {"isNotify", false}});
     });
     memberGet(QStringLiteral("/v1/invite/public/team/getDemandOrderListByUserIdV2"), [srv](Team& t, const Member& m, const SandboxRequest& r) {
         const QString currency = r.query.queryItemValue(QStringLiteral("currency"));

@@ -1,0 +1,27 @@
+#pragma once
+// A load's own try/catch for the invite controllers: the repositories raise on an answer of the
+// wrong shape; the failure is logged and the load yields nothing, so one odd answer spoils only its
+// own field and the page keeps what it showed.
+#include "common/log/logger.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <exception>
+#include <optional>
+
+namespace invite_load {
+
+/// The load's result, or nullopt after a logged failure. The task is already running (tasks start
+/// when called), so guarding it changes nothing of when the request goes out.
+template<class T>
+QCoro::Task<std::optional<T>> guarded(const char* load, QCoro::Task<std::optional<T>> task)
+{
+    try {
+        co_return co_await std::move(task);
+    } catch (const std::exception& e) {
+        logger.d(QStringLiteral("invite: %1 failed: %2").arg(QLatin1String(load), QString::fromUtf8(e.what())));
+    }
+    co_return std::nullopt;
+}
+
+} // namespace invite_load
