@@ -274,8 +274,8 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     ASSERT_TRUE(page->waitFor([&] { return !shareSheet.callsOf("shareFiles").isEmpty(); }));
     const QString file = shareSheet.callsOf("shareFiles").last().args["paths"].toArray().first().toString();
     EXPECT_TRUE(file.startsWith(AppPaths::temp())) << file.toStdString();
-    EXPECT_TRUE(QRegularExpression("/\\d+\\.png$").match(file).hasMatch()) << file.toStdString();
-    Router::instance().closeDialog();
+    EXPECT_TRUE(QRegularExpression("/share_\\d+\\.png$").match(file).hasMatch()) << file.toStdString();
+    EXPECT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); })) << "the sheet closes before the system sheet opens";
     ASSERT_TRUE(idle());
 
     // The contract sheet: the third poster goes to the share sheet.
@@ -289,12 +289,13 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     ASSERT_NE(contract, nullptr);
     page->find<QQuickItem>("contractCarousel")->setProperty("currentIndex", 2);
     ASSERT_TRUE(page->waitFor([&] { return contract->posterKey() == contract->banners().at(2).globalKey; }));
-    const qsizetype before = shareSheet.callsOf("shareFiles").size();
-    tapShown("shareAction_more");
-    ASSERT_TRUE(page->waitFor([&] { return shareSheet.callsOf("shareFiles").size() == before + 1; }));
     tapShown("shareAction_telegram");
     ASSERT_TRUE(page->waitFor([&] { return !socialShare.callsOf("share").isEmpty(); }));
     EXPECT_EQ(socialShare.callsOf("share").last().args["link"].toString(), kBase + "?inviteCode=RAVU8K2Q");
+    EXPECT_TRUE(Router::instance().isDialogOpen()) << "an app share leaves the sheet open";
+    const qsizetype before = shareSheet.callsOf("shareFiles").size();
+    tapShown("shareAction_more");
+    ASSERT_TRUE(page->waitFor([&] { return shareSheet.callsOf("shareFiles").size() == before + 1; }));
     Router::instance().closeDialog();
     ASSERT_TRUE(idle());
 
@@ -534,6 +535,7 @@ TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
     page->find<QQuickItem>("contractCarousel")->setProperty("currentIndex", 2);
     ASSERT_TRUE(page->waitFor([&] { return contract->posterKey() == contract->banners().at(2).globalKey; }));
     idle();
+    const QImage third = QImage::fromData(await(InviteShareActions::capture(contract->banners().at(2).globalKey)), "PNG");
     const qsizetype before = shareSheet.callsOf("shareFiles").size();
     tapShown("shareAction_more");
     ASSERT_TRUE(page->waitFor([&] { return shareSheet.callsOf("shareFiles").size() == before + 1; }));
@@ -541,7 +543,6 @@ TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
     EXPECT_TRUE(file.startsWith(AppPaths::temp())) << file.toStdString();
     const QImage shared(file, "PNG");
     ASSERT_FALSE(shared.isNull()) << file.toStdString();
-    const QImage third = QImage::fromData(await(InviteShareActions::capture(contract->banners().at(2).globalKey)), "PNG");
     EXPECT_EQ(shared, third) << "the poster in view is the one shared";
     Router::instance().closeDialog();
     ASSERT_TRUE(idle());

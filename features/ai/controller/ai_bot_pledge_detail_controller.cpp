@@ -22,6 +22,8 @@
 
 #include <QPointer>
 
+using ai_frame::quietly;
+
 namespace {
 
 const bool registered =
@@ -31,25 +33,6 @@ VeVozPledgeDetailController::Hooks& hooks()
 {
     static VeVozPledgeDetailController::Hooks h;
     return h;
-}
-
-template<class T>
-QCoro::Task<std::optional<T>> quietly(QCoro::Task<std::optional<T>> task)
-{
-    try {
-        co_return co_await std::move(task);
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
-}
-
-QCoro::Task<bool> quietly(QCoro::Task<bool> task)
-{
-    try {
-        co_return co_await std::move(task);
-    } catch (const std::exception&) {
-        co_return false;
-    }
 }
 
 BottomSheetEntity allProducts()

@@ -88,7 +88,7 @@ Column {
                             order: modelData
                             pledgeMode: root.ai ? root.ai.isPledgeMode : false
                             onToggled: function(selected) { root.ai.toggleSelectPledgeOrder(modelData.orderId, selected) }
-                            onOpened: root.ai.openOrder(modelData.orderId, modelData.productId)
+                            onOpened: root.ai.openOrder(modelData.orderId, modelData.productId, modelData.pledgeable === true)
                         }
                     }
                 }

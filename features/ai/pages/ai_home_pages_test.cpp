@@ -3,6 +3,7 @@
 // sent to deposit first, then subscribes from spot and sees the success dialog while the spot
 // balance and the AI orders follow; a funding coupon, then a trial coupon are applied. Every page,
 // sheet and dialog of the subscription is shot, as are the home page's states.
+#include "features/ai/utils/ai_figures.h"
 #include "features/ai/controller/ai_create_order_page_controller.h"
 #include "features/ai/controller/ai_home_page_controller.h"
 #include "features/ai/repository/ai_repository.h"
@@ -177,7 +178,18 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     page().settle();
     scrollTo("aiOrderRadar");
     page().screenshot(shotName("ai_order_fixed_radar_and_yields"));
-    scrollTo("aiOrderSignal_0");
+    scrollTo("aiOrderSignal_1");
+    // A day header, then the signal in columns: local time, side, AI-formatted prices, signed margin.
+    EXPECT_EQ(page().text("aiOrderSignalsTitle"), "AI Real-Time Trading Signals （BTCUSDT Perp）");
+    ASSERT_TRUE(page().exists("aiOrderSignalDay_0"));
+    {
+        const AiTradingsignalsEntity& first = order->tradeSignals().first();
+        const QDateTime at = ai_figures::signalCloseTime(first);
+        EXPECT_EQ(page().text("aiOrderSignalCell_1_0"), at.toString("HH:mm:ss"));
+        EXPECT_EQ(page().text("aiOrderSignalCell_1_1"), first.positionSide == QStringLiteral("LONG") ? "Long" : "Short");
+        EXPECT_EQ(page().text("aiOrderSignalCell_1_4"), ai_figures::signedPercent(first.closeYieldRate.value_or(QString())));
+        EXPECT_TRUE(page().text("aiOrderSignalCell_1_4").startsWith('+') || page().text("aiOrderSignalCell_1_4").startsWith('-'));
+    }
     page().screenshot(shotName("ai_order_fixed_signals"));
 
     // Submitting before any deposit asks for one.
@@ -376,7 +388,7 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
     }
 }
 
-TEST_P(AiHomePagesTest, BannersTurnEveryFourSecondsUnlessHeldAndAPageFromTheCardSheetSays220)
+TEST_P(AiHomePagesTest, BannersTurnEveryFourSecondsUnlessHeldOrCoveredAndAPageFromTheCardSheetSays220)
 {
     sandbox.server().addRoute("GET", "/v1/app/public/banner/listNew", [](const SandboxRequest&) {
         QJsonArray list;
@@ -401,6 +413,17 @@ TEST_P(AiHomePagesTest, BannersTurnEveryFourSecondsUnlessHeldAndAPageFromTheCard
     EXPECT_EQ(home->bannerIndex(), 2);
     clock.advance(4000);
     EXPECT_EQ(home->bannerIndex(), 0) << "endless";
+
+    // Covered by another page: the clock stops, so nothing turns or logs off screen; back on top it
+    // counts a whole 4 s again.
+    home->setPageOnScreen(false);
+    clock.advance(20000);
+    EXPECT_EQ(home->bannerIndex(), 0) << "covered";
+    home->setPageOnScreen(true);
+    clock.advance(3999);
+    EXPECT_EQ(home->bannerIndex(), 0);
+    clock.advance(1);
+    EXPECT_EQ(home->bannerIndex(), 1);
 
     int closed = 0;
     const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { closed += e.code == 220; });

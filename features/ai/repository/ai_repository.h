@@ -268,4 +268,23 @@ std::optional<T> recordOf(const std::optional<QJsonObject>& result)
 }
 /// The result's "data" as a flag: nothing for a failed request or a null data; another kind fails.
 std::optional<bool> valueOf(const std::optional<QJsonObject>& result);
+
+/// A load whose answer does not read counts as no answer: what the screen shows stays.
+template<class T>
+QCoro::Task<std::optional<T>> quietly(QCoro::Task<std::optional<T>> task)
+{
+    try {
+        co_return co_await std::move(task);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+inline QCoro::Task<bool> quietly(QCoro::Task<bool> task)
+{
+    try {
+        co_return co_await std::move(task);
+    } catch (const std::exception&) {
+        co_return false;
+    }
+}
 } // namespace ai_frame

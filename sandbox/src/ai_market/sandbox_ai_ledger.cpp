@@ -724,7 +724,8 @@ void SandboxAiLedger::installRoutes()
             total += amount;
             assets.append(QJsonObject{{"currency", coin}, {"currencyId", id++}, {"frozenAmount", "0"},
                                       {"availableAmount", dec(amount)}, {"totalAmount", dec(amount)},
-                                      {"convertBtcAmount", "0"}, {"convertUsdtAmount", dec(amount)}});
+                                      {"convertBtcAmount", "0"}, {"convertUsdtAmount", dec(amount)},
+                                      {"convertAvailableUsdtAmount", dec(amount)}});
         }
         Decimal frozenFlex, frozenFixed, yesterday, month;
         for (const Order& o : b->orders) {
