@@ -1,4 +1,5 @@
 #include "features/ai/controller/ai_commission_details_page_controller.h"
+#include "features/ai/controller/ai_bot_pledge_detail_controller.h"
 
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
@@ -750,6 +751,9 @@ void AiCommissionDetailsPageController::openPledgeDetails()
     const QString route = QStringLiteral("/asset/vevoz/pledge/detail");
     if (RouteHistoryManager::instance().containsRoute(route)) {
         Router::instance().popUntil(route);
+        // The open pledge page shows its Current Pledge tab, where this order now sits.
+        if (VeVozPledgeDetailController* pledge = Get::tryFind<VeVozPledgeDetailController>())
+            pledge->switchToTab();
         return;
     }
     Navigation::open(route, QVariantMap{{QStringLiteral("initialTabIndex"), 1}});

@@ -22,6 +22,7 @@
 #include "tests/support/sandbox_fixture.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 using test_tasks::await;
 
@@ -97,6 +98,38 @@ TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
     page().tap("aiIncomePeriod0_2");
     ASSERT_TRUE(page().waitFor([c] { return c->totalDailyIncome().getFlSpotList().size() == 30; }));
     EXPECT_EQ(c->timePeriod(), 2);
+}
+
+TEST_P(AiIncomePagesTest, EachTabKeepsItsScrollAndASwipeMovesBetweenTabs)
+{
+    signIn("/sandbox/demo/session");
+    AiIncomeAnalyzePageController* c = openPage();
+    ASSERT_TRUE(page().waitFor([c] { return c->loadState() == 1 && c->statistics(1).value("shown").toBool(); }));
+    page().settle();
+    QQuickItem* scroll = page().item("aiIncomeScroll");
+    const auto contentY = [scroll] { return scroll->property("contentY").toDouble(); };
+    scroll->setProperty("contentY", 300);
+    page().settle();
+    page().tap("aiIncomeTab1");
+    ASSERT_TRUE(page().waitFor([c] { return c->tabIndex() == 1; }));
+    ASSERT_TRUE(page().waitFor([&] { return contentY() == 0; })) << "a tab not scrolled yet starts at the top";
+    page().tap("aiIncomeTab0");
+    ASSERT_TRUE(page().waitFor([c] { return c->tabIndex() == 0; }));
+    EXPECT_TRUE(page().waitFor([&] { return contentY() == 300; })) << contentY();
+
+    // A swipe to the left shows the next tab, to the right the previous one.
+    QQuickItem* bodies = page().item("aiIncomeTabBodies");
+    const auto swipe = [&](double dx) {
+        const QPointF from = bodies->mapToScene(QPointF(bodies->width() / 2 - dx / 2, 40));
+        QTest::mousePress(page().window(), Qt::LeftButton, {}, from.toPoint());
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(page().window(), (from + QPointF(dx * i / 10, 0)).toPoint(), 8);
+        QTest::mouseRelease(page().window(), Qt::LeftButton, {}, (from + QPointF(dx, 0)).toPoint());
+    };
+    swipe(-200);
+    EXPECT_TRUE(page().waitFor([c] { return c->tabIndex() == 1; })) << c->tabIndex();
+    swipe(200);
+    EXPECT_TRUE(page().waitFor([c] { return c->tabIndex() == 0; })) << c->tabIndex();
 }
 
 TEST_P(AiIncomePagesTest, TheCustomRangeSheetAndTheDaySheet)

@@ -121,13 +121,21 @@ public:
     getAiPledgeEligibleOrders(qint64 startTime = 0, qint64 endTime = 0, QVariant filterAllowed = QVariant(),
                               bool isShowLoading = true);
     static QCoro::Task<bool> createAiPledgeOrder(QStringList vevozOrderIds, QString pledgeAmount);
-    static QCoro::Task<std::optional<AiPledgeOrderPage>> getAiPledgeOrders(qint64 endTime, bool isShowLoading, int page,
-                                                                           qint64 productId, qint64 startTime);
-    static QCoro::Task<std::optional<AiPledgeOrderPage>> getAiPledgeHistoryOrders(qint64 endTime, bool isShowLoading, int page,
-                                                                                  qint64 productId, qint64 startTime);
+    /// A page of pledge orders or flow records; a zero time or product is left out of the query.
+    struct PledgePageRequest
+    {
+        int page = 1;
+        qint64 startTime = 0;
+        qint64 endTime = 0;
+        qint64 productId = 0;
+        /// Flow records only; empty for every type.
+        QString flowType;
+        bool isShowLoading = true;
+    };
+    static QCoro::Task<std::optional<AiPledgeOrderPage>> getAiPledgeOrders(PledgePageRequest request);
+    static QCoro::Task<std::optional<AiPledgeOrderPage>> getAiPledgeHistoryOrders(PledgePageRequest request);
     static QCoro::Task<bool> repayAiPledgeOrder(QStringList pledgeOrderIds, QString repayAmount);
-    static QCoro::Task<std::optional<AiPledgeFlowPage>> getAiPledgeFlowRecords(qint64 endTime, QString flowType,
-                                                                               bool isShowLoading, int page, qint64 startTime);
+    static QCoro::Task<std::optional<AiPledgeFlowPage>> getAiPledgeFlowRecords(PledgePageRequest request);
 
     // ---- profit statistics ----
     static inline const QString profitBalanceHistoryPath = QStringLiteral("/v1/invest/profit/balance/history");
