@@ -547,6 +547,11 @@ QVariantList AiCreateOrderPageController::radarValues() const
     return out;
 }
 
+QString AiCreateOrderPageController::radarAverage() const
+{
+    return _assessment && _assessment->marketTrend ? _assessment->average.text() : QString();
+}
+
 QVariantMap AiCreateOrderPageController::overviewTexts() const
 {
     const auto day = [](const std::optional<AiOrderOverviewEntity>& o, const AiAny AiOrderOverviewEntity::*field) {

@@ -90,6 +90,8 @@ class AiCreateOrderPageController : public BaseController
     Q_PROPERTY(QVariantList btcYields READ btcYieldsVariant NOTIFY yieldsChanged)
     Q_PROPERTY(QVariantList ethYields READ ethYieldsVariant NOTIFY yieldsChanged)
     Q_PROPERTY(QVariantList radarValues READ radarValues NOTIFY assessmentChanged)
+    /// The assessment's overall score as sent; empty without an assessment.
+    Q_PROPERTY(QString radarAverage READ radarAverage NOTIFY assessmentChanged)
     Q_PROPERTY(QStringList radarAxes READ radarAxes CONSTANT)
     /// The payout times of each time zone: zone, compounding, earnings, rewards.
     Q_PROPERTY(QVariantList payoutScheduleRows READ payoutScheduleRows CONSTANT)
@@ -195,6 +197,7 @@ public:
     QVariantList btcYieldsVariant() const;
     QVariantList ethYieldsVariant() const;
     QVariantList radarValues() const;
+    QString radarAverage() const;
     QStringList radarAxes() const;
     QVariantMap overviewTexts() const;
     QString placingStatus() const { return _placingStatus; }

@@ -482,6 +482,13 @@ BasePage {
                             x: root.margin
                             width: parent.width - 2 * root.margin
                             spacing: ScreenUtil.w(12)
+                            AiLabelText {
+                                objectName: "aiOrderFundamentals"
+                                width: parent.width
+                                text: Lt.text("ai_text_text_494092") + "（BTCUSDT " + Lt.text("futures_perpetual") + "）"
+                                bold: true
+                                size: 15
+                            }
                             RadarChartWidget {
                                 objectName: "aiOrderRadar"
                                 width: parent.width
@@ -491,6 +498,15 @@ BasePage {
                                 lineColor: AppTheme.colors.dividerColor
                                 labelColor: AppTheme.colors.textSecondary
                                 labelFontSize: ScreenUtil.w(12)
+                                // The overall score, centred over the radar.
+                                AiLabelText {
+                                    objectName: "aiOrderRadarAverage"
+                                    anchors.centerIn: parent
+                                    visible: root.ctrl.radarAverage.length > 0
+                                    text: root.ctrl.radarAverage
+                                    bold: true
+                                    size: 20
+                                }
                             }
                             AiLabelText { objectName: "aiOrderRecentPerformance"; text: Lt.text("ai_p2_text1"); bold: true; size: 15 }
                             AiYield30dLineChartWidget {

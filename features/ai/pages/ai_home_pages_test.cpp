@@ -4,6 +4,7 @@
 // balance and the AI orders follow; a funding coupon, then a trial coupon are applied. Every page,
 // sheet and dialog of the subscription is shot, as are the home page's states.
 #include "features/ai/utils/ai_figures.h"
+#include "l10n/lt_text.h"
 #include "features/ai/controller/ai_create_order_page_controller.h"
 #include "features/ai/controller/ai_home_page_controller.h"
 #include "features/ai/repository/ai_repository.h"
@@ -181,6 +182,8 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     scrollTo("aiOrderSignal_1");
     // A day header, then the signal in columns: local time, side, AI-formatted prices, signed margin.
     EXPECT_EQ(page().text("aiOrderSignalsTitle"), "AI Real-Time Trading Signals （BTCUSDT Perp）");
+    EXPECT_EQ(page().text("aiOrderFundamentals"), "Fundamentals（BTCUSDT Perp）");
+    EXPECT_FALSE(page().text("aiOrderRadarAverage").isEmpty());
     ASSERT_TRUE(page().exists("aiOrderSignalDay_0"));
     {
         const AiTradingsignalsEntity& first = order->tradeSignals().first();
@@ -365,7 +368,7 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
     const QList<Shot> shots{
         {"SwitchPaymentCoinDialog.qml", {{"rows", order->coinRows()}, {"selectedIndex", 0}}, "ai_sheet_coin"},
         {"SwitchPaymentAccountDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(accounts)}}, "ai_sheet_account"},
-        {"ProfitRulesSheet.qml", {{"title", "AI 30D Earnings Rules"}, {"hideWeekly", false}}, "ai_sheet_rules"},
+        {"ProfitRulesSheet.qml", {{"title", "AI Daily Earnings Rules"}, {"isFixedTerm", false}, {"weeklyRows", AiCreateOrderPageController::weeklyRateRows()}}, "ai_sheet_rules"},
         {"AddBalanceDialog.qml", {}, "ai_sheet_add_balance"},
         {"AiPlacingOrderDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(order)}}, "ai_dialog_placing"},
         {"SubmitSuccessDialog.qml",
@@ -377,8 +380,27 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         ASSERT_TRUE(page().load(widgets + s.file, s.props, sheet)) << s.file;
         page().settle();
         page().screenshot(shotName(s.shot));
+        const QString file = QString::fromLatin1(s.file);
+        if (file == "ProfitRulesSheet.qml") {
+            // The earnings rules, with the rate by holding week for the flexible product.
+            EXPECT_EQ(page().text("aiProfitRulesText"), lt("ai_text_flexible_profit_rules"));
+            EXPECT_TRUE(page().item("aiProfitRulesWeekly")->isVisible());
+        } else if (file == "AddBalanceDialog.qml") {
+            EXPECT_EQ(page().text("aiAddBalanceText_0"), "Deposit");
+            EXPECT_EQ(page().text("aiAddBalanceText_1"), "Transfer");
+        } else if (file == "SubmitSuccessDialog.qml") {
+            EXPECT_EQ(page().text("aiSuccessEarningsLabel"), "Est. Earnings");
+            EXPECT_EQ(page().text("aiSuccessEarnings"), "+20.21 USDQ");
+        }
     }
+    // A fixed-term product has one rate: no weekly table.
+    ASSERT_TRUE(page().load(widgets + "ProfitRulesSheet.qml", {{"title", "AI 30D Earnings Rules"}, {"isFixedTerm", true}}, sheet));
+    page().settle();
+    EXPECT_EQ(page().text("aiProfitRulesText"), lt("ai_text_flexible_profit_rules"));
+    EXPECT_FALSE(page().item("aiProfitRulesWeekly")->isVisible());
     EXPECT_EQ(page().text("aiBindInviteLink"), "Skip");
+    EXPECT_EQ(page().text("aiBindInviteTip"), "*To manage, please bind the invite code first");
+    EXPECT_EQ(page().text("aiBindInviteNote"), "*Once the invite code is bound, it cannot be changed");
     for (int step = 0; step < 6; ++step) {
         guidance->setCurrentStep(step);
         ASSERT_TRUE(page().load(widgets + "OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, sheet));

@@ -123,8 +123,31 @@ BasePage {
                     height: 26
                     radius: 13
                     color: "transparent"
-                    border.width: 1
-                    border.color: AppTheme.colors.themeNormal
+                    // A gradient outline: the rounded area inset by half the stroke, the gradient across all of it.
+                    Canvas {
+                        objectName: "veVozBadgeOutline"
+                        anchors.fill: parent
+                        readonly property real stroke: 1
+                        readonly property real cornerRadius: 48
+                        onWidthChanged: requestPaint()
+                        onHeightChanged: requestPaint()
+                        onPaint: {
+                            const ctx = getContext("2d")
+                            ctx.reset()
+                            if (width <= 0 || height <= 0)
+                                return
+                            const g = ctx.createLinearGradient(0, 0, width, 0)
+                            g.addColorStop(0, "#00BDDE")
+                            g.addColorStop(1, "#5F77FF")
+                            const inset = stroke / 2
+                            const r = Math.min(cornerRadius, (height - stroke) / 2, (width - stroke) / 2)
+                            ctx.strokeStyle = g
+                            ctx.lineWidth = stroke
+                            ctx.beginPath()
+                            ctx.roundedRect(inset, inset, width - stroke, height - stroke, r, r)
+                            ctx.stroke()
+                        }
+                    }
                     Text {
                         id: badge
                         anchors.centerIn: parent
