@@ -15,6 +15,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_figures.h"
+#include "features/ai/utils/ai_yield_series.h"
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/ai/widgets/ai_subscription_dialogs.h"
 #include "features/asset/repository/asset_repository.h"
@@ -437,37 +438,14 @@ QVariantList AiCreateOrderPageController::signalRows() const
 
 QCoro::Task<> AiCreateOrderPageController::_applyDailyYieldRatesFromProductDetail(ProductListItems product)
 {
-    _yieldDates.clear();
-    _productYields.clear();
+    const ai_figures::DailyYieldSeries series = ai_figures::dailyYieldSeries(product.dailyYieldRates.json());
+    _yieldDates = series.days;
+    _productYields = series.cumulative;
     _btcYields.clear();
     _ethYields.clear();
-    const QJsonValue rates = product.dailyYieldRates.json();
-    if (!rates.isObject()) {
-        Q_EMIT yieldsChanged();
-        co_return;
-    }
-    QList<QPair<qint64, double>> days;
-    const QJsonObject map = rates.toObject();
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        bool ok = false;
-        const qint64 day = it.key().toLongLong(&ok);
-        const std::optional<double> value = AiAny(it.value()).real();
-        if (ok && value)
-            days.append({day, *value});
-    }
-    std::sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (days.isEmpty()) {
-        Q_EMIT yieldsChanged();
-        co_return;
-    }
-    QList<double> values;
-    for (const auto& [day, value] : days) {
-        _yieldDates.append(day);
-        values.append(value);
-    }
-    _productYields = ai_figures::cumulativeYields(values);
     Q_EMIT yieldsChanged();
-    co_await _fetchBenchmarkYieldRates();
+    if (!_yieldDates.isEmpty())
+        co_await _fetchBenchmarkYieldRates();
 }
 
 QCoro::Task<> AiCreateOrderPageController::_fetchBenchmarkYieldRates()
@@ -476,42 +454,12 @@ QCoro::Task<> AiCreateOrderPageController::_fetchBenchmarkYieldRates()
     const int seq = ++_benchmarkRequestSeq;
     if (_yieldDates.isEmpty())
         co_return;
-    try {
-        FuturesRepository repo(KlineMarketType::uType);
-        QCoro::Task<std::optional<QList<FuturesKline>>> btcTask =
-            repo.kline(QStringLiteral("1d"), QStringLiteral("btc_usdt"), std::nullopt, 30);
-        QCoro::Task<std::optional<QList<FuturesKline>>> ethTask =
-            repo.kline(QStringLiteral("1d"), QStringLiteral("eth_usdt"), std::nullopt, 30);
-        const std::optional<QList<FuturesKline>> btc = co_await std::move(btcTask);
-        const std::optional<QList<FuturesKline>> eth = co_await std::move(ethTask);
-        if (!self || seq != _benchmarkRequestSeq)
-            co_return;
-        const QList<QPair<QString, double>> btcMap = CommonUtil::buildCumulativeYieldMapByClose(btc);
-        const QList<QPair<QString, double>> ethMap = CommonUtil::buildCumulativeYieldMapByClose(eth);
-        const auto lookup = [](const QList<QPair<QString, double>>& list, const QString& day) -> std::optional<double> {
-            for (const auto& [d, v] : list)
-                if (d == day)
-                    return v;
-            return std::nullopt;
-        };
-        _btcYields.clear();
-        _ethYields.clear();
-        double b = 0, e = 0;
-        for (qint64 day : std::as_const(_yieldDates)) {
-            const QString key = QDateTime::fromMSecsSinceEpoch(day, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd"));
-            b = lookup(btcMap, key).value_or(b);
-            e = lookup(ethMap, key).value_or(e);
-            _btcYields.append(b);
-            _ethYields.append(e);
-        }
-        Q_EMIT yieldsChanged();
-    } catch (const std::exception&) {
-        if (!self || seq != _benchmarkRequestSeq)
-            co_return;
-        _btcYields = QList<double>(_yieldDates.size(), 0.0);
-        _ethYields = QList<double>(_yieldDates.size(), 0.0);
-        Q_EMIT yieldsChanged();
-    }
+    const ai_figures::BenchmarkYields benchmarks = co_await ai_figures::benchmarkYields(_yieldDates);
+    if (!self || seq != _benchmarkRequestSeq)
+        co_return;
+    _btcYields = benchmarks.btc;
+    _ethYields = benchmarks.eth;
+    Q_EMIT yieldsChanged();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The figures of the AI order screens, with the binary floating-point steps that show on screen,
 // and the rules that decide which action rows and sections an order gets.
 #include "features/ai/utils/ai_figures.h"
+#include "features/ai/utils/ai_yield_series.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -135,6 +136,11 @@ TEST(AiFigures, SectionsAndActionRowsPerOrderKind)
     EXPECT_EQ(cumulativeYields({0.01, 0.02, 0.03}), (QList<double>{0.0, 0.02, 0.05}));
     EXPECT_EQ(cumulativeYields({0.4}), (QList<double>{0.0}));
     EXPECT_TRUE(cumulativeYields({}).isEmpty());
+    // The rate map arrives in any order and may hold what is no day or no rate.
+    const DailyYieldSeries series = dailyYieldSeries(QJsonDocument::fromJson(R"({"300":0.03,"100":0.01,"x":0.5,"200":"0.02","400":null})").object());
+    EXPECT_EQ(series.days, (QList<qint64>{100, 200, 300}));
+    EXPECT_EQ(series.cumulative, (QList<double>{0.0, 0.02, 0.05}));
+    EXPECT_TRUE(dailyYieldSeries(QJsonValue(QStringLiteral("none"))).days.isEmpty());
 }
 
 TEST(AiFigures, SignalRowsReadTheLocalCloseDateAndSignTheMargin)
