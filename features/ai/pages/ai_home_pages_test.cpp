@@ -284,6 +284,50 @@ TEST_P(AiHomePagesTest, AFundingCouponThenATrialCoupon)
     page().screenshot(shotName("ai_order_guidelines_tables"));
 }
 
+TEST_P(AiHomePagesTest, TheSubscriptionCardAddsBalanceGuardsReinvestAndTakesNestedTaps)
+{
+    Router::instance().setRoutes(RouterName::routerNames());
+    signInDemoWithInviter();
+    AiCreateOrderPageController* order = openOrderPage("2");
+    ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
+    // The coupon row is always there: the chosen coupon, "Available (n)" or "No Available Coupons".
+    EXPECT_TRUE(page().item("aiOrderCouponSection")->isVisible());
+    EXPECT_EQ(order->couponSummary(), order->hasCoupons() ? order->couponSummary() : QStringLiteral("No Available Coupons"));
+    if (order->hasCoupons() && !order->hasSelectedCoupon())
+        EXPECT_TRUE(order->couponSummary().startsWith("Available ("));
+
+    // "Max APY" explains itself and leaves the statistics folded as they were.
+    const bool expanded = order->isInfoExpanded();
+    scrollTo("aiOrderMaxApy");
+    page().tap("aiOrderMaxApy");
+    ASSERT_TRUE(topIs(RouteKind::Dialog, "AlertBasic.qml"));
+    Router::instance().closeDialog();
+    EXPECT_EQ(order->isInfoExpanded(), expanded);
+
+    // Auto Reinvest goes off only after "Waiving returns".
+    ASSERT_TRUE(order->isMintProduct());
+    order->setAutoRenewal(true);
+    page().settle();
+    ASSERT_TRUE(page().item("aiOrderAutoRenewal")->isVisible()) << "no coupon is chosen";
+    scrollTo("aiOrderAutoRenewalRow");
+    page().tap("aiOrderAutoRenewal");
+    ASSERT_TRUE(topIs(RouteKind::Dialog, "AlertBasic.qml"));
+    EXPECT_TRUE(order->autoRenewal()) << "asked first";
+    Router::instance().closeDialog();
+    EXPECT_TRUE(order->autoRenewal()) << "dismissed: kept";
+
+    // The add icon: Transfer goes to the transfer page into the paying account with the coin.
+    scrollTo("aiOrderAvailableRow");
+    page().tap("aiOrderAddBalance");
+    ASSERT_TRUE(topIs(RouteKind::BottomSheet, "AddBalanceDialog.qml"));
+    const QString coin = order->selectedCoinName().toLower();
+    const QString toAccount = order->payAccountType() == 1 ? QStringLiteral("INVEST") : QStringLiteral("SPOT");
+    Router::instance().closeBottomSheet(1);
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/transfer"; }, 5000));
+    EXPECT_EQ(Router::instance().parameters().value("toAccount"), toAccount);
+    EXPECT_EQ(Router::instance().parameters().value("coin"), coin);
+}
+
 TEST_P(AiHomePagesTest, AnAcceptedOrderWhoseRecordDoesNotReadIsStillAnOrder)
 {
     signInDemoWithInviter();
