@@ -18,7 +18,7 @@ BasePage {
 
     // A bordered box of the page.
     component Box: Rectangle {
-        width: body.width
+        width: parent ? parent.width : 0
         radius: ScreenUtil.w(8)
         color: AppTheme.colors.bgCommonPrimary
         border.width: 1
@@ -68,10 +68,12 @@ BasePage {
     component PoolTabBar: Item {
         id: bar
         property string prefix
+        property var ctrl: null
+        property real margin: 0
         height: ScreenUtil.w(40)
         Rectangle { anchors.fill: parent; color: AppTheme.colors.bg2 }
         Row {
-            x: root.margin
+            x: bar.margin
             height: parent.height
             spacing: ScreenUtil.w(20)
             Repeater {
@@ -80,7 +82,7 @@ BasePage {
                     id: tab
                     required property var modelData
                     required property int index
-                    readonly property bool current: root.ctrl !== null && root.ctrl.tabIndex === tab.index
+                    readonly property bool current: bar.ctrl !== null && bar.ctrl.tabIndex === tab.index
                     objectName: bar.prefix + tab.index
                     width: tabLabel.implicitWidth
                     height: parent.height
@@ -100,7 +102,7 @@ BasePage {
                         radius: 1.5
                         color: AppTheme.colors.textPrimary
                     }
-                    TapHandler { onTapped: root.ctrl.tabIndex = tab.index }
+                    TapHandler { onTapped: bar.ctrl.tabIndex = tab.index }
                 }
             }
         }
@@ -274,6 +276,8 @@ BasePage {
                 PoolTabBar {
                     id: inlineBar
                     prefix: "svipPoolTab"
+                    ctrl: root.ctrl
+                    margin: root.margin
                     x: -root.margin
                     width: flick.width
                 }
@@ -405,6 +409,8 @@ BasePage {
         minExtent: inlineBar.height
         PoolTabBar {
             prefix: "svipPoolPinnedTab"
+            ctrl: root.ctrl
+            margin: root.margin
             anchors.fill: parent
         }
     }
