@@ -312,7 +312,7 @@ TEST_P(AiPagesTest, TheBoostPage)
     ASSERT_TRUE(page().waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
     page().settle();
     EXPECT_EQ(page().text("aiBoostCount"), "2") << "choosing a target keeps the order in the upgrade";
-    page().tap("aiBoostRow_900101");
+    page().tap("aiBoostTick_900101");
     page().settle();
     EXPECT_EQ(page().text("aiBoostCount"), "1");
 }

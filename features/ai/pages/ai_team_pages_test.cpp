@@ -117,8 +117,17 @@ TEST_P(AiTeamPagesTest, TheRewardPoolShowsItsRecordsAndTheRetryView)
     Get::put(c);
     ASSERT_TRUE(page().load(pages + "SvipRewardPoolPage.qml"));
     ASSERT_TRUE(page().waitFor([c] { return !c->isLoading(); }, 8000));
+    QQuickItem* scroll = page().item("svipPoolScroll");
+    const auto reveal = [&](const char* name) {
+        const QPointF at = page().item(name)->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF());
+        const double maxY = std::max(0.0, scroll->property("contentHeight").toDouble() - scroll->height());
+        scroll->setProperty("contentY", std::clamp(at.y() - 100, 0.0, maxY));
+        page().settle();
+    };
     page().tap("svipPoolInjectRulesHeader");
     page().tap("svipPoolPayoutRulesHeader");
+    page().settle();
+    reveal("svipPoolRecordHeader0");
     page().tap("svipPoolRecordHeader0");
     page().settle();
     EXPECT_TRUE(c->injectRulesExpanded());
@@ -142,6 +151,9 @@ TEST_P(AiTeamPagesTest, TheRewardPoolShowsItsRecordsAndTheRetryView)
     EXPECT_EQ(page().text("svipPoolDetail0_2"), "+$12.34");
     page().screenshot(shotName("svip_pool"));
 
+    scroll->setProperty("contentY", 0);
+    page().settle();
+    reveal("svipPoolTab1");
     page().tap("svipPoolTab1");
     c->toggleRecord(1, 0);
     page().settle();
@@ -155,7 +167,8 @@ TEST_P(AiTeamPagesTest, TheRewardPoolShowsItsRecordsAndTheRetryView)
         EXPECT_EQ(page().text(QStringLiteral("svipPoolDetail0_%1").arg(i)), release[i]) << i;
 
     // Scrolled down, the tab bar stays on top.
-    QQuickItem* scroll = page().item("svipPoolScroll");
+    scroll->setProperty("contentY", 0);
+    page().settle();
     EXPECT_FALSE(page().item("svipPoolPinnedBar")->isVisible());
     scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toDouble() - scroll->height()));
     page().settle();

@@ -237,7 +237,8 @@ QVariantList signalListRows(const QList<AiTradingsignalsEntity>& trades)
                                {QStringLiteral("price"), price(s.avgPrice)},
                                {QStringLiteral("closePrice"), price(s.sellAvgPrice)},
                                {QStringLiteral("rate"), rate},
-                               {QStringLiteral("rise"), !rate.startsWith(QLatin1Char('-'))}});
+                               // Only a loss is drawn in the fall colour; "--" is not one.
+                               {QStringLiteral("rise"), rate == kNone || !rate.startsWith(QLatin1Char('-'))}});
     }
     return out;
 }

@@ -39,12 +39,12 @@ Item {
         width: parent.width
         height: ScreenUtil.w(160)
 
-        readonly property real left: 44
+        readonly property real axisWidth: 44
         readonly property real bottomReserve: ScreenUtil.w(28)
-        readonly property real plotWidth: Math.max(1, width - left)
+        readonly property real plotWidth: Math.max(1, width - axisWidth)
         readonly property real plotHeight: Math.max(1, height - bottomReserve)
 
-        function xOf(i) { return left + (root.count > 1 ? i * plotWidth / (root.count - 1) : plotWidth / 2) }
+        function xOf(i) { return axisWidth + (root.count > 1 ? i * plotWidth / (root.count - 1) : plotWidth / 2) }
         function yOf(v) {
             const span = layout.high - layout.low
             return span > 0 ? (layout.high - v) / span * plotHeight : plotHeight / 2
@@ -56,11 +56,11 @@ Item {
             Item {
                 required property var modelData
                 required property int index
-                Rectangle { x: chart.left; y: chart.yOf(modelData.value); width: chart.plotWidth; height: 0.5; color: AppTheme.colors.dividerPrimary }
+                Rectangle { x: chart.axisWidth; y: chart.yOf(modelData.value); width: chart.plotWidth; height: 0.5; color: AppTheme.colors.dividerPrimary }
                 Text {
                     objectName: "aiYieldLevel_" + index
                     x: 0
-                    width: chart.left - 8
+                    width: chart.axisWidth - 8
                     y: chart.yOf(modelData.value) - height / 2
                     horizontalAlignment: Text.AlignRight
                     fontSizeMode: Text.HorizontalFit
@@ -172,7 +172,7 @@ Item {
         }
         MouseArea {
             objectName: "aiYieldTouch"
-            x: chart.left
+            x: chart.axisWidth
             width: chart.plotWidth
             height: chart.plotHeight
             preventStealing: true

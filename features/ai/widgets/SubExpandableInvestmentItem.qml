@@ -9,13 +9,15 @@ Rectangle {
     id: root
     property var order: ({})
     property bool pledgeMode: false
+    /// Whether the order is chosen for the pledge; the page follows the controller's selection.
+    property bool selected: order.selected === true
     signal toggled(bool selected)
     signal opened()
 
     function tap() {
         if (root.pledgeMode && root.order.pledgeable === true) {
             if (root.selectable)
-                root.toggled(!(root.order.selected === true))
+                root.toggled(!root.selected)
             return
         }
         root.opened()
@@ -45,7 +47,7 @@ Rectangle {
                 radius: 3
                 border.width: 1
                 border.color: root.selectable ? AppTheme.colors.paletteTeal : AppTheme.colors.borderDefault
-                color: root.order.selected ? AppTheme.colors.paletteTeal : "transparent"
+                color: root.selected ? AppTheme.colors.paletteTeal : "transparent"
             }
             AiLabelText { text: root.order.title || ""; size: 14; bold: true }
         }
