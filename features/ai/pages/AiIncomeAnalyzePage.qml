@@ -41,7 +41,9 @@ BasePage {
                     clip: true
                     // Each tab keeps its own scroll position: leaving a tab remembers it, coming back restores it.
                     property var savedY: [0, 0, 0]
-                    property int shownTab: root.ctrl ? root.ctrl.tabIndex : 0
+                    // The tab the saved offsets were last taken for; set only by the handler below.
+                    property int shownTab: 0
+                    Component.onCompleted: shownTab = root.ctrl ? root.ctrl.tabIndex : 0
                     Connections {
                         target: root.ctrl
                         function onTabIndexChanged() {
@@ -98,25 +100,6 @@ BasePage {
                             x: root.margin
                             width: parent.width - 2 * root.margin
                             height: [overview, personal, team][root.ctrl.tabIndex].height + ScreenUtil.w(12)
-                            // A sideways swipe moves to the neighbouring tab.
-                            DragHandler {
-                                objectName: "aiIncomeSwipe"
-                                property real lastDx: 0
-                                target: null
-                                yAxis.enabled: false
-                                onTranslationChanged: if (active) lastDx = translation.x
-                                onActiveChanged: {
-                                    if (active)
-                                        return
-                                    const dx = lastDx
-                                    lastDx = 0
-                                    if (Math.abs(dx) < ScreenUtil.w(60))
-                                        return
-                                    const next = root.ctrl.tabIndex + (dx < 0 ? 1 : -1)
-                                    if (next >= 0 && next < 3)
-                                        root.ctrl.tabIndex = next
-                                }
-                            }
                             Column {
                                 id: overview
                                 objectName: "aiIncomeOverviewTab"

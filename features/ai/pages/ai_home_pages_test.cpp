@@ -437,11 +437,6 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
             EXPECT_EQ(page().text("aiSuccessEarnings"), "+20.21 USDQ");
         }
     }
-    // A fixed-term product has one rate: no weekly table.
-    ASSERT_TRUE(page().load(widgets + "ProfitRulesSheet.qml", {{"title", "AI 30D Earnings Rules"}, {"isFixedTerm", true}}, sheet));
-    page().settle();
-    EXPECT_EQ(page().text("aiProfitRulesText"), lt("ai_text_flexible_profit_rules"));
-    EXPECT_FALSE(page().item("aiProfitRulesWeekly")->isVisible());
     EXPECT_EQ(page().text("aiBindInviteLink"), "Skip");
     EXPECT_EQ(page().text("aiBindInviteTip"), "*To manage, please bind the invite code first");
     EXPECT_EQ(page().text("aiBindInviteNote"), "*Once the invite code is bound, it cannot be changed");
@@ -452,6 +447,11 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         EXPECT_EQ(page().text("aiGuidanceCounter"), QString("%1/6").arg(step + 1));
         page().screenshot(shotName(QString("ai_sheet_guidance_%1").arg(step + 1).toLatin1().constData()));
     }
+    // A fixed-term product has one rate: no weekly table.
+    ASSERT_TRUE(page().load(widgets + "ProfitRulesSheet.qml", {{"title", "AI 30D Earnings Rules"}, {"isFixedTerm", true}}, sheet));
+    page().settle();
+    EXPECT_EQ(page().text("aiProfitRulesText"), lt("ai_text_flexible_profit_rules"));
+    EXPECT_FALSE(page().item("aiProfitRulesWeekly")->isVisible());
 }
 
 TEST_P(AiHomePagesTest, BannersTurnEveryFourSecondsUnlessHeldOrCoveredAndAPageFromTheCardSheetSays220)

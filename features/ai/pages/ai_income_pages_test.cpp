@@ -100,7 +100,7 @@ TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
     EXPECT_EQ(c->timePeriod(), 2);
 }
 
-TEST_P(AiIncomePagesTest, EachTabKeepsItsScrollAndASwipeMovesBetweenTabs)
+TEST_P(AiIncomePagesTest, EachTabKeepsItsScroll)
 {
     signIn("/sandbox/demo/session");
     AiIncomeAnalyzePageController* c = openPage();
@@ -116,20 +116,6 @@ TEST_P(AiIncomePagesTest, EachTabKeepsItsScrollAndASwipeMovesBetweenTabs)
     page().tap("aiIncomeTab0");
     ASSERT_TRUE(page().waitFor([c] { return c->tabIndex() == 0; }));
     EXPECT_TRUE(page().waitFor([&] { return contentY() == 300; })) << contentY();
-
-    // A swipe to the left shows the next tab, to the right the previous one.
-    QQuickItem* bodies = page().item("aiIncomeTabBodies");
-    const auto swipe = [&](double dx) {
-        const QPointF from = bodies->mapToScene(QPointF(bodies->width() / 2 - dx / 2, 40));
-        QTest::mousePress(page().window(), Qt::LeftButton, {}, from.toPoint());
-        for (int i = 1; i <= 10; ++i)
-            QTest::mouseMove(page().window(), (from + QPointF(dx * i / 10, 0)).toPoint(), 8);
-        QTest::mouseRelease(page().window(), Qt::LeftButton, {}, (from + QPointF(dx, 0)).toPoint());
-    };
-    swipe(-200);
-    EXPECT_TRUE(page().waitFor([c] { return c->tabIndex() == 1; })) << c->tabIndex();
-    swipe(200);
-    EXPECT_TRUE(page().waitFor([c] { return c->tabIndex() == 0; })) << c->tabIndex();
 }
 
 TEST_P(AiIncomePagesTest, TheCustomRangeSheetAndTheDaySheet)
