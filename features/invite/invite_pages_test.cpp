@@ -271,7 +271,7 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     ASSERT_TRUE(page->waitFor([&] { return !gallerySaver.callsOf("saveImage").isEmpty(); }));
     ASSERT_TRUE(page->waitFor([&] { return QDir(AppPaths::documents() + "/gallery").entryList(QDir::Files).size() == 1; }));
     tapShown("shareAction_more");
-    ASSERT_TRUE(page->waitFor([&] { return !shareSheet.callsOf("shareFiles").isEmpty(); }));
+    ASSERT_TRUE(page->waitFor([&] { advance(50); return !shareSheet.callsOf("shareFiles").isEmpty(); }));
     const QString file = shareSheet.callsOf("shareFiles").last().args["paths"].toArray().first().toString();
     EXPECT_TRUE(file.startsWith(AppPaths::temp())) << file.toStdString();
     EXPECT_TRUE(QRegularExpression("/share_\\d+\\.png$").match(file).hasMatch()) << file.toStdString();
@@ -295,7 +295,7 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     EXPECT_TRUE(Router::instance().isDialogOpen()) << "an app share leaves the sheet open";
     const qsizetype before = shareSheet.callsOf("shareFiles").size();
     tapShown("shareAction_more");
-    ASSERT_TRUE(page->waitFor([&] { return shareSheet.callsOf("shareFiles").size() == before + 1; }));
+    ASSERT_TRUE(page->waitFor([&] { advance(50); return shareSheet.callsOf("shareFiles").size() == before + 1; }));
     Router::instance().closeDialog();
     ASSERT_TRUE(idle());
 
@@ -538,7 +538,7 @@ TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
     const QImage third = QImage::fromData(await(InviteShareActions::capture(contract->banners().at(2).globalKey)), "PNG");
     const qsizetype before = shareSheet.callsOf("shareFiles").size();
     tapShown("shareAction_more");
-    ASSERT_TRUE(page->waitFor([&] { return shareSheet.callsOf("shareFiles").size() == before + 1; }));
+    ASSERT_TRUE(page->waitFor([&] { advance(50); return shareSheet.callsOf("shareFiles").size() == before + 1; }));
     const QString file = shareSheet.callsOf("shareFiles").last().args["paths"].toArray().first().toString();
     EXPECT_TRUE(file.startsWith(AppPaths::temp())) << file.toStdString();
     const QImage shared(file, "PNG");
