@@ -233,6 +233,13 @@ TEST_P(AssetPageTest, PledgeAdvantagesPageReadsInTheLightThemeAndLeadsToThePledg
     EXPECT_TRUE(page->text("veVozTrustCount").startsWith("Trusted by ")) << page->text("veVozTrustCount").toStdString();
     EXPECT_TRUE(page->text("veVozTrustCount").endsWith("+ users"));
     page->screenshot(shot("asset_vevoz_advantages"));
+    // The comparison: wealth return alone, 100,000 to 105,000, against 113,000 with contract earnings on top.
+    EXPECT_TRUE(shows("veVozCompareChart"));
+    EXPECT_EQ(page->item("veVozCompareWealth0")->height(), 52);
+    EXPECT_EQ(page->item("veVozCompareContract")->height(), 80);
+    EXPECT_EQ(page->text("veVozCompareTraditionalValue3"), "105,000 USDT");
+    EXPECT_EQ(page->text("veVozCompareVeVozValue2"), "+8,000 USDT");
+    EXPECT_EQ(page->text("veVozCompareVeVozValue4"), "113,000 USDT");
     EXPECT_FALSE(shows("veVozFaqAnswer0"));
     page->item("veVozAdvantagesScroll")->setProperty("contentY", page->item("veVozFaq0")->mapToItem(
         page->item("veVozAdvantagesScroll")->property("contentItem").value<QQuickItem*>(), QPointF()).y());

@@ -284,11 +284,11 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     ASSERT_TRUE(page->waitFor([&] { return !gallerySaver.callsOf("saveImage").isEmpty(); }));
     ASSERT_TRUE(page->waitFor([&] { return QDir(AppPaths::documents() + "/gallery").entryList(QDir::Files).size() == 1; }));
     tapShown("shareAction_more");
-    ASSERT_TRUE(page->waitFor([&] { return !shareSheet.callsOf("shareFiles").isEmpty(); }));
+    ASSERT_TRUE(page->waitFor([&] { advance(50); return !shareSheet.callsOf("shareFiles").isEmpty(); }));
     const QString file = shareSheet.callsOf("shareFiles").last().args["paths"].toArray().first().toString();
     EXPECT_TRUE(file.startsWith(AppPaths::temp())) << file.toStdString();
-    EXPECT_TRUE(QRegularExpression("/\\d+\\.png$").match(file).hasMatch()) << file.toStdString();
-    Router::instance().closeDialog();
+    EXPECT_TRUE(QRegularExpression("/share_\\d+\\.png$").match(file).hasMatch()) << file.toStdString();
+    EXPECT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); })) << "the sheet closes before the system sheet opens";
     ASSERT_TRUE(idle());
 
     // The contract sheet: the third poster goes to the share sheet.
@@ -302,12 +302,13 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     ASSERT_NE(contract, nullptr);
     page->find<QQuickItem>("contractCarousel")->setProperty("currentIndex", 2);
     ASSERT_TRUE(page->waitFor([&] { return contract->posterKey() == contract->banners().at(2).globalKey; }));
-    const qsizetype before = shareSheet.callsOf("shareFiles").size();
-    tapShown("shareAction_more");
-    ASSERT_TRUE(page->waitFor([&] { return shareSheet.callsOf("shareFiles").size() == before + 1; }));
     tapShown("shareAction_telegram");
     ASSERT_TRUE(page->waitFor([&] { return !socialShare.callsOf("share").isEmpty(); }));
     EXPECT_EQ(socialShare.callsOf("share").last().args["link"].toString(), kBase + "?inviteCode=RAVU8K2Q");
+    EXPECT_TRUE(Router::instance().isDialogOpen()) << "an app share leaves the sheet open";
+    const qsizetype before = shareSheet.callsOf("shareFiles").size();
+    tapShown("shareAction_more");
+    ASSERT_TRUE(page->waitFor([&] { advance(50); return shareSheet.callsOf("shareFiles").size() == before + 1; }));
     Router::instance().closeDialog();
     ASSERT_TRUE(idle());
 
@@ -598,15 +599,28 @@ TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
     page->find<QQuickItem>("contractCarousel")->setProperty("currentIndex", 2);
     ASSERT_TRUE(page->waitFor([&] { return contract->posterKey() == contract->banners().at(2).globalKey; }));
     idle();
+    // The posters as they are drawn before the sheet closes for the system share.
+    const QImage first = QImage::fromData(await(InviteShareActions::capture(contract->banners().at(0).globalKey)), "PNG");
+    const QImage third = QImage::fromData(await(InviteShareActions::capture(contract->banners().at(2).globalKey)), "PNG");
+    const auto sameness = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size())
+            return 0.0;
+        const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+        qint64 same = 0;
+        for (int row = 0; row < x.height(); ++row)
+            for (int col = 0; col < x.width(); ++col)
+                same += x.pixel(col, row) == y.pixel(col, row);
+        return double(same) / (double(x.width()) * x.height());
+    };
     const qsizetype before = shareSheet.callsOf("shareFiles").size();
     tapShown("shareAction_more");
-    ASSERT_TRUE(page->waitFor([&] { return shareSheet.callsOf("shareFiles").size() == before + 1; }));
+    ASSERT_TRUE(page->waitFor([&] { advance(50); return shareSheet.callsOf("shareFiles").size() == before + 1; }));
     const QString file = shareSheet.callsOf("shareFiles").last().args["paths"].toArray().first().toString();
     EXPECT_TRUE(file.startsWith(AppPaths::temp())) << file.toStdString();
     const QImage shared(file, "PNG");
     ASSERT_FALSE(shared.isNull()) << file.toStdString();
-    const QImage third = QImage::fromData(await(InviteShareActions::capture(contract->banners().at(2).globalKey)), "PNG");
-    EXPECT_EQ(shared, third) << "the poster in view is the one shared";
+    EXPECT_GT(sameness(shared, third), sameness(shared, first)) << "the poster in view is the one shared";
+    EXPECT_GT(sameness(shared, third), 0.95);
     Router::instance().closeDialog();
     ASSERT_TRUE(idle());
 }

@@ -11,6 +11,7 @@
 #include "platform/decimal/decimal.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QHash>
 #include <QJsonObject>
 #include <QSet>
@@ -20,6 +21,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcAiAsset)
 
 
 /// Remembers for seven days that the user closed the strategy-upgrade card (preference "close_time").
@@ -293,7 +296,7 @@ public:
     /// A label's explanation in the basic dialog with "OK".
     Q_INVOKABLE void showInfo(const QString& title, const QString& text);
     Q_INVOKABLE void askCloseUpgradeCard();
-    Q_INVOKABLE void openOrder(const QString& orderId, const QString& productId);
+    Q_INVOKABLE void openOrder(const QString& orderId, const QString& productId, bool pledgeItem = false);
     /// "Go Claim" (trial-fund earnings) and "Withdrawn Earnings" (the profit pool).
     Q_INVOKABLE void openWithdrawal(const QString& type);
     /// The visibility detector's fraction: a full view after a full hide runs the account check.

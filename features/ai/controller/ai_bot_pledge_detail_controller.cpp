@@ -22,6 +22,8 @@
 
 #include <QPointer>
 
+using ai_frame::quietly;
+
 namespace {
 
 const bool registered =
@@ -31,25 +33,6 @@ VeVozPledgeDetailController::Hooks& hooks()
 {
     static VeVozPledgeDetailController::Hooks h;
     return h;
-}
-
-template<class T>
-QCoro::Task<std::optional<T>> quietly(QCoro::Task<std::optional<T>> task)
-{
-    try {
-        co_return co_await std::move(task);
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
-}
-
-QCoro::Task<bool> quietly(QCoro::Task<bool> task)
-{
-    try {
-        co_return co_await std::move(task);
-    } catch (const std::exception&) {
-        co_return false;
-    }
 }
 
 BottomSheetEntity allProducts()
@@ -549,9 +532,13 @@ QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::q
     Paged& state = paged(tab);
     const quint64 generation = ++state.generation;
     if (tab == 3) {
-        const auto answer = co_await quietly(AiRepository::getAiPledgeFlowRecords(
-            ai_pledge::rangeEndTime(_flowDateRange).value_or(0), _selectedFlowType, isShowLoading, page,
-            ai_pledge::rangeStartTime(_flowDateRange).value_or(0)));
+        AiRepository::PledgePageRequest flows;
+        flows.page = page;
+        flows.startTime = ai_pledge::rangeStartTime(_flowDateRange).value_or(0);
+        flows.endTime = ai_pledge::rangeEndTime(_flowDateRange).value_or(0);
+        flows.flowType = _selectedFlowType;
+        flows.isShowLoading = isShowLoading;
+        const auto answer = co_await quietly(AiRepository::getAiPledgeFlowRecords(flows));
         if (!*alive || generation != _flow.generation)
             co_return Outcome::superseded;
         if (!answer)
@@ -570,10 +557,13 @@ QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::q
     const DateRange range = current ? _currentDateRange : _historyDateRange;
     const std::optional<qint64> start = ai_pledge::rangeStartTime(range);
     const std::optional<qint64> end = ai_pledge::rangeEndTime(range);
-    const qint64 productSent = product < 1 ? 0 : product;
-    auto request = current ? AiRepository::getAiPledgeOrders(end.value_or(0), isShowLoading, page, productSent, start.value_or(0))
-                           : AiRepository::getAiPledgeHistoryOrders(end.value_or(0), isShowLoading, page, productSent,
-                                                                    start.value_or(0));
+    AiRepository::PledgePageRequest orders;
+    orders.page = page;
+    orders.startTime = start.value_or(0);
+    orders.endTime = end.value_or(0);
+    orders.productId = product < 1 ? 0 : product;
+    orders.isShowLoading = isShowLoading;
+    auto request = current ? AiRepository::getAiPledgeOrders(orders) : AiRepository::getAiPledgeHistoryOrders(orders);
     const auto answer = co_await quietly(std::move(request));
     if (!*alive || generation != paged(tab).generation)
         co_return Outcome::superseded;
@@ -582,7 +572,7 @@ QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::q
     Paged& p = paged(tab);
     p.page = page;
     p.totalCount = answer->totalCount;
-    if (current && productSent == 0 && !start && !end)
+    if (current && orders.productId == 0 && !start && !end)
         _currentUnfilteredTotalCount = answer->totalCount;
     QList<AiPledgeOrderItem>& list = current ? _currentPledgeOrders : _historyPledgeOrders;
     if (page == 1)

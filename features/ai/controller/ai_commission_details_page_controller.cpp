@@ -1,4 +1,5 @@
 #include "features/ai/controller/ai_commission_details_page_controller.h"
+#include "features/ai/controller/ai_bot_pledge_detail_controller.h"
 
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
@@ -13,6 +14,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_figures.h"
+#include "features/ai/utils/ai_yield_series.h"
 #include "features/ai/widgets/ai_strategy_sheets.h"
 #include "features/ai/widgets/end_hosting_dialogs.h"
 #include "features/trade/common/events/event_bus.h"
@@ -238,37 +240,14 @@ QCoro::Task<> AiCommissionDetailsPageController::getAiOrderinfo()
 
 QCoro::Task<> AiCommissionDetailsPageController::_applyOrderDailyYieldRates(AiOrderInfoEntity order)
 {
-    _yieldDates.clear();
-    _orderYields.clear();
+    const ai_figures::DailyYieldSeries series = ai_figures::dailyYieldSeries(order.orderDailyYieldRates.json());
+    _yieldDates = series.days;
+    _orderYields = series.cumulative;
     _btcYields.clear();
     _ethYields.clear();
-    const QJsonValue rates = order.orderDailyYieldRates.json();
-    if (!rates.isObject()) {
-        Q_EMIT yieldsChanged();
-        co_return;
-    }
-    QList<QPair<qint64, double>> days;
-    const QJsonObject map = rates.toObject();
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        bool ok = false;
-        const qint64 day = it.key().toLongLong(&ok);
-        const std::optional<double> value = AiAny(it.value()).real();
-        if (ok && value)
-            days.append({day, *value});
-    }
-    std::sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (days.isEmpty()) {
-        Q_EMIT yieldsChanged();
-        co_return;
-    }
-    QList<double> values;
-    for (const auto& [day, value] : days) {
-        _yieldDates.append(day);
-        values.append(value);
-    }
-    _orderYields = ai_figures::cumulativeYields(values);
     Q_EMIT yieldsChanged();
-    co_await _fetchBenchmarkYieldRates();
+    if (!_yieldDates.isEmpty())
+        co_await _fetchBenchmarkYieldRates();
 }
 
 QCoro::Task<> AiCommissionDetailsPageController::_fetchBenchmarkYieldRates()
@@ -277,41 +256,12 @@ QCoro::Task<> AiCommissionDetailsPageController::_fetchBenchmarkYieldRates()
     const int seq = ++_benchmarkRequestSeq;
     if (_yieldDates.isEmpty())
         co_return;
-    try {
-        FuturesRepository repo(KlineMarketType::uType);
-        QCoro::Task<std::optional<QList<FuturesKline>>> btcTask = repo.kline(QStringLiteral("1d"), QStringLiteral("btc_usdt"), std::nullopt, 30);
-        QCoro::Task<std::optional<QList<FuturesKline>>> ethTask = repo.kline(QStringLiteral("1d"), QStringLiteral("eth_usdt"), std::nullopt, 30);
-        const std::optional<QList<FuturesKline>> btc = co_await std::move(btcTask);
-        const std::optional<QList<FuturesKline>> eth = co_await std::move(ethTask);
-        if (!self || seq != _benchmarkRequestSeq)
-            co_return;
-        const QList<QPair<QString, double>> btcMap = CommonUtil::buildCumulativeYieldMapByClose(btc);
-        const QList<QPair<QString, double>> ethMap = CommonUtil::buildCumulativeYieldMapByClose(eth);
-        const auto lookup = [](const QList<QPair<QString, double>>& list, const QString& day) -> std::optional<double> {
-            for (const auto& [d, v] : list)
-                if (d == day)
-                    return v;
-            return std::nullopt;
-        };
-        _btcYields.clear();
-        _ethYields.clear();
-        double btcValue = 0;
-        double ethValue = 0;
-        for (qint64 day : std::as_const(_yieldDates)) {
-            const QString key = QDateTime::fromMSecsSinceEpoch(day, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd"));
-            btcValue = lookup(btcMap, key).value_or(btcValue);
-            ethValue = lookup(ethMap, key).value_or(ethValue);
-            _btcYields.append(btcValue);
-            _ethYields.append(ethValue);
-        }
-        Q_EMIT yieldsChanged();
-    } catch (const std::exception&) {
-        if (!self || seq != _benchmarkRequestSeq)
-            co_return;
-        _btcYields = QList<double>(_yieldDates.size(), 0.0);
-        _ethYields = QList<double>(_yieldDates.size(), 0.0);
-        Q_EMIT yieldsChanged();
-    }
+    const ai_figures::BenchmarkYields benchmarks = co_await ai_figures::benchmarkYields(_yieldDates);
+    if (!self || seq != _benchmarkRequestSeq)
+        co_return;
+    _btcYields = benchmarks.btc;
+    _ethYields = benchmarks.eth;
+    Q_EMIT yieldsChanged();
 }
 
 QString AiCommissionDetailsPageController::getTotalProfit() const
@@ -750,6 +700,9 @@ void AiCommissionDetailsPageController::openPledgeDetails()
     const QString route = QStringLiteral("/asset/vevoz/pledge/detail");
     if (RouteHistoryManager::instance().containsRoute(route)) {
         Router::instance().popUntil(route);
+        // The open pledge page shows its Current Pledge tab, where this order now sits.
+        if (VeVozPledgeDetailController* pledge = Get::tryFind<VeVozPledgeDetailController>())
+            pledge->switchToTab();
         return;
     }
     Navigation::open(route, QVariantMap{{QStringLiteral("initialTabIndex"), 1}});

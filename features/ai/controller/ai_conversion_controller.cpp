@@ -142,7 +142,7 @@ void AIConvertmentListPageController::openDateSheet()
 {
     AppErrorZone::run([](QPointer<AIConvertmentListPageController> self) -> QCoro::Task<> {
         // The exchange sheet's presets: 7, 30 and 60 days.
-        const std::optional<DateRange> range = co_await SelectDateBottomAiDialog::show(self->_range);
+        const std::optional<DateRange> range = co_await SelectDateBottomAiExchangeDialog::show(self->_range);
         if (self && range)
             self->changeFilterTime(*range);
     }(this));

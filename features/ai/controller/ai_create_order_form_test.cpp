@@ -47,7 +47,7 @@ struct Form
     AiCreateOrderPageController c;
     Form(const ProductListItems& p, const AiPayEntry& pay, QMap<QString, QMap<QString, Decimal>> rates = {})
     {
-        c.setProductForTest(p);
+        c.applyProduct(p);
         c.setConvertMapForTest(rates);
         c.setSelectedCoinForTest(pay);
     }

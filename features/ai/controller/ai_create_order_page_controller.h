@@ -65,6 +65,9 @@ class AiCreateOrderPageController : public BaseController
     Q_PROPERTY(bool canEditAmountInput READ canEditAmountInput NOTIFY formChanged)
     Q_PROPERTY(bool hasCoupons READ hasCoupons NOTIFY formChanged)
     Q_PROPERTY(QString couponText READ couponText NOTIFY formChanged)
+    /// The coupon row: the chosen coupon, "Available (n)" or "No Available Coupons".
+    Q_PROPERTY(QString couponSummary READ couponSummary NOTIFY formChanged)
+    Q_PROPERTY(bool hasSelectedCoupon READ hasSelectedCoupon NOTIFY formChanged)
     Q_PROPERTY(bool isCashCouponSelected READ isCashCouponSelected NOTIFY formChanged)
     Q_PROPERTY(bool isFundingCouponSelected READ isFundingCouponSelected NOTIFY formChanged)
     Q_PROPERTY(QString selectedFundingCouponAmountText READ selectedFundingCouponAmountText NOTIFY formChanged)
@@ -87,6 +90,8 @@ class AiCreateOrderPageController : public BaseController
     Q_PROPERTY(QVariantList btcYields READ btcYieldsVariant NOTIFY yieldsChanged)
     Q_PROPERTY(QVariantList ethYields READ ethYieldsVariant NOTIFY yieldsChanged)
     Q_PROPERTY(QVariantList radarValues READ radarValues NOTIFY assessmentChanged)
+    /// The assessment's overall score as sent; empty without an assessment.
+    Q_PROPERTY(QString radarAverage READ radarAverage NOTIFY assessmentChanged)
     Q_PROPERTY(QStringList radarAxes READ radarAxes CONSTANT)
     /// The payout times of each time zone: zone, compounding, earnings, rewards.
     Q_PROPERTY(QVariantList payoutScheduleRows READ payoutScheduleRows CONSTANT)
@@ -142,8 +147,13 @@ public:
     bool isAmountValid() const { return _isAmountValid; }
     bool autoRenewal() const { return _autoRenewal; }
     void setAutoRenewal(bool v);
+    /// The box: on at once; off only after the warning's "Waiving returns".
+    Q_INVOKABLE void tapAutoRenewal();
+    Q_INVOKABLE void explainAutoRenewal();
     bool hasCoupons() const { return _hasCoupons; }
     QString couponText() const;
+    QString couponSummary() const;
+    bool hasSelectedCoupon() const { return _selectedCoupon.couponId.has_value(); }
     const QList<AiPayEntry>& coinList() const { return _coinList; }
     const QList<AiPayEntry>& accountList() const { return _accountList; }
     int payAccountType() const { return _payAccountType; }
@@ -187,6 +197,7 @@ public:
     QVariantList btcYieldsVariant() const;
     QVariantList ethYieldsVariant() const;
     QVariantList radarValues() const;
+    QString radarAverage() const;
     QStringList radarAxes() const;
     QVariantMap overviewTexts() const;
     QString placingStatus() const { return _placingStatus; }
@@ -262,8 +273,10 @@ public:
     QCoro::Task<> _checkNewUserInfoRegister(bool skipTasks);
     QCoro::Task<> getProductDetail(QString productId);
 
+    /// The product and what follows from it (kind, period, rate texts), as the detail load sets it.
+    void applyProduct(const ProductListItems& product);
+
     /// Test seams: the state the loads would set.
-    void setProductForTest(const ProductListItems& product);
     void setConvertMapForTest(const QMap<QString, QMap<QString, Decimal>>& map) { _convertMap = map; }
     void setSelectedCoinForTest(const AiPayEntry& coin) { _selectedCoin = coin; }
     void setCouponsForTest(const QList<CouponItemEntity>& coupons);

@@ -152,7 +152,7 @@ void AiHomePageController::restartBannerTimer()
     if (_bannerTimer)
         Clock::instance().cancel(_bannerTimer);
     _bannerTimer = 0;
-    if (_banners.size() < 2)
+    if (_banners.size() < 2 || !_pageOnScreen)
         return;
     QPointer<AiHomePageController> self(this);
     _bannerTimer = Clock::instance().repeating(4000, [self] {
@@ -191,6 +191,16 @@ void AiHomePageController::setBannerHeld(bool held)
     if (!held)
         restartBannerTimer();
     Q_EMIT bannerIndexChanged();
+}
+
+void AiHomePageController::setPageOnScreen(bool shown)
+{
+    if (shown == _pageOnScreen)
+        return;
+    _pageOnScreen = shown;
+    // Covered, the clock stops (no impression is logged off screen); back on top it counts 4 s anew.
+    restartBannerTimer();
+    Q_EMIT pageOnScreenChanged();
 }
 
 void AiHomePageController::tapBanner(int index)

@@ -19,6 +19,8 @@ class AiHomePageController : public BaseController
     Q_PROPERTY(QVariantList bannerList READ bannerRows NOTIFY bannersChanged)
     Q_PROPERTY(int bannerIndex READ bannerIndex WRITE setBannerIndex NOTIFY bannerIndexChanged)
     Q_PROPERTY(bool bannerHeld READ bannerHeld WRITE setBannerHeld NOTIFY bannerIndexChanged)
+    /// Bound by the page: the banners turn only while it is the visible top route.
+    Q_PROPERTY(bool pageOnScreen READ pageOnScreen WRITE setPageOnScreen NOTIFY pageOnScreenChanged)
     Q_PROPERTY(QVariantList recommendCards READ recommendCards NOTIFY productsChanged)
     Q_PROPERTY(int recommendIndex READ recommendIndexClamped WRITE setRecommendIndex NOTIFY recommendIndexChanged)
     Q_PROPERTY(double recommendHeight READ recommendHeight NOTIFY recommendHeightChanged)
@@ -44,6 +46,8 @@ public:
     bool bannerHeld() const { return _bannerHeld; }
     /// A finger on the banner pauses its auto-play.
     void setBannerHeld(bool held);
+    bool pageOnScreen() const { return _pageOnScreen; }
+    void setPageOnScreen(bool shown);
     QVariantList recommendCards() const;
     int recommendIndexClamped() const;
     void setRecommendIndex(int index);
@@ -91,6 +95,7 @@ Q_SIGNALS:
     void loadStateChanged();
     void bannersChanged();
     void bannerIndexChanged();
+    void pageOnScreenChanged();
     void productsChanged();
     void recommendIndexChanged();
     void recommendHeightChanged();
@@ -117,6 +122,7 @@ private:
     QList<Banner> _banners;
     int _bannerIndex = 0;
     bool _bannerHeld = false;
+    bool _pageOnScreen = true;
     Clock::TimerId _bannerTimer = 0;
     int _recommendIndex = 0;
     double _recommendHeight = 280;

@@ -52,6 +52,9 @@ TEST(AiInvestmentRules, CardsRatesAndTheDateFilter)
         "yearReturnRate":"109.5","quantity":1000,"hostingPeriod":30})");
     EXPECT_EQ(ai_investment::annualRateText(plain, true), "109.5%") << "no subsidy: the stated rate";
     EXPECT_EQ(ai_investment::expectedProfitText(order(R"({"productType":0,"dailyReturnRate":"0.5","quantity":1})")), "+0.00500000");
+    // 0.35 % a day is 0.0034999999999999996 once divided as a real: 1,000 over 360 days is cut to 1,259.99.
+    EXPECT_EQ(ai_investment::expectedProfitText(order(R"({"productType":1,"dailyReturnRate":"0.35","quantity":1000,"hostingPeriod":360})")),
+              "+1,259.99");
     EXPECT_EQ(ai_investment::cardOf(seckill, true).value("period").toString(), "5 / 30Days");
     EXPECT_EQ(ai_investment::cardOf(order(R"({"productType":0,"overPeriod":12})"), true).value("period").toString(), "12Days");
 

@@ -86,10 +86,9 @@ QString expectedProfitText(const AiOrderListItems& o)
     const Decimal quantity = Decimal::parse(o.quantity.text()).value_or(Decimal(0));
     const Decimal base = fixedTerm(o) ? quantity * Decimal::parse(o.hostingPeriod.text()).value_or(Decimal(0)) : quantity;
     const double fraction = effectiveDailyRate(o) / 100.0;
-    const Decimal factor = Decimal::parse(QString::number(fraction, 'g', 17)).value_or(Decimal(0));
-    // The shortest text of the fraction, so 0.005 stays 0.005.
-    const Decimal shortest = Decimal::parse(QString::number(fraction)).value_or(factor);
-    return QStringLiteral("+") + formatDownOrZeroStrAi((base * shortest).toPlainString(), 2);
+    // The shortest text that reads back as the fraction: 0.005 stays 0.005, and 0.35 % a day is
+    // 0.0034999999999999996, as the detail page reads it.
+    return QStringLiteral("+") + formatDownOrZeroStrAi((base * ai_num::shortest(fraction)).toPlainString(), 2);
 }
 
 QString dailyRateText(const AiOrderListItems& o)

@@ -151,7 +151,7 @@ TEST_F(AiTeamControllersTest, TheOrderListPagesSearchesAndFilters)
     EXPECT_TRUE(c->isFilter());
 }
 
-TEST_F(AiTeamControllersTest, TheRewardPoolPagesToTheLastPageAndShowsWhatArrived)
+TEST_F(AiTeamControllersTest, TheRewardPoolStopsAfterTheThirdPageAndShowsWhatArrived)
 {
     auto* c = open(new SvipRewardPoolController());
     ASSERT_TRUE(wait([&] { return !c->isLoading(); }));
@@ -165,7 +165,7 @@ TEST_F(AiTeamControllersTest, TheRewardPoolPagesToTheLastPageAndShowsWhatArrived
     EXPECT_EQ(c->injection().records.size(), 10);
     for (int i = 0; i < 3; ++i)
         test_tasks::await(c->loadMoreInjectionRecords());
-    EXPECT_EQ(c->injection().records.size(), 25) << "all three pages";
+    EXPECT_EQ(c->injection().records.size(), 30) << "three of the sandbox's five pages";
     EXPECT_FALSE(c->injectionHasMore());
     EXPECT_EQ(sandbox().requests(SvipRewardPoolRepository::settleInPath).size(), 3) << "no fourth page";
 
@@ -180,12 +180,16 @@ TEST_F(AiTeamControllersTest, TheRewardPoolPagesToTheLastPageAndShowsWhatArrived
     EXPECT_EQ(again->claim().records.size(), 10);
 }
 
-TEST(SvipRewardPoolPaging, PagesFollowTheAnswer)
+TEST(SvipRewardPoolPaging, PagesFollowTheAnswerUpToTheThird)
 {
     SvipRewardPoolController::List list;
     SvipRewardPoolController::applyPage(list, {{"records", QJsonArray{QJsonObject{}}}, {"current", 1}, {"pages", 5}}, false, 1);
     EXPECT_TRUE(list.hasMore);
-    SvipRewardPoolController::applyPage(list, {{"records", QJsonArray{}}, {"current", 5}, {"pages", 5}}, true, 5);
+    SvipRewardPoolController::applyPage(list, {{"records", QJsonArray{}}, {"current", 2}, {"pages", 5}}, true, 2);
+    EXPECT_TRUE(list.hasMore);
+    SvipRewardPoolController::applyPage(list, {{"records", QJsonArray{}}, {"current", 3}, {"pages", 5}}, true, 3);
+    EXPECT_FALSE(list.hasMore) << "the third page is the last read, whatever the server holds";
+    SvipRewardPoolController::applyPage(list, {{"records", QJsonArray{}}, {"current", 2}, {"pages", 2}}, false, 2);
     EXPECT_FALSE(list.hasMore);
     SvipRewardPoolController::applyPage(list, {}, false, 1);
     EXPECT_FALSE(list.hasMore) << "no page count: this is the only page";

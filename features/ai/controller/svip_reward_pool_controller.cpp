@@ -3,6 +3,7 @@
 #include "app/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/service/user_service.h"
 #include "common/widgets/loading.h"
 #include "features/ai/utils/ai_team_figures.h"
 #include "features/trade/common/utils/dateformat.h"
@@ -26,6 +27,8 @@ QString valueText(const QJsonValue& v)
     return QStringLiteral("0");
 }
 
+constexpr int maxPages = 3;
+
 } // namespace
 
 SvipRewardPoolController::SvipRewardPoolController(QObject* parent) : BaseController(parent) {}
@@ -45,6 +48,12 @@ QString SvipRewardPoolController::percent(const QJsonValue& value)
 {
     const std::optional<double> d = AiAny(value).real();
     return numToPercentValue(d.value_or(0.0));
+}
+
+QString SvipRewardPoolController::userId() const
+{
+    UserService* user = Get::tryFind<UserService>();
+    return user && user->isLogin() ? QString::number(user->getUserId()) : QString();
 }
 
 QString SvipRewardPoolController::levelName() const
@@ -67,8 +76,8 @@ void SvipRewardPoolController::applyPage(List& list, const QJsonObject& page, bo
     const std::optional<qint64> current = AiAny(page.value(QLatin1String("current"))).integer();
     list.page = int(current.value_or(requested));
     const std::optional<qint64> pages = AiAny(page.value(QLatin1String("pages"))).integer();
-    // Up to the server's last page: a list that names more pages keeps loading.
-    list.hasMore = list.page < pages.value_or(list.page);
+    // Up to the server's last page, and never past the third: a list holds at most 30 records.
+    list.hasMore = list.page < pages.value_or(list.page) && list.page < maxPages;
 }
 
 QCoro::Task<> SvipRewardPoolController::fetchEdgePoolData()

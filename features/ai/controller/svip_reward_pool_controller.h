@@ -1,6 +1,6 @@
 #pragma once
 // The SVIP reward pool: the user's level, the pool's overview and its injection and release
-// records, 10 a page up to the server's last page. The overview, each first page and the level
+// records, 10 a page up to the third page (or the server's last). The overview, each first page and the level
 // notice are applied each on its own, so one missing answer never blanks what did arrive.
 #include "common/base/base_controller.h"
 #include "features/ai/repository/svip_reward_pool_repository.h"
@@ -17,6 +17,10 @@ class SvipRewardPoolController : public BaseController
     Q_PROPERTY(QString totalReleased READ totalReleased NOTIFY changed)
     Q_PROPERTY(QString histMaxAum READ histMaxAum NOTIFY changed)
     Q_PROPERTY(QString todayNewAmount READ todayNewAmount NOTIFY changed)
+    /// The release tab's "Today" figures: the summary's texts read once more ("0.00" becomes "0").
+    Q_PROPERTY(QString todayHistMaxAum READ todayHistMaxAum NOTIFY changed)
+    Q_PROPERTY(QString todayPoolTotal READ todayPoolTotal NOTIFY changed)
+    Q_PROPERTY(QString userId READ userId NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool showRetry READ showRetry NOTIFY changed)
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY changed)
@@ -48,6 +52,10 @@ public:
     QString totalReleased() const { return _totalReleased; }
     QString histMaxAum() const { return _histMaxAum; }
     QString todayNewAmount() const { return _todayNewAmount; }
+    QString todayHistMaxAum() const { return amount(_histMaxAum); }
+    QString todayPoolTotal() const { return amount(_poolTotal); }
+    /// The signed-in user's id, empty when signed out.
+    QString userId() const;
     bool isLoading() const { return _isLoading; }
     bool showRetry() const { return !_isLoading && (!_overview || !_settleIn || !_settleOut); }
     int tabIndex() const { return _tabIndex; }

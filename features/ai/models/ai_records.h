@@ -270,7 +270,8 @@ struct RequestOrderSummary
 
 #define AI_FIELDS_AiBalancesAssets(F)                                                                         \
     F(ak::Text, currency) F(ak::Integer, currencyId) F(ak::Text, frozenAmount) F(ak::Text, availableAmount)    \
-    F(ak::Text, totalAmount) F(ak::Text, convertBtcAmount) F(ak::Text, convertUsdtAmount)
+    F(ak::Text, totalAmount) F(ak::Text, convertBtcAmount) F(ak::Text, convertUsdtAmount)                      \
+    F(ak::Text, convertAvailableUsdtAmount)
 struct AiBalancesAssets
 {
     AI_RECORD(AiBalancesAssets, AI_FIELDS_AiBalancesAssets)

@@ -80,7 +80,7 @@ BasePage {
                             spacing: ScreenUtil.w(4)
                             AiLabelText { width: parent.width; text: row.name; bold: true; size: 12; elide: Text.ElideRight; wrapMode: Text.NoWrap }
                             AiLabelText { text: row.rate; size: 13; bold: true }
-                            DashedUnderlineText { text: Lt.text("ai_text_text_601232"); title: Lt.text("ai_text_text_601232"); content: row.maxApy; size: 10 }
+                            DashedUnderlineText { objectName: "aiBoostApy_" + row.orderId; text: Lt.text("ai_text_text_601232"); title: Lt.text("ai_text_text_601232"); content: row.maxApy; size: 10 }
                         }
                         ExImage { name: "icon_ai_youbian"; anchors.verticalCenter: parent.verticalCenter }
                         Column {
@@ -93,8 +93,12 @@ BasePage {
                                 ExImage { name: "icon_ai_xiala"; anchors.verticalCenter: parent.verticalCenter }
                             }
                             AiLabelText { text: row.targetRate; look: "accent"; size: 13; bold: true }
-                            DashedUnderlineText { text: Lt.text("ai_text_text_601232"); title: Lt.text("ai_text_text_601232"); content: row.targetMaxApy; size: 10 }
-                            TapHandler { onTapped: group.controller.SwitchSelectStrategy(group.fixedTerm, row.index) }
+                            DashedUnderlineText { objectName: "aiBoostTargetApy_" + row.orderId; text: Lt.text("ai_text_text_601232"); title: Lt.text("ai_text_text_601232"); content: row.targetMaxApy; size: 10 }
+                            // Exclusive, so picking a target leaves the order's tick as it is.
+                            TapHandler {
+                                gesturePolicy: TapHandler.ReleaseWithinBounds
+                                onTapped: group.controller.SwitchSelectStrategy(group.fixedTerm, row.index)
+                            }
                         }
                     }
                 }

@@ -87,8 +87,9 @@ Column {
                             width: parent.width
                             order: modelData
                             pledgeMode: root.ai ? root.ai.isPledgeMode : false
+                            selected: root.ai ? root.ai.selectedPledgeCount >= 0 && root.ai.isPledgeSelected(modelData.orderId) : false
                             onToggled: function(selected) { root.ai.toggleSelectPledgeOrder(modelData.orderId, selected) }
-                            onOpened: root.ai.openOrder(modelData.orderId, modelData.productId)
+                            onOpened: root.ai.openOrder(modelData.orderId, modelData.productId, modelData.pledgeable === true)
                         }
                     }
                 }

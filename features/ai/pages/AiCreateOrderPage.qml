@@ -132,6 +132,7 @@ BasePage {
                                         height: ScreenUtil.w(28)
                                         TapHandler { onTapped: root.ctrl.isInfoExpanded = !root.ctrl.isInfoExpanded }
                                         DashedUnderlineText {
+                                            objectName: "aiOrderMaxApy"
                                             anchors.verticalCenter: parent.verticalCenter
                                             text: Lt.text("home_max_annual_yield_rate")
                                             title: Lt.text("home_max_annual_yield_rate")
@@ -185,14 +186,38 @@ BasePage {
                                     width: parent.width
                                     height: ScreenUtil.w(22)
                                     AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_text_amount"); bold: true; size: 14 }
+                                    // Auto Reinvest: a minting product without a coupon only.
                                     Row {
-                                        objectName: "aiOrderAccount"
+                                        objectName: "aiOrderAutoRenewalRow"
+                                        visible: root.ctrl.isMintProduct && !root.ctrl.hasSelectedCoupon
                                         anchors.right: parent.right
                                         anchors.verticalCenter: parent.verticalCenter
                                         spacing: ScreenUtil.w(4)
-                                        AiLabelText { text: root.ctrl.payAccountName; look: "secondary"; size: 12 }
-                                        AiLabelText { text: "▾"; look: "secondary"; size: 12 }
-                                        TapHandler { onTapped: root.ctrl.openAccountSheet() }
+                                        Rectangle {
+                                            objectName: "aiOrderAutoRenewal"
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: 14
+                                            height: 14
+                                            radius: 3
+                                            border.width: 1
+                                            border.color: root.ctrl.autoRenewal ? AppTheme.colors.paletteTeal : AppTheme.colors.borderDefault
+                                            color: root.ctrl.autoRenewal ? AppTheme.colors.paletteTeal : "transparent"
+                                            Text {
+                                                anchors.centerIn: parent
+                                                visible: root.ctrl.autoRenewal
+                                                text: "\u2713"
+                                                color: AppTheme.colors.textOnBtn
+                                                font.pointSize: ScreenUtil.spFont(9)
+                                            }
+                                            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.ctrl.tapAutoRenewal() }
+                                        }
+                                        DashedUnderlineText {
+                                            objectName: "aiOrderAutoRenewalLabel"
+                                            text: Lt.text("ai_text_auto_reinvest")
+                                            handlesTap: true
+                                            size: 12
+                                            onTapped: root.ctrl.explainAutoRenewal()
+                                        }
                                     }
                                 }
                                 Rectangle {
@@ -211,8 +236,9 @@ BasePage {
                                         enabled: root.ctrl.canEditAmountInput
                                         text: root.ctrl.amountText
                                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                                        validator: RegularExpressionValidator { regularExpression: /^\d*\.?\d*$/ }
-                                        color: AppTheme.colors.textPrimary
+                                        // At most 16 whole digits and 8 decimals.
+                                        validator: RegularExpressionValidator { regularExpression: /^\d{0,16}(\.\d{0,8})?$/ }
+                                        color: enabled ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                                         font.family: AppTheme.fontFamily
                                         font.pointSize: ScreenUtil.spFont(16)
                                         clip: true
@@ -223,6 +249,7 @@ BasePage {
                                             function onFocusAmountRequested() { amountInput.forceActiveFocus() }
                                         }
                                         Text {
+                                            objectName: "aiOrderAmountHint"
                                             visible: amountInput.text.length === 0
                                             anchors.verticalCenter: parent.verticalCenter
                                             textFormat: Text.PlainText
@@ -263,15 +290,55 @@ BasePage {
                                     color: AppTheme.colors.errorDefault
                                     size: 12
                                 }
+                                // The paying accounts, what they hold of the coin, and a way to add to it.
                                 Item {
+                                    objectName: "aiOrderAvailableRow"
                                     width: parent.width
-                                    height: ScreenUtil.w(18)
-                                    AiLabelText { text: Lt.text("ai_text_text_60ec4d"); look: "secondary"; size: 12 }
+                                    height: Math.max(ScreenUtil.w(20), available.implicitHeight)
+                                    Row {
+                                        id: accountName
+                                        objectName: "aiOrderAccount"
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        spacing: ScreenUtil.w(4)
+                                        ThemedImage {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: 14
+                                            height: 14
+                                            source: "assets/image/svg/ai_detail_wallet.svg"
+                                            tint: AppTheme.colors.textSecondary
+                                        }
+                                        DashedUnderlineText {
+                                            objectName: "aiOrderAccountName"
+                                            text: root.ctrl.payAccountName
+                                            handlesTap: true
+                                            size: 12
+                                            onTapped: root.ctrl.openAccountSheet()
+                                        }
+                                    }
                                     AiLabelText {
+                                        id: available
                                         objectName: "aiOrderAvailable"
-                                        anchors.right: parent.right
+                                        visible: root.ctrl.selectedCoinAvailable.length > 0
+                                        anchors.left: accountName.right
+                                        anchors.leftMargin: ScreenUtil.w(8)
+                                        anchors.right: addBalance.visible ? addBalance.left : parent.right
+                                        anchors.rightMargin: addBalance.visible ? ScreenUtil.w(6) : 0
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        horizontalAlignment: Text.AlignRight
                                         text: root.ctrl.selectedCoinAvailable + " " + root.ctrl.selectedCoinName
                                         size: 12
+                                    }
+                                    ThemedImage {
+                                        id: addBalance
+                                        objectName: "aiOrderAddBalance"
+                                        visible: root.ctrl.selectedCoinAvailable.length > 0
+                                        anchors.right: parent.right
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 16
+                                        height: 16
+                                        source: "assets/image/svg/icon_ai_add_property.svg"
+                                        tint: AppTheme.colors.paletteTeal
+                                        TapHandler { onTapped: root.ctrl.openAddBalanceSheet() }
                                     }
                                 }
                                 Row2 {
@@ -280,30 +347,76 @@ BasePage {
                                     value: root.ctrl.mintQuantityText + " USDQ"
                                     valueName: "aiOrderMinted"
                                 }
-                                Item {
-                                    objectName: "aiOrderCouponRow"
-                                    visible: root.ctrl.hasCoupons
+                                // The coupon section, always shown; a tap anywhere on it opens the chooser.
+                                Column {
+                                    objectName: "aiOrderCouponSection"
                                     width: parent.width
-                                    height: visible ? ScreenUtil.w(22) : 0
-                                    AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("choose_coupons_name_vevoz"); look: "secondary"; size: 12 }
-                                    AiLabelText {
-                                        objectName: "aiOrderCouponText"
-                                        anchors.right: parent.right
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: (root.ctrl.couponText.length > 0 ? root.ctrl.couponText : "--") + "  ›"
-                                        look: root.ctrl.couponText.length > 0 ? "accent" : "secondary"
-                                        size: 12
+                                    spacing: ScreenUtil.w(4)
+                                    readonly property bool lit: root.ctrl.hasSelectedCoupon || root.ctrl.hasCoupons
+                                    Item {
+                                        objectName: "aiOrderCouponRow"
+                                        width: parent.width
+                                        height: ScreenUtil.w(22)
+                                        Row {
+                                            id: couponLabel
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            spacing: ScreenUtil.w(4)
+                                            ThemedImage {
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                width: 14
+                                                height: 14
+                                                source: "assets/image/svg/ai_detail_coupon.svg"
+                                                tint: AppTheme.colors.textSecondary
+                                            }
+                                            AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("trade_coupon"); look: "secondary"; size: 12 }
+                                        }
+                                        AiLabelText {
+                                            objectName: "aiOrderCouponText"
+                                            anchors.left: couponLabel.right
+                                            anchors.leftMargin: ScreenUtil.w(8)
+                                            anchors.right: couponArrow.left
+                                            anchors.rightMargin: ScreenUtil.w(2)
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            horizontalAlignment: Text.AlignRight
+                                            text: root.ctrl.couponSummary
+                                            look: parent.parent.lit ? "accent" : "secondary"
+                                            size: 12
+                                        }
+                                        ThemedImage {
+                                            id: couponArrow
+                                            anchors.right: parent.right
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: 12
+                                            height: 12
+                                            source: "assets/image/svg/icon_contract_right.svg"
+                                            tint: parent.parent.lit ? AppTheme.colors.paletteTeal : AppTheme.colors.textSecondary
+                                        }
                                     }
-                                    TapHandler { onTapped: root.ctrl.openCouponSheet() }
+                                    AiLabelText {
+                                        objectName: "aiOrderFundingTip"
+                                        visible: root.ctrl.shouldShowFundingMinOrderInlineTips || root.ctrl.shouldShowAutoMatchedFundingTips
+                                        width: parent.width
+                                        horizontalAlignment: Text.AlignRight
+                                        text: root.ctrl.shouldShowFundingMinOrderInlineTips ? root.ctrl.fundingMinOrderAmountTips
+                                                                                            : Lt.text("ai_order_auto_matched_funding_coupon_tip")
+                                        look: root.ctrl.shouldShowFundingMinOrderInlineTips ? "fall" : "accent"
+                                        size: 11
+                                    }
+                                    TapHandler {
+                                        onTapped: {
+                                            amountInput.focus = false
+                                            root.ctrl.openCouponSheet()
+                                        }
+                                    }
                                 }
-                                AiLabelText {
-                                    objectName: "aiOrderFundingTip"
-                                    visible: root.ctrl.shouldShowFundingMinOrderInlineTips || root.ctrl.shouldShowAutoMatchedFundingTips
-                                    width: parent.width
-                                    text: root.ctrl.shouldShowFundingMinOrderInlineTips ? root.ctrl.fundingMinOrderAmountTips
-                                                                                        : Lt.text("ai_order_auto_matched_funding_coupon_tip")
-                                    look: root.ctrl.shouldShowFundingMinOrderInlineTips ? "fall" : "accent"
-                                    size: 11
+                                Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+                                // "Expected Profit(USDQ)": a tap opens the earnings rules.
+                                Row {
+                                    objectName: "aiOrderProfitHeader"
+                                    spacing: ScreenUtil.w(4)
+                                    AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_text_expected_profit") + "(USDQ)"; bold: true; size: 13 }
+                                    ExImage { anchors.verticalCenter: parent.verticalCenter; name: "icon_ai_info_0" }
+                                    TapHandler { onTapped: root.ctrl.openRulesSheet() }
                                 }
                                 Row2 {
                                     visible: root.ctrl.isFundingCouponSelected
@@ -311,32 +424,24 @@ BasePage {
                                     value: root.ctrl.selectedFundingCouponAmountText + " USDT"
                                     valueName: "aiOrderFundingAmount"
                                 }
-                                Row2 { label: Lt.text("ai_text_hosting_period"); value: root.ctrl.hostingPeriodText + "D" }
-                                Item {
-                                    visible: root.ctrl.isMintProduct
-                                    width: parent.width
-                                    height: visible ? ScreenUtil.w(26) : 0
-                                    AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_text_auto_reinvest"); look: "secondary"; size: 12 }
-                                    ToggleSwitch {
-                                        objectName: "aiOrderAutoRenewal"
-                                        anchors.right: parent.right
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        value: root.ctrl.autoRenewal
-                                        activeColor: AppTheme.colors.paletteTeal
-                                        onToggle: (v) => root.ctrl.autoRenewal = v
-                                    }
+                                Row2 {
+                                    visible: root.ctrl.isFundingCouponSelected
+                                    label: Lt.text("ai_order_actual_investment_amount")
+                                    value: (root.ctrl.amountText.length > 0 ? root.ctrl.amountText : "0.00") + " USDT"
+                                    valueName: "aiOrderActualInvestment"
                                 }
-                                Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
-                                AiLabelText { text: Lt.text("ai_text_expected_profit"); bold: true; size: 13 }
-                                Row2 { label: "1D"; value: "+" + root.ctrl.estimatedDailyEarnings + " USDQ"; accent: true; valueName: "aiOrderDaily" }
-                                Row2 { label: "30D"; value: "+" + root.ctrl.estimated30DayEarnings + " USDQ"; accent: true; valueName: "aiOrder30Day" }
-                                Row2 { label: "365D"; value: "+" + root.ctrl.estimatedAnnualEarnings + " USDQ"; accent: true }
+                                Row2 { label: Lt.text("ai_p2_text9"); value: "+" + root.ctrl.estimatedDailyEarnings + " USDQ"; valueName: "aiOrderDaily" }
                                 Row2 {
                                     visible: root.ctrl.isMintProduct
-                                    label: Lt.text("ai_maturity_yield")
+                                    label: Lt.text("ai_p2_text11")
                                     value: "+" + root.ctrl.estimatedMaturityEarnings + " USDQ"
-                                    accent: true
                                     valueName: "aiOrderMaturity"
+                                }
+                                Row2 {
+                                    visible: !root.ctrl.isMintProduct
+                                    label: Lt.text("vevoz_detail_estimated_annual_income")
+                                    value: "+" + root.ctrl.estimatedAnnualEarnings + " USDQ"
+                                    valueName: "aiOrderAnnual"
                                 }
                             }
                         }
@@ -377,6 +482,13 @@ BasePage {
                             x: root.margin
                             width: parent.width - 2 * root.margin
                             spacing: ScreenUtil.w(12)
+                            AiLabelText {
+                                objectName: "aiOrderFundamentals"
+                                width: parent.width
+                                text: Lt.text("ai_text_text_494092") + "（BTCUSDT " + Lt.text("futures_perpetual") + "）"
+                                bold: true
+                                size: 15
+                            }
                             RadarChartWidget {
                                 objectName: "aiOrderRadar"
                                 width: parent.width
@@ -386,7 +498,17 @@ BasePage {
                                 lineColor: AppTheme.colors.dividerColor
                                 labelColor: AppTheme.colors.textSecondary
                                 labelFontSize: ScreenUtil.w(12)
+                                // The overall score, centred over the radar.
+                                AiLabelText {
+                                    objectName: "aiOrderRadarAverage"
+                                    anchors.centerIn: parent
+                                    visible: root.ctrl.radarAverage.length > 0
+                                    text: root.ctrl.radarAverage
+                                    bold: true
+                                    size: 20
+                                }
                             }
+                            AiLabelText { objectName: "aiOrderRecentPerformance"; text: Lt.text("ai_p2_text1"); bold: true; size: 15 }
                             AiYield30dLineChartWidget {
                                 objectName: "aiOrderYieldChart"
                                 width: parent.width
@@ -399,48 +521,89 @@ BasePage {
                                 width: parent.width
                                 ctrl: root.ctrl
                             }
-                            Repeater {
-                                model: root.ctrl.signalRows
-                                Rectangle {
-                                    required property var modelData
-                                    required property int index
-                                    objectName: "aiOrderSignal_" + index
-                                    width: parent.width
-                                    height: ScreenUtil.w(52)
-                                    radius: ScreenUtil.w(8)
-                                    color: AppTheme.colors.pageSecondary
+                            AiLabelText {
+                                objectName: "aiOrderSignalsTitle"
+                                width: parent.width
+                                text: Lt.text("ai_text_text_f1e924") + " （BTCUSDT " + Lt.text("futures_perpetual") + "）"
+                                bold: true
+                                size: 15
+                            }
+                            // Time, direction, buy and sell price, margin: columns in the ratio 2:2:3:3:2.
+                            Row {
+                                id: signalHeadings
+                                objectName: "aiOrderSignalHeadings"
+                                width: parent.width
+                                readonly property var widths: [2, 2, 3, 3, 2].map(w => width * w / 12)
+                                Repeater {
+                                    model: [[Lt.text("ai_text_time_1"), Text.AlignLeft], [Lt.text("direction"), Text.AlignHCenter],
+                                            [Lt.text("ai_text_buy_price"), Text.AlignHCenter], [Lt.text("ai_text_sell_price"), Text.AlignHCenter],
+                                            [Lt.text("options_profit_margin"), Text.AlignRight]]
                                     AiLabelText {
-                                        x: ScreenUtil.w(10)
-                                        y: ScreenUtil.w(8)
-                                        text: "BTC/USDT  " + modelData.side
-                                        look: modelData.long ? "rise" : "fall"
-                                        bold: true
-                                        size: 12
-                                    }
-                                    AiLabelText {
-                                        x: ScreenUtil.w(10)
-                                        y: ScreenUtil.w(28)
-                                        text: modelData.time + "   " + modelData.price + " → " + modelData.closePrice
+                                        required property var modelData
+                                        required property int index
+                                        width: signalHeadings.widths[index]
+                                        horizontalAlignment: modelData[1]
+                                        text: modelData[0]
                                         look: "secondary"
                                         size: 11
                                     }
+                                }
+                            }
+                            Repeater {
+                                model: root.ctrl.signalRows
+                                Item {
+                                    id: signalRow
+                                    required property var modelData
+                                    required property int index
+                                    readonly property bool header: modelData.header !== undefined
+                                    objectName: header ? "aiOrderSignalDay_" + index : "aiOrderSignal_" + index
+                                    width: parent.width
+                                    height: ScreenUtil.w(header ? 26 : 30)
                                     AiLabelText {
-                                        anchors.right: parent.right
-                                        anchors.rightMargin: ScreenUtil.w(10)
+                                        visible: signalRow.header
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: modelData.rate
-                                        look: modelData.rise ? "rise" : "fall"
+                                        text: signalRow.header ? signalRow.modelData.header : ""
                                         bold: true
                                         size: 13
                                     }
+                                    Row {
+                                        visible: !signalRow.header
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: parent.width
+                                        Repeater {
+                                            model: signalRow.header ? [] : [
+                                                [signalRow.modelData.time, Text.AlignLeft, "primary"],
+                                                [signalRow.modelData.side, Text.AlignHCenter, signalRow.modelData.long ? "rise" : "fall"],
+                                                [signalRow.modelData.price, Text.AlignHCenter, "primary"],
+                                                [signalRow.modelData.closePrice, Text.AlignHCenter, "primary"],
+                                                [signalRow.modelData.rate, Text.AlignRight, signalRow.modelData.rise ? "rise" : "fall"]]
+                                            AiLabelText {
+                                                required property var modelData
+                                                required property int index
+                                                objectName: "aiOrderSignalCell_" + signalRow.index + "_" + index
+                                                width: signalHeadings.widths[index]
+                                                horizontalAlignment: modelData[1]
+                                                text: modelData[0]
+                                                look: modelData[2]
+                                                size: 12
+                                            }
+                                        }
+                                    }
                                 }
                             }
-                            AiLabelText {
+                            Row {
                                 objectName: "aiOrderSignalsLoading"
                                 visible: root.ctrl.hasMoreSignals
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: "…"
-                                look: "secondary"
+                                spacing: ScreenUtil.w(4)
+                                ThemedImage {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 16
+                                    height: 16
+                                    source: "assets/image/svg/pull_up_loading.svg"
+                                    tint: AppTheme.colors.textSecondary
+                                }
+                                AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("pull_up_loading"); look: "secondary"; size: 12 }
                             }
                         }
 
@@ -451,14 +614,68 @@ BasePage {
                             x: root.margin
                             width: parent.width - 2 * root.margin
                             spacing: ScreenUtil.w(10)
-                            Repeater {
-                                model: [root.ctrl.overviewTexts.purchase, root.ctrl.overviewTexts.value, root.ctrl.overviewTexts.income]
-                                Row {
-                                    required property var modelData
-                                    required property int index
-                                    spacing: ScreenUtil.w(10)
-                                    Rectangle { width: ScreenUtil.w(8); height: width; radius: width / 2; color: AppTheme.colors.paletteTeal; anchors.verticalCenter: parent.verticalCenter }
-                                    AiLabelText { text: String(modelData); size: 13 }
+                            AiLabelText {
+                                objectName: "aiOrderProcessHeading"
+                                width: parent.width
+                                text: root.ctrl.isMintProduct ? Lt.text("ai_invest_process_title") : Lt.text("ai_dodozivo_process")
+                                bold: true
+                                size: 15
+                            }
+                            // The subscription timeline, joined on the left by a line through the markers.
+                            Rectangle {
+                                objectName: "aiOrderTimeline"
+                                width: parent.width
+                                height: timeline.implicitHeight + ScreenUtil.w(24)
+                                radius: ScreenUtil.w(8)
+                                color: "transparent"
+                                border.width: 1
+                                border.color: AppTheme.colors.borderDefault
+                                Rectangle {
+                                    x: ScreenUtil.w(12) + ScreenUtil.w(4) - width / 2
+                                    y: ScreenUtil.w(12) + ScreenUtil.w(9)
+                                    width: 1
+                                    height: Math.max(0, timeline.implicitHeight - ScreenUtil.w(18))
+                                    color: AppTheme.colors.brand
+                                }
+                                Column {
+                                    id: timeline
+                                    x: ScreenUtil.w(12)
+                                    y: ScreenUtil.w(12)
+                                    width: parent.width - ScreenUtil.w(24)
+                                    spacing: ScreenUtil.w(14)
+                                    Repeater {
+                                        model: [[Lt.text("vevoz_detail_purchase_time"), root.ctrl.overviewTexts.purchase],
+                                                [Lt.text("vevoz_detail_value_date"), root.ctrl.overviewTexts.value],
+                                                [Lt.text("vevoz_detail_first_income_time"), root.ctrl.overviewTexts.income]]
+                                        Item {
+                                            required property var modelData
+                                            required property int index
+                                            objectName: "aiOrderTimeline_" + index
+                                            width: timeline.width
+                                            height: ScreenUtil.w(18)
+                                            Rectangle {
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                width: ScreenUtil.w(8)
+                                                height: width
+                                                rotation: 45
+                                                color: AppTheme.colors.brand
+                                            }
+                                            AiLabelText {
+                                                x: ScreenUtil.w(18)
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                text: modelData[0]
+                                                look: "secondary"
+                                                size: 12
+                                            }
+                                            AiLabelText {
+                                                objectName: "aiOrderTimelineValue_" + index
+                                                anchors.right: parent.right
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                text: String(modelData[1])
+                                                size: 12
+                                            }
+                                        }
+                                    }
                                 }
                             }
                             AiLabelText {
@@ -475,6 +692,21 @@ BasePage {
                                 headings: [Lt.text("my_team_utc_timezone"), Lt.text("my_team_compound_interest_pool"),
                                            Lt.text("my_team_ai_bot_earnings"), Lt.text("my_team_promotion_community_rewards")]
                                 rows: root.ctrl.payoutScheduleRows
+                            }
+                            AiLabelText {
+                                objectName: "aiOrderProfitRulesHeading"
+                                width: parent.width
+                                text: root.ctrl.isMintProduct ? Lt.text("ai_text_text_32d52e") : Lt.text("profit_calculation_title")
+                                bold: true
+                                size: 15
+                            }
+                            AiLabelText {
+                                objectName: "aiOrderProfitRulesText"
+                                width: parent.width
+                                text: root.ctrl.isMintProduct ? Lt.text("ai_text_fixed_profit_rules") : Lt.text("ai_text_flexible_profit_rules")
+                                look: "secondary"
+                                size: 12
+                                lineHeight: 1.3
                             }
                             AiRateTable {
                                 objectName: "aiOrderWeeklyRateTable"

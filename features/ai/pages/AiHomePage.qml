@@ -11,6 +11,14 @@ BasePage {
 
     objectName: "aiHomePage"
     controllerType: "AiHomePageController"
+
+    Binding {
+        target: root.ctrl
+        property: "pageOnScreen"
+        value: root.pageOnScreen
+        when: root.ctrl !== null
+        restoreMode: Binding.RestoreNone
+    }
     appBar: Component {
         CommonAppBar {
             title: ""

@@ -39,6 +39,23 @@ BasePage {
                     anchors.fill: parent
                     contentHeight: body.height
                     clip: true
+                    // Each tab keeps its own scroll position: leaving a tab remembers it, coming back restores it.
+                    property var savedY: [0, 0, 0]
+                    // The tab the saved offsets were last taken for; set only by the handler below.
+                    property int shownTab: 0
+                    Component.onCompleted: shownTab = root.ctrl ? root.ctrl.tabIndex : 0
+                    Connections {
+                        target: root.ctrl
+                        function onTabIndexChanged() {
+                            const saved = flick.savedY.slice()
+                            saved[flick.shownTab] = flick.contentY
+                            flick.savedY = saved
+                            flick.shownTab = root.ctrl.tabIndex
+                            Qt.callLater(function() {
+                                flick.contentY = Math.max(0, Math.min(flick.savedY[flick.shownTab], flick.contentHeight - flick.height))
+                            })
+                        }
+                    }
                     Column {
                         id: body
                         width: flick.width
@@ -79,6 +96,7 @@ BasePage {
                         }
                         Item { id: tabSlot; width: parent.width; height: tabBar.height }
                         Item {
+                            objectName: "aiIncomeTabBodies"
                             x: root.margin
                             width: parent.width - 2 * root.margin
                             height: [overview, personal, team][root.ctrl.tabIndex].height + ScreenUtil.w(12)

@@ -1,18 +1,112 @@
 import QtQuick
 import App
 
-// The SVIP reward pool: the user's level, the pool's figures, its rules, and the injection and
-// release records page by page; a retry view when a part of the pool did not load.
+// The SVIP reward pool: the user's level, the pool's figures, what the pool is, its rules, and the
+// injection and release records page by page under a pinned tab bar; a retry view when a part of
+// the pool did not load.
 BasePage {
     id: root
 
     readonly property var ctrl: root.controller
     readonly property real margin: ScreenUtil.w(16)
+    readonly property string calculating: Lt.text("options_calculating") + ".."
 
     objectName: "svipRewardPoolPage"
     controllerType: "SvipRewardPoolController"
     backgroundColor: AppTheme.colors.bg2
     appBar: Component { CommonAppBar { title: Lt.text("ai_svip_reward_pool_nav_title") } }
+
+    // A bordered box of the page.
+    component Box: Rectangle {
+        width: parent ? parent.width : 0
+        radius: ScreenUtil.w(8)
+        color: AppTheme.colors.bgCommonPrimary
+        border.width: 1
+        border.color: AppTheme.colors.borderDefault
+    }
+
+    // Label on the left taking the free width, value on the right.
+    component DetailRow: Item {
+        id: detailRow
+        property string label
+        property string value
+        property bool brand: false
+        property bool dim: false
+        property string valueName
+        width: parent ? parent.width : 0
+        height: Math.max(rowLabel.implicitHeight, rowValue.implicitHeight, ScreenUtil.w(18))
+        AiLabelText {
+            id: rowLabel
+            anchors.left: parent.left
+            anchors.right: rowValue.left
+            anchors.rightMargin: ScreenUtil.w(8)
+            text: detailRow.label
+            size: 12
+            look: "secondary"
+        }
+        Text {
+            id: rowValue
+            objectName: detailRow.valueName
+            anchors.right: parent.right
+            textFormat: Text.PlainText
+            text: detailRow.value
+            color: detailRow.brand ? AppTheme.colors.brand : detailRow.dim ? AppTheme.colors.textSecondary : AppTheme.colors.textPrimary
+            font.family: AppTheme.fontFamily
+            font.pointSize: ScreenUtil.spFont(12)
+        }
+    }
+
+    component Arrow: ThemedImage {
+        property bool open: false
+        width: 14
+        height: 14
+        source: open ? "assets/image/svg/icon_arrow_forward.svg" : "assets/image/svg/icon_arrow_down.svg"
+        tint: AppTheme.colors.textSecondary
+    }
+
+    // "Pool Injection Details" and "Reward Claim Details"; drawn inline and, once scrolled away, pinned.
+    component PoolTabBar: Item {
+        id: bar
+        property string prefix
+        property var ctrl: null
+        property real margin: 0
+        height: ScreenUtil.w(40)
+        Rectangle { anchors.fill: parent; color: AppTheme.colors.bg2 }
+        Row {
+            x: bar.margin
+            height: parent.height
+            spacing: ScreenUtil.w(20)
+            Repeater {
+                model: [Lt.text("ai_svip_reward_pool_tab_injection"), Lt.text("ai_svip_reward_pool_tab_claim")]
+                delegate: Item {
+                    id: tab
+                    required property var modelData
+                    required property int index
+                    readonly property bool current: bar.ctrl !== null && bar.ctrl.tabIndex === tab.index
+                    objectName: bar.prefix + tab.index
+                    width: tabLabel.implicitWidth
+                    height: parent.height
+                    AiLabelText {
+                        id: tabLabel
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: tab.modelData
+                        bold: tab.current
+                        look: tab.current ? "primary" : "secondary"
+                    }
+                    Rectangle {
+                        visible: tab.current
+                        anchors.bottom: parent.bottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: ScreenUtil.w(16)
+                        height: 3
+                        radius: 1.5
+                        color: AppTheme.colors.textPrimary
+                    }
+                    TapHandler { onTapped: bar.ctrl.tabIndex = tab.index }
+                }
+            }
+        }
+    }
 
     Flickable {
         id: flick
@@ -28,37 +122,49 @@ BasePage {
             width: flick.width - 2 * root.margin
             spacing: ScreenUtil.w(12)
 
-            Rectangle {
+            Box {
                 objectName: "svipPoolMemberCard"
-                width: parent.width
-                height: Math.max(ScreenUtil.w(72), memberRow.height + ScreenUtil.w(24))
-                radius: ScreenUtil.w(8)
-                color: AppTheme.colors.bgCommonPrimary
-                Row {
-                    id: memberRow
+                height: ScreenUtil.w(64)
+                color: Qt.rgba(0, 0.741, 0.871, 0.12)
+                border.color: Qt.rgba(0, 0.741, 0.871, 0.4)
+                Image {
+                    id: levelImage
                     x: ScreenUtil.w(12)
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: ScreenUtil.w(10)
-                    Image {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: ScreenUtil.w(40)
-                        height: width
-                        source: root.ctrl ? "qrc:/assets/images/my_team/vip" + root.ctrl.currentLevel + ".png" : ""
-                    }
-                    Column {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: body.width - ScreenUtil.w(74)
-                        AiLabelText { objectName: "svipPoolLevel"; text: root.ctrl ? root.ctrl.levelName : ""; size: 16; bold: true }
-                        AiLabelText { objectName: "svipPoolRefreshNote"; width: parent.width; text: root.ctrl ? root.ctrl.refreshNote : ""; size: 11; look: "secondary" }
+                    width: ScreenUtil.w(40)
+                    height: width
+                    source: root.ctrl ? "qrc:/assets/images/my_team/vip" + root.ctrl.currentLevel + ".png" : ""
+                }
+                AiLabelText {
+                    objectName: "svipPoolLevel"
+                    anchors.left: levelImage.right
+                    anchors.leftMargin: ScreenUtil.w(10)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.ctrl ? root.ctrl.levelName : ""
+                    size: 16
+                    bold: true
+                }
+                Rectangle {
+                    anchors.right: parent.right
+                    anchors.rightMargin: ScreenUtil.w(12)
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: uid.implicitWidth + ScreenUtil.w(16)
+                    height: uid.implicitHeight + ScreenUtil.w(6)
+                    radius: height / 2
+                    color: AppTheme.colors.bg2
+                    AiLabelText {
+                        id: uid
+                        objectName: "svipPoolUid"
+                        anchors.centerIn: parent
+                        text: "UID:" + (root.ctrl ? root.ctrl.userId : "")
+                        size: 11
+                        look: "secondary"
                     }
                 }
             }
 
-            Rectangle {
-                width: parent.width
+            Box {
                 height: summary.height + ScreenUtil.w(24)
-                radius: ScreenUtil.w(8)
-                color: AppTheme.colors.bgCommonPrimary
                 Column {
                     id: summary
                     x: ScreenUtil.w(12)
@@ -66,20 +172,27 @@ BasePage {
                     width: parent.width - ScreenUtil.w(24)
                     spacing: ScreenUtil.w(8)
                     AiLabelText { text: Lt.text("ai_svip_reward_pool_summary_title"); bold: true }
-                    Repeater {
-                        model: [
-                            { "key": "svipPoolTotal", "label": Lt.text("ai_svip_reward_pool_total_reward"), "value": root.ctrl ? root.ctrl.poolTotal : "0" },
-                            { "key": "svipPoolReleased", "label": Lt.text("ai_svip_reward_pool_total_released"), "value": root.ctrl ? root.ctrl.totalReleased : "0" },
-                            { "key": "svipPoolHistMax", "label": Lt.text("ai_svip_reward_pool_hist_max_aum"), "value": root.ctrl ? root.ctrl.histMaxAum : "0" }
-                        ]
-                        delegate: Item {
-                            id: kv
-                            required property var modelData
-                            width: summary.width
-                            height: Math.max(label.height, value.height)
-                            AiLabelText { id: label; width: parent.width * 0.6; text: kv.modelData.label; size: 12; look: "secondary" }
-                            AiLabelText { id: value; objectName: kv.modelData.key; anchors.right: parent.right; text: kv.modelData.value + " USDT"; size: 13; bold: true }
-                        }
+                    DetailRow { label: Lt.text("ai_svip_reward_pool_total_reward"); value: (root.ctrl ? root.ctrl.poolTotal : "0") + " USDQ"; valueName: "svipPoolTotal" }
+                    DetailRow { label: Lt.text("ai_svip_reward_pool_total_released"); value: (root.ctrl ? root.ctrl.totalReleased : "0") + " USDQ"; valueName: "svipPoolReleased" }
+                }
+            }
+
+            Column {
+                objectName: "svipPoolExplanation"
+                width: parent.width
+                spacing: ScreenUtil.w(6)
+                AiLabelText { text: Lt.text("ai_svip_reward_pool_explain_title"); bold: true; size: 14 }
+                Repeater {
+                    model: [Lt.text("ai_svip_reward_pool_explain_bullet_1"), Lt.text("ai_svip_reward_pool_explain_bullet_2"),
+                            Lt.text("ai_svip_reward_pool_explain_bullet_3")]
+                    delegate: AiLabelText {
+                        required property var modelData
+                        required property int index
+                        objectName: "svipPoolExplain" + index
+                        width: body.width
+                        text: "• " + modelData
+                        size: 12
+                        look: "secondary"
                     }
                 }
             }
@@ -89,17 +202,15 @@ BasePage {
                     { "key": "svipPoolInjectRules", "title": Lt.text("ai_svip_reward_pool_rule_inject_title"), "open": root.ctrl ? root.ctrl.injectRulesExpanded : false,
                       "bullets": [Lt.text("ai_svip_reward_pool_rule_inject_1"), Lt.text("ai_svip_reward_pool_rule_inject_2"), Lt.text("ai_svip_reward_pool_rule_inject_3"), Lt.text("ai_svip_reward_pool_rule_inject_4")] },
                     { "key": "svipPoolPayoutRules", "title": Lt.text("ai_svip_reward_pool_rule_payout_title"), "open": root.ctrl ? root.ctrl.payoutRulesExpanded : false,
-                      "bullets": [Lt.text("ai_svip_reward_pool_rule_payout_1"), Lt.text("ai_svip_reward_pool_rule_payout_2"), Lt.text("ai_svip_reward_pool_rule_payout_3"), Lt.text("ai_svip_reward_pool_rule_payout_4")] }
+                      "bullets": [Lt.text("ai_svip_reward_pool_rule_payout_1"), Lt.text("ai_svip_reward_pool_rule_payout_2"), Lt.text("ai_svip_reward_pool_rule_payout_3"), Lt.text("ai_svip_reward_pool_rule_payout_4"),
+                                  Lt.text("ai_svip_reward_pool_rule_payout_tip")] }
                 ]
-                delegate: Rectangle {
+                delegate: Box {
                     id: tile
                     required property var modelData
                     required property int index
                     objectName: tile.modelData.key
-                    width: body.width
                     height: tileBody.height + ScreenUtil.w(24)
-                    radius: ScreenUtil.w(8)
-                    color: AppTheme.colors.bgCommonPrimary
                     Column {
                         id: tileBody
                         x: ScreenUtil.w(12)
@@ -107,10 +218,11 @@ BasePage {
                         width: parent.width - ScreenUtil.w(24)
                         spacing: ScreenUtil.w(6)
                         Item {
+                            objectName: tile.modelData.key + "Header"
                             width: parent.width
                             height: ScreenUtil.w(22)
                             AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: tile.modelData.title; bold: true; size: 13 }
-                            AiLabelText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: tile.modelData.open ? "▲" : "▼"; size: 10; look: "secondary" }
+                            Arrow { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; open: tile.modelData.open }
                             TapHandler {
                                 onTapped: {
                                     if (tile.index === 0)
@@ -122,7 +234,16 @@ BasePage {
                         }
                         Repeater {
                             model: tile.modelData.open ? tile.modelData.bullets : []
-                            delegate: AiLabelText { required property var modelData; width: tileBody.width; text: "• " + modelData; size: 12; look: "secondary" }
+                            // The distribution rules end with their tip, which carries no bullet.
+                            delegate: AiLabelText {
+                                required property var modelData
+                                required property int index
+                                objectName: tile.modelData.key + "Line" + index
+                                width: tileBody.width
+                                text: (index < 4 ? "• " : "") + modelData
+                                size: 12
+                                look: "secondary"
+                            }
                         }
                     }
                 }
@@ -147,48 +268,62 @@ BasePage {
             }
 
             Column {
+                id: records
                 objectName: "svipPoolRecords"
                 visible: root.ctrl ? !root.ctrl.showRetry : false
                 width: parent.width
                 spacing: ScreenUtil.w(8)
-                Row {
-                    spacing: ScreenUtil.w(20)
-                    height: ScreenUtil.w(36)
-                    Repeater {
-                        model: [Lt.text("ai_svip_reward_pool_tab_injection"), Lt.text("ai_svip_reward_pool_tab_claim")]
-                        delegate: Item {
-                            id: tab
-                            required property var modelData
-                            required property int index
-                            objectName: "svipPoolTab" + tab.index
-                            width: tabLabel.implicitWidth
-                            height: parent.height
-                            AiLabelText {
-                                id: tabLabel
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: tab.modelData
-                                bold: root.ctrl && root.ctrl.tabIndex === tab.index
-                                look: root.ctrl && root.ctrl.tabIndex === tab.index ? "primary" : "secondary"
-                            }
-                            Rectangle {
-                                visible: root.ctrl && root.ctrl.tabIndex === tab.index
-                                anchors.bottom: parent.bottom
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                width: ScreenUtil.w(16)
-                                height: 3
-                                color: AppTheme.colors.textPrimary
-                            }
-                            TapHandler { onTapped: root.ctrl.tabIndex = tab.index }
-                        }
-                    }
+                PoolTabBar {
+                    id: inlineBar
+                    prefix: "svipPoolTab"
+                    ctrl: root.ctrl
+                    margin: root.margin
+                    x: -root.margin
+                    width: flick.width
                 }
                 AiLabelText {
-                    objectName: "svipPoolTodayNote"
-                    visible: root.ctrl ? root.ctrl.tabIndex === 0 && root.ctrl.todayNewAmount !== "" : false
+                    objectName: "svipPoolRefreshNote"
                     width: parent.width
-                    text: root.ctrl ? Lt.text("ai_svip_reward_pool_today_added") + " " + root.ctrl.todayNewAmount + " USDT · " + root.ctrl.todayNote : ""
+                    text: root.ctrl ? root.ctrl.refreshNote : ""
                     size: 11
                     look: "secondary"
+                }
+                // "Today": nothing of today is settled yet, so its figures read "Calculating..".
+                Box {
+                    objectName: "svipPoolToday"
+                    height: today.height + ScreenUtil.w(24)
+                    Column {
+                        id: today
+                        x: ScreenUtil.w(12)
+                        y: ScreenUtil.w(12)
+                        width: parent.width - ScreenUtil.w(24)
+                        spacing: ScreenUtil.w(8)
+                        AiLabelText { text: Lt.text("today"); bold: true; size: 14 }
+                        AiLabelText { objectName: "svipPoolTodayNote"; width: parent.width; text: root.ctrl ? root.ctrl.todayNote : ""; size: 11; look: "secondary" }
+                        Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+                        DetailRow {
+                            label: Lt.text("ai_svip_reward_pool_today_added")
+                            value: root.calculating
+                            valueName: "svipPoolTodayAdded"
+                            dim: root.ctrl ? root.ctrl.tabIndex === 0 && root.ctrl.todayNewAmount === "" : true
+                        }
+                        Repeater {
+                            model: root.ctrl && root.ctrl.tabIndex === 1
+                                ? [[Lt.text("ai_svip_reward_pool_team_aum"), root.calculating],
+                                   [Lt.text("ai_svip_reward_pool_hist_max_aum"), "$" + root.ctrl.todayHistMaxAum],
+                                   [Lt.text("ai_svip_reward_pool_growth"), root.calculating],
+                                   [Lt.text("ai_svip_reward_pool_incentive_pool_total"), "$" + root.ctrl.todayPoolTotal],
+                                   [Lt.text("ai_svip_reward_pool_expected_release"), root.calculating]]
+                                : []
+                            delegate: DetailRow {
+                                required property var modelData
+                                required property int index
+                                label: modelData[0]
+                                value: modelData[1]
+                                valueName: "svipPoolTodayClaim" + index
+                            }
+                        }
+                    }
                 }
                 EmptyDataWidget {
                     objectName: "svipPoolRecordsEmpty"
@@ -197,15 +332,13 @@ BasePage {
                 }
                 Repeater {
                     model: root.ctrl ? (root.ctrl.tabIndex === 0 ? root.ctrl.injectionRows : root.ctrl.claimRows) : []
-                    delegate: Rectangle {
+                    delegate: Box {
                         id: record
                         required property var modelData
                         required property int index
+                        readonly property bool injection: root.ctrl.tabIndex === 0
                         objectName: "svipPoolRecord" + record.index
-                        width: body.width
                         height: recordBody.height + ScreenUtil.w(20)
-                        radius: ScreenUtil.w(8)
-                        color: AppTheme.colors.bgCommonPrimary
                         Column {
                             id: recordBody
                             x: ScreenUtil.w(12)
@@ -213,40 +346,72 @@ BasePage {
                             width: parent.width - ScreenUtil.w(24)
                             spacing: ScreenUtil.w(6)
                             Item {
+                                objectName: "svipPoolRecordHeader" + record.index
                                 width: parent.width
                                 height: ScreenUtil.w(20)
-                                AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: record.modelData.date; size: 13; bold: true }
                                 AiLabelText {
-                                    anchors.right: parent.right
+                                    anchors.left: parent.left
+                                    anchors.right: recordAmount.left
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: (root.ctrl.tabIndex === 0 ? "+" + record.modelData.inAmount : record.modelData.outAmount) + " USDT"
+                                    text: record.modelData.date
                                     size: 13
-                                    look: "accent"
+                                    bold: true
                                 }
+                                Text {
+                                    id: recordAmount
+                                    objectName: "svipPoolRecordAmount" + record.index
+                                    anchors.right: recordArrow.left
+                                    anchors.rightMargin: ScreenUtil.w(6)
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    textFormat: Text.PlainText
+                                    text: record.injection ? "+$" + record.modelData.inAmount : "+" + record.modelData.outAmount
+                                    color: AppTheme.colors.brand
+                                    font.family: AppTheme.fontFamily
+                                    font.pointSize: ScreenUtil.spFont(13)
+                                }
+                                Arrow { id: recordArrow; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; open: record.modelData.expanded === true }
                                 TapHandler { onTapped: root.ctrl.toggleRecord(root.ctrl.tabIndex, record.index) }
                             }
+                            Rectangle { visible: record.modelData.expanded === true; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
                             Repeater {
-                                model: !record.modelData.expanded ? [] : root.ctrl.tabIndex === 0
-                                    ? [[Lt.text("ai_svip_reward_pool_entry_new_fixed"), record.modelData.newFixed],
-                                       [Lt.text("ai_svip_reward_pool_entry_reward_ratio"), record.modelData.ratio],
-                                       [Lt.text("ai_svip_reward_pool_entry_new_incentive"), record.modelData.inAmount]]
-                                    : [[Lt.text("ai_svip_reward_pool_team_aum"), record.modelData.aum],
-                                       [Lt.text("ai_svip_reward_pool_hist_max_aum"), record.modelData.histMax],
-                                       [Lt.text("ai_svip_reward_pool_growth"), record.modelData.growth],
-                                       [Lt.text("ai_svip_reward_pool_incentive_pool_total"), record.modelData.before]]
-                                delegate: Item {
-                                    id: detail
+                                model: record.modelData.expanded !== true ? [] : record.injection
+                                    ? [[Lt.text("ai_svip_reward_pool_entry_new_fixed"), "$" + record.modelData.newFixed, false],
+                                       [Lt.text("ai_svip_reward_pool_entry_reward_ratio"), record.modelData.ratio, false],
+                                       [Lt.text("ai_svip_reward_pool_entry_new_incentive"), "+$" + record.modelData.inAmount, true]]
+                                    : [[Lt.text("team_daily_team_performance"), "$" + record.modelData.newFixed, false],
+                                       [Lt.text("ai_svip_reward_pool_team_aum"), "$" + record.modelData.aum, true],
+                                       [Lt.text("ai_svip_reward_pool_hist_max_aum"), "$" + record.modelData.histMax, false],
+                                       [Lt.text("ai_svip_reward_pool_growth"), "+" + record.modelData.growth, true],
+                                       [Lt.text("ai_svip_reward_pool_incentive_pool_total"), "$" + record.modelData.before, false],
+                                       [Lt.text("ai_svip_reward_pool_expected_release"), "$" + record.modelData.outAmount, true]]
+                                delegate: DetailRow {
                                     required property var modelData
-                                    width: recordBody.width
-                                    height: Math.max(detailLabel.height, ScreenUtil.w(18))
-                                    AiLabelText { id: detailLabel; width: parent.width * 0.6; text: detail.modelData[0]; size: 12; look: "secondary" }
-                                    AiLabelText { anchors.right: parent.right; text: detail.modelData[1]; size: 12 }
+                                    required property int index
+                                    label: modelData[0]
+                                    value: modelData[1]
+                                    brand: modelData[2]
+                                    valueName: "svipPoolDetail" + record.index + "_" + index
                                 }
                             }
                         }
                     }
                 }
             }
+        }
+    }
+
+    // The tab bar stays at the top once its place has scrolled away.
+    StickyTabBarDelegate {
+        objectName: "svipPoolPinnedBar"
+        width: parent.width
+        flickable: flick
+        anchorItem: records
+        minExtent: inlineBar.height
+        PoolTabBar {
+            prefix: "svipPoolPinnedTab"
+            ctrl: root.ctrl
+            margin: root.margin
+            anchors.fill: parent
         }
     }
 }

@@ -274,7 +274,8 @@ BasePage {
                                         width: levels.width
                                         height: ScreenUtil.w(18)
                                         Image { id: badge; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(36); height: ScreenUtil.w(12); source: "qrc:/" + level.modelData.badge }
-                                        AiLabelText { id: count; x: badge.width + ScreenUtil.w(6); anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(30); text: level.modelData.count; size: 12 }
+                                        ExImage { id: members; objectName: "teamDailyLevelMembers"; x: badge.width + ScreenUtil.w(6); anchors.verticalCenter: parent.verticalCenter; name: "icon_ai_team_daily_4" }
+                                        AiLabelText { id: count; x: members.x + members.width + ScreenUtil.w(4); anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(30); text: level.modelData.count; size: 12 }
                                         Rectangle {
                                             id: track
                                             x: count.x + count.width + ScreenUtil.w(4)

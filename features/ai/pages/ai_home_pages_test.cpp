@@ -3,6 +3,8 @@
 // sent to deposit first, then subscribes from spot and sees the success dialog while the spot
 // balance and the AI orders follow; a funding coupon, then a trial coupon are applied. Every page,
 // sheet and dialog of the subscription is shot, as are the home page's states.
+#include "features/ai/utils/ai_figures.h"
+#include "l10n/lt_text.h"
 #include "features/ai/controller/ai_create_order_page_controller.h"
 #include "features/ai/controller/ai_home_page_controller.h"
 #include "features/ai/repository/ai_repository.h"
@@ -177,7 +179,20 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     page().settle();
     scrollTo("aiOrderRadar");
     page().screenshot(shotName("ai_order_fixed_radar_and_yields"));
-    scrollTo("aiOrderSignal_0");
+    scrollTo("aiOrderSignal_1");
+    // A day header, then the signal in columns: local time, side, AI-formatted prices, signed margin.
+    EXPECT_EQ(page().text("aiOrderSignalsTitle"), "AI Real-Time Trading Signals （BTCUSDT Perp）");
+    EXPECT_EQ(page().text("aiOrderFundamentals"), "Fundamentals（BTCUSDT Perp）");
+    EXPECT_FALSE(page().text("aiOrderRadarAverage").isEmpty());
+    ASSERT_TRUE(page().exists("aiOrderSignalDay_0"));
+    {
+        const AiTradingsignalsEntity& first = order->tradeSignals().first();
+        const QDateTime at = ai_figures::signalCloseTime(first);
+        EXPECT_EQ(page().text("aiOrderSignalCell_1_0"), at.toString("HH:mm:ss"));
+        EXPECT_EQ(page().text("aiOrderSignalCell_1_1"), first.positionSide == QStringLiteral("LONG") ? "Long" : "Short");
+        EXPECT_EQ(page().text("aiOrderSignalCell_1_4"), ai_figures::signedPercent(first.closeYieldRate.value_or(QString())));
+        EXPECT_TRUE(page().text("aiOrderSignalCell_1_4").startsWith('+') || page().text("aiOrderSignalCell_1_4").startsWith('-'));
+    }
     page().screenshot(shotName("ai_order_fixed_signals"));
 
     // Submitting before any deposit asks for one.
@@ -269,6 +284,50 @@ TEST_P(AiHomePagesTest, AFundingCouponThenATrialCoupon)
     page().screenshot(shotName("ai_order_guidelines_tables"));
 }
 
+TEST_P(AiHomePagesTest, TheSubscriptionCardAddsBalanceGuardsReinvestAndTakesNestedTaps)
+{
+    Router::instance().setRoutes(RouterName::routerNames());
+    signInDemoWithInviter();
+    AiCreateOrderPageController* order = openOrderPage("2");
+    ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
+    // The coupon row is always there: the chosen coupon, "Available (n)" or "No Available Coupons".
+    EXPECT_TRUE(page().item("aiOrderCouponSection")->isVisible());
+    EXPECT_EQ(order->couponSummary(), order->hasCoupons() ? order->couponSummary() : QStringLiteral("No Available Coupons"));
+    if (order->hasCoupons() && !order->hasSelectedCoupon())
+        EXPECT_TRUE(order->couponSummary().startsWith("Available ("));
+
+    // "Max APY" explains itself and leaves the statistics folded as they were.
+    const bool expanded = order->isInfoExpanded();
+    scrollTo("aiOrderMaxApy");
+    page().tap("aiOrderMaxApy");
+    ASSERT_TRUE(topIs(RouteKind::Dialog, "AlertBasic.qml"));
+    Router::instance().closeDialog();
+    EXPECT_EQ(order->isInfoExpanded(), expanded);
+
+    // Auto Reinvest goes off only after "Waiving returns".
+    ASSERT_TRUE(order->isMintProduct());
+    order->setAutoRenewal(true);
+    page().settle();
+    ASSERT_TRUE(page().item("aiOrderAutoRenewal")->isVisible()) << "no coupon is chosen";
+    scrollTo("aiOrderAutoRenewalRow");
+    page().tap("aiOrderAutoRenewal");
+    ASSERT_TRUE(topIs(RouteKind::Dialog, "AlertBasic.qml"));
+    EXPECT_TRUE(order->autoRenewal()) << "asked first";
+    Router::instance().closeDialog();
+    EXPECT_TRUE(order->autoRenewal()) << "dismissed: kept";
+
+    // The add icon: Transfer goes to the transfer page into the paying account with the coin.
+    scrollTo("aiOrderAvailableRow");
+    page().tap("aiOrderAddBalance");
+    ASSERT_TRUE(topIs(RouteKind::BottomSheet, "AddBalanceDialog.qml"));
+    const QString coin = order->selectedCoinName().toLower();
+    const QString toAccount = order->payAccountType() == 1 ? QStringLiteral("INVEST") : QStringLiteral("SPOT");
+    Router::instance().closeBottomSheet(1);
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/transfer"; }, 5000));
+    EXPECT_EQ(Router::instance().parameters().value("toAccount"), toAccount);
+    EXPECT_EQ(Router::instance().parameters().value("coin"), coin);
+}
+
 TEST_P(AiHomePagesTest, AnAcceptedOrderWhoseRecordDoesNotReadIsStillAnOrder)
 {
     signInDemoWithInviter();
@@ -353,7 +412,7 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
     const QList<Shot> shots{
         {"SwitchPaymentCoinDialog.qml", {{"rows", order->coinRows()}, {"selectedIndex", 0}}, "ai_sheet_coin"},
         {"SwitchPaymentAccountDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(accounts)}}, "ai_sheet_account"},
-        {"ProfitRulesSheet.qml", {{"title", "AI 30D Earnings Rules"}, {"hideWeekly", false}}, "ai_sheet_rules"},
+        {"ProfitRulesSheet.qml", {{"title", "AI Daily Earnings Rules"}, {"isFixedTerm", false}, {"weeklyRows", AiCreateOrderPageController::weeklyRateRows()}}, "ai_sheet_rules"},
         {"AddBalanceDialog.qml", {}, "ai_sheet_add_balance"},
         {"AiPlacingOrderDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(order)}}, "ai_dialog_placing"},
         {"SubmitSuccessDialog.qml",
@@ -365,8 +424,22 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         ASSERT_TRUE(page().load(widgets + s.file, s.props, sheet)) << s.file;
         page().settle();
         page().screenshot(shotName(s.shot));
+        const QString file = QString::fromLatin1(s.file);
+        if (file == "ProfitRulesSheet.qml") {
+            // The earnings rules, with the rate by holding week for the flexible product.
+            EXPECT_EQ(page().text("aiProfitRulesText"), lt("ai_text_flexible_profit_rules"));
+            EXPECT_TRUE(page().item("aiProfitRulesWeekly")->isVisible());
+        } else if (file == "AddBalanceDialog.qml") {
+            EXPECT_EQ(page().text("aiAddBalanceText_0"), "Deposit");
+            EXPECT_EQ(page().text("aiAddBalanceText_1"), "Transfer");
+        } else if (file == "SubmitSuccessDialog.qml") {
+            EXPECT_EQ(page().text("aiSuccessEarningsLabel"), "Est. Earnings");
+            EXPECT_EQ(page().text("aiSuccessEarnings"), "+20.21 USDQ");
+        }
     }
     EXPECT_EQ(page().text("aiBindInviteLink"), "Skip");
+    EXPECT_EQ(page().text("aiBindInviteTip"), "*To manage, please bind the invite code first");
+    EXPECT_EQ(page().text("aiBindInviteNote"), "*Once the invite code is bound, it cannot be changed");
     for (int step = 0; step < 6; ++step) {
         guidance->setCurrentStep(step);
         ASSERT_TRUE(page().load(widgets + "OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, sheet));
@@ -374,9 +447,14 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         EXPECT_EQ(page().text("aiGuidanceCounter"), QString("%1/6").arg(step + 1));
         page().screenshot(shotName(QString("ai_sheet_guidance_%1").arg(step + 1).toLatin1().constData()));
     }
+    // A fixed-term product has one rate: no weekly table.
+    ASSERT_TRUE(page().load(widgets + "ProfitRulesSheet.qml", {{"title", "AI 30D Earnings Rules"}, {"isFixedTerm", true}}, sheet));
+    page().settle();
+    EXPECT_EQ(page().text("aiProfitRulesText"), lt("ai_text_flexible_profit_rules"));
+    EXPECT_FALSE(page().item("aiProfitRulesWeekly")->isVisible());
 }
 
-TEST_P(AiHomePagesTest, BannersTurnEveryFourSecondsUnlessHeldAndAPageFromTheCardSheetSays220)
+TEST_P(AiHomePagesTest, BannersTurnEveryFourSecondsUnlessHeldOrCoveredAndAPageFromTheCardSheetSays220)
 {
     sandbox.server().addRoute("GET", "/v1/app/public/banner/listNew", [](const SandboxRequest&) {
         QJsonArray list;
@@ -401,6 +479,17 @@ TEST_P(AiHomePagesTest, BannersTurnEveryFourSecondsUnlessHeldAndAPageFromTheCard
     EXPECT_EQ(home->bannerIndex(), 2);
     clock.advance(4000);
     EXPECT_EQ(home->bannerIndex(), 0) << "endless";
+
+    // Covered by another page: the clock stops, so nothing turns or logs off screen; back on top it
+    // counts a whole 4 s again.
+    home->setPageOnScreen(false);
+    clock.advance(20000);
+    EXPECT_EQ(home->bannerIndex(), 0) << "covered";
+    home->setPageOnScreen(true);
+    clock.advance(3999);
+    EXPECT_EQ(home->bannerIndex(), 0);
+    clock.advance(1);
+    EXPECT_EQ(home->bannerIndex(), 1);
 
     int closed = 0;
     const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { closed += e.code == 220; });

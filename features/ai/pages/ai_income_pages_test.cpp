@@ -22,6 +22,7 @@
 #include "tests/support/sandbox_fixture.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 using test_tasks::await;
 
@@ -97,6 +98,24 @@ TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
     page().tap("aiIncomePeriod0_2");
     ASSERT_TRUE(page().waitFor([c] { return c->totalDailyIncome().getFlSpotList().size() == 30; }));
     EXPECT_EQ(c->timePeriod(), 2);
+}
+
+TEST_P(AiIncomePagesTest, EachTabKeepsItsScroll)
+{
+    signIn("/sandbox/demo/session");
+    AiIncomeAnalyzePageController* c = openPage();
+    ASSERT_TRUE(page().waitFor([c] { return c->loadState() == 1 && c->statistics(1).value("shown").toBool(); }));
+    page().settle();
+    QQuickItem* scroll = page().item("aiIncomeScroll");
+    const auto contentY = [scroll] { return scroll->property("contentY").toDouble(); };
+    scroll->setProperty("contentY", 300);
+    page().settle();
+    page().tap("aiIncomeTab1");
+    ASSERT_TRUE(page().waitFor([c] { return c->tabIndex() == 1; }));
+    ASSERT_TRUE(page().waitFor([&] { return contentY() == 0; })) << "a tab not scrolled yet starts at the top";
+    page().tap("aiIncomeTab0");
+    ASSERT_TRUE(page().waitFor([c] { return c->tabIndex() == 0; }));
+    EXPECT_TRUE(page().waitFor([&] { return contentY() == 300; })) << contentY();
 }
 
 TEST_P(AiIncomePagesTest, TheCustomRangeSheetAndTheDaySheet)

@@ -97,6 +97,17 @@ TEST_P(AiPagesTest, TheDetailOfEachOrderKind)
     page().settle();
     EXPECT_TRUE(daily->contractList().at(1).isExpand.value_or(false));
 
+    // The calendar button opens the date sheet and leaves the first day as it was.
+    const bool firstOpen = daily->contractList().at(0).isExpand.value_or(false);
+    const QPointF cal = page().item("aiContractCalendar")->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF());
+    flick->setProperty("contentY", std::max(0.0, cal.y() - 200));
+    page().settle();
+    page().tap("aiContractCalendar");
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().isBottomSheetOpen(); }));
+    EXPECT_EQ(daily->contractList().at(0).isExpand.value_or(false), firstOpen) << "one tap, one action";
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page().waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
+
     daily->setTabIndex(1);
     page().settle();
     EXPECT_EQ(page().text("aiOrderStatusValue"), "In Custody");
@@ -216,6 +227,39 @@ TEST_P(AiPagesTest, TheAiAssetTabOpensTheBoostAndEndCustodyPages)
     page().screenshot(shotName("ai_asset_tab_empty"));
 }
 
+TEST_P(AiPagesTest, InPledgeModeATapOnAnOrderSelectsItAndOutsideItOpensTheOrder)
+{
+    Router::instance().setRoutes(RouterName::routerNames());
+    ASSERT_TRUE(page().load(pages + "AiAssetTab.qml"));
+    auto* ai = Get::tryFind<AIAssetController>();
+    ASSERT_TRUE(ai);
+    await(ai->fetchPledgeEligibleOrders());
+    ASSERT_TRUE(page().waitFor([this] { return page().shown("aiOrderRow_900102") != nullptr; }, 8000));
+    const QString before = Router::instance().currentRoute();
+    QQuickItem* flick = page().item("aiAssetFlick");
+    const auto reveal = [&] {
+        const QPointF at = page().shown("aiOrderRow_900102")->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF());
+        flick->setProperty("contentY", std::max(0.0, at.y() - 200));
+        page().settle();
+    };
+    ai->togglePledgeMode(true);
+    page().settle();
+    reveal();
+    ASSERT_TRUE(page().tapShown("aiOrderRow_900102"));
+    page().settle();
+    EXPECT_EQ(ai->selectedPledgeCount(), 1);
+    EXPECT_EQ(Router::instance().currentRoute(), before) << "a selection opens nothing";
+    ASSERT_TRUE(page().tapShown("aiOrderRow_900102"));
+    page().settle();
+    EXPECT_EQ(ai->selectedPledgeCount(), 0) << "a second tap takes it out again";
+
+    ai->togglePledgeMode(false);
+    page().settle();
+    reveal();
+    ASSERT_TRUE(page().tapShown("aiOrderRow_900102"));
+    EXPECT_TRUE(page().waitFor([] { return Router::instance().currentRoute() == "/ravu/ai/commissionDetails"; }, 5000));
+}
+
 TEST_P(AiPagesTest, TheContractDetails)
 {
     AiCommissionDetailsPageController* daily = detail("900101", "1");
@@ -257,7 +301,18 @@ TEST_P(AiPagesTest, TheBoostPage)
     EXPECT_EQ(page().text("aiBoostCount"), "2");
     EXPECT_TRUE(page().item("aiBoostRow_900102")->isVisible());
     page().screenshot(shotName("ai_strategy_boost"));
-    page().tap("aiBoostRow_900101");
+    // The nested controls take their own taps: the row's tick stays.
+    page().tap("aiBoostApy_900101");
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().isDialogOpen(); }));
+    Router::instance().closeDialog();
+    ASSERT_TRUE(page().waitFor([] { return !Router::instance().isDialogOpen(); }));
+    page().tap("aiBoostTarget_900101");
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().isBottomSheetOpen(); }));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page().waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
+    page().settle();
+    EXPECT_EQ(page().text("aiBoostCount"), "2") << "choosing a target keeps the order in the upgrade";
+    page().tap("aiBoostTick_900101");
     page().settle();
     EXPECT_EQ(page().text("aiBoostCount"), "1");
 }

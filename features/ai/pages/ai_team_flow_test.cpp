@@ -85,10 +85,11 @@ TEST_F(AiTeamFlowTest, ARemarkShowsOnTheFoundMemberAndTheReportLeadsToAnOrdersDe
     ASSERT_TRUE(tapped("shareAction_save"));
     ASSERT_TRUE(page->waitFor([&] { return !gallery.callsOf("saveImage").isEmpty(); }));
     ASSERT_TRUE(page->waitFor([&] { return QDir(AppPaths::documents() + "/gallery").entryList(QDir::Files).size() == 1; }));
+    const QString link = team->inviteLink();
     ASSERT_TRUE(tapped("shareAction_more"));
-    ASSERT_TRUE(page->waitFor([&] { return !shareSheet.callsOf("shareFiles").isEmpty(); }));
-    EXPECT_EQ(shareSheet.callsOf("shareFiles").last().args["text"].toString(), team->inviteLink());
-    Router::instance().closeDialog();
+    ASSERT_TRUE(page->waitFor([&] { advance(50); return !shareSheet.callsOf("shareFiles").isEmpty(); }));
+    EXPECT_EQ(shareSheet.callsOf("shareFiles").last().args["text"].toString(), link);
+    EXPECT_FALSE(Router::instance().isDialogOpen()) << "the poster sheet closes before the system sheet";
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isDialogOpen(); }) && page->waitForStackIdle());
     EXPECT_TRUE(page->waitFor([] { return Get::tryFind<TeamShareInviteController>() == nullptr; })) << "the sheet's controller goes with it";
 

@@ -93,21 +93,19 @@ QCoro::Task<bool> AiRepository::createAiPledgeOrder(QStringList vevozOrderIds, Q
     co_return co_await pledgePost(pledgeCreatePath, body);
 }
 
-QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeOrders(qint64 endTime, bool isShowLoading, int page,
-                                                                               qint64 productId, qint64 startTime)
+QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeOrders(PledgePageRequest r)
 {
-    const QVariantMap query = pageQuery(page, productId, startTime, endTime);
-    const Data data = co_await pledgeGet(pledgeOrdersPath, isShowLoading, query);
+    const QVariantMap query = pageQuery(r.page, r.productId, r.startTime, r.endTime);
+    const Data data = co_await pledgeGet(pledgeOrdersPath, r.isShowLoading, query);
     if (!data)
         co_return std::nullopt;
     co_return AiPledgeOrderPage::fromJson(QJsonValue(*data));
 }
 
-QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeHistoryOrders(qint64 endTime, bool isShowLoading,
-                                                                                      int page, qint64 productId, qint64 startTime)
+QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeHistoryOrders(PledgePageRequest r)
 {
-    const QVariantMap query = pageQuery(page, productId, startTime, endTime);
-    const Data data = co_await pledgeGet(pledgeHistoryPath, isShowLoading, query);
+    const QVariantMap query = pageQuery(r.page, r.productId, r.startTime, r.endTime);
+    const Data data = co_await pledgeGet(pledgeHistoryPath, r.isShowLoading, query);
     if (!data)
         co_return std::nullopt;
     co_return AiPledgeOrderPage::fromJson(QJsonValue(*data));
@@ -119,15 +117,14 @@ QCoro::Task<bool> AiRepository::repayAiPledgeOrder(QStringList pledgeOrderIds, Q
     co_return co_await pledgePost(pledgeRepayPath, body);
 }
 
-QCoro::Task<std::optional<AiPledgeFlowPage>> AiRepository::getAiPledgeFlowRecords(qint64 endTime, QString flowType,
-                                                                                   bool isShowLoading, int page, qint64 startTime)
+QCoro::Task<std::optional<AiPledgeFlowPage>> AiRepository::getAiPledgeFlowRecords(PledgePageRequest r)
 {
-    QVariantMap query{{QStringLiteral("page"), page}, {QStringLiteral("size"), 20}};
-    if (!flowType.isEmpty())
-        query.insert(QStringLiteral("flowType"), flowType);
-    addIfPositive(query, "startTime", startTime);
-    addIfPositive(query, "endTime", endTime);
-    const Data data = co_await pledgeGet(pledgeFlowPath, isShowLoading, query);
+    QVariantMap query{{QStringLiteral("page"), r.page}, {QStringLiteral("size"), 20}};
+    if (!r.flowType.isEmpty())
+        query.insert(QStringLiteral("flowType"), r.flowType);
+    addIfPositive(query, "startTime", r.startTime);
+    addIfPositive(query, "endTime", r.endTime);
+    const Data data = co_await pledgeGet(pledgeFlowPath, r.isShowLoading, query);
     if (!data)
         co_return std::nullopt;
     co_return AiPledgeFlowPage::fromJson(QJsonValue(*data));

@@ -121,13 +121,21 @@ public:
     getAiPledgeEligibleOrders(qint64 startTime = 0, qint64 endTime = 0, QVariant filterAllowed = QVariant(),
                               bool isShowLoading = true);
     static QCoro::Task<bool> createAiPledgeOrder(QStringList vevozOrderIds, QString pledgeAmount);
-    static QCoro::Task<std::optional<AiPledgeOrderPage>> getAiPledgeOrders(qint64 endTime, bool isShowLoading, int page,
-                                                                           qint64 productId, qint64 startTime);
-    static QCoro::Task<std::optional<AiPledgeOrderPage>> getAiPledgeHistoryOrders(qint64 endTime, bool isShowLoading, int page,
-                                                                                  qint64 productId, qint64 startTime);
+    /// A page of pledge orders or flow records; a zero time or product is left out of the query.
+    struct PledgePageRequest
+    {
+        int page = 1;
+        qint64 startTime = 0;
+        qint64 endTime = 0;
+        qint64 productId = 0;
+        /// Flow records only; empty for every type.
+        QString flowType;
+        bool isShowLoading = true;
+    };
+    static QCoro::Task<std::optional<AiPledgeOrderPage>> getAiPledgeOrders(PledgePageRequest request);
+    static QCoro::Task<std::optional<AiPledgeOrderPage>> getAiPledgeHistoryOrders(PledgePageRequest request);
     static QCoro::Task<bool> repayAiPledgeOrder(QStringList pledgeOrderIds, QString repayAmount);
-    static QCoro::Task<std::optional<AiPledgeFlowPage>> getAiPledgeFlowRecords(qint64 endTime, QString flowType,
-                                                                               bool isShowLoading, int page, qint64 startTime);
+    static QCoro::Task<std::optional<AiPledgeFlowPage>> getAiPledgeFlowRecords(PledgePageRequest request);
 
     // ---- profit statistics ----
     static inline const QString profitBalanceHistoryPath = QStringLiteral("/v1/invest/profit/balance/history");
@@ -268,4 +276,23 @@ std::optional<T> recordOf(const std::optional<QJsonObject>& result)
 }
 /// The result's "data" as a flag: nothing for a failed request or a null data; another kind fails.
 std::optional<bool> valueOf(const std::optional<QJsonObject>& result);
+
+/// A load whose answer does not read counts as no answer: what the screen shows stays.
+template<class T>
+QCoro::Task<std::optional<T>> quietly(QCoro::Task<std::optional<T>> task)
+{
+    try {
+        co_return co_await std::move(task);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+inline QCoro::Task<bool> quietly(QCoro::Task<bool> task)
+{
+    try {
+        co_return co_await std::move(task);
+    } catch (const std::exception&) {
+        co_return false;
+    }
+}
 } // namespace ai_frame

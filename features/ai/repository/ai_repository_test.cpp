@@ -270,7 +270,7 @@ TEST_F(AiRepositoryTest, PledgeCallsSendOnlyTheirFiltersAndReadLeniently)
     EXPECT_FALSE(await(AiRepository::createAiPledgeOrder({"900102"}, "500"))) << "a first pledge needs the signed notice";
     ASSERT_TRUE(await(AiRepository::saveAiPledgeRegistrationSignature("https://files/notice.png")));
     ASSERT_TRUE(await(AiRepository::createAiPledgeOrder({"900102"}, "500")));
-    const std::optional<AiPledgeOrderPage> current = await(AiRepository::getAiPledgeOrders(0, false, 1, 0, 0));
+    const std::optional<AiPledgeOrderPage> current = await(AiRepository::getAiPledgeOrders({.page = 1, .isShowLoading = false}));
     ASSERT_TRUE(current);
     EXPECT_EQ(last(AiRepository::pledgeOrdersPath).query.toString(), "page=1&size=20");
     ASSERT_EQ(current->items.size(), 1);
@@ -279,13 +279,13 @@ TEST_F(AiRepositoryTest, PledgeCallsSendOnlyTheirFiltersAndReadLeniently)
     ASSERT_TRUE(pledge.vevozOrder);
     EXPECT_EQ(pledge.vevozOrder->toOrderSummaryModel().orderId, QString("900102"));
     ASSERT_TRUE(await(AiRepository::repayAiPledgeOrder({*pledge.id}, "500")));
-    EXPECT_EQ(await(AiRepository::getAiPledgeHistoryOrders(0, false, 1, 2, 1000))->items.size(), 1);
+    EXPECT_EQ(await(AiRepository::getAiPledgeHistoryOrders({.page = 1, .startTime = 1000, .productId = 2, .isShowLoading = false}))->items.size(), 1);
     EXPECT_EQ(last(AiRepository::pledgeHistoryPath).query.toString(), "page=1&productId=2&size=20&startTime=1000");
-    const std::optional<AiPledgeFlowPage> flows = await(AiRepository::getAiPledgeFlowRecords(0, "", false, 1, 0));
+    const std::optional<AiPledgeFlowPage> flows = await(AiRepository::getAiPledgeFlowRecords({.page = 1, .isShowLoading = false}));
     ASSERT_TRUE(flows);
     EXPECT_EQ(flows->items.size(), 2);
     EXPECT_FALSE(last(AiRepository::pledgeFlowPath).query.hasQueryItem("flowType"));
-    EXPECT_EQ(await(AiRepository::getAiPledgeFlowRecords(0, "PLEDGE", false, 1, 0))->items.size(), 1);
+    EXPECT_EQ(await(AiRepository::getAiPledgeFlowRecords({.page = 1, .flowType = "PLEDGE", .isShowLoading = false}))->items.size(), 1);
 
     // Pages and statuses never fail: odd kinds become texts, missing counts 0, one object one item.
     const auto page = [](const char* json) { return AiPledgeOrderPage::fromJson(QJsonDocument::fromJson(json).object()); };

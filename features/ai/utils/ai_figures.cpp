@@ -1,6 +1,10 @@
 #include "features/ai/utils/ai_figures.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "l10n/lt_text.h"
+
+#include <QVariantMap>
+#include <cmath>
 
 namespace ai_figures {
 
@@ -178,6 +182,63 @@ QList<double> cumulativeYields(const QList<double>& dailyValues)
         if (i > 0)
             sum += dailyValues[i];
         out.append(sum);
+    }
+    return out;
+}
+
+QDateTime signalCloseTime(const AiTradingsignalsEntity& signal)
+{
+    const QStringList parts = signal.closeDate.value_or(QString()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!parts.isEmpty()) {
+        const QStringList date = parts.first().split(QLatin1Char('-'));
+        bool y = false, m = false, d = false;
+        const int year = date.size() == 3 ? date[0].toInt(&y) : 0;
+        const int month = date.size() == 3 ? date[1].toInt(&m) : 0;
+        const int day = date.size() == 3 ? date[2].toInt(&d) : 0;
+        if (y && m && d) {
+            QTime time(0, 0);
+            const QStringList clock = parts.size() > 1 ? parts[1].split(QLatin1Char(':')) : QStringList();
+            if (clock.size() >= 2)
+                time = QTime(clock[0].toInt(), clock[1].toInt(), clock.size() > 2 ? clock[2].toInt() : 0);
+            return QDateTime(QDate(year, month, day), time.isValid() ? time : QTime(0, 0));
+        }
+    }
+    return QDateTime::fromMSecsSinceEpoch(signal.closeTime.value_or(0));
+}
+
+QString signedPercent(const QString& fraction)
+{
+    bool ok = false;
+    const double v = fraction.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return kNone;
+    return (v >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + QString::number(std::fabs(v * 100), 'f', 2) + QLatin1Char('%');
+}
+
+QVariantList signalListRows(const QList<AiTradingsignalsEntity>& trades)
+{
+    QVariantList out;
+    QString lastDay;
+    const auto price = [](const std::optional<QString>& text) {
+        return StringDecimalExtension::formatDownOrZeroStrAi(text.value_or(QStringLiteral("0")), 2);
+    };
+    for (const AiTradingsignalsEntity& s : trades) {
+        const QDateTime at = signalCloseTime(s);
+        const QString day = at.toString(QStringLiteral("MM/dd"));
+        if (day != lastDay) {
+            out.append(QVariantMap{{QStringLiteral("header"), day}});
+            lastDay = day;
+        }
+        const bool longSide = s.positionSide == QStringLiteral("LONG");
+        const QString rate = signedPercent(s.closeYieldRate.value_or(QString()));
+        out.append(QVariantMap{{QStringLiteral("time"), at.toString(QStringLiteral("HH:mm:ss"))},
+                               {QStringLiteral("long"), longSide},
+                               {QStringLiteral("side"), longSide ? lt("ai_text_text_7b1568") : lt("ai_text_text_b7612b")},
+                               {QStringLiteral("price"), price(s.avgPrice)},
+                               {QStringLiteral("closePrice"), price(s.sellAvgPrice)},
+                               {QStringLiteral("rate"), rate},
+                               // Only a loss is drawn in the fall colour; "--" is not one.
+                               {QStringLiteral("rise"), rate == kNone || !rate.startsWith(QLatin1Char('-'))}});
     }
     return out;
 }

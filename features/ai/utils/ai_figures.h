@@ -5,7 +5,9 @@
 // not a number gives "--".
 #include "features/ai/models/ai_records.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QVariantList>
 
 namespace ai_figures {
 
@@ -53,5 +55,13 @@ bool showsRegularRow(const AiOrderInfoEntity& order);
 
 /// The summed yield series: 0 on the first day, then the running sum of the following days' values.
 QList<double> cumulativeYields(const QList<double>& dailyValues);
+
+/// A signal's close time: closeDate read as local "yyyy-MM-dd HH:mm[:ss]", else closeTime (ms), else 0.
+QDateTime signalCloseTime(const AiTradingsignalsEntity& signal);
+/// A signed percent of a fraction with 2 decimals ("+0.00%", "-0.31%"); "--" for a text that is no number.
+QString signedPercent(const QString& fraction);
+/// The signal list in order: a {"header": "MM/dd"} row before each new day, then one row per signal
+/// (time, long, side, price, closePrice, rate, rise).
+QVariantList signalListRows(const QList<AiTradingsignalsEntity>& trades);
 
 } // namespace ai_figures

@@ -1,6 +1,7 @@
 // The figures of the AI order screens, with the binary floating-point steps that show on screen,
 // and the rules that decide which action rows and sections an order gets.
 #include "features/ai/utils/ai_figures.h"
+#include "features/ai/utils/ai_yield_series.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -135,4 +136,48 @@ TEST(AiFigures, SectionsAndActionRowsPerOrderKind)
     EXPECT_EQ(cumulativeYields({0.01, 0.02, 0.03}), (QList<double>{0.0, 0.02, 0.05}));
     EXPECT_EQ(cumulativeYields({0.4}), (QList<double>{0.0}));
     EXPECT_TRUE(cumulativeYields({}).isEmpty());
+    // The rate map arrives in any order and may hold what is no day or no rate.
+    const DailyYieldSeries series = dailyYieldSeries(QJsonDocument::fromJson(R"({"300":0.03,"100":0.01,"x":0.5,"200":"0.02","400":null})").object());
+    EXPECT_EQ(series.days, (QList<qint64>{100, 200, 300}));
+    EXPECT_EQ(series.cumulative, (QList<double>{0.0, 0.02, 0.05}));
+    EXPECT_TRUE(dailyYieldSeries(QJsonValue(QStringLiteral("none"))).days.isEmpty());
+}
+
+TEST(AiFigures, SignalRowsReadTheLocalCloseDateAndSignTheMargin)
+{
+    const auto signal = [](const char* json) {
+        return AiTradingsignalsEntity::fromJson(QJsonDocument::fromJson(QByteArray(json)).object());
+    };
+    EXPECT_EQ(signalCloseTime(signal(R"({"closeDate":"2025-03-04 09:05"})")), QDateTime(QDate(2025, 3, 4), QTime(9, 5)));
+    EXPECT_EQ(signalCloseTime(signal(R"({"closeDate":"2025-03-04"})")), QDateTime(QDate(2025, 3, 4), QTime(0, 0)));
+    const qint64 ms = QDateTime(QDate(2025, 3, 5), QTime(7, 8, 9)).toMSecsSinceEpoch();
+    EXPECT_EQ(signalCloseTime(signal(QByteArray(R"({"closeDate":"03/04 x","closeTime":)") + QByteArray::number(ms) + "}")),
+              QDateTime::fromMSecsSinceEpoch(ms))
+        << "an unusable date falls back to the milliseconds";
+
+    const QList<std::pair<QString, QString>> margins{{"-0.0031", "-0.31%"}, {"0", "+0.00%"}, {"0.0123", "+1.23%"}, {"abc", "--"}, {"", "--"}};
+    for (const auto& [rate, text] : margins)
+        EXPECT_EQ(signedPercent(rate), text) << rate.toStdString();
+
+    const QVariantList rows = signalListRows({
+        signal(R"({"closeDate":"2025-03-05 10:00:01","positionSide":"LONG","avgPrice":"84123.456","sellAvgPrice":"84500","closeYieldRate":"0.0045"})"),
+        signal(R"({"closeDate":"2025-03-05 08:00:00","positionSide":"SHORT","closeYieldRate":"-0.0031"})"),
+        signal(R"({"closeDate":"2025-03-04 09:05","positionSide":"SHORT","closeYieldRate":"x"})"),
+    });
+    ASSERT_EQ(rows.size(), 5) << "two day headers and three signals";
+    EXPECT_EQ(rows[0].toMap().value("header").toString(), "03/05");
+    const QVariantMap first = rows[1].toMap();
+    EXPECT_EQ(first.value("time").toString(), "10:00:01");
+    EXPECT_EQ(first.value("side").toString(), "Long");
+    EXPECT_EQ(first.value("price").toString(), "84,123.45");
+    EXPECT_EQ(first.value("closePrice").toString(), "84,500.00");
+    EXPECT_EQ(first.value("rate").toString(), "+0.45%");
+    const QVariantMap second = rows[2].toMap();
+    EXPECT_EQ(second.value("side").toString(), "Short");
+    EXPECT_EQ(second.value("price").toString(), "0.00");
+    EXPECT_FALSE(second.value("rise").toBool());
+    EXPECT_EQ(rows[3].toMap().value("header").toString(), "03/04");
+    EXPECT_EQ(rows[4].toMap().value("time").toString(), "09:05:00");
+    EXPECT_EQ(rows[4].toMap().value("rate").toString(), "--");
+    EXPECT_TRUE(rows[4].toMap().value("rise").toBool());
 }

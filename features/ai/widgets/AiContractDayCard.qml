@@ -71,12 +71,16 @@ Item {
                         size: 12
                     }
                 }
-                ExImage {
+                ThemedImage {
                     objectName: "aiContractCalendar"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "icon_down_arrow"
-                    TapHandler { onTapped: root.controller.openDateSheet() }
+                    width: 18
+                    height: 18
+                    source: "assets/image/svg/ai_order_calendar.svg"
+                    tint: AppTheme.colors.textSecondary
+                    // Exclusive: opening the date sheet does not fold the first day.
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.controller.openDateSheet() }
                 }
             }
             Item {

@@ -76,6 +76,7 @@ Column {
                             source: "qrc:/assets/images/my_team/vip_intro_" + levelRow.modelData.level + (levelRow.modelData.level <= 6 && !AppTheme.isDarkMode ? "_light" : "") + ".svg"
                             sourceSize: Qt.size(width * 2, height * 2)
                         }
+                        ExImage { objectName: "aiIncomeLevelMembers"; anchors.verticalCenter: parent.verticalCenter; name: "icon_ai_team_daily_4" }
                         AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: levelRow.modelData.count; size: 12; look: "secondary"; wrapMode: Text.NoWrap }
                     }
                     Item {

@@ -1,8 +1,9 @@
 import QtQuick
 import App
 
-// The order's cumulative yield against BTC and ETH over the same days: three lines over the point
-// index, n points each (the shortest of the four lists), a legend and a few dates ("MMM d").
+// The order's cumulative yield against BTC and ETH over the same days: three curves on a percent
+// axis of four equal steps, seven dates below ("MMM d"), a touch tooltip with the day's three
+// values, and the legend. The empty view when a list is empty.
 Item {
     id: root
 
@@ -10,84 +11,203 @@ Item {
     property var orderYields: []
     property var btcYields: []
     property var ethYields: []
-    readonly property int count: Math.min(days.length, orderYields.length, btcYields.length, ethYields.length)
-    readonly property var lineColors: [AppTheme.colors.paletteTeal, AppTheme.colors.paletteOrange, AppTheme.colors.palettePurple]
+    readonly property int count: layout.count
+    readonly property var lineColors: ["#00BDDE", "#FFC400", "#5F77FF"]
+    readonly property var names: ["VeVoz", "BTC", "ETH"]
+    /// The touched day, -1 without a finger on the chart.
+    property int touchIndex: -1
 
     objectName: "aiYield30dLineChart"
-    implicitHeight: ScreenUtil.w(180)
+    implicitHeight: root.count > 0 ? ScreenUtil.w(160) + ScreenUtil.w(16) + legend.height : empty.implicitHeight + 32
 
-    function label(ms) {
-        return Qt.formatDate(new Date(ms), "MMM d")
+    AiYieldChartLayout {
+        id: layout
+        days: root.days
+        series0: root.orderYields
+        series1: root.btcYields
+        series2: root.ethYields
+    }
+    Connections {
+        target: layout
+        function onChanged() { canvas.requestPaint() }
+    }
+
+    Item {
+        id: chart
+        objectName: "aiYieldChartBox"
+        visible: root.count > 0
+        width: parent.width
+        height: ScreenUtil.w(160)
+
+        readonly property real axisWidth: 44
+        readonly property real bottomReserve: ScreenUtil.w(28)
+        readonly property real plotWidth: Math.max(1, width - axisWidth)
+        readonly property real plotHeight: Math.max(1, height - bottomReserve)
+
+        function xOf(i) { return axisWidth + (root.count > 1 ? i * plotWidth / (root.count - 1) : plotWidth / 2) }
+        function yOf(v) {
+            const span = layout.high - layout.low
+            return span > 0 ? (layout.high - v) / span * plotHeight : plotHeight / 2
+        }
+
+        // Levels: a grid line and a right-aligned percent label each.
+        Repeater {
+            model: layout.levels
+            Item {
+                required property var modelData
+                required property int index
+                Rectangle { x: chart.axisWidth; y: chart.yOf(modelData.value); width: chart.plotWidth; height: 0.5; color: AppTheme.colors.dividerPrimary }
+                Text {
+                    objectName: "aiYieldLevel_" + index
+                    x: 0
+                    width: chart.axisWidth - 8
+                    y: chart.yOf(modelData.value) - height / 2
+                    horizontalAlignment: Text.AlignRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPointSize: 6
+                    textFormat: Text.PlainText
+                    text: modelData.label
+                    color: AppTheme.colors.textSecondary
+                    font.family: AppTheme.fontFamily
+                    font.pointSize: ScreenUtil.spFont(10)
+                }
+            }
+        }
+        Repeater {
+            model: layout.ticks
+            Text {
+                required property var modelData
+                required property int index
+                objectName: "aiYieldTick_" + index
+                x: chart.xOf(modelData.index) - width / 2 + width / 4
+                y: chart.plotHeight + 8
+                textFormat: Text.PlainText
+                text: modelData.label
+                color: AppTheme.colors.textSecondary
+                font.family: AppTheme.fontFamily
+                font.pointSize: ScreenUtil.spFont(10)
+            }
+        }
+
+        Canvas {
+            id: canvas
+            objectName: "aiYieldCanvas"
+            anchors.fill: parent
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                const n = root.count
+                if (n === 0)
+                    return
+                ctx.lineWidth = 2
+                ctx.lineCap = "round"
+                ctx.lineJoin = "round"
+                for (let k = 0; k < 3; ++k) {
+                    const pts = []
+                    for (let i = 0; i < n; ++i)
+                        pts.push([chart.xOf(i), chart.yOf(layout.value(k, i))])
+                    ctx.strokeStyle = root.lineColors[k]
+                    ctx.beginPath()
+                    ctx.moveTo(pts[0][0], pts[0][1])
+                    // A gentle curve: control points a little way along the neighbours' direction.
+                    for (let i = 1; i < n; ++i) {
+                        const p0 = pts[Math.max(0, i - 2)], p1 = pts[i - 1], p2 = pts[i], p3 = pts[Math.min(n - 1, i + 1)]
+                        ctx.bezierCurveTo(p1[0] + (p2[0] - p0[0]) * 0.15, p1[1] + (p2[1] - p0[1]) * 0.15,
+                                          p2[0] - (p3[0] - p1[0]) * 0.15, p2[1] - (p3[1] - p1[1]) * 0.15, p2[0], p2[1])
+                    }
+                    ctx.stroke()
+                }
+            }
+        }
+
+        // Touched day: a dot per series and the tooltip.
+        Repeater {
+            model: root.touchIndex >= 0 ? 3 : 0
+            Rectangle {
+                required property int index
+                x: chart.xOf(root.touchIndex) - 4
+                y: chart.yOf(layout.value(index, root.touchIndex)) - 4
+                width: 8
+                height: 8
+                radius: 4
+                color: root.lineColors[index]
+                border.width: 2
+                border.color: AppTheme.colors.inputBackground
+            }
+        }
+        Rectangle {
+            id: tooltip
+            objectName: "aiYieldTooltip"
+            visible: root.touchIndex >= 0
+            readonly property real anchorX: root.touchIndex >= 0 ? chart.xOf(root.touchIndex) : 0
+            width: Math.min(120, tipText.implicitWidth + ScreenUtil.w(24))
+            height: tipText.implicitHeight + ScreenUtil.w(16)
+            x: Math.max(0, Math.min(chart.width - width, anchorX - width / 2))
+            y: 0
+            color: AppTheme.colors.bgCommonPrimary
+            border.width: 1
+            border.color: AppTheme.colors.bg2
+            radius: 4
+            Text {
+                id: tipText
+                objectName: "aiYieldTooltipText"
+                x: ScreenUtil.w(12)
+                y: ScreenUtil.w(8)
+                textFormat: Text.StyledText
+                text: {
+                    if (root.touchIndex < 0)
+                        return ""
+                    let t = "<font color='" + AppTheme.colors.textSecondary + "'>" + layout.tooltipDate(root.touchIndex) + "</font>"
+                    for (let k = 0; k < 3; ++k)
+                        t += "<br><font color='" + root.lineColors[k] + "'>● </font>" + root.names[k] + "  "
+                             + layout.percentText(layout.value(k, root.touchIndex))
+                    return t
+                }
+                color: AppTheme.colors.textPrimary
+                font.family: AppTheme.fontFamily
+                font.weight: Font.DemiBold
+                font.pointSize: ScreenUtil.spFont(12)
+                lineHeight: 1.2
+            }
+        }
+        MouseArea {
+            objectName: "aiYieldTouch"
+            x: chart.axisWidth
+            width: chart.plotWidth
+            height: chart.plotHeight
+            preventStealing: true
+            function pick(mx) {
+                if (root.count === 0)
+                    return -1
+                const i = root.count > 1 ? Math.round(mx / (chart.plotWidth / (root.count - 1))) : 0
+                return Math.max(0, Math.min(root.count - 1, i))
+            }
+            onPressed: (mouse) => root.touchIndex = pick(mouse.x)
+            onPositionChanged: (mouse) => root.touchIndex = pick(mouse.x)
+            onReleased: root.touchIndex = -1
+            onCanceled: root.touchIndex = -1
+        }
     }
 
     Row {
         id: legend
-        spacing: ScreenUtil.w(12)
+        visible: root.count > 0
+        anchors.top: chart.bottom
+        anchors.topMargin: ScreenUtil.w(16)
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: ScreenUtil.w(32)
         Repeater {
-            model: ["VeVoz", "BTC", "ETH"]
+            model: 3
             Row {
-                required property string modelData
                 required property int index
-                spacing: ScreenUtil.w(4)
-                Rectangle { width: ScreenUtil.w(10); height: 2; color: root.lineColors[index]; anchors.verticalCenter: parent.verticalCenter }
-                AiLabelText { text: modelData; look: "secondary"; size: 10 }
+                spacing: 6
+                Rectangle { width: ScreenUtil.w(8); height: width; radius: ScreenUtil.w(4); color: root.lineColors[index]; anchors.verticalCenter: parent.verticalCenter }
+                AiLabelText { text: root.names[index]; size: 12; bold: true }
             }
         }
-    }
-
-    Canvas {
-        id: canvas
-        objectName: "aiYieldCanvas"
-        anchors.top: legend.bottom
-        anchors.topMargin: ScreenUtil.w(6)
-        anchors.bottom: axis.top
-        width: parent.width
-        visible: root.count > 0
-        onPaint: {
-            const ctx = getContext("2d")
-            ctx.reset()
-            const n = root.count
-            if (n === 0)
-                return
-            const series = [root.orderYields, root.btcYields, root.ethYields]
-            let lo = 0, hi = 0
-            for (const s of series)
-                for (let i = 0; i < n; ++i) { lo = Math.min(lo, s[i]); hi = Math.max(hi, s[i]) }
-            if (hi === lo) hi = lo + 1
-            const x = i => n === 1 ? width / 2 : i * width / (n - 1)
-            const y = v => height - 2 - (v - lo) / (hi - lo) * (height - 4)
-            ctx.strokeStyle = AppTheme.colors.dividerColor
-            ctx.lineWidth = 1
-            ctx.beginPath(); ctx.moveTo(0, y(0)); ctx.lineTo(width, y(0)); ctx.stroke()
-            for (let k = 0; k < 3; ++k) {
-                ctx.strokeStyle = root.lineColors[k]
-                ctx.lineWidth = 1.5
-                ctx.beginPath()
-                for (let i = 0; i < n; ++i) {
-                    if (i === 0) ctx.moveTo(x(i), y(series[k][i])); else ctx.lineTo(x(i), y(series[k][i]))
-                }
-                ctx.stroke()
-            }
-        }
-    }
-    Connections {
-        target: root
-        function onCountChanged() { canvas.requestPaint() }
-        function onOrderYieldsChanged() { canvas.requestPaint() }
-        function onBtcYieldsChanged() { canvas.requestPaint() }
-        function onEthYieldsChanged() { canvas.requestPaint() }
-    }
-    Item {
-        id: axis
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: ScreenUtil.w(16)
-        visible: root.count > 0
-        AiLabelText { anchors.left: parent.left; text: root.count > 0 ? root.label(root.days[0]) : ""; look: "secondary"; size: 10 }
-        AiLabelText { anchors.horizontalCenter: parent.horizontalCenter; text: root.count > 2 ? root.label(root.days[Math.floor((root.count - 1) / 2)]) : ""; look: "secondary"; size: 10 }
-        AiLabelText { anchors.right: parent.right; text: root.count > 1 ? root.label(root.days[root.count - 1]) : ""; look: "secondary"; size: 10 }
     }
     EmptyDataWidget {
+        id: empty
         objectName: "aiYieldEmpty"
         anchors.centerIn: parent
         visible: root.count === 0

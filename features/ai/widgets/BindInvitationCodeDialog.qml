@@ -22,6 +22,10 @@ Rectangle {
         width: parent.width - ScreenUtil.w(40)
         spacing: ScreenUtil.w(16)
         AiLabelText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("ai_text_bind_invite_code"); bold: true; size: 16 }
+        Column {
+            width: parent.width
+            spacing: ScreenUtil.w(4)
+            AiLabelText { objectName: "aiBindInviteTip"; width: parent.width; text: Lt.text("ai_text_bind_code_tip"); color: "#FECA39"; size: 12 }
         Rectangle {
             width: parent.width
             height: ScreenUtil.w(44)
@@ -49,10 +53,12 @@ Rectangle {
                 }
             }
         }
+            AiLabelText { objectName: "aiBindInviteNote"; width: parent.width; text: Lt.text("ai_text_bind_code_unchangeable"); look: "secondary"; size: 12 }
+        }
         AiDialogButton {
             objectName: "aiBindInviteSetup"
             width: parent.width
-            enabled: code.text.trim().length > 0 && !(root.ctrl && root.ctrl.busy)
+            enabled: code.text.length > 0 && !(root.ctrl && root.ctrl.busy)
             text: Lt.text("binding")
             onPressed: if (root.ctrl) root.ctrl.setup(code.text)
         }

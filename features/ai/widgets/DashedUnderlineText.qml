@@ -40,7 +40,9 @@ Item {
             Rectangle { width: root.dash; height: 1; color: root.color }
         }
     }
+    // Exclusive: the explanation opens without the tap reaching a row or card underneath.
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: {
             if (root.handlesTap)
                 root.tapped()

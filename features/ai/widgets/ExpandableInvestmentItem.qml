@@ -17,25 +17,48 @@ Column {
         objectName: root.objectName + "_header"
         width: root.width
         height: ScreenUtil.w(44)
-        Column {
+        AiLabelText {
+            anchors.left: parent.left
+            anchors.right: figures.left
+            anchors.rightMargin: ScreenUtil.w(8)
             anchors.verticalCenter: parent.verticalCenter
-            spacing: ScreenUtil.w(2)
-            AiLabelText { text: (root.group.title || "") + " (" + (root.group.count || 0) + ")"; size: 15; bold: true }
-            AiLabelText {
-                objectName: root.objectName + "_total"
-                text: (root.group.total || "") + " " + (root.group.currency || "")
-                look: "secondary"
-                size: 12
-            }
+            elide: Text.ElideRight
+            wrapMode: Text.NoWrap
+            text: root.group.title || ""
+            size: 15
+            bold: true
         }
-        ThemedImage {
+        Column {
+            id: figures
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 12
-            rotation: root.expanded ? 0 : 180
-            source: "assets/ravu_images/asset/caret_down.svg"
-            tint: AppTheme.colors.textSecondary
+            spacing: ScreenUtil.w(2)
+            AiLabelText {
+                objectName: root.objectName + "_total"
+                anchors.right: parent.right
+                text: root.group.totalText || ""
+                size: 13
+                bold: true
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: ScreenUtil.w(4)
+                AiLabelText {
+                    objectName: root.objectName + "_count"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.group.countText || ""
+                    look: "secondary"
+                    size: 12
+                }
+                ThemedImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 12
+                    height: 12
+                    rotation: root.expanded ? 0 : 180
+                    source: "assets/ravu_images/asset/caret_down.svg"
+                    tint: AppTheme.colors.paletteTeal
+                }
+            }
         }
         TapHandler { onTapped: root.expanded = !root.expanded }
     }

@@ -31,10 +31,11 @@ Item {
             x: ScreenUtil.w(16)
             width: parent ? parent.width - ScreenUtil.w(32) : 0
             spacing: ScreenUtil.w(10)
-            topPadding: ScreenUtil.w(10)
+            topPadding: 12 + ScreenUtil.w(10)
+            bottomPadding: 12
             Repeater {
                 model: 10
-                Rectangle { width: parent.width; height: ScreenUtil.w(56); radius: 2; color: AppTheme.colors.bgCommonSecondary }
+                Rectangle { width: parent.width; height: 76; radius: 2; color: AppTheme.colors.bgCommonSecondary }
             }
         }
     }

@@ -2,13 +2,26 @@ import QtQuick
 import App
 
 // One AI order of a group: title, amount, period, annual rate and distributed earnings, with the
-// pledge selection on fixed-period orders while pledge mode is on. Tapping it opens the order.
+// pledge selection on fixed-period orders while pledge mode is on. In pledge mode a tap on a
+// pledgeable order flips its selection (selectable ones only) and opens nothing; otherwise it opens
+// the order. The check box is drawn only: the card's one handler takes every tap.
 Rectangle {
     id: root
     property var order: ({})
     property bool pledgeMode: false
+    /// Whether the order is chosen for the pledge; the page follows the controller's selection.
+    property bool selected: order.selected === true
     signal toggled(bool selected)
     signal opened()
+
+    function tap() {
+        if (root.pledgeMode && root.order.pledgeable === true) {
+            if (root.selectable)
+                root.toggled(!root.selected)
+            return
+        }
+        root.opened()
+    }
 
     readonly property bool selectable: order.selectable === true
     objectName: "aiOrderRow_" + (order.orderId || "")
@@ -34,8 +47,7 @@ Rectangle {
                 radius: 3
                 border.width: 1
                 border.color: root.selectable ? AppTheme.colors.paletteTeal : AppTheme.colors.borderDefault
-                color: root.order.selected ? AppTheme.colors.paletteTeal : "transparent"
-                TapHandler { onTapped: if (root.selectable) root.toggled(!root.order.selected) }
+                color: root.selected ? AppTheme.colors.paletteTeal : "transparent"
             }
             AiLabelText { text: root.order.title || ""; size: 14; bold: true }
         }
@@ -50,5 +62,5 @@ Rectangle {
         AiInfoRow { visible: root.order.pledged !== undefined; label: Lt.text("ai_stake_text_041"); value: root.order.pledged || "" }
         AiInfoRow { visible: root.order.remaining !== undefined; label: Lt.text("ai_stake_text_027"); value: root.order.remaining || "" }
     }
-    TapHandler { onTapped: root.opened() }
+    TapHandler { onTapped: root.tap() }
 }

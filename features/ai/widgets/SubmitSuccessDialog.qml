@@ -28,14 +28,14 @@ Rectangle {
             model: [
                 { "label": Lt.text("ai_text_text_db04e0"), "value": root.texts.productName || "", "name": "aiSuccessProduct" },
                 { "label": Lt.text("ai_text_amount"), "value": root.texts.amount || "", "name": "aiSuccessAmount" },
-                { "label": root.texts.mint ? Lt.text("ai_maturity_yield") : Lt.text("my_team_30_days_earnings"),
+                { "label": root.texts.mint ? Lt.text("ai_text_estimated_earnings") : Lt.text("ai_text_estimated_30day_earnings"),
                   "value": "+" + (root.texts.earnings || ""), "name": "aiSuccessEarnings" }
             ]
             Item {
                 required property var modelData
                 width: column.width
                 height: ScreenUtil.w(20)
-                AiLabelText { text: modelData.label; look: "secondary"; size: 13 }
+                AiLabelText { objectName: modelData.name + "Label"; text: modelData.label; look: "secondary"; size: 13 }
                 AiLabelText { objectName: modelData.name; anchors.right: parent.right; text: modelData.value; bold: true; size: 13 }
             }
         }

@@ -1,5 +1,7 @@
 #include "features/ai/widgets/ai_strategy_sheets.h"
 
+#include "app/error_zone.h"
+
 #include "common/extensions/number_format_extension.h"
 #include "features/ai/controller/ai_commission_details_page_controller.h"
 #include "features/ai/utils/ai_figures.h"
@@ -148,7 +150,7 @@ bool SwitchConfirmRedeemDialogController::offersUpgrade() const
 
 void SwitchConfirmRedeemDialogController::SwitchSelectStrategy()
 {
-    selectStrategy();
+    AppErrorZone::run(selectStrategy());
 }
 
 QCoro::Task<> SwitchConfirmRedeemDialogController::selectStrategy()

@@ -91,12 +91,13 @@ QString BindInvitationCodeDialogController::linkText() const
 
 QCoro::Task<bool> BindInvitationCodeDialogController::bind(QString code)
 {
-    if (code.trimmed().isEmpty() || _busy)
+    // Sent as typed: a code of spaces is still a code, and the server judges it.
+    if (code.isEmpty() || _busy)
         co_return false;
     QPointer<BindInvitationCodeDialogController> self(this);
     _busy = true;
     Q_EMIT busyChanged();
-    const bool ok = co_await AiRepository::changeUserParentFather(code.trimmed());
+    const bool ok = co_await AiRepository::changeUserParentFather(code);
     if (!self)
         co_return ok;
     _busy = false;

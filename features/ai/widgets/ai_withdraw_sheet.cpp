@@ -18,6 +18,8 @@
 
 using namespace StringDecimalExtension;
 
+using ai_frame::quietly;
+
 namespace {
 
 // Opened without an opener's registration: the page makes its own, whose success does nothing.
@@ -28,15 +30,6 @@ std::optional<Decimal> dec(const QString& text)
     return Decimal::parse(text.trimmed());
 }
 
-template<class T>
-QCoro::Task<std::optional<T>> quietly(QCoro::Task<std::optional<T>> task)
-{
-    try {
-        co_return co_await std::move(task);
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
-}
 
 } // namespace
 

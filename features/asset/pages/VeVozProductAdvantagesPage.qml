@@ -123,8 +123,31 @@ BasePage {
                     height: 26
                     radius: 13
                     color: "transparent"
-                    border.width: 1
-                    border.color: AppTheme.colors.themeNormal
+                    // A gradient outline: the rounded area inset by half the stroke, the gradient across all of it.
+                    Canvas {
+                        objectName: "veVozBadgeOutline"
+                        anchors.fill: parent
+                        readonly property real stroke: 1
+                        readonly property real cornerRadius: 48
+                        onWidthChanged: requestPaint()
+                        onHeightChanged: requestPaint()
+                        onPaint: {
+                            const ctx = getContext("2d")
+                            ctx.reset()
+                            if (width <= 0 || height <= 0)
+                                return
+                            const g = ctx.createLinearGradient(0, 0, width, 0)
+                            g.addColorStop(0, "#00BDDE")
+                            g.addColorStop(1, "#5F77FF")
+                            const inset = stroke / 2
+                            const r = Math.min(cornerRadius, (height - stroke) / 2, (width - stroke) / 2)
+                            ctx.strokeStyle = g
+                            ctx.lineWidth = stroke
+                            ctx.beginPath()
+                            ctx.roundedRect(inset, inset, width - stroke, height - stroke, r, r)
+                            ctx.stroke()
+                        }
+                    }
                     Text {
                         id: badge
                         anchors.centerIn: parent
@@ -305,6 +328,175 @@ BasePage {
                             text: Lt.text(modelData[1])
                             color: AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(13)
+                        }
+                    }
+                }
+
+                Head { objectName: "veVozCompareHead"; titleKey: "ai_stake_text_226"; subtitleKey: "ai_stake_text_227" }
+                // Wealth return alone against wealth return with contract earnings on top, on a 158-unit scale.
+                Card {
+                    id: compareChart
+                    objectName: "veVozCompareChart"
+                    readonly property color wealthColor: AppTheme.colors.themeNormal
+                    readonly property color contractColor: AppTheme.colors.paletteOrange
+                    // The column labels' laid-out heights, so large text never clips under the bars.
+                    readonly property real labelRoom: Math.max(measureTraditional.implicitHeight, measureVeVoz.implicitHeight)
+                    Text { id: measureTraditional; visible: false; width: 120; wrapMode: Text.WordWrap; textFormat: Text.PlainText; text: Lt.text("ai_stake_text_247"); font.pointSize: ScreenUtil.spFont(12) }
+                    Text { id: measureVeVoz; visible: false; width: 120; wrapMode: Text.WordWrap; textFormat: Text.PlainText; text: Lt.text("ai_stake_text_248"); font.pointSize: ScreenUtil.spFont(12) }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 16
+                        Repeater {
+                            model: [["ai_stake_text_249", compareChart.wealthColor], ["my_team_text_66", compareChart.contractColor]]
+                            Row {
+                                required property var modelData
+                                spacing: 6
+                                Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 2; color: modelData[1] }
+                                Text {
+                                    textFormat: Text.PlainText
+                                    text: Lt.text(modelData[0])
+                                    color: AppTheme.colors.textSecondary
+                                    font.pointSize: ScreenUtil.spFont(12)
+                                }
+                            }
+                        }
+                    }
+                    Item {
+                        id: chartArea
+                        width: parent.width
+                        height: Math.max(158, 173, compareChart.labelRoom + 159)
+                        // Guide rows every 3,500, from 14,000 at the top to the base line at 0.
+                        Repeater {
+                            model: ["14,000", "10,500", "7,000", "3,500", "0"]
+                            Item {
+                                required property var modelData
+                                required property int index
+                                y: index * 158 / 4
+                                width: chartArea.width
+                                height: 1
+                                Text {
+                                    id: guide
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 44
+                                    textFormat: Text.PlainText
+                                    text: modelData
+                                    color: AppTheme.colors.textTertiary
+                                    font.pointSize: ScreenUtil.spFont(10)
+                                }
+                                Row {
+                                    x: 48
+                                    spacing: 1
+                                    Repeater {
+                                        model: Math.max(0, Math.floor((chartArea.width - 48) / 2))
+                                        Rectangle { width: 1; height: 1; color: AppTheme.colors.borderDefault }
+                                    }
+                                }
+                            }
+                        }
+                        Repeater {
+                            model: [["ai_stake_text_247", false], ["ai_stake_text_248", true]]
+                            Item {
+                                id: column
+                                required property var modelData
+                                required property int index
+                                x: 48 + (chartArea.width - 48) * (index === 0 ? 0.25 : 0.75) - 60
+                                width: 120
+                                height: chartArea.height
+                                Rectangle {
+                                    objectName: "veVozCompareWealth" + column.index
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    y: 158 - 52
+                                    width: 36
+                                    height: 52
+                                    color: compareChart.wealthColor
+                                }
+                                Rectangle {
+                                    objectName: "veVozCompareContract"
+                                    visible: column.modelData[1]
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    y: 158 - 52 - 80
+                                    width: 36
+                                    height: 80
+                                    radius: 4
+                                    color: compareChart.contractColor
+                                }
+                                Text {
+                                    id: columnLabel
+                                    objectName: "veVozCompareLabel" + column.index
+                                    y: 158 + 1
+                                    width: 120
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.WordWrap
+                                    textFormat: Text.PlainText
+                                    text: Lt.text(column.modelData[0])
+                                    color: AppTheme.colors.textSecondary
+                                    font.pointSize: ScreenUtil.spFont(12)
+                                }
+                            }
+                        }
+                    }
+                }
+                Repeater {
+                    model: [
+                        { "key": "veVozCompareTraditional", "title": "ai_stake_text_228", "subtitle": "ai_stake_text_229", "tinted": false,
+                          "rows": [["ai_stake_text_230", "", "100,000 USDT"], ["ai_stake_text_231", "", "+5,000 USDT"]],
+                          "total": "105,000 USDT" },
+                        { "key": "veVozCompareVeVoz", "title": "ai_stake_text_232", "subtitle": "ai_stake_text_233", "tinted": true,
+                          "rows": [["ai_stake_text_230", "", "100,000 USDT"], ["ai_stake_text_234", "", "+5,000 USDT"], ["my_team_text_66", "(5%)", "+8,000 USDT"]],
+                          "total": "113,000 USDT" }
+                    ]
+                    Card {
+                        id: compareCard
+                        required property var modelData
+                        objectName: modelData.key
+                        color: modelData.tinted ? Qt.rgba(AppTheme.colors.themeNormal.r, AppTheme.colors.themeNormal.g, AppTheme.colors.themeNormal.b, 0.08)
+                                                : AppTheme.colors.bgCommonPrimary
+                        border.color: modelData.tinted ? AppTheme.colors.themeNormal : AppTheme.colors.borderDefault
+                        Text {
+                            textFormat: Text.PlainText
+                            text: Lt.text(compareCard.modelData.title)
+                            color: compareCard.modelData.tinted ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
+                            font.pointSize: ScreenUtil.spFont(15)
+                            font.weight: Font.DemiBold
+                        }
+                        Text {
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            textFormat: Text.PlainText
+                            text: Lt.text(compareCard.modelData.subtitle)
+                            color: AppTheme.colors.textSecondary
+                            font.pointSize: ScreenUtil.spFont(12)
+                        }
+                        Repeater {
+                            model: compareCard.modelData.rows.concat([["", "", ""], ["ai_text_total_assets", "(5%)", compareCard.modelData.total]])
+                            Item {
+                                id: compareRow
+                                required property var modelData
+                                required property int index
+                                readonly property bool divider: modelData[0] === ""
+                                width: parent.width
+                                height: divider ? 9 : 22
+                                Rectangle { visible: compareRow.divider; anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 0.5; color: AppTheme.colors.borderDefault }
+                                Text {
+                                    visible: !compareRow.divider
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    textFormat: Text.PlainText
+                                    text: compareRow.divider ? "" : Lt.text(compareRow.modelData[0]) + compareRow.modelData[1]
+                                    color: AppTheme.colors.textSecondary
+                                    font.pointSize: ScreenUtil.spFont(13)
+                                }
+                                Text {
+                                    objectName: compareCard.modelData.key + "Value" + compareRow.index
+                                    visible: !compareRow.divider
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    textFormat: Text.PlainText
+                                    text: compareRow.modelData[2]
+                                    color: AppTheme.colors.textPrimary
+                                    font.pointSize: ScreenUtil.spFont(13)
+                                    font.weight: Font.DemiBold
+                                }
+                            }
                         }
                     }
                 }

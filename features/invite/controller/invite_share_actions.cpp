@@ -88,17 +88,23 @@ QCoro::Task<QByteArray> PosterBoundary::capturePng(QString key)
 
 QCoro::Task<QByteArray> InviteShareActions::capture(QString posterKey)
 {
+    QQuickItem* poster = PosterBoundary::find(posterKey);
+    if (!poster || !poster->window() || poster->width() <= 0 || poster->height() <= 0) {
+        // No poster on screen (its banners may not have arrived): nothing can be saved.
+        CommonSnackBar::showError(lt("save_picture_failed"));
+        co_return QByteArray();
+    }
     const QByteArray bytes = co_await PosterBoundary::capturePng(posterKey);
     if (bytes.isEmpty())
         CommonSnackBar::showInfo(lt("save_picture_failed"));
     co_return bytes;
 }
 
-QString InviteShareActions::writeTempPng(const QByteArray& png)
+QString InviteShareActions::writeTempPng(const QByteArray& png, const QString& prefix, const QString& suffix)
 {
     const QString dir = AppPaths::temp();
     QDir().mkpath(dir);
-    QFile file(dir + QStringLiteral("/%1.png").arg(Clock::instance().nowMs()));
+    QFile file(dir + QLatin1Char('/') + prefix + QString::number(Clock::instance().nowMs()) + suffix);
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
         return {};
     return file.fileName();
@@ -120,14 +126,22 @@ QCoro::Task<> InviteShareActions::_saveShare(QString posterKey, QString text)
     const QByteArray png = co_await capture(posterKey);
     if (png.isEmpty())
         co_return;
-    const QString path = writeTempPng(png);
-    if (path.isEmpty())
+    const QString path = writeTempPng(png, QStringLiteral("share_"));
+    if (path.isEmpty()) {
+        CommonSnackBar::showError(lt("share_failed"));
         co_return;
+    }
+    // The poster sheet goes first, so the system sheet does not open under it.
+    Router::instance().closeDialog();
     try {
+        co_await Clock::instance().delay(300);
         const QStringList files{path};
         co_await ShareSheet::instance().shareFiles(files, text, QString(), QRectF());
+    } catch (const ClockGone&) {
+        throw;
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("invite: the share sheet failed: ") + QString::fromUtf8(e.what()));
+        CommonSnackBar::showError(lt("share_failed"));
     }
 }
 
@@ -140,7 +154,8 @@ QCoro::Task<> InviteShareActions::_saveShareOther(QString posterKey, QString pla
     const QByteArray png = co_await capture(posterKey);
     if (png.isEmpty())
         co_return;
-    const QString path = writeTempPng(png);
+    // PNG bytes under a ".jpg" name, as the apps take them.
+    const QString path = writeTempPng(png, QString(), QStringLiteral(".jpg"));
     try {
         bool xApp = false;
         if (*app == SocialShare::App::x && !path.isEmpty())

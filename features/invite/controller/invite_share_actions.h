@@ -61,13 +61,14 @@ public:
     Q_INVOKABLE static QVariantList highlightedTitle(const QString& title);
     Q_INVOKABLE static QString shortLink(const QString& link);
 
-    /// The poster as PNG bytes; empty (after the "Save Failed" toast) when it is not on screen.
+    /// The poster as PNG bytes; empty after a "Save Failed" toast (an error when it is not on screen).
     static QCoro::Task<QByteArray> capture(QString posterKey);
     static QCoro::Task<> _save(QString posterKey);
     static QCoro::Task<> _saveShare(QString posterKey, QString text = QString());
     static QCoro::Task<> _saveShareOther(QString posterKey, QString platform, QString link);
-    /// Writes the bytes to "<ms>.png" in the temp folder; the path, or "" on failure.
-    static QString writeTempPng(const QByteArray& png);
+    /// Writes the bytes to "<prefix><ms><suffix>" in the temp folder; the path, or "" on failure.
+    static QString writeTempPng(const QByteArray& png, const QString& prefix = QString(),
+                                const QString& suffix = QStringLiteral(".png"));
 };
 
 /// The plain link sheet: X, Telegram, WhatsApp, the system share sheet and copy.

@@ -7,8 +7,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-// The SVIP reward pool of a user with a team: 25 days of injections and 23 of releases, newest
-// first, paged by pageIndex and pageSize (three pages each at the app's 10).
+// The SVIP reward pool of a user with a team: 45 days of injections and 38 of releases, newest
+// first, paged by pageIndex and pageSize (five and four pages at the app's 10, more than it reads).
 void SandboxAiLedger::installPoolRoutes()
 {
     SandboxServer& srv = _server;
@@ -33,7 +33,7 @@ void SandboxAiLedger::installPoolRoutes()
         return QDateTime::fromMSecsSinceEpoch(_server.nowMs() - daysAgo * day).toString(QStringLiteral("yyyy-MM-dd"));
     };
     srv.addRoute("GET", QStringLiteral("/v1/invest/edge-pool/settle-command/in"), [page, dateOf](const SandboxRequest& r) {
-        return page(r, 25, [&](int i) {
+        return page(r, 45, [&](int i) {
             const double fixed = 1234.5 + 310.25 * ((i * 7) % 9);
             const double ratio = i % 4 == 0 ? 0.01 : 0.005;
             return QJsonObject{{"settleDate", dateOf(i)}, {"newFixedAmount", QString::number(fixed, 'f', 2)},
@@ -41,8 +41,8 @@ void SandboxAiLedger::installPoolRoutes()
         });
     });
     srv.addRoute("GET", QStringLiteral("/v1/invest/edge-pool/settle-command/out"), [page, dateOf](const SandboxRequest& r) {
-        return page(r, 23, [&](int i) {
-            const double aum = 1280000 + 5400.0 * (23 - i);
+        return page(r, 38, [&](int i) {
+            const double aum = 1280000 + 5400.0 * (38 - i);
             return QJsonObject{{"settleDate", dateOf(i + 1)}, {"outAmount", QString::number(12.5 + i * 1.75, 'f', 2)},
                                {"newFixedAmount", QString::number(2200 + i * 45.5, 'f', 2)}, {"aum", QString::number(aum, 'f', 2)},
                                {"histMaxAum", QString::number(aum - 5400.0, 'f', 2)}, {"growthRate", 0.0042 + i * 0.0001},

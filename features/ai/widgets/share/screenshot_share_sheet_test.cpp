@@ -135,7 +135,7 @@ TEST_P(ScreenshotShareSheetTest, AMemberSavesAndSharesTheFramedCapture)
     ASSERT_TRUE(page->waitFor([&] { return !socialShare.callsOf("share").isEmpty(); }));
     EXPECT_EQ(socialShare.callsOf("share").last().args["link"].toString(), ctl->inviteLink());
     tap("shareAction_more");
-    ASSERT_TRUE(page->waitFor([&] { return !shareSheet.callsOf("shareFiles").isEmpty(); }));
+    ASSERT_TRUE(page->waitFor([&] { advance(50); return !shareSheet.callsOf("shareFiles").isEmpty(); }));
 
     Router::instance().closeDialog();
     ASSERT_TRUE(idle());
