@@ -88,8 +88,11 @@ QCoro::Task<bool> VisaCreatePinController::_send(QString first, QString second, 
     const std::shared_ptr<bool> alive = _alive;
     // The service takes the proof whatever it answers: it is never sent twice.
     const QString proof = std::exchange(_faResultId, QString());
-    const bool ok = _create ? co_await VisaRepository::visaPhysicalActive(third, first, proof)
-                            : co_await VisaRepository::visaPhysicalModifyPin(first, second, proof);
+    bool ok = false;
+    if (_create)
+        ok = co_await VisaRepository::visaPhysicalActive(third, first, proof);
+    else
+        ok = co_await VisaRepository::visaPhysicalModifyPin(first, second, proof);
     if (!*alive)
         co_return ok;
     const bool create = _create;
