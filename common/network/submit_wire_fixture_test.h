@@ -26,6 +26,9 @@ struct Submit
     SandboxReply answer = SandboxReply::ok(QJsonValue(true));
     /// Fills the form again after a submit that cleared it.
     std::function<void(QObject*)> refill = {};
+    /// The request spends a one-time security proof: once answered, another tap sends nothing until
+    /// a fresh check (a new sheet) brings a new one.
+    bool spendsProof = false;
 };
 
 template<class C>
@@ -101,7 +104,10 @@ protected:
         bool third = false;
         auto three = run(s.tap, controller.get(), &third);
         ASSERT_TRUE(settle([&] { return third; }));
-        EXPECT_EQ(wire(), 2) << "a tap after the answer sends again";
+        if (s.spendsProof)
+            EXPECT_EQ(wire(), 1) << "a spent proof is not sent again";
+        else
+            EXPECT_EQ(wire(), 2) << "a tap after the answer sends again";
         Base::drainRequests();
     }
 };

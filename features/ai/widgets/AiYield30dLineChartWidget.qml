@@ -161,7 +161,7 @@ Item {
                     for (let k = 0; k < 3; ++k)
                         t += "<br><font color='" + root.lineColors[k] + "'>● </font>" + root.names[k] + "  "
                              + layout.percentText(layout.value(k, root.touchIndex))
-                    return t
+                    return SafeMarkup.styled(t)
                 }
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily

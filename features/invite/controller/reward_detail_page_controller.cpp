@@ -189,7 +189,11 @@ void RewardDetailPageController::claim(int index)
     AppErrorZone::run([](QPointer<RewardDetailPageController> self, QPointer<InvitePageController> hub, qint64 id) -> QCoro::Task<> {
         // Through the hub when it is underneath (its summaries move too); a page reached by a link
         // alone claims by itself.
-        const bool accepted = hub ? (co_await hub->receiveReward(id)).value_or(false) : co_await InviteRepository::receiveReward(id);
+        bool accepted = false;
+        if (hub)
+            accepted = (co_await hub->receiveReward(id)).value_or(false);
+        else
+            accepted = co_await InviteRepository::receiveReward(id);
         if (!self || !accepted)
             co_return;
         for (auto& r : self->_rewardList)

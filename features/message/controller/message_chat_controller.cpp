@@ -130,6 +130,7 @@ void MessageChatController::onInit()
             if (self && !self->_closed && (e.code == 207 || e.code == 208 || e.code == 209))
                 AppErrorZone::run(self->getGroupInfoAndMemberCount());
         });
+        InjectionPoints::report(QStringLiteral("MessageChatController::onMemberEvent"), true);
         AppErrorZone::run(checkGroupStatus(0));
         AppErrorZone::run(getGroupMemberList());
     } else if (!_userID.isEmpty()) {

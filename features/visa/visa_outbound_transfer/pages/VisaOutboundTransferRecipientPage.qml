@@ -170,6 +170,7 @@ BasePage {
                     visible: !page.v.isPayPal
                     width: parent.width
                     wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
                     text: Lt.format("visa_outbound_alipay_daily_transfer_limit", ["2", "50000"])
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
