@@ -1,6 +1,7 @@
 // The trade screens' guarded submits, each tapped twice while the sandbox answers slowly: one
 // request on the wire, and once the answer is in the form sends again.
 #include "common/network/submit_wire_fixture_test.h"
+#include "features/trade/spot/spot_form_fixture_test.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
@@ -26,24 +27,9 @@ QString q(const char* t)
     return QString::fromUtf8(t);
 }
 
-class TradeSubmitWireTest : public SubmitWireFixture<FuturesBodyFixture<TradeSocketTest>>
+class TradeSubmitWireTest : public SubmitWireFixture<FuturesBodyFixture<SpotFormFixture<TradeSocketTest>>>
 {
 protected:
-    void SetUp() override
-    {
-        SubmitWireFixture::SetUp();
-        Preferences::resetForTest();
-        Preferences::instance()->clear();
-        SpotTradePrefs::setLimitOrderPopup(false);
-        SpotMarketConfigRepository::resetForTest();
-        await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
-    }
-    void TearDown() override
-    {
-        SpotMarketConfigRepository::resetForTest();
-        SubmitWireFixture::TearDown();
-    }
-
     /// The isolated long the sheets below work on, as the state holds it.
     static FuturesPositionModel position()
     {

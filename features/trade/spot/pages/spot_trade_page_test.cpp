@@ -5,6 +5,7 @@
 #include "common/theme/theme_page_hook_test.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/spot/spot_form_fixture_test.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "platform/get/get.h"
 #include "platform/preferences/preferences.h"
@@ -25,23 +26,9 @@
 
 namespace {
 
-class SpotTradePageFlow : public TradeSocketTest
+class SpotTradePageFlow : public SpotFormFixture<TradeSocketTest>
 {
 protected:
-    void SetUp() override
-    {
-        TradeSocketTest::SetUp();
-        Preferences::resetForTest();
-        Preferences::instance()->clear();
-        SpotTradePrefs::setLimitOrderPopup(false);
-        SpotMarketConfigRepository::resetForTest();
-        await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
-    }
-    void TearDown() override
-    {
-        SpotMarketConfigRepository::resetForTest();
-        TradeSocketTest::TearDown();
-    }
     QString usdtAvailable(SpotTradePageState& page) { return page.balances().value("usdt"); }
 };
 
