@@ -1,4 +1,5 @@
 #include "features/trade/futures/notifier/futures_home_loader.h"
+#include "platform/core/clock.h"
 
 #include "common/service/user_service.h"
 #include "features/trade/common/apis/spot_repository.h"
@@ -102,9 +103,14 @@ QCoro::Task<> FuturesHomeLoader::changeContract(FuturesSymbolModel model, std::o
     std::vector<QCoro::Task<>> loads;
     loads.push_back(guardedLoad("stored settings", [this]() -> QCoro::Task<> { co_await loadStoredPreferences(); }));
     loads.push_back(guardedLoad("opening time", [&n, current, model]() -> QCoro::Task<> {
-        const qint64 now = co_await SpotRepository().time();
-        if (current())
-            n.updateIsCanPlaceOrder(model.onboardDate <= 0 || now >= model.onboardDate);
+        const qint64 askedAt = Clock::instance().nowMs();
+        const qint64 server = co_await SpotRepository().time();
+        if (!current())
+            co_return;
+        // A late answer counts the time gone since it was asked: the opening may have passed meanwhile
+        // (and the countdown allowed orders), which an old server time must not take back.
+        const qint64 now = server > 0 ? server + (Clock::instance().nowMs() - askedAt) : Clock::instance().nowMs();
+        n.updateIsCanPlaceOrder(model.onboardDate <= 0 || now >= model.onboardDate);
     }));
     loads.push_back(guardedLoad("fee tier", [&n, kind, alive]() -> QCoro::Task<> {
         const auto rate = co_await FuturesRepository(kind).userStepRate();

@@ -327,6 +327,7 @@ QCoro::Task<> HomeFuturesPageListState::loadSymbolModel(FuturesSymbolModel model
 QCoro::Task<> HomeFuturesPageListState::checkIsOpen(FuturesSymbolModel model)
 {
     std::weak_ptr<int> alive = _alive;
+    const qint64 askedAt = Clock::instance().nowMs();
     qint64 server = 0;
     try {
         server = co_await SpotRepository().time();
@@ -336,8 +337,8 @@ QCoro::Task<> HomeFuturesPageListState::checkIsOpen(FuturesSymbolModel model)
     // contract change that follows this check bumps it before the server time comes back.
     if (alive.expired() || !_currentSymbolModel || _currentSymbolModel->symbol != model.symbol)
         co_return;
-    if (server <= 0)
-        server = Clock::instance().nowMs();
+    // A late answer counts the time gone since it was asked, so it cannot close a contract that opened meanwhile.
+    server = server > 0 ? server + (Clock::instance().nowMs() - askedAt) : Clock::instance().nowMs();
     _onboardDate = model.onboardDate;
     _serverTime = server;
     _isSymbolOpen = model.onboardDate < server;
