@@ -203,6 +203,7 @@ BasePage {
                                             border.color: root.ctrl.autoRenewal ? AppTheme.colors.paletteTeal : AppTheme.colors.borderDefault
                                             color: root.ctrl.autoRenewal ? AppTheme.colors.paletteTeal : "transparent"
                                             Text {
+                                                textFormat: Text.PlainText
                                                 anchors.centerIn: parent
                                                 visible: root.ctrl.autoRenewal
                                                 text: "\u2713"

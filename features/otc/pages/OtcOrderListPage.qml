@@ -97,6 +97,7 @@ Item {
                             radius: 3
                             color: AppTheme.colors.positiveA10
                             Text {
+                                textFormat: Text.PlainText
                                 id: buyTag
                                 anchors.centerIn: parent
                                 text: Lt.text("flutter_buy_short")
@@ -125,7 +126,7 @@ Item {
                     Item {
                         width: card.width
                         height: 20
-                        Text { text: Lt.text("status"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { textFormat: Text.PlainText; text: Lt.text("status"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                         Row {
                             anchors.right: parent.right
                             spacing: 4

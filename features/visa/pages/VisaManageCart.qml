@@ -54,6 +54,7 @@ BasePage {
                 source: "assets/image/" + (AppTheme.isDarkMode ? "dark" : "light") + "/logo.png"
             }
             Text {
+                textFormat: Text.PlainText
                 text: "Morventa CARD"
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)

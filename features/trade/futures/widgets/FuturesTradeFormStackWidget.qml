@@ -79,6 +79,7 @@ ColumnLayout {
                     color: root.t.longIsolated ? AppTheme.colors.negative : AppTheme.colors.textPrimary
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: "▾"
                     font.pointSize: ScreenUtil.spFont(12)
                     color: AppTheme.colors.textPrimary

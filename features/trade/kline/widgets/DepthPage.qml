@@ -112,10 +112,10 @@ Column {
                 delegate: Item {
                     width: root.width
                     height: 25
-                    Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "-------"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textTertiary }
-                    Text { anchors.right: parent.horizontalCenter; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "-----"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.positive }
-                    Text { anchors.left: parent.horizontalCenter; anchors.leftMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "-----"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.negative }
-                    Text { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "-------"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textTertiary }
+                    Text { textFormat: Text.PlainText; x: 16; anchors.verticalCenter: parent.verticalCenter; text: "-------"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textTertiary }
+                    Text { textFormat: Text.PlainText; anchors.right: parent.horizontalCenter; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "-----"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.positive }
+                    Text { textFormat: Text.PlainText; anchors.left: parent.horizontalCenter; anchors.leftMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "-----"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.negative }
+                    Text { textFormat: Text.PlainText; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "-------"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textTertiary }
                 }
             }
         }
@@ -127,10 +127,10 @@ Column {
             objectName: "klineDepthEmptyRow_" + index
             width: root.width
             height: 24
-            Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
-            Text { anchors.right: parent.horizontalCenter; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.positive }
-            Text { anchors.left: parent.horizontalCenter; anchors.leftMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.negative }
-            Text { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
+            Text { textFormat: Text.PlainText; x: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
+            Text { textFormat: Text.PlainText; anchors.right: parent.horizontalCenter; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.positive }
+            Text { textFormat: Text.PlainText; anchors.left: parent.horizontalCenter; anchors.leftMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.negative }
+            Text { textFormat: Text.PlainText; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "--"; font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textPrimary }
         }
     }
 }

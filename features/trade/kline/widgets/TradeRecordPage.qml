@@ -86,6 +86,7 @@ Column {
                     width: root.width
                     height: 25
                     Text {
+                        textFormat: Text.PlainText
                         anchors.left: parent.left; anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         text: "----- --:--:--"
@@ -93,6 +94,7 @@ Column {
                         color: AppTheme.colors.textTertiary
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.verticalCenter: parent.verticalCenter
                         text: "------"
@@ -100,6 +102,7 @@ Column {
                         color: AppTheme.colors.positive
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.right: parent.right; anchors.rightMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         text: "------"

@@ -56,6 +56,7 @@ Rectangle {
         }
     }
     Text {
+        textFormat: Text.PlainText
         visible: tile.v.cardState === "selected"
         anchors.right: parent.right
         anchors.rightMargin: 12

@@ -26,6 +26,7 @@ BasePage {
             width: page.width - 32
             spacing: 12
             Text {
+                textFormat: Text.PlainText
                 text: Lt.text("visa_outbound_outgoing_account")
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
@@ -60,6 +61,7 @@ BasePage {
             VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint") }
             Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: Lt.text("visa_outbound_calc_excludes_fee_hint")

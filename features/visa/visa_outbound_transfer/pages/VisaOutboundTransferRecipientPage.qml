@@ -82,7 +82,7 @@ BasePage {
                     VisaOutboundField { id: lastName; objectName: "visaOutboundPayerLast"; width: (parent.width - 12) / 2; required: true; lettersOnly: true; label: Lt.text("kyc_verify_lastname"); hint: Lt.text("visa_outbound_enter_last_name"); onEdited: page.pushPayer() }
                     VisaOutboundField { id: firstName; objectName: "visaOutboundPayerFirst"; width: (parent.width - 12) / 2; required: true; lettersOnly: true; label: Lt.text("kyc_verify_name"); hint: Lt.text("visa_outbound_enter_first_name"); onEdited: page.pushPayer() }
                 }
-                Text { text: Lt.text("visa_outbound_id_type"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { textFormat: Text.PlainText; text: Lt.text("visa_outbound_id_type"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                 Row {
                     spacing: 8
                     Repeater {
@@ -101,7 +101,7 @@ BasePage {
                 Column {
                     width: parent.width
                     spacing: 6
-                    Text { text: Lt.text("visa_outbound_nationality"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    Text { textFormat: Text.PlainText; text: Lt.text("visa_outbound_nationality"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                     Rectangle {
                         width: parent.width
                         height: ScreenUtil.h(44)
@@ -148,7 +148,7 @@ BasePage {
                                 color: AppTheme.colors.textPrimary
                                 font.pointSize: ScreenUtil.spFont(14)
                             }
-                            Text { anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                            Text { textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                             TapHandler { onTapped: { page.pushPayer(); page.flow.pickPayerCountry() } }
                         }
                     }
@@ -224,7 +224,7 @@ BasePage {
                     MouseArea { anchors.fill: parent; enabled: !page.v.payeeIsFavourite; onClicked: page.flow.addFavourite() }
                 }
 
-                Text { visible: (page.v.payees || []).length > 0; text: Lt.text("visa_outbound_select_favorite_payee"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { textFormat: Text.PlainText; visible: (page.v.payees || []).length > 0; text: Lt.text("visa_outbound_select_favorite_payee"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                 Repeater {
                     model: page.v.payees || []
                     Rectangle {
@@ -244,6 +244,7 @@ BasePage {
                         }
                         MouseArea { anchors.fill: parent; onClicked: page.flow.applyFavourite(index) }
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "visaOutboundFavouriteDelete" + index
                             anchors.right: parent.right
                             anchors.rightMargin: 12
@@ -273,6 +274,7 @@ BasePage {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: (page.v.recent || []).length === 0
                     text: Lt.text("no_data")
                     color: AppTheme.colors.textTertiary
@@ -328,6 +330,7 @@ BasePage {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "visaOutboundRecentMore"
                     visible: !!page.v.hasMoreRecent
                     anchors.horizontalCenter: parent.horizontalCenter
