@@ -20,8 +20,8 @@ namespace {
 // order routes as they answer at request time, so it always lists what the order screens list.
 void registerOrderEntrustList(SandboxServer& server)
 {
-    for (const char* api : {"v1/future-u", "dapi", "fapp-mock/fapi", "fapp-mock/dapi"}) {
-        const QString trade = QStringLiteral("/") + QString::fromLatin1(api) + QStringLiteral("/trade");
+    for (const QString& trade : {QStringLiteral("/v1/future-u/trade"), QStringLiteral("/dapi/trade"),
+                                 QStringLiteral("/fapp-mock/fapi/trade"), QStringLiteral("/fapp-mock/dapi/trade")}) {
         server.addRoute("GET", trade + QStringLiteral("/order-entrust/list"), [&server, trade](const SandboxRequest& r) {
             const QString type = r.query.queryItemValue(QStringLiteral("type"));
             const bool open = r.query.queryItemValue(QStringLiteral("state")) == QLatin1String("UNFINISHED");
