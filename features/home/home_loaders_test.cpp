@@ -147,7 +147,6 @@ TEST_F(HomeSandboxTest, ASignInAsksTheFirstDepositOnce)
     EXPECT_TRUE(sandbox().requests(path).isEmpty());
     signIn();
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFirstDeposit() == true; }, 5000));
-    QTest::qWait(0);
     drainRequests();
     EXPECT_EQ(sandbox().requests(path).size(), 1);
 }
