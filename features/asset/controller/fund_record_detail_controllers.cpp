@@ -28,6 +28,29 @@ QVariantMap DetailInfoModel::toMap() const
             {QStringLiteral("canCopy"), copyable}};
 }
 
+namespace {
+
+// Both detail pages copy a value with the same toast and open a transaction hash the same way.
+void copyShown(const QString& text)
+{
+    Clipboard::instance().setText(text);
+    CommonSnackBar::showSuccess(Lt::of().copied_to_clipboard());
+}
+
+void openHashLink(const QString& link)
+{
+    if (link.isEmpty())
+        return;
+    URLRouterService* router = URLRouterService::find();
+    if (!router)
+        return;
+    AppErrorZone::run([](URLRouterService* r, QString l) -> QCoro::Task<> {
+        co_await r->handle(l, LtRuntime::textByKey(QStringLiteral("transaction_hash")));
+    }(router, link));
+}
+
+} // namespace
+
 WithdrawDetailController::WithdrawDetailController(QObject* parent) : QObject(parent) {}
 
 WithdrawDetailController::~WithdrawDetailController()
@@ -155,20 +178,12 @@ QCoro::Task<bool> WithdrawDetailController::cancel(bool confirmed)
 
 void WithdrawDetailController::copy(const QString& text) const
 {
-    Clipboard::instance().setText(text);
-    CommonSnackBar::showSuccess(Lt::of().copied_to_clipboard());
+    copyShown(text);
 }
 
 void WithdrawDetailController::openLink(const QString& link) const
 {
-    if (link.isEmpty())
-        return;
-    URLRouterService* router = URLRouterService::find();
-    if (!router)
-        return;
-    AppErrorZone::run([](URLRouterService* r, QString l) -> QCoro::Task<> {
-        co_await r->handle(l, LtRuntime::textByKey(QStringLiteral("transaction_hash")));
-    }(router, link));
+    openHashLink(link);
 }
 
 void WithdrawDetailController::openSupport() const
@@ -244,18 +259,10 @@ QVariantList FundRecordDetailController::infoRows() const
 
 void FundRecordDetailController::copy(const QString& text) const
 {
-    Clipboard::instance().setText(text);
-    CommonSnackBar::showSuccess(Lt::of().copied_to_clipboard());
+    copyShown(text);
 }
 
 void FundRecordDetailController::openLink(const QString& link) const
 {
-    if (link.isEmpty())
-        return;
-    URLRouterService* router = URLRouterService::find();
-    if (!router)
-        return;
-    AppErrorZone::run([](URLRouterService* r, QString l) -> QCoro::Task<> {
-        co_await r->handle(l, LtRuntime::textByKey(QStringLiteral("transaction_hash")));
-    }(router, link));
+    openHashLink(link);
 }
