@@ -91,11 +91,15 @@ Item {
             item.opacity = 1
             item.width = Qt.binding(function() { return stack.width })
             item.height = Qt.binding(function() { return stack.height })
+            // Only the top page takes taps: the second tap of a double tap that pushed a page lands
+            // on the page below while the new one slides over it, and would open its target again.
+            item.enabled = Qt.binding(function() { return stack.currentItem === item })
             item.visible = true
         }
 
         function release(item) {
             item.visible = false
+            item.enabled = true
             item.parent = null
             item.x = 0
             item.opacity = 1

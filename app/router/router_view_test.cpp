@@ -173,6 +173,8 @@ TEST_F(RouterViewTest, PushAndPopSlideAndOnlyTheTopPageStaysShown)
     EXPECT_TRUE(stack->property("busy").toBool());
     EXPECT_GT(pageA->x(), 0) << "it starts at the right edge";
     EXPECT_TRUE(home->isVisible()) << "the page below shows while the new one slides over it";
+    QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(home->property("taps").toInt(), 0) << "a second tap under the sliding page stays off the page below";
     EXPECT_EQ(pageA->parentItem(), stack);
     EXPECT_EQ(pageA->width(), stack->width());
     ASSERT_TRUE(idle());
@@ -189,6 +191,8 @@ TEST_F(RouterViewTest, PushAndPopSlideAndOnlyTheTopPageStaysShown)
     EXPECT_EQ(home->x(), 0);
     EXPECT_EQ(home->opacity(), 1);
     EXPECT_TRUE(page.waitFor([&] { return leaving.isNull(); }));
+    QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(home->property("taps").toInt(), 1) << "on top again, it takes taps";
 }
 
 TEST_F(RouterViewTest, ControllersAPageRegistersEndAfterThePageIsGone)
