@@ -152,7 +152,8 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     // The form: recipients, amount, then MVT from the picker.
     tapShown("redPackageCreateButton");
     ASSERT_TRUE(at("/createRedPackage"));
-    page->typeText("createCountField", "3");
+    page->typeText("createCountField", "a3x");
+    EXPECT_EQ(textOf("createCountField"), "3") << "the count takes digits only";
     page->typeText("createAmountField", " 30 ");
     tapShown("createCoinSelector");
     ASSERT_TRUE(at("/selectRedPackageCurrency"));

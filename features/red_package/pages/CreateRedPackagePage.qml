@@ -76,6 +76,8 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     clip: true
                     inputMethodHints: Qt.ImhDigitsOnly
+                    // A hardware keyboard types letters too; the count is a whole number.
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)
                     text: page.ctl ? page.ctl.countText : ""
