@@ -3,7 +3,7 @@
 #include "app/app_startup.h"
 #include "app/app_startup_hooks.h"
 #include "app/app_wiring.h"
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "app/routing_startup.h"
 #include "app/router/router_stack_binder.h"
 #include "common/log/logger.h"

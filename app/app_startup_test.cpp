@@ -1,9 +1,9 @@
 #include "app/app_startup.h"
 
 #include "app/app_entry.h"
-#include "app/error_zone.h"
-#include "app/flavors.h"
-#include "app/saved_accounts.h"
+#include "common/base/error_zone.h"
+#include "common/config/flavors.h"
+#include "features/account/login/saved_accounts.h"
 #include "app/start_route.h"
 #include "common/log/log_service.h"
 #include "common/log/log_upload_repository.h"

@@ -1,7 +1,7 @@
 #include "app/app_wiring.h"
 
-#include "app/error_zone.h"
-#include "app/push_notification_tap.h"
+#include "common/base/error_zone.h"
+#include "common/service/push_notification_tap.h"
 #include "common/constant/router_name.h"
 #include "common/jsbridge/ravu_js_api.h"
 #include "common/service/analytics_service.h"

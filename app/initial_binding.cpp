@@ -1,6 +1,6 @@
 #include "app/initial_binding.h"
 
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
 #include "common/service/app_route_observer.h"

@@ -2,8 +2,8 @@
 // plug-ins and starts App, which opens the splash and then the tab shell.
 #include "app/app_entry.h"
 #include "app/app_startup.h"
-#include "app/error_zone.h"
-#include "app/flavors.h"
+#include "common/base/error_zone.h"
+#include "common/config/flavors.h"
 #include "common/log/log_service.h"
 #include "common/network/api_client.h"
 #include "common/network/api_exception.h"

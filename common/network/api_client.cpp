@@ -1,6 +1,6 @@
 #include "common/network/api_client.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/log/logger.h"
 #include "common/network/interceptors/common_interceptor.h"
 #include "common/network/interceptors/curl_logger_interceptor.h"

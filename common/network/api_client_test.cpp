@@ -1,6 +1,6 @@
 // The HTTP client against the sandbox over loopback: headers, envelope results, failures, 401,
 // retries, uploads and what reaches the request log.
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/network/api_client.h"
 
 #include "common/network/interceptors/curl_logger_interceptor.h"

@@ -2,7 +2,7 @@
 
 #include "common/network/api_response.h"
 #include "common/network/http/http_types.h"
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "l10n/lt.h"
 
 namespace {

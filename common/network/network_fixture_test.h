@@ -2,7 +2,7 @@
 // Test fixture for the network side: the in-process sandbox as the app's back end, virtual time for
 // every app timer, the app's storage under a temporary root, fresh recording vendors, and the
 // network singletons rebuilt for each test.
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/log/log_service.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"

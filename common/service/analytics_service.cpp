@@ -1,6 +1,6 @@
 #include "common/service/analytics_service.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/log/logger.h"
 #include "common/service/locale_controller.h"
 #include "common/service/route_history_manager.h"

@@ -1,6 +1,6 @@
 #include "common/service/app_repository.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/constant/h5_path.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"

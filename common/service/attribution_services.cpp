@@ -4,7 +4,7 @@
 
 #include <QUuid>
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/constant/h5_path.h"
 #include "common/log/logger.h"
 #include "common/service/app_repository.h"

@@ -1,6 +1,6 @@
 #include "common/utils/navigation.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 
 #include <exception>

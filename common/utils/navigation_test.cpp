@@ -2,7 +2,7 @@
 // with a null result; a route that opens is pushed or replaces the top as asked.
 #include "common/utils/navigation.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/performance/performance_monitor.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Fixtures of the account tests: the sandbox with the account services, a captcha that always
 // passes, the demo account's sign-in, and the pages in both themes.
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/constant/router_name.h"
 #include "common/network/network_fixture_test.h"
 #include "common/theme/app_fonts.h"

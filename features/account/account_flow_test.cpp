@@ -1,9 +1,9 @@
 // Each sign-in road against the in-process sandbox: captcha outcomes, the password road to the
 // two-step page, code countdowns on virtual time, sign-up, password reset and account switching,
 // and the failures that must leave nobody signed in or send nothing.
-#include "app/saved_accounts.h"
+#include "features/account/login/saved_accounts.h"
 #include "common/network/network_fixture_test.h"
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/utils/login_history_util.h"
 #include "features/account/account_setup.h"
 #include "l10n/lt_runtime.h"

@@ -2,7 +2,7 @@
 // sign up, sign out, and sign in again with two-step verification.
 #include "app/router/router_stack_binder.h"
 #include "features/account/account_fixture_test.h"
-#include "app/saved_accounts.h"
+#include "features/account/login/saved_accounts.h"
 #include "common/utils/login_history_util.h"
 #include "features/account/account_setup.h"
 #include "features/account/controller/login_verification_controller.h"

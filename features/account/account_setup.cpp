@@ -1,6 +1,6 @@
 #include "features/account/account_setup.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"

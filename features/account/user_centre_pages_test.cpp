@@ -2,7 +2,7 @@
 // signed-in user, the preference pages, the profile editor's sheets and the test build's pages.
 #include "features/account/account_fixture_test.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/service/locale_controller.h"
 #include "features/account/controller/edit_nickname_controller.h"
 #include "features/account/controller/edit_profile_controller.h"

@@ -3,8 +3,8 @@
 // rise/fall colours, the update check and sign-out.
 #include "features/account/account_fixture_test.h"
 
-#include "app/init_service.h"
-#include "app/saved_accounts.h"
+#include "common/service/init_service.h"
+#include "features/account/login/saved_accounts.h"
 #include "common/log/log_service.h"
 #include "common/log/log_zip.h"
 #include "common/log/log_zip_uploader.h"

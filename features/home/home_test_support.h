@@ -1,7 +1,7 @@
 #pragma once
 // The home tests' shared pieces: the sandbox-backed fixture with a signed-out session and the
 // market entries, top symbols and balance points the rule tests build their cases from.
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/websocket/market_web_sockets.h"

@@ -1,7 +1,7 @@
 // The commission and rebate pages in the app's navigator against the sandbox, in both themes, with
 // their rings, sheets and page-number row; and the walk from the commission page to the rebate
 // records a user takes.
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/service/user_service.h"
 #include "common/theme/app_fonts.h"

@@ -1,7 +1,7 @@
 // The invite screens in the app's navigator against the sandbox, in both themes: the older hub
 // with its tabs and claims, the code list and its sheets, the reward list with its filter, the
 // invite page, and the poster sheets signed in and out.
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/service/url_router_service.h"
 #include "common/theme/app_fonts.h"

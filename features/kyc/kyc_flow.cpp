@@ -1,6 +1,6 @@
 #include "features/kyc/kyc_flow.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt_text.h"
 

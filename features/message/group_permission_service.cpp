@@ -1,6 +1,6 @@
 #include "features/message/group_permission_service.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "platform/core/injection_points.h"
 #include "common/log/logger.h"
 #include "features/trade/common/events/event_bus.h"

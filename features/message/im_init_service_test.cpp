@@ -3,7 +3,7 @@
 #include "features/message/message_setup.h"
 #include "app/app_startup.h"
 #include "features/trade/common/events/message_event.h"
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/core/build_settings.h"
 #include "platform/router/router.h"

@@ -8,7 +8,7 @@
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/visa_feature.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 

@@ -1,6 +1,6 @@
 #include "common/network/interceptors/common_interceptor.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/network/request_locale.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"

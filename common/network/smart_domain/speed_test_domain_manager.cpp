@@ -1,6 +1,6 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/constant/h5_path.h"
 #include "common/log/log_service.h"
 #include "common/log/logger.h"

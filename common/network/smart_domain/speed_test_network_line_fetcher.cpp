@@ -1,7 +1,7 @@
 #include "common/network/smart_domain/speed_test_network_line_fetcher.h"
 #include "common/utils/safe_convert.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/log/logger.h"
 #include "common/network/http/plain_http_client.h"
 #include "common/network/smart_domain/network_line_document.h"

@@ -5,7 +5,7 @@
 //
 // The sandbox and the sockets themselves run in real time: wait for them with waitFor(); move the
 // app's timers (ping, retry, throttle, re-subscribe, 499 pause) with advance().
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/log/console_capture_test.h"
 #include "common/log/log_service.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"

@@ -1,6 +1,6 @@
 #include "features/account/apis/adjust_device_register_repository.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/network/api_client.h"
 #include "platform/vendors/attribution/adjust_sdk.h"
 

@@ -1,6 +1,6 @@
 #include "features/account/controller/account_flow.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/extensions/encrypt_ext.h"
 #include "common/log/logger.h"
 #include "common/utils/navigation.h"

@@ -1,10 +1,10 @@
 #include "features/account/controller/captcha_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/theme/app_theme_data.h"
 #include "common/utils/language_utils.h"
 #include "common/widgets/common_snack_bar.h"

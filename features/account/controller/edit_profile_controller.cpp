@@ -4,7 +4,7 @@
 #include "common/utils/navigation.h"
 #include "features/account/models/user_item_models.h"
 
-#include "app/saved_accounts.h"
+#include "features/account/login/saved_accounts.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
 #include "common/service/user_service.h"

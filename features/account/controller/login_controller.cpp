@@ -1,10 +1,10 @@
 #include "features/account/controller/login_controller.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/utils/navigation.h"
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"

@@ -4,7 +4,7 @@
 
 #include "common/utils/safe_convert.h"
 
-#include "app/saved_accounts.h"
+#include "features/account/login/saved_accounts.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
 #include "common/utils/login_history_util.h"

@@ -2,7 +2,7 @@
 
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"

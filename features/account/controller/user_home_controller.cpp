@@ -2,7 +2,7 @@
 #include "common/utils/navigation.h"
 #include "features/red_package/apis/red_package_repository.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"

@@ -1,6 +1,6 @@
 #include "features/account/controller/user_profile_controller.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"

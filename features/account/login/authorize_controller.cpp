@@ -1,8 +1,8 @@
 #include "features/account/login/authorize_controller.h"
 
 #include "app/app_startup.h"
-#include "app/error_zone.h"
-#include "app/saved_accounts.h"
+#include "common/base/error_zone.h"
+#include "features/account/login/saved_accounts.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"

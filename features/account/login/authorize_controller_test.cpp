@@ -1,6 +1,6 @@
 #include "features/account/login/authorize_controller.h"
 
-#include "app/saved_accounts.h"
+#include "features/account/login/saved_accounts.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "features/account/login/authorize_api.h"

@@ -1,6 +1,6 @@
 #include "features/account/preference/debug_controller.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"

@@ -1,6 +1,6 @@
 #include "features/account/preference/network_status_controller.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/smart_domain/speed_test_network_line_fetcher.h"

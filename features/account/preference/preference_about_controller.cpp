@@ -1,7 +1,7 @@
 #include "features/account/preference/preference_about_controller.h"
 
 #include "app/app_startup.h"
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
 #include "common/log/log_service.h"

@@ -1,6 +1,6 @@
 #include "features/account/preference/preference_setting_controller.h"
 
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"

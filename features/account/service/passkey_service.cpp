@@ -2,7 +2,7 @@
 
 #include "common/utils/safe_convert.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/service/analytics_service.h"

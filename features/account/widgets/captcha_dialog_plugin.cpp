@@ -1,6 +1,6 @@
 #include "features/account/widgets/captcha_dialog_plugin.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "platform/router/router.h"
 
 CaptchaDialogPlugin::~CaptchaDialogPlugin()

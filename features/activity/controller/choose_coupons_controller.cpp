@@ -1,6 +1,6 @@
 #include "features/activity/controller/choose_coupons_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"

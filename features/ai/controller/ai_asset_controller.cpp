@@ -4,7 +4,7 @@
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
 #include "features/trade/market/controller/vevoz_controllers.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/analytics_service.h"

@@ -7,7 +7,7 @@
 #include "features/ai/repository/ai_repository.h"
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"

@@ -1,6 +1,6 @@
 #include "features/ai/controller/ai_asset_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"

@@ -2,7 +2,7 @@
 // loading itself lives with the rest of the controller.
 #include "features/ai/controller/ai_asset_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/analytics_service.h"
 #include "common/service/url_router_service.h"

@@ -1,6 +1,6 @@
 #include "features/ai/controller/ai_commission_contract_details_page_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"

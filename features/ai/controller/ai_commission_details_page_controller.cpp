@@ -22,7 +22,7 @@
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "l10n/lt_text.h"
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "platform/core/ordered_json.h"
 #include "platform/router/router.h"
 

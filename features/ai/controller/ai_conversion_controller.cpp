@@ -1,6 +1,6 @@
 #include "features/ai/controller/ai_conversion_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
 #include "platform/core/injection_points.h"
 #include "common/base/page_controller_binding.h"

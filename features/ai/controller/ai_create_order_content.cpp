@@ -3,7 +3,7 @@
 #include "common/utils/navigation.h"
 #include "features/activity/controller/choose_coupons_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
 #include "common/extensions/number_format_extension.h"

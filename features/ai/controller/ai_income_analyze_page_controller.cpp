@@ -1,6 +1,6 @@
 #include "features/ai/controller/ai_income_analyze_page_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
 #include "features/ai/widgets/load_state.h"
 #include "common/base/page_controller_binding.h"

@@ -1,6 +1,6 @@
 #include "features/ai/controller/ai_investment_list_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
 #include "l10n/lt_text.h"
 #include "platform/core/injection_points.h"

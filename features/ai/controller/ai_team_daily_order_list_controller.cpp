@@ -1,6 +1,6 @@
 #include "features/ai/controller/ai_team_daily_order_list_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/utils/common_util.h"
 #include "common/utils/navigation.h"

@@ -1,6 +1,6 @@
 #include "features/ai/controller/im_announcement_add_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/controller/im_announcement_list_controller.h"
 #include "features/message/controller/group_announcement_controller.h"

@@ -1,6 +1,6 @@
 #include "features/ai/controller/im_announcement_list_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/message/group_permission_service.h"

@@ -1,6 +1,6 @@
 #include "features/ai/controller/im_muted_members_list_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/controller/im_members_list_controller.h"
 #include "features/trade/common/events/event_bus.h"

@@ -2,7 +2,7 @@
 #include "common/utils/navigation.h"
 #include "features/ai/widgets/ai_share_posters.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/common_util.h"

@@ -1,6 +1,6 @@
 #include "features/ai/controller/team_share_invite_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "features/ai/models/ai_record_kinds.h"

@@ -31,7 +31,7 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/virtual_time.h"
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 

@@ -3,7 +3,7 @@
 // the risk notice, signs it on the landscape pad with driven strokes, pledges, and sees the current
 // pledge, its flow record and the futures balance grow; a repayment gives them back.
 #include "features/account/signed_in_navigator_fixture_test.h"
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/currency_service.h"
 #include "common/service/upload_repository.h"
 #include "common/widgets/common_snack_bar.h"

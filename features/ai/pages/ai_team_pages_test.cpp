@@ -1,6 +1,6 @@
 // The team daily report, its distribution dialog, the daily order list and the SVIP reward pool
 // against the sandbox in both themes, with their empty and failed states.
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/ai/controller/ai_asset_controller.h"
 #include "features/ai/controller/ai_team_daily_order_list_controller.h"
 #include "features/ai/controller/ai_team_order_detail_page_controller.h"

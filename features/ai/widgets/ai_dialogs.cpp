@@ -1,6 +1,6 @@
 #include "features/ai/widgets/ai_dialogs.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/trade/common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
 

@@ -1,6 +1,6 @@
 #include "features/ai/widgets/ai_share_posters.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/analytics_service.h"
 #include "features/invite/controller/invite_share_actions.h"
 #include "features/invite/controller/share_invite_controller.h"

@@ -1,6 +1,6 @@
 #include "features/ai/widgets/ai_strategy_sheets.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 
 #include "common/extensions/number_format_extension.h"
 #include "features/ai/controller/ai_commission_details_page_controller.h"

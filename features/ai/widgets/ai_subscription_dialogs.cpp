@@ -1,6 +1,6 @@
 #include "features/ai/widgets/ai_subscription_dialogs.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/constant/h5_path.h"
 #include "common/service/analytics_service.h"
 #include "common/utils/navigation.h"

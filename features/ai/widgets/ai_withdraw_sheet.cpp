@@ -1,6 +1,6 @@
 #include "features/ai/widgets/ai_withdraw_sheet.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/analytics_service.h"

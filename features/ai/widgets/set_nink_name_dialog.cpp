@@ -1,6 +1,6 @@
 #include "features/ai/widgets/set_nink_name_dialog.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "l10n/lt_runtime.h"

@@ -1,7 +1,7 @@
 #include "features/asset/controller/asset_controller.h"
 #include "platform/core/injection_points.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/log/log_service.h"
 #include "common/service/analytics_service.h"

@@ -1,6 +1,6 @@
 #include "features/asset/controller/deposit_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/utils/png_encoding.h"
 #include "common/constant/h5_path.h"
 #include "common/log/logger.h"

@@ -5,7 +5,7 @@
 #include "common/service/currency_service.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/url_router_service.h"
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"

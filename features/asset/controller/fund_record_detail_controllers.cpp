@@ -1,6 +1,6 @@
 #include "features/asset/controller/fund_record_controllers.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/extensions/date_time_ext.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/url_router_service.h"

@@ -1,6 +1,6 @@
 #include "features/asset/controller/future_asset_tab_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/network/api_client.h"
 #include "common/service/currency_service.h"

@@ -1,6 +1,6 @@
 #include "features/asset/controller/select_convert_currency_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/repository/token_repository.h"
 #include "common/service/currency_service.h"
 #include "common/widgets/dialog/bottom_sheets.h"

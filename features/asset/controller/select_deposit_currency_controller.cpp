@@ -1,6 +1,6 @@
 #include "features/asset/controller/select_deposit_currency_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/repository/token_repository.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"

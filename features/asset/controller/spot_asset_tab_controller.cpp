@@ -1,6 +1,6 @@
 #include "features/asset/controller/spot_asset_tab_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/repository/token_repository.h"
 #include "common/service/currency_service.h"

@@ -1,6 +1,6 @@
 #include "features/asset/controller/spot_coin_asset_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 
 #include <QCoro/QCoroSignal>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "features/asset/controller/fund_record_controllers.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/extensions/date_time_ext.h"
 #include "features/asset/controller/fund_record_rows.h"
 #include "features/asset/repository/asset_repository.h"

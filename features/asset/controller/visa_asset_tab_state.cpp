@@ -1,6 +1,6 @@
 #include "features/asset/controller/visa_asset_tab_state.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"

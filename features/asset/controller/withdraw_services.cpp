@@ -1,6 +1,6 @@
 #include "features/asset/controller/withdraw_services.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"

@@ -4,7 +4,7 @@
 #include "common/utils/navigation.h"
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/analytics_service.h"
 #include "common/service/url_router_service.h"
 #include "common/service/user_service.h"

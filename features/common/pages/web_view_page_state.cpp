@@ -1,6 +1,6 @@
 #include "features/common/pages/web_view_page_state.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/constant/h5_path.h"
 #include "common/jsbridge/web_origin_policy.h"
 #include "common/log/log_service.h"

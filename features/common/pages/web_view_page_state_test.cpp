@@ -1,4 +1,4 @@
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/routing_fixture_test.h"
 #include "features/common/pages/web_view_page_state.h"

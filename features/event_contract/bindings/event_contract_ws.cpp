@@ -1,6 +1,6 @@
 #include "features/event_contract/bindings/event_contract_ws.h"
 
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "platform/core/build_settings.h"

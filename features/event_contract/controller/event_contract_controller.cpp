@@ -5,7 +5,7 @@
 #include <QScopeGuard>
 #include "features/event_contract/event_contract_routes.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/service/locale_controller.h"

@@ -2,7 +2,7 @@
 // changes and the server's 499 stop, and the throttled price, settlement and fund-balance pushes.
 #include "features/event_contract/controller/event_contract_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/event_contract/utils/event_contract_format.h"

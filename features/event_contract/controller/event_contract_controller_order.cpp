@@ -2,7 +2,7 @@
 // steps, the guarded send and what follows its answer.
 #include "features/event_contract/controller/event_contract_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/utils/event_contract_format.h"

@@ -2,7 +2,7 @@
 // open time each new order gets from its ORDER_OPEN push.
 #include "features/event_contract/controller/event_contract_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/event_contract_routes.h"

@@ -1,6 +1,6 @@
 // The controller's reward layer: coupons and the selection, the reward fund (balance, counters,
 // marquee), and the lottery (pending record, prize table, draws, cash credit, pushes).
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/event_contract/event_contract_routes.h"
 #include "common/service/user_service.h"
 #include "features/event_contract/controller/event_contract_controller.h"

@@ -2,7 +2,7 @@
 // panel's rows, the confirmation and settings sheets and the page visit.
 #include "features/event_contract/controller/event_contract_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "candle_engine/candle_engine_widget.h"
 #include "candle_engine/entity/order_entity.h"
 #include "common/widgets/common_snack_bar.h"

@@ -8,7 +8,7 @@
 #include <QQmlEngine>
 
 #include "app/app_startup.h"
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/trade/common/utils/trade_route_helper.h"

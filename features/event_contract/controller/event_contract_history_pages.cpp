@@ -1,7 +1,7 @@
 #include "features/event_contract/controller/event_contract_history_pages.h"
 #include "features/event_contract/event_contract_routes.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/event_contract/controller/event_contract_controller.h"

@@ -1,6 +1,6 @@
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"

@@ -1,6 +1,6 @@
 #include "features/event_contract/controller/event_contract_reward_pages.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"

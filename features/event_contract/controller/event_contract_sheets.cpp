@@ -2,7 +2,7 @@
 
 #include "features/event_contract/utils/event_contract_format.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"

@@ -1,6 +1,6 @@
 #include "features/finance/controller/finance_bonus_logic.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/widgets/common_snack_bar.h"

@@ -1,6 +1,6 @@
 #include "features/finance/controller/finance_list_filter_logic.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/widgets/date_scroll_view/date_range_picker.h"
 #include "features/finance/apis/finance_common_repository.h"

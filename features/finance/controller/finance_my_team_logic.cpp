@@ -1,6 +1,6 @@
 #include "features/finance/controller/finance_my_team_logic.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/theme/screen_util.h"
 #include "common/widgets/show_ok_dialog.h"

@@ -1,6 +1,6 @@
 #include "features/finance/controller/finance_order_detail_logic.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
 #include "common/widgets/common_snack_bar.h"

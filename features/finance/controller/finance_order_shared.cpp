@@ -1,6 +1,6 @@
 #include "features/finance/controller/finance_order_shared.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/finance/apis/finance_common_repository.h"

@@ -1,6 +1,6 @@
 #include "features/finance/controller/finance_pledge_order_flow_logic.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/utils/localized_string.h"

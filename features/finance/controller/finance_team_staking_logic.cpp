@@ -1,6 +1,6 @@
 #include "features/finance/controller/finance_team_staking_logic.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "features/finance/apis/finance_team_repository.h"
 #include "features/finance/controller/finance_team_views.h"

@@ -1,6 +1,6 @@
 #include "features/home/controller/flash_news_detail_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "features/home/apis/flash_news_repository.h"

@@ -1,6 +1,6 @@
 #include "features/home/controller/home_ad_banner_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/service/url_router_service.h"

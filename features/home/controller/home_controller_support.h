@@ -4,7 +4,7 @@
 #include "features/home/controller/home_controller.h"
 #include "common/service/user_session.h"
 #include "features/kyc/kyc_status_service.h"
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/models/token_model.h"

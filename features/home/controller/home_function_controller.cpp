@@ -2,7 +2,7 @@
 #include "features/home/utils/home_marketing_link_navigation.h"
 #include "platform/core/build_settings.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
 #include "common/log/logger.h"

@@ -1,6 +1,6 @@
 #include "features/home/controller/home_search_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/login_jump_page.h"
 #include "common/log/logger.h"

@@ -3,7 +3,7 @@
 #include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
 #include "features/invite/controller/base_invite_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/core/app_paths.h"

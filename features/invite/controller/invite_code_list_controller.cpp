@@ -1,6 +1,6 @@
 #include "features/invite/controller/invite_code_list_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/widgets/common_snack_bar.h"

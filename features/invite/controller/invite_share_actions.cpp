@@ -1,6 +1,6 @@
 #include "features/invite/controller/invite_share_actions.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/utils/png_encoding.h"
 #include "common/log/logger.h"
 #include "common/theme/screen_util.h"

@@ -1,6 +1,6 @@
 #include "features/invite/controller/select_filter_dialogs.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/date_scroll_view/date_range_picker.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "platform/core/clock.h"

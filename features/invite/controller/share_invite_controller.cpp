@@ -1,6 +1,6 @@
 #include "features/invite/controller/share_invite_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
 #include "features/invite/apis/invite_repository.h"

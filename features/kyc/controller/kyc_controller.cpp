@@ -2,7 +2,7 @@
 #include "common/utils/navigation.h"
 #include "features/kyc/controller/kyc_controller_ext.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"

@@ -1,6 +1,6 @@
 #include "features/kyc/controller/kyc_face_verification_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/network/api_client.h"
 #include "common/service/analytics_service.h"

@@ -1,6 +1,6 @@
 #include "features/kyc/controller/kyc_info_submitted_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/url_router_service.h"

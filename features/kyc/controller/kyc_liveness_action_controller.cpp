@@ -1,6 +1,6 @@
 #include "features/kyc/controller/kyc_liveness_action_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/locale_controller.h"
 #include "common/service/upload_repository.h"

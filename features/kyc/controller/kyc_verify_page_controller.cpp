@@ -1,6 +1,6 @@
 #include "features/kyc/controller/kyc_verify_page_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/analytics_service.h"
 #include "common/service/attribution_services.h"

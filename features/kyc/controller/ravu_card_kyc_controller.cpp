@@ -1,6 +1,6 @@
 #include "features/kyc/controller/ravu_card_kyc_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "features/account/apis/user_repository.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"

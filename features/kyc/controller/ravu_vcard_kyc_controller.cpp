@@ -1,6 +1,6 @@
 #include "features/kyc/controller/ravu_vcard_kyc_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"

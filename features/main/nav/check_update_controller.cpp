@@ -1,6 +1,6 @@
 #include "features/main/nav/check_update_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/network/api_client.h"
 #include "common/utils/storage/key_value_storage.h"

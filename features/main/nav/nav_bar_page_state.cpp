@@ -1,6 +1,6 @@
 #include "features/main/nav/nav_bar_page_state.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/utils/app_permission.h"
 #include "features/asset/controller/asset_controller.h"

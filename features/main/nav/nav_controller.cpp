@@ -4,7 +4,7 @@
 #include "features/visa/widgets/visa_apply_virtual_card_sheet.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/log_service.h"
 #include "common/log/logger.h"

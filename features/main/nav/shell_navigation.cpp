@@ -1,6 +1,6 @@
 #include "features/main/nav/shell_navigation.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/url_router_service.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"

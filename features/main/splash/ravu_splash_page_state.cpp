@@ -1,6 +1,6 @@
 #include "features/main/splash/ravu_splash_page_state.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
 #include "common/utils/common_util.h"

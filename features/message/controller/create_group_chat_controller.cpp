@@ -1,6 +1,6 @@
 #include "features/message/controller/create_group_chat_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/message/apis/message_repository.h"

@@ -1,6 +1,6 @@
 #include "features/message/controller/group_announcement_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "features/ai/repository/ai_repository.h"
 #include "platform/vendors/url_launcher/url_launcher.h"

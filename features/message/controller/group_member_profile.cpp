@@ -1,7 +1,7 @@
 #include "features/message/controller/group_member_profile.h"
 #include "l10n/lt_text.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/events/event_bus.h"

@@ -1,6 +1,6 @@
 #include "features/message/controller/invite_group_dialog_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/utils/png_encoding.h"
 #include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"

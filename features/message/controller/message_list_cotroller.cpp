@@ -1,6 +1,6 @@
 #include "features/message/controller/message_list_cotroller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/analytics_service.h"
 #include "common/service/url_router_service.h"
 #include "common/widgets/show_ok_dialog.h"

@@ -1,6 +1,6 @@
 #include "features/message/controller/message_page_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "platform/core/injection_points.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"

@@ -1,6 +1,6 @@
 #include "features/message/pages/create_conversation_dialog.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "features/message/apis/message_repository.h"
 #include "l10n/lt_runtime.h"

@@ -1,7 +1,7 @@
 #include "features/message/plugins/my_text_translate_plugin.h"
 
-#include "app/error_zone.h"
-#include "app/flavors.h"
+#include "common/base/error_zone.h"
+#include "common/config/flavors.h"
 #include "common/network/tls_warm_up.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "platform/core/build_settings.h"

@@ -1,6 +1,6 @@
 #include "features/message/message_test_support.h"
 #include "features/message/plugins/my_text_translate_plugin.h"
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 #include "platform/core/build_settings.h"
 
 namespace {

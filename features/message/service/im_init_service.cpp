@@ -1,9 +1,9 @@
 #include "features/message/service/im_init_service.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "platform/core/injection_points.h"
-#include "app/flavors.h"
-#include "app/push_notification_tap.h"
+#include "common/config/flavors.h"
+#include "common/service/push_notification_tap.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
 #include "common/service/user_service.h"

@@ -1,6 +1,6 @@
 #include "features/message/service/message_unread_service.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/message/apis/message_repository.h"
 #include "platform/vendors/chat/chat_sdk.h"
 

@@ -1,6 +1,6 @@
 #include "features/message/widgets/invite_share_dialog.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/invite/controller/share_invite_controller.h"

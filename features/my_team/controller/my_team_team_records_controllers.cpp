@@ -1,6 +1,6 @@
 #include "features/my_team/controller/my_team_team_records_controllers.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"

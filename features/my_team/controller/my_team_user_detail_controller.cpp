@@ -1,6 +1,6 @@
 #include "features/my_team/controller/my_team_user_detail_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"

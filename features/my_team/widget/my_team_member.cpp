@@ -1,6 +1,6 @@
 #include "features/my_team/widget/my_team_member.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/user_service.h"

@@ -1,6 +1,6 @@
 #include "features/my_team/widget/my_team_revenue.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "features/my_team/api/my_team_repository.h"

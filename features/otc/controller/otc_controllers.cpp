@@ -1,6 +1,6 @@
 #include "features/otc/controller/otc_controllers.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
 #include "common/utils/navigation.h"

@@ -1,7 +1,7 @@
 #include "features/ravu_card/controller/ravu_card_apply_detail_logic.h"
 #include <QPointer>
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/user_service.h"

@@ -1,6 +1,6 @@
 #include "features/ravu_card/controller/ravu_card_detail_logic.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"

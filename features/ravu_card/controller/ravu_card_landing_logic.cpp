@@ -1,7 +1,7 @@
 #include "features/ravu_card/controller/ravu_card_landing_logic.h"
 #include <QPointer>
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"

@@ -1,6 +1,6 @@
 #include "features/ravu_card/controller/ravu_card_payee_form_logic.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/string_ext.h"
 #include "common/service/upload_repository.h"

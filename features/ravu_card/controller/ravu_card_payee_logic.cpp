@@ -1,6 +1,6 @@
 #include "features/ravu_card/controller/ravu_card_payee_logic.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"

@@ -1,6 +1,6 @@
 #include "features/ravu_card/controller/ravu_card_transaction_record_logic.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/utils/safe_convert.h"

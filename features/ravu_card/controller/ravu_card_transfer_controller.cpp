@@ -1,6 +1,6 @@
 #include "features/ravu_card/controller/ravu_card_transfer_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
 #include "common/extensions/number_format_extension.h"

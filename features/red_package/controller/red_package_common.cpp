@@ -1,6 +1,6 @@
 #include "features/red_package/controller/red_package_common.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "features/home/controller/home_controller.h"
 #include "l10n/lt_text.h"

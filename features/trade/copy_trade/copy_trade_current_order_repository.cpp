@@ -1,6 +1,6 @@
 #include "features/trade/copy_trade/copy_trade_current_order_repository.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/widgets/tag_debouncer.h"
 #include "features/trade/common/apis/spot_repository.h"

@@ -1,6 +1,6 @@
 #include "features/visa/controller/visa_cardholder_info_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"

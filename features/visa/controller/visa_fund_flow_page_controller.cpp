@@ -1,6 +1,6 @@
 #include "features/visa/controller/visa_fund_flow_page_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/common/pages/select_date_sheets.h"

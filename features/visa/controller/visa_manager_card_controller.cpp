@@ -1,6 +1,6 @@
 #include "features/visa/controller/visa_manager_card_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/widgets/alert.h"

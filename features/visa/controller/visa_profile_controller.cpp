@@ -1,6 +1,6 @@
 #include "features/visa/controller/visa_profile_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/visa/apis/visa_repository.h"
 #include "l10n/lt_runtime.h"
 

@@ -1,4 +1,4 @@
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_nav.h"
 
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"

@@ -3,7 +3,7 @@
 // page, with the card debited by the quote's payment and the order heading the recent list; the
 // risk switch that leaves at once; the passkey sheet placing one order; the status outcomes, the
 // empty card state and the smallest amount size.
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/extensions/number_format_extension.h"
 #include "features/account/account_fixture_test.h"

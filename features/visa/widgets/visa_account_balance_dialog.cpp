@@ -1,6 +1,6 @@
 #include "features/visa/widgets/visa_account_balance_dialog.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 

@@ -1,6 +1,6 @@
 #include "features/visa/widgets/visa_confirm_identity_sheet.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"

@@ -1,6 +1,6 @@
 #include "features/visa/widgets/visa_pin_sheets.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/visa/apis/visa_repository.h"

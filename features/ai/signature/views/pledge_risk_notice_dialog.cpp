@@ -1,6 +1,6 @@
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/service/upload_repository.h"
 #include "common/utils/image_loader.h"

@@ -1,6 +1,6 @@
 #include "features/ai/widgets/date_picker/date_sel_dialog.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"

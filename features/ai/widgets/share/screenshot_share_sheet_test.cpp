@@ -1,6 +1,6 @@
 // The screenshot share sheet in the app's navigator against the sandbox, in both themes: a tall
 // capture framed with the invitation, saved and shared from the sheet, for a member and a guest.
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"

@@ -4,7 +4,7 @@
 #include "common/utils/navigation.h"
 #include "features/common/pages/qr_code_scan_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/constant/h5_path.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"

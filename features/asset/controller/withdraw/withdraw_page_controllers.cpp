@@ -2,7 +2,7 @@
 #include "common/utils/navigation.h"
 #include "features/home/utils/home_promotion_popup_helper.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/network/submit_failure.h"
 #include "common/constant/h5_path.h"
 #include "common/extensions/number_format_extension.h"

@@ -1,6 +1,6 @@
 #include "features/finance/widgets/finance_pledge/finance_pledge_order_coin_sheet.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/utils/localized_string.h"

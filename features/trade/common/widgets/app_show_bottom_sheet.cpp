@@ -1,6 +1,6 @@
 #include "features/trade/common/widgets/app_show_bottom_sheet.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 
 #include <QJSEngine>

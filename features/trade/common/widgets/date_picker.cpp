@@ -1,6 +1,6 @@
 #include "features/trade/common/widgets/date_picker.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/widgets/date_picker/date_picker_model.h"
 #include "platform/core/clock.h"

@@ -1,6 +1,6 @@
 #include "features/trade/common/widgets/trade_kit.h"
 
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "features/trade/common/widgets/alert.h"

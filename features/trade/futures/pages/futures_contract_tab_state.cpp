@@ -1,7 +1,7 @@
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
 #include "platform/core/injection_points.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "features/event_contract/controller/event_contract_entry_controller.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Opens one of the futures dialogs as a bottom sheet with the market and one record (a position or a
 // copy-trade order) as its properties; a sheet that cannot open is dropped quietly.
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/trade/common/constant/kline_market_type.h"
 #include "platform/router/router.h"
 

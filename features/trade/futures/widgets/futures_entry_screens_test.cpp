@@ -6,7 +6,7 @@
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "l10n/localization_host.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"

@@ -1,6 +1,6 @@
 #include "features/trade/market/controller/market_notifier.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/network/api_client.h"
 #include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"

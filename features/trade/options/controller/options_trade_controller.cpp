@@ -10,7 +10,7 @@
 #include "features/trade/options/controller/options_position_detail_controller.h"
 #include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
 #include "common/base/page_controller_binding.h"
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_session.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "platform/router/router.h"

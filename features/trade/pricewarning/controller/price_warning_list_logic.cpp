@@ -1,6 +1,6 @@
 #include "features/trade/pricewarning/controller/price_warning_list_logic.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/service/currency_service.h"
 #include "common/widgets/show_ok_dialog.h"

@@ -1,7 +1,7 @@
 #include "features/trade/spot/controller/trade_controller.h"
 #include "platform/core/injection_points.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"

@@ -1,6 +1,6 @@
 #include "features/trade/spot/pages/spot_preference_setting_page.h"
 
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/utils/preference_util.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/kline/pages/dialogs/kline_settings_actions.h"

@@ -3,7 +3,7 @@
 // through the app's holder, the info rows' explanations, and the page in both themes.
 #include "features/trade/spot/pages/spot_preference_setting_page.h"
 
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "common/utils/preference_util.h"

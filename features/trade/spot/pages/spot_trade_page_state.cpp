@@ -4,7 +4,7 @@
 #include "common/utils/navigation.h"
 #include "features/trade/spot/pages/spot_preference_setting_page.h"
 
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/network/websocket/spot_balance_ws.h"
 #include "common/service/user_service.h"
 #include "common/utils/preference_util.h"

@@ -1,6 +1,6 @@
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/service/user_service.h"
 #include "common/theme/theme_page_hook_test.h"
 #include "features/trade/common/apis/config_repositories.h"

@@ -2,7 +2,7 @@
 // the page taps live in the sibling files of this class.
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/network/http/http_types.h"
 #include "common/service/currency_service.h"

@@ -2,7 +2,7 @@
 // Navigation happens here so the pages stay layout only.
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"

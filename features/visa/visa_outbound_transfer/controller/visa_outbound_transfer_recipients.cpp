@@ -2,7 +2,7 @@
 // already holds the same person or account.
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "features/visa/apis/visa_repository.h"

@@ -1,6 +1,6 @@
 #include "features/trade/futures/pages/home/futures_current_delegation_page_state.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading_scope.h"
 #include "common/widgets/show_ok_dialog.h"

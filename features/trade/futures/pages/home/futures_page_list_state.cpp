@@ -1,6 +1,6 @@
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "platform/core/injection_points.h"
 
 #include "common/service/user_service.h"
@@ -23,7 +23,7 @@
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "platform/get/get.h"
 

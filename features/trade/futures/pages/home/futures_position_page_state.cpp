@@ -1,6 +1,6 @@
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_session.h"
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "common/service/user_service.h"

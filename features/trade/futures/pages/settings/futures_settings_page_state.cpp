@@ -1,6 +1,6 @@
 #include "features/trade/futures/pages/settings/futures_settings_page_state.h"
 
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/utils/preference_util.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/common/local_data_store.h"

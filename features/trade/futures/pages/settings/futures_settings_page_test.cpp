@@ -1,4 +1,4 @@
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 #include "common/utils/preference_util.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"

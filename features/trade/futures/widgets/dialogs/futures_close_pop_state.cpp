@@ -1,6 +1,6 @@
 #include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/futures/apis/futures_account_repository.h"

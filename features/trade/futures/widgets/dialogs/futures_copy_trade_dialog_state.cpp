@@ -1,6 +1,6 @@
 #include "features/trade/futures/widgets/dialogs/futures_copy_trade_dialog_state.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/futures/apis/futures_data_center.h"

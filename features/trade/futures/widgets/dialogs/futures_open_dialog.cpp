@@ -1,6 +1,6 @@
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/tag_debouncer.h"

@@ -1,6 +1,6 @@
 #include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
 #include "features/trade/futures/apis/futures_data_center.h"

@@ -1,6 +1,6 @@
 #include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/widgets/common_snack_bar.h"

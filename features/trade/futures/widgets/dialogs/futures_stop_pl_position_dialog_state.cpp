@@ -1,7 +1,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/events/event_bus.h"

@@ -1,6 +1,6 @@
-#include "app/push_notification_tap.h"
+#include "common/service/push_notification_tap.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
 #include "common/service/route_history_manager.h"

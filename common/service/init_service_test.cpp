@@ -1,4 +1,4 @@
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 
 #include "common/network/network_fixture_test.h"
 #include "common/service/locale_controller.h"

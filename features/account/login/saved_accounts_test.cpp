@@ -1,4 +1,4 @@
-#include "app/saved_accounts.h"
+#include "features/account/login/saved_accounts.h"
 
 #include "common/service/user_service.h"
 #include "common/utils/storage/temp_storage_test.h"

@@ -1,6 +1,6 @@
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 
-#include "app/image_cache_repair.h"
+#include "common/base/image_cache_repair.h"
 #include "common/log/logger.h"
 #include "common/network/api_exception.h"
 #include "common/network/http/http_types.h"

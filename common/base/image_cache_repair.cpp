@@ -1,4 +1,4 @@
-#include "app/image_cache_repair.h"
+#include "common/base/image_cache_repair.h"
 
 #include "common/log/logger.h"
 #include "common/utils/storage/sqlite_database.h"

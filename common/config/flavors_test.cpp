@@ -1,4 +1,4 @@
-#include "app/flavors.h"
+#include "common/config/flavors.h"
 
 #include "common/utils/storage/temp_storage_test.h"
 #include "platform/core/build_settings.h"

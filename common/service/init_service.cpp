@@ -1,4 +1,4 @@
-#include "app/init_service.h"
+#include "common/service/init_service.h"
 
 #include "common/log/logger.h"
 #include "common/network/api_client.h"

@@ -1,4 +1,4 @@
-#include "app/image_cache_repair.h"
+#include "common/base/image_cache_repair.h"
 
 #include "common/utils/storage/sqlite_database.h"
 #include "platform/core/app_paths.h"
