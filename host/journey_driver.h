@@ -12,8 +12,8 @@
 //   {"cmd":"names"}                    -> "names": the objectNames of everything shown (finding one's way)
 //   {"cmd":"warnings"}                 -> "warnings": the QML warnings and errors so far
 //   {"cmd":"quit"}
-//   {"cmd":"doubleTap","name":N,"until":U} taps N's centre twice, half a double-click interval apart or
-//                                      sooner once U shows -> "untilShown"
+//   {"cmd":"doubleTap","name":N,"until":U,"gapMs":G} taps N's centre twice, G ms apart (half a double-click
+//                                      interval unless given) or sooner once U shows -> "untilShown"
 // "tap", "type" and "texts" take an "index" too: the index-th shown item of that name as they read,
 // top to bottom (a list's rows); without one they act on the topmost.
 #include <QJsonObject>
