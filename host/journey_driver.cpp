@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -9,6 +10,8 @@
 #include <QMouseEvent>
 #include <QMutex>
 #include <QQuickItem>
+#include <QStyleHints>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -299,20 +302,56 @@ QJsonObject JourneyDriver::handle(const QJsonObject& command)
     if (cmd == QLatin1String("type"))
         return type(item, command.value(QStringLiteral("text")).toString()) ? QJsonObject{{QStringLiteral("ok"), true}}
                                                                              : fail(QStringLiteral("%1 takes no text").arg(name));
+    if (cmd == QLatin1String("doubleTap")) {
+        // Two taps at one point as a finger double-taps: the second lands on whatever is there by then
+        // (what the first one opened), sooner once an item named "until" shows.
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        if (!tapAt(at))
+            return fail(QStringLiteral("the tap went nowhere"));
+        const QString until = command.value(QStringLiteral("until")).toString();
+        const int gapMs = command.value(QStringLiteral("gapMs")).toInt(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 2);
+        const bool arrived = waitFor([&] { return !until.isEmpty() && !shown(until).isEmpty(); }, gapMs);
+        return tapAt(at, true) ? QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("untilShown"), arrived}}
+                         : fail(QStringLiteral("the second tap went nowhere"));
+    }
     return fail(QStringLiteral("unknown command %1").arg(cmd));
+}
+
+bool JourneyDriver::waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    // The next command waits for this one's answer.
+    _stdin->setEnabled(false);
+    QElapsedTimer clock;
+    clock.start();
+    bool met = done();
+    while (!met && clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!(met = done()))
+            QThread::msleep(2);
+    }
+    _stdin->setEnabled(true);
+    return met;
 }
 
 bool JourneyDriver::tap(QQuickItem* item)
 {
+    return tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+}
+
+bool JourneyDriver::tapAt(const QPointF& at, bool second)
+{
     if (!_window)
         return false;
-    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     if (!QRectF(QPointF(0, 0), _window->size()).contains(at))
         return false;
     const QPointF global = _window->mapToGlobal(at);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    // The second press of a double tap comes with the double click, as the window system sends it.
+    QList<QEvent::Type> events{QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+    if (second)
+        events.insert(1, QEvent::MouseButtonDblClick);
+    for (const QEvent::Type type : events) {
         QMouseEvent event(type, at, at, global, Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, Qt::NoModifier);
+                          type != QEvent::MouseButtonRelease ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, Qt::NoModifier);
         event.setTimestamp(ulong(eventClock().elapsed()) + ++_timestamp);
         QCoreApplication::sendEvent(_window, &event);
     }

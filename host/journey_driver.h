@@ -12,6 +12,8 @@
 //   {"cmd":"names"}                    -> "names": the objectNames of everything shown (finding one's way)
 //   {"cmd":"warnings"}                 -> "warnings": the QML warnings and errors so far
 //   {"cmd":"quit"}
+//   {"cmd":"doubleTap","name":N,"until":U,"gapMs":G} taps N's centre twice, G ms apart (half a double-click
+//                                      interval unless given) or sooner once U shows -> "untilShown"
 // "tap", "type" and "texts" take an "index" too: the index-th shown item of that name as they read,
 // top to bottom (a list's rows); without one they act on the topmost.
 #include <QJsonObject>
@@ -20,6 +22,7 @@
 #include <QQuickWindow>
 #include <QSocketNotifier>
 #include <QStringList>
+#include <functional>
 
 class QQuickItem;
 
@@ -43,6 +46,9 @@ public:
 private:
     void readCommands();
     bool tap(QQuickItem* item);
+    bool tapAt(const QPointF& at, bool second = false);
+    /// Runs the event loop until done() or timeoutMs; whether done() held.
+    bool waitFor(const std::function<bool()>& done, int timeoutMs);
     bool type(QQuickItem* item, const QString& text);
 
     QPointer<QQuickWindow> _window;

@@ -111,11 +111,14 @@ void JourneyTest::tap(const QString& name, int index)
     QJsonObject command{{"cmd", "tap"}, {"name", name}};
     if (index >= 0)
         command.insert("index", index);
-    // A dialog still coming up takes no taps for a moment, as for a user.
+    // A dialog still coming up takes no taps for a moment, and a page still sliding in has its
+    // centre off the screen: a user waits for either.
     QJsonObject a;
     (void)QTest::qWaitFor([&] {
         a = ask(command);
-        return a.value("ok").toBool() || !a.value("error").toString().contains(QLatin1String("routeOverlayTapGuard"));
+        const QString error = a.value("error").toString();
+        return a.value("ok").toBool()
+            || !(error.contains(QLatin1String("routeOverlayTapGuard")) || error.contains(QLatin1String("went nowhere")));
     }, 5000);
     ASSERT_TRUE(a.value("ok").toBool()) << name.toStdString() << ": " << a.value("error").toString().toStdString();
 }
