@@ -173,7 +173,7 @@ TEST_F(UserCentreTest, ChoosingTheAppLanguageSwitchesStoresSendsAndAnnounces)
     // The tree has no Spanish texts: the user is told, not left with English texts and no word.
     const auto& calls = SnackBarState::instance().calls();
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const SnackBarMessage& m) {
-        return m.kind == SnackBarKind::warn && m.text == QString::fromUtf8("Español（Spanish） is not available yet: texts stay in English.");
+        return m.kind == SnackBarKind::warn && m.text == QString::fromUtf8("Español（Spanish）: Temporarily unavailable");
     }));
 
     // English has its texts: nothing to say.

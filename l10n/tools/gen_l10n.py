@@ -13,13 +13,13 @@ import re
 import sys
 
 EXPECTED = {
-    'keys': 7692,
+    'keys': 7691,
     'upper_keys': 1338,
-    'lower_keys': 6354,
+    'lower_keys': 6353,
     'texts': 7226,
-    'functions': 466,
-    'functions_by_arity': {1: 271, 2: 101, 3: 57, 4: 36, 5: 1},
-    'placeholder_names': 793,
+    'functions': 465,
+    'functions_by_arity': {1: 270, 2: 101, 3: 57, 4: 36, 5: 1},
+    'placeholder_names': 792,
     'distinct_placeholder_names': 134,
     'accessors': 3984,
     'getters': 3833,

@@ -131,9 +131,9 @@ QCoro::Task<> PreferenceLanguageController::changeLocale(LanguageModel model)
             if (auto* locales = Get::tryFind<LocaleController>())
                 locales->updateLocale(locale);
             Router::instance().back(result);
-            // Say so rather than let the user wonder why the texts stayed English.
+            // The tree has no texts of this language yet: say so rather than stay English in silence.
             if (!MessagesAllLocales::hasOwnTexts(locale.languageCode()))
-                CommonSnackBar::showWarn(lt("language_texts_unavailable", {model.displayName.value_or(QString())}));
+                CommonSnackBar::showWarn(model.displayName.value_or(QString()) + QStringLiteral(": ") + lt("feature_unavailable"));
             account_flow::start(_getShareLink());
         }
         MessageEvent event;
