@@ -20,7 +20,8 @@ Item {
     Rectangle {
         objectName: "routeOverlayScrim"
         anchors.fill: parent
-        color: "#80000000"
+        // Half black barely dims a dark page: darker there, so what is behind clearly recedes.
+        color: AppTheme.isDarkMode ? "#B3000000" : "#80000000"
 
         MouseArea {
             anchors.fill: parent
@@ -39,6 +40,20 @@ Item {
         // Taps on the card itself never reach the scrim.
         MouseArea {
             anchors.fill: parent
+        }
+
+        // A dark sheet on a dark page needs an edge: a hairline along its rounded top (the sides
+        // run on below the screen's edge, so only the top and its corners show).
+        Rectangle {
+            objectName: "routeOverlaySheetEdge"
+            visible: frame.kind === "bottomSheet" && AppTheme.isDarkMode && !!frame.content
+            z: 10
+            anchors.fill: parent
+            anchors.bottomMargin: -radius
+            radius: ScreenUtil.w(12)
+            color: "transparent"
+            border.width: 1
+            border.color: AppTheme.colors.border
         }
     }
 

@@ -1,4 +1,5 @@
 #include "app/router/router_stack_binder.h"
+#include "common/theme/app_theme_data.h"
 #include "platform/get/get.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
@@ -245,6 +246,35 @@ TEST_F(RouterViewTest, DialogsAndSheetsShowAboveThePagesAndCloseOnATapOutside)
     ASSERT_TRUE(page.waitFor([&] { return !page.exists("picker"); }));
     QTest::mouseClick(page.window(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(current()->property("taps").toInt(), 1) << "with nothing over it the page takes taps again";
+}
+
+// On a dark page a dark sheet would melt into what is behind it: it gets an edge, and the scrim dims more.
+TEST_F(RouterViewTest, ADarkSheetHasAnEdgeAndDimsThePageMoreThanALightOne)
+{
+    router().toNamed("/");
+    ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    struct Seen
+    {
+        bool edge;
+        double scrim;
+    };
+    const auto open = [&](Brightness brightness) {
+        updateTheme(brightness);
+        auto sheet = router().bottomSheet(RoutePage{cardUrl, {}});
+        EXPECT_TRUE(page.waitFor([&] { return page.exists("card"); }));
+        const Seen seen{page.item("routeOverlaySheetEdge")->isVisible(),
+                        page.item("routeOverlayScrim")->property("color").value<QColor>().alphaF()};
+        router().closeBottomSheet();
+        (void)QCoro::waitFor(sheet);
+        EXPECT_TRUE(page.waitFor([&] { return !page.exists("card"); }));
+        return seen;
+    };
+    const Seen light = open(Brightness::light);
+    const Seen dark = open(Brightness::dark);
+    updateTheme(Brightness::light);
+    EXPECT_FALSE(light.edge);
+    EXPECT_TRUE(dark.edge);
+    EXPECT_GT(dark.scrim, light.scrim);
 }
 
 // A button that opens a sheet, and the sheet's own button where the second tap of a double tap lands.

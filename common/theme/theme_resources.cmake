@@ -32,6 +32,33 @@ if(_theme_font_files)
   ")
 endif()
 
+# The UI icons under :/icons/ui/<name>.svg, one per name of common/theme/icons/ui_icons.tsv, taken
+# from third_party/icons/ui (scripts/install-deps). A name whose file is missing is left out: UiIcon
+# then draws its own placeholder.
+set(_ui_icon_table ${PROJECT_SOURCE_DIR}/common/theme/icons/ui_icons.tsv)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_ui_icon_table})
+file(STRINGS ${_ui_icon_table} _ui_icon_rows REGEX "^[^#]")
+set(_ui_icon_dir ${CMAKE_BINARY_DIR}/ui_icons)
+set(_ui_icon_files)
+foreach(_row IN LISTS _ui_icon_rows)
+  string(REPLACE "\t" ";" _cells "${_row}")
+  list(GET _cells 0 _name)
+  list(GET _cells 1 _file)
+  set(_from ${PROJECT_SOURCE_DIR}/third_party/icons/ui/${_file}.svg)
+  if(EXISTS ${_from})
+    configure_file(${_from} ${_ui_icon_dir}/icons/ui/${_name}.svg COPYONLY)
+    list(APPEND _ui_icon_files ${_ui_icon_dir}/icons/ui/${_name}.svg)
+  endif()
+endforeach()
+if(_ui_icon_files)
+  cmake_language(EVAL CODE "
+    cmake_language(DEFER CALL qt_add_resources App ui_icons PREFIX / BASE \"${_ui_icon_dir}\"
+      FILES ${_ui_icon_files})
+  ")
+else()
+  message(WARNING "third_party/icons has no UI icons: shortcuts and menus draw placeholders")
+endif()
+
 # QR codes of the shared components: the header only, the library is opened on first use.
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET GLOBAL libqrencode)
 cmake_language(DEFER CALL target_include_directories App SYSTEM PRIVATE

@@ -11,6 +11,7 @@
 #include "common/service/currency_service.h"
 #include "common/service/locale_controller.h"
 #include "common/service/upload_repository.h"
+#include "common/theme/app_fonts.h"
 #include "common/utils/preference_util.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
@@ -29,7 +30,11 @@
 #include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
 
+#include <algorithm>
 #include <QDir>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QTextLayout>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -121,6 +126,25 @@ TEST_F(UserCentreTest, LanguageRowsAndTicks)
     EXPECT_EQ(rowOf(controller, "tw", ""), -1);
 }
 
+TEST_F(UserCentreTest, EveryListedLanguageDrawsInAFontThatHasItsLetters)
+{
+    loadAppFonts();
+    PreferenceLanguageController controller;
+    controller.setArguments({});
+    for (const LanguageModel& m : controller.languageList()) {
+        const QString name = m.displayName.value_or(QString());
+        QTextLayout layout(name, QGuiApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int missing = 0;
+        // Glyph 0 is the font's "no such letter" box, whichever font the fallback picked.
+        for (const QGlyphRun& run : layout.glyphRuns())
+            missing += int(std::count(run.glyphIndexes().cbegin(), run.glyphIndexes().cend(), quint32(0)));
+        EXPECT_EQ(missing, 0) << name.toStdString() << ": install fonts-noto-cjk (scripts/install-deps)";
+    }
+}
+
 TEST_F(UserCentreTest, ChoosingTheAppLanguageSwitchesStoresSendsAndAnnounces)
 {
     signInDemo();
@@ -146,6 +170,16 @@ TEST_F(UserCentreTest, ChoosingTheAppLanguageSwitchesStoresSendsAndAnnounces)
     EXPECT_EQ(notification->value("countryCode").toString(), "ES");
     ASSERT_TRUE(waitFor([&] { return events.contains(PreferenceLanguageController::languageChangedEvent); }));
     EXPECT_TRUE(waitFor([&] { return !published.isEmpty(); }));
+    // The tree has no Spanish texts: the user is told, not left with English texts and no word.
+    const auto& calls = SnackBarState::instance().calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const SnackBarMessage& m) {
+        return m.kind == SnackBarKind::warn && m.text == QString::fromUtf8("Español（Spanish）: Temporarily unavailable");
+    }));
+
+    // English has its texts: nothing to say.
+    const qsizetype before = SnackBarState::instance().calls().size();
+    await(controller.changeLocale(controller.languageList().at(rowOf(controller, "en", ""))));
+    EXPECT_EQ(SnackBarState::instance().calls().size(), before);
 }
 
 TEST_F(UserCentreTest, ALanguageChosenSignedOutIsOnlyStoredAndStillAnnounced)

@@ -41,6 +41,11 @@ bool MessagesAllLocales::isLanguageOnly(const QString& localeName)
     return languageOnly.contains(localeName);
 }
 
+bool MessagesAllLocales::hasOwnTexts(const QString& localeName)
+{
+    return localeName == QLatin1String("en") || localeName.startsWith(QLatin1String("en_"));
+}
+
 bool MessagesAllLocales::initializeMessages(const QString& localeName)
 {
     const auto verified = Intl::verifiedLocale(localeName, [](const QString& n) { return localeNames().contains(n); });

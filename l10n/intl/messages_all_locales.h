@@ -12,6 +12,9 @@ public:
     static const QStringList& localeNames();
     /// True for the eight catalogues that carry the language alone (br, es, ja, ko, pt, th, tw, vi).
     static bool isLanguageOnly(const QString& localeName);
+    /// True when the tree holds texts written in that locale's language. Only English ones are
+    /// written so far; every other catalogue answers with the English texts.
+    static bool hasOwnTexts(const QString& localeName);
 
     /// Registers the catalogue of the verified name with the installed lookup (installing an
     /// empty composite lookup when none is). False when no catalogue fits the name.

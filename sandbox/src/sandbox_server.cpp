@@ -1,6 +1,7 @@
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_http_frontend.h"
 #include "sandbox/src/sandbox_bookings.h"
+#include "sandbox/src/coin_logos/sandbox_coin_logos.h"
 #include "sandbox/src/red_packet/sandbox_red_packet.h"
 #include "sandbox/src/event_contract/sandbox_event_contract.h"
 #include "sandbox/src/visa/sandbox_visa.h"
@@ -312,6 +313,8 @@ void SandboxServer::installBuiltins()
     registerSandboxMyTeam(*this);
     // After the spot book and the asset ledger: event-contract stakes move their USDT.
     registerSandboxEventContract(*this);
+    // Last of the lists: the coin lists' logos point at the sandbox's own pictures.
+    registerSandboxCoinLogos(*this);
 
     // Failures on demand for a running sandbox (what injectHttpFault does in-process), e.g.
     // {"path": "/v1/spot/order/order", "status": 500 | "code": 3010, "msg": "..." | "drop": true,

@@ -6,11 +6,14 @@
 #include "common/service/user_service.h"
 #include "common/utils/language_utils.h"
 #include "common/utils/preference_util.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "features/account/apis/notice_config_repository.h"
 #include "features/account/controller/account_flow.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
+#include "l10n/intl/messages_all_locales.h"
+#include "l10n/lt_text.h"
 #include "l10n/supported_locales.h"
 #include "platform/router/router.h"
 
@@ -128,6 +131,9 @@ QCoro::Task<> PreferenceLanguageController::changeLocale(LanguageModel model)
             if (auto* locales = Get::tryFind<LocaleController>())
                 locales->updateLocale(locale);
             Router::instance().back(result);
+            // The tree has no texts of this language yet: say so rather than stay English in silence.
+            if (!MessagesAllLocales::hasOwnTexts(locale.languageCode()))
+                CommonSnackBar::showWarn(model.displayName.value_or(QString()) + QStringLiteral(": ") + lt("feature_unavailable"));
             account_flow::start(_getShareLink());
         }
         MessageEvent event;

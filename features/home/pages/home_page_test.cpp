@@ -30,6 +30,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QQuickItem>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -133,6 +134,19 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
     EXPECT_TRUE(page().exists("functionItem7"));
     EXPECT_FALSE(page().exists("functionItem8")) << "eight shortcuts at most";
     EXPECT_TRUE(page().item("functionBadge1")->isVisible()) << "the HOT label";
+    // Each shortcut draws its own icon of the UI set (or, without the set, a placeholder), none repeated.
+    QSet<QString> icons;
+    for (int i = 0; i < 8; ++i) {
+        QObject* icon = nullptr;
+        for (QQuickItem* child : page().item("functionItem" + QString::number(i))->findChildren<QQuickItem*>())
+            if (child->objectName().startsWith("uiIcon_") && child->isVisible())
+                icon = child;
+        ASSERT_NE(icon, nullptr) << "shortcut " << i;
+        icons.insert(icon->objectName());
+        if (QFile::exists(":/icons/ui/" + icon->objectName().mid(7) + ".svg"))
+            EXPECT_TRUE(icon->property("drawn").toBool()) << icon->objectName().toStdString();
+    }
+    EXPECT_EQ(icons.size(), 8);
 
     auto* market = Get::find<HomeMarketController>();
     EXPECT_FALSE(page().item("marketCard")->isVisible()) << "the market card is for signed-in users";

@@ -27,11 +27,11 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 45; height: 45
                 Rectangle { anchors.fill: parent; radius: width / 2; color: AppTheme.colors.bg2 }
-                ThemedImage {
+                UiIcon {
                     visible: root.iconPath.startsWith("assets")
                     anchors.centerIn: parent
                     width: ScreenUtil.w(22); height: width
-                    source: visible ? root.iconPath : ""
+                    name: visible ? root.iconPath : ""
                 }
                 NetWorkImage {
                     visible: !root.iconPath.startsWith("assets")

@@ -42,11 +42,11 @@ Item {
                             border.width: 1
                             border.color: AppTheme.colors.bg2
                             readonly property string path: AppTheme.isDarkMode ? tile.modelData.nightIcon : tile.modelData.dayIcon
-                            ThemedImage {
+                            UiIcon {
                                 visible: icon.path.startsWith("assets")
                                 anchors.centerIn: parent
-                                width: ScreenUtil.w(32); height: width
-                                source: visible ? icon.path : ""
+                                width: ScreenUtil.w(26); height: width
+                                name: visible ? icon.path : ""
                             }
                             NetWorkImage {
                                 visible: !icon.path.startsWith("assets")

@@ -336,7 +336,8 @@ BasePage {
                 width: inputArea.width - 24 - 16 - send.width - 30
                 height: 38
                 radius: 19
-                color: AppTheme.colors.bgCommonPrimary
+                // The input's own fill, so the box stands out from the bar in the dark theme too.
+                color: AppTheme.colors.inputBackground
                 TextInput {
                     id: field
                     objectName: "chatField"
@@ -363,7 +364,7 @@ BasePage {
                     text: Lt.text("send")
                     weight: "medium"
                     pixelSize: ScreenUtil.sp(14)
-                    color: AppTheme.colors.textOnBtn
+                    color: field.text.trim().length > 0 ? AppTheme.colors.textOnBtn : AppTheme.colors.btnNormalTextDisabled
                 }
                 MouseArea {
                     id: sendButton

@@ -94,7 +94,7 @@ Rectangle {
             height: 44
             radius: 6
             color: panel.item.hasCard ? AppTheme.colors.btnPrimaryDisabled : AppTheme.colors.navigationTabSelectedColor
-            StyledText { anchors.centerIn: parent; text: Lt.text("ravu_card_open_button"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.bgCommonPrimary }
+            StyledText { anchors.centerIn: parent; text: Lt.text("ravu_card_open_button"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: panel.item.hasCard ? AppTheme.colors.btnNormalTextDisabled : AppTheme.colors.bgCommonPrimary }
             MouseArea { anchors.fill: parent; onClicked: panel.open() }
         }
     }

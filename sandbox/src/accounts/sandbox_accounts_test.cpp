@@ -160,6 +160,19 @@ TEST(SandboxAccounts, EveryCountryHasAFlagPictureTheSandboxServes)
         EXPECT_TRUE(QImage::fromData(reply->readAll(), "PNG").width() > 0) << url.toStdString();
         reply->deleteLater();
     }
+    // The United States' flag is its own: blue canton top left, red and white stripes, red at the foot.
+    QNetworkReply* us = nam.get(QNetworkRequest(QUrl(server.baseUrl().toString() + "/sandbox/flag/us.png")));
+    QEventLoop usLoop;
+    QObject::connect(us, &QNetworkReply::finished, &usLoop, &QEventLoop::quit);
+    usLoop.exec();
+    const QImage usFlag = QImage::fromData(us->readAll(), "PNG");
+    us->deleteLater();
+    ASSERT_EQ(usFlag.size(), QSize(48, 48));
+    EXPECT_EQ(usFlag.pixelColor(0, 0), QColor(0x3C, 0x3B, 0x6E));
+    EXPECT_EQ(usFlag.pixelColor(40, 1), QColor(0xB2, 0x22, 0x34));
+    EXPECT_EQ(usFlag.pixelColor(40, 5), QColor(Qt::white));
+    EXPECT_EQ(usFlag.pixelColor(40, 46), QColor(0xB2, 0x22, 0x34));
+
     QNetworkReply* bad = nam.get(QNetworkRequest(QUrl(server.baseUrl().toString() + "/sandbox/flag/..%2Fx.png")));
     QEventLoop loop;
     QObject::connect(bad, &QNetworkReply::finished, &loop, &QEventLoop::quit);

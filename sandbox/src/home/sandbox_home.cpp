@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -97,12 +98,31 @@ const Shortcut kShortcuts[] = {
     {20, "Card records", "卡资金记录", "ravuex://app.com/daRara/fundRecord", "", 0, true, 0xFF00ADCB},
 };
 
+// The app's own icon of a shortcut, by id; a shortcut without one gets a picture URL.
+const char* assetIcon(int id)
+{
+    static const std::pair<int, const char*> icons[] = {
+        {1, "home_deposit"}, {2, "home_ai"},       {3, "home_invite"},      {4, "home_activities"},   {5, "home_earn"},
+        {6, "home_futures"}, {7, "home_help"},     {8, "home_terms"},       {9, "home_equity"},       {10, "home_more"},
+        {11, "home_earn_orders"}, {12, "home_bonus"}, {13, "home_team"},    {14, "home_ai_team"},     {15, "home_card"},
+        {16, "home_card_top_up"}, {17, "home_card_remit"}, {20, "home_card_records"}};
+    for (const auto& [key, name] : icons)
+        if (key == id)
+            return name;
+    return nullptr;
+}
+
 QJsonObject shortcut(const SandboxServer& server, const Shortcut& s)
 {
-    const QString icon = server.baseUrl().toString() + QStringLiteral("/sandbox/home/icon/%1.png").arg(s.id);
+    QString day = server.baseUrl().toString() + QStringLiteral("/sandbox/home/icon/%1.png").arg(s.id);
+    QString night = day + QStringLiteral("?night=1");
+    if (const char* name = assetIcon(s.id)) {
+        day = QStringLiteral("assets/image/light/%1.svg").arg(QLatin1String(name));
+        night = QStringLiteral("assets/image/dark/%1.svg").arg(QLatin1String(name));
+    }
     return QJsonObject{{"id", s.id},
-                       {"dayIcon", icon},
-                       {"nightIcon", icon + QStringLiteral("?night=1")},
+                       {"dayIcon", day},
+                       {"nightIcon", night},
                        {"link", s.link},
                        {"isNeedLogin", s.needLogin},
                        {"label", s.label},

@@ -154,10 +154,12 @@ BasePage {
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 12
-                        Icon {
+                        UiIcon {
                             objectName: "withdrawAddressBook"
-                            source: "assets/ravu_images/asset/list.svg"
-                            tapAction: function() { page.ctl.openAddressBook(false) }
+                            width: 20; height: 20
+                            name: "withdraw_person"
+                            color: AppTheme.colors.textSecondary
+                            TapHandler { onTapped: page.ctl.openAddressBook(false) }
                         }
                         Icon {
                             objectName: "withdrawAddressScan"
@@ -353,13 +355,16 @@ BasePage {
                         hint: Lt.text("withdraw_input_phone_number")
                         onTextChanged: if (!filling && visible) page.ctl.setInternalAccount(text)
                     }
-                    Icon {
+                    UiIcon {
                         objectName: "withdrawInternalBook"
+                        width: 20; height: 20
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        source: "assets/ravu_images/asset/list.svg"
-                        tapAction: function() { page.ctl.openAddressBook(true) }
+                        // A person for a UID, the address book for an e-mail or a phone number.
+                        name: parent.kind === 0 ? "withdraw_person" : "ic_address_book"
+                        color: AppTheme.colors.textSecondary
+                        TapHandler { onTapped: page.ctl.openAddressBook(true) }
                     }
                 }
                 ErrorText {

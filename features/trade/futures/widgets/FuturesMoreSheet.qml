@@ -7,7 +7,7 @@ import App
 Rectangle {
     id: root
     objectName: "futuresMoreSheet"
-    /// [{type, title}]
+    /// [{type, title, icon}]
     property var entries: []
     property int couponCount: 0
     implicitWidth: 375
@@ -41,32 +41,34 @@ Rectangle {
                     objectName: "futuresMore_" + modelData.type
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    implicitHeight: 76
+                    implicitHeight: 90
                     Rectangle {
                         id: icon
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 36; height: 36; radius: 10
-                        color: AppTheme.colors.cardBg1
-                        Text {
+                        width: 48; height: 48; radius: 24
+                        color: "transparent"
+                        border.width: 1
+                        border.color: AppTheme.colors.dividerPrimary
+                        UiIcon {
                             anchors.centerIn: parent
-                            textFormat: Text.PlainText
-                            text: entry.modelData.title.length > 0 ? entry.modelData.title.charAt(0) : ""
-                            font.pointSize: ScreenUtil.spFont(14)
-                            font.weight: Font.DemiBold
-                            color: AppTheme.colors.textPrimary
+                            width: 20; height: 20
+                            name: entry.modelData.icon || ""
+                            // The remove-favourite star is drawn filled in the favourite colour.
+                            color: name === "futures_cancelFavorites" ? AppTheme.colors.paletteYellow : AppTheme.colors.textPrimary
                         }
                     }
                     Text {
                         anchors.top: icon.bottom
-                        anchors.topMargin: 6
+                        anchors.topMargin: 8
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         textFormat: Text.PlainText
                         text: entry.modelData.title
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
-                        font.pointSize: ScreenUtil.spFont(11)
-                        color: AppTheme.colors.textPrimary
+                        elide: Text.ElideRight
+                        font.pointSize: ScreenUtil.spFont(12)
+                        color: AppTheme.colors.textSecondary
                     }
                     MouseArea { anchors.fill: parent; onClicked: Router.back(entry.modelData.type) }
                 }

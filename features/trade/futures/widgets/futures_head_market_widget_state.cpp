@@ -55,6 +55,35 @@ QString FuturesMoreTypeEx::title(FuturesMoreType t)
     return {};
 }
 
+QString FuturesMoreTypeEx::iconName(FuturesMoreType t)
+{
+    switch (t) {
+    case FuturesMoreType::transfer: return QStringLiteral("futures_transfer");
+    case FuturesMoreType::settings: return QStringLiteral("futures_settings");
+    case FuturesMoreType::calculator: return QStringLiteral("futures_calculator");
+    case FuturesMoreType::futuresInfo: return QStringLiteral("futures_futuresInfo");
+    case FuturesMoreType::futuresFee:
+    case FuturesMoreType::tradeFee: return QStringLiteral("futures_futuresFee");
+    case FuturesMoreType::favorites: return QStringLiteral("futures_favorites");
+    case FuturesMoreType::cancelFavorites: return QStringLiteral("futures_cancelFavorites");
+    case FuturesMoreType::contractRebate: return QStringLiteral("icon_contract_exchange_new");
+    case FuturesMoreType::vevozStake: return QStringLiteral("futures_vevozStake");
+    case FuturesMoreType::contractGift: return QStringLiteral("contract_hand_coin");
+    case FuturesMoreType::recharge: return QStringLiteral("futures_recharge");
+    case FuturesMoreType::coupon: return {};
+    }
+    return {};
+}
+
+QVariantList FuturesMoreTypeEx::menuEntries(bool fullSet, bool isFavorite)
+{
+    QVariantList list;
+    for (FuturesMoreType t : entries(fullSet, isFavorite))
+        list.append(QVariantMap{{QStringLiteral("type"), int(t)}, {QStringLiteral("title"), title(t)},
+                                {QStringLiteral("icon"), iconName(t)}});
+    return list;
+}
+
 FuturesHeadMarketWidgetState::FuturesHeadMarketWidgetState(QObject* parent) : QObject(parent)
 {
     setMarketType(int(KlineMarketType::uType));
@@ -147,9 +176,7 @@ void FuturesHeadMarketWidgetState::openKline()
 void FuturesHeadMarketWidgetState::openMenu()
 {
     const FuturesState& s = futuresStateProvider(_kind).state();
-    QVariantList entries;
-    for (FuturesMoreType t : FuturesMoreTypeEx::entries(true, s.isOptional()))
-        entries.append(QVariantMap{{QStringLiteral("type"), int(t)}, {QStringLiteral("title"), FuturesMoreTypeEx::title(t)}});
+    const QVariantList entries = FuturesMoreTypeEx::menuEntries(true, s.isOptional());
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesMoreSheet.qml"));
     page.properties.insert(QStringLiteral("entries"), entries);

@@ -29,6 +29,10 @@ namespace FuturesMoreTypeEx {
 /// The full set, favourites or not, in menu order; the short set of other trade screens.
 QList<FuturesMoreType> entries(bool fullSet, bool isFavorite);
 QString title(FuturesMoreType t);
+/// The icon's name in the UI icon set; each entry has its own.
+QString iconName(FuturesMoreType t);
+/// {type, title, icon} of each entry, as the menu sheet takes them.
+QVariantList menuEntries(bool fullSet, bool isFavorite);
 } // namespace FuturesMoreTypeEx
 
 class FuturesHeadMarketWidgetState : public QObject

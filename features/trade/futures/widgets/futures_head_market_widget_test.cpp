@@ -9,7 +9,9 @@
 #include "features/trade/futures/widgets/futures_head_market_widget_state.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 
+#include <QFile>
 #include <QQuickItem>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -182,14 +184,23 @@ TEST_P(FuturesHeadScreen, SignedInTheMenuActsAndDemoFundsAskTheMarginCoin)
     EXPECT_EQ(claims.first().body, QByteArray(R"({"coin":"BTC"})"));
 }
 
-TEST_P(FuturesHeadScreen, TheMenuSheetListsItsEntries)
+TEST_P(FuturesHeadScreen, TheMenuSheetDrawsEachEntryWithItsOwnIcon)
 {
-    QVariantList entries;
-    for (FuturesMoreType t : FuturesMoreTypeEx::entries(true, false))
-        entries.append(QVariantMap{{QStringLiteral("type"), int(t)}, {QStringLiteral("title"), FuturesMoreTypeEx::title(t)}});
+    const QVariantList entries = FuturesMoreTypeEx::menuEntries(true, true);
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesMoreSheet.qml"),
                             {{QStringLiteral("entries"), entries}, {QStringLiteral("width"), 375}}));
     EXPECT_TRUE(page().exists("futuresMore_" + QString::number(int(FuturesMoreType::calculator))));
+    QSet<QString> icons;
+    for (const QVariant& e : entries) {
+        const QString name = e.toMap().value(QStringLiteral("icon")).toString();
+        icons.insert(name);
+        QQuickItem* icon = page().shown("uiIcon_" + name);
+        ASSERT_NE(icon, nullptr) << name.toStdString();
+        // Without the fetched icon set the placeholder stands in; with it, the icon itself.
+        if (QFile::exists(":/icons/ui/" + name + ".svg"))
+            EXPECT_TRUE(icon->property("drawn").toBool()) << name.toStdString();
+    }
+    EXPECT_EQ(icons.size(), entries.size()) << "no two entries share an icon";
     page().screenshot(shot("futures_more_sheet"));
 }
 

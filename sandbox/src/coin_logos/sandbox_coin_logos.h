@@ -1,0 +1,14 @@
+#pragma once
+// Coin logos: "/sandbox/coin/<code>.png" serves the open logo set that scripts/install-deps puts in
+// third_party/icons/coins, and the coin lists name those addresses as each coin's logo. A coin the set
+// lacks (or a checkout without the set) answers 404, so the app draws its own placeholder.
+#include <QString>
+
+class SandboxServer;
+
+/// "<base>/sandbox/coin/<code in lower case>.png"
+QString sandboxCoinLogoUrl(const SandboxServer& server, const QString& code);
+
+/// Registers the logo route and points the logos of the coin lists at it. Runs after the routes
+/// that answer those lists.
+void registerSandboxCoinLogos(SandboxServer& server);
