@@ -246,8 +246,9 @@ TEST_P(AssetPageTest, PledgeAdvantagesPageReadsInTheLightThemeAndLeadsToThePledg
         };
         const QColor left = at(0.5);
         const QColor right = at(badge->width() - 0.5);
-        EXPECT_LT(left.red(), 80) << left.name().toStdString();
-        EXPECT_GT(left.green(), 200) << left.name().toStdString();
+        // The one-pixel stroke blends with the page a little at the ends.
+        EXPECT_GT(left.green(), 235) << left.name().toStdString();
+        EXPECT_LT(left.red(), left.green() - 100) << left.name().toStdString();
         EXPECT_GT(right.red(), 170) << right.name().toStdString();
         EXPECT_GT(right.blue(), 220) << right.name().toStdString();
     }

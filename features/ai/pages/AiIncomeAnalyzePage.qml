@@ -106,7 +106,7 @@ BasePage {
                             orientation: ListView.Horizontal
                             snapMode: ListView.SnapOneItem
                             highlightRangeMode: ListView.StrictlyEnforceRange
-                            highlightMoveDuration: 250
+                            highlightMoveDuration: 0
                             boundsBehavior: Flickable.StopAtBounds
                             clip: true
                             model: ObjectModel {

@@ -109,7 +109,10 @@ TEST_P(AiAssetPagesTest, TheStrategyUpgradeCardClosesForAWeekOnceConfirmed)
     AIAssetController* ai = loadTab();
     ASSERT_TRUE(page().waitFor([this] { return page().shown("aiAssetUpgradeCard") != nullptr; }, 8000));
     page().settle();
+    const auto routes = [] { return Router::instance().stack().size(); };
+    const qsizetype before = routes();
     page().tap("aiAssetUpgradeClose");
+    ASSERT_TRUE(page().waitFor([&] { return routes() == before + 1; }));
     ASSERT_TRUE(topIs(RouteKind::Dialog));
     EXPECT_TRUE(page().shown("aiAssetUpgradeCard")) << "only the confirmation closes it";
     auto* alert = qobject_cast<AlertBasicController*>(Router::instance().stack().last().page.properties.value("alert").value<QObject*>());
@@ -117,7 +120,7 @@ TEST_P(AiAssetPagesTest, TheStrategyUpgradeCardClosesForAWeekOnceConfirmed)
     alert->pressPositive();
     ASSERT_TRUE(page().waitFor([this] { return page().shown("aiAssetUpgradeCard") == nullptr; }));
     EXPECT_FALSE(ai->showStrategyUpgradeCard());
-    EXPECT_FALSE(Router::instance().isDialogOpen());
+    EXPECT_TRUE(page().waitFor([&] { return routes() == before; })) << "the confirmation closes with the card";
 }
 
 TEST_P(AiAssetPagesTest, AFreshAccountIsOfferedTheAccountAndThenTheGuide)
