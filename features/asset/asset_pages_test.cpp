@@ -22,6 +22,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <cmath>
+
 namespace {
 
 using account_test::AccountSandboxTest;
@@ -233,6 +235,23 @@ TEST_P(AssetPageTest, PledgeAdvantagesPageReadsInTheLightThemeAndLeadsToThePledg
     EXPECT_TRUE(page->text("veVozTrustCount").startsWith("Trusted by ")) << page->text("veVozTrustCount").toStdString();
     EXPECT_TRUE(page->text("veVozTrustCount").endsWith("+ users"));
     page->screenshot(shot("asset_vevoz_advantages"));
+    {
+        // The badge's outline runs from cyan at its left end to lavender at its right.
+        QQuickItem* badge = page->item("veVozBadge");
+        const QImage frame = page->grab();
+        const qreal ratio = frame.devicePixelRatio();
+        const auto at = [&](qreal x) {
+            const QPointF p = badge->mapToScene(QPointF(x, badge->height() / 2)) * ratio;
+            return frame.pixelColor(int(std::floor(p.x())), int(std::floor(p.y())));
+        };
+        const QColor left = at(0.5);
+        const QColor right = at(badge->width() - 0.5);
+        // The one-pixel stroke blends with the page a little at the ends.
+        EXPECT_GT(left.green(), 235) << left.name().toStdString();
+        EXPECT_LT(left.red(), left.green() - 100) << left.name().toStdString();
+        EXPECT_GT(right.red(), 170) << right.name().toStdString();
+        EXPECT_GT(right.blue(), 220) << right.name().toStdString();
+    }
     // The comparison: wealth return alone, 100,000 to 105,000, against 113,000 with contract earnings on top.
     EXPECT_TRUE(shows("veVozCompareChart"));
     EXPECT_EQ(page->item("veVozCompareWealth0")->height(), 52);

@@ -203,12 +203,12 @@ QCoro::Task<> AiCommissionDetailsPageController::getAiProductSimpleList()
     co_await getAiOrderinfo();
 }
 
-QCoro::Task<> AiCommissionDetailsPageController::getAiOrderinfo()
+QCoro::Task<> AiCommissionDetailsPageController::getAiOrderinfo(bool isShowLoading)
 {
     QPointer<AiCommissionDetailsPageController> self(this);
     std::optional<AiOrderInfoEntity> order;
     try {
-        order = co_await AiRepository::getAiOrderinfo(_orderId, _productId);
+        order = co_await AiRepository::getAiOrderinfo(_orderId, _productId, isShowLoading);
     } catch (const AiFormatError&) {
         order.reset();
     }
@@ -402,7 +402,8 @@ QCoro::Task<> AiCommissionDetailsPageController::cancelHosting()
         co_return;
     // The earnings are taken before the reload answers: the record as it stood before the end.
     const QString earnings = _orderInfo.totalProfit.text();
-    start(getAiOrderinfo());
+    // Quietly: the loading overlay would cover the success dialog.
+    start(getAiOrderinfo(false));
     co_await showEndHostingThreeDialog(earnings);
 }
 

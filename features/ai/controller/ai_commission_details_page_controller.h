@@ -122,7 +122,7 @@ public:
     int benchmarkRequestSeq() const { return _benchmarkRequestSeq; }
 
     QCoro::Task<> getAiProductSimpleList();
-    QCoro::Task<> getAiOrderinfo();
+    QCoro::Task<> getAiOrderinfo(bool isShowLoading = true);
     QCoro::Task<> _applyOrderDailyYieldRates(AiOrderInfoEntity order);
     QCoro::Task<> _fetchBenchmarkYieldRates();
     QCoro::Task<> getAiOrderContractList(QString since);

@@ -233,7 +233,7 @@ public:
     Q_INVOKABLE void fillMax();
 
     // ---- coupons, checks and submission ----
-    QCoro::Task<> couponList(QString productId);
+    QCoro::Task<> couponList(QString productId, bool isShowLoading = true);
     bool _tryAutoSelectBestFundingCouponByInput();
     void clearSelectedCoupon(bool clearAmount = true);
     void resetAutoMatchedFundingCouponTips() { _autoMatchedCouponId.clear(); }

@@ -118,13 +118,13 @@ QString AiCreateOrderPageController::couponSummary() const
     return lt("choose_coupons_empty_title");
 }
 
-QCoro::Task<> AiCreateOrderPageController::couponList(QString productId)
+QCoro::Task<> AiCreateOrderPageController::couponList(QString productId, bool isShowLoading)
 {
     _hostingPeriodText = _productDetail.hostingPeriod.text().isEmpty() ? QStringLiteral("0") : _productDetail.hostingPeriod.text();
     QPointer<AiCreateOrderPageController> self(this);
     std::optional<QList<CouponItemEntity>> answer;
     try {
-        answer = co_await AiRepository::couponList(productId);
+        answer = co_await AiRepository::couponList(productId, isShowLoading);
     } catch (const AiFormatError&) {
         answer.reset();
     }
@@ -459,7 +459,8 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
     setAmountText(QString());
     amountChange();
     EventBus::eventBus().fire(MessageEvent{227, {}});
-    AppErrorZone::run(couponList(_productId));
+    // Quietly: the loading overlay would cover the success dialog's text.
+    AppErrorZone::run(couponList(_productId, false));
 }
 
 void AiCreateOrderPageController::showSubmitSuccessDialog(const AiCreateOrderEntity& order)

@@ -79,12 +79,12 @@ void AIEndPageController::setBusy(bool busy)
     Q_EMIT busyChanged();
 }
 
-QCoro::Task<> AIEndPageController::getAiOrderList()
+QCoro::Task<> AIEndPageController::getAiOrderList(bool isShowLoading)
 {
     QPointer<AIEndPageController> self(this);
     std::optional<AiOrderListEntity> page;
     try {
-        page = co_await AiRepository::getAiOrderListTx();
+        page = co_await AiRepository::getAiOrderListTx(isShowLoading);
     } catch (const AiFormatError&) {
         page.reset();
     }
@@ -185,7 +185,8 @@ QCoro::Task<> AIEndPageController::cancelHosting(QString ids)
     setBusy(false);
     if (!ended)
         co_return;
-    AppErrorZone::run(getAiOrderList());
+    // The reload runs behind the success dialog without the loading overlay, which would cover it.
+    AppErrorZone::run(getAiOrderList(false));
     co_await end_hosting::showSuccess(earned.setScale(4, Decimal::Rounding::HalfUp).toString());
 }
 

@@ -48,7 +48,7 @@ public:
     QObject* orders() { return &_model; }
     bool busy() const { return _busy; }
 
-    QCoro::Task<> getAiOrderList();
+    QCoro::Task<> getAiOrderList(bool isShowLoading = true);
     Q_INVOKABLE void toggleSelect(int index);
     Q_INVOKABLE void toggleSelectAll();
     /// The selected orders' ids joined by ",", in list order.

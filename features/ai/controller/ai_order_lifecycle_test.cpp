@@ -253,6 +253,16 @@ TEST_F(AiOrderLifecycleTest, TheEndCustodyPageEndsTheSelectedOrdersAndShowsTheir
         return !Router::instance().stack().isEmpty()
             && Router::instance().stack().last().page.component.toString().endsWith("EndHostingThreeDialog.qml");
     }, 5000));
+    {
+        // The list reloads behind the success dialog without the loading overlay, which would cover its text.
+        bool covered = LoadingState::instance().visible();
+        const QMetaObject::Connection watch = QObject::connect(&LoadingState::instance(), &LoadingState::changed, [&covered] {
+            covered = covered || LoadingState::instance().visible();
+        });
+        EXPECT_TRUE(QTest::qWaitFor([page] { return page->orderList().size() == 1; }, 5000));
+        QObject::disconnect(watch);
+        EXPECT_FALSE(covered);
+    }
     EXPECT_EQ(sandbox().requests(AiRepository::cancelPath).constLast().query.queryItemValue("ids"), ids);
     EXPECT_EQ(topProperties().value("earnings").toString(), "0.0000");
     ASSERT_TRUE(answerTop(RouteKind::Dialog, "share"));

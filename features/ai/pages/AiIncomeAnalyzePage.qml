@@ -1,9 +1,11 @@
 import QtQuick
+import QtQml.Models
 import App
 
 // Revenue analysis: the AI account total with its fiat value and yesterday's profit, then the
 // Overview, Personal and Team tabs under a tab bar that stays pinned once the header has scrolled
-// away. The three tabs share the controller's period, range and calendar/chart switch.
+// away. The three tabs share the controller's period, range and calendar/chart switch; a tap on the
+// bar or a sideways swipe changes the tab, and each tab keeps its own scroll position.
 BasePage {
     id: root
 
@@ -95,32 +97,70 @@ BasePage {
                             }
                         }
                         Item { id: tabSlot; width: parent.width; height: tabBar.height }
-                        Item {
+                        // The three tab bodies side by side: a sideways swipe moves to the neighbouring tab.
+                        ListView {
+                            id: tabViews
                             objectName: "aiIncomeTabBodies"
-                            x: root.margin
-                            width: parent.width - 2 * root.margin
-                            height: [overview, personal, team][root.ctrl.tabIndex].height + ScreenUtil.w(12)
-                            Column {
-                                id: overview
-                                objectName: "aiIncomeOverviewTab"
-                                y: ScreenUtil.w(12)
-                                width: parent.width
-                                visible: root.ctrl.tabIndex === 0
-                                spacing: ScreenUtil.w(12)
-                                AiIncomePeriodBar { width: parent.width; ctrl: root.ctrl; tab: 0 }
-                                AiIncomeTrendCard {
-                                    width: parent.width; ctrl: root.ctrl; card: 1
-                                    title: Lt.text("vevoz_revenue_analysis_asset_trend"); info: Lt.text("vevoz_revenue_analysis_asset_trend_desc")
+                            width: parent.width
+                            height: currentItem ? currentItem.height : 0
+                            orientation: ListView.Horizontal
+                            snapMode: ListView.SnapOneItem
+                            highlightRangeMode: ListView.StrictlyEnforceRange
+                            highlightMoveDuration: 0
+                            boundsBehavior: Flickable.StopAtBounds
+                            clip: true
+                            model: ObjectModel {
+                                Item {
+                                    width: tabViews.width
+                                    height: overview.height + ScreenUtil.w(12)
+                                    // Drawn only while some of it is in view, so a resting page animates one tab.
+                                    visible: x + width > tabViews.contentX && x < tabViews.contentX + tabViews.width
+                                    Column {
+                                        id: overview
+                                        objectName: "aiIncomeOverviewTab"
+                                        x: root.margin
+                                        y: ScreenUtil.w(12)
+                                        width: parent.width - 2 * root.margin
+                                        spacing: ScreenUtil.w(12)
+                                        AiIncomePeriodBar { width: parent.width; ctrl: root.ctrl; tab: 0 }
+                                        AiIncomeTrendCard {
+                                            width: parent.width; ctrl: root.ctrl; card: 1
+                                            title: Lt.text("vevoz_revenue_analysis_asset_trend"); info: Lt.text("vevoz_revenue_analysis_asset_trend_desc")
+                                        }
+                                        AiIncomeStatistics { width: parent.width; ctrl: root.ctrl; tab: 0 }
+                                        AiIncomeTrendCard {
+                                            width: parent.width; ctrl: root.ctrl; card: 0
+                                            title: Lt.text("vevoz_revenue_analysis_total_income"); info: Lt.text("vevoz_revenue_analysis_total_income_desc")
+                                        }
+                                        Item { width: 1; height: ScreenUtil.w(24) }
+                                    }
                                 }
-                                AiIncomeStatistics { width: parent.width; ctrl: root.ctrl; tab: 0 }
-                                AiIncomeTrendCard {
-                                    width: parent.width; ctrl: root.ctrl; card: 0
-                                    title: Lt.text("vevoz_revenue_analysis_total_income"); info: Lt.text("vevoz_revenue_analysis_total_income_desc")
+                                Item {
+                                    width: tabViews.width
+                                    height: personal.height + ScreenUtil.w(12)
+                                    visible: x + width > tabViews.contentX && x < tabViews.contentX + tabViews.width
+                                    AiIncomeAnalyzePersonalPage { id: personal; x: root.margin; y: ScreenUtil.w(12); width: parent.width - 2 * root.margin; ctrl: root.ctrl }
                                 }
-                                Item { width: 1; height: ScreenUtil.w(24) }
+                                Item {
+                                    width: tabViews.width
+                                    height: team.height + ScreenUtil.w(12)
+                                    visible: x + width > tabViews.contentX && x < tabViews.contentX + tabViews.width
+                                    AiIncomeAnalyzeTeamPage { id: team; x: root.margin; y: ScreenUtil.w(12); width: parent.width - 2 * root.margin; ctrl: root.ctrl }
+                                }
                             }
-                            AiIncomeAnalyzePersonalPage { id: personal; y: ScreenUtil.w(12); width: parent.width; ctrl: root.ctrl; visible: root.ctrl.tabIndex === 1 }
-                            AiIncomeAnalyzeTeamPage { id: team; y: ScreenUtil.w(12); width: parent.width; ctrl: root.ctrl; visible: root.ctrl.tabIndex === 2 }
+                            // The view and the tab bar follow one index: a tap moves the view, a swipe the bar.
+                            Component.onCompleted: {
+                                currentIndex = root.ctrl ? root.ctrl.tabIndex : 0
+                                positionViewAtIndex(currentIndex, ListView.Beginning)
+                            }
+                            onCurrentIndexChanged: if (root.ctrl && root.ctrl.tabIndex !== currentIndex) root.ctrl.tabIndex = currentIndex
+                            Connections {
+                                target: root.ctrl
+                                function onTabIndexChanged() {
+                                    if (tabViews.currentIndex !== root.ctrl.tabIndex)
+                                        tabViews.currentIndex = root.ctrl.tabIndex
+                                }
+                            }
                         }
                     }
                 }

@@ -19,6 +19,7 @@
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/login/models/authorize_token.h"
+#include "features/trade/common/widgets/alert.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -100,6 +101,26 @@ TEST_P(AiAssetPagesTest, TheTabShowsAndHidesEveryAiFigureOnEachSubPage)
     page().settle();
     EXPECT_EQ(page().text("aiPoolSummary_yesterday"), "+******");
     page().screenshot(shotName("ai_asset_tab_pool_hidden"));
+}
+
+TEST_P(AiAssetPagesTest, TheStrategyUpgradeCardClosesForAWeekOnceConfirmed)
+{
+    signIn("/sandbox/demo/session");
+    AIAssetController* ai = loadTab();
+    ASSERT_TRUE(page().waitFor([this] { return page().shown("aiAssetUpgradeCard") != nullptr; }, 8000));
+    page().settle();
+    const auto routes = [] { return Router::instance().stack().size(); };
+    const qsizetype before = routes();
+    page().tap("aiAssetUpgradeClose");
+    ASSERT_TRUE(page().waitFor([&] { return routes() == before + 1; }));
+    ASSERT_TRUE(topIs(RouteKind::Dialog));
+    EXPECT_TRUE(page().shown("aiAssetUpgradeCard")) << "only the confirmation closes it";
+    auto* alert = qobject_cast<AlertBasicController*>(Router::instance().stack().last().page.properties.value("alert").value<QObject*>());
+    ASSERT_TRUE(alert);
+    alert->pressPositive();
+    ASSERT_TRUE(page().waitFor([this] { return page().shown("aiAssetUpgradeCard") == nullptr; }));
+    EXPECT_FALSE(ai->showStrategyUpgradeCard());
+    EXPECT_TRUE(page().waitFor([&] { return routes() == before; })) << "the confirmation closes with the card";
 }
 
 TEST_P(AiAssetPagesTest, AFreshAccountIsOfferedTheAccountAndThenTheGuide)

@@ -21,6 +21,7 @@
 #include "common/theme/theme_page_hook_test.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
 #include "features/account/login/models/authorize_token.h"
 #include "features/trade/common/widgets/alert.h"
 #include "platform/core/app_lifecycle.h"
@@ -166,6 +167,19 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     for (int i = 0; i < 5; ++i)
         guidance->next();
     EXPECT_EQ(guidance->currentStep(), 5);
+    // A code of spaces goes out as typed and is refused: it never binds "no inviter".
+    const auto binds = [this] { return sandbox.server().requests(AiRepository::changeParentPath); };
+    guidance->setInviteCode("   ");
+    ASSERT_TRUE(guidance->canComplete());
+    guidance->complete();
+    const auto refused = [] {
+        const QList<SnackBarMessage> calls = SnackBarState::instance().calls();
+        return !calls.isEmpty() && calls.last().text == "The invitation code is invalid.";
+    };
+    ASSERT_TRUE(page().waitFor([&] { return binds().size() == 1 && refused(); }, 5000));
+    EXPECT_EQ(binds().first().query.queryItemValue("code"), "   ");
+    EXPECT_TRUE(order->needBindInviter());
+    EXPECT_TRUE(Router::instance().isBottomSheetOpen());
     guidance->setInviteCode("RAVU2026");
     guidance->complete();
     ASSERT_TRUE(page().waitFor([order] { return !order->needBindInviter(); }, 5000));
@@ -221,8 +235,21 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     EXPECT_EQ(order->mintQuantity(), "150.00") << "a flexible product bears no swap fee";
     page().settle();
     page().screenshot(shotName("ai_order_flexible_amount"));
+    const auto couponLoads = [this] { return sandbox.server().requests(AiRepository::couponListPath).size(); };
+    const qsizetype couponsBefore = couponLoads();
     order->submit();
     ASSERT_TRUE(topIs(RouteKind::Dialog, "SubmitSuccessDialog.qml"));
+    {
+        // The coupons reload behind the dialog without the loading overlay, which would cover its text.
+        bool covered = LoadingState::instance().visible();
+        const QMetaObject::Connection watch = QObject::connect(&LoadingState::instance(), &LoadingState::changed, [&covered] {
+            covered = covered || LoadingState::instance().visible();
+        });
+        EXPECT_TRUE(page().waitFor([&] { return couponLoads() > couponsBefore; }, 5000));
+        page().settle();
+        QObject::disconnect(watch);
+        EXPECT_FALSE(covered);
+    }
     const QVariantMap texts = topProperties().value("texts").toMap();
     EXPECT_EQ(texts.value("productName").toString(), "AI Daily");
     EXPECT_EQ(texts.value("amount").toString(), "150 USDT");
@@ -445,7 +472,22 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         ASSERT_TRUE(page().load(widgets + "OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, sheet));
         page().settle();
         EXPECT_EQ(page().text("aiGuidanceCounter"), QString("%1/6").arg(step + 1));
+        if (step == 1) {
+            EXPECT_EQ(page().text("aiGuidanceBullet0"), "•  Morventa's self-developed VYN strategy large model has self-learning and dynamic optimization capabilities.");
+            EXPECT_EQ(page().text("aiGuidanceBullet2"), "•  Supports automatic adaptation to bull markets, bear markets, and volatile markets, ensuring long-term stable operation.");
+        }
         page().screenshot(shotName(QString("ai_sheet_guidance_%1").arg(step + 1).toLatin1().constData()));
+    }
+    // The guide can be left at any step, with no result: nothing is bound.
+    {
+        guidance->setCurrentStep(2);
+        QCoro::Task<QVariant> shown = Router::instance().bottomSheet(RoutePage{QUrl(widgets + "OrderGuidanceDialog.qml"), {}});
+        ASSERT_TRUE(Router::instance().isBottomSheetOpen());
+        ASSERT_TRUE(page().load(widgets + "OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, sheet));
+        page().settle();
+        page().tap("aiGuidanceClose");
+        ASSERT_TRUE(page().waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
+        EXPECT_FALSE(await(std::move(shown)).isValid());
     }
     // A fixed-term product has one rate: no weekly table.
     ASSERT_TRUE(page().load(widgets + "ProfitRulesSheet.qml", {{"title", "AI 30D Earnings Rules"}, {"isFixedTerm", true}}, sheet));

@@ -6,6 +6,7 @@
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
 #include "common/constant/router_name.h"
+#include "common/extensions/number_format_extension.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
@@ -67,6 +68,12 @@ TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
             && c->allocation(2).value("count").toInt() > 0;
     }));
     page().settle();
+    // Yesterday's profit reads as on the AI tab, which writes the account's yesterday's total income.
+    const std::optional<AIAssetResponse> balances = await(AIAssetRepository::getBalances());
+    ASSERT_TRUE(balances);
+    const QString yesterday = page().text("aiIncomeYesterday");
+    EXPECT_EQ(yesterday, "+" + StringDecimalExtension::formatDownOrZeroStrAi(balances->totalYesterdayIncome.text(), 2));
+    EXPECT_NE(yesterday, "+0.00");
     EXPECT_TRUE(page().item("aiIncomeStatistics0")->isVisible());
     EXPECT_FALSE(page().text("aiIncomeStatisticsTotal0").startsWith("+-"));
     page().screenshot(shotName("ai_income_overview_calendar"));
@@ -100,7 +107,7 @@ TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
     EXPECT_EQ(c->timePeriod(), 2);
 }
 
-TEST_P(AiIncomePagesTest, EachTabKeepsItsScroll)
+TEST_P(AiIncomePagesTest, EachTabKeepsItsScrollAndASwipeMovesBetweenTabs)
 {
     signIn("/sandbox/demo/session");
     AiIncomeAnalyzePageController* c = openPage();
@@ -116,6 +123,26 @@ TEST_P(AiIncomePagesTest, EachTabKeepsItsScroll)
     page().tap("aiIncomeTab0");
     ASSERT_TRUE(page().waitFor([c] { return c->tabIndex() == 0; }));
     EXPECT_TRUE(page().waitFor([&] { return contentY() == 300; })) << contentY();
+
+    // A sideways swipe over a tab's cards shows the next tab, one the other way the previous one,
+    // and only the tab at rest is drawn.
+    scroll->setProperty("contentY", 0);
+    page().settle();
+    const auto swipe = [&](QQuickItem* over, double dx) {
+        const QPointF from = over->mapToScene(QPointF(over->width() / 2 - dx / 2, 12));
+        QTest::mousePress(page().window(), Qt::LeftButton, {}, from.toPoint());
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(page().window(), (from + QPointF(dx * i / 10, 0)).toPoint(), 8);
+        QTest::mouseRelease(page().window(), Qt::LeftButton, {}, (from + QPointF(dx, 0)).toPoint());
+    };
+    swipe(page().item("aiIncomeStatistics0"), -200);
+    ASSERT_TRUE(page().waitFor([c] { return c->tabIndex() == 1; })) << c->tabIndex();
+    ASSERT_TRUE(page().waitFor([this] { return !page().item("aiIncomeTabBodies")->property("moving").toBool(); }));
+    page().settle();
+    EXPECT_TRUE(page().item("aiIncomeStatistics1")->isVisible());
+    EXPECT_FALSE(page().item("aiIncomeStatistics0")->isVisible());
+    swipe(page().item("aiIncomeStatistics1"), 200);
+    EXPECT_TRUE(page().waitFor([c] { return c->tabIndex() == 0; })) << c->tabIndex();
 }
 
 TEST_P(AiIncomePagesTest, TheCustomRangeSheetAndTheDaySheet)

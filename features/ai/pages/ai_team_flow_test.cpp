@@ -12,10 +12,13 @@
 #include "platform/vendors/recording/recording_vendor.h"
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/share/social_share.h"
+#include "common/widgets/common_snack_bar.h"
 #include "platform/core/app_paths.h"
 #include "platform/router/router.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QQuickItem>
 
 namespace {
@@ -92,6 +95,20 @@ TEST_F(AiTeamFlowTest, ARemarkShowsOnTheFoundMemberAndTheReportLeadsToAnOrdersDe
     EXPECT_FALSE(Router::instance().isDialogOpen()) << "the poster sheet closes before the system sheet";
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isDialogOpen(); }) && page->waitForStackIdle());
     EXPECT_TRUE(page->waitFor([] { return Get::tryFind<TeamShareInviteController>() == nullptr; })) << "the sheet's controller goes with it";
+    EXPECT_TRUE(QFileInfo(shareSheet.callsOf("shareFiles").last().args["paths"].toArray().at(0).toString()).fileName().startsWith("share_"));
+
+    // A system sheet that cannot open says so.
+    shareSheet.setResult(ShareResult(ShareResult::Status::unavailable));
+    ASSERT_TRUE(tapped("teamDailyShareNow"));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("aiTeamPoster_0"); }));
+    page->settle();
+    ASSERT_TRUE(tapped("shareAction_more"));
+    ASSERT_TRUE(page->waitFor([&] { advance(50); return shareSheet.callsOf("shareFiles").size() == 2; }));
+    ASSERT_TRUE(page->waitFor([] {
+        const QList<SnackBarMessage> calls = SnackBarState::instance().calls();
+        return !calls.isEmpty() && calls.last().text == "Share failed" && calls.last().kind == SnackBarKind::error;
+    }));
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }) && page->waitForStackIdle());
 
     ASSERT_TRUE(tapped("teamDailyTab0"));
     ASSERT_TRUE(tapped("teamDailyAllOrders0"));

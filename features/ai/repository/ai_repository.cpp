@@ -191,16 +191,17 @@ AiRepository::createAiOrder(QList<int> payTypes, QString currencyId, QString cur
     co_return recordOf<AiCreateOrderEntity>(co_await post(createOrderPath, false, text));
 }
 
-QCoro::Task<std::optional<QList<CouponItemEntity>>> AiRepository::couponList(QString productId)
+QCoro::Task<std::optional<QList<CouponItemEntity>>> AiRepository::couponList(QString productId, bool isShowLoading)
 {
     const QVariantMap query{{QStringLiteral("productId"), productId}, {QStringLiteral("includeFundingCoupon"), true}};
-    co_return listOf<CouponItemEntity>(co_await get(couponListPath, true, query));
+    co_return listOf<CouponItemEntity>(co_await get(couponListPath, isShowLoading, query));
 }
 
-QCoro::Task<std::optional<AiOrderInfoEntity>> AiRepository::getAiOrderinfo(QString orderId, QString productId)
+QCoro::Task<std::optional<AiOrderInfoEntity>> AiRepository::getAiOrderinfo(QString orderId, QString productId,
+                                                                           bool isShowLoading)
 {
     const QVariantMap query{{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}};
-    co_return recordOf<AiOrderInfoEntity>(co_await post(orderInfoPath, true, RequestBody(), query));
+    co_return recordOf<AiOrderInfoEntity>(co_await post(orderInfoPath, isShowLoading, RequestBody(), query));
 }
 
 QCoro::Task<std::optional<CancelInfoEntity>> AiRepository::cancelinfo(QString ids)
@@ -252,12 +253,12 @@ QCoro::Task<std::optional<AiOrderListEntity>> AiRepository::getAiOrderList(int o
     co_return recordOf<AiOrderListEntity>(co_await get(orderListPath, true, query));
 }
 
-QCoro::Task<std::optional<AiOrderListEntity>> AiRepository::getAiOrderListTx()
+QCoro::Task<std::optional<AiOrderListEntity>> AiRepository::getAiOrderListTx(bool isShowLoading)
 {
     const QVariantMap query{{QStringLiteral("productType"), QStringLiteral("0")},
                             {QStringLiteral("orderStatus"), QStringLiteral("1")},
                             {QStringLiteral("pageSize"), 500}};
-    co_return recordOf<AiOrderListEntity>(co_await get(orderListPath, true, query));
+    co_return recordOf<AiOrderListEntity>(co_await get(orderListPath, isShowLoading, query));
 }
 
 QCoro::Task<std::optional<QList<AIOrderSummaryModel>>> AiRepository::getOrderSummary()

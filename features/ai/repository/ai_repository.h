@@ -68,8 +68,9 @@ public:
     static QCoro::Task<std::optional<AiCreateOrderEntity>>
     createAiOrder(QList<int> payTypes, QString currencyId, QString currency, QString productId, QString productName,
                   bool autoRenewal, QString quantity, QString inviteCode, QString couponId);
-    static QCoro::Task<std::optional<QList<CouponItemEntity>>> couponList(QString productId);
-    static QCoro::Task<std::optional<AiOrderInfoEntity>> getAiOrderinfo(QString orderId, QString productId);
+    static QCoro::Task<std::optional<QList<CouponItemEntity>>> couponList(QString productId, bool isShowLoading = true);
+    static QCoro::Task<std::optional<AiOrderInfoEntity>> getAiOrderinfo(QString orderId, QString productId,
+                                                                       bool isShowLoading = true);
     static QCoro::Task<std::optional<CancelInfoEntity>> cancelinfo(QString ids);
     static QCoro::Task<std::optional<AiOrderInfoEntity>> cancelHosting(QString ids);
     static QCoro::Task<std::optional<AiBillsEntity>> cancelrenewal(QString orderId, bool autoRenewal);
@@ -79,7 +80,7 @@ public:
     /// startTime and endTime (milliseconds) narrow the orders to those created within; 0 leaves them out.
     static QCoro::Task<std::optional<AiOrderListEntity>> getAiOrderList(int orderStatus, qint64 productId = 0,
                                                                          qint64 startTime = 0, qint64 endTime = 0);
-    static QCoro::Task<std::optional<AiOrderListEntity>> getAiOrderListTx();
+    static QCoro::Task<std::optional<AiOrderListEntity>> getAiOrderListTx(bool isShowLoading = true);
     /// The user's AI orders for the market and home lists, each with its group's product type,
     /// read leniently; nothing when the request failed.
     static QCoro::Task<std::optional<QList<AIOrderSummaryModel>>> getOrderSummary();

@@ -39,15 +39,20 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         name: "ai_chatu_zichan"
     }
-    ThemedImage {
+    // A finger-sized target around the small icon.
+    Item {
         objectName: "aiAssetUpgradeClose"
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: ScreenUtil.w(8)
-        width: 14
-        height: 14
-        source: "assets/image/svg/icon_close.svg"
-        tint: AppTheme.colors.textSecondary
+        width: ScreenUtil.w(36)
+        height: ScreenUtil.w(36)
+        ThemedImage {
+            anchors.centerIn: parent
+            width: 14
+            height: 14
+            source: "assets/image/svg/icon_close.svg"
+            tint: AppTheme.colors.textSecondary
+        }
         TapHandler { onTapped: if (root.ai) root.ai.askCloseUpgradeCard() }
     }
 }

@@ -12,12 +12,27 @@ AiSheetFrame {
 
     objectName: "aiOrderGuidanceSheet"
 
-    AiLabelText {
-        objectName: "aiGuidanceCounter"
-        text: (root.step + 1) + "/" + (root.ctrl ? root.ctrl.totalSteps : 6)
-        look: "accent"
-        bold: true
-        size: 12
+    Item {
+        width: parent.width
+        height: ScreenUtil.w(24)
+        AiLabelText {
+            objectName: "aiGuidanceCounter"
+            anchors.verticalCenter: parent.verticalCenter
+            text: (root.step + 1) + "/" + (root.ctrl ? root.ctrl.totalSteps : 6)
+            look: "accent"
+            bold: true
+            size: 12
+        }
+        // The guide can be left at any step: that binds nothing, and it comes back on the next visit.
+        ExImage {
+            objectName: "aiGuidanceClose"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: ScreenUtil.w(24)
+            height: ScreenUtil.w(24)
+            name: "icon_close"
+            TapHandler { onTapped: Router.closeBottomSheet() }
+        }
     }
     AiLabelText {
         objectName: "aiGuidanceTitle"
@@ -37,6 +52,8 @@ AiSheetFrame {
         model: root.info ? root.info.bullets : []
         AiLabelText {
             required property string modelData
+            required property int index
+            objectName: "aiGuidanceBullet" + index
             width: root.width - ScreenUtil.w(32)
             text: "•  " + modelData
             size: 12

@@ -195,8 +195,7 @@ QVariantList OrderGuidanceController::steps() const
         return QVariantMap{{"title", lt(title)}, {"picture", QString::fromLatin1(picture)}, {"bullets", keys}};
     };
     return {step("vevoz_title_1", "order_guidance_step1_en", "vevoz_description_"),
-            // The catalogue holds no bullet texts of the second step.
-            step("vevoz_title_2", "order_guidance_step2_en", nullptr),
+            step("vevoz_title_2", "order_guidance_step2_en", "vevoz_vyn_model_"),
             step("vevoz_title_3", "order_guidance_step3_en", "vevoz_global_data_"),
             step("vevoz_fund_pool_question", "order_guidance_step4_en", "vevoz_fund_pool_")};
 }
@@ -226,7 +225,8 @@ QCoro::Task<bool> OrderGuidanceController::changeUserParentFather()
 {
     if (!_canComplete || _busy)
         co_return false;
-    const QString code = _skipInvite ? QString() : _inviteCode.trimmed();
+    // Sent as typed: a code of spaces is still a code, and the server judges it.
+    const QString code = _skipInvite ? QString() : _inviteCode;
     QPointer<OrderGuidanceController> self(this);
     _busy = true;
     const bool ok = co_await AiRepository::changeUserParentFather(code);

@@ -136,9 +136,10 @@ BasePage {
                             ctx.reset()
                             if (width <= 0 || height <= 0)
                                 return
-                            const g = ctx.createLinearGradient(0, 0, width, 0)
-                            g.addColorStop(0, "#00BDDE")
-                            g.addColorStop(1, "#5F77FF")
+                            const g = ctx.createLinearGradient(0, height / 2, width, height / 2)
+                            g.addColorStop(0, "#00FAFA")
+                            g.addColorStop(0.25, "#00D9FF")
+                            g.addColorStop(1, "#D0D0FF")
                             const inset = stroke / 2
                             const r = Math.min(cornerRadius, (height - stroke) / 2, (width - stroke) / 2)
                             ctx.strokeStyle = g

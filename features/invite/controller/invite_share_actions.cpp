@@ -1,6 +1,7 @@
 #include "features/invite/controller/invite_share_actions.h"
 
 #include "common/base/error_zone.h"
+#include "common/utils/media_picker.h"
 #include "common/utils/png_encoding.h"
 #include "common/log/logger.h"
 #include "common/theme/screen_util.h"
@@ -135,8 +136,13 @@ QCoro::Task<> InviteShareActions::_saveShare(QString posterKey, QString text)
     Router::instance().closeDialog();
     try {
         co_await Clock::instance().delay(300);
+        // The "More" button has gone with the sheet: a small box at the screen's centre anchors the popover.
+        const ScreenUtil& screen = ScreenUtil::instance();
+        const QRectF centre(screen.screenWidth() / 2 - 12, screen.screenHeight() / 2 - 12, 24, 24);
         const QStringList files{path};
-        co_await ShareSheet::instance().shareFiles(files, text, QString(), QRectF());
+        const ShareResult result = co_await ShareSheet::instance().shareFiles(files, text, QString(), shareSheetOriginAfterDialog(centre));
+        if (result.status == ShareResult::Status::unavailable)
+            CommonSnackBar::showError(lt("share_failed"));
     } catch (const ClockGone&) {
         throw;
     } catch (const std::exception& e) {

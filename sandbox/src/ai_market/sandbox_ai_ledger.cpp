@@ -737,7 +737,15 @@ void SandboxAiLedger::installRoutes()
                 month += profitOf(o);
             }
         }
-        return SandboxReply::ok(QJsonObject{{"totalUsdtAmount", dec(total + frozenFlex + frozenFixed)},
+        // Yesterday's total income is one figure, served under both of its names; its share is of the account total.
+        const Decimal totalYesterday = yesterday + (b->hasTeam ? num("12.6728") : Decimal());
+        const Decimal accountTotal = total + frozenFlex + frozenFixed;
+        const Decimal yesterdayPercent = accountTotal.isZero()
+            ? Decimal()
+            : (totalYesterday * Decimal(100)).divide(accountTotal, 4, Decimal::Rounding::Down);
+        return SandboxReply::ok(QJsonObject{{"totalUsdtAmount", dec(accountTotal)},
+                                            {"incomeAllYesterday", dec(totalYesterday)},
+                                            {"incomeAllYesterdayPercent", dec(yesterdayPercent)},
                                             {"totalBtcAmount", "0"},
                                             {"availableUsdtAmount", dec(total)},
                                             {"assets", assets},
@@ -752,7 +760,7 @@ void SandboxAiLedger::installRoutes()
                                             {"incomePoolYesterday", b->hasTeam ? "0.1728" : "0"},
                                             {"incomePoolPastMonth", b->hasTeam ? "5.184" : "0"},
                                             {"teamBrokerage", b->hasTeam ? "12.5" : "0"},
-                                            {"totalIncomeAnalysis", QJsonObject{{"yesterdayIncome", dec(yesterday + (b->hasTeam ? num("12.6728") : Decimal()))}}},
+                                            {"totalIncomeAnalysis", QJsonObject{{"yesterdayIncome", dec(totalYesterday)}}},
                                             {"vevozIncomeAnalysis", QJsonObject{{"yesterdayIncome", dec(yesterday)}, {"pastMonthIncome", dec(month)},
                                                                                 {"total", dec(month)}}},
                                             {"teamIncomeAnalysis", QJsonObject{{"yesterdayIncome", b->hasTeam ? "12.5" : "0"},
