@@ -220,7 +220,7 @@ BasePage {
                         width: 24
                         height: 24
                         source: "assets/images/visa/icon_contacts_fill.svg"
-                        recolor: ({ "#151517": AppTheme.colors.textPrimary, "#FFFFFF": AppTheme.colors.pagePrimary })
+                        tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: { page.pushPayee(); page.flow.openFavouritePicker() } }
                     }
                 }
