@@ -33,6 +33,7 @@ public:
         if (hold) {
             const std::optional<TotalAssetsBalance> answer = next;
             co_await Clock::instance().delay(holdMs); // the test moves virtual time on
+            ++released; // the controller resumes on this co_return, before the test looks again
             co_return answer;
         }
         co_return next;
@@ -40,6 +41,7 @@ public:
     static constexpr qint64 holdMs = 1000;
     std::optional<TotalAssetsBalance> next;
     int calls = 0;
+    int released = 0;
     QList<bool> overlays;
     bool hold = false;
 };
@@ -157,9 +159,10 @@ TEST_F(AssetControllerTest, OneUsersFiguresNeverShowForAnother)
     signOut();
     EXPECT_FALSE(c->hasBalance());
     fake.hold = false;
+    const int releasedBefore = fake.released;
     advance(FakeAssets::holdMs);
-    QTest::qWait(0);
-    waitFor([] { return false; }, 50);
+    ASSERT_TRUE(waitFor([&] { return fake.released == releasedBefore + 1; }));
+    EXPECT_FALSE(seen.contains("999.00")) << seen.join(',').toStdString();
     EXPECT_EQ(c->totalAssetAmount(), "--");
     EXPECT_EQ(HomeCache::getTotalAssetBalance(12)->totalUsdtAmount, "7");
 }
@@ -167,8 +170,12 @@ TEST_F(AssetControllerTest, OneUsersFiguresNeverShowForAnother)
 TEST_F(AssetControllerTest, RefreshEventReloadsOnlyWhileSignedIn)
 {
     AssetController* c = start();
+    // Listeners are served in the order they subscribed: once this one has the event, so has the
+    // controller.
+    int delivered = 0;
+    const Subscription probe = eventBus().on<RefreshAssetsEvent>([&](const RefreshAssetsEvent&) { ++delivered; });
     eventBus().fire(RefreshAssetsEvent{});
-    waitFor([] { return false; }, 50);
+    ASSERT_TRUE(waitFor([&] { return delivered == 1; }));
     EXPECT_EQ(fake.calls, 0);
     fake.next = balance(R"({"totalUsdtAmount":"1"})");
     signInAs(3);

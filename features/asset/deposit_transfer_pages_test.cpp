@@ -10,6 +10,7 @@
 #include "common/utils/qr_scan_module.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/network/submit_failure.h"
+#include "common/repository/token_repository.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/account_fixture_test.h"
@@ -170,11 +171,14 @@ TEST_F(DepositTransferTest, NetworkChoiceFollowsTheCurrencyAndDropsStaleLoads)
     SandboxHttpFault slow;
     slow.delayMs = 400;
     sandbox().injectHttpFault("/v1/spot/balance/public/currency/1", slow);
+    const int staleBefore = sandbox().answered("/v1/spot/balance/public/currency/1");
     deposit.selectCurrencyId(1);
     ASSERT_TRUE(waitFor([&] { return deposit.selectedToken() && deposit.selectedToken()->id == 1; }));
     deposit.selectCurrencyId(6);
     ASSERT_TRUE(waitFor([&] { return deposit.selectedNetwork().has_value(); }));
-    QTest::qWait(600);
+    // The stale list has been answered; a request sent after that comes back after it too.
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered("/v1/spot/balance/public/currency/1") == staleBefore + 1; }));
+    EXPECT_EQ(await(TokenRepository::getTokenRelationNetworkList(6)).size(), 1);
     EXPECT_EQ(deposit.selectedToken()->id, 6);
     EXPECT_EQ(deposit.selectedNetwork()->address.value_or(""), address) << "the address is stable per user and network";
     EXPECT_EQ(deposit.networkList()->size(), 1);

@@ -166,5 +166,26 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     EXPECT_FALSE(await(WithdrawRepository::cancelWithdraw(withdrawalId)));
 }
 
+TEST_P(FundRecordPageTest, ThePurchaseDetailShowsItsPlaceholdersWhateverItIsOpenedWith)
+{
+    // Opened with a purchase record: nothing of it is bound, every value is the placeholder.
+    const QVariantMap purchase{{"id", "p-1"}, {"currency", "usdt"}, {"amount", "25.5"}, {"status", 3},
+                               {"address", "TQ1x"}, {"transactionId", "0xab"}, {"chain", "TRC20"}};
+    Router::instance().toNamed("/asset/fundRecord/buyCoinDetail", purchase);
+    ASSERT_TRUE(page->waitFor([&] { return shows("buyCoinDetailRowValue8"); }, 5000)) << "the page is built";
+    EXPECT_EQ(page->text("commonAppBarTitle"), "Buy Crypto Details");
+    EXPECT_EQ(page->text("buyCoinDetailAmount"), "-");
+    QStringList labels, values;
+    for (int i = 0; i < 9; ++i) {
+        labels << page->text(QString("buyCoinDetailRowLabel%1").arg(i));
+        values << page->text(QString("buyCoinDetailRowValue%1").arg(i));
+    }
+    EXPECT_EQ(labels, (QStringList{"Name", "Payment Method", "Payment Amount", "Price", "Network", "Deposit Account",
+                                   "Address", "TxID", "date"}));
+    EXPECT_EQ(values, (QStringList{"", "-", "-", "-", "-", "-", "-", "-", ""}));
+    ASSERT_TRUE(page->waitForStackIdle());
+    page->screenshot(shot("buy_coin_detail"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, FundRecordPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
                          [](const auto& info) { return pageThemeName(info.param).toStdString(); });

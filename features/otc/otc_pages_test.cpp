@@ -5,6 +5,7 @@
 #include "common/service/currency_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/account_fixture_test.h"
 #include "features/asset/deposit/otc_payment_method_controller.h"
@@ -129,6 +130,29 @@ TEST_F(OtcTest, BuyingChecksAvailabilityAndIdentityAndOpensOnlyAnHttpsAddressOnc
     EXPECT_TRUE(opened.isEmpty());
 }
 
+TEST_F(OtcTest, APurchasePageNoBrowserTakesSaysSo)
+{
+    signInDemo();
+    OtcSelectCryptoController c;
+    c.onInit(QVariantMap{});
+    ASSERT_TRUE(waitFor([&] { return !c.selectedCrypto().name.isEmpty(); }));
+    const auto warnings = [] {
+        QStringList out;
+        for (const auto& m : SnackBarState::instance().history())
+            if (m.kind == SnackBarKind::warn)
+                out << m.text;
+        return out;
+    };
+    for (const bool browser : {true, false}) {
+        launches.setSchemeLaunchable("https", browser);
+        const qsizetype before = launches.callsOf("launch").size();
+        await(c.otcTrade());
+        ASSERT_TRUE(waitFor([&] { return launches.callsOf("launch").size() == before + 1; })) << "the address is handed on";
+        advance(SnackBarState::debounceMs);
+        EXPECT_EQ(warnings(), browser ? QStringList() : QStringList{"App not installed"});
+    }
+}
+
 TEST_F(OtcTest, OrderPagesAndFilters)
 {
     signInDemo();
@@ -169,8 +193,11 @@ TEST_F(OtcTest, ThePurchaseReturnClosesOnlyThePurchaseScreensOnTheStack)
     EXPECT_EQ(router.stack().first().name, "/");
     EXPECT_EQ(router.currentRoute(), "/trade-market") << "the screen on top is not the purchase's";
 
+    // Served after the purchase's own listeners, which subscribed first.
+    int delivered = 0;
+    const Subscription probe = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent&) { ++delivered; });
     EventBus::eventBus().fire(MessageEvent{224, {}});
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] { return delivered == 1; }));
     EXPECT_EQ(router.depth(), 2) << "nothing of the purchase is open: nothing closes";
 }
 

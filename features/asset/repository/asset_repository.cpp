@@ -17,17 +17,14 @@ AssetRepository*& installed()
 
 const QString kMarketPath = QStringLiteral("/v1/spot/market/public/market/");
 
-/// The envelope's data, or nothing for a failure or an empty answer.
+/// The envelope's data (an empty map is an answer: a null data); nothing after a failure, which
+/// the client has already reported.
 QCoro::Task<std::optional<QJsonObject>> fetch(QString name, QVariantMap query = {})
 {
     ApiClient::GetOptions options;
     options.isShowLoading = false;
     options.queryParameters = std::move(query);
-    options.errorCallback = [](const ApiException&) { return true; };
-    auto data = co_await ApiClient::instance().get(kMarketPath + name, options);
-    if (!data || data->isEmpty())
-        co_return std::nullopt;
-    co_return data;
+    co_return co_await ApiClient::instance().get(kMarketPath + name, options);
 }
 
 /// An empty query (a braced temporary inside a co_await is destroyed twice by GCC 12).
@@ -124,6 +121,15 @@ QCoro::Task<std::optional<QList<TransitionCurrencyModel>>> AssetRepository::getT
 {
     const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/transition-currencies"), noQuery(), false);
     co_return listOf<TransitionCurrencyModel>(data, &TransitionCurrencyModel::fromJson);
+}
+
+QCoro::Task<std::optional<QList<BalanceFundBalanceTotalHistoryItem>>>
+AssetRepository::getBalanceFundBalanceTotalHistory(int days)
+{
+    QVariantMap query{{QStringLiteral("days"), days}};
+    const auto data =
+        co_await privateGet(QStringLiteral("/v1/spot/balance/fund/balance/total/history"), std::move(query), false);
+    co_return listOf<BalanceFundBalanceTotalHistoryItem>(data, &BalanceFundBalanceTotalHistoryItem::fromJson);
 }
 
 QCoro::Task<std::optional<bool>> AssetRepository::confirmFundFirstDeposit()

@@ -1,9 +1,8 @@
 #pragma once
 // The asset REST client: balances, bills, the first-deposit flag, banner templates and the market
 // indicators. Every operation answers nothing (never throws) when the request failed; the private
-// ones send nothing and answer nothing while nobody is signed in. Private failures are reported by
-// the HTTP client (snack bar, sign-out on 401); the market-indicator ones are only logged, since
-// the market data tab loads on its own and has nothing useful to tell the user.
+// ones send nothing and answer nothing while nobody is signed in. Every failure is reported by the
+// HTTP client (snack bar, sign-out on 401) before the operation answers nothing.
 //
 // Virtual so a test can install a fake (setInstance); the app uses the one real instance.
 #include "features/asset/fund_records/fund_history_records.h"
@@ -41,6 +40,9 @@ public:
     virtual QCoro::Task<std::optional<QList<FutureAsset>>> getFutureAssets(bool showLoading);
     virtual QCoro::Task<std::optional<AiPledgeAccountOverviewModel>> getAiPledgeAccountOverview();
     virtual QCoro::Task<std::optional<QList<TransitionCurrencyModel>>> getTransitionCurrencies();
+    /// The total balance per day over the last `days` days; nothing when "data" is not a list.
+    virtual QCoro::Task<std::optional<QList<BalanceFundBalanceTotalHistoryItem>>> getBalanceFundBalanceTotalHistory(
+        int days);
     virtual QCoro::Task<std::optional<bool>> confirmFundFirstDeposit();
 
     // ---- records (signed in only) -----------------------------------------------------------

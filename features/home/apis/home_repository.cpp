@@ -41,20 +41,6 @@ QCoro::Task<std::optional<HomeBannerListModel>> BannerRepository::getHomeBannerL
     co_return HomeBannerListModel::fromJson(*data);
 }
 
-QCoro::Task<std::optional<QList<BalanceFundBalanceTotalHistoryItem>>> HomeRepository::getBalanceFundBalanceTotalHistory(int days)
-{
-    QVariantMap query;
-    query.insert(QStringLiteral("days"), days);
-    const auto data = co_await quietGet(QStringLiteral("/v1/spot/balance/fund/balance/total/history"), query);
-    if (!data || !data->value(QLatin1String("data")).isArray())
-        co_return std::nullopt;
-    QList<BalanceFundBalanceTotalHistoryItem> out;
-    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
-        if (v.isObject())
-            out.append(BalanceFundBalanceTotalHistoryItem::fromJson(v.toObject()));
-    co_return out;
-}
-
 QCoro::Task<std::optional<QJsonObject>> HomeRepository::getTotalAssetsBalance()
 {
     const auto data = co_await quietGet(QStringLiteral("/v1/spot/balance/balance/total"));

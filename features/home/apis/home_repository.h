@@ -26,9 +26,6 @@ struct ActivitySwitch
 class HomeRepository
 {
 public:
-    /// GET "/v1/spot/balance/fund/balance/total/history" with days; signed in only.
-    static QCoro::Task<std::optional<QList<BalanceFundBalanceTotalHistoryItem>>> getBalanceFundBalanceTotalHistory(int days);
-    /// GET "/v1/spot/balance/fund/first/deposit/exist": the boolean, else nothing.
     /// GET "/v1/spot/balance/balance/total": the total in USDT (and BTC when given), signed in only.
     static QCoro::Task<std::optional<QJsonObject>> getTotalAssetsBalance();
     /// GET "/v1/invite/vip/configList": the objects of "data".

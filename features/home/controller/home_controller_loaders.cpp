@@ -199,7 +199,7 @@ QCoro::Task<> HomeController::_loadBalanceHistory(int days)
     QPointer<HomeController> self(this);
     if (!isLogin())
         co_return;
-    const auto answer = co_await HomeRepository::getBalanceFundBalanceTotalHistory(days);
+    const auto answer = co_await AssetRepository::instance().getBalanceFundBalanceTotalHistory(days);
     if (!self)
         co_return;
     if (!answer || !isLogin())

@@ -56,7 +56,9 @@ OtcSelectCryptoController::OtcSelectCryptoController(QObject* parent) : QObject(
 {
     openExternal = [](const QUrl& url) {
         AppErrorZone::run([](QUrl u) -> QCoro::Task<> {
-            (void)co_await UrlLauncher::instance().launch(u, LaunchMode::externalApplication);
+            // Without a browser to take the address the tap would otherwise do nothing at all.
+            if (!co_await UrlLauncher::instance().launch(u, LaunchMode::externalApplication))
+                CommonSnackBar::showWarn(lt("app_not_installed"));
         }(url));
     };
 }

@@ -288,7 +288,8 @@ TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
     ASSERT_TRUE(page->waitFor([&] { return view().value("canRecipientNext").toBool(); }));
     page->tap("visaOutboundRecipientNext");
     ASSERT_TRUE(page->waitFor([&] { return page->item("visaOutboundPayeeStep")->isVisible(); }));
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundRecent0") && page->exists("visaOutboundFavourite0"); }));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundRecent0") && !flow()->remittancePayees().isEmpty(); }));
+    EXPECT_FALSE(page->exists("visaOutboundFavourite0")) << "frequent payees wait in their sheet";
 
     // Scrolls the form until the item is in view.
     auto reveal = [&](const char* name) {
@@ -321,15 +322,96 @@ TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
     answer("visaOutboundConfirmYes");
     ASSERT_TRUE(page->waitFor([&] { return !flow()->recentOrders().isEmpty() && flow()->recentOrders().first().orderId != first; }));
 
+    // The frequent payees sheet: the bin asks first and the sheet stays open on the reloaded list.
     const qsizetype payees = flow()->remittancePayees().size();
-    reveal("visaOutboundFavouriteDelete0");
+    const auto sheetAnswer = [&](const char* button) {
+        ASSERT_TRUE(page->waitFor([&] { return page->exists(button) && page->item(button)->isVisible(); }));
+        page->waitForStackIdle();
+        page->tap(button);
+        ASSERT_TRUE(page->waitFor([&] { return !page->exists("visaOutboundConfirmYes"); }));
+        page->waitForStackIdle();
+    };
+    reveal("visaOutboundPayeeContacts");
+    page->tap("visaOutboundPayeeContacts");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundFavouriteName0") && page->item("visaOutboundFavouriteName0")->isVisible(); }));
+    page->waitForStackIdle();
+    page->screenshot(shot("visa_outbound_favourite_sheet"));
+    const int lastRow = int(payees) - 1;
+    const VisaRemittancePayee newest = flow()->remittancePayees().at(lastRow);
+    EXPECT_EQ(page->text(QString("visaOutboundFavouriteName%1").arg(lastRow)),
+              (newest.firstName.value_or("") + " " + newest.lastName.value_or("")).trimmed());
+    EXPECT_EQ(page->text(QString("visaOutboundFavouriteAccount%1").arg(lastRow)), newest.accountNo.value_or("").trimmed());
     page->tap("visaOutboundFavouriteDelete0");
-    answer("visaOutboundConfirmNo");
+    sheetAnswer("visaOutboundConfirmNo");
     EXPECT_EQ(flow()->remittancePayees().size(), payees);
-    reveal("visaOutboundFavouriteDelete0");
+    EXPECT_TRUE(page->exists("visaOutboundFavouriteSheet"));
     page->tap("visaOutboundFavouriteDelete0");
-    answer("visaOutboundConfirmYes");
+    sheetAnswer("visaOutboundConfirmYes");
     ASSERT_TRUE(page->waitFor([&] { return flow()->remittancePayees().size() == payees - 1; }));
+    ASSERT_TRUE(page->exists("visaOutboundFavouriteSheet")) << "the sheet stays on the reloaded list";
+    if (flow()->remittancePayees().isEmpty()) {
+        EXPECT_TRUE(page->item("visaOutboundFavouriteEmpty")->isVisible());
+        return;
+    }
+
+    // Picking one fills the form and closes the sheet.
+    const VisaRemittancePayee picked = flow()->remittancePayees().first();
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaOutboundFavouriteName0") == (picked.firstName.value_or("") + " " + picked.lastName.value_or("")).trimmed(); }));
+    page->tap("visaOutboundFavouriteBody0");
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaOutboundPayeeFirst") == picked.firstName.value_or(""); }));
+    EXPECT_EQ(page->text("visaOutboundPayeeLast"), picked.lastName.value_or(""));
+    EXPECT_EQ(page->text("visaOutboundPayeeAccount"), picked.accountNo.value_or(""));
+    EXPECT_EQ(page->text("visaOutboundAddFavouriteText"), "Added as a frequent payee");
+    EXPECT_FALSE(view().value("canAddFavourite").toBool());
+}
+
+TEST_P(VisaOutboundPagesTest, TheWalletIsPickedInASheetAndTheFormFollowsIt)
+{
+    openStart();
+    page->setText("visaOutboundAmountInput", "50");
+    page->tap("visaOutboundStartNext");
+    ASSERT_TRUE(at(VisaOutboundTransferNav::recipientRoute));
+    // The cardholder's record fills the payer first; the edit comes after it.
+    ASSERT_TRUE(page->waitFor([&] { return view().value("payer").toMap().value("firstName") == "Mira" && view().value("dialCode") == "+65"; }));
+    page->setText("visaOutboundPayerCert", "K4419022");
+    QVariantMap payer = view().value("payer").toMap();
+    payer.insert({{"firstName", "Mira"}, {"lastName", "Holloway"}, {"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
+    flow()->editPayer(payer);
+    ASSERT_TRUE(page->waitFor([&] { return view().value("canRecipientNext").toBool(); }));
+    page->tap("visaOutboundRecipientNext");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("visaOutboundPayeeStep")->isVisible(); }));
+    page->setText("visaOutboundPayeeFirst", "Lan");
+    page->setText("visaOutboundPayeeLast", "Chen");
+    page->setText("visaOutboundPayeeAccount", "13911112222");
+    flow()->editPayee("Lan", "Chen", "13911112222");
+
+    struct Shown { const char* wallet; const char* label; const char* last; const char* first; bool limitNote; bool next; };
+    // A digits-only account is an Alipay account, not a PayPal one.
+    for (const Shown& s : {Shown{"PAYPAL", "Paypal", "* Last Name", "* Name", false, false},
+                           Shown{"ALIPAY", "Alipay", "* Last Name (Pinyin)", "* First Name (Pinyin)", true, true}}) {
+        page->tap("visaOutboundWalletSelector");
+        const QString option = QString("visaOutboundWalletOption_") + s.wallet;
+        ASSERT_TRUE(page->waitFor([&] { return page->exists(option) && page->item(option)->isVisible(); }));
+        page->waitForStackIdle();
+        if (QString(s.wallet) == "PAYPAL")
+            page->screenshot(shot("visa_outbound_wallet_sheet"));
+        page->tap(option);
+        ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+        ASSERT_TRUE(page->waitFor([&] { return page->text("visaOutboundWalletLabel") == s.label; }));
+        EXPECT_EQ(page->text("visaOutboundPayeeLastLabel"), s.last);
+        EXPECT_EQ(page->text("visaOutboundPayeeFirstLabel"), s.first);
+        EXPECT_EQ(page->item("visaOutboundAlipayLimit")->isVisible(), s.limitNote);
+        EXPECT_EQ(page->text("visaOutboundPayeeFirst"), "Lan") << "the typed payee stays";
+        EXPECT_EQ(page->text("visaOutboundPayeeAccount"), "13911112222");
+        EXPECT_EQ(view().value("canRecipientNext").toBool(), s.next) << s.wallet;
+    }
+    EXPECT_EQ(page->text("visaOutboundAlipayLimit"),
+              "Alipay limits transfers to 2 times per day, with a single transaction limit within 50000 RMB.");
+    EXPECT_EQ(page->text("visaOutboundPayeeNoticeText"),
+              "To ensure the transaction is completed smoothly, please be sure to provide true and valid payee information");
+    page->waitForStackIdle();
+    page->screenshot(shot("visa_outbound_payee_form"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, VisaOutboundPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark));

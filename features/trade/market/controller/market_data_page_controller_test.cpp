@@ -240,13 +240,13 @@ TEST_F(MarketDataSandboxTest, MissingAndMistypedFieldsGiveEmptyFormsNotCrashes)
     EXPECT_TRUE(controller->ethFlow()->flowDataDetails->isEmpty());
 }
 
-TEST_F(MarketDataSandboxTest, FailedRequestsKeepTheFiguresAndShowNothing)
+TEST_F(MarketDataSandboxTest, FailedRequestsKeepTheFiguresAndAreReportedByTheClient)
 {
     load();
     const int fear = controller->fearGreedValue();
     const QString total = controller->gainersTotal();
     for (const char* name : {"btc-dominance", "fear-greed-index", "gainers-losers-range", "market-cap-volume", "etf-flow"})
-        sandbox().injectHttpFault(QString("/v1/spot/market/public/market/") + name, SandboxHttpFault::withStatus(404));
+        sandbox().injectHttpFault(QString("/v1/spot/market/public/market/") + name, SandboxHttpFault::refused(10001, "Market data is unavailable"));
     controller->refreshController()->beginRefresh();
     controller->loadData();
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller->refreshController()->headerStatus() == RefreshController::RefreshStatus::completed; }, 8000));
@@ -254,5 +254,5 @@ TEST_F(MarketDataSandboxTest, FailedRequestsKeepTheFiguresAndShowNothing)
     EXPECT_EQ(controller->fearGreedValue(), fear);
     EXPECT_EQ(controller->gainersTotal(), total);
     EXPECT_EQ(controller->btcDominanceList().size(), 3);
-    EXPECT_FALSE(SnackBarState::instance().visible());
+    EXPECT_TRUE(shownErrors().contains("Market data is unavailable")) << "a failed indicator is not dropped in silence";
 }

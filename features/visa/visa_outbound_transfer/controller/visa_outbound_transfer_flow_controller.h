@@ -224,7 +224,12 @@ public:
     /// Start page Next: a usable card, then the recipient page.
     Q_INVOKABLE void startNext(const QString& amount);
     Q_INVOKABLE void loadRecipientData();
+    /// Switches the wallet and with it the receive currency; the typed payee stays.
     Q_INVOKABLE void chooseWallet(const QString& walletType);
+    /// The e-wallet sheet; the chosen row is applied through chooseWallet.
+    Q_INVOKABLE void openWalletPicker();
+    /// The frequent payee sheet; the chosen payee fills the form.
+    Q_INVOKABLE void openFavouritePicker();
     Q_INVOKABLE void editPayer(const QVariantMap& payer);
     Q_INVOKABLE void editPayee(const QString& firstName, const QString& lastName, const QString& accountNo);
     Q_INVOKABLE void addFavourite();

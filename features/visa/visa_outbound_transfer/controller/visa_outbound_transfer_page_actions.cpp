@@ -9,6 +9,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
+#include "common/widgets/loading_scope.h"
 #include "features/account/models/country_info.h"
 #include "features/asset/controller/select_convert_currency_controller.h"
 #include "features/visa/apis/visa_repository.h"
@@ -146,6 +147,9 @@ QVariantMap VisaOutboundTransferFlowController::view() const
     v["payeeLastName"] = _payeeLastName;
     v["payeeAccountNo"] = _payeeAccountNo;
     v["payeeIsFavourite"] = isPayeeInRemittanceList();
+    v["canAddFavourite"] = !v["payeeIsFavourite"].toBool() && !_payeeFirstName.trimmed().isEmpty()
+                           && !_payeeLastName.trimmed().isEmpty()
+                           && VisaOutboundPayeeRules::isValidAccount(_walletType, _payeeAccountNo);
     v["payeeAccountError"] = VisaOutboundPayeeRules::invalidMessage(_walletType, _payeeAccountNo);
     QVariantList payees;
     for (const VisaRemittancePayee& p : _remittancePayees)
@@ -298,6 +302,36 @@ void VisaOutboundTransferFlowController::loadRecipientData()
 void VisaOutboundTransferFlowController::chooseWallet(const QString& walletType)
 {
     setWalletType(walletType == QLatin1String("PAYPAL") ? QStringLiteral("PAYPAL") : QStringLiteral("ALIPAY"));
+    AppErrorZone::run(applyRemittanceCalculatorFiat());
+    bumpRecipientFormTick();
+}
+
+void VisaOutboundTransferFlowController::openWalletPicker()
+{
+    AppErrorZone::run([](QPointer<VisaOutboundTransferFlowController> self) -> QCoro::Task<> {
+        BottomDialogOptions o;
+        o.isScrollControlled = true;
+        o.enableDrag = false;
+        const QVariant picked = co_await showBottomDialog(
+            RoutePage{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundWalletSheet.qml")), {}},
+            lt("visa_outbound_select_ewallet"), o);
+        if (self && picked.typeId() == QMetaType::QString)
+            self->chooseWallet(picked.toString());
+    }(this));
+}
+
+void VisaOutboundTransferFlowController::openFavouritePicker()
+{
+    AppErrorZone::run([](QPointer<VisaOutboundTransferFlowController> self) -> QCoro::Task<> {
+        BottomDialogOptions o;
+        o.isScrollControlled = true;
+        o.enableDrag = false;
+        const QVariant picked = co_await showBottomDialog(
+            RoutePage{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundFavouriteSheet.qml")), {}},
+            lt("visa_outbound_select_favorite_payee"), o);
+        if (self && picked.typeId() == QMetaType::Int)
+            self->applyFavourite(picked.toInt());
+    }(this));
 }
 
 void VisaOutboundTransferFlowController::editPayer(const QVariantMap& m)
@@ -347,10 +381,10 @@ void VisaOutboundTransferFlowController::addFavourite()
         CommonSnackBar::showWarn(lt("visa_outbound_payee_already_exists"));
         return;
     }
+    // The button itself turns into "Added as a frequent payee" once the reloaded list holds it.
     AppErrorZone::run([](QPointer<VisaOutboundTransferFlowController> self) -> QCoro::Task<> {
-        const bool ok = co_await self->addCurrentPayeeAsFavorite();
-        if (self && ok)
-            CommonSnackBar::showSuccess(lt("visa_outbound_added_favorite_payee"));
+        LoadingScope overlay(LoadingMaskType::clear);
+        co_await self->addCurrentPayeeAsFavorite();
     }(this));
 }
 

@@ -17,6 +17,7 @@ Column {
     signal edited(string text)
     spacing: 6
     Text {
+        objectName: field.objectName + "Label"
         textFormat: Text.PlainText
         text: field.required ? "* " + field.label : field.label
         visible: field.label.length > 0

@@ -159,11 +159,44 @@ BasePage {
                 visible: page.step === 1
                 width: parent.width
                 spacing: 12
-                SectionTitle { text: Lt.text("visa_outbound_payee_info") }
-                Row {
-                    spacing: 8
-                    Chip { objectName: "visaOutboundWalletAlipay"; text: Lt.text("visa_outbound_wallet_alipay"); selected: !page.v.isPayPal; onTapped: page.flow.chooseWallet("ALIPAY") }
-                    Chip { objectName: "visaOutboundWalletPaypal"; text: Lt.text("visa_outbound_wallet_paypal"); selected: !!page.v.isPayPal; onTapped: page.flow.chooseWallet("PAYPAL") }
+                SectionTitle { text: Lt.text("visa_outbound_payout_method") }
+                Item { width: 1; height: 12 }
+                Text { textFormat: Text.PlainText; text: Lt.text("visa_outbound_e_wallet"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                // Looks like an input box; the wallet is chosen in a sheet.
+                Rectangle {
+                    objectName: "visaOutboundWalletSelector"
+                    width: parent.width
+                    height: ScreenUtil.h(48)
+                    radius: 8
+                    color: AppTheme.colors.inputBackground
+                    ThemedImage {
+                        id: walletIcon
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 24
+                        height: 24
+                        source: page.v.isPayPal ? "assets/images/visa/icon_paypal.svg" : "assets/images/visa/icon_alipay.svg"
+                    }
+                    Text {
+                        objectName: "visaOutboundWalletLabel"
+                        anchors.left: walletIcon.right
+                        anchors.leftMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: Lt.text(page.v.isPayPal ? "visa_outbound_wallet_paypal" : "visa_outbound_wallet_alipay")
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(16)
+                    }
+                    Text {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: "▾"
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(14)
+                    }
+                    TapHandler { onTapped: { page.pushPayee(); page.flow.openWalletPicker() } }
                 }
                 Text {
                     objectName: "visaOutboundAlipayLimit"
@@ -174,6 +207,22 @@ BasePage {
                     text: Lt.format("visa_outbound_alipay_daily_transfer_limit", ["2", "50000"])
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
+                }
+                Item { width: 1; height: 12 }
+                Item {
+                    width: parent.width
+                    height: Math.max(payeeTitle.implicitHeight, 24)
+                    SectionTitle { id: payeeTitle; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("visa_outbound_payee_info") }
+                    ThemedImage {
+                        objectName: "visaOutboundPayeeContacts"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 24
+                        height: 24
+                        source: "assets/images/visa/icon_contacts_fill.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: { page.pushPayee(); page.flow.openFavouritePicker() } }
+                    }
                 }
                 Row {
                     width: parent.width
@@ -189,6 +238,7 @@ BasePage {
                     required: true
                     label: Lt.text(page.v.isPayPal ? "visa_outbound_paypal_account_field" : "visa_outbound_alipay_account_field")
                     hint: Lt.text(page.v.isPayPal ? "visa_outbound_enter_paypal_account" : "visa_outbound_enter_alipay_account")
+                    input.inputMethodHints: page.v.isPayPal ? Qt.ImhEmailCharactersOnly : Qt.ImhNone
                     onEdited: page.pushPayee()
                 }
                 Text {
@@ -203,9 +253,12 @@ BasePage {
                     width: parent.width
                     height: formHint.implicitHeight + 32
                     radius: 8
+                    objectName: "visaOutboundPayeeNotice"
                     color: AppTheme.colors.inputBackground
                     Text {
                         id: formHint
+                        objectName: "visaOutboundPayeeNoticeText"
+                        textFormat: Text.PlainText
                         x: 16
                         y: 16
                         width: parent.width - 32
@@ -215,47 +268,29 @@ BasePage {
                         font.pointSize: ScreenUtil.spFont(12)
                     }
                 }
-                Text {
+                // An outlined pill: on once the typed payee is complete and not saved yet.
+                Rectangle {
                     objectName: "visaOutboundAddFavourite"
-                    textFormat: Text.PlainText
-                    text: page.v.payeeIsFavourite ? Lt.text("visa_outbound_added_favorite_payee") : Lt.text("visa_outbound_add_favorite_payee")
-                    color: page.v.payeeIsFavourite ? AppTheme.colors.textTertiary : AppTheme.colors.brand
-                    font.pointSize: ScreenUtil.spFont(13)
-                    MouseArea { anchors.fill: parent; enabled: !page.v.payeeIsFavourite; onClicked: page.flow.addFavourite() }
-                }
-
-                Text { textFormat: Text.PlainText; visible: (page.v.payees || []).length > 0; text: Lt.text("visa_outbound_select_favorite_payee"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                Repeater {
-                    model: page.v.payees || []
-                    Rectangle {
-                        required property var modelData
-                        required property int index
-                        objectName: "visaOutboundFavourite" + index
-                        width: body.width
-                        height: ScreenUtil.h(52)
-                        radius: 8
-                        color: AppTheme.colors.inputBackground
-                        Column {
-                            x: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 2
-                            Text { textFormat: Text.PlainText; text: modelData.name + "  ·  " + (modelData.wallet === "PAYPAL" ? Lt.text("visa_outbound_wallet_paypal") : Lt.text("visa_outbound_wallet_alipay")); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
-                            Text { textFormat: Text.PlainText; text: modelData.account; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                        }
-                        MouseArea { anchors.fill: parent; onClicked: page.flow.applyFavourite(index) }
-                        Text {
-                            textFormat: Text.PlainText
-                            objectName: "visaOutboundFavouriteDelete" + index
-                            anchors.right: parent.right
-                            anchors.rightMargin: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "✕"
-                            color: AppTheme.colors.textTertiary
-                            font.pointSize: ScreenUtil.spFont(14)
-                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.removeFavourite(index) }
-                        }
+                    readonly property bool active: !!page.v.canAddFavourite
+                    width: parent.width
+                    height: 48
+                    radius: height / 2
+                    color: "transparent"
+                    border.width: 1
+                    border.color: active ? AppTheme.colors.textPrimary : AppTheme.colors.border
+                    opacity: active ? 1 : 0.5
+                    Text {
+                        objectName: "visaOutboundAddFavouriteText"
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: page.v.payeeIsFavourite ? Lt.text("visa_outbound_added_favorite_payee") : Lt.text("visa_outbound_add_favorite_payee")
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(14)
+                        font.weight: Font.Medium
                     }
+                    TapHandler { enabled: parent.active; onTapped: { page.pushPayee(); page.flow.addFavourite() } }
                 }
+                Item { width: 1; height: 12 }
 
                 Item {
                     width: parent.width
