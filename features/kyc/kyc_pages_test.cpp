@@ -286,7 +286,6 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     EXPECT_NE(page->item("kycAddressKindLabel0")->property("color").value<QColor>(), QColor(0x00, 0xAD, 0xCB));
     page->screenshot(shot("kyc_advanced_upload"));
     // A picture address that cannot be loaded keeps the placeholder, and still counts as a picture.
-    page->expectWarning(QRegularExpression("Image|kyc-missing"));
     flow->setAddrIdPic(sandbox().baseUrl().toString() + "/static/kyc-missing.png");
     ASSERT_TRUE(page->waitFor([&] { return page->item("kycAdvancedSubmit")->isEnabled(); }));
     EXPECT_TRUE(page->waitFor([&] { return page->find<QObject>("netWorkImagePicture")->property("status").toInt() == 3; }))
