@@ -430,8 +430,11 @@ TEST_P(HomePageTest, FlashNewsPinTheirHeaderAndTheBusScrollsThePage)
     eventBus().fire(MessageEvent{234, QVariant()});
     ASSERT_TRUE(page().waitFor([&] { return list->property("contentY").toDouble() == 0; }, 3000));
     page().settle();
-    EXPECT_TRUE(page().item("flashNewsBottomBar")->isVisible());
     EXPECT_FALSE(home()->flashNewsHeaderPinned());
+    // Within the first 10 pixels only the pin is looked at; just past them the bar is offered again.
+    list->setProperty("contentY", 11);
+    page().settle();
+    EXPECT_TRUE(page().item("flashNewsBottomBar")->isVisible());
 }
 
 INSTANTIATE_PAGE_THEMES(HomePageTest);
