@@ -326,6 +326,8 @@ QCoro::Task<ApiClient::Data> ApiClient::_request(Request r)
         const HttpResponse response = co_await _dio->fetch(std::move(options));
         const ApiResponse envelope = co_await _decodeResponse(response);
         QJsonObject result = _handleBusinessResponse(envelope);
+        if (r.onBody)
+            r.onBody(response.body);
         if (r.isShowLoading)
             Loading::dismiss();
         co_return result;
@@ -444,6 +446,7 @@ QCoro::Task<ApiClient::Data> ApiClient::post(QString path, PostOptions o)
     r.errorCallback = std::move(o.errorCallback);
     r.isReThrowError = o.isReThrowError;
     r.onSendProgress = std::move(o.onSendProgress);
+    r.onBody = std::move(o.onBody);
     co_return co_await _request(std::move(r));
 }
 

@@ -42,6 +42,9 @@ struct ApiPostOptions
     ApiErrorCallback errorCallback;
     bool isReThrowError = false;
     std::function<void(qint64, qint64)> onSendProgress;
+    /// Sees the answer's raw text on success, for callers that need the key order the data
+    /// objects lose (they come back sorted).
+    std::function<void(const QByteArray&)> onBody;
 };
 struct ApiPutOptions
 {
@@ -129,6 +132,7 @@ private:
         ErrorCallback errorCallback;
         bool isReThrowError = false;
         std::function<void(qint64, qint64)> onSendProgress;
+        std::function<void(const QByteArray&)> onBody;
     };
     QCoro::Task<Data> _request(Request r);
     QCoro::Task<std::optional<ApiResponse>> _rawRequest(Request r);

@@ -8,6 +8,8 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
+#include <QMetaMethod>
+
 namespace {
 
 QString errorText(std::exception_ptr error)
@@ -28,6 +30,12 @@ bool isAppLink(const QString& link)
             return true;
     }
     return false;
+}
+
+// The system opens the app with a web link only for the app's own sites.
+bool isUniversalLink(const QString& link)
+{
+    return link.startsWith(QLatin1String("https://")) || link.startsWith(QLatin1String("http://"));
 }
 
 } // namespace
@@ -85,7 +93,7 @@ void DeepLinkService::handleLink(const QString& link)
             logger.d(QStringLiteral("处理 Deep Link: ") + link);
             Router& router = Router::instance();
             router.offAllNamed(initialRoute(router));
-        } else if (!isAppLink(link)) {
+        } else if (!isAppLink(link) && !isUniversalLink(link)) {
             return;
         }
         _pending = link;
@@ -110,5 +118,10 @@ void DeepLinkService::dispatchWhenReady()
         return;
     // The screen now on top is built by its first frame; the tab shell installs what links that
     // switch tabs or open the trade page need as it is built.
-    Clock::instance().afterNextFrame([link]() { URLRouterService::find()->handle(link); }, this);
+    Clock::instance().afterNextFrame([this, link]() {
+        if (isSignalConnected(QMetaMethod::fromSignal(&DeepLinkService::appLinkArrived)))
+            Q_EMIT appLinkArrived(link);
+        else if (isAppLink(link))
+            URLRouterService::find()->handle(link);
+    }, this);
 }

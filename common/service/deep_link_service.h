@@ -3,10 +3,11 @@
 // the platform channel "deeplink_channel".
 //
 // A "morventaapp://" link restarts navigation at the start route so the start sequence runs again;
-// the link itself is then opened through the URL router once the start sequence has handed over
-// to the app's screens. Links in the other app schemes open through the URL router without
-// touching the stack. Either goes after the next frame, when the screen on top (the tab shell at
-// start) is built. Anything else is ignored.
+// the link itself is then handed on once the start sequence has handed over to the app's screens.
+// Links in the other app schemes, and web links the system opens the app with (universal links),
+// are handed on without touching the stack. Either goes after the next frame, when the screen on
+// top (the tab shell at start) is built: to the subscribers of appLinkArrived when there are any
+// (the home page routes them), else app links to the URL router. Anything else is ignored.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,10 @@ public:
     static const QStringList& startRoutes();
     /// The link waiting for the start sequence to finish; empty when none.
     QString pendingLink() const { return _pending; }
+
+Q_SIGNALS:
+    /// The stream of incoming app links, one link per event.
+    void appLinkArrived(const QString& link);
 
 private:
     void requestInitialLink();

@@ -80,6 +80,15 @@ TEST_F(DeepLinkServiceTest, RestartSchemeResetsTheStackOtherSchemesLeaveIt)
     send("https://evil.test/x"); // not an app link
     send(42);                    // not a text
     EXPECT_EQ(stackNames(), before);
+
+    // With a subscriber (the home page) the links go to it instead, the system's web links too.
+    QStringList arrived;
+    QObject::connect(DeepLinkService::registerService(), &DeepLinkService::appLinkArrived,
+                     [&arrived](const QString& link) { arrived << link; });
+    send("https://links.example/inviteGroup?code=A1");
+    send("ravuex://app.com/kyc/verifyPage");
+    EXPECT_EQ(arrived, (QStringList{"https://links.example/inviteGroup?code=A1", "ravuex://app.com/kyc/verifyPage"}));
+    EXPECT_EQ(stackNames(), before) << "the subscriber routes them";
 }
 
 TEST_F(DeepLinkServiceTest, LinkWaitsWhileTheStartSequenceIsShown)

@@ -1,8 +1,9 @@
 import QtQuick
 import App
 
-// The loading overlay in the overlay layer: the mask of the last show, the indicator in the middle,
-// and a touch blocker unless the mask type is none. A tap on it does not dismiss it.
+// The loading overlay in the overlay layer: the mask of the last show, the indicator in the middle
+// with the show's status line under it, and a touch blocker unless the mask type is none. A tap on
+// it does not dismiss it.
 Item {
     id: root
 
@@ -42,5 +43,18 @@ Item {
             id: indicator
             size: 60
         }
+    }
+
+    StyledText {
+        objectName: "loadingOverlayStatus"
+        anchors.top: parent.verticalCenter
+        anchors.topMargin: indicator.height / 2 + 8
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, parent.width - 48)
+        visible: LoadingState.status !== ""
+        text: LoadingState.status
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        color: AppTheme.colors.textPrimary
     }
 }

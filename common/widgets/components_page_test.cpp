@@ -145,6 +145,16 @@ TEST_P(ComponentsPageTest, LoadingOverlayBlocksTouchesUnlessMaskIsNone)
             drawn += shot.pixelColor(x, y) != mask ? 1 : 0;
     EXPECT_GT(drawn, 50) << "the animation shows over the mask";
     page().screenshot(shotName("loading_black"));
+    EXPECT_FALSE(page().item("loadingOverlayStatus")->isVisible()) << "no line without a status";
+
+    // A status line sits under the indicator.
+    Loading::show(LoadingMaskType::black, QStringLiteral("Loading in progress..."));
+    page().settle();
+    QQuickItem* status = page().item("loadingOverlayStatus");
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(page().text("loadingOverlayStatus"), "Loading in progress...");
+    EXPECT_GE(status->mapToScene(QPointF(0, 0)).y(), box.bottom());
+    page().screenshot(shotName("loading_status"));
 
     Loading::dismiss();
     time.advance(LoadingState::closingMs);

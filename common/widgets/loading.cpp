@@ -56,11 +56,12 @@ void LoadingState::configure()
     Q_EMIT changed();
 }
 
-void LoadingState::show(std::optional<LoadingMaskType> mask)
+void LoadingState::show(std::optional<LoadingMaskType> mask, const QString& status)
 {
     ++_shows;
     _visible = true;
     _mask = mask;
+    _status = status;
     _removal.cancel();
     if (_entryId == 0 || !OverlayHost::instance().contains(_entryId))
         _entryId = OverlayHost::instance().show(kOverlayComponent);
@@ -89,6 +90,7 @@ void LoadingState::resetForTest()
     _entryId = 0;
     _visible = false;
     _mask.reset();
+    _status.clear();
     _shows = 0;
     _dismisses = 0;
     Q_EMIT changed();
@@ -99,10 +101,10 @@ void Loading::config()
     LoadingState::instance().configure();
 }
 
-void Loading::show(std::optional<LoadingMaskType> maskType)
+void Loading::show(std::optional<LoadingMaskType> maskType, const QString& status)
 {
     logger.d(QStringLiteral("Loading.show [") + currentRoute() + QLatin1Char(']'));
-    LoadingState::instance().show(maskType);
+    LoadingState::instance().show(maskType, status);
 }
 
 void Loading::dismiss()

@@ -25,6 +25,7 @@ class LoadingState : public QObject
     Q_PROPERTY(QColor maskColor READ maskColor NOTIFY changed)
     Q_PROPERTY(double indicatorSize READ indicatorSize NOTIFY changed)
     Q_PROPERTY(double boxRadius READ boxRadius NOTIFY changed)
+    Q_PROPERTY(QString status READ status NOTIFY changed)
 
 public:
     /// How long the closing fade lasts before the overlay leaves the layer.
@@ -42,6 +43,8 @@ public:
     QColor maskColor() const;
     double indicatorSize() const { return _indicatorSize; }
     double boxRadius() const { return _boxRadius; }
+    /// The line under the indicator of the last show; empty when it gave none.
+    QString status() const { return _status; }
     bool isConfigured() const { return _configured; }
     /// The overlay entry while the overlay is in the layer; 0 when none.
     int overlayEntry() const { return _entryId; }
@@ -49,7 +52,7 @@ public:
     int dismissCount() const { return _dismisses; }
 
     void configure();
-    void show(std::optional<LoadingMaskType> mask);
+    void show(std::optional<LoadingMaskType> mask, const QString& status = {});
     void dismiss();
     void resetForTest();
 
@@ -60,6 +63,7 @@ private:
     LoadingState() = default;
     bool _visible = false;
     std::optional<LoadingMaskType> _mask;
+    QString _status;
     bool _configured = false;
     double _indicatorSize = 42;
     double _boxRadius = 10;
@@ -75,8 +79,8 @@ public:
     /// Applies the overlay's look once: only the app's indicator shows, taps on the overlay do not
     /// dismiss it, and touches are blocked unless a show says otherwise.
     static void config();
-    /// Shows the overlay; never fails to the caller.
-    static void show(std::optional<LoadingMaskType> maskType = std::nullopt);
+    /// Shows the overlay, with status as a line under the indicator when given; never fails to the caller.
+    static void show(std::optional<LoadingMaskType> maskType = std::nullopt, const QString& status = {});
     /// Hides the overlay with its closing animation, whoever showed it.
     static void dismiss();
     static bool isShowing() { return LoadingState::instance().visible(); }

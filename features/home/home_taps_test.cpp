@@ -1,7 +1,9 @@
 // Taps on the home page that lead somewhere: an AI product without an AI account, and the
-// open-screen advert's link once the home page shows.
+// open-screen advert's link once the home page shows, and the links the system opens the app with.
 #include "features/home/home_test_support.h"
 #include "common/service/app_repository.h"
+#include "common/service/deep_link_service.h"
+#include "common/service/url_router_service.h"
 #include "common/utils/splash_image_cache.h"
 #include "features/trade/common/widgets/alert.h"
 
@@ -92,4 +94,32 @@ TEST_F(HomeTapsTest, AnAdvertTapWithoutACachedLinkOpensNothing)
     await(home->openSplashAdvertLink());
     EXPECT_EQ(router.currentRoute(), "/");
     EXPECT_EQ(router.depth(), 1);
+}
+
+TEST_F(HomeTapsTest, LinksFromOutsideFollowTheHomeTableWhateverTheirScheme)
+{
+    Router& router = Router::instance();
+    const QUrl none("qrc:/App/none.qml");
+    router.setRoutes({GetPage("/", none), GetPage("/login", none), GetPage("/asset/fundRecord", none), GetPage("/webView", none)});
+    router.toNamed("/");
+    URLRouterService::find();
+    DeepLinkService* links = DeepLinkService::registerService();
+    Get::put(new HomeController());
+
+    // A universal link to a home path is routed in the app, not opened as a web page.
+    links->handleLink("https://www.morventa.example/starOpenIm");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return router.currentRoute() == "/login"; }, 5000)) << "signed out";
+
+    // A link without a path goes where "/otc" goes.
+    router.offAllNamed("/");
+    links->handleLink("ravuex://app.com");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return router.currentRoute() == "/asset/fundRecord"; }, 5000));
+    EXPECT_EQ(router.parameters().value("tab"), "otcThird");
+
+    // Any other path is the URL router's, which opens a web link as a web page.
+    router.offAllNamed("/");
+    links->handleLink("https://www.morventa.example/help/faq");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return router.currentRoute() == "/webView"; }, 5000));
+    EXPECT_TRUE(router.arguments().toMap().value("url").toString().contains("/help/faq"));
+    EXPECT_EQ(router.depth(), 2) << "each link once";
 }

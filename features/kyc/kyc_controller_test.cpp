@@ -5,6 +5,7 @@
 #include "common/service/attribution_services.h"
 #include "features/kyc/controller/kyc_controller.h"
 #include "common/service/upload_repository.h"
+#include "common/widgets/loading.h"
 #include "features/kyc/kyc_fixture_test.h"
 #include "features/kyc/kyc_flow.h"
 
@@ -309,9 +310,17 @@ TEST_F(KycControllerTest, AdvancedRoutingTencentTongdunAndOthers)
     Router::instance().popUntil("/");
     hook("/sandbox/kyc/provider", {{"provider", "TONGDUN"}});
     auto& screen = trust_device_liveness::localScreen();
+    QStringList overlayLines;
+    const QMetaObject::Connection overlay = QObject::connect(&LoadingState::instance(), &LoadingState::changed, [&] {
+        if (LoadingState::instance().visible())
+            overlayLines << LoadingState::instance().status();
+    });
     screen.answerCancel();
     await(ctl->handleKycVerification());
     ASSERT_TRUE(waitFor([&] { return errors().contains(LtRuntime::textByKey("kyc_liveness_user_cancel")); }));
+    QObject::disconnect(overlay);
+    EXPECT_TRUE(overlayLines.contains("Loading in progress...")) << overlayLines.join('|').toStdString();
+    EXPECT_FALSE(LoadingState::instance().visible()) << "closed before the kit's screen";
     screen.answerFailure(20704);
     await(ctl->handleKycVerification());
     ASSERT_TRUE(waitFor([&] { return errors().contains(LtRuntime::textByKey("kyc_liveness_error")); }));

@@ -490,13 +490,16 @@ TEST(RavuVCardKyc, NameRuleAndPrefill)
     EXPECT_TRUE(form.lastNameEditable());
     EXPECT_FALSE(form.emailEditable());
 
-    form.setBusinessTree(QJsonDocument::fromJson(R"({"A":{"SG":[],"HK":[]},"B":["x"]})").object());
-    form.selectBusinessType(0);
-    form.selectRegion(1);
-    EXPECT_EQ(form.cardArea(), "SG");
-    form.selectBusinessType(0);
-    EXPECT_EQ(form.cardArea(), "SG") << "the same type keeps the region";
+    // Neither level is in alphabetical order: the form offers the issuer's order.
+    form.setBusinessTree(parseOrderedJson(R"({"B":["x"],"A":{"SG":[],"HK":[]}})"));
+    EXPECT_EQ(form.businessTypes(), QStringList({"B", "A"}));
     form.selectBusinessType(1);
+    EXPECT_EQ(form.regions(), QStringList({"SG", "HK"}));
+    form.selectRegion(0);
+    EXPECT_EQ(form.cardArea(), "SG");
+    form.selectBusinessType(1);
+    EXPECT_EQ(form.cardArea(), "SG") << "the same type keeps the region";
+    form.selectBusinessType(0);
     EXPECT_TRUE(form.regions().isEmpty()) << "a list entry has no regions";
     EXPECT_EQ(form.request().birthday, QDateTime::fromMSecsSinceEpoch(0).toLocalTime().date().toString("yyyy-MM-dd"));
 }
@@ -512,6 +515,7 @@ TEST_F(KycRoadTest, CardHolderSubmissionOpensTheSubmittedPage)
     auto* form = Get::put(new RavuVCardKycController());
     form->start({{"kyc.orderNo", orderNo}, {"kyc.backTo", "/ravuCard/center"}});
     ASSERT_TRUE(waitFor([&] { return !form->businessTypes().isEmpty(); }));
+    EXPECT_EQ(form->businessTypes(), QStringList({"TRAVEL", "ONLINE_SHOPPING", "ADVERTISING"})) << "as the issuer sent them";
     // The verified Latin names and the birthday come from the record, and lock the names.
     EXPECT_EQ(form->firstName(), "Demo");
     EXPECT_EQ(form->lastName(), "User");

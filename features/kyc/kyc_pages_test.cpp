@@ -269,12 +269,28 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     ASSERT_TRUE(open("AdvancedUploadPicPage.qml"));
     settle(100);
     EXPECT_FALSE(page->item("kycAdvancedSubmit")->isEnabled());
+    const QString placeholder = GetParam() == PageTheme::Dark ? "kyc_add_adress_pic_dark.svg" : "kyc_add_adress_pic.svg";
+    const auto placeholderShown = [&] {
+        QQuickItem* shown = page->shown("kycAddressPicturePlaceholder");
+        return shown && shown->property("loadedPath").toString().endsWith(placeholder);
+    };
+    EXPECT_TRUE(page->waitFor(placeholderShown)) << "no picture yet";
     EXPECT_EQ(page->text("kycAddressKindText"), LtRuntime::textByKey("kyc_bill_life"));
     page->tap("kycAddressKind");
+    EXPECT_EQ(page->item("kycAddressKindLabel0")->property("color").value<QColor>(), QColor(0x00, 0xAD, 0xCB));
+    EXPECT_TRUE(page->item("kycAddressKindCheck0")->isVisible());
+    EXPECT_FALSE(page->item("kycAddressKindCheck1")->isVisible());
     page->screenshot(shot("kyc_advanced_upload_kinds"));
     page->tap("kycAddressKind2");
     EXPECT_EQ(page->text("kycAddressKindText"), LtRuntime::textByKey("kyc_address_verify"));
+    EXPECT_NE(page->item("kycAddressKindLabel0")->property("color").value<QColor>(), QColor(0x00, 0xAD, 0xCB));
     page->screenshot(shot("kyc_advanced_upload"));
+    // A picture address that cannot be loaded keeps the placeholder, and still counts as a picture.
+    flow->setAddrIdPic(sandbox().baseUrl().toString() + "/static/kyc-missing.png");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("kycAdvancedSubmit")->isEnabled(); }));
+    EXPECT_TRUE(page->waitFor([&] { return page->find<QObject>("netWorkImagePicture")->property("status").toInt() == 3; }))
+        << "the load fails";
+    EXPECT_TRUE(placeholderShown());
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(open("KycResetApplyPage.qml", {{"failReason", "Blurry certificate"}}));
@@ -359,10 +375,10 @@ TEST_P(KycPagesTest, CardHolderPagePrefillsLocksAndChooses)
     page->tap("vcardBusinessType");
     settle(50);
     page->screenshot(shot("vcard_kyc_business_types"));
-    page->tap("vcardChoice1"); // ONLINE_SHOPPING, after ADVERTISING
+    page->tap("vcardChoice1"); // the issuer's order: TRAVEL, ONLINE_SHOPPING, ADVERTISING
     EXPECT_EQ(page->text("vcardBusinessTypeText"), "ONLINE_SHOPPING");
     page->tap("vcardRegion");
-    page->tap("vcardChoice0");
+    page->tap("vcardChoice1"); // SG, HK
     EXPECT_EQ(page->text("vcardRegionText"), "HK");
     settle(50);
     page->screenshot(shot("vcard_kyc_filled"));

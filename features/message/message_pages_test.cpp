@@ -2,6 +2,7 @@
 // list, and a one-to-one and a group chat.
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "features/home/controller/home_controller.h"
 #include "features/message/message_test_support.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
@@ -101,6 +102,45 @@ TEST_P(MessagePagesTest, AOneToOneChatShowsHistoryAndSends)
     ASSERT_TRUE(page->waitFor([&] { return page->exists(QStringLiteral("chatMessage_1")); }, 8000));
     page->settle();
     page->screenshot(shot(QStringLiteral("chat_one_to_one")));
+}
+
+TEST_P(MessagePagesTest, TheVipDeskShowsItsStaffPictureAndOfficialPeersTheirBadge)
+{
+    signInWithChat(false);
+    ASSERT_TRUE(load(QStringLiteral("MessageChatPage.qml"),
+                     {{"routeParameters", QVariantMap{{"userID", SandboxChatService::kVipCustomerService}, {"groupID", ""}}}}));
+    page->typeText(QStringLiteral("chatField"), QStringLiteral("Hello"));
+    page->tap(QStringLiteral("chatSend"));
+    // The desk's answer carries its staff member's picture; the user's own message keeps the letter.
+    const auto staffPicture = [&]() -> QObject* {
+        QQuickItem* avatar = page->shown(QStringLiteral("chatVipAvatar"));
+        return avatar ? avatar->findChild<QObject*>(QStringLiteral("netImagePicture")) : nullptr;
+    };
+    ASSERT_TRUE(page->waitFor([&] { return staffPicture() && staffPicture()->property("status").toInt() == 1; }, 8000));
+    EXPECT_TRUE(staffPicture()->property("source").toString().endsWith(SandboxChatService::kStaffAvatarPath));
+    const QList<QObject*> avatars = page->findAll(QStringLiteral("chatVipAvatar"));
+    int shown = 0;
+    for (QObject* a : avatars)
+        shown += qobject_cast<QQuickItem*>(a)->isVisible() ? 1 : 0;
+    EXPECT_LT(shown, avatars.size()) << "the user's own message has none";
+    page->settle();
+    page->screenshot(shot(QStringLiteral("chat_vip_desk")));
+
+    // An official peer: without the home page's list the badge waits for the one answer...
+    const QString officialPath = QStringLiteral("/v1/public/im/common/official_info");
+    const qsizetype before = sandbox().requests(officialPath).size();
+    ASSERT_TRUE(load(QStringLiteral("MessageChatPage.qml"), {{"routeParameters", QVariantMap{{"userID", SandboxChatService::kBot}, {"groupID", ""}}}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item(QStringLiteral("chatOfficialBadge"))->isVisible(); }, 8000));
+    EXPECT_EQ(sandbox().requests(officialPath).size(), before + 1);
+
+    // ...and with the list loaded it shows at once.
+    auto* home = Get::put(new HomeController());
+    await(home->_loadOfficialInfo());
+    ASSERT_FALSE(home->officialInfo().accountList.isEmpty());
+    ASSERT_TRUE(load(QStringLiteral("MessageChatPage.qml"), {{"routeParameters", QVariantMap{{"userID", SandboxChatService::kBot}, {"groupID", ""}}}}));
+    EXPECT_TRUE(page->item(QStringLiteral("chatOfficialBadge"))->isVisible());
+    page.reset();
+    Get::remove<HomeController>();
 }
 
 TEST_P(MessagePagesTest, AGroupChatShowsItsAnnouncementAndMembers)

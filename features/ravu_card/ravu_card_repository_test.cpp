@@ -97,7 +97,8 @@ TEST_F(RavuCardRepositoryTest, PathsQueriesAndReadersOfTheDemoCards)
 
     const auto tree = await(RavuCardRepository::getBusinessTypeList());
     ASSERT_TRUE(tree.has_value());
-    EXPECT_TRUE(tree->contains("ONLINE_SHOPPING"));
+    EXPECT_EQ(dumpCompact(*tree), R"({"TRAVEL":{"SG":["H3"]},"ONLINE_SHOPPING":{"SG":["H1"],"HK":["H2"]},"ADVERTISING":["H4"]})")
+        << "the issuer's order, not sorted";
     EXPECT_EQ(sandbox().requests(RavuCardRepository::businessTypeListPath).last().body, "{}");
 }
 

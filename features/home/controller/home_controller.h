@@ -73,6 +73,8 @@ class HomeController : public BaseController
     Q_PROPERTY(bool flashNewsHasMore READ flashNewsHasMore NOTIFY flashNewsListChanged)
     /// Written by the page's scroll handling: the pinned header and the jump-down bar.
     Q_PROPERTY(bool flashNewsHeaderPinned READ flashNewsHeaderPinned WRITE setFlashNewsHeaderPinned NOTIFY flashNewsOverlaysChanged)
+    /// The bottom tab bar's height in design units; the page keeps the jump-down bar above it.
+    Q_PROPERTY(double bottomNavHeight READ bottomNavHeight CONSTANT)
     Q_PROPERTY(bool showFlashNewsBottomBar READ showFlashNewsBottomBar WRITE setShowFlashNewsBottomBar NOTIFY flashNewsOverlaysChanged)
     Q_PROPERTY(QString currentFlashNewsDate READ currentFlashNewsDate WRITE setCurrentFlashNewsDate NOTIFY flashNewsOverlaysChanged)
     /// True while the page's marked section lies below the visible area above the bottom bar.
@@ -162,6 +164,7 @@ public:
     Q_INVOKABLE void refreshFirstDeposit();
 
     static HomeController* find();
+    static double bottomNavHeight();
 
     void onInit() override;
     void onReady() override;
@@ -334,8 +337,12 @@ public:
     const std::optional<ActivityInviteTimeData>& activityInviteTime() const { return _activityInviteTime; }
     const std::optional<ActivityCheckData>& newUserInfo() const { return _newUserInfo; }
     const QList<ActivityTaskItem>& myActivityTasks() const { return _myActivityTasks; }
-    /// Registers the home links ("/planet", "/otc", invites, ...) with the URL router.
+    /// Follows the links the system opens the app with, and registers the home links ("/planet",
+    /// "/otc", invites, ...) with the URL router for links inside the app.
     void initDeepLinks();
+    /// One link from outside: a home path (or none, which goes where "/otc" goes) is handled here,
+    /// any other path by the URL router.
+    void onAppLink(const QString& link);
     /// One home link: its path and query (the delayed ones check the sign-in after their wait).
     QCoro::Task<> handleDeepLink(QString path, QUrlQuery query);
     void showHotCoinList(const QList<TopSymbolModel>& list);

@@ -174,3 +174,8 @@ QVariantList HomeController::flashNewsRows() const
     }
     return out;
 }
+
+double HomeController::bottomNavHeight()
+{
+    return RavuBottomNavBarController::bottomNavHeight;
+}

@@ -2,10 +2,14 @@
 #include "common/utils/splash_image_cache.h"
 #include "common/utils/daily_gold_navigation_util.h"
 #include "common/service/attribution_services.h"
+#include "common/service/deep_link_service.h"
 #include "features/trade/common/widgets/alert.h"
 
 void HomeController::initDeepLinks()
 {
+    // Links the system opens the app with: universal links and the app's schemes alike.
+    if (DeepLinkService* links = Get::tryFind<DeepLinkService>())
+        connect(links, &DeepLinkService::appLinkArrived, this, &HomeController::onAppLink, Qt::UniqueConnection);
     // The router is registered at start; without it (tests of other parts) there are no links.
     URLRouterService* router = Get::tryFind<URLRouterService>();
     if (!router)
@@ -20,6 +24,18 @@ void HomeController::initDeepLinks()
             AppErrorZone::run(self->handleDeepLink(path, QUrlQuery(url)));
         }, path);
     }
+}
+
+void HomeController::onAppLink(const QString& link)
+{
+    const QUrl uri(link);
+    const QString path = uri.path();
+    if (path.isEmpty() || home_deep_links::paths().contains(path)) {
+        AppErrorZone::run(handleDeepLink(path, QUrlQuery(uri)));
+        return;
+    }
+    if (URLRouterService* router = Get::tryFind<URLRouterService>())
+        AppErrorZone::run([](URLRouterService* router, QString link) -> QCoro::Task<> { co_await router->handle(link); }(router, link));
 }
 
 QCoro::Task<> HomeController::handleDeepLink(QString path, QUrlQuery query)

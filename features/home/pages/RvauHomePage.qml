@@ -56,22 +56,49 @@ BasePage {
         color: AppTheme.colors.pagePrimary
     }
 
-    // The flash news' place in the list decides the pinned header, the jump-down bar and paging.
+    // The flash news' place on screen decides the pinned header, the jump-down bar and paging.
+    /// The top of the flash news in screen coordinates.
+    function newsTop() { return flashNews.mapToItem(null, 0, 0).y }
+    // Pinned once the first built day header, or without days the block itself, reaches the line
+    // under the app bar; no day header built yet never pins.
+    function applyPinRule(newsY) {
+        const dayTop = flashNews.firstDayTop()
+        const threshold = dayTop < 0 ? newsY + ScreenUtil.h(24) : newsY + dayTop + ScreenUtil.h(11)
+        root.home.flashNewsHeaderPinned = ScreenUtil.statusBarHeight + ScreenUtil.h(56) >= threshold
+    }
+    function setBottomBar(shown) {
+        if (root.home.showFlashNewsBottomBar !== shown)
+            root.home.showFlashNewsBottomBar = shown
+        // The tab bar reads it: Home tapped again while the news are in view scrolls to the top.
+        root.home.anchorBelowFold = shown
+    }
     function handleScroll() {
-        if (!root.home || !root.home.flashNewsEnabled || flashNews.height <= 0) {
-            if (root.home) {
-                root.home.showFlashNewsBottomBar = true
-                root.home.anchorBelowFold = true
-            }
+        if (!root.home)
+            return
+        const rendered = root.home.flashNewsEnabled
+        // Near the top only the pin is looked at.
+        if (list.contentY <= 10) {
+            if (rendered && flashNews.height > 0)
+                root.applyPinRule(root.newsTop())
             return
         }
-        const top = flashNews.y - list.contentY
-        root.home.flashNewsHeaderPinned = top + flashNews.firstDayY <= 0
+        if (!rendered) {
+            root.setBottomBar(true)
+        } else if (flashNews.height <= 0) {
+            root.setBottomBar(true)
+            return
+        } else {
+            const newsY = root.newsTop()
+            root.applyPinRule(newsY)
+            // Offered while the news start below the bar's own place above the bottom tabs.
+            root.setBottomBar(newsY > ScreenUtil.screenHeight - ScreenUtil.h(root.home.bottomNavHeight)
+                              - ScreenUtil.bottomSafeInset - (ScreenUtil.h(16) + ScreenUtil.h(36)))
+        }
         // The pinned header names the day being read.
-        root.home.currentFlashNewsDate = root.home.flashNewsHeaderPinned ? flashNews.dayAt(ScreenUtil.h(52) - top) : ""
-        root.home.showFlashNewsBottomBar = top > list.height - ScreenUtil.h(16) - ScreenUtil.h(36)
-        // The tab bar reads it: Home tapped again while the news are in view scrolls to the top.
-        root.home.anchorBelowFold = root.home.showFlashNewsBottomBar
+        if (rendered && flashNews.height > 0) {
+            const top = flashNews.y - list.contentY
+            root.home.currentFlashNewsDate = root.home.flashNewsHeaderPinned ? flashNews.dayAt(ScreenUtil.h(52) - top) : ""
+        }
         if (list.contentY >= list.contentHeight - list.height - 200 && root.home.flashNewsHasMore
                 && !root.home.isLoadingFlashNews)
             root.home.loadMoreFlashNews()
@@ -85,7 +112,10 @@ BasePage {
     Connections {
         target: root.home
         // App message 233: the flash-news title goes under the app bar, where the header takes over.
-        function onScrollFlashNewsUnderAppBar() { if (flashNews.height > 0) root.scrollTo(flashNews.y + flashNews.firstDayY) }
+        function onScrollFlashNewsUnderAppBar() {
+            if (flashNews.height > 0)
+                root.scrollTo(list.contentY + root.newsTop() + ScreenUtil.h(67) - (ScreenUtil.statusBarHeight + ScreenUtil.h(56)))
+        }
         // App message 234: back to the top.
         function onScrollToTop() { root.scrollTo(0) }
     }
@@ -192,6 +222,6 @@ BasePage {
         anchors.right: parent.right
         home: root.home
         // The news' top lands a third of the way down the screen.
-        onTapped: root.scrollTo(flashNews.y - list.height / 3)
+        onTapped: if (flashNews.height > 0) root.scrollTo(list.contentY + root.newsTop() - ScreenUtil.screenHeight / 3)
     }
 }

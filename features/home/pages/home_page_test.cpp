@@ -5,6 +5,7 @@
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/user_service.h"
+#include "common/theme/screen_util.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/login/models/authorize_token.h"
@@ -412,12 +413,42 @@ TEST_P(HomePageTest, FlashNewsPinTheirHeaderAndTheBusScrollsThePage)
     ASSERT_TRUE(picturesLoaded());
     page().screenshot(shotName("home_flash_news"));
 
+    // The lines are the screen's: the pin under the app bar, the jump-down bar above the bottom tabs.
+    const ScreenUtil& screen = ScreenUtil::instance();
+    const double pinLine = screen.statusBarHeight() + screen.h(56);
+    const auto onScreen = [](QQuickItem* item) { return item->mapToScene(QPointF(0, 0)).y(); };
+    const auto scrollSoThat = [&](QQuickItem* item, double screenY) {
+        list->setProperty("contentY", list->property("contentY").toDouble() + onScreen(item) - screenY);
+        page().settle();
+    };
+    QQuickItem* firstDay = page().item("flashNewsItem0");
+    scrollSoThat(firstDay, pinLine - screen.h(11));
+    EXPECT_TRUE(home()->flashNewsHeaderPinned()) << "the day header's text reaches the line";
+    scrollSoThat(firstDay, pinLine - screen.h(11) + 1);
+    EXPECT_FALSE(home()->flashNewsHeaderPinned());
+    const double barLine = screen.screenHeight() - screen.h(home()->bottomNavHeight()) - screen.bottomSafeInset() - screen.h(16 + 36);
+    scrollSoThat(news, barLine + 1);
+    EXPECT_TRUE(page().item("flashNewsBottomBar")->isVisible());
+    scrollSoThat(news, barLine);
+    EXPECT_FALSE(page().item("flashNewsBottomBar")->isVisible());
+
+    // The bar's jump puts the news a third of the way down the screen; message 233 puts the
+    // first day under the app bar.
+    scrollSoThat(news, barLine + 100);
+    page().tap("flashNewsBottomBar");
+    ASSERT_TRUE(page().waitFor([&] { return std::abs(onScreen(news) - screen.screenHeight() / 3) < 1; }, 3000));
+    eventBus().fire(MessageEvent{233, QVariant()});
+    ASSERT_TRUE(page().waitFor([&] { return std::abs(onScreen(news) + screen.h(67) - pinLine) < 1; }, 3000));
+
     // Home tapped again while the news are in view: back to the top.
     eventBus().fire(MessageEvent{234, QVariant()});
     ASSERT_TRUE(page().waitFor([&] { return list->property("contentY").toDouble() == 0; }, 3000));
     page().settle();
-    EXPECT_TRUE(page().item("flashNewsBottomBar")->isVisible());
     EXPECT_FALSE(home()->flashNewsHeaderPinned());
+    // Within the first 10 pixels only the pin is looked at; just past them the bar is offered again.
+    list->setProperty("contentY", 11);
+    page().settle();
+    EXPECT_TRUE(page().item("flashNewsBottomBar")->isVisible());
 }
 
 INSTANTIATE_PAGE_THEMES(HomePageTest);

@@ -11,8 +11,21 @@ Item {
     property HomeController home: null
     readonly property bool enabledByServer: !!root.home && root.home.flashNewsEnabled
     readonly property var rows: root.home ? root.home.flashNewsList : []
-    /// The y of the first day header inside this widget (the page pins the header from there).
-    readonly property real firstDayY: list.y + ScreenUtil.h(11)
+    /// The top of the highest day header built, in this widget's coordinates: Infinity while none
+    /// is built, -1 when there are no days at all (the page pins the header from there).
+    function firstDayTop() {
+        let top = Infinity
+        let days = 0
+        for (let i = 0; i < root.rows.length; ++i) {
+            if (!root.rows[i].dayHeader)
+                continue
+            ++days
+            const built = list.itemAtIndex(i)
+            if (built)
+                top = Math.min(top, list.y + built.y)
+        }
+        return days === 0 ? -1 : top
+    }
 
     /// The day of the item at y (in this widget's coordinates); "" above the first day.
     function dayAt(y) {

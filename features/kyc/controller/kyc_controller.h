@@ -2,11 +2,14 @@
 // The identity-verification flow's shared state: country and document kind, personal data, the
 // three photo slots, the address proof and the liveness id, with the submissions and the routing
 // between them. The country and ID-type page registers it; the later pages find it by type.
+// The state lives in kyc_controller.cpp, the requests in kyc_controller_requests.cpp and the
+// routing in kyc_controller_navigation.cpp; picking and uploading a photo is KycPhotoUploader's.
 #include "common/base/base_controller.h"
 #include "features/account/models/country_info.h"
 #include "features/account/models/kyc_auth_info_resp.h"
 #include "features/account/models/kyc_liveness_token_resp.h"
 #include "features/kyc/controller/kyc_controller_ext.h"
+#include "features/kyc/controller/kyc_photo_uploader.h"
 #include "features/kyc/models/kyc_request_models.h"
 #include "platform/router/router.h"
 
@@ -190,7 +193,10 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> preselectCountry();
-    QCoro::Task<QString> uploadPhoto(QString path, SendProgress onProgress);
+    /// The chosen country's id as text; "" without one.
+    QString countryIdText() const;
+    /// Uploads through this controller's image upload while it lives.
+    KycPhotoUploader::Upload uploader();
     QCoro::Task<> startLivenessDetectionForAdvanced();
     std::optional<QString> frontBase64() const;
     KycAddressFields addressFields() const;

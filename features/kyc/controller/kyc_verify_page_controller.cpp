@@ -152,7 +152,7 @@ QString KycVerifyPageController::livenessErrorMessage(int code, const QString& m
 QCoro::Task<> KycVerifyPageController::startLivenessDetection()
 {
     QPointer<KycVerifyPageController> self(this);
-    Loading::show();
+    Loading::show(std::nullopt, lt(QStringLiteral("k_line_data_loading")));
     try {
         const KycStatusService* status = Get::tryFind<KycStatusService>();
         const std::optional<KycAuthInfoResp> record = status ? status->kycAuthInfo() : std::nullopt;

@@ -68,10 +68,21 @@ QCoro::Task<> RavuVCardKycController::_getBusinessInfo()
         setBusinessTree(*tree);
 }
 
-void RavuVCardKycController::setBusinessTree(const QJsonObject& tree)
+namespace {
+QStringList keysInOrder(const OrderedJson& object)
 {
-    _businessTree = tree;
-    _businessTypes = tree.keys();
+    QStringList keys;
+    if (object.is_object())
+        for (const auto& [key, value] : object.items())
+            keys.append(QString::fromStdString(key));
+    return keys;
+}
+} // namespace
+
+void RavuVCardKycController::setBusinessTree(const OrderedJson& tree)
+{
+    _businessTree = tree.is_object() ? tree : OrderedJson::object();
+    _businessTypes = keysInOrder(_businessTree);
     Q_EMIT changed();
 }
 
@@ -82,9 +93,10 @@ void RavuVCardKycController::selectBusinessType(int index)
     _businessScene = _businessTypes.at(index);
     _cardArea.clear();
     _cardHeader.clear();
-    const QJsonValue entry = _businessTree.value(_businessScene);
-    _regionTree = entry.isObject() ? entry.toObject() : QJsonObject();
-    _regions = entry.isObject() ? _regionTree.keys() : QStringList();
+    const auto entry = _businessTree.find(_businessScene.toStdString());
+    const bool hasRegions = entry != _businessTree.end() && entry->is_object();
+    _regionTree = hasRegions ? *entry : OrderedJson::object();
+    _regions = keysInOrder(_regionTree);
     Q_EMIT changed();
 }
 

@@ -5,6 +5,7 @@
 #include "common/base/base_controller.h"
 #include "features/account/models/kyc_auth_info_resp.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
+#include "platform/core/ordered_json.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -39,8 +40,8 @@ public:
     /// Fills the names, birthday and e-mail from the verified identity and the profile e-mail.
     void prefill(const UserAuthInfoVo& authInfo, const QString& profileEmail);
     QCoro::Task<> _getBusinessInfo();
-    /// The issuer's tree as it arrived.
-    void setBusinessTree(const QJsonObject& tree);
+    /// The issuer's tree as it arrived, in its own key order.
+    void setBusinessTree(const OrderedJson& tree);
     Q_INVOKABLE void selectBusinessType(int index);
     Q_INVOKABLE void selectRegion(int index);
     Q_INVOKABLE void submit();
@@ -80,7 +81,7 @@ private:
     qint64 _birthday = -1;
     QString _businessScene, _cardArea, _cardHeader;
     QStringList _businessTypes, _regions;
-    QJsonObject _businessTree, _regionTree;
+    OrderedJson _businessTree = OrderedJson::object(), _regionTree = OrderedJson::object();
     std::optional<QString> _kycOrderNo;
     std::optional<QString> _kycBackTo; // present when the route has the parameter
 };

@@ -38,7 +38,15 @@ BasePage {
                 text: page.ctl ? Lt.text(page.ctl.addressIdList[page.ctl.addrIdIndex]) : ""
                 color: AppTheme.colors.textPrimary
             }
-            StyledText { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary }
+            ThemedImage {
+                objectName: "kycAddressKindArrow"
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                source: "assets/images/common/ic_arrow_down.svg"
+            }
             MouseArea { anchors.fill: parent; onClicked: kindSheet.visible = true }
         }
         Item { width: 1; height: 8 }
@@ -47,19 +55,20 @@ BasePage {
             width: parent.width
             height: 180
             radius: 8
-            color: AppTheme.colors.cardBg1
+            color: "transparent"
             clip: true
+            // The placeholder stands in while there is no picture and when it cannot be loaded.
             NetWorkImage {
+                objectName: "kycAddressPictureImage"
                 anchors.fill: parent
-                visible: page.ctl ? page.ctl.addrIdPic !== "" : false
                 url: page.ctl ? page.ctl.addrIdPic : ""
-            }
-            StyledText {
-                anchors.centerIn: parent
-                visible: page.ctl ? page.ctl.addrIdPic === "" : true
-                text: "+"
-                pixelSize: ScreenUtil.sp(40)
-                color: AppTheme.colors.textSecondary
+                placeholder: Component {
+                    ThemedImage {
+                        objectName: "kycAddressPicturePlaceholder"
+                        fit: "fill"
+                        source: AppThemeData.asset("assets/images/kyc/kyc_add_adress_pic.svg")
+                    }
+                }
             }
             MouseArea { anchors.fill: parent; onClicked: picker.open() }
         }
@@ -111,9 +120,20 @@ BasePage {
                         x: 16
                         anchors.verticalCenter: parent.verticalCenter
                         text: Lt.text(modelData)
-                        color: parent.chosen ? AppTheme.colors.brand : AppTheme.colors.textPrimary
+                        objectName: "kycAddressKindLabel" + index
+                        color: parent.chosen ? "#00ADCB" : AppTheme.colors.textPrimary
                     }
-                    StyledText { visible: parent.chosen; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: "✓"; color: AppTheme.colors.white78 }
+                    ThemedImage {
+                        objectName: "kycAddressKindCheck" + index
+                        visible: parent.chosen
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12
+                        height: 12
+                        source: "assets/image/svg/icon_sheet_select.svg"
+                        tint: AppTheme.colors.white78
+                    }
                     MouseArea { anchors.fill: parent; onClicked: { page.ctl.addrIdIndex = index; kindSheet.visible = false } }
                 }
             }

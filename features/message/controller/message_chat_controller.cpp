@@ -5,6 +5,7 @@
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt_text.h"
+#include "features/home/controller/home_controller.h"
 #include "features/message/apis/im_repository.h"
 #include "features/message/controller/chat_media.h"
 #include "features/message/controller/group_announcement_controller.h"
@@ -162,7 +163,8 @@ QCoro::Task<> MessageChatController::loadPeerName()
         if (c.conversationID == conversationID() && !c.showName.trimmed().isEmpty())
             _groupName = c.showName;
     Q_EMIT headerChanged();
-    if (_officialAsked)
+    // The home page's list answers at once when it has one; the back end is asked once otherwise.
+    if (_officialAsked || homeOfficialAccounts())
         co_return;
     _officialAsked = true;
     QCoro::Task<std::optional<OfficialInfo>> asking = IMRepository::getOfficialInfo();
@@ -171,6 +173,23 @@ QCoro::Task<> MessageChatController::loadPeerName()
         _official = true;
         Q_EMIT headerChanged();
     }
+}
+
+const QStringList* MessageChatController::homeOfficialAccounts()
+{
+    const HomeController* home = HomeController::find();
+    if (!home || home->officialInfo().accountList.isEmpty())
+        return nullptr;
+    return &home->officialInfo().accountList;
+}
+
+bool MessageChatController::officialBadge() const
+{
+    if (isGroup() || vipBadge())
+        return false;
+    if (const QStringList* accounts = homeOfficialAccounts())
+        return accounts->contains(_userID);
+    return _official;
 }
 
 void MessageChatController::onClose()
@@ -240,18 +259,24 @@ QVariantMap MessageChatController::rowOf(const ChatMessage& m) const
 {
     const bool self = m.isSelf || m.sender == _ownUserID;
     QString name = m.nickName.isEmpty() ? m.sender : m.nickName;
-    // The VIP desk's staff name rides in the message's custom data.
+    QString vipAvatar;
+    // The VIP desk's staff member (name and picture) rides in the message's custom data.
     if (!self && _userID == kVipCustomerService && m.sender == kVipCustomerService && !m.cloudCustomData.trimmed().isEmpty()) {
         const QJsonValue info = QJsonDocument::fromJson(m.cloudCustomData.toUtf8()).object().value(QLatin1String("memberInfo"));
-        const QJsonValue nick = info.toObject().value(QLatin1String("memberNickName"));
+        const QJsonObject member = info.toObject();
+        const QJsonValue nick = member.value(QLatin1String("memberNickName"));
         if (info.isObject() && nick.isString() && !nick.toString().trimmed().isEmpty())
             name = m.nickName + QLatin1Char(' ') + nick.toString().trimmed();
+        const QJsonValue avatar = member.value(QLatin1String("memberAvatar"));
+        if (info.isObject() && avatar.isString())
+            vipAvatar = avatar.toString().trimmed();
     }
     return {{"msgID", m.msgID},
             {"isSelf", self},
             {"sender", m.sender},
             {"name", name},
             {"faceUrl", m.faceUrl},
+            {"vipAvatar", vipAvatar},
             {"elemType", m.elemType},
             {"text", m.text},
             {"mediaUrl", m.mediaUrl},

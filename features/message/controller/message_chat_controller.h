@@ -47,7 +47,7 @@ public:
     QString subtitle() const;
     bool isGroup() const { return !_groupID.isEmpty(); }
     bool vipBadge() const { return !isGroup() && _userID.contains(QLatin1String("customer_service_account_vip")); }
-    bool officialBadge() const { return !isGroup() && _official && !vipBadge(); }
+    bool officialBadge() const;
     bool showUid() const { return !isGroup() && !_userID.isEmpty() && !_userID.contains(QLatin1String("customer_service_account")); }
     bool showActions() const { return isGroup() ? !_leftGroup : showUid(); }
     bool leftGroup() const { return _leftGroup; }
@@ -140,6 +140,8 @@ private:
     bool _hasMore = true;
     bool _loadingHistory = false;
     bool _closed = false;
+    /// The home page's official accounts, when it is registered and has loaded some.
+    static const QStringList* homeOfficialAccounts();
     bool _official = false;
     bool _officialAsked = false;
     std::optional<int> _messageListener;

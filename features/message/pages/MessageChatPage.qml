@@ -181,9 +181,20 @@ BasePage {
                 color: AppTheme.colors.bgCommonSecondary
                 StyledText {
                     anchors.centerIn: parent
+                    visible: !vipAvatar.visible
                     text: (bubbleRow.item.name || "?").substring(0, 1).toUpperCase()
                     pixelSize: ScreenUtil.sp(14)
                     color: AppTheme.colors.textSecondary
+                }
+                // The VIP desk's staff member who wrote the message; a tap on it does nothing.
+                NetImageWidget {
+                    id: vipAvatar
+                    objectName: "chatVipAvatar"
+                    visible: (bubbleRow.item.vipAvatar || "") !== ""
+                    anchors.fill: parent
+                    url: bubbleRow.item.vipAvatar || ""
+                    cornerRadius: 18
+                    MouseArea { anchors.fill: parent }
                 }
             }
             StyledText {

@@ -114,12 +114,24 @@ QCoro::Task<bool> RavuCardRepository::openVirtualCard(OpenVcardReq request)
     co_return (co_await ApiClient::instance().post(openVirtualCardPath, std::move(o))).has_value();
 }
 
-QCoro::Task<std::optional<QJsonObject>> RavuCardRepository::getBusinessTypeList()
+QCoro::Task<std::optional<OrderedJson>> RavuCardRepository::getBusinessTypeList()
 {
+    // The order of the keys is the order the issuer offers its choices in; the decoded data lost it.
+    auto tree = std::make_shared<OrderedJson>(OrderedJson::object());
     ApiClient::PostOptions o;
     o.isShowLoading = false;
     o.data = QJsonValue(QStringLiteral("{}")); // the body is the text "{}"
-    co_return co_await ApiClient::instance().post(businessTypeListPath, std::move(o));
+    o.onBody = [tree](const QByteArray& body) {
+        const OrderedJson envelope = parseOrderedJson(body);
+        if (!envelope.is_object())
+            return;
+        const auto data = envelope.find("data");
+        if (data != envelope.end() && data->is_object())
+            *tree = *data;
+    };
+    if (!co_await ApiClient::instance().post(businessTypeListPath, std::move(o)))
+        co_return std::nullopt;
+    co_return *tree;
 }
 
 QCoro::Task<std::optional<ravuCardApply>> RavuCardRepository::cardApplyQuery(QString merOrderNo)

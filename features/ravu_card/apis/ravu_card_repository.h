@@ -13,6 +13,7 @@
 #include "features/ravu_card/models/ravu_card_models.h"
 #include "features/ravu_card/models/ravu_card_transaction_detail.h"
 #include "features/ravu_card/models/ravu_card_transaction_records.h"
+#include "platform/core/ordered_json.h"
 #include "platform/decimal/decimal.h"
 
 #include <QCoro/QCoroTask>
@@ -59,8 +60,9 @@ public:
     static QCoro::Task<std::optional<OpenCardReq>> getKycInfo(std::shared_ptr<CancelToken> cancelToken = nullptr);
     static QCoro::Task<bool> openPhysicalCard(OpenCardReq request);
     static QCoro::Task<bool> openVirtualCard(OpenVcardReq request);
-    /// Business type to (region to a list of sub-choices); nothing after a failure.
-    static QCoro::Task<std::optional<QJsonObject>> getBusinessTypeList();
+    /// Business type to (region to a list of sub-choices), in the issuer's key order; nothing
+    /// after a failure.
+    static QCoro::Task<std::optional<OrderedJson>> getBusinessTypeList();
     static QCoro::Task<std::optional<ravuCardApply>> cardApplyQuery(QString merOrderNo);
     /// The card secrets for a passed two-factor check; the answer is never logged.
     static QCoro::Task<std::optional<ravuCardCVV>> getravuCardCVV(QString faResultId, QString merOrderNo);

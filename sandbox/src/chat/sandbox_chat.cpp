@@ -307,10 +307,13 @@ void SandboxChatService::botAnswer(const QString& bot, const QString& user, cons
     else
         text = QStringLiteral("Thanks for your message. An agent will answer shortly.");
     QJsonObject reply{{"elemType", 1}, {"text", text}};
-    if (bot == kVipCustomerService)
+    if (bot == kVipCustomerService) {
+        QUrl avatar = _mediaBase ? _mediaBase() : QUrl();
+        avatar.setPath(kStaffAvatarPath);
+        const QJsonObject member{{"memberAvatar", avatar.isValid() ? avatar.toString() : QString()}, {"memberNickName", "Lina"}};
         reply.insert(QStringLiteral("cloudCustomData"),
-                     QString::fromUtf8(QJsonDocument(QJsonObject{{"memberInfo", QJsonObject{{"memberAvatar", ""}, {"memberNickName", "Lina"}}}})
-                                           .toJson(QJsonDocument::Compact)));
+                     QString::fromUtf8(QJsonDocument(QJsonObject{{"memberInfo", member}}).toJson(QJsonDocument::Compact)));
+    }
     deliver(bot, user, QString(), reply, false, nullptr);
 }
 

@@ -36,6 +36,8 @@ public:
     static inline const QString kCustomerService = QStringLiteral("@customer_service_account");
     static inline const QString kVipCustomerService = QStringLiteral("@customer_service_account_vip");
     static inline const QString kBot = QStringLiteral("ravu_bot");
+    /// The picture of the VIP desk's staff member.
+    static inline const QString kStaffAvatarPath = QStringLiteral("/sandbox/chat/staff/lina.png");
     static inline const QString kAlice = QStringLiteral("10000000901");
     static inline const QString kLei = QStringLiteral("10000000902");
     static inline const QString kBob = QStringLiteral("10000000903");

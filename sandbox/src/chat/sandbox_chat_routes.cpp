@@ -2,7 +2,10 @@
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/security/sandbox_security.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QImage>
+#include <QPainter>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QMessageAuthenticationCode>
@@ -193,6 +196,25 @@ void installChatRoutes(SandboxServer& server, const SecurityAccounts& accounts)
         if (media.first.isEmpty())
             return SandboxReply::raw(404, "no such media");
         return SandboxReply::raw(200, media.first, media.second);
+    });
+    // The VIP desk's staff picture, named in the desk's answers.
+    server.addRoute("GET", SandboxChatService::kStaffAvatarPath, [](const SandboxRequest&) {
+        QImage image(96, 96, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xF4, 0xB3, 0x3E));
+        p.drawEllipse(QRectF(0, 0, 96, 96));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(32, 18, 32, 32));
+        p.drawEllipse(QRectF(18, 56, 60, 56));
+        p.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return SandboxReply::raw(200, bytes, "image/png");
     });
     // originUrl "?uid=..&groupId=..&timestamp=..": only a member of the group gets a link.
     server.addRoute("GET", QStringLiteral("/v1/public/im/sl/generate"), [service, userOf](const SandboxRequest& r) {

@@ -305,9 +305,13 @@ void installRavuCardRoutes(SandboxServer& server, RavuCardAccounts accounts)
         return SandboxReply::ok(QJsonObject{{"merOrderNo", c->merOrderNo}, {"status", "PROCESSING"}});
     }));
     server.addRoute("POST", base + "getKHead", withUser([](qint64, Book&, const SandboxRequest&) {
-        return SandboxReply::ok(QJsonObject{{"ONLINE_SHOPPING", QJsonObject{{"SG", QJsonArray{"H1"}}, {"HK", QJsonArray{"H2"}}}},
-                                            {"TRAVEL", QJsonObject{{"SG", QJsonArray{"H3"}}}},
-                                            {"ADVERTISING", QJsonArray{"H4"}}});
+        // The issuer's own order, not alphabetical: the client keeps it.
+        nlohmann::ordered_json tree = nlohmann::ordered_json::object();
+        tree["TRAVEL"]["SG"] = nlohmann::ordered_json::array({"H3"});
+        tree["ONLINE_SHOPPING"]["SG"] = nlohmann::ordered_json::array({"H1"});
+        tree["ONLINE_SHOPPING"]["HK"] = nlohmann::ordered_json::array({"H2"});
+        tree["ADVERTISING"] = nlohmann::ordered_json::array({"H4"});
+        return SandboxReply::okJson(tree);
     }));
     server.addRoute("POST", base + "apply-query", withUser([](qint64, Book& b, const SandboxRequest& r) {
         const Card* c = cardByOrder(b, r.json().toObject().value(QLatin1String("merOrderNo")).toString());

@@ -1,0 +1,318 @@
+// The flow's routing: from page to page, to face verification or liveness, and to the submitted
+// page, with the parameters each route takes.
+#include "features/kyc/controller/kyc_controller.h"
+
+#include "app/error_zone.h"
+#include "common/log/logger.h"
+#include "common/service/analytics_service.h"
+#include "common/service/attribution_services.h"
+#include "common/utils/app_permission.h"
+#include "common/utils/navigation.h"
+#include "common/widgets/loading.h"
+#include "features/account/apis/kyc_repository.h"
+#include "features/account/apis/user_repository.h"
+#include "features/kyc/kyc_flow.h"
+#include "features/kyc/kyc_status_service.h"
+
+#include <QCoro/QCoroSignal>
+#include <QDate>
+#include <QJsonDocument>
+#include <QPointer>
+
+RouteParameters KycController::submittedParameters(const std::optional<QJsonObject>& response) const
+{
+    RouteParameters p{{QStringLiteral("kyc.backTo"), _kycBackTo},
+                      {QStringLiteral("fromVisa"), _fromVisa},
+                      {QStringLiteral("fromOTC"), _fromOTC}};
+    const QString reason = KycRepository::reviewFailedReason(response);
+    if (!reason.isEmpty())
+        p.insert(QStringLiteral("reviewFailedReason"), reason);
+    return p;
+}
+
+RouteParameters KycController::faceVerificationParameters() const
+{
+    const QString selected = QString::fromUtf8(QJsonDocument(_countryInfo.toJson()).toJson(QJsonDocument::Compact));
+    return {{QStringLiteral("kyc.backTo"), _kycBackTo},
+            {QStringLiteral("fromVisa"), _fromVisa},
+            {QStringLiteral("fromOTC"), _fromOTC},
+            {QStringLiteral("realName"), _name},
+            {QStringLiteral("selectIdIndex"), QString::number(_selectIdIndex)},
+            {QStringLiteral("cardType"), QString::number(_selectIdIndex + 1)},
+            {QStringLiteral("cardId"), _idNum},
+            {QStringLiteral("countryId"), _countryInfo.countryId ? QString::number(*_countryInfo.countryId) : QStringLiteral("null")},
+            {QStringLiteral("countryCode"), _countryInfo.code.value_or(QString())},
+            {QStringLiteral("countryShortName"), _countryInfo.shortName.value_or(QString())},
+            {QStringLiteral("countryName"), _countryInfo.name.value_or(QString())},
+            {QStringLiteral("selectedCountry"), selected},
+            {QStringLiteral("frontImg"), _front.url},
+            {QStringLiteral("localFrontPath"), _front.localPath},
+            {QStringLiteral("backImg"), _back.url},
+            {QStringLiteral("cardImg"), _hand.url},
+            {QStringLiteral("birthday"), _birth},
+            {QStringLiteral("livenessToken"), _livenessToken}};
+}
+
+QCoro::Task<> KycController::handleKycVerification()
+{
+    QPointer<KycController> self(this);
+    try {
+        if (!_fromAdvanced) {
+            const auto response = co_await basicVerify();
+            if (self && response)
+                Navigation::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, submittedParameters(response), false);
+            co_return;
+        }
+        const std::optional<QString> providerText = co_await KycRepository::getAuthProvider();
+        if (!self)
+            co_return;
+        if (!providerText || providerText->isEmpty()) {
+            kyc_flow::showError(QStringLiteral("获取KYC提供商信息失败"));
+            co_return;
+        }
+        const auto provider = kyc_provider::fromString(*providerText);
+        if (provider == KycProviderEnum::TENCENT) {
+            std::optional<KycLivenessTokenResp> token;
+            try {
+                token = co_await KycRepository::kycLivenessTokenApi(countryIdText());
+            } catch (const std::exception&) {
+                token.reset();
+            }
+            if (!self)
+                co_return;
+            if (token)
+                _livenessToken = token->livenessToken.value_or(QString());
+            if (!token || token->isSupportLivenessKyc != 1) {
+                const auto response = co_await basicVerify();
+                if (self && response)
+                    Navigation::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, submittedParameters(response), false);
+                co_return;
+            }
+            Navigation::open(QStringLiteral("/kyc/kycFaceVerificationPage"), {}, faceVerificationParameters(), false);
+        } else if (provider == KycProviderEnum::TONGDUN) {
+            co_await startLivenessDetectionForAdvanced();
+        } else {
+            kyc_flow::showError(QStringLiteral("暂不支持该KYC提供商类型"));
+        }
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("KYC flow failed: %1").arg(QString::fromUtf8(e.what())));
+        kyc_flow::showError(QStringLiteral("KYC认证流程异常，请稍后重试"));
+    }
+}
+
+QCoro::Task<> KycController::startLivenessDetectionForAdvanced()
+{
+    QPointer<KycController> self(this);
+    bool granted = false;
+    const std::function<void()> onGranted = [&granted] { granted = true; };
+    co_await AppPermission::camera.check(this, AppPermission::camera.permission(), onGranted);
+    if (!self || !granted)
+        co_return;
+    Loading::show(std::nullopt, lt(QStringLiteral("k_line_data_loading")));
+    if (TrustDeviceService* trust = TrustDeviceService::find())
+        co_await trust->init();
+    if (!self) {
+        Loading::dismiss();
+        co_return;
+    }
+    if (!_countryInfo.countryId) {
+        Loading::dismiss();
+        kyc_flow::showError(QStringLiteral("获取国家信息失败，请稍后重试"));
+        co_return;
+    }
+    Loading::dismiss();
+    LivenessCallback cb;
+    cb.onSuccess = [self](const QVariantMap& result) {
+        if (!self)
+            return;
+        const QString id = result.value(QStringLiteral("liveness_id")).toString();
+        if (id.isEmpty()) {
+            kyc_flow::showError(lt(QStringLiteral("kyc_face_verification_failed_title")));
+            return;
+        }
+        AppErrorZone::run([](QPointer<KycController> c, QString livenessId) -> QCoro::Task<> {
+            const auto response = co_await c->advancedVerifyAfterLiveness(livenessId);
+            if (!c)
+                co_return;
+            if (!response) {
+                kyc_flow::showError(lt(QStringLiteral("kyc_face_verification_failed_title")));
+                co_return;
+            }
+            Navigation::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, c->submittedParameters(response), false);
+        }(self, id));
+    };
+    cb.onFailure = [](const QVariantMap& result) {
+        kyc_flow::showError(livenessErrorMessage(result.value(QStringLiteral("code")).toInt()));
+    };
+    trust_device_liveness::showLiveness(_livenessToken, cb);
+}
+
+// ---- page actions ------------------------------------------------------------------------------
+
+void KycController::nextFromCountryPage(const QString& fromAdvanced)
+{
+    if (!hasCountry() || _selectIdIndex < 0)
+        return;
+    Navigation::open(QStringLiteral("/kyc/basicUploadPicExamplePage"), {}, {{QStringLiteral("fromVisa"), _fromVisa},
+                    {QStringLiteral("fromOTC"), _fromOTC},
+                    {QStringLiteral("fromAdvanced"), fromAdvanced.isEmpty() ? QStringLiteral("false") : fromAdvanced}}, false);
+}
+
+void KycController::startUpload(const QString& fromAdvanced)
+{
+    Navigation::replace(QStringLiteral("/kyc/basicUploadPicPage"), {}, {{QStringLiteral("fromVisa"), _fromVisa},
+                       {QStringLiteral("fromOTC"), _fromOTC},
+                       {QStringLiteral("fromAdvanced"), fromAdvanced.isEmpty() ? QStringLiteral("false") : fromAdvanced}});
+}
+
+void KycController::confirmDocumentPhotos(const QString& fromAdvanced)
+{
+    if (!_enableSubmit)
+        return;
+    RouteParameters p{{QStringLiteral("fromVisa"), _fromVisa},
+                      {QStringLiteral("fromOTC"), _fromOTC},
+                      {QStringLiteral("fromAdvanced"), fromAdvanced.isEmpty() ? QStringLiteral("false") : fromAdvanced},
+                      {QStringLiteral("frontImg"), _front.url},
+                      {QStringLiteral("backImg"), _back.url},
+                      {QStringLiteral("localFrontPath"), _front.localPath},
+                      {QStringLiteral("localBackPath"), _back.localPath}};
+    if (const auto b = kyc_flow::fileBase64(_front.localPath))
+        p.insert(QStringLiteral("frontImgBase64"), *b);
+    Navigation::open(QStringLiteral("/kyc/uploadHandPicPage"), {}, p, false);
+}
+
+void KycController::applyPhotoParameters(const QVariantMap& parameters)
+{
+    const auto take = [&](const char* key, QString& field) {
+        const QVariant v = parameters.value(QLatin1String(key));
+        if (parameters.contains(QLatin1String(key)) && !v.isNull())
+            field = v.toString();
+    };
+    _fromVisa = kyc_flow::param(parameters, QStringLiteral("fromVisa"));
+    _fromOTC = kyc_flow::param(parameters, QStringLiteral("fromOTC"));
+    take("frontImg", _front.url);
+    take("backImg", _back.url);
+    take("handPic", _hand.url);
+    take("localFrontPath", _front.localPath);
+    take("localBackPath", _back.localPath);
+    take("localHandPath", _hand.localPath);
+    take("frontImgBase64", _frontImgBase64);
+    Q_EMIT photosChanged();
+}
+
+void KycController::nextFromHandPage(const QString& fromAdvanced)
+{
+    AppErrorZone::run(nextFromHandPageTask(fromAdvanced));
+}
+
+QCoro::Task<> KycController::nextFromHandPageTask(QString fromAdvanced)
+{
+    if (_hand.url.isEmpty()) {
+        kyc_flow::showError(lt(QStringLiteral("kyc_card_in_hand")));
+        co_return;
+    }
+    QPointer<KycController> self(this);
+    co_await callOcrCardAndFillData();
+    if (!self)
+        co_return;
+    RouteParameters p{{QStringLiteral("fromVisa"), _fromVisa},
+                      {QStringLiteral("fromOTC"), _fromOTC},
+                      {QStringLiteral("fromAdvanced"), fromAdvanced.isEmpty() ? QStringLiteral("false") : fromAdvanced},
+                      {QStringLiteral("frontImg"), _front.url},
+                      {QStringLiteral("backImg"), _back.url},
+                      {QStringLiteral("handPic"), _hand.url},
+                      {QStringLiteral("localFrontPath"), _front.localPath},
+                      {QStringLiteral("localBackPath"), _back.localPath},
+                      {QStringLiteral("localHandPath"), _hand.localPath}};
+    const auto putIf = [&p](const char* key, const QString& v) {
+        if (!v.isEmpty())
+            p.insert(QLatin1String(key), v);
+    };
+    putIf("ocrIdNum", _idNum);
+    putIf("ocrName", _name);
+    putIf("ocrBirth", _birth);
+    putIf("ocrAddress", _address);
+    Navigation::open(QStringLiteral("/kyc/basicInfoPage"), {}, p, false);
+}
+
+void KycController::applyOcrParameters(const QVariantMap& parameters)
+{
+    _fromVisa = kyc_flow::param(parameters, QStringLiteral("fromVisa"));
+    _fromOTC = kyc_flow::param(parameters, QStringLiteral("fromOTC"));
+    const auto take = [&](const char* key, QString& field) {
+        const QString v = kyc_flow::param(parameters, QLatin1String(key));
+        if (!v.isEmpty())
+            field = v;
+    };
+    take("ocrIdNum", _idNum);
+    take("ocrName", _name);
+    take("ocrBirth", _birth);
+    take("ocrAddress", _address);
+    if (_kycBackTo.isEmpty())
+        _kycBackTo = kyc_flow::param(parameters, QStringLiteral("kyc.backTo"));
+    Q_EMIT formChanged();
+}
+
+QString KycController::latestBirthDate() const
+{
+    const QDate today = QDate::currentDate();
+    // Today's month and day 18 years back; 29 February rolls to 1 March in a common year.
+    QDate latest(today.year() - 18, today.month(), today.day());
+    if (!latest.isValid())
+        latest = QDate(today.year() - 18, 3, 1);
+    return latest.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void KycController::confirmBasicInfo()
+{
+    AppErrorZone::run(confirmBasicInfoTask());
+}
+
+QCoro::Task<> KycController::confirmBasicInfoTask()
+{
+    if (_idNum.isEmpty()) {
+        kyc_flow::showError(lt(QStringLiteral("kyc_verify_number_hint")));
+        co_return;
+    }
+    if (_name.isEmpty()) {
+        kyc_flow::showError(lt(QStringLiteral("kyc_verify_name_hint")));
+        co_return;
+    }
+    if (_birth.isEmpty()) {
+        kyc_flow::showError(lt(QStringLiteral("kyc_verify_birthday_hint")));
+        co_return;
+    }
+    co_await handleKycVerification();
+}
+
+void KycController::nextFromAddressInfo()
+{
+    if (_city.isEmpty() || _address.isEmpty() || _postalCode.isEmpty())
+        return;
+    Navigation::open(QStringLiteral("/kyc/kycAdvanedUploadPicPage"), {}, {}, false);
+}
+
+void KycController::submitAdvanced()
+{
+    AppErrorZone::run(submitAdvancedTask());
+}
+
+QCoro::Task<> KycController::submitAdvancedTask()
+{
+    if (_addrIdPic.isEmpty())
+        co_return;
+    QPointer<KycController> self(this);
+    std::optional<QJsonObject> response;
+    try {
+        response = co_await advancedVerify();
+    } catch (const std::exception&) {
+        co_return;
+    }
+    if (!self || !response)
+        co_return;
+    RouteParameters p{{QStringLiteral("kyc.backTo"), _kycBackTo}};
+    const QString reason = KycRepository::reviewFailedReason(response);
+    if (!reason.isEmpty())
+        p.insert(QStringLiteral("reviewFailedReason"), reason);
+    Navigation::open(QStringLiteral("/kyc/kycInfoSubmittedPage"), {}, p, false);
+}
