@@ -2,7 +2,7 @@
 // page, with the parameters each route takes.
 #include "features/kyc/controller/kyc_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
 #include "common/service/attribution_services.h"

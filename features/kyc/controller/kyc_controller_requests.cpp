@@ -2,7 +2,7 @@
 // a time.
 #include "features/kyc/controller/kyc_controller.h"
 
-#include "app/error_zone.h"
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/service/analytics_service.h"
