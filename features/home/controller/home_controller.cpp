@@ -1,4 +1,5 @@
 #include "features/home/controller/home_controller_support.h"
+#include "features/message/controller/message_chat_controller.h"
 
 // Pages and widgets reach the registered controller by name.
 static const bool registered = PageControllerRegistry::add<HomeController>([] { return new HomeController; });
@@ -18,6 +19,8 @@ HomeController::HomeController(QObject* parent) : BaseController(parent)
             _lastLogin = loggedIn;
             onLogin(loggedIn);
         });
+    // A chat shows the official badge from the list loaded here, without asking again.
+    MessageChatController::setOfficialAccountsSource(this, [this] { return &_officialInfo.accountList; });
     // Already signed in: the asset pages read these before the home page's first frame.
     if (_lastLogin) {
         run(checkFirstDeposit());
@@ -28,6 +31,7 @@ HomeController::HomeController(QObject* parent) : BaseController(parent)
 HomeController::~HomeController()
 {
     *_alive = false;
+    MessageChatController::setOfficialAccountsSource(this, {});
 }
 
 int HomeController::kycBadgeStatus() const

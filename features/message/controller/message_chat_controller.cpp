@@ -5,7 +5,6 @@
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt_text.h"
-#include "features/home/controller/home_controller.h"
 #include "features/message/apis/im_repository.h"
 #include "features/message/controller/chat_media.h"
 #include "features/message/controller/group_announcement_controller.h"
@@ -164,7 +163,7 @@ QCoro::Task<> MessageChatController::loadPeerName()
             _groupName = c.showName;
     Q_EMIT headerChanged();
     // The home page's list answers at once when it has one; the back end is asked once otherwise.
-    if (_officialAsked || homeOfficialAccounts())
+    if (_officialAsked || knownOfficialAccounts())
         co_return;
     _officialAsked = true;
     QCoro::Task<std::optional<OfficialInfo>> asking = IMRepository::getOfficialInfo();
@@ -175,19 +174,39 @@ QCoro::Task<> MessageChatController::loadPeerName()
     }
 }
 
-const QStringList* MessageChatController::homeOfficialAccounts()
+namespace {
+struct OfficialAccountsSource
 {
-    const HomeController* home = HomeController::find();
-    if (!home || home->officialInfo().accountList.isEmpty())
-        return nullptr;
-    return &home->officialInfo().accountList;
+    const void* owner = nullptr;
+    std::function<const QStringList*()> read;
+};
+OfficialAccountsSource& officialAccountsSource()
+{
+    static OfficialAccountsSource source;
+    return source;
+}
+} // namespace
+
+void MessageChatController::setOfficialAccountsSource(const void* owner, std::function<const QStringList*()> source)
+{
+    OfficialAccountsSource& current = officialAccountsSource();
+    if (!source && current.owner != owner)
+        return;
+    current = {source ? owner : nullptr, std::move(source)};
+}
+
+const QStringList* MessageChatController::knownOfficialAccounts()
+{
+    const OfficialAccountsSource& source = officialAccountsSource();
+    const QStringList* accounts = source.read ? source.read() : nullptr;
+    return accounts && !accounts->isEmpty() ? accounts : nullptr;
 }
 
 bool MessageChatController::officialBadge() const
 {
     if (isGroup() || vipBadge())
         return false;
-    if (const QStringList* accounts = homeOfficialAccounts())
+    if (const QStringList* accounts = knownOfficialAccounts())
         return accounts->contains(_userID);
     return _official;
 }

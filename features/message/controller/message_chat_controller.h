@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <optional>
 
 class MessageChatController : public BaseController
@@ -32,6 +33,11 @@ class MessageChatController : public BaseController
     Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
 
 public:
+    /// Where a list of official accounts another screen already loaded is read (the home page
+    /// installs it while it lives); none or an empty list asks the server. An empty source from
+    /// the owner that installed the current one removes it.
+    static void setOfficialAccountsSource(const void* owner, std::function<const QStringList*()> source);
+
     static inline const QString kCustomerService = QStringLiteral("@customer_service_account");
     static inline const QString kVipCustomerService = QStringLiteral("@customer_service_account_vip");
     static inline const QString kSrc7RecordKey = QStringLiteral("customer_service_src7_language_record");
@@ -140,8 +146,7 @@ private:
     bool _hasMore = true;
     bool _loadingHistory = false;
     bool _closed = false;
-    /// The home page's official accounts, when it is registered and has loaded some.
-    static const QStringList* homeOfficialAccounts();
+    static const QStringList* knownOfficialAccounts();
     bool _official = false;
     bool _officialAsked = false;
     std::optional<int> _messageListener;
