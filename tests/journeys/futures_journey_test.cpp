@@ -39,7 +39,15 @@ protected:
         tap(name);
     }
     QString cardTexts(int i) { return texts(QStringLiteral("positionCard_%1").arg(i)).join(QLatin1Char('|')); }
-    static QString grouped(const Decimal& d) { return QLocale(QLocale::English).toString(d.toDouble(), 'f', 0); }
+    // Whether one of the card's figures reads price ("180.000" for 180).
+    bool showsFigure(int i, const Decimal& price)
+    {
+        static const QRegularExpression figure(QStringLiteral(R"(^[0-9][0-9,]*(\.[0-9]+)?$)"));
+        for (QString t : texts(QStringLiteral("positionCard_%1").arg(i)))
+            if (figure.match(t).hasMatch() && Decimal::fromString(t.remove(QLatin1Char(','))) == price)
+                return true;
+        return false;
+    }
 };
 
 TEST_F(FuturesJourneyTest, PickOpenWithTpSlCloseHalfAndChangeLeverage)
@@ -82,7 +90,7 @@ TEST_F(FuturesJourneyTest, PickOpenWithTpSlCloseHalfAndChangeLeverage)
     QString shown;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         shown = (i = card()) >= 0 ? cardTexts(i) : QString();
-        return shown.contains(grouped(tp)) && shown.contains(grouped(sl));
+        return i >= 0 && showsFigure(i, tp) && showsFigure(i, sl);
     }, 15000)) << "the card reads " << shown.toStdString();
     EXPECT_TRUE(text(QStringLiteral("futuresTpField")).isEmpty()) << text(QStringLiteral("futuresTpField")).toStdString();
     EXPECT_TRUE(text(QStringLiteral("futuresSlField")).isEmpty()) << text(QStringLiteral("futuresSlField")).toStdString();
