@@ -337,7 +337,8 @@ TEST_P(DepositTransferPageTest, TheSwapFromTheOverviewsDirectionLeavesConfirmUsa
     open("/deposit/type");
     open("/transfer", {}, RouteParameters{{"toAccount", "SPOT"}});
     ASSERT_TRUE(page->waitFor([&] { return page->text("transferFromName") == "Futures" && !page->text("transferCoinName").isEmpty(); }, 5000));
-    clickAt("transferSwap");
+    settle();
+    page->tap("transferSwap");
     ASSERT_TRUE(page->waitFor([&] { return page->text("transferFromName") == "Spot"; }));
     EXPECT_EQ(page->text("transferToName"), "Futures");
     ASSERT_TRUE(page->waitFor([&] { return page->text("transferAvailable").contains(QRegularExpression(" [1-9][0-9,]*\\.")); }, 5000));
