@@ -444,6 +444,14 @@ void KChartWidget::paintChart(QPainter& painter, QSizeF size)
     _painter->paint(painter, size);
     if (_painter->hasData())
         _maxScrollX = _painter->maxScrollX;
+    QVariantMap drawn;
+    for (const auto& [series, count] : _painter->drawnSeries())
+        drawn.insert(series, count);
+    if (drawn != _drawnSeries) {
+        _drawnSeries = drawn;
+        // A paint may run on the scene graph's thread; the signal goes out on the item's own.
+        QMetaObject::invokeMethod(this, &KChartWidget::drawnSeriesChanged, Qt::QueuedConnection);
+    }
     paintInfoWindow(painter, size);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QQuickPaintedItem>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
@@ -34,6 +35,8 @@ class KChartWidget : public QQuickPaintedItem
     Q_PROPERTY(double lowerPanesHeight READ lowerPanesHeight NOTIFY inputsChanged)
     Q_PROPERTY(QString countDownText READ countDownText NOTIFY countDownTextChanged)
     Q_PROPERTY(int candleCount READ candleCount NOTIFY inputsChanged)
+    /// What the last paint drew of each indicator series: {"BOLL.UP": segments, "MACD.BAR": bars, …}.
+    Q_PROPERTY(QVariantMap drawnSeries READ drawnSeries NOTIFY drawnSeriesChanged)
 
 public:
     static constexpr qint64 kFlingDurationMs = 600;
@@ -84,6 +87,7 @@ public:
     double lowerPanesHeight() const { return _secondaryHeight * double(_secondaryStates.size()); }
     QString countDownText() const { return _countDownText; }
     int candleCount() const { return _datas ? int(_datas->size()) : 0; }
+    QVariantMap drawnSeries() const { return _drawnSeries; }
 
     // ---- state ----
     double scaleX() const { return _scaleX; }
@@ -130,6 +134,7 @@ public:
 Q_SIGNALS:
     void inputsChanged();
     void countDownTextChanged();
+    void drawnSeriesChanged();
     void reachEdge(bool newest);
     void singleKlineClicked(const QString& price);
 
@@ -188,6 +193,7 @@ private:
     std::optional<InfoWindowEntity> _info;
     double _maxScrollX = 0;
     std::unique_ptr<ChartPainter> _painter;
+    QVariantMap _drawnSeries;
 
     Timer _fling;
     double _flingFrom = 0, _flingTo = 0;

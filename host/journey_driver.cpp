@@ -282,6 +282,30 @@ QJsonObject JourneyDriver::handle(const QJsonObject& command)
             collectTexts(item, texts);
         return {{QStringLiteral("ok"), !items.isEmpty()}, {QStringLiteral("texts"), QJsonArray::fromStringList(texts)}};
     }
+    if (cmd == QLatin1String("reveal")) {
+        // Scrolls the flickables holding the first item of that name (inner first) until it is in the
+        // window, as a user scrolls down to it.
+        if (!items.isEmpty())
+            return {{QStringLiteral("ok"), true}};
+        QQuickItem* root = _window ? _window->contentItem() : nullptr;
+        while (root && root->parentItem())
+            root = root->parentItem();
+        QList<QQuickItem*> all;
+        if (root)
+            collectAll(root, all);
+        const auto it = std::find_if(all.begin(), all.end(), [&](QQuickItem* i) { return i->objectName() == name; });
+        if (it == all.end())
+            return fail(QStringLiteral("nothing named %1 is visible").arg(name));
+        for (QQuickItem* f = (*it)->parentItem(); f; f = f->parentItem()) {
+            const double room = f->property("contentHeight").toDouble() - f->height();
+            if (!f->inherits("QQuickFlickable") || room <= 0)
+                continue;
+            const QRectF r = (*it)->mapRectToItem(f, QRectF(0, 0, (*it)->width(), (*it)->height()));
+            const double y = f->property("contentY").toDouble() + r.top() - std::max(0.0, (f->height() - r.height()) / 2);
+            f->setProperty("contentY", std::clamp(y, 0.0, room));
+        }
+        return {{QStringLiteral("ok"), !shown(name).isEmpty()}};
+    }
     if (items.isEmpty())
         return fail(QStringLiteral("nothing named %1 is shown").arg(name));
     QQuickItem* item = items.last();

@@ -10,6 +10,7 @@
 //   {"cmd":"type","name":N,"text":T}   focuses it and types T key by key (after selecting what it held)
 //   {"cmd":"texts","name":N}           -> "texts": the texts of N and everything shown inside it
 //   {"cmd":"names"}                    -> "names": the objectNames of everything shown (finding one's way)
+//   {"cmd":"reveal","name":N}          scrolls an item named N that is off screen into the window
 //   {"cmd":"warnings"}                 -> "warnings": the QML warnings and errors so far
 //   {"cmd":"quit"}
 //   {"cmd":"doubleTap","name":N,"until":U,"gapMs":G} taps N's centre twice, G ms apart (half a double-click

@@ -20,13 +20,14 @@ double BaseChartRenderer::getY(double value) const
 }
 
 void BaseChartRenderer::drawLine(std::optional<double> lastValue, std::optional<double> curValue, QPainter& canvas,
-                                 quint32 color, double lastX, double curX) const
+                                 quint32 color, double lastX, double curX, const char* series, int index) const
 {
     if (!lastValue || !curValue)
         return;
     const double y0 = getY(*lastValue), y1 = getY(*curValue);
     if (!std::isfinite(y0) || !std::isfinite(y1))
         return;
+    countDrawn(series, index);
     if (batch) {
         batch->line(color, QPointF(lastX, y0), QPointF(curX, y1));
         return;
@@ -35,4 +36,14 @@ void BaseChartRenderer::drawLine(std::optional<double> lastValue, std::optional<
     pen.setColor(argb(color));
     canvas.setPen(pen);
     canvas.drawLine(QPointF(lastX, y0), QPointF(curX, y1));
+}
+
+void BaseChartRenderer::countDrawn(const char* series, int index) const
+{
+    if (!drawn || !series)
+        return;
+    QString key = QLatin1String(series);
+    if (index >= 0)
+        key += QString::number(index + 1);
+    ++(*drawn)[key];
 }

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
+#include <QString>
+#include <map>
 #include <optional>
 
 class BaseChartRenderer
@@ -17,8 +19,11 @@ public:
 
     virtual double getY(double value) const;
     /// A segment from the previous candle's value to the current one's; nothing when either is absent.
+    /// A named series (index ≥ 0 numbers it: "MA1") is counted in `drawn` when that is set.
     void drawLine(std::optional<double> lastValue, std::optional<double> curValue, QPainter& canvas, quint32 color,
-                  double lastX, double curX) const;
+                  double lastX, double curX, const char* series = nullptr, int index = -1) const;
+    /// Counts one drawn segment or bar of a series in `drawn`.
+    void countDrawn(const char* series, int index = -1) const;
 
     virtual void drawGrid(QPainter& canvas) = 0;
     virtual void drawChart(const KLineEntity& lastPoint, const KLineEntity& curPoint, QPainter& canvas, double lastX,
@@ -36,4 +41,6 @@ public:
     /// While set (the candles pass of a frame), segments, bodies and bars go here instead of
     /// straight to the canvas.
     PaintBatch* batch = nullptr;
+    /// While set, the segments and bars drawn of each indicator series, by name ("BOLL.UP", "MACD.DIF").
+    std::map<QString, int>* drawn = nullptr;
 };

@@ -142,9 +142,13 @@ void ChartPainter::drawChart(QPainter& canvas, QSizeF size)
     std::vector<double> closes, xs;
     // The candles pass collects its shapes by colour and draws each colour once at the end.
     PaintBatch batch;
+    _drawn.clear();
     mMainRenderer->batch = &batch;
-    for (auto& r : mSecondaryRenderers)
+    mMainRenderer->drawn = &_drawn;
+    for (auto& r : mSecondaryRenderers) {
         r->batch = &batch;
+        r->drawn = &_drawn;
+    }
     for (int i = mStartIndex; i <= mStopIndex && i < mItemCount; ++i) {
         const KLineEntity& cur = getItem(i);
         const KLineEntity& last = i == 0 ? cur : getItem(i - 1);
@@ -159,8 +163,11 @@ void ChartPainter::drawChart(QPainter& canvas, QSizeF size)
     batch.flush(canvas);
     mMainRenderer->drawHeldBubbles(canvas);
     mMainRenderer->batch = nullptr;
-    for (auto& r : mSecondaryRenderers)
+    mMainRenderer->drawn = nullptr;
+    for (auto& r : mSecondaryRenderers) {
         r->batch = nullptr;
+        r->drawn = nullptr;
+    }
     mMainRenderer->drawPolylineV2(canvas, closes, xs);
     if (showCross)
         drawCrossLine(canvas, size);

@@ -12,6 +12,7 @@
 #include "candle_engine/utils/number_util.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,6 +63,8 @@ public:
     TextPainter getTextPainter2(const QString& text, std::optional<quint32> color = std::nullopt) const;
 
     const ChartPainterInputs& inputs() const { return in; }
+    /// The indicator segments and bars the last paint drew, by series ("BOLL.UP", "MACD.DIF").
+    const std::map<QString, int>& drawnSeries() const { return _drawn; }
 
 protected:
     void initFormats() override;
@@ -93,4 +96,5 @@ private:
     std::unique_ptr<MainRenderer> mMainRenderer;
     std::vector<std::unique_ptr<BaseChartRenderer>> mSecondaryRenderers;
     bool isMA = false, isEMA = false, isBOLL = false, isSAR = false;
+    std::map<QString, int> _drawn;
 };

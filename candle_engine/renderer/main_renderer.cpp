@@ -159,17 +159,17 @@ void MainRenderer::drawChart(const KLineEntity& last, const KLineEntity& cur, QP
             if (!last.maValues || i >= last.maValues->size() || (*last.maValues)[i] == 0)
                 continue;
             const quint32 color = i < _style.mainStyle.maSettings.size() ? _style.mainStyle.maSettings[i].color : 0xFFFFC453;
-            drawLine((*last.maValues)[i], (*cur.maValues)[i], canvas, color, lastX, curX);
+            drawLine((*last.maValues)[i], (*cur.maValues)[i], canvas, color, lastX, curX, "MA", int(i));
         }
     }
     if (isBOLL) {
         const auto& b = _style.mainStyle.bollSetting;
         if (last.bollUpper.value_or(0) != 0)
-            drawLine(last.bollUpper, cur.bollUpper, canvas, b.upColor, lastX, curX);
+            drawLine(last.bollUpper, cur.bollUpper, canvas, b.upColor, lastX, curX, "BOLL.UP");
         if (last.bollMiddle.value_or(0) != 0)
-            drawLine(last.bollMiddle, cur.bollMiddle, canvas, b.mbColor, lastX, curX);
+            drawLine(last.bollMiddle, cur.bollMiddle, canvas, b.mbColor, lastX, curX, "BOLL.MB");
         if (last.bollLower.value_or(0) != 0)
-            drawLine(last.bollLower, cur.bollLower, canvas, b.dnColor, lastX, curX);
+            drawLine(last.bollLower, cur.bollLower, canvas, b.dnColor, lastX, curX, "BOLL.DN");
     }
     if (isEMA && cur.emaValues) {
         for (size_t i = 0; i < cur.emaValues->size(); ++i) {
@@ -177,7 +177,7 @@ void MainRenderer::drawChart(const KLineEntity& last, const KLineEntity& cur, QP
                 continue;
             const quint32 color =
                 i < _style.mainStyle.emaSettings.size() ? _style.mainStyle.emaSettings[i].color : 0xFFFFC453;
-            drawLine((*last.emaValues)[i], (*cur.emaValues)[i], canvas, color, lastX, curX);
+            drawLine((*last.emaValues)[i], (*cur.emaValues)[i], canvas, color, lastX, curX, "EMA", int(i));
         }
     }
     if (isSAR)

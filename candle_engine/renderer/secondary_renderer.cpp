@@ -28,42 +28,43 @@ void SecondaryRenderer::drawChart(const KLineEntity& last, const KLineEntity& cu
         if (std::isfinite(y0) && std::isfinite(y1)) {
             const QRectF r(QPointF(curX - w / 2, std::min(y0, y1)), QPointF(curX + w / 2, std::max(y0, y1)));
             const quint32 color = bar > 0 ? _colors.riseColor : _colors.fallColor;
+            countDrawn("MACD.BAR");
             if (batch)
                 batch->fill(color, r);
             else
                 canvas.fillRect(r, argb(color));
         }
         if (last.macdDif.value_or(0) != 0)
-            drawLine(last.macdDif, cur.macdDif, canvas, s.macdSetting.difColor, lastX, curX);
+            drawLine(last.macdDif, cur.macdDif, canvas, s.macdSetting.difColor, lastX, curX, "MACD.DIF");
         if (last.macdDea.value_or(0) != 0)
-            drawLine(last.macdDea, cur.macdDea, canvas, s.macdSetting.deaColor, lastX, curX);
+            drawLine(last.macdDea, cur.macdDea, canvas, s.macdSetting.deaColor, lastX, curX, "MACD.DEA");
         break;
     }
     case SecondaryState::KDJ:
-        drawLine(last.kdjK, cur.kdjK, canvas, s.kdjSetting.kColor, lastX, curX);
-        drawLine(last.kdjD, cur.kdjD, canvas, s.kdjSetting.dColor, lastX, curX);
-        drawLine(last.kdjJ, cur.kdjJ, canvas, s.kdjSetting.jColor, lastX, curX);
+        drawLine(last.kdjK, cur.kdjK, canvas, s.kdjSetting.kColor, lastX, curX, "KDJ.K");
+        drawLine(last.kdjD, cur.kdjD, canvas, s.kdjSetting.dColor, lastX, curX, "KDJ.D");
+        drawLine(last.kdjJ, cur.kdjJ, canvas, s.kdjSetting.jColor, lastX, curX, "KDJ.J");
         break;
     case SecondaryState::RSI:
         for (size_t i = 0; i < s.rsiSettings.size(); ++i) {
             if (!last.rsiValues || !cur.rsiValues || i >= last.rsiValues->size() || i >= cur.rsiValues->size())
                 continue;
-            drawLine((*last.rsiValues)[i], (*cur.rsiValues)[i], canvas, s.rsiSettings[i].color, lastX, curX);
+            drawLine((*last.rsiValues)[i], (*cur.rsiValues)[i], canvas, s.rsiSettings[i].color, lastX, curX, "RSI", int(i));
         }
         break;
     case SecondaryState::WR:
         for (size_t i = 0; i < s.wrSettings.size(); ++i) {
             if (i >= last.wrValues.size() || i >= cur.wrValues.size())
                 continue;
-            drawLine(last.wrValues[i], cur.wrValues[i], canvas, s.wrSettings[i].color, lastX, curX);
+            drawLine(last.wrValues[i], cur.wrValues[i], canvas, s.wrSettings[i].color, lastX, curX, "WR", int(i));
         }
         break;
     case SecondaryState::OBV:
-        drawLine(last.obvValue, cur.obvValue, canvas, s.obvSetting.color, lastX, curX);
+        drawLine(last.obvValue, cur.obvValue, canvas, s.obvSetting.color, lastX, curX, "OBV");
         break;
     case SecondaryState::StochRSI:
-        drawLine(last.stochRsiValue, cur.stochRsiValue, canvas, s.stochRsiSetting.kColor, lastX, curX);
-        drawLine(last.stochRsiAverage, cur.stochRsiAverage, canvas, s.stochRsiSetting.dColor, lastX, curX);
+        drawLine(last.stochRsiValue, cur.stochRsiValue, canvas, s.stochRsiSetting.kColor, lastX, curX, "STOCHRSI.K");
+        drawLine(last.stochRsiAverage, cur.stochRsiAverage, canvas, s.stochRsiSetting.dColor, lastX, curX, "STOCHRSI.D");
         break;
     case SecondaryState::VOL:
         break;

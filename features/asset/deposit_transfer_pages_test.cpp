@@ -334,6 +334,24 @@ TEST_P(DepositTransferPageTest, SpotToFuturesMovesTheBalanceOnceAlthoughConfirmI
     EXPECT_EQ(int(book.bills.size()), billsBefore + 1);
 }
 
+// Opened as the Overview opens it (Futures → Spot), swapped to Spot → Futures: the swap sits over
+// both account rows, and its tap alone swaps, with no account sheet over the form.
+TEST_P(DepositTransferPageTest, TheSwapFromTheOverviewsDirectionLeavesConfirmUsable)
+{
+    open("/deposit/type");
+    open("/transfer", {}, RouteParameters{{"toAccount", "SPOT"}});
+    ASSERT_TRUE(page->waitFor([&] { return page->text("transferFromName") == "Futures" && !page->text("transferCoinName").isEmpty(); }, 5000));
+    settle();
+    page->tap("transferSwap");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("transferFromName") == "Spot"; }));
+    EXPECT_EQ(page->text("transferToName"), "Futures");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("transferAvailable").contains(QRegularExpression(" [1-9][0-9,]*\\.")); }, 5000));
+    settle();
+    EXPECT_FALSE(page->shown("transferAccountSheet")) << "the row under the swap took the tap too";
+    page->typeText("transferAmountField", "10");
+    EXPECT_TRUE(page->waitFor([&] { return page->item("transferConfirm")->isEnabled(); }));
+}
+
 TEST_P(DepositTransferPageTest, ATransferWhoseAnswerWasLostIsRetriedUnderItsFirstKeyAndMovesTheFundsOnce)
 {
     SandboxAsset::Book& book = SandboxAsset::of(sandbox()).book(userId());

@@ -147,7 +147,12 @@ BasePage {
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(15)
                     }
-                    TapHandler { onTapped: ctl.swapFromToAccount() }
+                    // It sits over both rows: it takes the tap for itself, or the row under it opens
+                    // its account sheet on the same tap.
+                    TapHandler {
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
+                        onTapped: ctl.swapFromToAccount()
+                    }
                 }
             }
             Text {

@@ -242,7 +242,9 @@ void FutruesContractInputHintModel::barCreated()
                                                                      LongShortDirection::LONG, DoubleDecimal::decimal(config->minNotional),
                                                                      RoundingMode::ceil)
                             : QString();
-    tell();
+    // Called while the Loader that follows barShown builds the bar: told at once, the change would
+    // re-run that Loader's binding in the middle of its own write (a binding loop).
+    QMetaObject::invokeMethod(&instance(), [] { tell(); }, Qt::QueuedConnection);
 }
 
 QString FutruesContractInputHintModel::hintText() const

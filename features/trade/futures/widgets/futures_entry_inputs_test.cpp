@@ -24,6 +24,7 @@
 #include <QQuickItem>
 #include <QUrlQuery>
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -343,7 +344,11 @@ TEST_P(FuturesEntryInputsScreen, TheQuantityBarAndTheSmallSheets)
         << page().text("futuresCountInputLabel").toStdString();
     hint.keyboardChanged(true, true);
     EXPECT_TRUE(hint.barShown());
+    // The bar is built by a Loader whose active follows barShown: its text comes after the build.
+    QSignalSpy told(&hint, &FutruesContractInputHintModel::changed);
     hint.barCreated();
+    EXPECT_EQ(told.count(), 0);
+    EXPECT_TRUE(told.wait(1000));
     EXPECT_TRUE(hint.hintText().startsWith(QStringLiteral("Min. Order Qty. is "))) << hint.hintText().toStdString();
     EXPECT_TRUE(hint.hintText().endsWith(QStringLiteral(" contract(s)")));
     // A coin unit: the coin form; the price field's focus never shows it.
