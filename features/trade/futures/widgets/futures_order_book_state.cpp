@@ -104,9 +104,15 @@ void FuturesTradeBookStackWidgetState::onFundRate(const FuturesState& s)
     Q_EMIT headerChanged();
 }
 
+void FuturesTradeBookStackWidgetState::componentComplete()
+{
+    _completed = true;
+    startFollow();
+}
+
 void FuturesTradeBookStackWidgetState::startFollow()
 {
-    if (_symbol.isEmpty() || !_active)
+    if (_symbol.isEmpty() || !_active || !_completed)
         return;
     if (!_depth) {
         DepthRepository::Options o;
@@ -129,6 +135,8 @@ void FuturesTradeBookStackWidgetState::startFollow()
             return m ? int(m->quantityPrecision) : 4;
         };
         _depth = std::make_unique<FuturesDepthRepository>(this, _kind, o);
+        // A book first shown after its contract arrived merges at the step it shows.
+        _depth->changeDepthStep(stepText());
     }
     _depth->stopDepthFollow();
     _depth->startDepthFollow(DepthRepository::defaultLimit, _symbol);
