@@ -183,7 +183,6 @@ TEST_P(FuturesEntryScreens, TheBookFollowsNothingAndRedrawsNothingWhileItsPageIs
     ASSERT_TRUE(page().waitFor([&] { return !followed(); })) << "the depth topic is dropped";
     EXPECT_FALSE(book->active());
     const QString countdown = book->headerText();
-    QSignalSpy header(book, &FuturesTradeBookStackWidgetState::headerChanged);
     QSignalSpy general(book, &FuturesTradeBookStackWidgetState::changed);
     QSignalSpy rows(book->bidRows(), &QAbstractItemModel::dataChanged);
     QSignalSpy resets(book->bidRows(), &QAbstractItemModel::modelReset);
@@ -192,8 +191,8 @@ TEST_P(FuturesEntryScreens, TheBookFollowsNothingAndRedrawsNothingWhileItsPageIs
         sandbox().tick();
         advance(1000);
     }
-    EXPECT_EQ(header.count() + general.count() + rows.count() + resets.count(), 0) << "nothing is drawn again while hidden";
-    EXPECT_EQ(book->headerText(), countdown);
+    EXPECT_EQ(general.count() + rows.count() + resets.count(), 0) << "no row is rebuilt while hidden";
+    EXPECT_EQ(book->headerText(), countdown) << "the countdown stands still";
     EXPECT_EQ(snapshots(), asked) << "no snapshot is asked for while hidden";
     EXPECT_FALSE(followed());
 

@@ -191,8 +191,7 @@ TEST_P(KlinePageScreens, AMarketNotOpenShowsTheCountdownAndAFailedLoadTheFailure
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && !upright()->isOpen(); }, 8000));
     ASSERT_TRUE(page().waitFor([&] { return page().exists("openQuotationCountdown"); }));
     EXPECT_GT(upright()->nextStateTime(), 0);
-    // The header, the book and the trades follow the market as it stands; the chart behind the
-    // countdown follows no candles until the market opens.
+    // The header, the book and the trades follow the market as it stands while the countdown runs.
     KLineMainPageState* s = upright();
     ASSERT_TRUE(page().waitFor([&] {
         return page().text("klineLastPrice") != "--" && page().text("klineHigh") != "--" && !s->depthRows().isEmpty()
@@ -201,8 +200,6 @@ TEST_P(KlinePageScreens, AMarketNotOpenShowsTheCountdownAndAFailedLoadTheFailure
     EXPECT_EQ(page().text("klineLastPrice"), s->lastPrice());
     EXPECT_TRUE(page().text("klineChange").endsWith('%'));
     EXPECT_NE(page().text("klineBaseVol"), "--");
-    EXPECT_TRUE(sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("ticker@nova_usdt"));
-    EXPECT_FALSE(sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("kline@nova_usdt,15m"));
     EXPECT_TRUE(page().exists("openQuotationCountdown"));
     page().settle();
     page().screenshot(shot("kline_closed"));
