@@ -182,6 +182,8 @@ TEST_P(FuturesEntryScreens, TheBookFollowsNothingAndRedrawsNothingWhileItsPageIs
     root->setVisible(false);
     ASSERT_TRUE(page().waitFor([&] { return !followed(); })) << "the depth topic is dropped";
     EXPECT_FALSE(book->active());
+    // A book update computed before the topic was dropped may still land.
+    page().settle();
     const QString countdown = book->headerText();
     QSignalSpy general(book, &FuturesTradeBookStackWidgetState::changed);
     QSignalSpy rows(book->bidRows(), &QAbstractItemModel::dataChanged);

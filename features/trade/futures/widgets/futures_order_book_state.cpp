@@ -135,8 +135,6 @@ void FuturesTradeBookStackWidgetState::startFollow()
             return m ? int(m->quantityPrecision) : 4;
         };
         _depth = std::make_unique<FuturesDepthRepository>(this, _kind, o);
-        // A book first shown after its contract arrived merges at the step it shows.
-        _depth->changeDepthStep(stepText());
     }
     _depth->stopDepthFollow();
     _depth->startDepthFollow(DepthRepository::defaultLimit, _symbol);
