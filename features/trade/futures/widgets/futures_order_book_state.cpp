@@ -453,6 +453,9 @@ void FuturesTradeBookStackWidgetState::didReceiveDepthData(const QList<DepthItem
 
 void FuturesTradeBookStackWidgetState::didReceiveFormattedDepthData(const QList<DepthItemModel>& bids, const QList<DepthItemModel>& asks)
 {
+    // The producer's trailing run may still deliver after the follow stopped: hidden, nothing is drawn.
+    if (!_active)
+        return;
     const FuturesState& s = state();
     AppDepthComputeMessage m;
     m.marketType = _kind;
