@@ -188,23 +188,52 @@ void registerSandboxKline(SandboxServer& srv)
     srv.addRoute("GET", QStringLiteral("/exapi/price/public/currency/price/*"), [](const SandboxRequest& r) {
         return SandboxReply::okJson(json{{"currency", r.pathArgs.value(0).toLower().toStdString()}, {"price", "1"}});
     });
+    // What the platform says of each coin it lists that the price service does not describe.
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/public/currency-info/*"), [](const SandboxRequest& r) {
+        struct Native
+        {
+            const char* currency;
+            const char* fullName;
+            qint64 publishTime;
+            const char* fundingPrice; ///< "" where the coin had no sale
+            qint64 maxSupply;         ///< 0 where the supply has no cap
+            qint64 totalSupply;
+            qint64 circulatingSupply;
+        };
+        static const Native coins[] = {
+            {"xrp", "XRP Ledger", 1356998400000, "0.005", 100000000000, 99987000000, 57000000000},
+            {"sol", "Solana", 1584316800000, "0.22", 0, 580000000, 440000000},
+            {"usdt", "Tether", 1412553600000, "1", 0, 110000000000, 110000000000},
+            {"bnb", "BNB", 1499472000000, "0.15", 200000000, 145000000, 145000000},
+            {"doge", "Dogecoin", 1386288000000, "", 0, 146000000000, 146000000000},
+            {"trx", "TRON", 1505260800000, "0.0019", 0, 86000000000, 86000000000},
+            {"ada", "Cardano", 1506643200000, "0.0024", 45000000000, 45000000000, 35000000000},
+            {"ltc", "Litecoin", 1317945600000, "", 84000000, 84000000, 75000000},
+            {"usdc", "USD Coin", 1537920000000, "1", 0, 33000000000, 33000000000},
+            {"ton", "Toncoin", 1629936000000, "0.4", 0, 5100000000, 2500000000},
+        };
         const QString name = r.pathArgs.value(0).toLower();
-        if (name != QLatin1String("xrp") && name != QLatin1String("sol"))
+        const Native* found = nullptr;
+        for (const Native& c : coins)
+            if (name == QLatin1String(c.currency))
+                found = &c;
+        if (!found)
             return SandboxReply::fail(404, QStringLiteral("currency not found"));
-        const bool xrp = name == QLatin1String("xrp");
-        return SandboxReply::okJson(json{{"currency", name.toStdString()},
-                                         {"fullName", xrp ? "XRP Ledger" : "Solana"},
-                                         {"logo", ""},
-                                         {"publishTime", xrp ? 1356998400000 : 1584316800000},
-                                         {"fundingPrice", xrp ? "0.005" : "0.22"},
-                                         {"maxSupply", 100000000000},
-                                         {"totalSupply", xrp ? 99987000000 : 580000000},
-                                         {"circulatingSupply", xrp ? 57000000000 : 440000000},
-                                         {"websiteLink", "https://example.org"},
-                                         {"whitePaperLink", "https://example.org/whitepaper.pdf"},
-                                         {"blockLink", "https://example.org/explorer"},
-                                         {"introduction", "<p>A <a href=\"https://example.org\">sandbox</a> coin.</p><script>alert(1)</script>"}});
+        json info{{"currency", found->currency},
+                  {"fullName", found->fullName},
+                  {"logo", ""},
+                  {"publishTime", found->publishTime},
+                  {"fundingPrice", found->fundingPrice},
+                  {"totalSupply", found->totalSupply},
+                  {"circulatingSupply", found->circulatingSupply},
+                  {"websiteLink", "https://example.org"},
+                  {"whitePaperLink", "https://example.org/whitepaper.pdf"},
+                  {"blockLink", "https://example.org/explorer"},
+                  {"introduction", std::string("<p>") + found->fullName
+                                       + " on the <a href=\"https://example.org\">sandbox</a>.</p><script>alert(1)</script>"}};
+        if (found->maxSupply > 0)
+            info["maxSupply"] = found->maxSupply;
+        return SandboxReply::okJson(info);
     });
 }
 

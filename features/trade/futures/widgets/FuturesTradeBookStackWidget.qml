@@ -12,9 +12,12 @@ Rectangle {
     property bool formOnLeft: true
     /// The body's mini chart, which shows the book's best ask and bid.
     property MiniKlineMarketController miniKline: null
+    /// The depth follow and the funding clock run only while true (the page binds it to being shown).
+    property bool following: true
     property FuturesTradeBookStackWidgetState book: FuturesTradeBookStackWidgetState {
         marketType: root.marketType
         miniKline: root.miniKline
+        active: root.following
         rowsPerSide: Math.max(0, Math.floor(((root.height - 153) / 2) / root.rowHeight))
     }
     readonly property real rowHeight: ScreenUtil.h(20)

@@ -160,8 +160,53 @@ TEST_P(FuturesEntryScreens, TheFuturesPickerOpensAndRedrawsItsTabsWhenTheTextsCh
     ASSERT_TRUE(page().waitFor([&] { return !page().exists(QStringLiteral("selectMarketSymbolDialog")); }));
 }
 
-// Covered by a pushed page, the contract tab's book drops its depth follow and stops its funding
-// clock; both come back when the page on top is popped.
+// Hidden, the contract tab's book drops its depth follow and neither rebuilds its rows nor counts down;
+// shown again, it follows and counts from where the clock stands.
+TEST_P(FuturesEntryScreens, TheBookFollowsNothingAndRedrawsNothingWhileItsPageIsHidden)
+{
+    ready();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml")));
+    auto* book = page().item(QStringLiteral("futuresOrderBookColumn"))->property("book").value<FuturesTradeBookStackWidgetState*>();
+    ASSERT_TRUE(book);
+    const auto followed = [&] {
+        return sandbox().subscriptions(SandboxSocketKind::FuturesPublic).contains(QStringLiteral("depth_update@btc_usdt"));
+    };
+    const auto snapshots = [&] { return sandbox().requests(QStringLiteral("/v1/future-u/market/public/q/depth")).size(); };
+    ASSERT_TRUE(page().waitFor([&] {
+        sandbox().tick();
+        return followed() && book->bids().first().value<FuturesBookRow>().price != QStringLiteral("--")
+               && !book->headerText().endsWith(QStringLiteral("--"));
+    }));
+
+    auto* root = qobject_cast<QQuickItem*>(page().root());
+    root->setVisible(false);
+    ASSERT_TRUE(page().waitFor([&] { return !followed(); })) << "the depth topic is dropped";
+    EXPECT_FALSE(book->active());
+    // A book update computed before the topic was dropped may still land.
+    page().settle();
+    const QString countdown = book->headerText();
+    QSignalSpy general(book, &FuturesTradeBookStackWidgetState::changed);
+    QSignalSpy rows(book->bidRows(), &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(book->bidRows(), &QAbstractItemModel::modelReset);
+    const auto asked = snapshots();
+    for (int i = 0; i < 3; ++i) {
+        sandbox().tick();
+        advance(1000);
+    }
+    EXPECT_EQ(general.count() + rows.count() + resets.count(), 0) << "no row is rebuilt while hidden";
+    EXPECT_EQ(book->headerText(), countdown) << "the countdown stands still";
+    EXPECT_EQ(snapshots(), asked) << "no snapshot is asked for while hidden";
+    EXPECT_FALSE(followed());
+
+    root->setVisible(true);
+    ASSERT_TRUE(page().waitFor([&] { return followed(); })) << "shown again, it follows again";
+    EXPECT_NE(book->headerText(), countdown) << "the countdown counts from the time it is shown";
+    ASSERT_TRUE(page().waitFor([&] {
+        sandbox().tick();
+        return rows.count() + resets.count() > 0;
+    })) << "and its rows move with the book";
+}
+
 TEST_P(FuturesEntryScreens, ThePriceFieldHasItsOwnCompletedBarAndTheQuantityKeepsTheMinimumBar)
 {
     auto& n = ready();

@@ -104,9 +104,15 @@ void FuturesTradeBookStackWidgetState::onFundRate(const FuturesState& s)
     Q_EMIT headerChanged();
 }
 
+void FuturesTradeBookStackWidgetState::componentComplete()
+{
+    _completed = true;
+    startFollow();
+}
+
 void FuturesTradeBookStackWidgetState::startFollow()
 {
-    if (_symbol.isEmpty() || !_active)
+    if (_symbol.isEmpty() || !_active || !_completed)
         return;
     if (!_depth) {
         DepthRepository::Options o;
@@ -447,6 +453,9 @@ void FuturesTradeBookStackWidgetState::didReceiveDepthData(const QList<DepthItem
 
 void FuturesTradeBookStackWidgetState::didReceiveFormattedDepthData(const QList<DepthItemModel>& bids, const QList<DepthItemModel>& asks)
 {
+    // The producer's trailing run may still deliver after the follow stopped: hidden, nothing is drawn.
+    if (!_active)
+        return;
     const FuturesState& s = state();
     AppDepthComputeMessage m;
     m.marketType = _kind;

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -48,9 +49,10 @@ private:
     double _rowHeight;
 };
 
-class FuturesTradeBookStackWidgetState : public QObject, public DepthListener
+class FuturesTradeBookStackWidgetState : public QObject, public QQmlParserStatus, public DepthListener
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
     Q_PROPERTY(int rowsPerSide READ rowsPerSide WRITE setRowsPerSide NOTIFY changed)
     Q_PROPERTY(bool delivery READ delivery NOTIFY changed)
@@ -123,6 +125,10 @@ public:
     /// Rows of a side as shown (tests): the entries in display order, "--" where none.
     DepthRepository* repository() { return _depth.get(); }
 
+    // Made by QML, the book follows nothing until its bindings (among them "active") are in place.
+    void classBegin() override { _completed = false; }
+    void componentComplete() override;
+
     // DepthListener
     void didReceiveDepthData(const QList<DepthItem>& asks, const QList<DepthItem>& bids, const QString& symbol) override;
     void didReceiveFormattedDepthData(const QList<DepthItemModel>& bids, const QList<DepthItemModel>& asks) override;
@@ -162,6 +168,7 @@ private:
     int _decimals = 4, _stepIndex = 0;
     int _mode = defaultText;
     bool _active = true;
+    bool _completed = true;
     qint64 _nextCollection = 0;
     std::unique_ptr<FuturesDepthRepository> _depth;
     std::vector<Subscription> _subs;

@@ -195,28 +195,7 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     enabled: !ps.isNft
-                    onClicked: stepMenu.open()
-                }
-                Menu {
-                    id: stepMenu
-                    objectName: "klineDepthStepMenu"
-                    y: parent.height
-                    title: Lt.text("order_book_depth")
-                    Instantiator {
-                        model: ps.depthStepTexts
-                        delegate: MenuItem {
-                            required property int index
-                            required property string modelData
-                            objectName: "klineDepthStepItem_" + index
-                            text: modelData
-                            font.family: AppTheme.fontFamily
-                            checkable: true
-                            checked: index === ps.depthStepIndex
-                            onTriggered: ps.chooseDepthStep(index)
-                        }
-                        onObjectAdded: (index, object) => stepMenu.insertItem(index, object)
-                        onObjectRemoved: (index, object) => stepMenu.removeItem(object)
-                    }
+                    onClicked: ps.openDepthStepChooser()
                 }
             }
         }

@@ -374,7 +374,8 @@ void KLineMainPageState::selectedNewInterval(KlineInterval interval)
         klineDataParamsProvider()->updateSpotSelectedInterval(interval);
     else
         klineDataParamsProvider()->updateFuturesSelectedInterval(interval);
-    if (_klineRepository && _visible) {
+    // A market not open yet gets its candles when it opens.
+    if (_klineRepository && _visible && _isOpen) {
         _klineRepository->stopKlineFollow();
         _klineRepository->startKlineFollow(KlineIntervals::value(interval), _symbol);
     }

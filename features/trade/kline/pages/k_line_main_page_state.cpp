@@ -17,6 +17,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/local_data_store.h"
 #include "features/trade/common/models/app_info_manager.h"
+#include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -34,6 +35,7 @@
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/spot/utils/nft_utils.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 
@@ -231,13 +233,16 @@ void KLineMainPageState::refresh()
 void KLineMainPageState::startWsFollow()
 {
     stopWsFollow();
-    if (!_visible || !_isOpen)
+    if (!_visible)
         return;
     if (!_klineRepository)
         initData();
+    // A market not open yet still shows its header figures, book and trades; only the chart waits
+    // behind the countdown, and its candles come when the market opens.
     _tickerRepository->startTickerFollow(_symbol);
     _depthRepository->startDepthFollow(_fullscreen ? 50 : DepthRepository::defaultLimit, _symbol);
-    _klineRepository->startKlineFollow(KlineIntervals::value(selectedInterval()), _symbol);
+    if (_isOpen)
+        _klineRepository->startKlineFollow(KlineIntervals::value(selectedInterval()), _symbol);
     _tradeRepository->startTradeFollow(_symbol);
     if (signedIn()) {
         if (_spotUserRepository)
@@ -387,6 +392,25 @@ void KLineMainPageState::chooseDepthStep(int index)
     Q_EMIT stateChanged();
 }
 
+void KLineMainPageState::openDepthStepChooser()
+{
+    if (isNft())
+        return;
+    [](QPointer<KLineMainPageState> self) -> QCoro::Task<> {
+        ItemChooseOptions o;
+        o.title = lt("order_book_depth");
+        o.selectedIndex = self->_depthStepIndex;
+        std::optional<QVariantMap> r;
+        try {
+            r = co_await showItemChooseDialog(self->depthStepTexts(), o);
+        } catch (const std::exception&) {
+        }
+        // Dismissed, nothing changes.
+        if (self && r && r->contains(QStringLiteral("index")))
+            self->chooseDepthStep(r->value(QStringLiteral("index")).toInt());
+    }(this);
+}
+
 // ---- configuration and opening --------------------------------------------------------------------
 
 QCoro::Task<> KLineMainPageState::updateMarketConfig()
@@ -484,8 +508,8 @@ QCoro::Task<> KLineMainPageState::checkIsOpen()
     Q_EMIT stateChanged();
     if (open && !wasOpen)
         startWsFollow();
-    else if (!open)
-        stopWsFollow();
+    else if (!open && _klineRepository)
+        _klineRepository->stopKlineFollow();
 }
 
 void KLineMainPageState::openingReached()

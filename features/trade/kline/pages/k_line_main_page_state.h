@@ -214,6 +214,8 @@ public:
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void toggleFavorite();
     Q_INVOKABLE void chooseDepthStep(int index);
+    /// The chooser of the order book's merge step (none for an NFT pair).
+    Q_INVOKABLE void openDepthStepChooser();
     Q_INVOKABLE void openSymbolDrawer();
     Q_INVOKABLE void openSettings();
     Q_INVOKABLE void trade(const QString& side);

@@ -2,6 +2,7 @@
 // otherwise, keeping the symbol; the pages follow the sandbox's ticker, candles, book and trades, show
 // the countdown of a market not open yet and the failure view, in both themes.
 #include "candle_engine/candle_engine_widget.h"
+#include "common/service/currency_service.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/common/events/event_bus.h"
@@ -82,6 +83,21 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     EXPECT_EQ(s->moreLabel(), "More");
     page().settle();
     page().screenshot(shot("kline_page"));
+
+    // The merge step is picked in the item-choose sheet, the finest step checked at first.
+    const QStringList steps = s->depthStepTexts();
+    ASSERT_GE(steps.size(), 2);
+    EXPECT_EQ(page().text("klineDepthStepText"), steps.first());
+    page().tap("klineDepthStep");
+    ASSERT_TRUE(page().waitFor([&] { return page().shown("itemChooseRow1") != nullptr; }));
+    EXPECT_EQ(page().text("itemChooseTitle"), "Order Book Depth");
+    EXPECT_TRUE(page().item("itemChooseCheck0")->isVisible());
+    page().settle();
+    page().screenshot(shot("kline_depth_step_sheet"));
+    ASSERT_TRUE(page().tapShown("itemChooseRow1"));
+    ASSERT_TRUE(page().waitFor([&] { return !page().exists("itemChooseDialog"); }));
+    EXPECT_EQ(page().text("klineDepthStepText"), steps[1]);
+    EXPECT_EQ(s->depthStepIndex(), 1);
 
     // Another interval from the bar, then one from the "More" list.
     const int h4 = int(s->intervals().indexOf(KlineInterval::hour4));
@@ -175,8 +191,16 @@ TEST_P(KlinePageScreens, AMarketNotOpenShowsTheCountdownAndAFailedLoadTheFailure
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineMainPage") && !upright()->isOpen(); }, 8000));
     ASSERT_TRUE(page().waitFor([&] { return page().exists("openQuotationCountdown"); }));
     EXPECT_GT(upright()->nextStateTime(), 0);
-    // No candles are followed while the market is closed.
-    EXPECT_TRUE(page().waitFor([&] { return !sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains("kline@nova_usdt,15m"); }));
+    // The header, the book and the trades follow the market as it stands while the countdown runs.
+    KLineMainPageState* s = upright();
+    ASSERT_TRUE(page().waitFor([&] {
+        return page().text("klineLastPrice") != "--" && page().text("klineHigh") != "--" && !s->depthRows().isEmpty()
+               && !s->tradeRows().isEmpty();
+    }, 8000));
+    EXPECT_EQ(page().text("klineLastPrice"), s->lastPrice());
+    EXPECT_TRUE(page().text("klineChange").endsWith('%'));
+    EXPECT_NE(page().text("klineBaseVol"), "--");
+    EXPECT_TRUE(page().exists("openQuotationCountdown"));
     page().settle();
     page().screenshot(shot("kline_closed"));
     _page.reset();
@@ -244,6 +268,19 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
 TEST_P(KlinePageScreens, TheHeaderCountsEachFuturesKindsVolumesInItsOwnCoinsAndColoursThePriceByItsLastMove)
 {
     await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
+    auto* currency = Get::put(new CurrencyService(), {}, true);
+    struct Drop
+    {
+        ~Drop() { Get::remove<CurrencyService>({}, true); }
+    } drop;
+    ASSERT_TRUE(page().waitFor([&] { return !currency->isRefreshing(); }, 5000));
+    currency->cancelRefreshConvertMapTimer();
+    ConvertMap rates;
+    rates["usdt"]["usd"] = Decimal::fromString("1");
+    rates["usdt"]["eur"] = Decimal::fromString("0.5");
+    rates["usd"]["usd"] = Decimal::fromString("1");
+    currency->setConvertMap(rates);
+    currency->setCurrentFiatCurrency(BusinessConfig::defaultFiatCurrency());
     struct Case
     {
         KlineMarketType kind;
@@ -302,6 +339,20 @@ TEST_P(KlinePageScreens, TheHeaderCountsEachFuturesKindsVolumesInItsOwnCoinsAndC
         ticker(p0 - Decimal(100));
         ASSERT_TRUE(page().waitFor([&] { return colour("klineLastPrice") != rise; })) << "a lower price falls";
         page().screenshot(shot(QStringLiteral("kline_header_") + QString::fromLatin1(c.symbol)));
+        if (c.kind == KlineMarketType::uType) {
+            // The price in the chosen fiat currency, redrawn the moment another one is chosen.
+            const QString price = page().text("klineLastPrice").remove(',');
+            FiatCurrency usd = BusinessConfig::defaultFiatCurrency();
+            EXPECT_EQ(page().text("klineFiat"), QStringLiteral("≈") + CurrencyService::getFiatAmount(price, "usdt", usd, rates));
+            FiatCurrency eur;
+            eur.symbol = "eur";
+            eur.sign = QString::fromUtf8("\u20ac");
+            currency->setCurrentFiatCurrency(eur);
+            const QString euros = CurrencyService::getFiatAmount(price, "usdt", eur, rates);
+            EXPECT_TRUE(euros.startsWith(eur.sign.value())) << euros.toStdString();
+            EXPECT_EQ(page().text("klineFiat"), QStringLiteral("≈") + euros) << "no ticker needed";
+            currency->setCurrentFiatCurrency(usd);
+        }
     }
 }
 

@@ -12,6 +12,8 @@ Item {
     property string symbol: ""
     /// The volume pane and the chart height (the K-line page passes its own).
     property bool withVolume: false
+    /// The chart follows the order book itself for the best ask and bid (a page without its own book).
+    property bool followDepth: false
     property real mainChartHeight: ScreenUtil.w(200)
     readonly property alias state: chartState
     signal priceTap(string price)
@@ -25,6 +27,7 @@ Item {
         controller: root.controller
         symbol: root.symbol
         withVolume: root.withVolume
+        followDepth: root.followDepth
         // Off screen (hidden, or a hidden page) it follows nothing.
         active: root.visible && root.width > 0
         onPriceTapped: (price) => root.priceTap(price)

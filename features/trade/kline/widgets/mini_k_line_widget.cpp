@@ -1,6 +1,7 @@
 #include "features/trade/kline/widgets/mini_k_line_widget.h"
 
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/depth_repository.h"
 #include "features/trade/common/apis/kline_repository.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "common/log/logger.h"
@@ -15,6 +16,7 @@
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "l10n/localization_host.h"
 #include "l10n/lt_runtime.h"
 
 #include <algorithm>
@@ -29,6 +31,26 @@ MiniKlineWidgetState::MiniKlineWidgetState(QObject* parent) : QObject(parent), _
     _holders = Subscription(
         connect(&KlineSettingsStore::instance(), &KlineSettingsStore::holdersChanged, this, [this] { followHolders(); }));
     followHolders();
+    if (auto* host = LocalizationHost::instance())
+        _locale = Subscription(connect(host, &LocalizationHost::revisionChanged, this, [this] { retranslate(); }));
+}
+
+void MiniKlineWidgetState::retranslate()
+{
+    Q_EMIT periodChanged();
+    if (_chart)
+        _chart->setChartTranslations(klineChartTranslations());
+    // The line labels are made with the texts of the time they were loaded.
+    if (isSpotGroup(_marketType)) {
+        if (_controller && _controller->spotOpenOrders())
+            rebuildOrderLines();
+        return;
+    }
+    const auto* user = Get::tryFind<UserService>();
+    if (!_active || _symbol.isEmpty() || !user || !user->isLogin())
+        return;
+    loadFuturesPosition();
+    loadFuturesOpenOrder();
 }
 
 void MiniKlineWidgetState::followHolders()
@@ -48,6 +70,7 @@ MiniKlineWidgetState::~MiniKlineWidgetState()
 {
     stopFollow();
     _repository.reset();
+    _depthRepository.reset();
     if (_chart) {
         _chart->setOnClickSingleKline({});
         _chart->setOnReachEdge({});
@@ -81,8 +104,10 @@ void MiniKlineWidgetState::setMarketType(const QString& wire)
     // The tabs and the repository belong to the market kind the chart was made for.
     _marketType = t;
     _periods = isSpotGroup(t) ? KlineIntervals::spotCases() : KlineIntervals::futuresCases();
-    if (_repository && !_following)
+    if (!_following) {
         _repository.reset();
+        _depthRepository.reset();
+    }
     Q_EMIT symbolChanged();
     Q_EMIT periodChanged();
 }
@@ -104,6 +129,20 @@ void MiniKlineWidgetState::setActive(bool on)
     } else {
         stopFollow();
     }
+}
+
+void MiniKlineWidgetState::setFollowDepth(bool on)
+{
+    if (on == _followDepth)
+        return;
+    const bool following = _following;
+    stopFollow();
+    _followDepth = on;
+    if (!on)
+        _depthRepository.reset();
+    Q_EMIT followDepthChanged();
+    if (following)
+        startFollow();
 }
 
 void MiniKlineWidgetState::setWithVolume(bool on)
@@ -253,12 +292,18 @@ void MiniKlineWidgetState::changeSymbol(const QString& marketType, const QString
 
 void MiniKlineWidgetState::ensureRepository()
 {
-    if (_repository)
-        return;
-    if (isSpotGroup(_marketType))
-        _repository = std::make_unique<SpotKlineRepository>(this);
-    else
-        _repository = std::make_unique<FuturesKlineRepository>(this, _marketType);
+    if (!_repository) {
+        if (isSpotGroup(_marketType))
+            _repository = std::make_unique<SpotKlineRepository>(this);
+        else
+            _repository = std::make_unique<FuturesKlineRepository>(this, _marketType);
+    }
+    if (_followDepth && !_depthRepository) {
+        if (isSpotGroup(_marketType))
+            _depthRepository = std::make_unique<SpotDepthRepository>(this);
+        else
+            _depthRepository = std::make_unique<FuturesDepthRepository>(this, _marketType);
+    }
 }
 
 void MiniKlineWidgetState::startFollow()
@@ -269,6 +314,8 @@ void MiniKlineWidgetState::startFollow()
     ensureRepository();
     _following = true;
     _repository->startKlineFollow(KlineIntervals::value(selectedInterval()), _symbol);
+    if (_followDepth)
+        _depthRepository->startDepthFollow(DepthRepository::defaultLimit, _symbol);
     loadUserData();
 }
 
@@ -276,7 +323,22 @@ void MiniKlineWidgetState::stopFollow()
 {
     if (_repository)
         _repository->stopKlineFollow();
+    if (_depthRepository)
+        _depthRepository->stopDepthFollow();
     _following = false;
+}
+
+void MiniKlineWidgetState::didReceiveDepthData(const QList<DepthItem>& asks, const QList<DepthItem>& bids,
+                                               const QString& symbol)
+{
+    if (!_followDepth || asks.isEmpty() || bids.isEmpty()
+        || (!symbol.isEmpty() && symbol.compare(_symbol, Qt::CaseInsensitive) != 0))
+        return;
+    // The best ask is the lowest, the best bid the highest, whatever order the levels come in.
+    const auto byPrice = [](const DepthItem& a, const DepthItem& b) { return a.price < b.price; };
+    _firstAsk = std::min_element(asks.begin(), asks.end(), byPrice)->price;
+    _firstBid = std::max_element(bids.begin(), bids.end(), byPrice)->price;
+    pushToChart();
 }
 
 void MiniKlineWidgetState::setLoading(bool on)

@@ -5,6 +5,7 @@
 // a MiniKlineMarketController. The K-line page reuses it with the volume pane (withVolume).
 #include "candle_engine/candle_engine_widget.h"
 #include "candle_engine/utils/data_util.h"
+#include "features/trade/common/apis/depth_producer.h"
 #include "features/trade/common/apis/follow_delegates.h"
 #include "features/trade/common/constant/kline_market_type.h"
 #include "features/trade/futures/models/futures_position_model.h"
@@ -18,9 +19,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+class DepthRepository;
 class KlineRepository;
 
-class MiniKlineWidgetState : public QObject, public KlineDelegate
+class MiniKlineWidgetState : public QObject, public KlineDelegate, public DepthListener
 {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +34,9 @@ class MiniKlineWidgetState : public QObject, public KlineDelegate
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     /// The volume pane under the candles (the K-line page); the mini chart has none.
     Q_PROPERTY(bool withVolume READ withVolume WRITE setWithVolume NOTIFY periodChanged)
+    /// The chart follows the order book itself for its best ask and bid (a page without a book of its
+    /// own); otherwise the page hands them over through the controller.
+    Q_PROPERTY(bool followDepth READ followDepth WRITE setFollowDepth NOTIFY followDepthChanged)
     Q_PROPERTY(QStringList periodLabels READ periodLabels NOTIFY periodChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY periodChanged)
     Q_PROPERTY(int candleCount READ candleCount NOTIFY candlesChanged)
@@ -54,6 +59,8 @@ public:
     bool loading() const { return _loading; }
     bool withVolume() const { return _withVolume; }
     void setWithVolume(bool on);
+    bool followDepth() const { return _followDepth; }
+    void setFollowDepth(bool on);
     QStringList periodLabels() const;
     int selectedIndex() const;
     int candleCount() const { return int(_candles->size()); }
@@ -91,6 +98,7 @@ public:
     void didReceiveHistoryKlineDatas(const QList<KLineEntityData>& candles, const QString& interval,
                                      const QString& symbol) override;
     void loadKlineDatasFailure() override;
+    void didReceiveDepthData(const QList<DepthItem>& asks, const QList<DepthItem>& bids, const QString& symbol) override;
 
 Q_SIGNALS:
     void controllerChanged();
@@ -99,12 +107,15 @@ Q_SIGNALS:
     void loadingChanged();
     void periodChanged();
     void candlesChanged();
+    void followDepthChanged();
     void priceTapped(const QString& price);
 
 private:
     void onNotified();
     void followHolders();
     void changeSymbol(const QString& marketType, const QString& symbol);
+    /// Texts of the tabs, the chart and the order and position lines in the new language.
+    void retranslate();
     void startFollow();
     void stopFollow();
     void receive(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol);
@@ -129,7 +140,7 @@ private:
     KlineMarketType _marketType = KlineMarketType::spot;
     QString _symbol;
     QList<KlineInterval> _periods;
-    bool _active = false, _loading = true, _withVolume = false, _following = false;
+    bool _active = false, _loading = true, _withVolume = false, _following = false, _followDepth = false;
     KLineListPtr _candles = std::make_shared<KLineList>();
     IndicatorCalculator _calculator;
     std::optional<double> _firstAsk, _firstBid, _newPrice;
@@ -139,6 +150,7 @@ private:
     std::optional<QList<FuturesPosition>> _futuresPositions;
     std::optional<std::vector<PositionEntity>> _positions;
     std::unique_ptr<KlineRepository> _repository;
+    std::unique_ptr<DepthRepository> _depthRepository;
     ChartColors _colors = ChartColors::light();
-    Subscription _notify, _holders, _params, _dataParams, _indicatorParams;
+    Subscription _notify, _holders, _params, _dataParams, _indicatorParams, _locale;
 };

@@ -11,6 +11,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/kline/models/k_line_data_prefs.h"
+#include "l10n/localization_host.h"
 #include "platform/preferences/preferences.h"
 #include "sandbox/src/sandbox_server.h"
 
@@ -269,6 +270,8 @@ TEST_F(MiniKlineFollow, AFuturesUserSeesTheContractsOpenOrdersAndFillsAndTheirRe
     };
     ASSERT_TRUE(rest("btc_usdt", "BUY", "20", mark * Decimal::fromString("0.5")));
     ASSERT_TRUE(rest("eth_usdt", "BUY", "20", sandboxFuturesEngine().markPrice("eth_usdt") * Decimal::fromString("0.5")));
+    LocalizationHost texts(nullptr);
+    texts.setLocale(AppLocale::fromName(QStringLiteral("en")));
     MiniKlineMarketController controller;
     MiniKlineWidgetState state;
     KChartWidget chart;
@@ -296,9 +299,53 @@ TEST_F(MiniKlineFollow, AFuturesUserSeesTheContractsOpenOrdersAndFillsAndTheirRe
     const QUrlQuery fills = sandbox().requests("/v1/future-u/trade/order-entrust/list").last().query;
     EXPECT_EQ(fills.queryItemValue("state"), "HISTORY");
     EXPECT_EQ(fills.queryItemValue("symbol"), "btc_usdt");
+
+    // Another language: the tabs are read again and the lines and positions are loaded again with
+    // their labels in it.
+    const auto asked = [&](const char* path) { return sandbox().requests(path).size(); };
+    const auto orderLoads = asked("/v1/future-u/trade/order-entrust/list");
+    const auto positionLoads = asked("/v1/future-u/trade/position/list");
+    QSignalSpy tabs(&state, &MiniKlineWidgetState::periodChanged);
+    texts.setLocale(AppLocale::fromName(QStringLiteral("ar")));
+    EXPECT_GE(tabs.count(), 1);
+    ASSERT_TRUE(waitFor([&] {
+        return asked("/v1/future-u/trade/order-entrust/list") > orderLoads
+               && asked("/v1/future-u/trade/position/list") > positionLoads;
+    }));
+    ASSERT_TRUE(waitFor([&] { return state.currentOrders().size() == 2; }));
     state.setActive(false);
     FuturesMarketConfigRepository::resetForTest();
     resetFuturesStateForTest();
+}
+
+// A page with its own book hands the best prices over; a page without one (options) lets the chart
+// follow the book itself, only while shown.
+TEST_F(MiniKlineFollow, WithoutABookOnItsPageTheChartFollowsTheBookForTheBestPricesWhileShown)
+{
+    const auto depthFollowed = [&] {
+        return sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains(QStringLiteral("depth_update@btc_usdt"));
+    };
+    MiniKlineWidgetState fed;
+    fed.setSymbol("btc_usdt");
+    fed.setActive(true);
+    ASSERT_TRUE(waitFor([&] { return fed.candleCount() > 0; }));
+    EXPECT_FALSE(depthFollowed()) << "a page with a book of its own hands the prices over";
+
+    MiniKlineWidgetState own;
+    own.setFollowDepth(true);
+    own.setSymbol("btc_usdt");
+    EXPECT_FALSE(depthFollowed()) << "hidden, nothing is followed";
+    own.setActive(true);
+    ASSERT_TRUE(waitFor([&] { return depthFollowed() && own.firstAsk() && own.firstBid() && own.candleCount() > 0; }));
+    EXPECT_GT(*own.firstAsk(), *own.firstBid());
+    const double close = own.candles().back().close;
+    EXPECT_NEAR(*own.firstAsk(), close, close * 0.01);
+    EXPECT_NEAR(*own.firstBid(), close, close * 0.01);
+    EXPECT_FALSE(fed.firstAsk().has_value());
+
+    own.setActive(false);
+    fed.setActive(false);
+    ASSERT_TRUE(waitFor([&] { return !depthFollowed(); }));
 }
 
 TEST_F(MiniKlineFollow, ATapOnTheChartHandsThePriceAtThePointAtTheSymbolPrecision)

@@ -137,6 +137,8 @@ BasePage {
                 height: visible ? implicitHeight : 0
                 controller: page.ctl ? page.ctl.miniKline : null
                 marketType: "1"
+                // The options page has no order book of its own.
+                followDepth: true
                 symbol: page.ctl ? page.ctl.symbolName : ""
             }
 

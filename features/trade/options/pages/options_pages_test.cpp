@@ -1,5 +1,6 @@
 // The options orders page in both themes against the sandbox: no open positions, then the
 // settled history paged by the last order's id.
+#include "features/trade/kline/widgets/mini_k_line_widget.h"
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/show_ok_dialog.h"
@@ -91,6 +92,22 @@ TEST_P(OptionsTradePages, PlaceCountDownSettleAndFindTheHistoryRow)
     EXPECT_TRUE(page().waitFor([&] { return page().text("optionsTickerPrice") != "-"; })) << "the live ticker fills the card";
     page().settle();
     page().screenshot(shot("options_trade"));
+
+    // Turned on, the chart follows the pair's book itself, as the page has no book to hand it the
+    // best prices; turned off, it follows nothing.
+    const QString depthTopic = "depth_update@" + c->symbolName();
+    ASSERT_TRUE(page().tapShown("optionsTradeMiniKlineToggle"));
+    auto* chart = page().item("optionsMiniKline")->property("state").value<MiniKlineWidgetState*>();
+    ASSERT_TRUE(chart);
+    ASSERT_TRUE(page().waitFor([&] {
+        return chart->firstAsk() && chart->firstBid() && chart->candleCount() > 0
+               && sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains(depthTopic);
+    }, 8000));
+    EXPECT_GT(*chart->firstAsk(), *chart->firstBid());
+    page().settle();
+    page().screenshot(shot("options_trade_chart"));
+    ASSERT_TRUE(page().tapShown("optionsTradeMiniKlineToggle"));
+    ASSERT_TRUE(page().waitFor([&] { return !sandbox().subscriptions(SandboxSocketKind::SpotPublic).contains(depthTopic); }));
 
     page().typeText("optionsAmountField", "5");
     EXPECT_EQ(page().text("optionsAmountError"), "Minimum order amount 10USDT");

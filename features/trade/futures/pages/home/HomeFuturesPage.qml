@@ -92,7 +92,7 @@ Item {
                     miniKline: body.body.miniKline
                     // The depth follow and the funding clock run only while the book is on screen.
                     readonly property bool onScreen: PageVisibility.shown
-                    Binding { target: bookColumn.book; property: "active"; value: body.body.isSymbolOpen && bookColumn.onScreen }
+                    following: body.body.isSymbolOpen && onScreen
                     Connections {
                         target: bookColumn.book
                         function onFundingSettled() { body.body.onFundingSettled() }

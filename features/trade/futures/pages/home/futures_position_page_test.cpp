@@ -4,6 +4,7 @@
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
+#include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "tests/support/await_task.h"
@@ -268,5 +269,49 @@ TEST_F(FuturesPositionsTest, MarginSheetKeepsToItsMaximumsAndSucceedsOnlyOnTrue)
     EXPECT_TRUE(await(sheet.fetchModifyMargin()));
     EXPECT_EQ(calls(ok), 1);
     EXPECT_EQ(closed, 1);
+}
+
+// Neither change is safe to repeat: a second Confirm while the first answer is on its way sends nothing.
+TEST_F(FuturesPositionsTest, ASecondConfirmWhileTheAnswerIsSlowSendsNoSecondMarginChangeOrTpSl)
+{
+    signIn();
+    FuturesPositionModel p = position("btc_usdt", "LONG", "10");
+    p.isolatedMargin = q("100");
+
+    FuturesAdjustMarginDialogState margin;
+    margin.setup(KlineMarketType::uType, p);
+    await(margin.loadBalance());
+    margin.editAmount(q("5"));
+    const QString marginPath = q("/v1/future-u/trade/position/margin");
+    const int changes = answer(marginPath, true);
+    int marginClosed = 0;
+    QObject::connect(&margin, &FuturesAdjustMarginDialogState::closed, [&] { ++marginClosed; });
+    sandbox().injectHttpFault(marginPath, SandboxHttpFault::delayed(800, 1));
+    margin.tapConfirm();
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(marginPath).size() == 1; }));
+    margin.tapConfirm();
+    margin.tapConfirm();
+    ASSERT_TRUE(waitFor([&] { return marginClosed == 1; }, 5000));
+    EXPECT_EQ(calls(changes), 1);
+    EXPECT_EQ(sandbox().requests(marginPath).size(), 1) << "one ADD of 5 on the wire";
+    EXPECT_EQ(field(sandbox().requests(marginPath).first(), "margin"), q("5"));
+
+    auto& slot = stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::all);
+    slot.set(FuturesStopPLState{}.copyWith({.priceType = CoinSelectedPrice::NEW, .pTriggerPrice = q("70000")}));
+    FuturesStopPLSettingsPositionDialogState tpsl;
+    tpsl.setup(KlineMarketType::uType, p);
+    tpsl.setConfirmEnabled(true);
+    const QString createPath = q("/v1/future-u/trade/entrust/create-profit");
+    const int creates = answer(createPath, true);
+    int tpslClosed = 0;
+    QObject::connect(&tpsl, &FuturesStopPLSettingsPositionDialogState::closed, [&] { ++tpslClosed; });
+    sandbox().injectHttpFault(createPath, SandboxHttpFault::delayed(800, 1));
+    tpsl.tapConfirm();
+    ASSERT_TRUE(waitFor([&] { return sandbox().requests(createPath).size() == 1; }));
+    tpsl.tapConfirm();
+    ASSERT_TRUE(waitFor([&] { return tpslClosed == 1; }, 5000));
+    EXPECT_EQ(calls(creates), 1);
+    EXPECT_EQ(sandbox().requests(createPath).size(), 1) << "one TP/SL order on the wire";
+    sandbox().clearHttpFaults();
 }
 } // namespace

@@ -57,6 +57,8 @@ TEST_P(CoinIntroductionScreens, EachSourceShowsItsOwnView)
     const Case cases[] = {
         {"eth", false, Type::byCoingecko, "Ethereum", 9, "coin_info_aggregator"},
         {"xrp", false, Type::byNative, "XRP Ledger", 7, "coin_info_native"},
+        // Every listed coin is described by the platform when the price service is not.
+        {"doge", false, Type::byNative, "Dogecoin", 7, "coin_info_native_doge"},
         {"btc3s_usdt", true, Type::byEtf, "Short BTC(3X Leverage)", 5, "coin_info_etf"},
     };
     for (const Case& c : cases) {
@@ -91,7 +93,7 @@ TEST_P(CoinIntroductionScreens, TheViewsShowTheirFigures)
     EXPECT_EQ(value(native, 3), "0.005");
     EXPECT_EQ(native->rows().at(4).toMap().value("link").toBool(), true);
     // The description's markup is sanitised: its text and bold stay, its script and outside link go.
-    EXPECT_EQ(page().text("coinIntroText"), "<p>A sandbox coin.</p>");
+    EXPECT_EQ(page().text("coinIntroText"), "<p>XRP Ledger on the sandbox.</p>");
 }
 
 TEST_P(CoinIntroductionScreens, ADescriptionFetchesNothing)
