@@ -720,12 +720,17 @@ void SandboxAiLedger::installRoutes()
         QJsonArray assets;
         Decimal total;
         int id = 1;
+        const Decimal btcPrice = SandboxAsset::of(_server).priceUsdt(QStringLiteral("btc"));
+        const auto inBtc = [&](const Decimal& usdt) {
+            return btcPrice.isZero() ? QStringLiteral("0") : dec(usdt.divide(btcPrice, 8, Decimal::Rounding::Down));
+        };
         for (const auto& [coin, amount] : b->balances) {
-            total += amount;
+            const Decimal usdt = amount * valueUsdt(coin);
+            total += usdt;
             assets.append(QJsonObject{{"currency", coin}, {"currencyId", id++}, {"frozenAmount", "0"},
                                       {"availableAmount", dec(amount)}, {"totalAmount", dec(amount)},
-                                      {"convertBtcAmount", "0"}, {"convertUsdtAmount", dec(amount)},
-                                      {"convertAvailableUsdtAmount", dec(amount)}});
+                                      {"convertBtcAmount", inBtc(usdt)}, {"convertUsdtAmount", dec(usdt)},
+                                      {"convertAvailableUsdtAmount", dec(usdt)}});
         }
         Decimal frozenFlex, frozenFixed, yesterday, month;
         for (const Order& o : b->orders) {
@@ -737,8 +742,9 @@ void SandboxAiLedger::installRoutes()
                 month += profitOf(o);
             }
         }
-        return SandboxReply::ok(QJsonObject{{"totalUsdtAmount", dec(total + frozenFlex + frozenFixed)},
-                                            {"totalBtcAmount", "0"},
+        const Decimal account = accountUsdt(*b);
+        return SandboxReply::ok(QJsonObject{{"totalUsdtAmount", dec(account)},
+                                            {"totalBtcAmount", inBtc(account)},
                                             {"availableUsdtAmount", dec(total)},
                                             {"assets", assets},
                                             {"userFrozen", dec(frozenFlex + frozenFixed)},
