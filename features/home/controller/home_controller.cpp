@@ -244,6 +244,7 @@ void HomeController::onClose()
     _loginSubscription.cancel();
     _marketSubscription.cancel();
     _lineChangedSubscription.cancel();
+    _stopBalanceFollow();
     _localeSubscription.cancel();
     _unreadSubscription.cancel();
     _messageDisplayTimer.cancel();
@@ -254,6 +255,9 @@ void HomeController::onClose()
 void HomeController::onLogin(bool loggedIn)
 {
     Q_EMIT loginChanged();
+    // Another user's pushes carry another listen key.
+    if (_totalShown)
+        _followBalances();
     if (loggedIn) {
         // A new user's verification badge: the status service dropped the previous user's record.
         if (auto* kyc = Get::tryFind<KycStatusService>())

@@ -6,6 +6,7 @@
 // the tab shell), and also opens the shared page a sign-up began on (app message 226).
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "common/network/websocket/app_web_socket_channel.h"
 #include "common/service/market_data/market_data_source.h"
 #include "features/asset/models/market_indicator_models.h"
 #include "features/home/models/home_models.h"
@@ -289,6 +290,9 @@ public:
     /// The home page has shown: "home_guest_view" for a visitor, and the attribution services'
     /// first-launch events (each sends once per installation).
     Q_INVOKABLE void pageStarted();
+    /// The summary's total is on screen (or not): shown again, it reloads the total once and then
+    /// follows the user's balance pushes, each burst reloading it once; hidden, it follows nothing.
+    Q_INVOKABLE void setTotalShown(bool shown);
     /// The carousel's banner at index came into view: "home_banner_view" with its slot and id.
     Q_INVOKABLE void logBannerView(int index);
     /// A carousel banner's tap: "home_banner_click", then its flash-sale page or its link.
@@ -509,6 +513,13 @@ private:
     Timer _closeTimer;
     bool _messageDisplayLocked = false;
     Subscription _lineChangedSubscription;
+    // The summary's total follows balance pushes while it is on screen (home_controller_total.cpp).
+    void _followBalances();
+    void _stopBalanceFollow();
+    bool _totalShown = false;
+    bool _totalShownBefore = false;
+    WsChannelSubscriptionPtr _balanceFollow;
+    Timer _totalReload;
     Subscription _localeSubscription;
     Subscription _unreadSubscription;
     std::optional<ActivityInviteTimeData> _activityInviteTime;

@@ -25,10 +25,19 @@ BasePage {
         root.started = true
         Qt.callLater(() => { if (root.home) root.home.pageStarted() })
     }
-    Component.onCompleted: if (root.home && !root.started) {
+    Component.onCompleted: {
+        if (root.home)
+            root.home.setTotalShown(root.totalOnScreen)
+        if (!root.home || root.started)
+            return
         root.started = true
         Qt.callLater(() => { if (root.home) root.home.pageStarted() })
     }
+
+    // The summary's total reloads when the tab is shown again and follows balance pushes meanwhile.
+    readonly property bool totalOnScreen: root.visible && !!root.home
+    onTotalOnScreenChanged: if (root.home) root.home.setTotalShown(root.totalOnScreen)
+    Component.onDestruction: if (root.home) root.home.setTotalShown(false)
 
     onMarketCardOnScreenChanged: if (root.market) root.market.visible = root.marketCardOnScreen
     onMarketChanged: if (root.market) root.market.visible = root.marketCardOnScreen

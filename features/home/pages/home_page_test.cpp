@@ -27,6 +27,7 @@
 #include "tests/support/await_task.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -238,6 +239,33 @@ TEST_P(HomePageTest, ACoveredHomeStopsItsCarouselAndTickerFollow)
     // The home page's own bindings complain when the router takes it down with the harness.
     page().expectWarning(QStringLiteral("Cannot read property 'ad' of null"));
     page().expectWarning(QStringLiteral("Cannot read property 'width' of null"));
+}
+
+TEST_P(HomePageTest, TheTotalFollowsBalancePushesWhileShownAndReloadsWhenShownAgain)
+{
+    signIn();
+    loadPage();
+    AssetController* asset = AssetController::find();
+    ASSERT_TRUE(page().waitFor([&] { return asset->hasBalance() && page().text("homeTotalText") != "--"; }, 5000));
+    const QString token = Get::find<UserService>()->authToken().accessToken().value_or(QString());
+    const QString total = QStringLiteral("/v1/spot/balance/balance/total");
+    const QString before = page().text("homeTotalText");
+
+    // A trade elsewhere moves spot USDT and the balance push follows: the total reads the new figure.
+    SandboxSpotTrading::of(sandbox.server()).setBalance(token, "usdt", Decimal::fromString("250000"));
+    ASSERT_TRUE(page().waitFor([&] { return sandbox.server().pushSpotBalance("usdt", "250000", "0", token) > 0; }, 5000))
+        << "the shown home follows the user's balance pushes";
+    ASSERT_TRUE(page().waitFor([&] { return page().text("homeTotalText") != before; }, 5000));
+
+    // Hidden (another tab): it follows nothing; shown again, it reloads the total once.
+    auto* root = qobject_cast<QQuickItem*>(page().root());
+    ASSERT_TRUE(root);
+    root->setVisible(false);
+    ASSERT_TRUE(page().waitFor([&] { return sandbox.server().pushSpotBalance("usdt", "250000", "0", token) == 0; }, 5000));
+    const qsizetype loads = sandbox.server().requests(total).size();
+    root->setVisible(true);
+    ASSERT_TRUE(page().waitFor([&] { return sandbox.server().requests(total).size() == loads + 1; }, 5000));
+    SpotPrivateWs::resetForTest();
 }
 
 TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)

@@ -1,6 +1,7 @@
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <QJsonArray>
@@ -35,6 +36,27 @@ Decimal SandboxAiLedger::mvtPrice()
     return Decimal::fromString("0.0128");
 }
 
+Decimal SandboxAiLedger::valueUsdt(const QString& coin) const
+{
+    const QString c = coin.toLower();
+    if (c == QLatin1String("usdq"))
+        return Decimal(1);
+    if (c == QLatin1String("mvt"))
+        return mvtPrice();
+    return SandboxAsset::of(_server).priceUsdt(c);
+}
+
+Decimal SandboxAiLedger::accountUsdt(const Book& b) const
+{
+    Decimal total;
+    for (const auto& [coin, amount] : b.balances)
+        total += amount * valueUsdt(coin);
+    for (const Order& o : b.orders)
+        if (o.status == 1)
+            total += o.quantity;
+    return total;
+}
+
 Decimal SandboxAiLedger::withdrawFeeRate(const Decimal& principal)
 {
     if (principal >= Decimal(10000))
@@ -67,7 +89,7 @@ void SandboxAiLedger::installAssetRoutes()
         QJsonArray balance;
         Decimal balanceTotal;
         for (const auto& [coin, amount] : b->balances) {
-            const Decimal usdt = coin == QLatin1String("mvt") ? amount * mvtPrice() : amount;
+            const Decimal usdt = amount * valueUsdt(coin);
             balanceTotal += usdt;
             balance.append(QJsonObject{{"currency", coin}, {"fullName", coin.toUpper()}, {"amount", dec(amount)},
                                        {"usdtAmount", dec(usdt)}, {"currencyLogo", ""}});

@@ -720,12 +720,17 @@ void SandboxAiLedger::installRoutes()
         QJsonArray assets;
         Decimal total;
         int id = 1;
+        const Decimal btcPrice = SandboxAsset::of(_server).priceUsdt(QStringLiteral("btc"));
+        const auto inBtc = [&](const Decimal& usdt) {
+            return btcPrice.isZero() ? QStringLiteral("0") : dec(usdt.divide(btcPrice, 8, Decimal::Rounding::Down));
+        };
         for (const auto& [coin, amount] : b->balances) {
-            total += amount;
+            const Decimal usdt = amount * valueUsdt(coin);
+            total += usdt;
             assets.append(QJsonObject{{"currency", coin}, {"currencyId", id++}, {"frozenAmount", "0"},
                                       {"availableAmount", dec(amount)}, {"totalAmount", dec(amount)},
-                                      {"convertBtcAmount", "0"}, {"convertUsdtAmount", dec(amount)},
-                                      {"convertAvailableUsdtAmount", dec(amount)}});
+                                      {"convertBtcAmount", inBtc(usdt)}, {"convertUsdtAmount", dec(usdt)},
+                                      {"convertAvailableUsdtAmount", dec(usdt)}});
         }
         Decimal frozenFlex, frozenFixed, yesterday, month;
         for (const Order& o : b->orders) {
@@ -739,14 +744,14 @@ void SandboxAiLedger::installRoutes()
         }
         // Yesterday's total income is one figure, served under both of its names; its share is of the account total.
         const Decimal totalYesterday = yesterday + (b->hasTeam ? num("12.6728") : Decimal());
-        const Decimal accountTotal = total + frozenFlex + frozenFixed;
-        const Decimal yesterdayPercent = accountTotal.isZero()
+        const Decimal account = accountUsdt(*b);
+        const Decimal yesterdayPercent = account.isZero()
             ? Decimal()
-            : (totalYesterday * Decimal(100)).divide(accountTotal, 4, Decimal::Rounding::Down);
-        return SandboxReply::ok(QJsonObject{{"totalUsdtAmount", dec(accountTotal)},
+            : (totalYesterday * Decimal(100)).divide(account, 4, Decimal::Rounding::Down);
+        return SandboxReply::ok(QJsonObject{{"totalUsdtAmount", dec(account)},
                                             {"incomeAllYesterday", dec(totalYesterday)},
                                             {"incomeAllYesterdayPercent", dec(yesterdayPercent)},
-                                            {"totalBtcAmount", "0"},
+                                            {"totalBtcAmount", inBtc(account)},
                                             {"availableUsdtAmount", dec(total)},
                                             {"assets", assets},
                                             {"userFrozen", dec(frozenFlex + frozenFixed)},

@@ -122,6 +122,12 @@ public:
     bool teamReportFinished() const;
     /// One MVT in USDT.
     static Decimal mvtPrice();
+    /// What one unit of an AI balance's coin is worth in USDT: USDQ at par, MVT at its price, the
+    /// rest at the market's last price.
+    Decimal valueUsdt(const QString& coin) const;
+    /// The AI account in USDT: its balances valued by coin and the orders in custody. The AI tab's
+    /// total and the asset overview's "INVEST" entry alike.
+    Decimal accountUsdt(const Book& b) const;
     /// The withdrawal fee rate for a fixed-term principal.
     static Decimal withdrawFeeRate(const Decimal& principal);
     /// Answers of the income statistics over more than `days` days come `delayMs` late (0: at once).

@@ -1,6 +1,7 @@
 #include "sandbox/src/app_services/app_services_routes.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <QCryptographicHash>
@@ -32,7 +33,7 @@ QJsonObject popupEntry(qint64 id, const QString& title, const QString& content, 
     return p;
 }
 
-/// Value of one unit in US dollars.
+/// Value of one unit in US dollars (coins the market trades follow its prices, see usdValue).
 const QMap<QString, double>& usdValues()
 {
     static const QMap<QString, double> values = {
@@ -53,7 +54,20 @@ QString rateText(double coinUsd, double unitUsd)
     return QString::number(rate, 'f', rate >= 1 ? 4 : 10);
 }
 
-QJsonObject ratesFor(const QStringList& coins, const QStringList& units)
+/// A unit's value in US dollars: a coin the market trades at its last price there (so a balance's
+/// fiat value agrees with its USDT value), the rest from the table.
+double usdValue(SandboxServer& server, const QString& unit)
+{
+    static const QSet<QString> pegged{QStringLiteral("usdt"), QStringLiteral("usdc")};
+    if (!pegged.contains(unit)) {
+        const Decimal price = SandboxAsset::of(server).priceUsdt(unit);
+        if (price.isPositive())
+            return price.toDouble() * usdValues().value(QStringLiteral("usdt"));
+    }
+    return usdValues().value(unit);
+}
+
+QJsonObject ratesFor(SandboxServer& server, const QStringList& coins, const QStringList& units)
 {
     QJsonObject table;
     for (const QString& coin : coins) {
@@ -64,7 +78,7 @@ QJsonObject ratesFor(const QStringList& coins, const QStringList& units)
         for (const QString& unit : units) {
             const QString u = unit.trimmed().toLower();
             if (usdValues().contains(u))
-                row.insert(u, rateText(usdValues().value(c), usdValues().value(u)));
+                row.insert(u, rateText(usdValue(server, c), usdValue(server, u)));
         }
         table.insert(c.toUpper(), row);
     }
@@ -256,7 +270,7 @@ void installAppServicesRoutes(SandboxServer& server)
     });
 
     // The public coin catalogue itself is served with the market's versioned configurations.
-    server.addRoute("GET", QStringLiteral("/v1/spot/balance/public/price/currency/convert"), [](const SandboxRequest& r) {
+    server.addRoute("GET", QStringLiteral("/v1/spot/balance/public/price/currency/convert"), [s](const SandboxRequest& r) {
         QStringList coins;
         QStringList units;
         if (r.query.hasQueryItem("currencyNames")) {
@@ -266,7 +280,7 @@ void installAppServicesRoutes(SandboxServer& server)
             coins = {"btc", "eth", "usdt", "usdc", "bnb", "sol", "xrp", "doge", "trx", "ada", "ltc", "ton"};
             units = r.query.queryItemValue("converts").split(',', Qt::SkipEmptyParts);
         }
-        return SandboxReply::ok(ratesFor(coins, units));
+        return SandboxReply::ok(ratesFor(*s, coins, units));
     });
     server.addRoute("GET", QStringLiteral("/v1/spot/balance/public/price/currency/country-currency"), [](const SandboxRequest&) {
         QJsonArray list;

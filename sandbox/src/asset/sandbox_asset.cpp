@@ -4,6 +4,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+#include "sandbox/src/visa/sandbox_visa.h"
 
 #include <QJsonArray>
 
@@ -57,10 +58,9 @@ SandboxAsset::Book& SandboxAsset::book(qint64 userId)
     if (it != _books.end())
         return *it;
     Book b;
-    b.accountUsdt = {{"FINANCE", Decimal()}, {"INVEST", Decimal()}, {"ravu_CARD", Decimal()}, {"VISA", Decimal()}};
+    b.accountUsdt = {{"FINANCE", Decimal()}, {"ravu_CARD", Decimal()}, {"VISA", Decimal()}};
     if (sandboxIsDemoUser(_server, userId)) {
         b.accountUsdt = {{"FINANCE", Decimal::fromString("820.5")},
-                         {"INVEST", Decimal::fromString("1260.75")},
                          {"ravu_CARD", Decimal::fromString("150")},
                          {"VISA", Decimal::fromString("325.4")}};
         b.futuresWallet = Decimal::fromString("2500");
@@ -161,8 +161,15 @@ QJsonObject SandboxAsset::totals(const SandboxRequest& r, qint64 userId)
     const Decimal spot = spotUsdt(r);
     const Decimal futures = b.futuresWallet + b.futuresUnrealized;
     Decimal sum = spot + futures;
-    QJsonObject assets{{"SPOT", entry(spot)}, {"FUTURES_U", entry(futures)}};
+    // The AI and card accounts are their own services' books, so every screen reads one figure.
+    const SandboxAiLedger::Book* ai = SandboxAiLedger::of(_server).bookOf(r);
+    const Decimal invest = ai && ai->opened ? SandboxAiLedger::of(_server).accountUsdt(*ai) : Decimal();
+    const Decimal card = SandboxVisa::of(_server).accountTotal(userId);
+    QJsonObject assets{{"SPOT", entry(spot)}, {"FUTURES_U", entry(futures)}, {"INVEST", entry(invest)}, {"VISA", entry(card)}};
+    sum += invest + card;
     for (const auto& [key, usdt] : b.accountUsdt) {
+        if (key == QLatin1String("VISA"))
+            continue;
         assets.insert(key, entry(usdt));
         sum += usdt;
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The sandbox's asset ledger: one book per signed-in user (by user id) of the accounts besides spot
-// (futures, AI custody, earn, the two card accounts), the futures account's open state and bonus,
+// (futures, earn, the two card accounts), the futures account's open state and bonus,
 // the pledge overview and registration, the first-deposit flag and the spot bills; spot holdings
-// come from the spot trading book, so trades move them. Every figure is valued in USDT and BTC at
-// the simulator's current prices.
+// come from the spot trading book, so trades move them, and the AI and card accounts from the AI
+// ledger and the card service, so transfers and subscriptions move every screen's figure alike.
+// Every figure is valued in USDT and BTC at the simulator's current prices.
 //
 // The demo account starts with every account filled, an open futures account, a signed pledge
 // notice and a first deposit; a fresh sign-up starts empty, futures closed, without a first deposit.
@@ -32,7 +33,9 @@ public:
     };
     struct Book
     {
-        std::map<QString, Decimal> accountUsdt; ///< "FINANCE", "INVEST", "ravu_CARD", "VISA"
+        /// "FINANCE", "ravu_CARD" and "VISA" (the first virtual card's balance; the overview's card
+        /// entry is the card service's whole account, the AI entry the AI ledger's).
+        std::map<QString, Decimal> accountUsdt;
         Decimal futuresWallet, futuresUnrealized, futuresBonus;
         Decimal futuresBonusUsed; ///< trial bonus spent on fees and losses so far
         bool futuresOpen = false;
@@ -50,7 +53,7 @@ public:
     static SandboxAsset& of(SandboxServer& server);
 
     Book& book(qint64 userId);
-    /// Sets an account's USDT value ("FINANCE", "INVEST", "ravu_CARD", "VISA").
+    /// Sets an account's USDT value ("FINANCE", "ravu_CARD", "VISA").
     void setAccount(qint64 userId, const QString& key, const Decimal& usdt);
     void setFuturesWallet(qint64 userId, const Decimal& usdt);
     void addBill(qint64 userId, Bill bill);

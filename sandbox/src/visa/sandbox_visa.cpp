@@ -203,6 +203,15 @@ std::pair<Decimal, Decimal> SandboxVisa::account(qint64 userId, const Card& c)
     return {c.balance, c.frozen};
 }
 
+Decimal SandboxVisa::accountTotal(qint64 userId)
+{
+    Decimal total;
+    for (const Card& c : book(userId).cards)
+        if (live(c))
+            total += account(userId, c).first;
+    return total;
+}
+
 void SandboxVisa::addBill(qint64 userId, const QString& cardId, const QString& type, double amount,
                           const QString& remark, QJsonValue transactionAmount, QJsonValue transactionCurrency)
 {
@@ -321,10 +330,11 @@ void SandboxVisa::install()
                 return QJsonObject{{"dateType", period}, {"currency", "USDT"}, {"amount", number(total)},
                                    {"usedAmount", number(used)}, {"available", number(total - used)}};
             };
+            const Decimal btc = SandboxAsset::of(_server).priceUsdt(QStringLiteral("btc"));
             return SandboxReply::ok(QJsonObject{{"amount", text(amount)}, {"frozenAmount", text(frozen)},
                                                 {"availableAmount", text(amount - frozen)}, {"totalAmount", text(amount)},
                                                 {"convertUsdtAmount", text(amount)},
-                                                {"convertBtcAmount", text(amount.divide(Decimal(68000), 8, Decimal::Rounding::Down))},
+                                                {"convertBtcAmount", btc.isZero() ? QStringLiteral("0") : text(amount.divide(btc, 8, Decimal::Rounding::Down))},
                                                 {"accountBalances", accounts},
                                                 {"limits", QJsonArray{limit("DAY", dayLimit, usedDay),
                                                                       limit("MONTH", monthLimit, usedMonth)}}});

@@ -72,6 +72,9 @@ public:
     Card* card(qint64 userId, const QString& cardId);
     /// The card's balance and frozen part, wherever they are kept.
     std::pair<Decimal, Decimal> account(qint64 userId, const Card& card);
+    /// The whole card account in USDT: every live card's balance, frozen parts included. The asset
+    /// overview's "VISA" entry, so it never differs from the card service's own total.
+    Decimal accountTotal(qint64 userId);
     void addBill(qint64 userId, const QString& cardId, const QString& type, double amount, const QString& remark = {},
                  QJsonValue transactionAmount = {}, QJsonValue transactionCurrency = {});
 

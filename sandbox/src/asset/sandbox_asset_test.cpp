@@ -1,0 +1,136 @@
+// One account, one figure: the asset overview's entries add up to its total, and its AI and card
+// entries are what the AI and card services answer, before and after money moves between them.
+// The rate table prices coins as the market does.
+#include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/sandbox_server.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SandboxBalancesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start());
+        token = call("GET", "/sandbox/demo/session").value("data").toObject().value("accessToken").toString();
+        ASSERT_FALSE(token.isEmpty());
+    }
+
+    QJsonObject call(const QByteArray& method, const QString& path, const QJsonObject& body = {})
+    {
+        QNetworkAccessManager nam;
+        QNetworkRequest request(QUrl(server.baseUrl().toString() + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QNetworkReply* reply = nam.sendCustomRequest(request, method, body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson());
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        const QJsonObject out = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        return out;
+    }
+    static double num(const QJsonValue& v) { return v.isString() ? v.toString().toDouble() : v.toDouble(); }
+
+    struct Figures
+    {
+        double total = 0, sum = 0;
+        QJsonObject assets;
+        double entry(const char* key) const { return num(assets.value(key).toObject().value("totalUsdtAmount")); }
+        double aiTab = 0, cardTotal = 0, cardAvailable = 0, cardFrozen = 0;
+    };
+    Figures read()
+    {
+        Figures f;
+        const QJsonObject total = call("GET", "/v1/spot/balance/balance/total").value("data").toObject();
+        f.total = num(total.value("totalUsdtAmount"));
+        f.assets = total.value("assets").toObject();
+        for (auto it = f.assets.begin(); it != f.assets.end(); ++it)
+            f.sum += num(it.value().toObject().value("totalUsdtAmount"));
+        f.aiTab = num(call("GET", "/v1/invest/balance/balances").value("data").toObject().value("totalUsdtAmount"));
+        const QJsonObject card = call("GET", "/v1/spot/account/visa/total/balances").value("data").toObject();
+        f.cardTotal = num(card.value("totalAmount"));
+        f.cardAvailable = num(card.value("availableAmount"));
+        f.cardFrozen = num(card.value("frozenAmount"));
+        return f;
+    }
+    // Every entry is cut at 8 decimals.
+    void expectAgrees(const Figures& f)
+    {
+        EXPECT_NEAR(f.sum, f.total, 1e-6) << "the accounts do not add up to the total";
+        EXPECT_NEAR(f.entry("INVEST"), f.aiTab, 1e-6) << "the overview's AI account differs from the AI tab";
+        EXPECT_NEAR(f.entry("VISA"), f.cardTotal, 1e-6) << "the overview's card account differs from the card service";
+        EXPECT_NEAR(f.cardAvailable + f.cardFrozen, f.cardTotal, 1e-6);
+    }
+    bool transfer(const QString& bizId, const char* to, const char* amount, const char* card = "")
+    {
+        const QJsonObject r = call("POST", "/v1/spot/fund/balance/transfer",
+                                   {{"bizId", bizId}, {"from", "SPOT"}, {"to", to}, {"currency", "usdt"}, {"amount", amount}, {"ext", card}});
+        return r.value("code").toInt(-1) == 0;
+    }
+
+    SandboxServer server{SandboxServer::Options{0}};
+    QString token;
+};
+
+} // namespace
+
+TEST_F(SandboxBalancesTest, TheOverviewAndEachAccountsOwnScreenAgreeAsMoneyMoves)
+{
+    const Figures start = read();
+    ASSERT_GT(start.aiTab, 0);
+    ASSERT_GT(start.cardTotal, 0);
+    expectAgrees(start);
+
+    // Into the AI account and the first virtual card: both screens of each account move by the amount.
+    ASSERT_TRUE(transfer("bal-1", "INVEST", "100"));
+    ASSERT_TRUE(transfer("bal-2", "VISA", "50", "VC-7001"));
+    const Figures moved = read();
+    expectAgrees(moved);
+    EXPECT_NEAR(moved.aiTab - start.aiTab, 100, 1e-6);
+    EXPECT_NEAR(moved.cardTotal - start.cardTotal, 50, 1e-6);
+    EXPECT_NEAR(moved.entry("SPOT") - start.entry("SPOT"), -150, 1e-6);
+    EXPECT_NEAR(moved.total, start.total, 1e-6) << "money moved between own accounts keeps the total";
+
+    // A subscription paid from spot puts the money in custody, which the AI account counts.
+    const QJsonObject order = call("POST", "/v1/invest/productorder/add",
+                                   {{"productId", "1"}, {"quantity", "200"}, {"currency", "usdt"}, {"payTypes", QJsonArray{1}}});
+    ASSERT_EQ(order.value("code").toInt(-1), 0) << QJsonDocument(order).toJson().toStdString();
+    const Figures subscribed = read();
+    expectAgrees(subscribed);
+    EXPECT_NEAR(subscribed.aiTab - moved.aiTab, 200, 1e-6);
+    EXPECT_NEAR(subscribed.total, moved.total, 1e-6);
+}
+
+TEST_F(SandboxBalancesTest, TheRateTablePricesCoinsAtTheMarketsPrice)
+{
+    const Decimal btc = SandboxAsset::of(server).priceUsdt(QStringLiteral("btc"));
+    ASSERT_TRUE(btc.isPositive());
+    const QJsonObject table = call("GET", "/v1/spot/balance/public/price/currency/convert?converts=usd,usdt").value("data").toObject();
+    const QJsonObject row = table.value("BTC").toObject();
+    EXPECT_NEAR(num(row.value("usdt")), btc.toDouble(), btc.toDouble() * 1e-6);
+    // A coin's fiat value and its USDT value in USD agree: BTC in USD is its USDT price times USDT in USD.
+    EXPECT_NEAR(num(row.value("usd")), btc.toDouble() * num(table.value("USDT").toObject().value("usd")), btc.toDouble() * 1e-6);
+
+    // The spot list's own valuation of a BTC holding uses the same price.
+    const QJsonArray coins = call("GET", "/v1/spot/balance/balancesV2").value("data").toObject().value("assets").toArray();
+    bool seen = false;
+    for (const QJsonValue& v : coins) {
+        const QJsonObject c = v.toObject();
+        if (c.value("currency").toString().compare("btc", Qt::CaseInsensitive) != 0 || num(c.value("totalAmount")) <= 0)
+            continue;
+        seen = true;
+        EXPECT_NEAR(num(c.value("convertUsdtAmount")) / num(c.value("totalAmount")), btc.toDouble(), btc.toDouble() * 1e-6);
+    }
+    EXPECT_TRUE(seen) << "the demo holds BTC";
+}
