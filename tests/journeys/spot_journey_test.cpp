@@ -1,7 +1,9 @@
 // Spot as a user trades it: the trade tab past its tour and notice, a limit buy through its
-// confirmation, the order in the open list beside the one the account had, and its cancel.
+// confirmation, the order in the open list beside the one the account had, its cancel, then a market
+// sell of the same amount.
 #include "tests/journeys/journey_fixture.h"
 
+#include <QJsonDocument>
 #include <QTest>
 
 namespace {
@@ -41,6 +43,30 @@ TEST_F(SpotJourneyTest, ALimitBuyIsListedOnceAndCancelled)
     ASSERT_TRUE(waitRequests("DELETE", order, 1));
     EXPECT_TRUE(QTest::qWaitFor([&] { return count(QStringLiteral("openOrderRow")) == before; }, 20000))
         << "the cancelled order stays listed";
+
+    // A market sell: the side, then the type from its sheet; the order goes out once with no price.
+    tap(QStringLiteral("sideSell"));
+    tap(QStringLiteral("orderTypeBox"));
+    tap(QStringLiteral("orderTypeRow1"));
+    ASSERT_TRUE(waitShown(QStringLiteral("orderTypeSelectDialog"), false));
+    // The market form takes the amount in USDT: 100 of it is a sell of about 0.0015 BTC.
+    type(QStringLiteral("quantityField"), QStringLiteral("100"));
+    tap(QStringLiteral("submitButton"));
+    if (waitShown(QStringLiteral("orderConfirm"), true, 3000))
+        tap(QStringLiteral("orderConfirm"));
+    ASSERT_TRUE(waitRequests("POST", order, 2));
+    EXPECT_EQ(requests("POST", order), 2);
+    const QList<SandboxRecord> sent = sandbox().requests(order);
+    QByteArray body;
+    for (const SandboxRecord& r : sent)
+        if (r.method == "POST")
+            body = r.body;
+    const QJsonObject sell = QJsonDocument::fromJson(body).object();
+    EXPECT_EQ(sell.value(QStringLiteral("side")).toString(), QStringLiteral("SELL")) << body.constData();
+    EXPECT_EQ(sell.value(QStringLiteral("type")).toString(), QStringLiteral("MARKET")) << body.constData();
+    const double sold = sell.value(QStringLiteral("quantity")).toString().toDouble();
+    EXPECT_TRUE(sold > 0.0014 && sold < 0.0017) << body.constData();
+    EXPECT_EQ(count(QStringLiteral("openOrderRow")), before) << "a market order fills at once";
 }
 
 } // namespace

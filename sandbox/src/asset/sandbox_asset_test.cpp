@@ -2,43 +2,30 @@
 // entries are what the AI and card services answer, before and after money moves between them.
 // The rate table prices coins as the market does.
 #include "sandbox/src/asset/sandbox_asset.h"
-#include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_http_fixture_test.h"
 
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <gtest/gtest.h>
 
 namespace {
 
-class SandboxBalancesTest : public ::testing::Test
+class SandboxBalancesTest : public SandboxHttpTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.start());
-        token = call("GET", "/sandbox/demo/session").value("data").toObject().value("accessToken").toString();
+        SandboxHttpTest::SetUp();
+        token = call("GET", "/sandbox/demo/session").value("data").toObject().value("accessToken").toString().toUtf8();
         ASSERT_FALSE(token.isEmpty());
     }
 
     QJsonObject call(const QByteArray& method, const QString& path, const QJsonObject& body = {})
     {
-        QNetworkAccessManager nam;
-        QNetworkRequest request(QUrl(server.baseUrl().toString() + path));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        if (!token.isEmpty())
-            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        QNetworkReply* reply = nam.sendCustomRequest(request, method, body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson());
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-        const QJsonObject out = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        return out;
+        return SandboxHttpTest::call(method, path, body, token);
     }
     static double num(const QJsonValue& v) { return v.isString() ? v.toString().toDouble() : v.toDouble(); }
 
@@ -79,8 +66,7 @@ protected:
         return r.value("code").toInt(-1) == 0;
     }
 
-    SandboxServer server{SandboxServer::Options{0}};
-    QString token;
+    QByteArray token;
 };
 
 } // namespace
@@ -114,7 +100,7 @@ TEST_F(SandboxBalancesTest, TheOverviewAndEachAccountsOwnScreenAgreeAsMoneyMoves
 
 TEST_F(SandboxBalancesTest, TheRateTablePricesCoinsAtTheMarketsPrice)
 {
-    const Decimal btc = SandboxAsset::of(server).priceUsdt(QStringLiteral("btc"));
+    const Decimal btc = SandboxAsset::of(*server).priceUsdt(QStringLiteral("btc"));
     ASSERT_TRUE(btc.isPositive());
     const QJsonObject table = call("GET", "/v1/spot/balance/public/price/currency/convert?converts=usd,usdt").value("data").toObject();
     const QJsonObject row = table.value("BTC").toObject();

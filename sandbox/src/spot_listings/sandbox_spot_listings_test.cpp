@@ -1,7 +1,7 @@
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 
 #include "sandbox/src/market/sandbox_market_lists.h"
-#include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_http_fixture_test.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QJsonArray>
@@ -17,26 +17,15 @@ namespace {
 
 using namespace sandbox_spot_listings;
 
-class SandboxSpotListingsTest : public ::testing::Test
+class SandboxSpotListingsTest : public SandboxHttpTest
 {
 protected:
-    void SetUp() override
+    void beforeStart(SandboxServer& s) override
     {
-        SandboxServer::Options options;
-        options.tickMs = 0;
-        server = std::make_unique<SandboxServer>(options);
-        server->setNow([] { return qint64(1767225600000) + 25'000; }); // 00:00:25 on a day
-        ASSERT_TRUE(server->start(0));
+        s.setNow([] { return qint64(1767225600000) + 25'000; }); // 00:00:25 on a day
     }
 
-    QJsonObject data(const QString& path)
-    {
-        QNetworkReply* reply = nam.get(QNetworkRequest(server->baseUrl().resolved(QUrl(path))));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
-        const QJsonObject out = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        return out["data"].toObject();
-    }
+    QJsonObject data(const QString& path) { return call("GET", path)["data"].toObject(); }
     static QJsonObject entry(const QJsonArray& list, const char* key, const QString& value)
     {
         for (const auto& v : list) {
@@ -45,9 +34,6 @@ protected:
         }
         return {};
     }
-
-    std::unique_ptr<SandboxServer> server;
-    QNetworkAccessManager nam;
 };
 
 TEST_F(SandboxSpotListingsTest, AddsTheNoteMarketAndTheAnnouncedPairToWhateverListIsServed)

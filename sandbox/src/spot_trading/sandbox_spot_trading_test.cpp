@@ -1,7 +1,7 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include "sandbox/src/kline/sandbox_kline.h"
-#include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_http_fixture_test.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,29 +15,13 @@
 
 namespace {
 
-class SandboxSpotTradingTest : public ::testing::Test
+class SandboxSpotTradingTest : public SandboxHttpTest
 {
 protected:
-    void SetUp() override
-    {
-        SandboxServer::Options options;
-        options.tickMs = 0;
-        server = std::make_unique<SandboxServer>(options);
-        ASSERT_TRUE(server->start(0));
-    }
-
     QJsonObject call(const QByteArray& method, const QString& path, const QJsonObject& body = {},
                      const QByteArray& token = "tok-alice")
     {
-        QNetworkRequest req(server->baseUrl().resolved(QUrl(path)));
-        req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        if (!token.isEmpty())
-            req.setRawHeader("Authorization", "Bearer " + token);
-        QNetworkReply* reply = nam.sendCustomRequest(req, method, QJsonDocument(body).toJson(QJsonDocument::Compact));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
-        const QJsonObject out = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        return out;
+        return SandboxHttpTest::call(method, path, body, token);
     }
 
     QString lastPrice()
@@ -55,9 +39,6 @@ protected:
         }
         return {};
     }
-
-    std::unique_ptr<SandboxServer> server;
-    QNetworkAccessManager nam;
 };
 
 TEST_F(SandboxSpotTradingTest, LimitBuyFreezesRestsThenCancelRestoresTheBalance)

@@ -78,6 +78,7 @@ BasePage {
                     Text {
                         id: label
                         objectName: "buyCoinDetailRowLabel" + index
+                        textFormat: Text.PlainText
                         text: Lt.text(modelData.key)
                         color: AppTheme.colors.textTertiary
                         font.pointSize: ScreenUtil.spFont(12)

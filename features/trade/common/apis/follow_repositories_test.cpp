@@ -8,6 +8,8 @@
 #include "sandbox/src/market/sandbox_market.h"
 
 #include <QJsonDocument>
+#include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -89,9 +91,12 @@ struct Candles : KlineDelegate
 {
     QStringList seen;
     int failures = 0;
+    std::function<void()> onSnapshot;
     void didReceiveKlineDatas(const QList<KLineEntityData>& c, const QString& interval, const QString& symbol) override
     {
         seen << symbol + u'/' + interval + u'/' + QString::number(c.size());
+        if (onSnapshot)
+            std::exchange(onSnapshot, {})();
         for (int i = 1; i < c.size(); ++i)
             EXPECT_LT(c[i - 1].time, c[i].time);
     }
@@ -118,6 +123,17 @@ TEST_F(FollowTest, ALaterStartSupersedesAnEarlierOneStillLoading)
     // A live candle with a new open time joins the sorted list.
     m.distributePacket(QJsonDocument::fromJson(R"({"event":"kline@eth_usdt,1m","data":{"t":9999999999999,"o":"1"}})").object());
     EXPECT_EQ(rec.seen.last(), QStringLiteral("eth_usdt/1m/501"));
+}
+
+// A page that hides as the candles arrive stops the follow from inside the snapshot's delivery.
+TEST_F(FollowTest, AFollowStoppedAsItsSnapshotArrivesSubscribesNothing)
+{
+    Candles rec;
+    SpotKlineRepository repo(&rec);
+    rec.onSnapshot = [&] { repo.stopKlineFollow(); };
+    repo.startKlineFollow(QStringLiteral("1m"), QStringLiteral("btc_usdt"));
+    ASSERT_TRUE(waitFor([&] { return !rec.seen.isEmpty(); }));
+    EXPECT_FALSE(repo.symbol().has_value()) << "the stopped follow went on to subscribe its candles";
 }
 
 TEST_F(FollowTest, AFailedCandleSnapshotIsReportedAndNothingIsSubscribed)

@@ -46,6 +46,9 @@ QCoro::Task<> KlineRepository::_start(quint64 generation, QString interval, QStr
     const QList<KLineEntityData> all = _merge(*candles, symbol, interval);
     if (_delegate)
         _delegate->didReceiveKlineDatas(all, interval, symbol);
+    // The delegate may stop or restart the follow as it takes the snapshot.
+    if (alive.expired() || generation != _generation)
+        co_return;
     _symbol = symbol;
     _interval = interval;
     _subscribe(interval, symbol);

@@ -268,12 +268,15 @@ TEST_P(KlinePageScreens, AFuturesContractShowsTheDemoPositionsProfitAndKeepsItsS
 TEST_P(KlinePageScreens, TheHeaderCountsEachFuturesKindsVolumesInItsOwnCoinsAndColoursThePriceByItsLastMove)
 {
     await(FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi());
+    const QString convert = QStringLiteral("/v1/spot/balance/public/price/currency/convert");
+    const int asked = sandbox().answered(convert);
     auto* currency = Get::put(new CurrencyService(), {}, true);
     struct Drop
     {
         ~Drop() { Get::remove<CurrencyService>({}, true); }
     } drop;
-    ASSERT_TRUE(page().waitFor([&] { return !currency->isRefreshing(); }, 5000));
+    // The service's own first load lands before the test's rates, never over them.
+    ASSERT_TRUE(page().waitFor([&] { return sandbox().answered(convert) > asked && !currency->isRefreshing(); }, 5000));
     currency->cancelRefreshConvertMapTimer();
     ConvertMap rates;
     rates["usdt"]["usd"] = Decimal::fromString("1");
@@ -340,17 +343,23 @@ TEST_P(KlinePageScreens, TheHeaderCountsEachFuturesKindsVolumesInItsOwnCoinsAndC
         ASSERT_TRUE(page().waitFor([&] { return colour("klineLastPrice") != rise; })) << "a lower price falls";
         page().screenshot(shot(QStringLiteral("kline_header_") + QString::fromLatin1(c.symbol)));
         if (c.kind == KlineMarketType::uType) {
-            // The price in the chosen fiat currency, redrawn the moment another one is chosen.
+            // The price in the chosen fiat currency at the service's rate, redrawn the moment another
+            // currency is chosen or its rates arrive, with no new ticker.
             const QString price = page().text("klineLastPrice").remove(',');
             FiatCurrency usd = BusinessConfig::defaultFiatCurrency();
-            EXPECT_EQ(page().text("klineFiat"), QStringLiteral("≈") + CurrencyService::getFiatAmount(price, "usdt", usd, rates));
+            auto shown = [&](const FiatCurrency& fiat) {
+                return QStringLiteral("≈") + CurrencyService::getFiatAmount(price, "usdt", fiat, currency->convertMap());
+            };
+            EXPECT_EQ(page().text("klineFiat"), shown(usd));
             FiatCurrency eur;
             eur.symbol = "eur";
             eur.sign = QString::fromUtf8("\u20ac");
             currency->setCurrentFiatCurrency(eur);
-            const QString euros = CurrencyService::getFiatAmount(price, "usdt", eur, rates);
-            EXPECT_TRUE(euros.startsWith(eur.sign.value())) << euros.toStdString();
-            EXPECT_EQ(page().text("klineFiat"), QStringLiteral("≈") + euros) << "no ticker needed";
+            ASSERT_TRUE(page().waitFor([&] { return currency->convertMap().value("usdt").contains("eur"); }));
+            EXPECT_TRUE(shown(eur).startsWith(QStringLiteral("≈") + eur.sign.value()));
+            EXPECT_NE(shown(eur), QStringLiteral("≈€0.00"));
+            EXPECT_TRUE(page().waitFor([&] { return page().text("klineFiat") == shown(eur); }))
+                << page().text("klineFiat").toStdString() << " for " << shown(eur).toStdString();
             currency->setCurrentFiatCurrency(usd);
         }
     }

@@ -592,6 +592,10 @@ bool SpotTradeLeftWidgetState::canOnclick()
         const auto converted = marketSellQuantityForCheck(_quantity, _last, precisions());
         if (!converted) // no last price: nothing sensible can be sent
             return refuse(lt.input_money());
+        // An amount worth less than one quantity step would go out as a sell of nothing.
+        const auto sold = marketSellQuantity(_quantity, _last, precisions());
+        if (!sold || parseOrZero(*sold).isZero())
+            return refuse(lt.input_money());
         need = parseOrZero(*converted);
     }
     if (need > (buying ? quote : base)) {

@@ -138,6 +138,22 @@ TEST_F(SpotOrderFormTest, ChecksRefuseInOrderAndNeverSend)
     EXPECT_EQ(form.priceText(), "100");
 }
 
+TEST_F(SpotOrderFormTest, AMarketSellAmountWorthLessThanOneStepIsRefusedNotSentAsNothing)
+{
+    QStringList warnings;
+    QObject::connect(&form, &SpotTradeLeftWidgetState::warn, [&](const QString& t) { warnings << t; });
+    form.tapSide(1);
+    form.selectOrderType(1);
+    form.selectUnit(1);
+    form.editQuantity("0.001"); // 0.00001 at 100, below the quantity's four decimals
+    EXPECT_FALSE(run(form.submitTask()));
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(warnings, QStringList{"Please enter amount"});
+    form.editQuantity("10");
+    EXPECT_TRUE(run(form.submitTask()));
+    EXPECT_EQ(sent.size(), 1);
+}
+
 TEST_F(SpotOrderFormTest, ASecondTapWhileSubmittingSendsNothing)
 {
     Gate g;
