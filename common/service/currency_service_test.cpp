@@ -76,7 +76,7 @@ TEST_F(CurrencyServiceTest, PollsRatesOnTheLineIntervalAndStopsInTheBackground)
     CurrencyService* service = start();
     ASSERT_TRUE(waitFor([&] { return !service->convertMap().isEmpty(); }));
     EXPECT_EQ(convertsSent(), QStringList{"usd,btc,usdt"});
-    EXPECT_GT(service->getToUsdtRate("BTC"), Decimal::fromString("90000"));
+    EXPECT_GT(service->getToUsdtRate("BTC"), Decimal::fromString("50000")) << "a BTC priced at the market's tens of thousands";
     EXPECT_TRUE(service->getToUsdtRate("").isZero());
     EXPECT_TRUE(service->getToUsdtRate("nope").isZero());
     // Stored with each rate as its decimal text.

@@ -38,6 +38,7 @@ BasePage {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
+                textFormat: Text.PlainText
                 text: Lt.text("quantity")
                 color: AppTheme.colors.textTertiary
                 font.pointSize: ScreenUtil.spFont(12)
