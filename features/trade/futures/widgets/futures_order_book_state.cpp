@@ -437,18 +437,23 @@ void FuturesTradeBookStackWidgetState::setMiniKline(MiniKlineMarketController* c
     if (_miniKline == controller)
         return;
     _miniKline = controller;
+    // The book's first levels may have come before the chart was attached.
+    if (_miniKline && _bestAskBid)
+        _miniKline->updateFistAskBid(_bestAskBid->first, _bestAskBid->second);
     Q_EMIT miniKlineChanged();
 }
 
 void FuturesTradeBookStackWidgetState::didReceiveDepthData(const QList<DepthItem>& asks, const QList<DepthItem>& bids, const QString&)
 {
-    if (!_miniKline || asks.isEmpty() || bids.isEmpty())
+    if (asks.isEmpty() || bids.isEmpty())
         return;
     // The levels come in any order: the best ask is the lowest, the best bid the highest.
     const auto byPrice = [](const DepthItem& a, const DepthItem& b) { return a.price < b.price; };
     const double ask = std::min_element(asks.begin(), asks.end(), byPrice)->price;
     const double bid = std::max_element(bids.begin(), bids.end(), byPrice)->price;
-    _miniKline->updateFistAskBid(ask, bid);
+    _bestAskBid = std::pair(ask, bid);
+    if (_miniKline)
+        _miniKline->updateFistAskBid(ask, bid);
 }
 
 void FuturesTradeBookStackWidgetState::didReceiveFormattedDepthData(const QList<DepthItemModel>& bids, const QList<DepthItemModel>& asks)

@@ -12,6 +12,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <optional>
+#include <utility>
 #include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -158,6 +160,8 @@ private:
 
     KlineMarketType _kind = KlineMarketType::uType;
     QPointer<MiniKlineMarketController> _miniKline;
+    /// The last best ask and bid the book heard, for a chart attached after them.
+    std::optional<std::pair<double, double>> _bestAskBid;
     int _rows = 8;
     QList<DepthItemModel> _asks, _bids, _rawAsks, _rawBids;
     QString _convertedFor;

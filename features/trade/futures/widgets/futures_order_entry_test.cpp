@@ -308,6 +308,18 @@ TEST_P(FuturesOrderEntryScreen, ChecksRunInOrderAndTheConfirmationKeyIsStored)
     EXPECT_EQ(form.texts().value("buyLabel").toString(), QStringLiteral("Log In"));
 }
 
+// The book's first levels can land before its chart is attached (a slow first frame): the chart
+// gets them when it is attached, not at the next update.
+TEST_P(FuturesOrderEntryScreen, AChartAttachedAfterTheFirstLevelsGetsTheirBestPrices)
+{
+    FuturesTradeBookStackWidgetState book;
+    book.didReceiveDepthData({{.price = 101}, {.price = 100.5}}, {{.price = 99}, {.price = 100}}, QStringLiteral("btc_usdt"));
+    MiniKlineMarketController chart;
+    book.setMiniKline(&chart);
+    EXPECT_EQ(chart.firstAsk(), 100.5);
+    EXPECT_EQ(chart.firstBid(), 100);
+}
+
 TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
 {
     auto& n = ready();
