@@ -1,5 +1,7 @@
 #include "sandbox/src/coin_logos/sandbox_coin_logos.h"
 
+#include <QUrl>
+
 #include "sandbox/src/sandbox_server.h"
 
 #include <QDir>
@@ -46,7 +48,9 @@ void pointLogosAt(const SandboxServer& server, json& node)
 
 QString sandboxCoinLogoUrl(const SandboxServer& server, const QString& code)
 {
-    return server.baseUrl().toString() + QStringLiteral("/sandbox/coin/") + code.toLower() + QStringLiteral(".png");
+    // The code is one path segment, whatever it holds ("/" and ".." included).
+    const QByteArray file = QUrl::toPercentEncoding(code.toLower() + QStringLiteral(".png"));
+    return server.baseUrl().toString() + QStringLiteral("/sandbox/coin/") + QString::fromLatin1(file);
 }
 
 void registerSandboxCoinLogos(SandboxServer& server)
