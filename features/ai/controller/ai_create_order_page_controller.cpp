@@ -291,7 +291,7 @@ QVariantMap AiCreateOrderPageController::header() const
 
 // ---- balances, coins and accounts ----
 
-QCoro::Task<> AiCreateOrderPageController::getSpotAssets(std::optional<QString> selCurrency)
+QCoro::Task<> AiCreateOrderPageController::getSpotAssets(std::optional<QString> selCurrency, bool quiet)
 {
     QPointer<AiCreateOrderPageController> self(this);
     const std::optional<SpotAssets> spot = co_await AssetRepository::instance().getSpotAssets(cancelToken());
@@ -302,10 +302,10 @@ QCoro::Task<> AiCreateOrderPageController::getSpotAssets(std::optional<QString> 
         co_return;
     }
     _spotAssets = spot->assets.value_or(QList<SpotAsset>());
-    co_await getAiAssets(selCurrency);
+    co_await getAiAssets(selCurrency, quiet);
 }
 
-QCoro::Task<> AiCreateOrderPageController::getAiAssets(std::optional<QString> selCurrency)
+QCoro::Task<> AiCreateOrderPageController::getAiAssets(std::optional<QString> selCurrency, bool quiet)
 {
     QPointer<AiCreateOrderPageController> self(this);
     std::optional<AiBalancesEntity> ai;
@@ -317,7 +317,7 @@ QCoro::Task<> AiCreateOrderPageController::getAiAssets(std::optional<QString> se
     if (!self || !ai)
         co_return;
     _aiAssets = ai->assets.value_or(QList<AiBalancesAssets>());
-    co_await setCoinListData(selCurrency);
+    co_await setCoinListData(selCurrency, quiet);
 }
 
 AiPayEntry AiCreateOrderPageController::coinEntryOf(const QString& currency, std::optional<qint64> currencyId,
@@ -375,7 +375,7 @@ QList<AiPayEntry> AiCreateOrderPageController::mergeCoinPairDatas(const QList<Ai
     return out;
 }
 
-QCoro::Task<> AiCreateOrderPageController::setCoinListData(std::optional<QString> selCurrency)
+QCoro::Task<> AiCreateOrderPageController::setCoinListData(std::optional<QString> selCurrency, bool quiet)
 {
     _coinList.clear();
     QList<AiPayEntry> spotEntries, aiEntries;
@@ -423,7 +423,7 @@ QCoro::Task<> AiCreateOrderPageController::setCoinListData(std::optional<QString
     co_await setAccountDatas();
     if (!self)
         co_return;
-    co_await couponList(_productId);
+    co_await couponList(_productId, !quiet);
 }
 
 QCoro::Task<> AiCreateOrderPageController::setAccountDatas()

@@ -215,9 +215,10 @@ public:
     bool canEditAmountInput() const;
 
     // ---- balances, coins and accounts ----
-    QCoro::Task<> getSpotAssets(std::optional<QString> selCurrency = std::nullopt);
-    QCoro::Task<> getAiAssets(std::optional<QString> selCurrency);
-    QCoro::Task<> setCoinListData(std::optional<QString> selCurrency);
+    // quiet: no loading overlay, for the refresh behind the success dialog.
+    QCoro::Task<> getSpotAssets(std::optional<QString> selCurrency = std::nullopt, bool quiet = false);
+    QCoro::Task<> getAiAssets(std::optional<QString> selCurrency, bool quiet = false);
+    QCoro::Task<> setCoinListData(std::optional<QString> selCurrency, bool quiet = false);
     static QList<AiPayEntry> mergeCoinPairDatas(const QList<AiPayEntry>& spotEntries, const QList<AiPayEntry>& aiEntries);
     QCoro::Task<> setAccountDatas();
     QCoro::Task<> _fetchCovertMapData(QString code);

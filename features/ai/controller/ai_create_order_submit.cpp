@@ -449,7 +449,9 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
         co_return;
     ai_subscription::closePlacingDialog();
     hold.release();
-    AppErrorZone::run(getSpotAssets(selectedCoinName()));
+    // Balances, then coins and coupons, all without the loading overlay: it would cover the
+    // success dialog's text.
+    AppErrorZone::run(getSpotAssets(selectedCoinName(), true));
     if (unreadable)
         CommonSnackBar::showSuccess(lt("ai_text_trust_success"));
     else if (order->firstFixOrder.value_or(false))
@@ -459,8 +461,6 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
     setAmountText(QString());
     amountChange();
     EventBus::eventBus().fire(MessageEvent{227, {}});
-    // Quietly: the loading overlay would cover the success dialog's text.
-    AppErrorZone::run(couponList(_productId, false));
 }
 
 void AiCreateOrderPageController::showSubmitSuccessDialog(const AiCreateOrderEntity& order)
