@@ -123,3 +123,25 @@ TEST_F(HomeTapsTest, LinksFromOutsideFollowTheHomeTableWhateverTheirScheme)
     EXPECT_TRUE(router.arguments().toMap().value("url").toString().contains("/help/faq"));
     EXPECT_EQ(router.depth(), 2) << "each link once";
 }
+
+TEST_F(HomeTapsTest, TheGridsTeamShortcutsOpenTheTeamNoticeReleaseAndLevelPages)
+{
+    signIn();
+    Router& router = Router::instance();
+    const QUrl none("qrc:/App/none.qml");
+    router.setRoutes({GetPage("/", none), GetPage("/myTeam/main/notify", none), GetPage("/myTeam/main/releaseRecord", none),
+                      GetPage("/myTeam/main/levelRule", none)});
+    router.toNamed("/");
+    URLRouterService::find();
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !home->showSkeleton() && home->functionList().size() > 3; }, 5000));
+    const QStringList routes{"/myTeam/main/notify", "/myTeam/main/releaseRecord", "/myTeam/main/levelRule"};
+    for (const QString& route : routes) {
+        const QList<HomeFunctionItem> items = home->functionList();
+        const auto it = std::find_if(items.cbegin(), items.cend(), [&](const HomeFunctionItem& i) { return i.linkUrl().endsWith(route); });
+        ASSERT_NE(it, items.cend()) << route.toStdString();
+        router.offAllNamed("/");
+        home->openFunction(int(it - items.cbegin()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return router.currentRoute() == route; }, 5000)) << route.toStdString();
+    }
+}
