@@ -31,21 +31,6 @@ QHash<int, QByteArray> EventContractPositionModel::roleNames() const
             {OpenQuantityTextRole, "openQuantityText"}, {OpenSettlePriceTextRole, "openSettlePriceText"}};
 }
 
-qint64 EventContractPositionModel::secondsLeft(const EventContractPosition& p, qint64 nowMs)
-{
-    if (p.expireTime <= 0)
-        return 0;
-    const qint64 left = p.expireTime - nowMs;
-    return left <= 0 ? 0 : (left + 999) / 1000;
-}
-
-QString EventContractPositionModel::countdownText(qint64 seconds)
-{
-    const qint64 h = seconds / 3600, m = (seconds % 3600) / 60, s = seconds % 60;
-    const auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return h > 0 ? QString::number(h) + QLatin1Char(':') + two(m) + QLatin1Char(':') + two(s) : two(m) + QLatin1Char(':') + two(s);
-}
-
 QString EventContractPositionModel::formatPositionCountdown(const Lt& lt, qint64 expireTime, qint64 nowMs)
 {
     if (expireTime < 1)

@@ -70,10 +70,6 @@ public:
     int indexOf(const QString& id) const;
 
     void setPrecisionLookup(std::function<int(const EventContractPosition&)> lookup) { _precisionOf = std::move(lookup); }
-    /// Whole seconds left of a position at nowMs: never below 0.
-    static qint64 secondsLeft(const EventContractPosition& position, qint64 nowMs);
-    /// "00:29", or "1:00:00" from an hour on.
-    static QString countdownText(qint64 seconds);
 
     bool ticking() const { return _ticking; }
     /// Set by the view while it is shown: the countdown timer runs only then.
