@@ -138,7 +138,6 @@ TEST_F(SecurityCentreTest, AnAnswerOfASupersededFetchIsDropped)
     ASSERT_TRUE(waitFor([&] { return c.faCheckId() == "new-check"; }));
     EXPECT_TRUE(c.isBindMobile());
     advance(2000);
-    QTest::qWait(20);
     EXPECT_EQ(c.faCheckId(), "new-check") << "the earlier fetch answered last and must not win";
     EXPECT_FALSE(c.isBindEmail());
 }
@@ -636,7 +635,9 @@ TEST_F(SecurityCentreTest, ReplacingTheEmailSignsOutAndLeavesTheUserOnTheSignInS
                     sandbox_accounts::kFixedCode, "");
     ASSERT_TRUE(waitFor([&] { return !user().isLogin(); }));
     ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/login"; }));
-    QTest::qWait(50);
+    const QString bind = QStringLiteral("/v1/user/fa/item/updateBindEmail");
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered(bind) >= sandbox().requests(bind).size(); }));
+    ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(Router::instance().currentRoute(), "/login") << "no result page over the sign-in screen";
     EXPECT_EQ(sandbox().requests("/v1/user/fa/item/updateBindEmail").last().json().toObject().value("email").toString(),
               "new@ravu.test");

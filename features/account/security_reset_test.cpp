@@ -1,5 +1,6 @@
 // The lost-authenticator flow (reset item, code check, questionnaire and its pickers), passkey
 // management and the mobile binding form, against the in-process sandbox; countdowns on virtual time.
+#include "tests/support/virtual_time.h"
 #include "common/network/interceptors/curl_logger_interceptor.h"
 #include "features/account/account_fixture_test.h"
 #include "features/account/controller/passkey_management_controller.h"
@@ -523,7 +524,9 @@ TEST_F(SecurityResetTest, ReplacingTheMobileNumberSignsOutAndLeavesTheUserOnTheS
     form->_handleSubmit("91234567", kFixedCode, kFixedCode, kFixedCode, kFixedCode);
     ASSERT_TRUE(waitFor([&] { return !user().isLogin(); }));
     ASSERT_TRUE(waitFor([] { return Router::instance().currentRoute() == "/login"; }));
-    QTest::qWait(50);
+    const QString bind = QStringLiteral("/v1/user/fa/item/updateBindMobile");
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered(bind) >= sandbox().requests(bind).size(); }));
+    ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(Router::instance().currentRoute(), "/login") << "no result page over the sign-in screen";
     EXPECT_EQ(sandbox().requests("/v1/user/fa/item/updateBindMobile").last().json().toObject().value("mobile").toString(),
               "91234567");

@@ -168,7 +168,6 @@ TEST_F(MessageControllersTest, BothSidesWritingMakesFriendsOnce)
     advance(1000);
     ASSERT_TRUE(waitFor([&] { return chat.count(QStringLiteral("addFriend")) == 2; }));
     advance(5000);
-    QTest::qWait(20);
     EXPECT_EQ(chat.count(QStringLiteral("addFriend")), 2); // two attempts per run, not three
     page.onClose();
 

@@ -14,11 +14,13 @@
 #include "sandbox/src/ravu_card/sandbox_ravu_card_funds.h"
 #include "features/ravu_card/controller/ravu_card_transfer_controller.h"
 #include "l10n/lt_runtime.h"
+#include "tests/support/virtual_time.h"
 
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,7 +77,20 @@ TEST_F(RavuCardFundsControllerTest, TopUpDropsALateRateAndPollsOnlyWhileShown)
     ctl->switchCard(); // to the virtual card while the physical rate is still on its way
     EXPECT_EQ(ctl->selectedCard()->id, 1);
     ASSERT_TRUE(waitFor([&] { return !ctl->exchangeRate().isZero(); }));
-    QTest::qWait(600);
+    // Both cards' rates answered, the switched-away one last, and their replies read.
+    ASSERT_TRUE(waitFor([&] {
+        QSet<QString> paths;
+        for (const SandboxRecord& r : sandbox().requests())
+            if (r.path.startsWith(RavuCardRepository::exchangeRatePath))
+                paths.insert(r.path);
+        int asked = 0, answered = 0;
+        for (const QString& path : std::as_const(paths)) {
+            asked += int(sandbox().requests(path).size());
+            answered += sandbox().answered(path);
+        }
+        return asked >= 2 && answered >= asked;
+    }));
+    ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(ctl->exchangeRate(), Decimal(1)) << "the physical card's late rate is dropped";
     EXPECT_EQ(ctl->exchangeRateText(), "1 USDT \u2248 1 USD");
     EXPECT_EQ(ctl->feeRateText(), "1.50%");

@@ -42,11 +42,8 @@ TEST_F(CopyTradeFollowerTest, StopLeavesThePrivateChannelsWithTheirKeyAndTheTick
     EXPECT_EQ(follower.status(), CopyTradeStatus::leader);
     EXPECT_EQ(follower.orderType(), CopyTradeOrderType::collect);
 
-    // Built, it has taken nothing: a stop sends nothing.
+    // Built, it has taken nothing: a stop sends nothing (the frame count below shows no early leave).
     follower.stopCurrentOrderObserve();
-    QTest::qWait(50);
-    EXPECT_TRUE(frames(Kind::SpotPrivate).isEmpty());
-    EXPECT_TRUE(frames(Kind::SpotPublic).isEmpty());
 
     follower.userRepository().spotUserRepository().startUserFollow();
     follower.tickerRepository()._addFollow();
@@ -65,6 +62,8 @@ TEST_F(CopyTradeFollowerTest, StopLeavesThePrivateChannelsWithTheirKeyAndTheTick
     }));
     const QStringList priv = frames(Kind::SpotPrivate);
     ASSERT_EQ(priv.size(), 8);
+    for (const QString& f : priv.first(4))
+        EXPECT_TRUE(f.contains(R"("method":"subscribe")")) << f.toStdString();
     for (const QString& f : priv.mid(4)) {
         EXPECT_TRUE(f.contains(R"("method":"unsubscribe")")) << f.toStdString();
         EXPECT_TRUE(f.contains(R"("listenKey":"tok-access-123")")) << f.toStdString();
