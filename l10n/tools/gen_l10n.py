@@ -13,10 +13,10 @@ import re
 import sys
 
 EXPECTED = {
-    'keys': 7694,
+    'keys': 7700,
     'upper_keys': 1338,
-    'lower_keys': 6356,
-    'texts': 7229,
+    'lower_keys': 6362,
+    'texts': 7235,
     'functions': 465,
     'functions_by_arity': {1: 270, 2: 101, 3: 57, 4: 36, 5: 1},
     'placeholder_names': 792,

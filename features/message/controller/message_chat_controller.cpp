@@ -872,7 +872,7 @@ void MessageChatController::sendFiles(const QVariantList& files)
 void MessageChatController::pickerFailed(const QString& reason)
 {
     logger.w(QStringLiteral("media picker unavailable: %1").arg(reason));
-    CommonSnackBar::showError(QStringLiteral("The file picker could not open"));
+    CommonSnackBar::showError(lt("im_file_picker_failed"));
 }
 
 QCoro::Task<int> MessageChatController::sendPickedFiles(QStringList paths)

@@ -6,6 +6,7 @@
 #include "common/service/analytics_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "l10n/lt_text.h"
 #include "features/message/apis/im_repository.h"
 #include "features/message/apis/message_repository.h"
 #include "features/message/widgets/invite_share_dialog.h"
@@ -461,7 +462,7 @@ QCoro::Task<> MessagePageController::loadContacts()
     DevicePermissions& permissions = DevicePermissions::instance();
     const auto showPermissionDialog = [self] {
         OkDialogOptions o;
-        o.title = QStringLiteral("Permission needed");
+        o.title = lt("im_permission_needed");
         o.content = LtRuntime::textByKey(QStringLiteral("contact_permission_required"));
         o.cancelText = LtRuntime::textByKey(QStringLiteral("cancel"));
         o.okText = LtRuntime::textByKey(QStringLiteral("to_set"));

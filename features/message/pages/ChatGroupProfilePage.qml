@@ -178,7 +178,7 @@ BasePage {
                 height: 44
                 StyledText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Mute notifications"
+                    text: Lt.text("im_mute_notifications")
                     pixelSize: ScreenUtil.sp(14)
                     color: AppTheme.colors.textPrimary
                 }

@@ -99,7 +99,7 @@ BasePage {
             color: AppTheme.colors.btnPrimary
             StyledText {
                 anchors.centerIn: parent
-                text: "Send Message"
+                text: Lt.text("im_send_message")
                 weight: "medium"
                 pixelSize: ScreenUtil.sp(16)
                 color: AppTheme.colors.textOnBtn
@@ -146,7 +146,7 @@ BasePage {
             height: visible ? 44 : 0
             StyledText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Mute"
+                text: Lt.text("im_mute")
                 pixelSize: ScreenUtil.sp(14)
                 color: AppTheme.colors.textPrimary
             }
@@ -200,7 +200,7 @@ BasePage {
                     width: parent.width
                     height: 40
                     verticalAlignment: Text.AlignVCenter
-                    text: "Mute"
+                    text: Lt.text("im_mute")
                     weight: "bold"
                     pixelSize: ScreenUtil.sp(16)
                     color: AppTheme.colors.textPrimary
@@ -261,7 +261,7 @@ BasePage {
                     width: parent.width
                     height: 40
                     verticalAlignment: Text.AlignVCenter
-                    text: "Choose mute time"
+                    text: Lt.text("im_choose_mute_time")
                     weight: "bold"
                     pixelSize: ScreenUtil.sp(16)
                     color: AppTheme.colors.textPrimary
