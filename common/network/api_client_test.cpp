@@ -1,5 +1,6 @@
 // The HTTP client against the sandbox over loopback: headers, envelope results, failures, 401,
 // retries, uploads and what reaches the request log.
+#include "tests/support/refusing_port.h"
 #include "common/config/flavors.h"
 #include "common/network/api_client.h"
 
@@ -16,10 +17,6 @@
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryFile>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -31,16 +28,6 @@ QJsonObject obj(const char* json)
 SandboxReply envelope(const char* json, int status = 200)
 {
     return SandboxReply::raw(status, QByteArray(json), "application/json");
-}
-
-/// A port nothing listens on: connections are refused at once.
-quint16 closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    const quint16 port = server.serverPort();
-    server.close();
-    return port;
 }
 
 /// A listener whose one-slot backlog is already full: new connections are never completed.
@@ -361,7 +348,8 @@ TEST_F(ApiClientTest, TransportFailuresArriveAsNegativeCodes)
     EXPECT_EQ(cancelled.code, -100);
 
     Outcome refused;
-    pointAt(closedPort());
+    const RefusingPort refusing;
+    pointAt(refusing.port());
     o.cancelToken.reset();
     o.errorCallback = capture(refused);
     await(api().get(QStringLiteral("/v1/test/t"), o));
@@ -433,7 +421,8 @@ TEST_F(ApiClientTest, RetriesNeverSendAMoneyMovingRequestTwice)
         {"POST on an excluded path, never connected", "POST", "/v1/future-u/trade/order/create", Fault::stalled, 1, -102},
     };
     F::currentFlavor = Flavor::qa;
-    const quint16 refusedPort = closedPort();
+    const RefusingPort refusing;
+    const quint16 refusedPort = refusing.port();
     StalledListener stalledListener;
     for (const auto& c : cases) {
         SpeedTestDomainManager::resetForTest();

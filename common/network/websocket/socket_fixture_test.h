@@ -5,6 +5,7 @@
 //
 // The sandbox and the sockets themselves run in real time: wait for them with waitFor(); move the
 // app's timers (ping, retry, throttle, re-subscribe, 499 pause) with advance().
+#include "tests/support/refusing_port.h"
 #include "common/config/flavors.h"
 #include "common/log/console_capture_test.h"
 #include "common/log/log_service.h"
@@ -75,11 +76,7 @@ protected:
     /// A loopback URL nobody listens on.
     static QString deadUrl()
     {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        const quint16 port = probe.serverPort();
-        probe.close();
-        return QStringLiteral("ws://127.0.0.1:%1/spot/public").arg(port);
+        return QStringLiteral("ws://127.0.0.1:%1/spot/public").arg(refusingPort());
     }
 
     /// Frames the sandbox received on sockets of a kind, without the heartbeat.

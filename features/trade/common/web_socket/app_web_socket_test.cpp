@@ -1,5 +1,6 @@
 // The trade socket on the shared connection life: line changes, retries and a silent link, against
 // the sandbox's spot socket with the app's timers in virtual time.
+#include "tests/support/refusing_port.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 
 #include <QTcpServer>
@@ -24,11 +25,7 @@ protected:
     /// A loopback URL nobody listens on.
     static QString deadUrl()
     {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        const quint16 port = probe.serverPort();
-        probe.close();
-        return QStringLiteral("ws://127.0.0.1:%1/spot/public").arg(port);
+        return QStringLiteral("ws://127.0.0.1:%1/spot/public").arg(refusingPort());
     }
     QString liveUrl() { return sandbox().wsUrl(Kind::SpotPublic).toString(); }
     int pings() { return int(sandbox().frames(Kind::SpotPublic).count(QStringLiteral("ping"))); }
