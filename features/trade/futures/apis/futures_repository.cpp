@@ -623,7 +623,9 @@ QCoro::Task<std::optional<bool>> FuturesRepository::createPlanOrder(QString entr
                {QStringLiteral("stopPrice"), stopPrice},     {QStringLiteral("triggerPriceType"), triggerPriceType}};
     if (price)
         body.append({QStringLiteral("price"), *price});
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/create-plan"), body));
+    // Covered while it runs, as a limit or market order is.
+    PostOpts covered{.loading = true};
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/create-plan"), body, covered));
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::createTrackOrder(std::optional<QString> activationPrice,
@@ -638,7 +640,8 @@ QCoro::Task<std::optional<bool>> FuturesRepository::createTrackOrder(std::option
                {QStringLiteral("triggerPriceType"), triggerPriceType}, {QStringLiteral("callbackVal"), callbackVal}};
     if (activationPrice && !activationPrice->isEmpty())
         body.append({QStringLiteral("activationPrice"), *activationPrice});
-    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/create-track"), body));
+    PostOpts covered{.loading = true};
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/create-track"), body, covered));
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::createStopProfitLoss(QString closeType, QString quantity,

@@ -1,5 +1,6 @@
 #include "common/network/network_fixture_test.h"
 #include "features/trade/futures/apis/futures_repository.h"
+#include "common/widgets/loading.h"
 
 #include "platform/core/clock.h"
 
@@ -369,6 +370,39 @@ TEST_F(FuturesRepositoryTest, APlainOrderBodyCarriesSourceTypeOnlyForMarketClose
                                                                     QStringLiteral("s"), QStringLiteral("IOC"), c.options))
             got << k + u'=' + v;
         EXPECT_EQ(got.join(u'&'), c.expected);
+    }
+}
+
+TEST_F(FuturesRepositoryTest, EveryPlacementIsCoveredByTheLoadingOverlayWhileItRuns)
+{
+    answerEverything();
+    using K = KlineMarketType;
+    const QString S = QStringLiteral("btc_usdt");
+    const std::vector<std::pair<const char*, std::function<QCoro::Task<void>()>>> placements{
+        {"limit", [=]() -> QCoro::Task<void> {
+             co_await FuturesRepository(K::uType).createOrder(QStringLiteral("BUY"), QStringLiteral("LIMIT"), QStringLiteral("1"),
+                                                               QStringLiteral("LONG"), S, QStringLiteral("GTC"), {.price = QStringLiteral("9")});
+         }},
+        {"trigger", [=]() -> QCoro::Task<void> {
+             co_await FuturesRepository(K::uType).createPlanOrder(QStringLiteral("STOP"), QStringLiteral("SELL"), QStringLiteral("1"),
+                                                                   QStringLiteral("LONG"), std::nullopt, QStringLiteral("95"), S,
+                                                                   QStringLiteral("IOC"), QStringLiteral("MARK_PRICE"));
+         }},
+        {"trailing", [=]() -> QCoro::Task<void> {
+             co_await FuturesRepository(K::uType).createTrackOrder(std::nullopt, QStringLiteral("FIXED"), QStringLiteral("5"),
+                                                                    QStringLiteral("SELL"), QStringLiteral("1"), QStringLiteral("LONG"),
+                                                                    QStringLiteral("CROSSED"), S, QStringLiteral("MARK_PRICE"));
+         }},
+    };
+    for (const auto& [name, place] : placements) {
+        bool covered = false;
+        const QMetaObject::Connection watch = QObject::connect(&LoadingState::instance(), &LoadingState::changed, [&covered] {
+            covered = covered || LoadingState::instance().visible();
+        });
+        swallow(place()); // the sandbox's engine may refuse the order; the overlay is what counts
+        QObject::disconnect(watch);
+        EXPECT_TRUE(covered) << name;
+        EXPECT_FALSE(LoadingState::instance().visible()) << name << ": gone once answered";
     }
 }
 

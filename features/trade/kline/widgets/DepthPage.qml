@@ -46,17 +46,23 @@ Column {
             width: root.width
             height: 24
             readonly property real half: (width - 32) / 2
+            // A changed depth slides its bar to the new width; the bid bar grows from the middle, the
+            // ask bar stays centred in its half.
             Rectangle {
+                objectName: "klineDepthBidBar_" + row.index
                 anchors.right: parent.horizontalCenter
                 width: row.item.buy ? row.half * Math.min(1, row.item.buy.ratio) : 0
+                Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
                 height: parent.height - 2
                 anchors.verticalCenter: parent.verticalCenter
                 color: AppTheme.colors.positive
                 opacity: 0.12
             }
             Rectangle {
-                anchors.left: parent.horizontalCenter
+                objectName: "klineDepthAskBar_" + row.index
+                x: row.width / 2 + (row.half - width) / 2
                 width: row.item.sell ? row.half * Math.min(1, row.item.sell.ratio) : 0
+                Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
                 height: parent.height - 2
                 anchors.verticalCenter: parent.verticalCenter
                 color: AppTheme.colors.negative

@@ -3,6 +3,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/calculator/futures_calculator_math.h"
 #include "features/trade/futures/pages/calculator/futures_calculator_state.h"
+#include "common/theme/app_theme_data.h"
 
 #include <QQuickItem>
 
@@ -158,8 +159,12 @@ TEST_P(FuturesCalculatorScreen, TabsComputeFromTheStateAndShareTheSide)
     EXPECT_EQ(page().text("calculatorResultText_1"), QStringLiteral("10.00 USDT"));
     page().screenshot(shot("futures_calculator_profit"));
 
+    const auto pill = [this] { return page().item("calculatorSideIndicator")->property("color").value<QColor>(); };
+    const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    EXPECT_EQ(pill(), colours.themeNormal()) << "long: the accent colour";
     page().tap("calculatorShort");
     EXPECT_EQ(page().text("calculatorResultText_1"), QStringLiteral("-10.00 USDT"));
+    EXPECT_EQ(pill(), QColor(0xFC, 0x49, 0x5C)) << "short: a fixed red, whatever the rise/fall preference";
     page().tap("futuresTab_2");
     page().settle();
     EXPECT_TRUE(page().find<QObject>("futuresCalculatorForcePricePage")->property("calcState").value<QObject*>()->property("isShort").toBool())
