@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <array>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcFuturesHistory, "ravu.futures.history")
 
@@ -166,6 +167,7 @@ HistoryQuery historyQuery(KlineMarketType kind, HistoryPageType page, const Hist
     case FuturesEntrustTabType::limit:
     case FuturesEntrustTabType::liqEntrust:
         out.path = repo.tradeBase() + QStringLiteral("/order/list");
+        out.quiet = true;
         q = {{QStringLiteral("state"), stateOf(page)}, {QStringLiteral("type"), QStringLiteral("ORDER")},
              {QStringLiteral("startTime"), start},     {QStringLiteral("endTime"), end},
              {QStringLiteral("welfareAccount"), QStringLiteral("false")},
@@ -176,6 +178,7 @@ HistoryQuery historyQuery(KlineMarketType kind, HistoryPageType page, const Hist
         break;
     case FuturesEntrustTabType::stopPL:
         out.path = repo.tradeBase() + QStringLiteral("/entrust/profit-list");
+        out.quiet = true;
         q = {{QStringLiteral("state"), stateOf(page)}, {QStringLiteral("isPredict"), QStringLiteral("true")},
              {QStringLiteral("isDelivery"), QStringLiteral("true")}, {QStringLiteral("startTime"), start},
              {QStringLiteral("endTime"), end}, {QStringLiteral("page"), QString::number(pageNo)},
@@ -204,8 +207,14 @@ QCoro::Task<std::optional<QJsonArray>> fetchHistoryPage(HistoryQuery q)
 {
     Request::GetArgs args;
     args.queryParameters = std::move(q.query);
+    // Quiet: the client says nothing, and the page still reads as failed, not as empty.
+    const auto quietFailure = std::make_shared<bool>(false);
+    if (q.quiet)
+        args.apiErrorHandler = [quietFailure](const ApiException&) { return *quietFailure = true; };
     try {
         const Request::Response r = co_await Request::instance().get(std::move(q.path), std::move(args));
+        if (*quietFailure)
+            co_return std::nullopt;
         const QJsonArray rows = FuturesRepository::_readPagedItems(r);
         for (const QJsonValue& v : rows)
             if (!v.isObject())

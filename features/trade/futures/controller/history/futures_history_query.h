@@ -62,13 +62,15 @@ struct HistoryQuery
     QVariantMap query;
     /// Paged by the last row's id instead of a page number.
     bool cursor = false;
+    /// A failure shows no message: the list shows its failed state (order and TP/SL lists).
+    bool quiet = false;
 };
 
 /// The request of page (from 1) of a list; lastId is the cursor lists' last row id (none on page 1).
 HistoryQuery historyQuery(KlineMarketType kind, HistoryPageType page, const HistoryFilter& filter, int pageNo,
                           const std::optional<QString>& lastId);
 
-/// The rows of one page; none when the request failed (its message has been shown).
+/// The rows of one page; none when the request failed (its message shown unless the query is quiet).
 QCoro::Task<std::optional<QJsonArray>> fetchHistoryPage(HistoryQuery q);
 
 /// The default range: 00:00 local time 179 days ago to 23:59:59.999 today, epoch milliseconds.

@@ -312,9 +312,11 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
     // A failing page keeps the rows, offers a retry and asks for the same page again.
     sandbox().addRoute("GET", QStringLiteral("/v1/future-u/trade/order/list"),
                        [](const SandboxRequest&) { return SandboxReply::fail(500, QStringLiteral("down")); });
+    SnackBarState::instance().resetForTest();
     history->loadMore();
     ASSERT_TRUE(page().waitFor([&] { return history->failed(); }));
     EXPECT_EQ(history->rows().size(), 40);
+    EXPECT_TRUE(SnackBarState::instance().calls().isEmpty()) << "an order list fails quietly: its retry row says it";
     page().settle();
     page().screenshot(shot("futures_history_retry"));
     registerSandboxFuturesHistory(sandbox());
