@@ -47,6 +47,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 10; height: 10
                     source: "assets/image/svg/arrow_down.svg"
+                    tint: AppTheme.colors.textSecondary // drawn black
                 }
                 TapHandler { onTapped: ps.openSymbolDrawer() }
             }
@@ -190,6 +191,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 8; height: 8
                         source: "assets/image/svg/arrow_down.svg"
+                        tint: AppTheme.colors.textSecondary // drawn black
                     }
                 }
                 MouseArea {

@@ -141,6 +141,21 @@ TEST_P(KlinePageScreens, TheRouteOpensTheUprightPageAndTurningKeepsTheSymbol)
     // A pair picked in the drawer is the one the landscape page shows after full screen turns the window.
     s->changeSymbol("sol_usdt", false);
     ASSERT_TRUE(page().waitFor([&] { return loaded(s) && s->symbol() == "sol_usdt"; }, 8000));
+    {
+        // The chart is taller than the tab: scroll its lower corner, where the button sits, into view.
+        QQuickItem* tab = page().item("klinePriceTab");
+        QQuickItem* button = page().item("klineFullScreen");
+        const double bottom = button->mapToItem(tab->property("contentItem").value<QQuickItem*>(), QPointF(0, button->height())).y();
+        tab->setProperty("contentY", std::max(0.0, bottom + 24 - tab->height()));
+        page().settle();
+    }
+    {
+        QQuickItem* button = page().item("klineFullScreen");
+        QQuickItem* panel = page().item("kChartMainWidget");
+        const QPointF bottomLeft = button->mapToItem(panel, QPointF(0, button->height()));
+        EXPECT_EQ(bottomLeft.x(), 16);
+        EXPECT_EQ(panel->height() - bottomLeft.y(), 60) << "over the candles' lower left corner, not in the interval bar";
+    }
     page().tap("klineFullScreen");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("kLineFullscreenPage") && loaded(sideways()); }, 8000));
     EXPECT_EQ(sideways()->symbol(), "sol_usdt");

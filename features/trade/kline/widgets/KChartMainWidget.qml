@@ -100,6 +100,8 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 10; height: 10
                         source: "assets/image/svg/arrow_down.svg"
+                        // Drawn black: tinted so it shows on either theme.
+                        tint: AppTheme.colors.textSecondary
                     }
                 }
                 MouseArea { anchors.fill: parent; onClicked: morePopup.open() }
@@ -130,23 +132,14 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Item {
-                objectName: "klineFullScreen"
-                visible: root.showFullScreen
-                width: 28; height: intervalBar.height
-                ThemedImage {
-                    anchors.centerIn: parent
-                    width: 14; height: 14
-                    source: "assets/image/svg/keyboard_double_arrow_right.svg"
-                }
-                MouseArea { anchors.fill: parent; onClicked: root.fullScreenTap() }
-            }
-            Item {
                 objectName: "klineSettings"
                 width: 34; height: intervalBar.height
                 ThemedImage {
                     anchors.centerIn: parent
                     width: 16; height: 16
                     source: "assets/image/svg/icon_kline_setting.svg"
+                    // Drawn black: tinted so it shows on either theme.
+                    tint: AppTheme.colors.textSecondary
                 }
                 MouseArea { anchors.fill: parent; onClicked: root.pageState.openSettings() }
             }
@@ -219,6 +212,23 @@ Column {
             objectName: "klineDepthChart"
             anchors.fill: parent
             visible: root.pageState && !root.pageState.isShowKline
+        }
+        // Over the chart's lower left corner: 60 above the panel's bottom over candles (the indicator
+        // bar below takes part of that), 30 over the depth chart, which has no indicator bar.
+        Item {
+            objectName: "klineFullScreen"
+            visible: root.showFullScreen
+            x: 16
+            width: 16; height: 16
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: root.pageState && !root.pageState.isShowKline ? 30 : 60 - root.barHeight
+            ThemedImage {
+                anchors.fill: parent
+                source: "assets/image/svg/keyboard_double_arrow_right.svg"
+                // Drawn black: tinted so it shows on either theme.
+                tint: AppTheme.colors.textSecondary
+            }
+            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.fullScreenTap() }
         }
         BusyIndicator {
             objectName: "klineLoading"
