@@ -243,3 +243,43 @@ TEST_F(EventContractControllerTest, KlineDeliveriesAreCoalescedAndIntervalTapsDe
 }
 
 } // namespace
+
+TEST_F(EventContractControllerTest, ASecondTapWhileTheOrderIsOnItsWaySendsNothing)
+{
+    start(true);
+    controller->setQuantityText("10");
+    // A tap is confirmed in its sheet when the sheet is on.
+    const auto confirmIfAsked = [&] {
+        if (pump([&] { return controller->confirmationOpen() || sent(event_contract_paths::order).size() > 0; }) &&
+            controller->confirmationOpen())
+            controller->confirmOrder("10", false);
+    };
+    const QString path = QString::fromLatin1(event_contract_paths::order);
+    sandbox().injectHttpFault(path, SandboxHttpFault::delayed(400, 1));
+    // Flags the taps set when done; shared, so a tap still running after a failed check writes to no dead frame.
+    const auto firstDone = std::make_shared<bool>(false), secondDone = std::make_shared<bool>(false);
+    auto run = [](QPointer<EventContractController> c, std::shared_ptr<bool> done) -> QCoro::Task<> {
+        if (c)
+            co_await c->submitOrder(true);
+        *done = true;
+    };
+    auto first = run(controller, firstDone);
+    confirmIfAsked();
+    ASSERT_TRUE(pump([&] { return sent(event_contract_paths::order).size() == 1; }));
+    auto second = run(controller, secondDone);
+    ASSERT_TRUE(pump([&] { return *firstDone && *secondDone; }));
+    EXPECT_EQ(sent(event_contract_paths::order).size(), 1) << "the second tap, while the first was pending, sent nothing";
+
+    // Answered: the form takes a tap again, as a new order with a key of its own.
+    controller->setQuantityText("10");
+    const auto thirdDone = std::make_shared<bool>(false);
+    const int before = int(sent(event_contract_paths::order).size());
+    auto third = run(controller, thirdDone);
+    if (pump([&] { return controller->confirmationOpen() || int(sent(event_contract_paths::order).size()) > before; }) &&
+        controller->confirmationOpen())
+        controller->confirmOrder("10", false);
+    ASSERT_TRUE(pump([&] { return *thirdDone; }));
+    ASSERT_EQ(sent(event_contract_paths::order).size(), 2);
+    EXPECT_NE(sent(event_contract_paths::order)[1].json().toObject().value("clientOrderId"),
+              sent(event_contract_paths::order)[0].json().toObject().value("clientOrderId"));
+}
