@@ -370,6 +370,36 @@ TEST_F(WithdrawFormTest, TheBookReadsEveryPageAndItsWritesChangeTheShownEntries)
     EXPECT_EQ(book->addressLists()->totalCount, 35);
 }
 
+TEST_F(WithdrawFormTest, ARenameTappedTwiceWhileItsAnswerIsSlowPutsOneRequestOnTheWire)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = false;
+    o.data = QByteArray(R"({"count":3})");
+    ASSERT_TRUE(await(ApiClient::instance().post("/sandbox/withdraw/seed-book", std::move(o))));
+    auto* book = Get::put(new WithdrawAddressBookController());
+    book->initData(QVariantMap{{"type", "chain"}});
+    await(book->loadAddressList());
+    ASSERT_TRUE(book->entryAt(0));
+    const WithdrawAddress first = *book->entryAt(0);
+    const QString path = WithdrawRepository::addressPath + u'/' + first.id.value_or(QString());
+    const auto renames = [&] {
+        int n = 0;
+        for (const SandboxRecord& r : sandbox().requests(path))
+            n += r.method == "PUT";
+        return n;
+    };
+    sandbox().injectHttpFault(path, SandboxHttpFault::delayed(400, 1));
+    EditWithdrawAddressController sheet(first.toJsonObject().toVariantMap());
+    sheet.save("Office");
+    ASSERT_TRUE(waitFor([&] { return renames() == 1; }));
+    EXPECT_FALSE(sheet.saveEnabled()) << "Save is off while the rename is on its way";
+    sheet.save("Office");
+    ASSERT_TRUE(waitFor([&] { return sheet.saveEnabled() || book->rows().first().toMap().value("name") == "Office"; }));
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered(path) >= 1; }));
+    EXPECT_EQ(renames(), 1) << "the second tap, while the first was pending, sent nothing";
+    ASSERT_TRUE(waitFor([&] { return book->rows().first().toMap().value("name").toString() == "Office"; }));
+}
+
 TEST_F(WithdrawFormTest, SaveTakesThePendingInputsSoTheSavedEntryIsWhatTheInputsShow)
 {
     auto* add = Get::put(new AddWithdrawAddressController());
