@@ -363,9 +363,13 @@ TEST_P(AiHomePagesTest, AnAcceptedOrderWhoseRecordDoesNotReadIsStillAnOrder)
     payInUsdt(order, "10");
     sandbox.server().addRoute("POST", AiRepository::createOrderPath,
                               [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"id", QJsonArray{1}}}); });
+    sandbox.server().injectHttpFault(AiRepository::createOrderPath, SandboxHttpFault::delayed(400, 1));
     order->setAmountText("150");
     order->submit();
+    ASSERT_TRUE(page().waitFor([this] { return sandbox.server().requests(AiRepository::createOrderPath).size() == 1; }, 5000));
+    order->submit(); // a second tap while the order is on its way
     ASSERT_TRUE(page().waitFor([] { return SnackBarState::instance().property("text").toString() == "Custodianship Successful"; }, 5000));
+    EXPECT_EQ(sandbox.server().requests(AiRepository::createOrderPath).size(), 1) << "the second tap sent nothing";
     EXPECT_FALSE(ai_subscription::isPlacingDialogOpen());
     EXPECT_TRUE(order->amountText().isEmpty()) << "cleared, so it is not sent twice";
 
