@@ -288,4 +288,15 @@ TEST_F(ActivitySandboxTest, ChooserKeepsAFittingChoiceAndClaimsAll)
     EXPECT_TRUE(snackShown("All coupons claimed successfully"));
     EXPECT_EQ(chooser->claimableCount(), 1) << "the refused one stays pending";
     EXPECT_FALSE(chooser->isLoading());
+
+    // A claim tapped again while it is on its way sends nothing; Claim All waits for it too.
+    const qint64 left = chooser->claimableCoupons().first().taskId.value_or(0);
+    const int claims = count("/v1/activity/act/info/receive");
+    sandbox().injectHttpFault("/v1/activity/act/info/receive", SandboxHttpFault::delayed(400, 1));
+    auto first = chooser->claimCouponTask(left);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("/v1/activity/act/info/receive") == claims + 1; }, 5000));
+    await(chooser->claimCouponTask(left));
+    await(chooser->claimAllCouponsTask());
+    await(std::move(first));
+    EXPECT_EQ(count("/v1/activity/act/info/receive"), claims + 1);
 }

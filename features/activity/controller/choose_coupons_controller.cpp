@@ -203,6 +203,9 @@ void ChooseCouponsController::runClaim(QCoro::Task<> task)
 
 QCoro::Task<> ChooseCouponsController::claimCouponTask(qint64 taskId)
 {
+    auto hold = _claim.tryHold();
+    if (!hold)
+        co_return;
     QPointer<ChooseCouponsController> self(this);
     setLoading(true);
     try {
@@ -225,6 +228,9 @@ QCoro::Task<> ChooseCouponsController::claimCouponTask(qint64 taskId)
 
 QCoro::Task<> ChooseCouponsController::claimAllCouponsTask()
 {
+    auto hold = _claim.tryHold();
+    if (!hold)
+        co_return;
     QPointer<ChooseCouponsController> self(this);
     if (_claimable.isEmpty()) {
         CommonSnackBar::showError(Lt::of().choose_coupons_no_claimable());

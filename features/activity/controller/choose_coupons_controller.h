@@ -3,6 +3,7 @@
 // that fits the product is chosen, and the activity coupons still to be claimed, claimed one by one
 // or all at once. The sheet completes with the chosen id, 0 for none, or nothing when dismissed.
 #include "common/base/base_controller.h"
+#include "common/network/submit_guard.h"
 #include "features/activity/models/activity_models.h"
 #include "features/ai/models/ai_records.h"
 
@@ -89,6 +90,8 @@ private:
     bool _isLoading = false;
     QString _productId;
     QVariantList _availableCards, _claimableCards;
+    // One claim (or claim-all) at a time: a second tap while one is on its way sends nothing.
+    SubmitGuard _claim;
 };
 
 class ChooseCouponsSheet
