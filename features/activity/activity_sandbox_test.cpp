@@ -153,6 +153,15 @@ TEST_F(ActivitySandboxTest, ActivityCentreLoadsClaimsAndLeavesOddTasksOut)
     drainRequests();
     EXPECT_EQ(count("/v1/activity/public/act/get/invite/time"), windows);
 
+    // Two taps on a claim while its answer is slow: one claim on the wire.
+    const qsizetype claims = count("/v1/activity/act/info/receive");
+    sandbox().injectHttpFault("/v1/activity/act/info/receive", SandboxHttpFault::delayed(400, 1));
+    await(centre->claimTask("7002"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("/v1/activity/act/info/receive") == claims + 1; }, 5000));
+    await(centre->claimTask("7002"));
+    drainRequests();
+    EXPECT_EQ(count("/v1/activity/act/info/receive"), claims + 1);
+
     // A task whose id is not a number is left out, quietly; one without an id stays.
     sandbox().addRoute("GET", "/v1/activity/act/info/task", [](const SandboxRequest&) {
         return SandboxReply::ok(QJsonArray{QJsonObject{{"taskId", "7001"}, {"taskType", 1}}, QJsonObject{{"taskId", "x-9"}, {"taskType", 2}},
