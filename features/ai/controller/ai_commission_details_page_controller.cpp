@@ -240,28 +240,24 @@ QCoro::Task<> AiCommissionDetailsPageController::getAiOrderinfo(bool isShowLoadi
 
 QCoro::Task<> AiCommissionDetailsPageController::_applyOrderDailyYieldRates(AiOrderInfoEntity order)
 {
-    const ai_figures::DailyYieldSeries series = ai_figures::dailyYieldSeries(order.orderDailyYieldRates.json());
-    _yieldDates = series.days;
-    _orderYields = series.cumulative;
-    _btcYields.clear();
-    _ethYields.clear();
-    Q_EMIT yieldsChanged();
-    if (!_yieldDates.isEmpty())
-        co_await _fetchBenchmarkYieldRates();
+    QPointer<AiCommissionDetailsPageController> self(this);
+    const std::function<bool()> alive = [self] { return !self.isNull(); };
+    const std::function<void()> changed = [self] {
+        if (self)
+            Q_EMIT self->yieldsChanged();
+    };
+    co_await _yields.load(order.orderDailyYieldRates.json(), alive, changed);
 }
 
 QCoro::Task<> AiCommissionDetailsPageController::_fetchBenchmarkYieldRates()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
-    const int seq = ++_benchmarkRequestSeq;
-    if (_yieldDates.isEmpty())
-        co_return;
-    const ai_figures::BenchmarkYields benchmarks = co_await ai_figures::benchmarkYields(_yieldDates);
-    if (!self || seq != _benchmarkRequestSeq)
-        co_return;
-    _btcYields = benchmarks.btc;
-    _ethYields = benchmarks.eth;
-    Q_EMIT yieldsChanged();
+    const std::function<bool()> alive = [self] { return !self.isNull(); };
+    const std::function<void()> changed = [self] {
+        if (self)
+            Q_EMIT self->yieldsChanged();
+    };
+    co_await _yields.fetchBenchmarks(alive, changed);
 }
 
 QString AiCommissionDetailsPageController::getTotalProfit() const
@@ -714,7 +710,7 @@ void AiCommissionDetailsPageController::openPledgeDetails()
 QVariantList AiCommissionDetailsPageController::yieldDatesVariant() const
 {
     QVariantList out;
-    for (qint64 d : _yieldDates)
+    for (qint64 d : _yields.days)
         out.append(d);
     return out;
 }
@@ -727,9 +723,9 @@ static QVariantList toVariant(const QList<double>& list)
     return out;
 }
 
-QVariantList AiCommissionDetailsPageController::orderYieldsVariant() const { return toVariant(_orderYields); }
-QVariantList AiCommissionDetailsPageController::btcYieldsVariant() const { return toVariant(_btcYields); }
-QVariantList AiCommissionDetailsPageController::ethYieldsVariant() const { return toVariant(_ethYields); }
+QVariantList AiCommissionDetailsPageController::orderYieldsVariant() const { return toVariant(_yields.own); }
+QVariantList AiCommissionDetailsPageController::btcYieldsVariant() const { return toVariant(_yields.btc); }
+QVariantList AiCommissionDetailsPageController::ethYieldsVariant() const { return toVariant(_yields.eth); }
 
 QVariantMap AiCommissionDetailsPageController::view() const
 {

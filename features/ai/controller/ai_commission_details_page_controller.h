@@ -3,6 +3,7 @@
 // and ETH, the trading-contract days page by page, and the order's actions (end custody, auto
 // reinvest, reinvest, upgrade). Each action holds one request at a time: a second tap while the
 // first is answered does nothing, and its button shows as busy.
+#include "features/ai/utils/ai_yield_series.h"
 #include "common/network/submit_guard.h"
 #include "features/ai/widgets/load_state.h"
 #include "common/base/base_controller.h"
@@ -96,10 +97,10 @@ public:
     bool canAutoReinvest() const { return _canAutoReinvest; }
     bool isTrialCouponOrder() const { return _isTrialCouponOrder; }
     bool isFundingCouponOrder() const { return _isFundingCouponOrder; }
-    const QList<qint64>& yieldDates() const { return _yieldDates; }
-    const QList<double>& orderCumulativeYields() const { return _orderYields; }
-    const QList<double>& btcCumulativeYields() const { return _btcYields; }
-    const QList<double>& ethCumulativeYields() const { return _ethYields; }
+    const QList<qint64>& yieldDates() const { return _yields.days; }
+    const QList<double>& orderCumulativeYields() const { return _yields.own; }
+    const QList<double>& btcCumulativeYields() const { return _yields.btc; }
+    const QList<double>& ethCumulativeYields() const { return _yields.eth; }
     QVariantList yieldDatesVariant() const;
     QVariantList orderYieldsVariant() const;
     QVariantList btcYieldsVariant() const;
@@ -119,7 +120,7 @@ public:
     QString productId() const { return _productId; }
     const std::optional<QList<AiProductItemEntity>>& productList() const { return _productList; }
     std::optional<QList<AiProductItemEntity>>& productListRef() { return _productList; }
-    int benchmarkRequestSeq() const { return _benchmarkRequestSeq; }
+    int benchmarkRequestSeq() const { return _yields.requestSeq(); }
 
     QCoro::Task<> getAiProductSimpleList();
     QCoro::Task<> getAiOrderinfo(bool isShowLoading = true);
@@ -184,9 +185,7 @@ private:
     int _tabIndex = 0;
     bool _isAutoRenewal = false;
     AiOrderInfoEntity _orderInfo;
-    QList<qint64> _yieldDates;
-    QList<double> _orderYields, _btcYields, _ethYields;
-    int _benchmarkRequestSeq = 0;
+    ai_figures::YieldComparison _yields;
     std::optional<QList<AiProductItemEntity>> _productList = QList<AiProductItemEntity>();
     int _loadState = LoadState::State_Loading;
     QList<AiContractOrderListEntity> _contractList;

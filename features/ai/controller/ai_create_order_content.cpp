@@ -438,28 +438,24 @@ QVariantList AiCreateOrderPageController::signalRows() const
 
 QCoro::Task<> AiCreateOrderPageController::_applyDailyYieldRatesFromProductDetail(ProductListItems product)
 {
-    const ai_figures::DailyYieldSeries series = ai_figures::dailyYieldSeries(product.dailyYieldRates.json());
-    _yieldDates = series.days;
-    _productYields = series.cumulative;
-    _btcYields.clear();
-    _ethYields.clear();
-    Q_EMIT yieldsChanged();
-    if (!_yieldDates.isEmpty())
-        co_await _fetchBenchmarkYieldRates();
+    QPointer<AiCreateOrderPageController> self(this);
+    const std::function<bool()> alive = [self] { return !self.isNull(); };
+    const std::function<void()> changed = [self] {
+        if (self)
+            Q_EMIT self->yieldsChanged();
+    };
+    co_await _yields.load(product.dailyYieldRates.json(), alive, changed);
 }
 
 QCoro::Task<> AiCreateOrderPageController::_fetchBenchmarkYieldRates()
 {
     QPointer<AiCreateOrderPageController> self(this);
-    const int seq = ++_benchmarkRequestSeq;
-    if (_yieldDates.isEmpty())
-        co_return;
-    const ai_figures::BenchmarkYields benchmarks = co_await ai_figures::benchmarkYields(_yieldDates);
-    if (!self || seq != _benchmarkRequestSeq)
-        co_return;
-    _btcYields = benchmarks.btc;
-    _ethYields = benchmarks.eth;
-    Q_EMIT yieldsChanged();
+    const std::function<bool()> alive = [self] { return !self.isNull(); };
+    const std::function<void()> changed = [self] {
+        if (self)
+            Q_EMIT self->yieldsChanged();
+    };
+    co_await _yields.fetchBenchmarks(alive, changed);
 }
 
 namespace {
@@ -473,10 +469,10 @@ QVariantList toVariant(const auto& list)
 }
 } // namespace
 
-QVariantList AiCreateOrderPageController::yieldDatesVariant() const { return toVariant(_yieldDates); }
-QVariantList AiCreateOrderPageController::productYieldsVariant() const { return toVariant(_productYields); }
-QVariantList AiCreateOrderPageController::btcYieldsVariant() const { return toVariant(_btcYields); }
-QVariantList AiCreateOrderPageController::ethYieldsVariant() const { return toVariant(_ethYields); }
+QVariantList AiCreateOrderPageController::yieldDatesVariant() const { return toVariant(_yields.days); }
+QVariantList AiCreateOrderPageController::productYieldsVariant() const { return toVariant(_yields.own); }
+QVariantList AiCreateOrderPageController::btcYieldsVariant() const { return toVariant(_yields.btc); }
+QVariantList AiCreateOrderPageController::ethYieldsVariant() const { return toVariant(_yields.eth); }
 
 QStringList AiCreateOrderPageController::radarAxes() const
 {

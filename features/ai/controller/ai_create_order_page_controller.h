@@ -5,6 +5,7 @@
 // automatically), the checks before submission and the order with its status steps, the trading
 // signals paged in as the page nears its end, the yields against BTC and ETH, and the new-user
 // activity follow-up of a first fixed order.
+#include "features/ai/utils/ai_yield_series.h"
 #include "common/network/submit_guard.h"
 #include "features/ai/widgets/load_state.h"
 #include "candle_engine/entity/k_line_entity.h"
@@ -188,10 +189,10 @@ public:
     static QVariantList weeklyRateRows();
     /// A fraction as a percentage with 2 decimals, "--" when none.
     static QString signalPercentText(std::optional<double> fraction);
-    const QList<qint64>& yieldDates() const { return _yieldDates; }
-    const QList<double>& productCumulativeYields() const { return _productYields; }
-    const QList<double>& btcCumulativeYields() const { return _btcYields; }
-    const QList<double>& ethCumulativeYields() const { return _ethYields; }
+    const QList<qint64>& yieldDates() const { return _yields.days; }
+    const QList<double>& productCumulativeYields() const { return _yields.own; }
+    const QList<double>& btcCumulativeYields() const { return _yields.btc; }
+    const QList<double>& ethCumulativeYields() const { return _yields.eth; }
     QVariantList yieldDatesVariant() const;
     QVariantList productYieldsVariant() const;
     QVariantList btcYieldsVariant() const;
@@ -380,9 +381,7 @@ private:
     int _signalStatsRequestId = 0;
     std::optional<double> _signalReturns, _signalWinRate;
     std::optional<qint64> _signalOrders;
-    QList<qint64> _yieldDates;
-    QList<double> _productYields, _btcYields, _ethYields;
-    int _benchmarkRequestSeq = 0;
+    ai_figures::YieldComparison _yields;
     std::optional<AiAssessmentInfoEntity> _assessment;
     std::optional<AiOrderOverviewEntity> _overview;
     QString _placingStatus;

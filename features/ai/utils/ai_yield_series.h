@@ -4,6 +4,7 @@
 // days from their daily futures candles.
 #include <QJsonValue>
 #include <QList>
+#include <functional>
 #include <qcorotask.h>
 
 namespace ai_figures {
@@ -24,5 +25,23 @@ struct BenchmarkYields
 /// BTC's and ETH's cumulative return on each day (a day without a candle keeps the previous
 /// value); zeros for every day when the candles cannot be loaded.
 QCoro::Task<BenchmarkYields> benchmarkYields(QList<qint64> days);
+
+/// A series beside BTC's and ETH's over the same days, as the yield chart shows it: the series at
+/// once, the benchmarks when they are in; an answer asked for before a newer one is dropped.
+class YieldComparison
+{
+public:
+    QList<qint64> days;
+    QList<double> own, btc, eth;
+
+    /// Takes the series of the rates, then asks for its benchmarks. alive tells whether the owner is
+    /// still there after the wait; changed runs after each step while it is.
+    QCoro::Task<> load(QJsonValue rates, std::function<bool()> alive, std::function<void()> changed);
+    QCoro::Task<> fetchBenchmarks(std::function<bool()> alive, std::function<void()> changed);
+    int requestSeq() const { return _seq; }
+
+private:
+    int _seq = 0;
+};
 
 } // namespace ai_figures
