@@ -182,6 +182,9 @@ private:
     Conn* conn(int id);
     void record(SandboxRecord rec);
     bool sendTo(Conn& c, const QByteArray& text);
+    /// Sends text on every connection of kind holding a subscription (name, key) that accept takes.
+    int sendToSubscribed(SandboxSocketKind kind, const QByteArray& text,
+                         const std::function<bool(const QString& name, const QString& key)>& accept);
     void sendError(Conn& c, int code, const QString& msg, const nlohmann::ordered_json& id = nullptr);
     void log(const QString& line) const;
     nlohmann::ordered_json defaultLines() const;

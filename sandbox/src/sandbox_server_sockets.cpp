@@ -272,17 +272,23 @@ int SandboxServer::push(SandboxSocketKind kind, const QString& key, const nlohma
     nlohmann::ordered_json frame = nlohmann::ordered_json::object();
     frame["event"] = key.toStdString();
     frame["data"] = data;
-    const QByteArray text = sandboxDump(frame);
     // Futures user channels are subscribed as "<event>@<listen key>".
     const QString userKey = key + u'@';
     const bool user = kind == SandboxSocketKind::FuturesPrivate;
+    return sendToSubscribed(kind, sandboxDump(frame), [&](const QString& name, const QString&) {
+        return name == key || (user && name.startsWith(userKey));
+    });
+}
+
+int SandboxServer::sendToSubscribed(SandboxSocketKind kind, const QByteArray& text,
+                                    const std::function<bool(const QString& name, const QString& key)>& accept)
+{
     int sent = 0;
     for (auto& c : _conns) {
         if (c.info.kind != kind)
             continue;
         const auto& subs = c.info.subscriptions;
-        if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == key || (user && s.first.startsWith(userKey)); })
-            && sendTo(c, text))
+        if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return accept(s.first, s.second); }) && sendTo(c, text))
             ++sent;
     }
     return sent;
@@ -293,17 +299,8 @@ int SandboxServer::pushSpotPrivate(const QString& key, const nlohmann::ordered_j
     nlohmann::ordered_json frame = nlohmann::ordered_json::object();
     frame["event"] = key.toStdString();
     frame["data"] = data;
-    const QByteArray text = sandboxDump(frame);
-    int sent = 0;
-    for (auto& c : _conns) {
-        if (c.info.kind != SandboxSocketKind::SpotPrivate)
-            continue;
-        const auto& subs = c.info.subscriptions;
-        if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == key && s.second == listenKey; })
-            && sendTo(c, text))
-            ++sent;
-    }
-    return sent;
+    return sendToSubscribed(SandboxSocketKind::SpotPrivate, sandboxDump(frame),
+                            [&](const QString& name, const QString& k) { return name == key && k == listenKey; });
 }
 
 int SandboxServer::pushEventContractWhere(const QString& type, const nlohmann::ordered_json& data, const QString& key,
@@ -312,17 +309,8 @@ int SandboxServer::pushEventContractWhere(const QString& type, const nlohmann::o
     nlohmann::ordered_json frame = nlohmann::ordered_json::object();
     frame["type"] = type.toStdString();
     frame["data"] = data;
-    const QByteArray text = sandboxDump(frame);
-    int sent = 0;
-    for (auto& c : _conns) {
-        if (c.info.kind != SandboxSocketKind::EventContract)
-            continue;
-        const auto& subs = c.info.subscriptions;
-        if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == key && accept(s.second); })
-            && sendTo(c, text))
-            ++sent;
-    }
-    return sent;
+    return sendToSubscribed(SandboxSocketKind::EventContract, sandboxDump(frame),
+                            [&](const QString& name, const QString& k) { return name == key && accept(k); });
 }
 
 int SandboxServer::pushEventContract(const QString& type, const nlohmann::ordered_json& data, const QString& key)
@@ -331,17 +319,8 @@ int SandboxServer::pushEventContract(const QString& type, const nlohmann::ordere
     nlohmann::ordered_json frame = nlohmann::ordered_json::object();
     frame["type"] = type.toStdString();
     frame["data"] = data;
-    const QByteArray text = sandboxDump(frame);
-    int sent = 0;
-    for (auto& c : _conns) {
-        if (c.info.kind != SandboxSocketKind::EventContract)
-            continue;
-        const auto& subs = c.info.subscriptions;
-        if (std::any_of(subs.begin(), subs.end(), [&](const auto& s) { return s.first == subscribed; })
-            && sendTo(c, text))
-            ++sent;
-    }
-    return sent;
+    return sendToSubscribed(SandboxSocketKind::EventContract, sandboxDump(frame),
+                            [&](const QString& name, const QString&) { return name == subscribed; });
 }
 
 int SandboxServer::pushSpotBalance(const QString& coin, const QString& balance, const QString& frozen,
