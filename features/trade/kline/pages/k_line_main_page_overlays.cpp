@@ -62,21 +62,32 @@ void KLineMainPageState::didReceiveFuturesUserOrderData(const FuturesOrder&)
 void KLineMainPageState::didReceiveFuturesUserEntrustData(const FuturesOrder&) { loadFuturesOpenOrder(); }
 void KLineMainPageState::didReceiveFuturesUserPositionData(const FuturesPosition&) { loadFuturesPosition(); }
 
-QCoro::Task<> KLineMainPageState::loadSpotOpenOrder(QString bizType)
+template<class T>
+QCoro::Task<std::optional<T>> KLineMainPageState::whileCurrent(QCoro::Task<T> fetch, const char* what)
 {
     QPointer<KLineMainPageState> self(this);
     const quint64 generation = _generation;
-    const QString symbol = _symbol;
-    std::optional<QList<QJsonObject>> list;
+    std::optional<T> out;
     try {
-        SpotRepository repo;
-        list = co_await repo.getOpenOrder(bizType, symbol);
+        out = co_await std::move(fetch);
     } catch (const std::exception& e) {
-        logger.e(QStringLiteral("kline: open orders failed: ") + QString::fromUtf8(e.what()));
-        co_return;
+        logger.e(QStringLiteral("kline: ") + QLatin1String(what) + QStringLiteral(" failed: ") + QString::fromUtf8(e.what()));
+        co_return std::nullopt;
     }
     if (!self || generation != _generation)
+        co_return std::nullopt;
+    co_return out;
+}
+
+QCoro::Task<> KLineMainPageState::loadSpotOpenOrder(QString bizType)
+{
+    const QString symbol = _symbol;
+    SpotRepository repo;
+    QCoro::Task<std::optional<QList<QJsonObject>>> fetch = repo.getOpenOrder(bizType, symbol);
+    const auto answer = co_await whileCurrent(std::move(fetch), "open orders");
+    if (!answer)
         co_return;
+    const std::optional<QList<QJsonObject>>& list = *answer;
     if (!list) {
         _openOrders.reset();
     } else {
@@ -92,77 +103,50 @@ QCoro::Task<> KLineMainPageState::loadSpotOpenOrder(QString bizType)
 
 QCoro::Task<> KLineMainPageState::loadSpotTrade(QString bizType)
 {
-    QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
-    std::optional<std::vector<HistoryOrderEntity>> marks;
-    try {
-        marks = co_await KlineChartData::spotFillMarks(bizType, _symbol);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("kline: fills failed: ") + QString::fromUtf8(e.what()));
+    auto fetch = KlineChartData::spotFillMarks(bizType, _symbol);
+    auto marks = co_await whileCurrent(std::move(fetch), "fills");
+    if (!marks)
         co_return;
-    }
-    if (!self || generation != _generation)
-        co_return;
-    _historyOrders = std::move(marks);
+    _historyOrders = std::move(*marks);
     Q_EMIT overlaysChanged();
     pushToChart();
 }
 
 QCoro::Task<> KLineMainPageState::loadFuturesOpenOrder()
 {
-    QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
     KlineChartData::FuturesLineInputs in;
     in.kind = _marketType;
     in.symbol = _symbol;
     in.config = _futuresConfig;
     in.unit = _unitType;
-    std::vector<CurrentOrderEntity> lines;
-    try {
-        lines = co_await KlineChartData::futuresOpenOrderLines(in);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("kline: futures open orders failed: ") + QString::fromUtf8(e.what()));
+    auto fetch = KlineChartData::futuresOpenOrderLines(in);
+    auto lines = co_await whileCurrent(std::move(fetch), "futures open orders");
+    if (!lines)
         co_return;
-    }
-    if (!self || generation != _generation)
-        co_return;
-    _openOrders = std::move(lines);
+    _openOrders = std::move(*lines);
     Q_EMIT overlaysChanged();
     pushToChart();
 }
 
 QCoro::Task<> KLineMainPageState::loadFuturesTrade()
 {
-    QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
-    std::optional<std::vector<HistoryOrderEntity>> marks;
-    try {
-        marks = co_await KlineChartData::futuresFillMarks(_marketType, _symbol);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("kline: futures fills failed: ") + QString::fromUtf8(e.what()));
+    auto fetch = KlineChartData::futuresFillMarks(_marketType, _symbol);
+    auto marks = co_await whileCurrent(std::move(fetch), "futures fills");
+    if (!marks)
         co_return;
-    }
-    if (!self || generation != _generation)
-        co_return;
-    _historyOrders = std::move(marks);
+    _historyOrders = std::move(*marks);
     Q_EMIT overlaysChanged();
     pushToChart();
 }
 
 QCoro::Task<> KLineMainPageState::loadFuturesPosition()
 {
-    QPointer<KLineMainPageState> self(this);
-    const quint64 generation = _generation;
-    std::optional<QList<FuturesPosition>> list;
-    try {
-        FuturesRepository repo(_marketType);
-        list = co_await repo.positionList(_symbol);
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral("kline: positions failed: ") + QString::fromUtf8(e.what()));
+    FuturesRepository repo(_marketType);
+    auto fetch = repo.positionList(_symbol);
+    const auto answer = co_await whileCurrent(std::move(fetch), "positions");
+    if (!answer)
         co_return;
-    }
-    if (!self || generation != _generation)
-        co_return;
+    const auto& list = *answer;
     setPositions(list ? std::optional<QList<FuturesPosition>>(list->mid(0, 10)) : std::nullopt);
 }
 

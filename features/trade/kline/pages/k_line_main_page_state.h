@@ -276,6 +276,9 @@ private:
     QCoro::Task<> loadFuturesOpenOrder();
     QCoro::Task<> loadFuturesTrade();
     QCoro::Task<> loadFuturesPosition();
+    /// The answer of fetch, or nothing when it failed (logged) or the page moved on meanwhile.
+    template<class T>
+    QCoro::Task<std::optional<T>> whileCurrent(QCoro::Task<T> fetch, const char* what);
     void followSettings();
     void applyStyle();
     void pushToChart();
