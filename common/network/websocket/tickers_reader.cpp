@@ -3,6 +3,9 @@
 #include "common/network/websocket/json_frame_simd.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 namespace tickers_reader {
@@ -11,15 +14,70 @@ namespace {
 
 using namespace json_frame;
 
-std::optional<QString> text(od::value v)
+// A string's text straight from the input when it holds no escape (nearly every figure), else
+// unescaped; nothing for other types, as stringOf.
+std::optional<std::string_view> textOf(od::value v)
 {
-    const auto s = stringOf(v);
-    return s ? std::optional<QString>(toQString(*s)) : std::nullopt;
+    const std::string_view token = v.raw_json_token();
+    if (!token.empty() && token.front() == '"') {
+        // The token runs to the next structural character: the closing quote, maybe white space.
+        const std::size_t close = token.find_last_of('"');
+        if (close > 0) {
+            const std::string_view inner = token.substr(1, close - 1);
+            if (inner.find('\\') == std::string_view::npos)
+                return inner;
+        }
+    }
+    return stringOf(v);
+}
+
+// The key of a field as textOf reads a value.
+std::string_view keyOf(od::field& field)
+{
+    const char* raw = field.key().raw();
+    for (const char* p = raw;; ++p) {
+        if (*p == '"')
+            return std::string_view(raw, std::size_t(p - raw));
+        if (*p == '\\')
+            break;
+    }
+    std::string_view key;
+    if (auto e = field.unescaped_key().get(key))
+        throwError(e, "malformed ticker");
+    return key;
+}
+
+// The symbols of the last frame by place: the list comes in the same order every second, so a
+// ticker's symbol is nearly always the text already made for it.
+class Symbols
+{
+public:
+    QString at(std::size_t index, std::string_view bytes)
+    {
+        if (index < _known.size() && _known[index].first == bytes)
+            return _known[index].second;
+        QString text = toQString(bytes);
+        if (index < _known.size())
+            _known[index] = {std::string(bytes), text};
+        else if (index == _known.size() && index < kMax)
+            _known.emplace_back(std::string(bytes), text);
+        return text;
+    }
+
+private:
+    static constexpr std::size_t kMax = 4096;
+    std::vector<std::pair<std::string, QString>> _known;
+};
+
+std::optional<QString> text(od::value v, Symbols& symbols, std::size_t index)
+{
+    const auto s = textOf(v);
+    return s ? std::optional<QString>(symbols.at(index, *s)) : std::nullopt;
 }
 
 std::optional<Decimal> decimal(od::value v)
 {
-    const auto s = stringOf(v);
+    const auto s = textOf(v);
     return s ? Decimal::parse(*s) : std::nullopt;
 }
 
@@ -42,11 +100,11 @@ std::optional<qint64> integer(od::value v)
     return qint64(d);
 }
 
-void assign(SpotSymbolTicker& t, std::string_view key, od::value v)
+void assign(SpotSymbolTicker& t, std::string_view key, od::value v, Symbols& symbols, std::size_t index)
 {
     if (key.size() == 1) {
         switch (key[0]) {
-        case 's': t.s = text(v); return;
+        case 's': t.s = text(v, symbols, index); return;
         case 't': t.t = integer(v); return;
         case 'o': t.o = decimal(v); return;
         case 'c': t.c = decimal(v); return;
@@ -63,12 +121,12 @@ void assign(SpotSymbolTicker& t, std::string_view key, od::value v)
         t.cr = decimal(v);
 }
 
-void assign(FutureSymbolTicker& t, std::string_view key, od::value v)
+void assign(FutureSymbolTicker& t, std::string_view key, od::value v, Symbols& symbols, std::size_t index)
 {
     if (key.size() != 1)
         return;
     switch (key[0]) {
-    case 's': t.s = text(v); return;
+    case 's': t.s = text(v, symbols, index); return;
     case 't': t.t = integer(v); return;
     case 'r': t.r = decimal(v); return;
     case 'o': t.o = decimal(v); return;
@@ -97,7 +155,11 @@ QList<Ticker> readList(const Frame& frame)
             throw std::runtime_error("\"data\" of a tickers frame is not a list");
         throwError(e, "malformed tickers frame");
     }
+    // Each kind of frame gets about as many tickers as the last one did.
+    thread_local qsizetype expected = 0;
+    thread_local Symbols symbols;
     QList<Ticker> out;
+    out.reserve(expected);
     for (auto element : array) {
         od::object object;
         if (auto e = element.get_object().get(object)) {
@@ -105,19 +167,19 @@ QList<Ticker> readList(const Frame& frame)
                 throw std::runtime_error("an element of a tickers frame is not an object");
             throwError(e, "malformed tickers frame");
         }
+        const std::size_t index = std::size_t(out.size());
         Ticker& t = out.emplace_back();
         for (auto member : object) {
             od::field field;
-            std::string_view key;
             if (auto e = std::move(member).get(field))
                 throwError(e, "malformed ticker");
-            if (auto e = field.unescaped_key().get(key))
-                throwError(e, "malformed ticker");
-            assign(t, key, field.value());
+            const std::string_view key = keyOf(field);
+            assign(t, key, field.value(), symbols, index);
         }
     }
     if (!atEnd(doc))
         throwError(simdjson::TRAILING_CONTENT, "malformed tickers frame");
+    expected = out.size();
     return out;
 }
 
