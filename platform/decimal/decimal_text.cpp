@@ -265,6 +265,21 @@ private:
 
 } // namespace
 
+void Decimal::parseInto(std::string_view text, std::optional<Decimal>& out)
+{
+    if (Short quick; parseShort(text.data(), text.data() + text.size(), quick)) {
+        if (!out)
+            out.emplace();
+        out->_limbs.clear();
+        if (quick.value != 0)
+            out->_limbs.push_back(quick.value);
+        out->_negative = quick.negative;
+        out->_scale = quick.scale;
+        return;
+    }
+    out = parse(text);
+}
+
 std::optional<Decimal> Decimal::parse(std::string_view text)
 {
     // The everyday figure straight into its one limb, without the general reader's detour.

@@ -14,37 +14,12 @@ namespace {
 
 using namespace json_frame;
 
-// A string's text straight from the input when it holds no escape (nearly every figure), else
-// unescaped; nothing for other types, as stringOf.
+// A string's text, straight from the input when it can be; nothing for other types, as stringOf.
 std::optional<std::string_view> textOf(od::value v)
 {
-    const std::string_view token = v.raw_json_token();
-    if (!token.empty() && token.front() == '"') {
-        // The token runs to the next structural character: the closing quote, maybe white space.
-        const std::size_t close = token.find_last_of('"');
-        if (close > 0) {
-            const std::string_view inner = token.substr(1, close - 1);
-            if (inner.find('\\') == std::string_view::npos)
-                return inner;
-        }
-    }
+    if (const auto plain = plainText(v))
+        return plain;
     return stringOf(v);
-}
-
-// The key of a field as textOf reads a value.
-std::string_view keyOf(od::field& field)
-{
-    const char* raw = field.key().raw();
-    for (const char* p = raw;; ++p) {
-        if (*p == '"')
-            return std::string_view(raw, std::size_t(p - raw));
-        if (*p == '\\')
-            break;
-    }
-    std::string_view key;
-    if (auto e = field.unescaped_key().get(key))
-        throwError(e, "malformed ticker");
-    return key;
 }
 
 // The symbols of the last frame by place: the list comes in the same order every second, so a
@@ -75,10 +50,12 @@ std::optional<QString> text(od::value v, Symbols& symbols, std::size_t index)
     return s ? std::optional<QString>(symbols.at(index, *s)) : std::nullopt;
 }
 
-std::optional<Decimal> decimal(od::value v)
+void decimal(od::value v, std::optional<Decimal>& out)
 {
-    const auto s = textOf(v);
-    return s ? Decimal::parse(*s) : std::nullopt;
+    if (const auto s = textOf(v))
+        Decimal::parseInto(*s, out);
+    else
+        out.reset();
 }
 
 // A whole number, also when written as 1.0; nothing for other values.
@@ -106,19 +83,19 @@ void assign(SpotSymbolTicker& t, std::string_view key, od::value v, Symbols& sym
         switch (key[0]) {
         case 's': t.s = text(v, symbols, index); return;
         case 't': t.t = integer(v); return;
-        case 'o': t.o = decimal(v); return;
-        case 'c': t.c = decimal(v); return;
-        case 'h': t.h = decimal(v); return;
-        case 'l': t.l = decimal(v); return;
-        case 'q': t.q = decimal(v); return;
-        case 'v': t.v = decimal(v); return;
+        case 'o': decimal(v, t.o); return;
+        case 'c': decimal(v, t.c); return;
+        case 'h': decimal(v, t.h); return;
+        case 'l': decimal(v, t.l); return;
+        case 'q': decimal(v, t.q); return;
+        case 'v': decimal(v, t.v); return;
         default: return;
         }
     }
     if (key == "cv")
-        t.cv = decimal(v);
+        decimal(v, t.cv);
     else if (key == "cr")
-        t.cr = decimal(v);
+        decimal(v, t.cr);
 }
 
 void assign(FutureSymbolTicker& t, std::string_view key, od::value v, Symbols& symbols, std::size_t index)
@@ -128,13 +105,13 @@ void assign(FutureSymbolTicker& t, std::string_view key, od::value v, Symbols& s
     switch (key[0]) {
     case 's': t.s = text(v, symbols, index); return;
     case 't': t.t = integer(v); return;
-    case 'r': t.r = decimal(v); return;
-    case 'o': t.o = decimal(v); return;
-    case 'c': t.c = decimal(v); return;
-    case 'h': t.h = decimal(v); return;
-    case 'l': t.l = decimal(v); return;
-    case 'a': t.a = decimal(v); return;
-    case 'v': t.v = decimal(v); return;
+    case 'r': decimal(v, t.r); return;
+    case 'o': decimal(v, t.o); return;
+    case 'c': decimal(v, t.c); return;
+    case 'h': decimal(v, t.h); return;
+    case 'l': decimal(v, t.l); return;
+    case 'a': decimal(v, t.a); return;
+    case 'v': decimal(v, t.v); return;
     default: return;
     }
 }
@@ -173,7 +150,9 @@ QList<Ticker> readList(const Frame& frame)
             od::field field;
             if (auto e = std::move(member).get(field))
                 throwError(e, "malformed ticker");
-            const std::string_view key = keyOf(field);
+            std::string_view key;
+            if (auto e = keyOf(field, key))
+                throwError(e, "malformed ticker");
             assign(t, key, field.value(), symbols, index);
         }
     }
