@@ -151,7 +151,7 @@ RowTexts::RowTexts()
 const QString& RowTexts::text(const char* key)
 {
     for (const Text& t : _texts)
-        if (t.key == key || std::strcmp(t.key, key) == 0)
+        if (std::strcmp(t.key.c_str(), key) == 0)
             return t.text;
     _texts.push_back({key, lt(key)});
     return _texts.back().text;

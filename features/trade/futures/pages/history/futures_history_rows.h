@@ -10,6 +10,7 @@
 
 #include <QVariantMap>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,7 @@ public:
 private:
     struct Text
     {
-        const char* key;
+        std::string key;
         QString text;
     };
     std::vector<Text> _texts;
