@@ -41,22 +41,25 @@ inline void guiBenchEnvironment(const char* program)
     static QGuiApplication app(argc, argv);
 }
 
-/// {"event":"tickers","data":[…]} with one ticker for each of `symbols` pairs coinN_usdt.
-inline OrderedJson tickersFrameJson(int symbols)
+/// {"event":"tickers","data":[…]} with one ticker for each of `symbols` pairs coinN_usdt. Frames of
+/// another `second` differ as a second of trading moves every ticker: time, last price, change and
+/// volumes (open, high and low stay).
+inline OrderedJson tickersFrameJson(int symbols, int second = 0)
 {
     OrderedJson data = OrderedJson::array();
+    const std::string tick = std::to_string(10 + second % 90);
     for (int i = 0; i < symbols; ++i) {
         OrderedJson t = OrderedJson::object();
         t["s"] = "coin" + std::to_string(i) + "_usdt";
-        t["t"] = 1767225600000LL + i;
-        t["cv"] = "-12.3400";
-        t["cr"] = "-0.0121";
+        t["t"] = 1767225600000LL + i + second * 1000LL;
+        t["cv"] = "-12.34" + tick;
+        t["cr"] = "-0.0121" + tick;
         t["o"] = "1020.5600";
-        t["c"] = "1008.2200";
+        t["c"] = "1008.22" + tick;
         t["h"] = "1034.9900";
         t["l"] = "998.0100";
-        t["q"] = "12345678.12345678";
-        t["v"] = "12243.5678";
+        t["q"] = "12345678.123456" + tick;
+        t["v"] = "12243.56" + tick;
         data.push_back(std::move(t));
     }
     OrderedJson frame = OrderedJson::object();

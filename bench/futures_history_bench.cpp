@@ -70,10 +70,12 @@ void BM_HistoryPageIntoRows(benchmark::State& state)
         const QJsonArray array = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("items")).toArray();
         QVariantList rows;
         rows.reserve(array.size());
+        // As the list does: the page's texts looked up once for all its rows.
+        futures_history::RowTexts texts;
         for (const QJsonValue& v : array)
             rows << futures_history::historyCell(KlineMarketType::uType, c, UnitType::usdtValue,
                                                  FuturesOrderModel::fromMap(v.toObject()),
-                                                 futures_history::FuturesEntrustTabType::limit);
+                                                 futures_history::FuturesEntrustTabType::limit, texts);
         benchmark::DoNotOptimize(rows.constData());
     }
     state.SetBytesProcessed(qint64(state.iterations()) * bytes.size());

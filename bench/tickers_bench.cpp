@@ -23,9 +23,9 @@ void environment()
     benchEnvironment("tickers_bench");
 }
 
-QString tickersFrame(int symbols)
+QString tickersFrame(int symbols, int second = 0)
 {
-    return dumpCompactString(tickersFrameJson(symbols));
+    return dumpCompactString(tickersFrameJson(symbols, second));
 }
 
 void BM_TickersFrameToListeners(benchmark::State& state)
@@ -41,11 +41,14 @@ void BM_TickersFrameToListeners(benchmark::State& state)
     };
     for (int i = 0; i < 3; ++i)
         channel.subscribe(SpotPublicWs::tickersSubscription(handler, {}));
-    const QString text = tickersFrame(symbols);
+    // Two seconds in turn, as the socket pushes them: every ticker's last price and volumes move.
+    const QString frames[2] = {tickersFrame(symbols, 0), tickersFrame(symbols, 1)};
+    const QString& text = frames[0];
+    std::size_t i = 0;
 
     for (auto _ : state) {
         // As the connection does: the text read for routing, "data" read by the listener.
-        const auto frame = json_frame::Frame::read(text.toUtf8());
+        const auto frame = json_frame::Frame::read(frames[i++ & 1].toUtf8());
         channel.distributeFrame(channel.webSocket(), *frame);
     }
     if (delivered != qint64(state.iterations()) * symbols)

@@ -102,9 +102,9 @@ void BM_BookDeltaApply(benchmark::State& state)
 }
 BENCHMARK(BM_BookDeltaApply)->Unit(benchmark::kNanosecond);
 
-QByteArray tickersFrame(int symbols)
+QByteArray tickersFrame(int symbols, int second = 0)
 {
-    return dumpCompact(tickersFrameJson(symbols));
+    return dumpCompact(tickersFrameJson(symbols, second));
 }
 
 struct TickersListener : web_socket::SpotPublicListener
@@ -116,11 +116,14 @@ struct TickersListener : web_socket::SpotPublicListener
 void BM_TickersFrame500(benchmark::State& state)
 {
     environment();
-    const QByteArray bytes = tickersFrame(500);
+    // Two seconds in turn, as the socket pushes them: every ticker's last price and volumes move.
+    const QByteArray frames[2] = {tickersFrame(500, 0), tickersFrame(500, 1)};
     auto& manager = web_socket::SpotPublicWsManager::instance();
     TickersListener listener;
     manager.addListener(&listener);
+    std::size_t i = 0;
     for (auto _ : state) {
+        const QByteArray& bytes = frames[i++ & 1];
         if (!manager.distributeBytes(bytes))
             manager.distributePacket(*web_socket::AppWebSocket::decode(bytes));
     }

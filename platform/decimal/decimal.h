@@ -233,6 +233,8 @@ public:
     static std::optional<Decimal> parse(const QString& text) { return parse(QStringView(text)); }
     static std::optional<Decimal> parse(const QByteArray& text);
     static std::optional<Decimal> parse(const char* text) { return parse(std::string_view(text ? text : "")); }
+    /// out = parse(text), the everyday figure written in place: a socket frame fills thousands.
+    static void parseInto(std::string_view text, std::optional<Decimal>& out);
 
     /// parse(), or fallback when the text is not a number.
     static Decimal fromString(std::string_view text, const Decimal& fallback = {});

@@ -25,10 +25,17 @@ struct Parsed
     int scale = 0;
 };
 
+struct Short
+{
+    std::uint64_t value = 0;
+    bool negative = false;
+    int scale = 0;
+};
+
 // The everyday number of a socket frame ("65000.25", "-0.0121"): a sign, at most 19 digits with
 // one point and nothing else, read in one pass into one limb. Anything else: false.
 template <typename Ch>
-bool parseShort(const Ch* p, const Ch* end, Parsed& out)
+bool parseShort(const Ch* p, const Ch* end, Short& out)
 {
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-')) {
@@ -54,8 +61,7 @@ bool parseShort(const Ch* p, const Ch* end, Parsed& out)
     }
     if (digits == 0)
         return false;
-    if (value != 0)
-        out.limbs.push_back(value);
+    out.value = value;
     out.negative = negative && value != 0;
     out.scale = fraction < 0 ? 0 : fraction;
     return true;
@@ -64,8 +70,14 @@ bool parseShort(const Ch* p, const Ch* end, Parsed& out)
 template <typename Ch>
 std::optional<Parsed> parseChars(const Ch* p, const Ch* end)
 {
-    if (Parsed quick; parseShort(p, end, quick))
-        return quick;
+    if (Short quick; parseShort(p, end, quick)) {
+        Parsed out;
+        if (quick.value != 0)
+            out.limbs.push_back(quick.value);
+        out.negative = quick.negative;
+        out.scale = quick.scale;
+        return out;
+    }
     while (p < end && isSpace(*p))
         ++p;
     while (end > p && isSpace(end[-1]))
@@ -253,8 +265,32 @@ private:
 
 } // namespace
 
+void Decimal::parseInto(std::string_view text, std::optional<Decimal>& out)
+{
+    if (Short quick; parseShort(text.data(), text.data() + text.size(), quick)) {
+        if (!out)
+            out.emplace();
+        out->_limbs.clear();
+        if (quick.value != 0)
+            out->_limbs.push_back(quick.value);
+        out->_negative = quick.negative;
+        out->_scale = quick.scale;
+        return;
+    }
+    out = parse(text);
+}
+
 std::optional<Decimal> Decimal::parse(std::string_view text)
 {
+    // The everyday figure straight into its one limb, without the general reader's detour.
+    if (Short quick; parseShort(text.data(), text.data() + text.size(), quick)) {
+        std::optional<Decimal> out(std::in_place);
+        if (quick.value != 0)
+            out->_limbs.push_back(quick.value);
+        out->_negative = quick.negative;
+        out->_scale = quick.scale;
+        return out;
+    }
     auto p = parseChars(text.data(), text.data() + text.size());
     if (!p)
         return std::nullopt;

@@ -70,6 +70,36 @@ bool readValue(od::value value, QJsonValue& out, int depth, QString* error);
 /// The text of a string value; nothing for other types. Errors other than a wrong type throw.
 std::optional<std::string_view> stringOf(od::value value);
 
+/// The text of a string value straight from the input when it holds no escape (nearly every
+/// socket figure), without the parser's copy; nothing when it has one or is no string.
+inline std::optional<std::string_view> plainText(od::value& value)
+{
+    const std::string_view token = value.raw_json_token();
+    if (token.empty() || token.front() != '"')
+        return std::nullopt;
+    // Before any backslash the first quote closes the string (the parser checked it has one).
+    for (std::size_t i = 1; i < token.size(); ++i) {
+        if (token[i] == '"')
+            return token.substr(1, i - 1);
+        if (token[i] == '\\')
+            break;
+    }
+    return std::nullopt;
+}
+
+/// A field's key as unescaped_key() gives it, straight from the input when it holds no escape.
+inline simdjson::error_code keyOf(od::field& field, std::string_view& out)
+{
+    const char* raw = field.key().raw();
+    for (const char* p = raw; *p != '\\'; ++p) {
+        if (*p == '"') {
+            out = std::string_view(raw, std::size_t(p - raw));
+            return simdjson::SUCCESS;
+        }
+    }
+    return field.unescaped_key().get(out);
+}
+
 /// True when nothing but white space follows what was read of doc.
 inline bool atEnd(od::document& doc)
 {

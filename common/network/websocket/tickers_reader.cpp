@@ -3,6 +3,9 @@
 #include "common/network/websocket/json_frame_simd.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 namespace tickers_reader {
@@ -11,16 +14,48 @@ namespace {
 
 using namespace json_frame;
 
-std::optional<QString> text(od::value v)
+// A string's text, straight from the input when it can be; nothing for other types, as stringOf.
+std::optional<std::string_view> textOf(od::value v)
 {
-    const auto s = stringOf(v);
-    return s ? std::optional<QString>(toQString(*s)) : std::nullopt;
+    if (const auto plain = plainText(v))
+        return plain;
+    return stringOf(v);
 }
 
-std::optional<Decimal> decimal(od::value v)
+// The symbols of the last frame by place: the list comes in the same order every second, so a
+// ticker's symbol is nearly always the text already made for it.
+class Symbols
 {
-    const auto s = stringOf(v);
-    return s ? Decimal::parse(*s) : std::nullopt;
+public:
+    QString at(std::size_t index, std::string_view bytes)
+    {
+        if (index < _known.size() && _known[index].first == bytes)
+            return _known[index].second;
+        QString text = toQString(bytes);
+        if (index < _known.size())
+            _known[index] = {std::string(bytes), text};
+        else if (index == _known.size() && index < kMax)
+            _known.emplace_back(std::string(bytes), text);
+        return text;
+    }
+
+private:
+    static constexpr std::size_t kMax = 4096;
+    std::vector<std::pair<std::string, QString>> _known;
+};
+
+std::optional<QString> text(od::value v, Symbols& symbols, std::size_t index)
+{
+    const auto s = textOf(v);
+    return s ? std::optional<QString>(symbols.at(index, *s)) : std::nullopt;
+}
+
+void decimal(od::value v, std::optional<Decimal>& out)
+{
+    if (const auto s = textOf(v))
+        Decimal::parseInto(*s, out);
+    else
+        out.reset();
 }
 
 // A whole number, also when written as 1.0; nothing for other values.
@@ -42,41 +77,41 @@ std::optional<qint64> integer(od::value v)
     return qint64(d);
 }
 
-void assign(SpotSymbolTicker& t, std::string_view key, od::value v)
+void assign(SpotSymbolTicker& t, std::string_view key, od::value v, Symbols& symbols, std::size_t index)
 {
     if (key.size() == 1) {
         switch (key[0]) {
-        case 's': t.s = text(v); return;
+        case 's': t.s = text(v, symbols, index); return;
         case 't': t.t = integer(v); return;
-        case 'o': t.o = decimal(v); return;
-        case 'c': t.c = decimal(v); return;
-        case 'h': t.h = decimal(v); return;
-        case 'l': t.l = decimal(v); return;
-        case 'q': t.q = decimal(v); return;
-        case 'v': t.v = decimal(v); return;
+        case 'o': decimal(v, t.o); return;
+        case 'c': decimal(v, t.c); return;
+        case 'h': decimal(v, t.h); return;
+        case 'l': decimal(v, t.l); return;
+        case 'q': decimal(v, t.q); return;
+        case 'v': decimal(v, t.v); return;
         default: return;
         }
     }
     if (key == "cv")
-        t.cv = decimal(v);
+        decimal(v, t.cv);
     else if (key == "cr")
-        t.cr = decimal(v);
+        decimal(v, t.cr);
 }
 
-void assign(FutureSymbolTicker& t, std::string_view key, od::value v)
+void assign(FutureSymbolTicker& t, std::string_view key, od::value v, Symbols& symbols, std::size_t index)
 {
     if (key.size() != 1)
         return;
     switch (key[0]) {
-    case 's': t.s = text(v); return;
+    case 's': t.s = text(v, symbols, index); return;
     case 't': t.t = integer(v); return;
-    case 'r': t.r = decimal(v); return;
-    case 'o': t.o = decimal(v); return;
-    case 'c': t.c = decimal(v); return;
-    case 'h': t.h = decimal(v); return;
-    case 'l': t.l = decimal(v); return;
-    case 'a': t.a = decimal(v); return;
-    case 'v': t.v = decimal(v); return;
+    case 'r': decimal(v, t.r); return;
+    case 'o': decimal(v, t.o); return;
+    case 'c': decimal(v, t.c); return;
+    case 'h': decimal(v, t.h); return;
+    case 'l': decimal(v, t.l); return;
+    case 'a': decimal(v, t.a); return;
+    case 'v': decimal(v, t.v); return;
     default: return;
     }
 }
@@ -97,7 +132,11 @@ QList<Ticker> readList(const Frame& frame)
             throw std::runtime_error("\"data\" of a tickers frame is not a list");
         throwError(e, "malformed tickers frame");
     }
+    // Each kind of frame gets about as many tickers as the last one did.
+    thread_local qsizetype expected = 0;
+    thread_local Symbols symbols;
     QList<Ticker> out;
+    out.reserve(expected);
     for (auto element : array) {
         od::object object;
         if (auto e = element.get_object().get(object)) {
@@ -105,19 +144,21 @@ QList<Ticker> readList(const Frame& frame)
                 throw std::runtime_error("an element of a tickers frame is not an object");
             throwError(e, "malformed tickers frame");
         }
+        const std::size_t index = std::size_t(out.size());
         Ticker& t = out.emplace_back();
         for (auto member : object) {
             od::field field;
-            std::string_view key;
             if (auto e = std::move(member).get(field))
                 throwError(e, "malformed ticker");
-            if (auto e = field.unescaped_key().get(key))
+            std::string_view key;
+            if (auto e = keyOf(field, key))
                 throwError(e, "malformed ticker");
-            assign(t, key, field.value());
+            assign(t, key, field.value(), symbols, index);
         }
     }
     if (!atEnd(doc))
         throwError(simdjson::TRAILING_CONTENT, "malformed tickers frame");
+    expected = out.size();
     return out;
 }
 

@@ -8,11 +8,21 @@ namespace {
 
 using namespace json_frame;
 
+// A string's text, straight from the input when it can be.
+simdjson::error_code textOf(od::value v, std::string_view& out)
+{
+    if (const auto plain = plainText(v)) {
+        out = *plain;
+        return simdjson::SUCCESS;
+    }
+    return v.get_string().get(out);
+}
+
 // null leaves the field absent, as in the general reader; a value of another type declines.
 bool textField(od::value v, std::optional<QString>& out)
 {
     std::string_view s;
-    const auto e = v.get_string().get(s);
+    const auto e = textOf(v, s);
     if (!e) {
         out = toQString(s);
         return true;
@@ -42,7 +52,7 @@ bool ticker(od::object object, FuturesTicker& t)
     for (auto member : object) {
         od::field field;
         std::string_view key;
-        if (std::move(member).get(field) || field.unescaped_key().get(key))
+        if (std::move(member).get(field) || keyOf(field, key))
             return false;
         if (key.size() != 1)
             continue;
@@ -73,7 +83,7 @@ bool ticker(od::object object, SpotTicker24h& t)
     for (auto member : object) {
         od::field field;
         std::string_view key;
-        if (std::move(member).get(field) || field.unescaped_key().get(key))
+        if (std::move(member).get(field) || keyOf(field, key))
             return false;
         std::optional<QString>* slot = nullptr;
         if (key.size() == 1) {
@@ -113,11 +123,14 @@ std::optional<QList<Ticker>> scanTickersFrame(const QByteArray& bytes)
         return std::nullopt;
     // Exactly {"event": "tickers", "data": [...]}, in that order; anything else goes the general way.
     int index = 0;
+    // Each kind of frame gets about as many tickers as the last one did.
+    thread_local qsizetype expected = 0;
     QList<Ticker> out;
+    out.reserve(expected);
     for (auto member : frame) {
         od::field field;
         std::string_view key;
-        if (std::move(member).get(field) || field.unescaped_key().get(key))
+        if (std::move(member).get(field) || keyOf(field, key))
             return std::nullopt;
         if (index == 0) {
             std::string_view event;
@@ -141,6 +154,7 @@ std::optional<QList<Ticker>> scanTickersFrame(const QByteArray& bytes)
     }
     if (index != 2 || !atEnd(doc))
         return std::nullopt;
+    expected = out.size();
     return out;
 }
 

@@ -18,6 +18,8 @@ Decimal decimal(QStringView text)
     }
     if (!digit)
         return {};
+    if (!text.contains(QLatin1Char(',')))
+        return Decimal::parse(text).value_or(Decimal());
     QString t = text.toString();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return Decimal::parse(t).value_or(Decimal());
@@ -133,17 +135,29 @@ QString scaleString(const Decimal& value, int scale, RoundingMode mode)
 
 QString formatString(const Decimal& value, int scale, RoundingMode mode)
 {
-    QString plain = scaleString(value, scale, mode);
+    const QString plain = scaleString(value, scale, mode);
     if (plain.isEmpty())
         return QStringLiteral("0");
-    const bool negative = plain.startsWith(QLatin1Char('-'));
-    if (negative)
-        plain.remove(0, 1);
-    const qsizetype point = plain.indexOf(QLatin1Char('.'));
-    QString whole = point < 0 ? plain : plain.left(point);
-    const QString fraction = point < 0 ? QString() : plain.mid(point);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, QLatin1Char(','));
-    return (negative ? QStringLiteral("-") : QString()) + whole + fraction;
+    // A comma before every third digit of the whole part, counted from the point.
+    const qsizetype from = plain.startsWith(QLatin1Char('-')) ? 1 : 0;
+    qsizetype point = plain.indexOf(QLatin1Char('.'), from);
+    if (point < 0)
+        point = plain.size();
+    const qsizetype commas = point - from > 3 ? (point - from - 1) / 3 : 0;
+    if (commas == 0)
+        return plain;
+    QString out(plain.size() + commas, Qt::Uninitialized);
+    QChar* o = out.data();
+    const QChar* p = plain.constData();
+    for (qsizetype i = 0; i < from; ++i)
+        *o++ = p[i];
+    for (qsizetype i = from; i < point; ++i) {
+        if (i > from && (point - i) % 3 == 0)
+            *o++ = QLatin1Char(',');
+        *o++ = p[i];
+    }
+    for (qsizetype i = point; i < plain.size(); ++i)
+        *o++ = p[i];
+    return out;
 }
 } // namespace DecimalEx

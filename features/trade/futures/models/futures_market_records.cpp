@@ -100,86 +100,97 @@ FuturesCouponModel FuturesCouponModel::fromMap(const QJsonObject& j)
 
 namespace {
 // A scalar's text form; lists and objects give the empty text.
-QString lenientText(const QJsonObject& j, const char* key)
+QString lenientText(const QJsonValue& v)
 {
-    const QJsonValue v = j.value(QLatin1String(key));
     if (v.isString() || v.isBool() || v.isDouble())
         return textForm(v);
     return {};
 }
 
-QString anyText(const QJsonObject& j, const char* key)
+QString anyText(const QJsonValue& v)
 {
-    const QJsonValue v = j.value(QLatin1String(key));
     return v.isUndefined() || v.isNull() ? QString() : textForm(v);
 }
 } // namespace
 
 FuturesOrderModel FuturesOrderModel::fromMap(const QJsonObject& j)
 {
+    // Sixty-odd fields, a dozen of them sent: one pass over the members, then the rules in order.
+    static const KeyTable keys{
+        "profitId", "entrustId", "fee", "bonusFee", "couponFee", "avgPrice", "closePosition", "closeProfit",
+        "closeProfitForBonus", "createdTime", "entrustOrderId", "entrustType", "executedQty", "forceClose",
+        "orderId", "positionSize", "nominalValue", "markPrice", "coin", "leverage", "marginFrozen",
+        "marketOrderLevel", "orderSide", "orderType", "origQty", "positionSide", "positionType", "price",
+        "entryPrice", "state", "stopPrice", "symbol", "timeInForce", "triggerPriceType", "triggerProfitPrice",
+        "triggerStopPrice", "profitDelegateOrderType", "profitDelegateTimeInForce", "profitDelegatePrice",
+        "stopDelegateOrderType", "stopDelegateTimeInForce", "stopDelegatePrice", "closeType", "type",
+        "openOrderSize", "sourceType", "updatedTime", "welfareAccount", "realizedProfit", "quantity",
+        "activationPrice", "callback", "callbackVal", "configActivation", "currentPrice", "ordinary", "trackId",
+        "desc", "triggerPriceSide", "delegatePrice", "delegateQty", "openPrice"};
+    Members f(j, keys);
     FuturesOrderModel m;
-    m.profitId = textRule(j, "profitId");
-    m.entrustId = textRule(j, "entrustId");
-    m.fee = lenientText(j, "fee");
-    m.bonusFee = lenientText(j, "bonusFee");
-    m.couponFee = lenientText(j, "couponFee");
-    m.avgPrice = textRule(j, "avgPrice");
-    m.closePosition = flagRule(j, "closePosition");
-    m.closeProfit = textRule(j, "closeProfit");
-    m.closeProfitForBonus = textRule(j, "closeProfitForBonus");
-    m.createdTime = intRule(j, "createdTime");
-    m.entrustOrderId = intRule(j, "entrustOrderId");
-    m.entrustType = textRule(j, "entrustType");
-    m.executedQty = textRule(j, "executedQty");
-    m.forceClose = flagRule(j, "forceClose");
-    m.id = intRule(j, "orderId");
-    m.positionSize = textRule(j, "positionSize");
-    m.nominalValue = textRule(j, "nominalValue");
-    m.markPrice = textRule(j, "markPrice");
-    m.coin = textRule(j, "coin");
-    m.leverage = intRule(j, "leverage");
-    m.marginFrozen = textRule(j, "marginFrozen");
-    m.marketOrderLevel = intRule(j, "marketOrderLevel");
-    m.orderSide = textRule(j, "orderSide");
-    m.orderType = textRule(j, "orderType");
-    m.origQty = textRule(j, "origQty");
-    m.positionSide = textRule(j, "positionSide");
-    m.positionType = anyText(j, "positionType");
-    m.price = textRule(j, "price");
-    m.entryPrice = textRule(j, "entryPrice");
-    m.state = textRule(j, "state");
-    m.stopPrice = textRule(j, "stopPrice");
-    m.symbol = textRule(j, "symbol");
-    m.timeInForce = textRule(j, "timeInForce");
-    m.triggerPriceType = textRule(j, "triggerPriceType");
-    m.triggerProfitPrice = textRule(j, "triggerProfitPrice");
-    m.triggerStopPrice = textRule(j, "triggerStopPrice");
-    m.profitDelegateOrderType = textRule(j, "profitDelegateOrderType");
-    m.profitDelegateTimeInForce = textRule(j, "profitDelegateTimeInForce");
-    m.profitDelegatePrice = floatRule(j, "profitDelegatePrice");
-    m.stopDelegateOrderType = textRule(j, "stopDelegateOrderType");
-    m.stopDelegateTimeInForce = textRule(j, "stopDelegateTimeInForce");
-    m.stopDelegatePrice = floatRule(j, "stopDelegatePrice");
-    m.closeType = textRule(j, "closeType");
-    m.type = textRule(j, "type");
-    m.openOrderSize = textRule(j, "openOrderSize");
-    m.sourceType = textRule(j, "sourceType");
-    m.updatedTime = intRule(j, "updatedTime");
-    m.welfareAccount = flagRule(j, "welfareAccount");
-    m.realizedProfit = textRule(j, "realizedProfit");
-    m.quantity = textRule(j, "quantity");
-    m.activationPrice = textRule(j, "activationPrice");
-    m.callback = textRule(j, "callback");
-    m.callbackVal = textRule(j, "callbackVal");
-    m.configActivation = flagRule(j, "configActivation");
-    m.currentPrice = textRule(j, "currentPrice");
-    m.ordinary = flagRule(j, "ordinary");
-    m.trackId = textRule(j, "trackId");
-    m.desc = textRule(j, "desc");
-    m.triggerPriceSide = textRule(j, "triggerPriceSide");
-    m.delegatePrice = textRule(j, "delegatePrice");
-    m.delegateQty = textRule(j, "delegateQty");
-    m.openPrice = textRule(j, "openPrice");
+    m.profitId = textRule(f.next("profitId"), "profitId");
+    m.entrustId = textRule(f.next("entrustId"), "entrustId");
+    m.fee = lenientText(f.next("fee"));
+    m.bonusFee = lenientText(f.next("bonusFee"));
+    m.couponFee = lenientText(f.next("couponFee"));
+    m.avgPrice = textRule(f.next("avgPrice"), "avgPrice");
+    m.closePosition = flagRule(f.next("closePosition"), "closePosition");
+    m.closeProfit = textRule(f.next("closeProfit"), "closeProfit");
+    m.closeProfitForBonus = textRule(f.next("closeProfitForBonus"), "closeProfitForBonus");
+    m.createdTime = intRule(f.next("createdTime"));
+    m.entrustOrderId = intRule(f.next("entrustOrderId"));
+    m.entrustType = textRule(f.next("entrustType"), "entrustType");
+    m.executedQty = textRule(f.next("executedQty"), "executedQty");
+    m.forceClose = flagRule(f.next("forceClose"), "forceClose");
+    m.id = intRule(f.next("orderId"));
+    m.positionSize = textRule(f.next("positionSize"), "positionSize");
+    m.nominalValue = textRule(f.next("nominalValue"), "nominalValue");
+    m.markPrice = textRule(f.next("markPrice"), "markPrice");
+    m.coin = textRule(f.next("coin"), "coin");
+    m.leverage = intRule(f.next("leverage"));
+    m.marginFrozen = textRule(f.next("marginFrozen"), "marginFrozen");
+    m.marketOrderLevel = intRule(f.next("marketOrderLevel"));
+    m.orderSide = textRule(f.next("orderSide"), "orderSide");
+    m.orderType = textRule(f.next("orderType"), "orderType");
+    m.origQty = textRule(f.next("origQty"), "origQty");
+    m.positionSide = textRule(f.next("positionSide"), "positionSide");
+    m.positionType = anyText(f.next("positionType"));
+    m.price = textRule(f.next("price"), "price");
+    m.entryPrice = textRule(f.next("entryPrice"), "entryPrice");
+    m.state = textRule(f.next("state"), "state");
+    m.stopPrice = textRule(f.next("stopPrice"), "stopPrice");
+    m.symbol = textRule(f.next("symbol"), "symbol");
+    m.timeInForce = textRule(f.next("timeInForce"), "timeInForce");
+    m.triggerPriceType = textRule(f.next("triggerPriceType"), "triggerPriceType");
+    m.triggerProfitPrice = textRule(f.next("triggerProfitPrice"), "triggerProfitPrice");
+    m.triggerStopPrice = textRule(f.next("triggerStopPrice"), "triggerStopPrice");
+    m.profitDelegateOrderType = textRule(f.next("profitDelegateOrderType"), "profitDelegateOrderType");
+    m.profitDelegateTimeInForce = textRule(f.next("profitDelegateTimeInForce"), "profitDelegateTimeInForce");
+    m.profitDelegatePrice = floatRule(f.next("profitDelegatePrice"));
+    m.stopDelegateOrderType = textRule(f.next("stopDelegateOrderType"), "stopDelegateOrderType");
+    m.stopDelegateTimeInForce = textRule(f.next("stopDelegateTimeInForce"), "stopDelegateTimeInForce");
+    m.stopDelegatePrice = floatRule(f.next("stopDelegatePrice"));
+    m.closeType = textRule(f.next("closeType"), "closeType");
+    m.type = textRule(f.next("type"), "type");
+    m.openOrderSize = textRule(f.next("openOrderSize"), "openOrderSize");
+    m.sourceType = textRule(f.next("sourceType"), "sourceType");
+    m.updatedTime = intRule(f.next("updatedTime"));
+    m.welfareAccount = flagRule(f.next("welfareAccount"), "welfareAccount");
+    m.realizedProfit = textRule(f.next("realizedProfit"), "realizedProfit");
+    m.quantity = textRule(f.next("quantity"), "quantity");
+    m.activationPrice = textRule(f.next("activationPrice"), "activationPrice");
+    m.callback = textRule(f.next("callback"), "callback");
+    m.callbackVal = textRule(f.next("callbackVal"), "callbackVal");
+    m.configActivation = flagRule(f.next("configActivation"), "configActivation");
+    m.currentPrice = textRule(f.next("currentPrice"), "currentPrice");
+    m.ordinary = flagRule(f.next("ordinary"), "ordinary");
+    m.trackId = textRule(f.next("trackId"), "trackId");
+    m.desc = textRule(f.next("desc"), "desc");
+    m.triggerPriceSide = textRule(f.next("triggerPriceSide"), "triggerPriceSide");
+    m.delegatePrice = textRule(f.next("delegatePrice"), "delegatePrice");
+    m.delegateQty = textRule(f.next("delegateQty"), "delegateQty");
+    m.openPrice = textRule(f.next("openPrice"), "openPrice");
     return m;
 }
 

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QVariant>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace futures_json {
@@ -41,18 +42,57 @@ QString textForm(const QJsonValue& v)
     return QStringLiteral("null");
 }
 
+KeyTable::KeyTable(std::initializer_list<const char*> keys) : _keys(keys)
+{
+    for (std::size_t i = 0; i < _keys.size(); ++i)
+        _index.insert(QString::fromLatin1(_keys[i]), qsizetype(i));
+}
+
+Members::Members(const QJsonObject& json, const KeyTable& keys) : _keys(keys), _values(keys.size())
+{
+    for (auto it = json.begin(), end = json.end(); it != end; ++it) {
+        const qsizetype i = keys.indexOf(it.key());
+        if (i >= 0)
+            _values[i] = it.value();
+    }
+}
+
+const QJsonValue& Members::next(const char* key)
+{
+    Q_ASSERT(_next < _keys.size() && std::strcmp(_keys.key(_next), key) == 0);
+    Q_UNUSED(key);
+    return _values[_next++];
+}
+
+qint64 intRule(const QJsonValue& value)
+{
+    // Missing, null and whole numbers need no text: "null" is no number, an integer's text is itself.
+    if (isMissing(value))
+        return 0;
+    if (isIntegerNumber(value))
+        return value.toInteger();
+    bool ok = false;
+    const qint64 n = textForm(value).trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
 qint64 intRule(const QJsonObject& json, const char* key)
 {
+    return intRule(json.value(QLatin1String(key)));
+}
+
+double floatRule(const QJsonValue& value)
+{
+    if (isMissing(value))
+        return 0.0;
     bool ok = false;
-    const qint64 n = textForm(json.value(QLatin1String(key))).trimmed().toLongLong(&ok);
-    return ok ? n : 0;
+    const double d = textForm(value).trimmed().toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0.0;
 }
 
 double floatRule(const QJsonObject& json, const char* key)
 {
-    bool ok = false;
-    const double d = textForm(json.value(QLatin1String(key))).trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
+    return floatRule(json.value(QLatin1String(key)));
 }
 
 double numberRule(const QJsonObject& json, const char* key)
@@ -65,9 +105,8 @@ double numberRule(const QJsonObject& json, const char* key)
     return v.toDouble();
 }
 
-QString textRule(const QJsonObject& json, const char* key)
+QString textRule(const QJsonValue& v, const char* key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
     if (isMissing(v))
         return {};
     if (!v.isString())
@@ -75,14 +114,23 @@ QString textRule(const QJsonObject& json, const char* key)
     return v.toString();
 }
 
-bool flagRule(const QJsonObject& json, const char* key)
+QString textRule(const QJsonObject& json, const char* key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
+    return textRule(json.value(QLatin1String(key)), key);
+}
+
+bool flagRule(const QJsonValue& v, const char* key)
+{
     if (isMissing(v))
         return false;
     if (!v.isBool())
         typeError(key, "a boolean");
     return v.toBool();
+}
+
+bool flagRule(const QJsonObject& json, const char* key)
+{
+    return flagRule(json.value(QLatin1String(key)), key);
 }
 
 QStringList textFormList(const QJsonObject& json, const char* key)

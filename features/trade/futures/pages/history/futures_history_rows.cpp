@@ -8,6 +8,9 @@
 
 #include <QDateTime>
 
+#include <cstring>
+#include <ctime>
+
 namespace futures_history {
 namespace {
 
@@ -26,6 +29,26 @@ QVariantMap tag(const QString& text, const QString& role)
 QString time(qint64 ms, const char* pattern)
 {
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QString::fromLatin1(pattern));
+}
+
+// Local time as Qt works it out on this system (the C library's zone rules), written by hand: the
+// formatter and the zone file check per call cost more than the rest of a row.
+bool localFields(qint64 ms, std::tm& out)
+{
+    // Years 1970 to 9999 only; Qt takes its own way around the C library outside them.
+    if (ms < 0 || ms > 253402214400000LL)
+        return false;
+    const std::time_t secs = std::time_t(ms / 1000);
+    return localtime_r(&secs, &out) && out.tm_year + 1900 >= 1970 && out.tm_year + 1900 <= 9999;
+}
+
+void putDigits(char16_t*& p, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        p[i] = char16_t(u'0' + value % 10);
+        value /= 10;
+    }
+    p += width;
 }
 
 QString price(const QString& text, const FuturesSymbolModel& c)
@@ -120,6 +143,66 @@ QVariantList closeTags(const QString& first, const FuturesOrderModel& o)
 }
 } // namespace
 
+RowTexts::RowTexts()
+{
+    tzset(); // as Qt does before each local time: a zone changed since is picked up once per page
+}
+
+const QString& RowTexts::text(const char* key)
+{
+    for (const Text& t : _texts)
+        if (std::strcmp(t.key.c_str(), key) == 0)
+            return t.text;
+    _texts.push_back({key, lt(key)});
+    return _texts.back().text;
+}
+
+const QString& RowTexts::stateTitle(const QString& state)
+{
+    for (const auto& [s, title] : _states)
+        if (s == state)
+            return title;
+    _states.emplace_back(state, futures_history::stateTitle(state));
+    return _states.back().second;
+}
+
+const QStringList& RowTexts::typeSide(const FuturesOrderModel& o)
+{
+    // The words depend on these alone: tracking, forced, market or limit; buy, sell or neither;
+    // long, short or neither.
+    const int kind = !o.trackId.isEmpty() ? 0 : o.forceClose ? 1 : o.orderType == QLatin1String("MARKET") ? 2 : 3;
+    const int side = o.orderSide == QLatin1String("BUY") ? 0 : o.orderSide == QLatin1String("SELL") ? 1 : 2;
+    const int position = o.positionSide == QLatin1String("LONG") ? 0 : o.positionSide == QLatin1String("SHORT") ? 1 : 2;
+    std::optional<QStringList>& slot = _typeSides[(kind * 3 + side) * 3 + position];
+    if (!slot)
+        slot = FuturesOrderModelEx::getTypeSideText2(o);
+    return *slot;
+}
+
+QString RowTexts::time(qint64 ms, char dateSeparator)
+{
+    std::tm tm{};
+    if (!localFields(ms, tm)) {
+        const char pattern[] = {'y', 'y', 'y', 'y', dateSeparator, 'M', 'M', dateSeparator, 'd', 'd', ' ',
+                                'H', 'H', ':', 'm', 'm', ':', 's', 's', '\0'};
+        return futures_history::time(ms, pattern);
+    }
+    QString out(19, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(out.data());
+    putDigits(p, tm.tm_year + 1900, 4);
+    *p++ = char16_t(dateSeparator);
+    putDigits(p, tm.tm_mon + 1, 2);
+    *p++ = char16_t(dateSeparator);
+    putDigits(p, tm.tm_mday, 2);
+    *p++ = u' ';
+    putDigits(p, tm.tm_hour, 2);
+    *p++ = u':';
+    putDigits(p, tm.tm_min, 2);
+    *p++ = u':';
+    putDigits(p, tm.tm_sec, 2);
+    return out;
+}
+
 bool isUsdtKind(KlineMarketType kind)
 {
     return kind == KlineMarketType::uType || kind == KlineMarketType::deUType || kind == KlineMarketType::forceType ||
@@ -167,58 +250,69 @@ QString marginTag(const FuturesOrderModel& o)
 QVariantMap historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
                         FuturesEntrustTabType tab)
 {
+    RowTexts texts;
+    return historyCell(kind, c, unit, o, tab, texts);
+}
+
+QVariantMap historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
+                        FuturesEntrustTabType tab, RowTexts& t)
+{
     using T = FuturesEntrustTabType;
     const bool takeover = tab == T::takeover;
     const QString quote = c.quoteCoin.toUpper();
     const QString unitText = quantityUnit(kind, c, unit);
-    const QStringList typeSide = FuturesOrderModelEx::getTypeSideText2(o);
+    const QStringList& typeSide = t.typeSide(o);
     QString type = typeSide.value(0);
     QString side = typeSide.value(1);
     QString role = sideRole(o.orderSide == QLatin1String("BUY"));
     if (takeover) {
-        type = lt("position_takeover");
-        side = o.positionSide == QLatin1String("LONG")    ? lt("futures_close_long")
-               : o.positionSide == QLatin1String("SHORT") ? lt("futures_close_short")
+        type = t.text("position_takeover");
+        side = o.positionSide == QLatin1String("LONG")    ? t.text("futures_close_long")
+               : o.positionSide == QLatin1String("SHORT") ? t.text("futures_close_short")
                                                           : QString();
         role = sideRole(o.positionSide.toUpper() != QLatin1String("LONG"));
     }
     QVariantList tags;
     if (tab == T::liqEntrust) {
-        tags << tag(lt("futures_forceClose_price") + side, role);
+        tags << tag(t.text("futures_forceClose_price") + side, role);
     } else {
         tags << tag(type, role) << tag(side, role);
     }
     if (o.leverage > 0)
-        tags << tag(marginTag(o), QStringLiteral("neutral"));
+        tags << tag((o.positionType == QLatin1String("ISOLATED") ? t.text("futures_isolated") : t.text("full_warehouse")) +
+                        QStringLiteral("·") + QString::number(o.leverage) + u'X',
+                    QStringLiteral("neutral"));
 
     const QString convPrice = takeover ? o.markPrice : o.avgPrice;
     const QString filled = showAmount(kind, c, unit, takeover ? o.positionSize : o.executedQty, convPrice);
     const QString ordered = showAmount(kind, c, unit, takeover ? o.positionSize : o.origQty, convPrice);
     const QString fill = o.avgPrice.isEmpty() || StringDecimal::decimal(o.avgPrice).isZero() ? kDash : price(o.avgPrice, c);
     const QString orderPrice = o.price.isEmpty() ? kDash : price(o.price, c);
-    const QString when = time(o.createdTime, "yyyy-MM-dd HH:mm:ss");
+    const QString when = t.time(o.createdTime, '-');
     const bool closing = FuturesOrderModelEx::isCloseSide(o);
-    const QVariantMap pnl = line(lt("close_profit_loss") + u'(' + quote + u')', pnlText(o.closeProfit), pnlRole(o.closeProfit));
 
     QVariantList lines;
+    auto pnl = [&] {
+        return line(t.text("close_profit_loss") + u'(' + quote + u')', pnlText(o.closeProfit), pnlRole(o.closeProfit));
+    };
     if (tab == T::limit) {
-        lines << line(lt("avg_price"), fill + u' ' + quote) << line(lt("trade_quantity"), filled + u' ' + unitText)
-              << line(lt("order_quantity"), ordered + u' ' + unitText) << line(lt("time"), when);
+        lines << line(t.text("avg_price"), fill + u' ' + quote) << line(t.text("trade_quantity"), filled + u' ' + unitText)
+              << line(t.text("order_quantity"), ordered + u' ' + unitText) << line(t.text("time"), when);
         if (closing)
-            lines << pnl;
+            lines << pnl();
     } else if (tab == T::liqEntrust) {
-        lines << line(lt("futures_liq_price"), fill) << line(lt("liquidation_order_price"), orderPrice)
-              << line(lt("trade_quantity") + unitText, filled);
+        lines << line(t.text("futures_liq_price"), fill) << line(t.text("liquidation_order_price"), orderPrice)
+              << line(t.text("trade_quantity") + unitText, filled);
         if (closing)
-            lines << pnl;
-        lines << line(lt("time"), when);
+            lines << pnl();
+        lines << line(t.text("time"), when);
     } else {
-        lines << line(lt("futures_mark_price"), o.markPrice.isEmpty() ? kDash : price(o.markPrice, c))
-              << line(lt("trade_quantity") + u'(' + unitText + u')', filled)
-              << line(lt("order_quantity") + u'(' + unitText + u')', ordered);
+        lines << line(t.text("futures_mark_price"), o.markPrice.isEmpty() ? kDash : price(o.markPrice, c))
+              << line(t.text("trade_quantity") + u'(' + unitText + u')', filled)
+              << line(t.text("order_quantity") + u'(' + unitText + u')', ordered);
     }
     return {{QStringLiteral("name"), FuturesSymbolModelEx::contractName(c) + u' ' + FuturesSymbolModelEx::contractTypeDec(c)},
-            {QStringLiteral("status"), stateTitle(o.state)},
+            {QStringLiteral("status"), t.stateTitle(o.state)},
             {QStringLiteral("showStatus"), !takeover},
             {QStringLiteral("tappable"), !takeover},
             {QStringLiteral("tags"), tags},

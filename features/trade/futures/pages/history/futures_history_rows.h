@@ -9,6 +9,10 @@
 #include "features/trade/futures/models/futures_symbol_model.h"
 
 #include <QVariantMap>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace futures_history {
 
@@ -24,10 +28,38 @@ QString stateTitle(const QString& state);
 /// "Cross·20X", "" at leverage 0.
 QString marginTag(const FuturesOrderModel& o);
 
+/// What the rows of one page look up alike: translated texts, state titles, type and side words,
+/// the local time zone. One per page, handed to every row; it must not outlive the page build (a
+/// language or zone change afterwards would not reach it).
+class RowTexts
+{
+public:
+    RowTexts();
+    /// lt(key), looked up once.
+    const QString& text(const char* key);
+    const QString& stateTitle(const QString& state);
+    /// FuturesOrderModelEx::getTypeSideText2(o), looked up once per kind of order.
+    const QStringList& typeSide(const FuturesOrderModel& o);
+    /// The local time of ms as "yyyy-MM-dd HH:mm:ss" with dateSeparator in place of '-'.
+    QString time(qint64 ms, char dateSeparator);
+
+private:
+    struct Text
+    {
+        std::string key;
+        QString text;
+    };
+    std::vector<Text> _texts;
+    std::vector<std::pair<QString, QString>> _states;
+    std::optional<QStringList> _typeSides[4 * 3 * 3];
+};
+
 /// A row of the limit, liquidation and take-over kinds: name, status, showStatus, tags [{text, role}],
 /// lines [{title, value, role}], tappable.
 QVariantMap historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
                         FuturesEntrustTabType tab);
+QVariantMap historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
+                        FuturesEntrustTabType tab, RowTexts& texts);
 /// A TP/SL row; price is the symbol's current price in the chosen price kind.
 QVariantMap tpSlCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& price,
                      const FuturesOrderModel& o);

@@ -207,6 +207,7 @@ QVariantList FuturesHistoryListState::rows() const
         return out;
     }
     const auto& state = futuresStateProvider(_kindOfMarket).state();
+    RowTexts texts;
     for (const FuturesOrderModel& o : _orders) {
         const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(state, o.symbol);
         switch (_filter.kind) {
@@ -217,7 +218,7 @@ QVariantList FuturesHistoryListState::rows() const
         case Kind::deleverage: out << deleverageCell(_kindOfMarket, c, unit, o); break;
         default:
             out << historyCell(_kindOfMarket, c, unit, o,
-                               _page == HistoryPageType::current ? Kind::limit : _filter.kind);
+                               _page == HistoryPageType::current ? Kind::limit : _filter.kind, texts);
         }
     }
     return out;

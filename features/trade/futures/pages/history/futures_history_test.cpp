@@ -167,6 +167,35 @@ TEST(FuturesHistoryRows, OrderRowsByKindUnitAndSide)
     EXPECT_EQ(lineValue(row, "lines", 1), QStringLiteral("5 Lot"));
 }
 
+TEST(FuturesHistoryRows, PageTextsGiveTheRowsOfLookupsOneByOne)
+{
+    // Times written by hand match Qt's local time across years, zone changes and both ends of the
+    // range the hand writing takes (before 1970 and past 9999 fall back to Qt itself).
+    RowTexts texts;
+    for (qint64 ms : {qint64(-86400000) * 400, qint64(-1), qint64(0), qint64(999), qint64(1767225600000),
+                      qint64(253402300799999), qint64(253402300800000) * 2}) {
+        EXPECT_EQ(texts.time(ms, '-'), QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) << ms;
+        EXPECT_EQ(texts.time(ms, '/'), QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))) << ms;
+    }
+    for (qint64 ms = 1735689600000; ms < 1767225600000; ms += 1800000 + 7) // every half hour of 2025
+        ASSERT_EQ(texts.time(ms, '-'), QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) << ms;
+
+    // One page's texts shared by rows of every kind of order give what each row looks up alone.
+    RowTexts page;
+    for (const char* json : {R"({"state": "FILLED", "orderSide": "SELL", "positionSide": "LONG", "leverage": 20,
+                                 "orderType": "LIMIT", "avgPrice": "1234.5", "origQty": "5", "executedQty": "5", "closeProfit": "1"})",
+                             R"({"state": "CANCELED", "orderSide": "BUY", "positionSide": "SHORT", "positionType": "ISOLATED",
+                                 "leverage": 5, "orderType": "MARKET", "createdTime": 1767225600000})",
+                             R"({"state": "FILLED", "orderSide": "BUY", "positionSide": "LONG", "trackId": "T1"})",
+                             R"({"state": "PARTIALLY_FILLED", "orderSide": "SELL", "positionSide": "SHORT", "forceClose": true})"}) {
+        const auto o = FuturesOrderModel::fromMap(obj(json));
+        for (K tab : {K::limit, K::liqEntrust, K::takeover})
+            EXPECT_EQ(historyCell(KlineMarketType::uType, btc(), UnitType::amount, o, tab, page),
+                      historyCell(KlineMarketType::uType, btc(), UnitType::amount, o, tab))
+                << json;
+    }
+}
+
 TEST(FuturesHistoryRows, TpSlAdlAndBillRows)
 {
     auto o = FuturesOrderModel::fromMap(obj(R"({"symbol": "btc_usdt", "state": "TRIGGERED", "positionSide": "LONG",
