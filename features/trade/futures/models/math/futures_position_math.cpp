@@ -114,16 +114,22 @@ FuturesRiskIndex::Margin FuturesPositionMath::margin(bool ownAccount) const
             ownAccount ? std::optional<bool>(_position.welfareAccount) : std::nullopt};
 }
 
-QString FuturesPositionMath::mathMaintainMarginsRate() const
+std::optional<Decimal> FuturesPositionMath::maintenanceRate() const
 {
     const Decimal v = _usdt ? _s * _par * _e : (safeQuotient((_s * _par), _e));
-    const auto r = index().rate(_position.symbol, v);
+    return index().rate(_position.symbol, v);
+}
+
+QString FuturesPositionMath::mathMaintainMarginsRate() const
+{
+    const auto r = maintenanceRate();
     return r ? r->toString() : QStringLiteral("0");
 }
 
 Decimal FuturesPositionMath::_mathMaintainMargins_isolated() const
 {
-    const Decimal r = StringDecimal::decimal(mathMaintainMarginsRate());
+    // The rate as its text would read back: the same digits and scale, 0 without brackets.
+    const Decimal r = maintenanceRate().value_or(Decimal());
     return _usdt ? _s * _par * _e * r : (safeQuotient((_s * _par), _e)) * r;
 }
 

@@ -73,6 +73,7 @@ private:
     /// The cross margin this position's contract draws on; ownAccount narrows it to its account.
     FuturesRiskIndex::Margin margin(bool ownAccount) const;
     Decimal price(const QString& symbol, CoinSelectedPrice kind) const;
+    std::optional<Decimal> maintenanceRate() const;
 
     KlineMarketType _market;
     FuturesPositionModel _position;
