@@ -82,9 +82,10 @@ std::shared_ptr<SpotMarketEntry> SpotMarketEntry::fromJson(const QJsonObject& js
 
 void SpotMarketEntry::applyTicker(const SpotSymbolTicker& t)
 {
-    const std::optional<QString> keep = ticker.s;
+    // Moved out and back: the kept name costs no count updates.
+    std::optional<QString> keep = std::move(ticker.s);
     ticker = t;
-    ticker.s = keep ? keep : std::optional<QString>(name);
+    ticker.s = keep ? std::move(keep) : std::optional<QString>(name);
 }
 
 bool SpotMarketEntry::isShownState() const
@@ -230,7 +231,7 @@ void SpotMarketDataSource::updateMarketList(const QList<SpotSymbolTicker>& ticke
     for (const SpotSymbolTicker& t : tickers) {
         if (!t.s)
             continue;
-        if (SpotMarketEntryPtr entry = data->allSymbols.find(*t.s))
+        if (SpotMarketEntry* entry = data->allSymbols.findEntry(*t.s))
             entry->applyTicker(t);
     }
     publish(data);

@@ -57,6 +57,14 @@ public:
             return *it;
         return _byName.value(name.toLower());
     }
+    /// The same without a share of the entry: the list keeps it alive.
+    SpotMarketEntry* findEntry(const QString& name) const
+    {
+        if (const auto it = _byName.constFind(name); it != _byName.cend())
+            return it->get();
+        const auto it = _byName.constFind(name.toLower());
+        return it != _byName.cend() ? it->get() : nullptr;
+    }
 
 private:
     QHash<QString, SpotMarketEntryPtr> _byName;
