@@ -118,6 +118,23 @@ SpotMarketEntryList::SpotMarketEntryList(QList<SpotMarketEntryPtr> items) : Dele
         _byName.insert(e->name.toLower(), e);
 }
 
+SpotMarketEntry* SpotMarketEntryList::findAt(qsizetype position, const QString& name) const
+{
+    const auto place = std::size_t(position);
+    // Equal to a key of the index, so the index would give that key's entry.
+    if (place < _lastFrame.size() && _lastFrame[place].second && _lastFrame[place].first == name)
+        return _lastFrame[place].second;
+    auto it = _byName.constFind(name);
+    if (it == _byName.cend())
+        it = _byName.constFind(name.toLower());
+    if (it == _byName.cend())
+        return nullptr;
+    if (place >= _lastFrame.size())
+        _lastFrame.resize(place + 1);
+    _lastFrame[place] = {it.key(), it->get()};
+    return it->get();
+}
+
 FutureMarketEntryPtr findFutureSymbol(const QList<FutureMarketEntryPtr>& list, const QString& name)
 {
     const QString wanted = name.toLower();
@@ -228,10 +245,11 @@ void SpotMarketDataSource::updateMarketList(const QList<SpotSymbolTicker>& ticke
     std::shared_ptr<SpotMarketData> data = current();
     if (data->allSymbols.isEmpty() || _refreshing)
         return;
-    for (const SpotSymbolTicker& t : tickers) {
+    for (qsizetype i = 0; i < tickers.size(); ++i) {
+        const SpotSymbolTicker& t = tickers[i];
         if (!t.s)
             continue;
-        if (SpotMarketEntry* entry = data->allSymbols.findEntry(*t.s))
+        if (SpotMarketEntry* entry = data->allSymbols.findAt(i, *t.s))
             entry->applyTicker(t);
     }
     publish(data);
