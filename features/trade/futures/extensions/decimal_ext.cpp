@@ -178,17 +178,29 @@ QString scaleString(const Decimal& value, int scale, RoundingMode mode)
 
 QString formatString(const Decimal& value, int scale, RoundingMode mode)
 {
-    QString plain = scaleString(value, scale, mode);
+    const QString plain = scaleString(value, scale, mode);
     if (plain.isEmpty())
         return QStringLiteral("0");
-    const bool negative = plain.startsWith(QLatin1Char('-'));
-    if (negative)
-        plain.remove(0, 1);
-    const qsizetype point = plain.indexOf(QLatin1Char('.'));
-    QString whole = point < 0 ? plain : plain.left(point);
-    const QString fraction = point < 0 ? QString() : plain.mid(point);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, QLatin1Char(','));
-    return (negative ? QStringLiteral("-") : QString()) + whole + fraction;
+    // A separator before each group of three whole digits but the first, written in one pass.
+    const qsizetype sign = plain.startsWith(QLatin1Char('-')) ? 1 : 0;
+    qsizetype point = plain.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        point = plain.size();
+    const qsizetype digits = point - sign;
+    if (digits <= 3)
+        return plain;
+    QString out(plain.size() + (digits - 1) / 3, Qt::Uninitialized);
+    QChar* o = out.data();
+    const QChar* in = plain.constData();
+    if (sign)
+        *o++ = QLatin1Char('-');
+    for (qsizetype k = 0; k < digits; ++k) {
+        if (k > 0 && (digits - k) % 3 == 0)
+            *o++ = QLatin1Char(',');
+        *o++ = in[sign + k];
+    }
+    for (qsizetype k = point; k < plain.size(); ++k)
+        *o++ = in[k];
+    return out;
 }
 } // namespace DecimalEx
