@@ -106,7 +106,7 @@ FuturesPositionMath::FuturesPositionMath(KlineMarketType market, FuturesPosition
         _contract = &c;
         _contractsGeneration = x.contractsGeneration();
     }
-    if (const FuturesRiskIndex::Position* r = index().find(_position)) {
+    if (const FuturesRiskIndex::Position* r = FuturesRiskIndex::of(_market).find(_position)) {
         // Same texts, so the same decimals: parsed once when the list came.
         _s = r->size;
         _e = r->entry;
@@ -119,21 +119,21 @@ FuturesPositionMath::FuturesPositionMath(KlineMarketType market, FuturesPosition
     }
 }
 
-bool FuturesPositionMath::indexedContract() const
-{
-    return _contractsGeneration != 0 && _contractsGeneration == index().contractsGeneration();
-}
-
 FuturesRiskIndex::ContractFigures* FuturesPositionMath::figures() const
 {
-    return indexedContract() ? index().figures(*_contract) : nullptr;
+    if (_contractsGeneration == 0)
+        return nullptr;
+    const FuturesRiskIndex& x = index();
+    return _contractsGeneration == x.contractsGeneration() ? x.figures(*_contract) : nullptr;
 }
 
 const FuturesRiskIndex::Position* FuturesPositionMath::row() const
 {
-    if (!indexedContract())
+    if (_contractsGeneration == 0)
         return nullptr;
     const FuturesRiskIndex& x = index();
+    if (_contractsGeneration != x.contractsGeneration())
+        return nullptr;
     if (_rowGeneration != x.positionsGeneration()) {
         _rowGeneration = x.positionsGeneration();
         _row = x.find(_position);

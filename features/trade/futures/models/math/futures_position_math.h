@@ -87,8 +87,6 @@ private:
     QString _coinUnit;
     Decimal _s, _e, _m, _par;
     mutable std::optional<Decimal> _inverseEntry;
-    /// Whether the contract is the index's current one (then so are its figures).
-    bool indexedContract() const;
     /// The index's shared figures of the contract, while it is the index's current one.
     FuturesRiskIndex::ContractFigures* figures() const;
     quint64 _contractsGeneration = 0; ///< the index's, when the contract came from it

@@ -120,9 +120,11 @@ const FuturesRiskIndex::Position* FuturesRiskIndex::find(const FuturesPositionMo
     for (auto it = _bySizeText.constFind(p.positionSize.constData()); it != _bySizeText.cend() && it.key() == p.positionSize.constData(); ++it) {
         const Position& x = _positions[std::size_t(*it)];
         const FuturesPositionModel& m = *x.model;
-        if (m.symbol == p.symbol && m.positionSize == p.positionSize && m.entryPrice == p.entryPrice
-            && m.isolatedMargin == p.isolatedMargin && m.positionSide == p.positionSide
-            && m.positionType == p.positionType && m.welfareAccount == p.welfareAccount)
+        // A copy of the record shares its texts: a pointer compare, the characters only otherwise.
+        const auto same = [](const QString& a, const QString& b) { return a.isSharedWith(b) || a == b; };
+        if (same(m.symbol, p.symbol) && same(m.positionSize, p.positionSize) && same(m.entryPrice, p.entryPrice)
+            && same(m.isolatedMargin, p.isolatedMargin) && same(m.positionSide, p.positionSide)
+            && same(m.positionType, p.positionType) && m.welfareAccount == p.welfareAccount)
             return &x;
     }
     return nullptr;
