@@ -82,9 +82,10 @@ std::shared_ptr<SpotMarketEntry> SpotMarketEntry::fromJson(const QJsonObject& js
 
 void SpotMarketEntry::applyTicker(const SpotSymbolTicker& t)
 {
-    const std::optional<QString> keep = ticker.s;
+    // Moved out and back: the kept name costs no count updates.
+    std::optional<QString> keep = std::move(ticker.s);
     ticker = t;
-    ticker.s = keep ? keep : std::optional<QString>(name);
+    ticker.s = keep ? std::move(keep) : std::optional<QString>(name);
 }
 
 bool SpotMarketEntry::isShownState() const
@@ -115,6 +116,23 @@ SpotMarketEntryList::SpotMarketEntryList(QList<SpotMarketEntryPtr> items) : Dele
 {
     for (const SpotMarketEntryPtr& e : _items)
         _byName.insert(e->name.toLower(), e);
+}
+
+SpotMarketEntry* SpotMarketEntryList::findAt(qsizetype position, const QString& name) const
+{
+    const auto place = std::size_t(position);
+    // Equal to a key of the index, so the index would give that key's entry.
+    if (place < _lastFrame.size() && _lastFrame[place].second && _lastFrame[place].first == name)
+        return _lastFrame[place].second;
+    auto it = _byName.constFind(name);
+    if (it == _byName.cend())
+        it = _byName.constFind(name.toLower());
+    if (it == _byName.cend())
+        return nullptr;
+    if (place >= _lastFrame.size())
+        _lastFrame.resize(place + 1);
+    _lastFrame[place] = {it.key(), it->get()};
+    return it->get();
 }
 
 FutureMarketEntryPtr findFutureSymbol(const QList<FutureMarketEntryPtr>& list, const QString& name)
@@ -227,10 +245,11 @@ void SpotMarketDataSource::updateMarketList(const QList<SpotSymbolTicker>& ticke
     std::shared_ptr<SpotMarketData> data = current();
     if (data->allSymbols.isEmpty() || _refreshing)
         return;
-    for (const SpotSymbolTicker& t : tickers) {
+    for (qsizetype i = 0; i < tickers.size(); ++i) {
+        const SpotSymbolTicker& t = tickers[i];
         if (!t.s)
             continue;
-        if (SpotMarketEntryPtr entry = data->allSymbols.find(*t.s))
+        if (SpotMarketEntry* entry = data->allSymbols.findAt(i, *t.s))
             entry->applyTicker(t);
     }
     publish(data);

@@ -14,6 +14,8 @@
 #include <QJsonObject>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 /// A spot symbol as the lists share it: its record, display weight, state and ticker figures.
 struct SpotMarketEntry
@@ -57,9 +59,23 @@ public:
             return *it;
         return _byName.value(name.toLower());
     }
+    /// The same without a share of the entry: the list keeps it alive.
+    SpotMarketEntry* findEntry(const QString& name) const
+    {
+        if (const auto it = _byName.constFind(name); it != _byName.cend())
+            return it->get();
+        const auto it = _byName.constFind(name.toLower());
+        return it != _byName.cend() ? it->get() : nullptr;
+    }
+
+    /// findEntry() for the ticker at `position` of a frame. Frames list the symbols in the same
+    /// order each time, so the entry found at that place last time is tried first.
+    SpotMarketEntry* findAt(qsizetype position, const QString& name) const;
 
 private:
     QHash<QString, SpotMarketEntryPtr> _byName;
+    // Per place of the last frame: the index's key found there and its entry.
+    mutable std::vector<std::pair<QString, SpotMarketEntry*>> _lastFrame;
 };
 
 struct SpotMarketData

@@ -258,3 +258,17 @@ TEST_F(SymbolSourcesTest, AFailedSharedRequestFailsEveryAskAndIsNotHeld)
     EXPECT_TRUE(test_tasks::await(SpotMarketRepository::getSpotTickerList()).has_value());
     EXPECT_EQ(sandbox().requests(path).size(), failed + 1) << "a failure is never served as the held copy";
 }
+
+TEST(SpotMarketEntryListTest, AFramePlaceFindsWhatTheIndexFindsWhateverTheOrder)
+{
+    // Two names equal but for case: the index keeps the later one.
+    QList<SpotMarketEntryPtr> entries;
+    for (const char* n : {"a_usdt", "B_usdt", "c_usdt", "a_USDT"})
+        entries << SpotMarketEntry::fromJson(QJsonObject{{"symbol", n}});
+    const SpotMarketEntryList list(entries);
+    const QStringList frames[] = {{"a_usdt", "b_usdt", "c_usdt"}, {"a_usdt", "b_usdt", "c_usdt"},
+                                  {"c_usdt", "a_usdt", "zzz"}, {"C_USDT", "B_usdt", "a_usdt", "b_usdt"}, {"zzz"}};
+    for (const QStringList& frame : frames)
+        for (qsizetype i = 0; i < frame.size(); ++i)
+            EXPECT_EQ(list.findAt(i, frame[i]), list.find(frame[i]).get()) << frame.join(' ').toStdString() << " at " << i;
+}

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace StringDecimal {
 Decimal decimal(QStringView text)
@@ -54,7 +56,26 @@ Decimal decimal(double value)
     if (!std::isfinite(value) || value == 0.0)
         return {};
     char buf[64];
-    return Decimal::parse(shortest(value, buf)).value_or(Decimal());
+    const std::string_view text = shortest(value, buf);
+    // "-d.ddde±x" read straight into unscaled digits and a scale, as the text parser reads it:
+    // at most 17 digits, so one machine word.
+    std::size_t i = text.front() == '-' ? 1 : 0;
+    const bool negative = i == 1;
+    std::int64_t digits = 0;
+    int fraction = 0;
+    bool point = false;
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] == '.') {
+            point = true;
+            continue;
+        }
+        digits = digits * 10 + (text[i] - '0');
+        fraction += point ? 1 : 0;
+    }
+    int exponent = 0;
+    if (i + 1 < text.size())
+        std::from_chars(text.data() + i + 1 + (text[i + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    return Decimal::fromUnscaled(negative ? -digits : digits, fraction - exponent);
 }
 
 QString shortestText(double value)
@@ -88,6 +109,24 @@ QString shortestText(double value)
 } // namespace DoubleDecimal
 
 namespace DecimalEx {
+namespace {
+std::optional<double> exactSmallQuotient(const Decimal& a, const Decimal& b)
+{
+    constexpr Decimal::WideInt kExact = Decimal::WideInt(1) << 53;
+    const int gap = a.scale() - b.scale();
+    if (gap > 15 || gap < -15)
+        return std::nullopt;
+    bool exactA = false, exactB = false;
+    const auto ua = a.scaledFloor(a.scale() + (gap < 0 ? -gap : 0), &exactA);
+    const auto ub = b.scaledFloor(b.scale() + (gap > 0 ? gap : 0), &exactB);
+    if (!ua || !ub || !exactA || !exactB)
+        return std::nullopt;
+    if (*ua > kExact || *ua < -kExact || *ub > kExact || *ub < -kExact)
+        return std::nullopt;
+    return double(std::int64_t(*ua)) / double(std::int64_t(*ub));
+}
+} // namespace
+
 Decimal::Rounding rounding(RoundingMode mode)
 {
     switch (mode) {
@@ -105,6 +144,10 @@ double quotientToDouble(const Decimal& a, const Decimal& b)
 {
     if (b.isZero() || a.isZero())
         return 0.0;
+    // Both unscaled values, brought to one scale, exact doubles: one IEEE division rounds the
+    // exact quotient once, to nearest and ties to even, as the long way below does.
+    if (const auto fast = exactSmallQuotient(a, b))
+        return *fast;
     // 10^(lead - 1) < |a / b| < 10^(lead + 1), so its binary exponent is at least e.
     const int lead = (a.precision() - a.scale()) - (b.precision() - b.scale());
     const int e = int(std::floor((lead - 1) * 3.321928094887362)) - 1;

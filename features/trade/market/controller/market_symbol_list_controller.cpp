@@ -180,6 +180,19 @@ MarketSymbolListController::KeptRow& MarketSymbolListController::keep(const void
     return it->second;
 }
 
+template<class Make>
+MarketSymbolListController::KeptRow& MarketSymbolListController::keepAt(std::size_t place, const void* entry,
+                                                                       const Make& make) const
+{
+    if (place < _keptAt.size() && _keptAt[place].first == entry)
+        return *_keptAt[place].second;
+    KeptRow& kept = keep(entry, make);
+    if (place >= _keptAt.size())
+        _keptAt.resize(place + 1);
+    _keptAt[place] = {entry, &kept};
+    return kept;
+}
+
 template<class Ticker>
 bool MarketSymbolListController::refresh(KeptRow& kept, const Ticker& t, const QSet<QString>& stars,
                                          const QString& text) const
@@ -247,6 +260,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeSpot() cons
     const std::shared_ptr<SpotMarketData> data = SpotMarketDataSource::instance().current();
     if (_cachedData != data.get()) {
         _kept.clear();
+        _keptAt.clear();
         _cachedData = data.get();
     }
     const auto kept = [this](const SpotMarketEntry& e) -> KeptRow& {
@@ -273,8 +287,10 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeSpot() cons
         }
     } else {
         rows.reserve(std::size_t(data->displaySymbols.size()));
+        std::size_t place = 0;
         for (const SpotMarketEntryPtr& e : data->displaySymbols) {
-            KeptRow& k = kept(*e);
+            const SpotMarketEntry& entry = *e;
+            KeptRow& k = keepAt(place++, &entry, [&entry] { return MarketListRow::fromSpot(entry); });
             if (_plateId && !k.row.plates.contains(*_plateId))
                 continue;
             if (refresh(k, e->ticker, starSet, text))
@@ -290,6 +306,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeFuture() co
     const std::shared_ptr<FutureMarketData> data = FutureMarketDataSource::instance().current();
     if (_cachedData != data.get()) {
         _kept.clear();
+        _keptAt.clear();
         _cachedData = data.get();
     }
     const auto kept = [this](const FutureMarketEntry& e) -> KeptRow& {
@@ -312,8 +329,10 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeFuture() co
         }
     } else {
         rows.reserve(std::size_t(data->displaySymbols.size()));
+        std::size_t place = 0;
         for (const FutureMarketEntryPtr& e : data->displaySymbols) {
-            KeptRow& k = kept(*e);
+            const FutureMarketEntry& entry = *e;
+            KeptRow& k = keepAt(place++, &entry, [&entry] { return MarketListRow::fromFuture(entry); });
             if (_plateId && !k.row.plates.contains(*_plateId))
                 continue;
             if (refresh(k, e->ticker, starSet, text))

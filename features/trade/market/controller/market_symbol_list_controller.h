@@ -105,6 +105,9 @@ private:
         bool matches = false;
     };
     KeptRow& keep(const void* entry, const std::function<MarketListRow()>& make) const;
+    /// keep() for the entry at `place` of the market's list, which is the same one frame after frame.
+    template<class Make>
+    KeptRow& keepAt(std::size_t place, const void* entry, const Make& make) const;
     /// Brings the row up to date with its ticker, favourite mark and search text; false when
     /// the search leaves it out.
     template<class Ticker>
@@ -134,6 +137,8 @@ private:
     mutable const void* _cachedData = nullptr;
     // Node-based, so the rows stay where they are while others are added.
     mutable std::unordered_map<const void*, KeptRow> _kept;
+    // The kept row of each place of the list last time, tried before the map.
+    mutable std::vector<std::pair<const void*, KeptRow*>> _keptAt;
 };
 
 // The lists of the market tab, by the names their pages use.

@@ -109,8 +109,9 @@ int MarketSymbolListModel::setRows(QList<MarketListRow> rows)
 int MarketSymbolListModel::setRows(const std::vector<const MarketListRow*>& rows)
 {
     bool sameOrder = qsizetype(rows.size()) == _rows.size();
+    // A kept row's symbol is the shown row's own text: one pointer compare, no characters read.
     for (qsizetype i = 0; sameOrder && i < _rows.size(); ++i)
-        sameOrder = rows[std::size_t(i)]->symbol == _rows[i].symbol;
+        sameOrder = rows[std::size_t(i)]->symbol.isSharedWith(_rows[i].symbol) || rows[std::size_t(i)]->symbol == _rows[i].symbol;
     if (!sameOrder) {
         const bool countChanges = qsizetype(rows.size()) != _rows.size();
         QList<MarketListRow> copy;
@@ -132,7 +133,7 @@ int MarketSymbolListModel::setRows(const std::vector<const MarketListRow*>& rows
             const MarketListRow& next = *rows[std::size_t(i)];
             if (next.version == 0 || next.version != _rows[i].version) {
                 differs = !next.sameDisplay(_rows[i]);
-                _rows[i] = next;
+                _rows[i].assignFrom(next);
             }
         }
         if (differs) {

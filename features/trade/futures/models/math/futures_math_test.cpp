@@ -406,6 +406,60 @@ TEST_F(FuturesMathTest, LeastIsolatedMarginDividesTheNotionalShareLast)
     }
 }
 
+TEST_F(FuturesMathTest, FiguresReadFromTheIndexEqualThoseOfTheContractGiven)
+{
+    n.updateAllSymbolList({contract("aaa_usdt", true, 0.01), contract("btc_usdt", true, 0.001, 1)});
+    n.updateAllLeverList({brackets("aaa_usdt", {{"100", "0.01"}, {"500", "0.02"}}), brackets("btc_usdt", {{"5000", "0.005"}})});
+    n.updateBalanceModelList({balance("usdt", "1000.125", "800")});
+    n.updateAllPositionList({position("aaa_usdt", "LONG", "10", "200.5", "0", false),
+                             position("aaa_usdt", "SHORT", "3", "201.25", "0", false),
+                             position("AAA_usdt", "SHORT", "20", "210.125", "0", false, 10, true),
+                             position("btc_usdt", "LONG", "100", "20000.5", "4", true),
+                             position("btc_usdt", "SHORT", "7", "19999.75", "2.5", true)});
+    mark("aaa_usdt", "190.3");
+    mark("btc_usdt", "19900.7");
+    n.updateAllCoinTickerList({FuturesTickertModel{q("aaa_usdt"), {}, q("195.01")}, FuturesTickertModel{q("btc_usdt"), {}, q("20100")}});
+    FuturesSateNotifier& c = futuresStateProvider(KlineMarketType::cType);
+    c.updateAllSymbolList({contract("btc_usd", false, 100, 1), contract("eth_usd", false, 10, 2)});
+    c.updateAllLeverList({brackets("btc_usd", {{"1", "0.004"}, {"10", "0.01"}}), brackets("eth_usd", {{"100", "0.005"}})});
+    c.updateBalanceModelList({balance("btc", "1.5", "1"), balance("eth", "20", "15")});
+    c.updateAllPositionList({position("btc_usd", "LONG", "30", "20000.5", "0", false),
+                             position("btc_usd", "SHORT", "12", "20500", "0", false, 10, true),
+                             position("eth_usd", "LONG", "50", "1500.75", "0", false),
+                             position("eth_usd", "SHORT", "8", "1499", "0.3", true)});
+    mark("btc_usd", "20300.7", KlineMarketType::cType);
+    mark("eth_usd", "1490.3", KlineMarketType::cType);
+
+    const auto figures = [](const FuturesPositionMath& m) {
+        return QStringList{m.mathFloatProfit().toString(), m.mathFloatProfit(true).toString(),
+                           m.mathProfitRate().toString(), m.mathMarginsRate().toString(), m.mathForcePrice(),
+                           m.mathMaintainMarginsRate(), m.mathMaintainMargins().toString(),
+                           m.mathIsolatedCanReducedMargins().toString(),
+                           FuturesPositionMathEx::mathForcePrice_cross(m), FuturesPositionMathEx::mathForcePrice_isolated(m)};
+    };
+    for (const CoinSelectedPrice kind : {CoinSelectedPrice::MARK, CoinSelectedPrice::NEW}) {
+        priceTypeProvider().set(kind);
+        for (const KlineMarketType market : {KlineMarketType::uType, KlineMarketType::cType}) {
+            const FuturesState& s = futuresStateProvider(market).state();
+            for (const FuturesPositionModel& p : s.allPositionList) {
+                const FuturesSymbolModel given = *FuturesRiskIndex::of(market).contract(p.symbol).model;
+                // Asked twice: the second time from what the first left for the record.
+                for (int round = 0; round < 2; ++round)
+                    EXPECT_EQ(figures(FuturesPositionMath(market, p)), figures(FuturesPositionMath(market, p, given)))
+                        << p.symbol.toStdString() << " " << p.positionSide.toStdString() << " round " << round;
+            }
+        }
+    }
+    // A math made before its contract was replaced keeps the contract it was made with.
+    priceTypeProvider().set(CoinSelectedPrice::MARK);
+    const FuturesPositionModel p = n.state().allPositionList.at(3);
+    const FuturesSymbolModel before = n.state().allSymbolList.at(1);
+    const FuturesPositionMath early(KlineMarketType::uType, p);
+    n.updateAllSymbolList({contract("aaa_usdt", true, 0.01), contract("btc_usdt", true, 0.002, 1)});
+    EXPECT_EQ(figures(early), figures(FuturesPositionMath(KlineMarketType::uType, p, before)));
+    EXPECT_NE(figures(early), figures(FuturesPositionMath(KlineMarketType::uType, p)));
+}
+
 // The per-position walk the cross sums replaced, kept as the reference they must match digit for digit.
 struct WalkedSums
 {

@@ -90,13 +90,58 @@ FuturesPositionMath::FuturesPositionMath(KlineMarketType market, FuturesPosition
                                          std::optional<FuturesSymbolModel> symbolM)
     : _market(market), _position(std::move(position))
 {
-    _symbolM = symbolM ? std::move(*symbolM) : *index().contract(_position.symbol).model;
-    _usdt = FuturesSymbolModelEx::isRUVUased(_symbolM);
-    _coinUnit = FuturesSymbolModelEx::coinUnit(_symbolM);
-    _s = StringDecimal::decimal(_position.positionSize);
-    _e = StringDecimal::decimal(_position.entryPrice);
-    _m = StringDecimal::decimal(_position.isolatedMargin);
-    _par = par(_symbolM);
+    if (symbolM) {
+        _symbolM = std::move(*symbolM);
+        _usdt = FuturesSymbolModelEx::isRUVUased(_symbolM);
+        _coinUnit = FuturesSymbolModelEx::coinUnit(_symbolM);
+        _par = par(_symbolM);
+    } else {
+        // The index read the contract's figures with the same functions when its list came.
+        const FuturesRiskIndex& x = index();
+        const FuturesRiskIndex::Contract& c = x.contract(_position.symbol);
+        _symbolM = *c.model;
+        _usdt = c.usdt;
+        _coinUnit = c.coinUnit;
+        _par = c.par;
+        _contract = &c;
+        _contractsGeneration = x.contractsGeneration();
+    }
+    if (const FuturesRiskIndex::Position* r = FuturesRiskIndex::of(_market).find(_position)) {
+        // Same texts, so the same decimals: parsed once when the list came.
+        _s = r->size;
+        _e = r->entry;
+        _m = r->margin;
+        _inverseEntry = r->inverseEntry;
+    } else {
+        _s = StringDecimal::decimal(_position.positionSize);
+        _e = StringDecimal::decimal(_position.entryPrice);
+        _m = StringDecimal::decimal(_position.isolatedMargin);
+    }
+}
+
+FuturesRiskIndex::ContractFigures* FuturesPositionMath::figures() const
+{
+    if (_contractsGeneration == 0)
+        return nullptr;
+    const FuturesRiskIndex& x = index();
+    return _contractsGeneration == x.contractsGeneration() ? x.figures(*_contract) : nullptr;
+}
+
+const FuturesRiskIndex::Position* FuturesPositionMath::row() const
+{
+    if (_contractsGeneration == 0)
+        return nullptr;
+    const FuturesRiskIndex& x = index();
+    if (_contractsGeneration != x.contractsGeneration())
+        return nullptr;
+    if (_rowGeneration != x.positionsGeneration()) {
+        _rowGeneration = x.positionsGeneration();
+        _row = x.find(_position);
+        // Prices are looked up by the exact symbol: the row's must be the contract's.
+        if (_row && _row->model->symbol != _symbolM.symbol)
+            _row = nullptr;
+    }
+    return _row;
 }
 
 const FuturesState& FuturesPositionMath::state() const { return futuresStateProvider(_market).state(); }
@@ -114,16 +159,24 @@ FuturesRiskIndex::Margin FuturesPositionMath::margin(bool ownAccount) const
             ownAccount ? std::optional<bool>(_position.welfareAccount) : std::nullopt};
 }
 
+std::optional<Decimal> FuturesPositionMath::maintenanceRate() const
+{
+    if (const FuturesRiskIndex::Position* r = row())
+        return r->rate;
+    const Decimal v = _usdt ? _s * _par * _e : (safeQuotient((_s * _par), _e));
+    return index().rate(_position.symbol, v);
+}
+
 QString FuturesPositionMath::mathMaintainMarginsRate() const
 {
-    const Decimal v = _usdt ? _s * _par * _e : (safeQuotient((_s * _par), _e));
-    const auto r = index().rate(_position.symbol, v);
+    const auto r = maintenanceRate();
     return r ? r->toString() : QStringLiteral("0");
 }
 
 Decimal FuturesPositionMath::_mathMaintainMargins_isolated() const
 {
-    const Decimal r = StringDecimal::decimal(mathMaintainMarginsRate());
+    // The rate as its text would read back: the same digits and scale, 0 without brackets.
+    const Decimal r = maintenanceRate().value_or(Decimal());
     return _usdt ? _s * _par * _e * r : (safeQuotient((_s * _par), _e)) * r;
 }
 
@@ -146,6 +199,11 @@ Decimal FuturesPositionMath::mathFloatProfit_isolated(std::optional<Decimal> inp
                                                       std::optional<CoinSelectedPrice> priceType,
                                                       std::optional<Decimal> zhang) const
 {
+    if (!inputPrice && !zhang) {
+        // The index keeps each row's profit per price kind for the whole record.
+        if (const FuturesRiskIndex::Position* r = row())
+            return index().profit(*r, _usdt, priceType.value_or(priceTypeProvider()()));
+    }
     const bool isLong = FuturesPositionModelEx::isLong(_position);
     const Decimal& z = zhang ? *zhang : _s;
     if (inputPrice || _usdt) {
@@ -163,6 +221,16 @@ Decimal FuturesPositionMath::mathFloatProfit_isolated(std::optional<Decimal> inp
 
 Decimal FuturesPositionMath::mathFloatProfit_cross(bool containOwn) const
 {
+    if (!containOwn) {
+        // The other contracts' profit is the contract's, whichever of its positions asks.
+        if (FuturesRiskIndex::ContractFigures* f = figures()) {
+            const CoinSelectedPrice kind = priceTypeProvider()();
+            std::optional<Decimal>& slot = f->othersProfit[std::size_t(kind)];
+            if (!slot)
+                slot = index().crossProfit(margin(false), kind, &_symbolM.symbol);
+            return *slot;
+        }
+    }
     return index().crossProfit(margin(false), priceTypeProvider()(), containOwn ? nullptr : &_symbolM.symbol);
 }
 
@@ -176,6 +244,20 @@ Decimal FuturesPositionMath::mathFloatProfit(bool isContainOwn, bool isMathOwn) 
 }
 
 Decimal FuturesPositionMath::mathMarginsRate() const
+{
+    // A cross ratio is the margin's, the same for each of its positions: made once per record.
+    if (!FuturesPositionModelEx::isIsolated(_position)) {
+        if (FuturesRiskIndex::ContractFigures* f = figures()) {
+            std::optional<Decimal>& slot = f->marginsRate[std::size_t(priceTypeProvider()())];
+            if (!slot)
+                slot = marginsRate();
+            return *slot;
+        }
+    }
+    return marginsRate();
+}
+
+Decimal FuturesPositionMath::marginsRate() const
 {
     const Decimal u = mathFloatProfit(true);
     const Decimal mm = mathMaintainMargins();
@@ -212,6 +294,19 @@ QString FuturesPositionMath::forcePriceIsolated(std::optional<Decimal> margins) 
 }
 
 QString FuturesPositionMath::forcePriceCross() const
+{
+    // The price is the contract's holding's in one account: the same for each of its positions.
+    if (FuturesRiskIndex::ContractFigures* f = figures()) {
+        std::optional<QString>& slot
+            = f->crossPrice[(_position.welfareAccount ? 3 : 0) + std::size_t(priceTypeProvider()())];
+        if (!slot)
+            slot = crossPrice();
+        return *slot;
+    }
+    return crossPrice();
+}
+
+QString FuturesPositionMath::crossPrice() const
 {
     // A liquidation counts the position's own account only: a bonus position's margin is not
     // the ordinary one's.

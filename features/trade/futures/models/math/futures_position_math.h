@@ -73,6 +73,12 @@ private:
     /// The cross margin this position's contract draws on; ownAccount narrows it to its account.
     FuturesRiskIndex::Margin margin(bool ownAccount) const;
     Decimal price(const QString& symbol, CoinSelectedPrice kind) const;
+    std::optional<Decimal> maintenanceRate() const;
+    Decimal marginsRate() const;
+    QString crossPrice() const;
+    /// The index's row of this record when the contract is the index's too (its figures then
+    /// are this math's), else null.
+    const FuturesRiskIndex::Position* row() const;
 
     KlineMarketType _market;
     FuturesPositionModel _position;
@@ -81,6 +87,12 @@ private:
     QString _coinUnit;
     Decimal _s, _e, _m, _par;
     mutable std::optional<Decimal> _inverseEntry;
+    /// The index's shared figures of the contract, while it is the index's current one.
+    FuturesRiskIndex::ContractFigures* figures() const;
+    quint64 _contractsGeneration = 0; ///< the index's, when the contract came from it
+    const FuturesRiskIndex::Contract* _contract = nullptr;
+    mutable const FuturesRiskIndex::Position* _row = nullptr;
+    mutable quint64 _rowGeneration = 0;
 };
 
 /// The cross and isolated variants by their own names, for callers that read them apart from

@@ -50,13 +50,21 @@ void FuturesRiskIndex::sync(const FuturesState& s, quint64 revision)
     _synced = true;
     _prices.clear();
     _memo.clear();
+    _contractFigures.assign(_contracts.size(), {});
     _margins.clear();
     _holdings.clear();
     _profits.assign(_positions.size(), {});
 }
 
+quint64 FuturesRiskIndex::nextGeneration()
+{
+    static quint64 generations = 0;
+    return ++generations;
+}
+
 void FuturesRiskIndex::readContracts()
 {
+    _contractsGeneration = nextGeneration();
     _contracts.clear();
     _byLower.clear();
     _contracts.reserve(std::size_t(_symbols.size()));
@@ -84,6 +92,8 @@ void FuturesRiskIndex::readTiers()
 
 void FuturesRiskIndex::readPositions()
 {
+    _generation = nextGeneration();
+    _bySizeText.clear();
     _positions.clear();
     _positions.reserve(std::size_t(_positionRecords.size()));
     for (const FuturesPositionModel& p : std::as_const(_positionRecords)) {
@@ -100,8 +110,24 @@ void FuturesRiskIndex::readPositions()
         x.value = x.contract->usdt ? x.size * x.contract->par * x.entry
                                    : safeQuotient(x.size * x.contract->par, x.entry);
         x.rate = rate(p.symbol, x.value);
+        _bySizeText.insert(p.positionSize.constData(), int(_positions.size()));
         _positions.push_back(std::move(x));
     }
+}
+
+const FuturesRiskIndex::Position* FuturesRiskIndex::find(const FuturesPositionModel& p) const
+{
+    for (auto it = _bySizeText.constFind(p.positionSize.constData()); it != _bySizeText.cend() && it.key() == p.positionSize.constData(); ++it) {
+        const Position& x = _positions[std::size_t(*it)];
+        const FuturesPositionModel& m = *x.model;
+        // A copy of the record shares its texts: a pointer compare, the characters only otherwise.
+        const auto same = [](const QString& a, const QString& b) { return a.isSharedWith(b) || a == b; };
+        if (same(m.symbol, p.symbol) && same(m.positionSize, p.positionSize) && same(m.entryPrice, p.entryPrice)
+            && same(m.isolatedMargin, p.isolatedMargin) && same(m.positionSide, p.positionSide)
+            && same(m.positionType, p.positionType) && m.welfareAccount == p.welfareAccount)
+            return &x;
+    }
+    return nullptr;
 }
 
 const FuturesRiskIndex::Contract& FuturesRiskIndex::contract(const QString& symbol) const
@@ -174,6 +200,13 @@ QString FuturesRiskIndex::memo(const QString& key, const std::function<QString()
     QString value = make();
     _memo.insert(key, value);
     return value;
+}
+
+FuturesRiskIndex::ContractFigures* FuturesRiskIndex::figures(const Contract& c) const
+{
+    if (_contracts.empty() || &c < _contracts.data() || &c >= _contracts.data() + _contracts.size())
+        return nullptr;
+    return &_contractFigures[std::size_t(&c - _contracts.data())];
 }
 
 bool FuturesRiskIndex::shares(const Position& p, const Margin& m) const

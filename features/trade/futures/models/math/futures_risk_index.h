@@ -54,6 +54,12 @@ public:
     /// 1 ÷ that price by the safe quotient, taken once.
     Decimal inversePrice(const QString& symbol, CoinSelectedPrice kind) const;
     const std::vector<Position>& positions() const { return _positions; }
+    /// The record's row when the current list holds one with the same texts; null otherwise.
+    const Position* find(const FuturesPositionModel& p) const;
+    /// Changes whenever the rows are read again, so a row pointer is kept only while it is the same.
+    quint64 positionsGeneration() const { return _generation; }
+    /// The same for the contracts.
+    quint64 contractsGeneration() const { return _contractsGeneration; }
     /// The position's profit at its symbol's price of kind, by the formula of a math of usdt's kind.
     const Decimal& profit(const Position& p, bool usdt, CoinSelectedPrice kind) const;
 
@@ -83,6 +89,14 @@ public:
     const Holding& crossHolding(const QString& symbol, bool account, bool usdt) const;
     /// A figure of the current record under key, made once per record.
     QString memo(const QString& key, const std::function<QString()>& make) const;
+    /// A contract's figures of the current record that every position of it shares, by price kind;
+    /// null for a symbol the index has no contract of.
+    struct ContractFigures
+    {
+        std::array<std::optional<Decimal>, 3> othersProfit, marginsRate;
+        std::array<std::optional<QString>, 6> crossPrice; ///< ordinary, then bonus account
+    };
+    ContractFigures* figures(const Contract& c) const;
 
 private:
     void sync(const FuturesState& state, quint64 revision);
@@ -104,6 +118,11 @@ private:
     QHash<QString, int> _byLower;
     QHash<QString, std::vector<Tier>> _tiers;
     std::vector<Position> _positions;
+    // Rows by the buffer of their size text: a copy of a record shares it, so one lookup finds it.
+    QMultiHash<const void*, int> _bySizeText;
+    quint64 _generation = 0;
+    quint64 _contractsGeneration = 0;
+    static quint64 nextGeneration();
     struct Price
     {
         std::optional<Decimal> value, inverse;
@@ -113,6 +132,7 @@ private:
     /// Per position: profit at each price kind in a coin-margined (even) or USDT-margined (odd) math.
     mutable std::vector<std::array<std::optional<Decimal>, 6>> _profits;
     mutable QHash<QString, QString> _memo;
+    mutable std::vector<ContractFigures> _contractFigures;
 
     struct ProfitSums
     {
