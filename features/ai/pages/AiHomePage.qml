@@ -162,6 +162,8 @@ BasePage {
                                     height: root.ctrl ? root.ctrl.recommendHeight : 280
                                     orientation: ListView.Horizontal
                                     snapMode: ListView.SnapOneItem
+                                    // The next card is built as it comes into view, not with the first frame.
+                                    cacheBuffer: 0
                                     highlightRangeMode: ListView.StrictlyEnforceRange
                                     clip: true
                                     // Not before the carousel has its width: at none, it would build every card.
