@@ -92,7 +92,9 @@ int run(int argc, char** argv)
                 return;
             }
             auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-            if (window) {
+            // A run that ends at its first frame makes no connection: loading the back end then
+            // would only hold the exit until it is done.
+            if (window && !options->firstFrameExit) {
                 QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { TlsWarmUp::start(); },
                                  Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
             }

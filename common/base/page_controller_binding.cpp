@@ -24,7 +24,9 @@ const PageControllerRegistry::Entry* PageControllerRegistry::entry(const QString
 
 bool PageControllerRegistry::addEntry(const QString& name, Entry e)
 {
-    entries().insert(name, std::move(e));
+    // Moved in: insert() would copy, and a copy runs each function's manager, which sits with its
+    // controller's code.
+    entries().emplace(name, std::move(e));
     return true;
 }
 

@@ -39,8 +39,12 @@ public:
     };
 
     /// Lists C under name (its class name by default). factory may be empty.
+    ///
+    /// Each type's copy runs once, at static initialisation: cold, it sits with the other cold code
+    /// instead of beside its controller, so a start does not page in a block of every controller's
+    /// code. The factory is moved, not copied, for the same reason (a copy runs code of its own type).
     template<class C>
-    static bool add(std::function<C*()> factory = {}, QString name = {})
+    [[gnu::cold]] static bool add(std::function<C*()> factory = {}, QString name = {})
     {
         static_assert(std::is_base_of_v<QObject, C>, "a page controller is a QObject");
         if (name.isEmpty())
@@ -48,7 +52,7 @@ public:
         Entry e;
         e.find = [](const QString& tag) -> QObject* { return Get::tryFind<C>(tag); };
         if (factory)
-            e.create = [factory](const QString& tag) -> QObject* { return Get::put<C>(factory(), tag); };
+            e.create = [factory = std::move(factory)](const QString& tag) -> QObject* { return Get::put<C>(factory(), tag); };
         e.remove = [](const QString& tag) { return Get::remove<C>(tag); };
         return addEntry(name, std::move(e));
     }

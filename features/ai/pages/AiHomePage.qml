@@ -52,11 +52,40 @@ BasePage {
                 boundsBehavior: Flickable.DragOverBounds
                 onDragEnded: if (contentY < -ScreenUtil.w(60)) root.ctrl.pullRefresh()
 
+                // The product cards (flexible, then fixed-term) are built once the page has its width,
+                // since a card laid out without one is laid out again: those that start inside the view
+                // at once, the others after the first frame.
+                property int cardsBuilt: 0
+                readonly property bool allCards: cardGate.passed
+
+                FirstFrameGate { id: cardGate }
+
+                // What stands above the slot of the card in place `order`.
+                function itemAbove(order) {
+                    const flexible = flexibleCards.count
+                    if (order < flexible)
+                        return order === 0 ? flexibleTitle : flexibleCards.itemAt(order - 1)
+                    return order === flexible ? fixedTitle : fixedCards.itemAt(order - flexible - 1)
+                }
+                // One card more while the next one's slot starts inside the view; the column's new
+                // layout asks again.
+                function fillView() {
+                    if (flick.allCards || body.width <= 0 || flick.cardsBuilt >= flexibleCards.count + fixedCards.count)
+                        return
+                    body.forceLayout()
+                    const above = flick.itemAbove(flick.cardsBuilt)
+                    if (above && above.y + above.height + body.spacing < flick.contentY + flick.height)
+                        ++flick.cardsBuilt
+                }
+                onHeightChanged: fillView()
+                onContentYChanged: fillView()
+
                 Column {
                     id: body
                     x: root.margin
                     width: flick.width - 2 * root.margin
                     spacing: ScreenUtil.w(16)
+                    onPositioningComplete: flick.fillView()
 
                     // Banners: one page at a time, the controller's clock turns them every 4 s.
                     Item {
@@ -133,9 +162,12 @@ BasePage {
                                     height: root.ctrl ? root.ctrl.recommendHeight : 280
                                     orientation: ListView.Horizontal
                                     snapMode: ListView.SnapOneItem
+                                    // The next card is built as it comes into view, not with the first frame.
+                                    cacheBuffer: 0
                                     highlightRangeMode: ListView.StrictlyEnforceRange
                                     clip: true
-                                    model: root.ctrl ? root.ctrl.recommendCards : []
+                                    // Not before the carousel has its width: at none, it would build every card.
+                                    model: width > 0 && root.ctrl ? root.ctrl.recommendCards : []
                                     onCurrentIndexChanged: if (root.ctrl) root.ctrl.recommendIndex = currentIndex
                                     delegate: AiProductCard {
                                         required property var modelData
@@ -168,26 +200,36 @@ BasePage {
                         }
                     }
 
-                    AiLabelText { objectName: "aiHomeFlexibleTitle"; text: Lt.text("ai_flexible"); bold: true; size: 16 }
+                    AiLabelText { id: flexibleTitle; objectName: "aiHomeFlexibleTitle"; text: Lt.text("ai_flexible"); bold: true; size: 16 }
                     Repeater {
+                        id: flexibleCards
                         model: root.ctrl ? root.ctrl.flexibleCards : []
-                        AiProductCard {
+                        Loader {
+                            id: flexibleSlot
                             required property var modelData
                             required property int index
                             width: body.width
-                            card: modelData
-                            onOpen: root.ctrl.openProduct("flexible", index)
+                            active: width > 0 && (flick.allCards || index < flick.cardsBuilt)
+                            sourceComponent: AiProductCard {
+                                card: flexibleSlot.modelData
+                                onOpen: root.ctrl.openProduct("flexible", flexibleSlot.index)
+                            }
                         }
                     }
-                    AiLabelText { objectName: "aiHomeFixedTitle"; text: Lt.text("ai_fixed"); bold: true; size: 16 }
+                    AiLabelText { id: fixedTitle; objectName: "aiHomeFixedTitle"; text: Lt.text("ai_fixed"); bold: true; size: 16 }
                     Repeater {
+                        id: fixedCards
                         model: root.ctrl ? root.ctrl.fixedCards : []
-                        AiProductCard {
+                        Loader {
+                            id: fixedSlot
                             required property var modelData
                             required property int index
                             width: body.width
-                            card: modelData
-                            onOpen: root.ctrl.openProduct("fixed", index)
+                            active: width > 0 && (flick.allCards || flexibleCards.count + index < flick.cardsBuilt)
+                            sourceComponent: AiProductCard {
+                                card: fixedSlot.modelData
+                                onOpen: root.ctrl.openProduct("fixed", fixedSlot.index)
+                            }
                         }
                     }
 
