@@ -75,8 +75,8 @@ Flickable {
                 y: 2
                 x: calc.isShort ? parent.width / 2 + 2 : 2
                 radius: height / 2
-                // Fixed colours, not the user's rise/fall pair: the pill marks the tab, not a price move.
-                color: calc.isShort ? "#FC495C" : AppTheme.colors.themeNormal
+                // The side's colours follow the user's rise/fall choice, as every side colour does.
+                color: calc.isShort ? AppTheme.colors.negative : AppTheme.colors.positive
             }
             Row {
                 anchors.fill: parent
@@ -96,7 +96,7 @@ Flickable {
                             text: sideTab.modelData
                             font.pointSize: ScreenUtil.spFont(14)
                             font.weight: Font.Medium
-                            color: sideTab.selected ? AppTheme.colors.white : "#808080"
+                            color: sideTab.selected ? AppTheme.colors.white : AppTheme.colors.textSecondary
                         }
                         MouseArea { anchors.fill: parent; onClicked: calc.isShort = sideTab.index === 1 }
                     }
