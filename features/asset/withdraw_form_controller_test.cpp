@@ -3,6 +3,7 @@
 // the network chosen by the address match, the order frozen at Confirm (a late match answer that
 // changes it sends nothing), the request per recipient kind, and the texts of the lock and the
 // scam warning; the tiers that ask for the authenticator, and the passkey road.
+#include "common/network/url_path.h"
 #include "common/service/currency_service.h"
 #include "features/account/account_fixture_test.h"
 #include "common/constant/router_name.h"
@@ -381,7 +382,9 @@ TEST_F(WithdrawFormTest, ARenameTappedTwiceWhileItsAnswerIsSlowPutsOneRequestOnT
     await(book->loadAddressList());
     ASSERT_TRUE(book->entryAt(0));
     const WithdrawAddress first = *book->entryAt(0);
-    const QString path = WithdrawRepository::addressPath + u'/' + first.id.value_or(QString());
+    const std::optional<QString> segment = url_path::segment(first.id.value_or(QString()));
+    ASSERT_TRUE(segment);
+    const QString path = WithdrawRepository::addressPath + u'/' + *segment;
     const auto renames = [&] {
         int n = 0;
         for (const SandboxRecord& r : sandbox().requests(path))

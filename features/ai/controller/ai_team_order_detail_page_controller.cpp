@@ -138,8 +138,8 @@ QVariantMap AITeamOrderDetailPageController::orderView(const AiOrderInfoEntity& 
                   {QStringLiteral("minting"), minting},
                   {QStringLiteral("title"), !name.isEmpty() ? name : QStringLiteral("AI ") + hosting + QStringLiteral("D")},
                   {QStringLiteral("tag"), minting ? over + QStringLiteral("/") + hosting : LtRuntime::messageByKey(QStringLiteral("ai_text_days_1"), {over})},
-                  // Other products name their tier first (the app's typeface has no CJK glyphs, so the
-                  // catalogue's tier text stands for the fixed tier characters).
+                  // Other products name their tier first, in the user's language from the catalogue
+                  // rather than one fixed Chinese text for every language.
                   {QStringLiteral("rate"), minting ? total + QStringLiteral("% APY")
                                                    : LtRuntime::messageByKey(QStringLiteral("ai_text_level_num"), {o.grade.text()})
                                                          + QLatin1Char(' ') + total + QStringLiteral("% APY")},

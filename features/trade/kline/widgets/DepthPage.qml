@@ -49,20 +49,23 @@ Column {
             // A changed depth slides its bar to the new width; the bid bar grows from the middle, the
             // ask bar stays centred in its half.
             Rectangle {
+                id: bidBar
                 objectName: "klineDepthBidBar_" + row.index
                 anchors.right: parent.horizontalCenter
                 width: row.item.buy ? row.half * Math.min(1, row.item.buy.ratio) : 0
-                Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                // A level that was not there appears at once: only a changed depth slides.
+                Behavior on width { enabled: bidBar.width > 0; NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
                 height: parent.height - 2
                 anchors.verticalCenter: parent.verticalCenter
                 color: AppTheme.colors.positive
                 opacity: 0.12
             }
             Rectangle {
+                id: askBar
                 objectName: "klineDepthAskBar_" + row.index
                 x: row.width / 2 + (row.half - width) / 2
                 width: row.item.sell ? row.half * Math.min(1, row.item.sell.ratio) : 0
-                Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                Behavior on width { enabled: askBar.width > 0; NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
                 height: parent.height - 2
                 anchors.verticalCenter: parent.verticalCenter
                 color: AppTheme.colors.negative
