@@ -1,6 +1,6 @@
 // Ids, codes and names in request paths: each repository operation that puts a value into a path sends it
 // as exactly one encoded segment, and sends nothing for a value that cannot be one.
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 
 #include "features/account/account_fixture_test.h"
 #include "features/account/apis/authorize_repository.h"

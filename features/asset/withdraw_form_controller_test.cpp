@@ -3,7 +3,7 @@
 // the network chosen by the address match, the order frozen at Confirm (a late match answer that
 // changes it sends nothing), the request per recipient kind, and the texts of the lock and the
 // scam warning; the tiers that ask for the authenticator, and the passkey road.
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 #include "common/service/currency_service.h"
 #include "features/account/account_fixture_test.h"
 #include "common/constant/router_name.h"

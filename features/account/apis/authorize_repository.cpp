@@ -1,7 +1,7 @@
 #include "features/account/apis/authorize_repository.h"
 
 #include "common/log/logger.h"
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 

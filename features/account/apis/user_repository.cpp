@@ -1,7 +1,7 @@
 #include "features/account/apis/user_repository.h"
 #include "common/network/interceptors/common_interceptor.h"
 
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 #include "features/account/controller/account_flow.h"
 #include "platform/vendors/chat/chat_sdk.h"
 

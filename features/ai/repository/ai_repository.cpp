@@ -3,7 +3,7 @@
 #include "features/ai/models/ai_product_models.h"
 
 #include "common/network/api_client.h"
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 #include "common/service/user_service.h"
 #include "l10n/localization_host.h"
 #include "platform/core/clock.h"

@@ -1,7 +1,7 @@
 #include "features/asset/apis/withdraw_repository.h"
 
 #include "common/network/api_client.h"
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 #include "common/network/submit_failure.h"
 #include "features/asset/fund_records/fund_history_records.h"
 #include "l10n/lt_runtime.h"

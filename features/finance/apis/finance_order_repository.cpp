@@ -1,7 +1,7 @@
 #include "features/finance/apis/finance_order_repository.h"
 
 #include "common/network/api_client.h"
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 #include "features/finance/models/finance_json.h"
 
 #include <QJsonArray>

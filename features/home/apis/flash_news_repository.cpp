@@ -2,7 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 #include "common/service/locale_controller.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt.h"

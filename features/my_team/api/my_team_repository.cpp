@@ -1,7 +1,7 @@
 #include "features/my_team/api/my_team_repository.h"
 
 #include "common/network/api_client.h"
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 

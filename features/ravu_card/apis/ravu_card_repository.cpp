@@ -2,7 +2,7 @@
 
 #include "common/extensions/string_ext.h"
 #include "common/network/api_client.h"
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/utils/safe_convert.h"

@@ -1,7 +1,7 @@
 #include "features/red_package/apis/red_package_repository.h"
 
 #include "common/network/api_client.h"
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 
 #include <QJsonArray>
 #include <QUrl>

@@ -3,7 +3,7 @@
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/network/submit_failure.h"
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/widgets/common_snack_bar.h"

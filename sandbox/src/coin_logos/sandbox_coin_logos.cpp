@@ -1,5 +1,7 @@
 #include "sandbox/src/coin_logos/sandbox_coin_logos.h"
 
+#include "platform/core/url_path.h"
+
 #include <QUrl>
 
 #include "sandbox/src/sandbox_server.h"
@@ -49,8 +51,8 @@ void pointLogosAt(const SandboxServer& server, json& node)
 QString sandboxCoinLogoUrl(const SandboxServer& server, const QString& code)
 {
     // The code is one path segment, whatever it holds ("/" and ".." included).
-    const QByteArray file = QUrl::toPercentEncoding(code.toLower() + QStringLiteral(".png"));
-    return server.baseUrl().toString() + QStringLiteral("/sandbox/coin/") + QString::fromLatin1(file);
+    const std::optional<QString> file = url_path::segment(code.toLower() + QStringLiteral(".png"));
+    return server.baseUrl().toString() + QStringLiteral("/sandbox/coin/") + file.value_or(QString());
 }
 
 void registerSandboxCoinLogos(SandboxServer& server)

@@ -1,6 +1,6 @@
 #include "features/trade/common/apis/spot_trade_repository.h"
 
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/utils/dateformat.h"
 

@@ -1,4 +1,4 @@
-#include "common/network/url_path.h"
+#include "platform/core/url_path.h"
 
 #include <QUrl>
 
