@@ -1,7 +1,5 @@
-#include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_http_fixture_test.h"
 
-#include <QCoro/QCoroNetworkReply>
-#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -19,32 +17,7 @@
 
 namespace {
 
-struct HttpResult
-{
-    int status = 0;
-    QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    QByteArray body;
-
-    QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
-};
-
-QCoro::Task<HttpResult> fetch(QNetworkAccessManager& nam, QByteArray method, QUrl url, QByteArray body = {},
-                              SandboxHeaders headers = {})
-{
-    QNetworkRequest req(url);
-    req.setTransferTimeout(10000);
-    for (const auto& [k, v] : headers)
-        req.setRawHeader(k, v);
-    if (!body.isEmpty())
-        req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-    std::unique_ptr<QNetworkReply> reply(nam.sendCustomRequest(req, method, body));
-    co_await reply.get();
-    HttpResult r;
-    r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    r.error = reply->error();
-    r.body = reply->readAll();
-    co_return r;
-}
+using HttpResult = SandboxHttpAnswer;
 
 /// A socket client that keeps every text frame it receives.
 class WsClient
@@ -86,25 +59,15 @@ public:
     QStringList texts;
 };
 
-class SandboxServerTest : public ::testing::Test
+class SandboxServerTest : public SandboxHttpTest
 {
 protected:
-    void SetUp() override
-    {
-        SandboxServer::Options options;
-        options.tickMs = 0;
-        server = std::make_unique<SandboxServer>(options);
-        ASSERT_TRUE(server->start(0));
-        server->setNow([] { return qint64(1700000000000); });
-    }
+    void beforeStart(SandboxServer& sandbox) override { sandbox.setNow([] { return qint64(1700000000000); }); }
 
-    HttpResult get(const QString& path, SandboxHeaders headers = {})
-    {
-        return QCoro::waitFor(fetch(nam, "GET", server->baseUrl().resolved(QUrl(path)), {}, std::move(headers)));
-    }
+    HttpResult get(const QString& path, SandboxHeaders headers = {}) { return finish(start("GET", path, {}, headers)); }
     HttpResult send(const QByteArray& method, const QString& path, const QByteArray& body = {})
     {
-        return QCoro::waitFor(fetch(nam, method, server->baseUrl().resolved(QUrl(path)), body));
+        return finish(start(method, path, body));
     }
 
     std::unique_ptr<WsClient> connectTo(SandboxSocketKind kind)
@@ -118,8 +81,6 @@ protected:
         return QTest::qWaitFor([&] { return server->subscriptions(kind).contains(key) == subscribed; }, 5000);
     }
 
-    QNetworkAccessManager nam;
-    std::unique_ptr<SandboxServer> server;
 };
 
 std::vector<std::string> keysOf(const QByteArray& json)
@@ -188,8 +149,7 @@ TEST_F(SandboxServerTest, HandlersSeeTheRequestAndEveryRequestIsRecorded)
         seen = r;
         return SandboxReply::ok(r.json());
     });
-    const HttpResult r = QCoro::waitFor(fetch(nam, "PUT", server->baseUrl().resolved(QUrl("/v1/echo?a=1&b=x")),
-                                              R"({"k":"v"})", {{"X-Test", "yes"}}));
+    const HttpResult r = finish(start("PUT", "/v1/echo?a=1&b=x", R"({"k":"v"})", {{"X-Test", "yes"}}));
     EXPECT_EQ(r.json()["data"].toObject()["k"].toString(), "v");
     EXPECT_EQ(seen.method, "PUT");
     EXPECT_EQ(seen.path, "/v1/echo");
@@ -315,7 +275,7 @@ TEST_F(SandboxServerTest, TheLineDocumentPointsAtTheServerItself)
     EXPECT_EQ(line["mainHost"].toString(), server->baseUrl().toString());
 
     // The app builds its URLs from the line: REST + path, socket base + "/public" or "/private".
-    const HttpResult status = QCoro::waitFor(fetch(nam, "GET", QUrl(line["mainHost"].toString() + "/serverStatus")));
+    const HttpResult status = get(line["mainHost"].toString() + "/serverStatus");
     EXPECT_EQ(status.status, 200);
     const struct
     {
@@ -551,12 +511,11 @@ TEST_F(SandboxServerTest, InjectedDelayHoldsTheAnswer)
     server->injectHttpFault("/serverStatus", SandboxHttpFault::delayed(400));
     QElapsedTimer timer;
     timer.start();
-    auto task = fetch(nam, "GET", server->baseUrl().resolved(QUrl("/serverStatus")));
+    QNetworkReply* reply = start("GET", "/serverStatus");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server->requests("/serverStatus").isEmpty(); }, 5000));
-    QTest::qWait(50);
-    EXPECT_FALSE(task.isReady()); // received, not yet answered
+    EXPECT_FALSE(reply->isFinished()); // received, not yet answered
     EXPECT_EQ(server->answered("/serverStatus"), 0);
-    const HttpResult r = QCoro::waitFor(std::move(task));
+    const HttpResult r = finish(reply);
     EXPECT_EQ(r.status, 200);
     EXPECT_GE(timer.elapsed(), 380);
     EXPECT_EQ(server->answered("/serverStatus"), 1);

@@ -30,37 +30,6 @@ SandboxReply envelope(const char* json, int status = 200)
     return SandboxReply::raw(status, QByteArray(json), "application/json");
 }
 
-/// A listener whose one-slot backlog is already full: new connections are never completed.
-class StalledListener
-{
-public:
-    StalledListener()
-    {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(_fd, 0);
-        socklen_t len = sizeof addr;
-        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        _port = ntohs(addr.sin_port);
-        _filler = ::socket(AF_INET, SOCK_STREAM, 0);
-        ::connect(_filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    }
-    ~StalledListener()
-    {
-        ::close(_filler);
-        ::close(_fd);
-    }
-    quint16 port() const { return _port; }
-
-private:
-    int _fd = -1;
-    int _filler = -1;
-    quint16 _port = 0;
-};
-
 class ApiClientTest : public NetworkTest
 {
 protected:
@@ -423,7 +392,7 @@ TEST_F(ApiClientTest, RetriesNeverSendAMoneyMovingRequestTwice)
     F::currentFlavor = Flavor::qa;
     const RefusingPort refusing;
     const quint16 refusedPort = refusing.port();
-    StalledListener stalledListener;
+    StalledPort stalledPort;
     for (const auto& c : cases) {
         SpeedTestDomainManager::resetForTest();
         ApiClient::resetForTest();
@@ -438,7 +407,7 @@ TEST_F(ApiClientTest, RetriesNeverSendAMoneyMovingRequestTwice)
         case Fault::status502: sandbox().injectHttpFault(c.path, SandboxHttpFault::withStatus(502)); break;
         case Fault::status503: sandbox().injectHttpFault(c.path, SandboxHttpFault::withStatus(503)); break;
         case Fault::refused: pointAt(refusedPort); break;
-        case Fault::stalled: pointAt(stalledListener.port()); break;
+        case Fault::stalled: pointAt(stalledPort.port()); break;
         }
         Outcome out;
         const QString path = QString::fromLatin1(c.path);

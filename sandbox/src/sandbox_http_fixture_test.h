@@ -16,6 +16,7 @@ struct SandboxHttpAnswer
 {
     int status = 0;
     QByteArray body;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
 };
 
@@ -37,14 +38,29 @@ protected:
     SandboxHttpAnswer send(const QByteArray& method, const QString& path, const QJsonObject& body = {},
                            const QByteArray& token = {})
     {
-        QNetworkRequest request(server->baseUrl().resolved(QUrl(path)));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        SandboxHeaders headers{{"Content-Type", "application/json"}};
         if (!token.isEmpty())
-            request.setRawHeader("Authorization", "Bearer " + token);
+            headers.append({"Authorization", "Bearer " + token});
         const QByteArray payload = method == "GET" ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
-        QNetworkReply* reply = nam.sendCustomRequest(request, method, payload);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000)) << method.constData() << " " << qPrintable(path);
-        SandboxHttpAnswer out{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+        return finish(start(method, path, payload, headers));
+    }
+    /// A request sent as given, answered later: `finish` waits for it.
+    QNetworkReply* start(const QByteArray& method, const QString& path, const QByteArray& body = {},
+                         const SandboxHeaders& headers = {})
+    {
+        QNetworkRequest request(server->baseUrl().resolved(QUrl(path)));
+        for (const auto& [name, value] : headers)
+            request.setRawHeader(name, value);
+        if (!body.isEmpty() && !request.hasRawHeader("Content-Type"))
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        return nam.sendCustomRequest(request, method, body);
+    }
+    SandboxHttpAnswer finish(QNetworkReply* reply)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000))
+            << reply->operation() << " " << qPrintable(reply->url().path());
+        SandboxHttpAnswer out{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
+                              reply->error()};
         reply->deleteLater();
         return out;
     }

@@ -1,7 +1,7 @@
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_orders.h"
 #include "sandbox/src/kline/sandbox_kline.h"
-#include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_http_fixture_test.h"
 
 #include <QTest>
 #include <QWebSocket>
@@ -15,15 +15,13 @@ QString q(const char* t) { return QString::fromUtf8(t); }
 Decimal d(const char* t) { return Decimal::fromString(t); }
 
 // The trading routes called in-process, prices set by hand.
-class SandboxFuturesTradingTest : public ::testing::Test
+class SandboxFuturesTradingTest : public SandboxHttpTest
 {
 protected:
+    void beforeStart(SandboxServer& sandbox) override { sandbox.setNow([] { return qint64(1'800'000'000'000LL); }); }
     void SetUp() override
     {
-        SandboxServer::Options options;
-        options.tickMs = 0;
-        server = std::make_unique<SandboxServer>(options);
-        server->setNow([] { return qint64(1'800'000'000'000LL); });
+        SandboxHttpTest::SetUp();
         e().setWallet(A::Ordinary, q("usdt"), Decimal(10000));
         price("60000");
     }
@@ -61,7 +59,6 @@ protected:
         ASSERT_TRUE(ok(call("POST", "/order/create", {{"symbol", q("btc_usdt")}, {"orderSide", q("BUY")}, {"positionSide", q("LONG")},
                                                        {"orderType", q("MARKET")}, {"origQty", q(qty)}})));
     }
-    std::unique_ptr<SandboxServer> server;
 };
 
 // The TP/SL an opening order carries is the filled position's: on its record, in the TP/SL list, and
@@ -247,7 +244,6 @@ TEST_F(SandboxFuturesTradingTest, UnpinnedTheSimulatorMovesTheMarkAndTheProfitOf
 namespace {
 TEST_F(SandboxFuturesTradingTest, PrivateEventsReachOnlyTheSocketsFollowingThem)
 {
-    ASSERT_TRUE(server->start(0));
     QWebSocket follower, stranger;
     QStringList heard, overheard;
     QObject::connect(&follower, &QWebSocket::textMessageReceived, [&](const QString& t) { heard << t; });

@@ -1,5 +1,5 @@
 #include "sandbox/src/market/sandbox_market.h"
-#include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_http_fixture_test.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,18 +11,7 @@
 
 namespace {
 
-class SandboxMarketTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        SandboxServer::Options options;
-        options.tickMs = 0;
-        server = std::make_unique<SandboxServer>(options);
-        ASSERT_TRUE(server->start(0));
-    }
-    std::unique_ptr<SandboxServer> server;
-};
+using SandboxMarketTest = SandboxHttpTest;
 
 TEST_F(SandboxMarketTest, DepthUpdatesContinueTheSnapshotUntilAGapIsInjected)
 {
