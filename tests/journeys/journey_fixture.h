@@ -39,6 +39,8 @@ protected:
     /// Waits until the sandbox has been asked method path count times.
     bool waitRequests(const QByteArray& method, const QString& path, int count, int timeoutMs = 20000);
     int requests(const QByteArray& method, const QString& path);
+    /// The Runner's home folder (it keeps its settings and stored files there).
+    QString homePath() const { return _dir.filePath(QStringLiteral("home")); }
 
 private:
     std::optional<QJsonObject> takeAnswer();
