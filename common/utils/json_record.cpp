@@ -33,4 +33,19 @@ std::optional<bool> flagValue(const QJsonValue& value)
     return value.isBool() ? std::optional<bool>(value.toBool()) : std::nullopt;
 }
 
+QString looseTextValue(const QJsonValue& value)
+{
+    return ::toString(value);
+}
+
+qint64 looseIntegerValue(const QJsonValue& value)
+{
+    return ::toInt(value);
+}
+
+bool looseFlagValue(const QJsonValue& value)
+{
+    return ::toBool(value);
+}
+
 } // namespace json_record

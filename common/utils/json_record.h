@@ -1,7 +1,8 @@
 #pragma once
 // One way to read a record of the back end: a table of its fields, each a key, the kind of value it
 // holds and the member it fills, with a default for a member that is not optional. A field that is
-// missing, null or of another kind leaves its default (an optional stays empty); nothing throws.
+// missing, null or of another kind leaves its default (an optional stays empty); nothing throws. A
+// reader that refuses a record with a value of another kind passes a WrongKind, which is told of it.
 // Whole numbers are taken only when the value is one exactly and fits 64 bits (exactInt64), so a
 // field of 1e300, a fraction or an overflowing number reads as absent, never as a wrapped value.
 //
@@ -34,12 +35,26 @@ std::optional<qint64> integerValue(const QJsonValue& value);
 /// A JSON bool.
 std::optional<bool> flagValue(const QJsonValue& value);
 
+// Loose kinds, for a back end that sends a figure as a number or a text at will (the rules of
+// safe_convert.h): any scalar as its text, a number or a numeric text as a whole number cut toward
+// zero and clamped, a flag from a bool, a number or "1"/"true". Missing and null give "", 0, false.
+QString looseTextValue(const QJsonValue& value);
+qint64 looseIntegerValue(const QJsonValue& value);
+bool looseFlagValue(const QJsonValue& value);
+
 template <class R>
 struct Field
 {
     QLatin1String key;
-    std::function<void(R&, const QJsonValue&)> fill;
+    /// Fills the member from the value; false when the value is not of the field's kind.
+    std::function<bool(R&, const QJsonValue&)> fill;
+    /// The kind as a reader's message names it ("a number").
+    const char* kind = "";
 };
+
+/// Told of a value that is there (neither missing nor null) but of another kind than its field; it
+/// may throw, which ends the read.
+using WrongKind = std::function<void(QLatin1String key, const char* kind)>;
 
 /// A record's table of fields, built once (keep it static) and read per answer.
 template <class R>
@@ -50,16 +65,20 @@ public:
 
     /// A record with every field of the table read from json; members outside the table keep the
     /// record's own defaults.
-    R read(const QJsonObject& json) const
+    R read(const QJsonObject& json, const WrongKind& wrongKind = {}) const
     {
         R record{};
-        readInto(json, record);
+        readInto(json, record, wrongKind);
         return record;
     }
-    void readInto(const QJsonObject& json, R& record) const
+    /// The fields in the table's order: a WrongKind that throws stops at the first one refused.
+    void readInto(const QJsonObject& json, R& record, const WrongKind& wrongKind = {}) const
     {
-        for (const Field<R>& f : _fields)
-            f.fill(record, json.value(f.key));
+        for (const Field<R>& f : _fields) {
+            const QJsonValue v = json.value(f.key);
+            if (!f.fill(record, v) && wrongKind && !v.isNull() && !v.isUndefined())
+                wrongKind(f.key, f.kind);
+        }
     }
 
 private:
@@ -68,10 +87,10 @@ private:
 
 namespace detail {
 template <class T> struct Kind;
-template <> struct Kind<QString> { static constexpr auto read = &stringValue; };
-template <> struct Kind<double> { static constexpr auto read = &numberValue; };
-template <> struct Kind<qint64> { static constexpr auto read = &integerValue; };
-template <> struct Kind<bool> { static constexpr auto read = &flagValue; };
+template <> struct Kind<QString> { static constexpr auto read = &stringValue; static constexpr const char* name = "a text"; };
+template <> struct Kind<double> { static constexpr auto read = &numberValue; static constexpr const char* name = "a number"; };
+template <> struct Kind<qint64> { static constexpr auto read = &integerValue; static constexpr const char* name = "an integer"; };
+template <> struct Kind<bool> { static constexpr auto read = &flagValue; static constexpr const char* name = "a bool"; };
 
 template <class M> struct Stored { using type = M; };
 template <class T> struct Stored<std::optional<T>> { using type = T; };
@@ -81,12 +100,30 @@ template <class T> struct Stored<std::optional<T>> { using type = T; };
 template <class R, class T>
 Field<R> field(const char* key, std::optional<T> R::*member)
 {
-    return {QLatin1String(key), [member](R& r, const QJsonValue& v) { r.*member = Kind<T>::read(v); }};
+    return {QLatin1String(key), [member](R& r, const QJsonValue& v) { return (r.*member = Kind<T>::read(v)).has_value(); },
+            Kind<T>::name};
 }
 template <class R, class T>
 Field<R> field(const char* key, T R::*member, T fallback = T{})
 {
-    return {QLatin1String(key), [member, fallback](R& r, const QJsonValue& v) { r.*member = Kind<T>::read(v).value_or(fallback); }};
+    return {QLatin1String(key),
+            [member, fallback](R& r, const QJsonValue& v) {
+                const std::optional<T> read = Kind<T>::read(v);
+                r.*member = read.value_or(fallback);
+                return read.has_value();
+            },
+            Kind<T>::name};
+}
+
+template <class R, class T>
+Field<R> loose(const char* key, T R::*member, T (*read)(const QJsonValue&), const char* kind)
+{
+    return {QLatin1String(key),
+            [member, read](R& r, const QJsonValue& v) {
+                r.*member = read(v);
+                return v.isString() || v.isDouble() || v.isBool();
+            },
+            kind};
 }
 
 template <class Want, class M, class R, class... Fallback>
@@ -102,5 +139,10 @@ template <class M, class R, class... F> Field<R> string(const char* key, M R::*m
 template <class M, class R, class... F> Field<R> number(const char* key, M R::*m, F&&... f) { return detail::named<double>(key, m, std::forward<F>(f)...); }
 template <class M, class R, class... F> Field<R> integer(const char* key, M R::*m, F&&... f) { return detail::named<qint64>(key, m, std::forward<F>(f)...); }
 template <class M, class R, class... F> Field<R> flag(const char* key, M R::*m, F&&... f) { return detail::named<bool>(key, m, std::forward<F>(f)...); }
+
+/// Loose fields fill a plain member; a value that is no scalar counts as of another kind.
+template <class R> Field<R> looseString(const char* key, QString R::*m) { return detail::loose<R>(key, m, &looseTextValue, "a text or a number"); }
+template <class R> Field<R> looseInteger(const char* key, qint64 R::*m) { return detail::loose<R>(key, m, &looseIntegerValue, "a whole number"); }
+template <class R> Field<R> looseFlag(const char* key, bool R::*m) { return detail::loose<R>(key, m, &looseFlagValue, "a flag"); }
 
 } // namespace json_record

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -97,6 +98,27 @@ TEST(JsonRecord, TableFillsEachFieldByItsKindAndKeepsDefaultsForTheRest)
     const Row empty = rowFields().read(QJsonObject());
     EXPECT_EQ(empty.kind, 2);
     EXPECT_FALSE(empty.id || empty.fee || empty.name || empty.open);
+}
+
+TEST(JsonRecord, AStrictReaderHearsOfEachValueOfAnotherKindInTableOrder)
+{
+    const auto refused = [](const char* json) {
+        QStringList out;
+        rowFields().read(QJsonDocument::fromJson(json).object(),
+                         [&out](QLatin1String key, const char* kind) { out << QString(key) + u':' + QLatin1String(kind); });
+        return out;
+    };
+    EXPECT_EQ(refused(R"({"id":null,"name":"a","label":null})"), QStringList()) << "null and missing are no other kind";
+    EXPECT_EQ(refused(R"({"label":2,"kind":"1","open":1,"name":7,"fee":"x","id":1.5})"),
+              (QStringList{"id:an integer", "fee:a number", "name:a text", "open:a bool", "kind:an integer", "label:a text"}));
+    // A reader that throws ends the read at the first one.
+    try {
+        rowFields().read(QJsonDocument::fromJson(R"({"fee":"x","name":7})").object(),
+                         [](QLatin1String key, const char*) { throw std::runtime_error(QString(key).toStdString()); });
+        ADD_FAILURE() << "the read went on";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "fee");
+    }
 }
 
 TEST(JsonRecord, RecordsWithOutOfRangeIntegersReadTheirDefaults)

@@ -403,6 +403,88 @@ TEST_F(WithdrawFormTest, ARenameTappedTwiceWhileItsAnswerIsSlowPutsOneRequestOnT
     ASSERT_TRUE(waitFor([&] { return book->rows().first().toMap().value("name").toString() == "Office"; }));
 }
 
+namespace {
+
+/// The requests of one method to one path that reached the sandbox.
+int sent(SandboxServer& sandbox, const QString& path, const char* method)
+{
+    int n = 0;
+    for (const SandboxRecord& r : sandbox.requests(path))
+        n += r.method == method;
+    return n;
+}
+
+} // namespace
+
+// Submit on a verification page of the book, tapped again while the write is slow: the proof and the
+// write go once, and the entry is added or removed once.
+TEST_F(WithdrawFormTest, AnAddressAddedOrDeletedWithTwoTapsWhileItsAnswerIsSlowIsWrittenOnce)
+{
+    Router& router = Router::instance();
+    const QUrl blank("qrc:/App/app/router/ComingSoonPage.qml");
+    router.setRoutes({GetPage("/", blank), GetPage("/withdraw/addAddress", blank), GetPage("/withdraw/addAddressVerification", blank),
+                      GetPage("/withdraw/deleteAddressVerification", blank)});
+    router.setHasContextForTesting(true);
+    router.toNamed("/");
+    const QString code = sandbox_accounts::kFixedCode;
+    const auto tapTwice = [&](WithdrawAddressVerificationController& verify, const std::function<int()>& writes) {
+        int answered = 0;
+        QObject::connect(&verify, &SecurityVerificationController::submitted, &verify, [&answered](bool) { ++answered; });
+        verify.submit(code, code, code);
+        ASSERT_TRUE(waitFor([&] { return writes() == 1; })) << "the first tap writes";
+        verify.submit(code, code, code);
+        ASSERT_TRUE(waitFor([&] { return answered == 2; }));
+        EXPECT_EQ(writes(), 1) << "the second tap, while the first was pending, sent nothing";
+    };
+
+    // Add: the entry frozen at Save, then its verification.
+    router.toNamed("/withdraw/addAddress");
+    auto* add = Get::put(new AddWithdrawAddressController());
+    await(add->setInitData(QVariantMap{{"type", "chain"}}));
+    add->changeToken(usdt());
+    ASSERT_TRUE(waitFor([add] { return add->relationNetworkList() && !add->relationNetworkList()->isEmpty(); }));
+    add->editChainAddress(kTrxAddress);
+    add->editNote("Twice");
+    add->flushPendingInputs();
+    ASSERT_TRUE(waitFor([add] { return add->chainNetwork() && add->chainNetwork()->network.chain == QStringLiteral("TRX"); }));
+    add->save();
+    ASSERT_TRUE(waitFor([&] { return router.currentRoute() == "/withdraw/addAddressVerification"; }));
+    const QString added = WithdrawRepository::addressPath;
+    sandbox().injectHttpFault(added, SandboxHttpFault::delayed(400, 1));
+    {
+        AddWithdrawAddressSecurityVerificationController verify;
+        tapTwice(verify, [&] { return sent(sandbox(), added, "POST"); });
+    }
+    ASSERT_TRUE(waitFor([&] { return router.currentRoute() == "/"; })) << "the add closed on its success";
+    auto* book = Get::put(new WithdrawAddressBookController());
+    book->initData(QVariantMap{{"type", "chain"}});
+    await(book->loadAddressList());
+    ASSERT_TRUE(book->addressLists() && book->addressLists()->items);
+    const auto named = [&](const QString& name) {
+        return std::count_if(book->addressLists()->items->begin(), book->addressLists()->items->end(),
+                             [&](const WithdrawAddress& e) { return e.name == name; });
+    };
+    ASSERT_EQ(named("Twice"), 1);
+
+    // Delete: the entry just added, behind its own verification.
+    const WithdrawAddress entry = *std::find_if(book->addressLists()->items->begin(), book->addressLists()->items->end(),
+                                                [](const WithdrawAddress& e) { return e.name == QStringLiteral("Twice"); });
+    const std::optional<QString> segment = url_path::segment(entry.id.value_or(QString()));
+    ASSERT_TRUE(segment);
+    const QString removed = WithdrawRepository::addressPath + u'/' + *segment;
+    router.toNamed("/withdraw/deleteAddressVerification");
+    sandbox().injectHttpFault(removed, SandboxHttpFault::delayed(400, 1));
+    {
+        DeleteWithdrawAddressSecurityVerificationController verify;
+        verify.setArguments({{"address", entry.toJsonObject().toVariantMap()}});
+        tapTwice(verify, [&] { return sent(sandbox(), removed, "DELETE"); });
+    }
+    EXPECT_EQ(named("Twice"), 0) << "the shown book dropped the entry";
+    EXPECT_EQ(router.currentRoute(), "/");
+    await(book->loadAddressList());
+    EXPECT_EQ(named("Twice"), 0) << "the back end removed it";
+}
+
 TEST_F(WithdrawFormTest, SaveTakesThePendingInputsSoTheSavedEntryIsWhatTheInputsShow)
 {
     auto* add = Get::put(new AddWithdrawAddressController());

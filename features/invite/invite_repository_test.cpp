@@ -36,6 +36,7 @@ TEST(InviteModels, ReadsRefuseValuesOfTheWrongType)
     const auto profile = InviteProfileInfo::fromJson(obj(R"({"inviteCode": null})"));
     EXPECT_FALSE(profile.inviteCode);
     EXPECT_EQ(profile.getHighRate(), 0);
+    EXPECT_EQ(InviteCodeItem::fromJson(obj(R"({"id": 9007199254740993})")).id, 9007199254740993LL) << "an id past 2^53 keeps its digits";
     const auto node = NodeInfoModeEntity::fromJson(obj(R"({"rewardQuota": "12.5", "directInvitedCount": 7})"));
     EXPECT_EQ(node.figure(QStringLiteral("rewardQuota")), "12.5");
     EXPECT_EQ(node.figure(QStringLiteral("directInvitedCount")), "7");

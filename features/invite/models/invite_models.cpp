@@ -1,6 +1,7 @@
 #include "features/invite/models/invite_models.h"
 
 #include "common/network/request_locale.h"
+#include "common/utils/json_record.h"
 #include "l10n/app_locale.h"
 #include "platform/decimal/decimal.h"
 
@@ -22,45 +23,41 @@ QJsonValue present(const QJsonObject& json, const QString& key)
 }
 } // namespace
 
+// One value of a record: null and missing are none, any other kind than the field's refuses it.
 std::optional<double> number(const QJsonObject& json, const QString& key)
 {
     const QJsonValue v = present(json, key);
-    if (v.isNull())
-        return std::nullopt;
-    if (!v.isDouble())
+    const std::optional<double> n = json_record::numberValue(v);
+    if (!n && !v.isNull())
         wrongType(key, "a number");
-    return v.toDouble();
+    return n;
 }
 
 std::optional<qint64> integer(const QJsonObject& json, const QString& key)
 {
     const QJsonValue v = present(json, key);
-    if (v.isNull())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (!v.isDouble() || std::trunc(d) != d || std::abs(d) > 9007199254740992.0)
+    const std::optional<qint64> n = json_record::integerValue(v);
+    if (!n && !v.isNull())
         wrongType(key, "an integer");
-    return qint64(d);
+    return n;
 }
 
 std::optional<QString> text(const QJsonObject& json, const QString& key)
 {
     const QJsonValue v = present(json, key);
-    if (v.isNull())
-        return std::nullopt;
-    if (!v.isString())
+    const std::optional<QString> t = json_record::stringValue(v);
+    if (!t && !v.isNull())
         wrongType(key, "a text");
-    return v.toString();
+    return t;
 }
 
 std::optional<bool> boolean(const QJsonObject& json, const QString& key)
 {
     const QJsonValue v = present(json, key);
-    if (v.isNull())
-        return std::nullopt;
-    if (!v.isBool())
+    const std::optional<bool> b = json_record::flagValue(v);
+    if (!b && !v.isNull())
         wrongType(key, "a bool");
-    return v.toBool();
+    return b;
 }
 
 QString numberText(double value)
@@ -110,6 +107,13 @@ void put(QJsonObject& o, const char* key, const std::optional<bool>& v)
 }
 #define K(name) QStringLiteral(name)
 
+/// The record's fields from its table; a value of another kind refuses the whole record.
+template<class R>
+R readStrict(const json_record::Fields<R>& fields, const QJsonObject& json)
+{
+    return fields.read(json, [](QLatin1String key, const char* kind) { wrongType(QString(key), kind); });
+}
+
 template<class T>
 std::optional<QList<T>> readItems(const QJsonObject& json)
 {
@@ -130,14 +134,14 @@ std::optional<QList<T>> readItems(const QJsonObject& json)
 
 InviteProfileInfo InviteProfileInfo::fromJson(const QJsonObject& j)
 {
-    InviteProfileInfo p;
-    p.highCommissionRate = number(j, K("highCommissionRate"));
-    p.inviteCode = text(j, K("inviteCode"));
-    p.inviteeCommissionRate = number(j, K("inviteeCommissionRate"));
-    p.isLoginLimit = boolean(j, K("isLoginLimit"));
-    p.isPartner = boolean(j, K("isPartner"));
-    p.selfCommissionRate = number(j, K("selfCommissionRate"));
-    return p;
+    static const json_record::Fields<InviteProfileInfo> fields{
+        json_record::number("highCommissionRate", &InviteProfileInfo::highCommissionRate),
+        json_record::string("inviteCode", &InviteProfileInfo::inviteCode),
+        json_record::number("inviteeCommissionRate", &InviteProfileInfo::inviteeCommissionRate),
+        json_record::flag("isLoginLimit", &InviteProfileInfo::isLoginLimit),
+        json_record::flag("isPartner", &InviteProfileInfo::isPartner),
+        json_record::number("selfCommissionRate", &InviteProfileInfo::selfCommissionRate)};
+    return readStrict(fields, j);
 }
 
 QJsonObject InviteProfileInfo::toJson() const
@@ -154,15 +158,15 @@ QJsonObject InviteProfileInfo::toJson() const
 
 InviteCodeItem InviteCodeItem::fromJson(const QJsonObject& j)
 {
-    InviteCodeItem c;
-    c.id = integer(j, K("id"));
-    c.inviteCode = text(j, K("inviteCode"));
-    c.inviteNum = integer(j, K("inviteNum"));
-    c.inviteeCommissionRate = number(j, K("inviteeCommissionRate"));
-    c.isDefault = boolean(j, K("isDefault"));
-    c.remark = text(j, K("remark"));
-    c.selfCommissionRate = number(j, K("selfCommissionRate"));
-    return c;
+    static const json_record::Fields<InviteCodeItem> fields{
+        json_record::integer("id", &InviteCodeItem::id),
+        json_record::string("inviteCode", &InviteCodeItem::inviteCode),
+        json_record::integer("inviteNum", &InviteCodeItem::inviteNum),
+        json_record::number("inviteeCommissionRate", &InviteCodeItem::inviteeCommissionRate),
+        json_record::flag("isDefault", &InviteCodeItem::isDefault),
+        json_record::string("remark", &InviteCodeItem::remark),
+        json_record::number("selfCommissionRate", &InviteCodeItem::selfCommissionRate)};
+    return readStrict(fields, j);
 }
 
 QJsonObject InviteCodeItem::toJson() const
@@ -180,18 +184,18 @@ QJsonObject InviteCodeItem::toJson() const
 
 InviteRecordItem InviteRecordItem::fromJson(const QJsonObject& j)
 {
-    InviteRecordItem r;
-    r.all = number(j, K("all"));
-    r.depositAmount = number(j, K("depositAmount"));
-    r.fundRetentionAmount = number(j, K("fundRetentionAmount"));
-    r.id = number(j, K("id"));
-    r.inviteCode = text(j, K("inviteCode"));
-    r.inviteNum = number(j, K("inviteNum"));
-    r.inviteeCommissionRate = number(j, K("inviteeCommissionRate"));
-    r.isDefault = boolean(j, K("isDefault"));
-    r.remark = text(j, K("remark"));
-    r.selfCommissionRate = number(j, K("selfCommissionRate"));
-    return r;
+    static const json_record::Fields<InviteRecordItem> fields{
+        json_record::number("all", &InviteRecordItem::all),
+        json_record::number("depositAmount", &InviteRecordItem::depositAmount),
+        json_record::number("fundRetentionAmount", &InviteRecordItem::fundRetentionAmount),
+        json_record::number("id", &InviteRecordItem::id),
+        json_record::string("inviteCode", &InviteRecordItem::inviteCode),
+        json_record::number("inviteNum", &InviteRecordItem::inviteNum),
+        json_record::number("inviteeCommissionRate", &InviteRecordItem::inviteeCommissionRate),
+        json_record::flag("isDefault", &InviteRecordItem::isDefault),
+        json_record::string("remark", &InviteRecordItem::remark),
+        json_record::number("selfCommissionRate", &InviteRecordItem::selfCommissionRate)};
+    return readStrict(fields, j);
 }
 
 QJsonObject InviteRecordItem::toJson() const
@@ -229,22 +233,22 @@ template struct InvitePage<InviteRecordItem>;
 
 InviteRewardItem InviteRewardItem::fromJson(const QJsonObject& j)
 {
-    InviteRewardItem r;
-    r.avgAmount = number(j, K("avgAmount"));
-    r.createTime = integer(j, K("createTime"));
-    r.dateKey = integer(j, K("dateKey"));
-    r.fatherId = number(j, K("fatherId"));
-    r.id = integer(j, K("id"));
-    r.inviteCode = text(j, K("inviteCode"));
-    r.proportion = number(j, K("proportion"));
-    r.rate = number(j, K("rate"));
-    r.status = number(j, K("status"));
-    r.stubAmount = number(j, K("stubAmount"));
-    r.type = number(j, K("type"));
-    r.updateTime = integer(j, K("updateTime"));
-    r.usdtAmount = number(j, K("usdtAmount"));
-    r.userId = number(j, K("userId"));
-    return r;
+    static const json_record::Fields<InviteRewardItem> fields{
+        json_record::number("avgAmount", &InviteRewardItem::avgAmount),
+        json_record::integer("createTime", &InviteRewardItem::createTime),
+        json_record::integer("dateKey", &InviteRewardItem::dateKey),
+        json_record::number("fatherId", &InviteRewardItem::fatherId),
+        json_record::integer("id", &InviteRewardItem::id),
+        json_record::string("inviteCode", &InviteRewardItem::inviteCode),
+        json_record::number("proportion", &InviteRewardItem::proportion),
+        json_record::number("rate", &InviteRewardItem::rate),
+        json_record::number("status", &InviteRewardItem::status),
+        json_record::number("stubAmount", &InviteRewardItem::stubAmount),
+        json_record::number("type", &InviteRewardItem::type),
+        json_record::integer("updateTime", &InviteRewardItem::updateTime),
+        json_record::number("usdtAmount", &InviteRewardItem::usdtAmount),
+        json_record::number("userId", &InviteRewardItem::userId)};
+    return readStrict(fields, j);
 }
 
 QJsonObject InviteRewardItem::toJson() const
@@ -276,9 +280,9 @@ QString InviteRewardItem::getDate() const
 
 InviteRewardModel InviteRewardModel::fromJson(const QJsonObject& j)
 {
-    InviteRewardModel m;
-    m.hasNext = boolean(j, K("hasNext"));
-    m.hasPrev = boolean(j, K("hasPrev"));
+    static const json_record::Fields<InviteRewardModel> fields{json_record::flag("hasNext", &InviteRewardModel::hasNext),
+                                                               json_record::flag("hasPrev", &InviteRewardModel::hasPrev)};
+    InviteRewardModel m = readStrict(fields, j);
     m.items = readItems<InviteRewardItem>(j);
     return m;
 }
@@ -299,17 +303,17 @@ QJsonObject InviteRewardModel::toJson() const
 
 InviteCommissionData InviteCommissionData::fromJson(const QJsonObject& j)
 {
-    InviteCommissionData c;
-    c.depositRewards = text(j, K("depositRewards"));
-    c.fundRetention = text(j, K("fundRetention"));
-    c.rewardAll = text(j, K("rewardAll"));
-    c.inviteesNum = number(j, K("inviteesNum"));
-    c.rebateAmount = text(j, K("rebateAmount"));
-    c.rebateBackAmount = text(j, K("rebateBackAmount"));
-    c.tradeUserNum = number(j, K("tradeUserNum"));
-    c.yesterdayInviteesNum = number(j, K("yesterdayInviteesNum"));
-    c.yesterdayRebateAmount = text(j, K("yesterdayRebateAmount"));
-    return c;
+    static const json_record::Fields<InviteCommissionData> fields{
+        json_record::string("depositRewards", &InviteCommissionData::depositRewards),
+        json_record::string("fundRetention", &InviteCommissionData::fundRetention),
+        json_record::string("rewardAll", &InviteCommissionData::rewardAll),
+        json_record::number("inviteesNum", &InviteCommissionData::inviteesNum),
+        json_record::string("rebateAmount", &InviteCommissionData::rebateAmount),
+        json_record::string("rebateBackAmount", &InviteCommissionData::rebateBackAmount),
+        json_record::number("tradeUserNum", &InviteCommissionData::tradeUserNum),
+        json_record::number("yesterdayInviteesNum", &InviteCommissionData::yesterdayInviteesNum),
+        json_record::string("yesterdayRebateAmount", &InviteCommissionData::yesterdayRebateAmount)};
+    return readStrict(fields, j);
 }
 
 QJsonObject InviteCommissionData::toJson() const
@@ -329,11 +333,12 @@ QJsonObject InviteCommissionData::toJson() const
 
 NotReceivedRewardInfo NotReceivedRewardInfo::fromJson(const QJsonObject& j)
 {
-    NotReceivedRewardInfo n;
-    n.all = number(j, K("all"));
-    n.depositAmount = number(j, K("depositAmount"));
-    n.fundRetentionAmount = number(j, K("fundRetentionAmount"));
-    n.allCnt = number(j, K("allCnt"));
+    static const json_record::Fields<NotReceivedRewardInfo> fields{
+        json_record::number("all", &NotReceivedRewardInfo::all),
+        json_record::number("depositAmount", &NotReceivedRewardInfo::depositAmount),
+        json_record::number("fundRetentionAmount", &NotReceivedRewardInfo::fundRetentionAmount),
+        json_record::number("allCnt", &NotReceivedRewardInfo::allCnt)};
+    const NotReceivedRewardInfo n = readStrict(fields, j);
     // Checked, not kept.
     number(j, K("depositNumCnt"));
     number(j, K("fundRetentionCnt"));
@@ -415,7 +420,9 @@ QVariantMap inviteBannerEntity::toVariant() const
 
 ShareContentShareContentLanguagesCn ShareContentShareContentLanguagesCn::fromJson(const QJsonObject& j)
 {
-    return {text(j, K("title")), text(j, K("content"))};
+    using L = ShareContentShareContentLanguagesCn;
+    static const json_record::Fields<L> fields{json_record::string("title", &L::title), json_record::string("content", &L::content)};
+    return readStrict(fields, j);
 }
 
 QJsonObject ShareContentShareContentLanguagesCn::toJson() const

@@ -1,5 +1,6 @@
 #include "features/ravu_card/models/ravu_card_fund_models.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "features/ravu_card/models/card_center_item.h"
 #include "platform/decimal/decimal.h"
@@ -8,11 +9,6 @@
 #include <QJsonDocument>
 
 namespace {
-
-QString text(const QJsonObject& j, const char* key)
-{
-    return toString(j.value(QLatin1String(key)));
-}
 
 std::optional<QString> optText(const QJsonObject& j, const char* key)
 {
@@ -46,7 +42,9 @@ QJsonValue orNull(const std::optional<T>& v)
 
 ravuCardFiatAsset ravuCardFiatAsset::fromJson(const QJsonObject& json)
 {
-    return {text(json, "currency"), text(json, "amount")};
+    static const json_record::Fields<ravuCardFiatAsset> fields{json_record::looseString("currency", &ravuCardFiatAsset::currency),
+                                                               json_record::looseString("amount", &ravuCardFiatAsset::amount)};
+    return fields.read(json);
 }
 
 QJsonObject ravuCardFiatAsset::toJson() const
@@ -56,9 +54,9 @@ QJsonObject ravuCardFiatAsset::toJson() const
 
 RavuCardAssets RavuCardAssets::fromJson(const QJsonObject& json)
 {
-    RavuCardAssets a;
-    a.totalUsdtAmount = text(json, "totalUsdtAmount");
-    a.totalBtcAmount = text(json, "totalBtcAmount");
+    static const json_record::Fields<RavuCardAssets> fields{json_record::looseString("totalUsdtAmount", &RavuCardAssets::totalUsdtAmount),
+                                                            json_record::looseString("totalBtcAmount", &RavuCardAssets::totalBtcAmount)};
+    RavuCardAssets a = fields.read(json);
     for (const QJsonValue& v : asList(json, QStringLiteral("assets")))
         a.assets.append(SpotAsset::fromJson(v.toObject()));
     for (const QJsonValue& v : asList(json, QStringLiteral("fiatAssets")))
@@ -185,26 +183,23 @@ QByteArray CardPayeeReq::toBody() const
 
 ravuCardPayee ravuCardPayee::fromJson(const QJsonObject& json)
 {
-    ravuCardPayee p;
-    p.id = text(json, "id");
-    p.idNumber = text(json, "idNumber");
-    p.idType = text(json, "idType");
-    p.mobile = text(json, "mobile");
-    p.bankName = text(json, "bankName");
-    p.address = text(json, "address");
-    p.faceImage = text(json, "faceImage");
-    p.passImage = text(json, "passImage");
-    p.backImage = text(json, "backImage");
-    p.firstName = text(json, "firstName");
-    const QJsonValue d = json.value(QLatin1String("isDefault"));
-    p.isDefault = d.isBool() ? d.toBool()
-                  : d.isDouble() ? d.toDouble() != 0
-                  : d.isString() ? (d.toString() == QLatin1String("1") || d.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-                                 : false;
-    p.name = text(json, "name");
-    p.cardNumber = text(json, "cardNumber");
-    p.signatureImage = text(json, "signatureImage");
-    return p;
+    using P = ravuCardPayee;
+    static const json_record::Fields<P> fields{
+        json_record::looseString("id", &P::id),
+        json_record::looseString("idNumber", &P::idNumber),
+        json_record::looseString("idType", &P::idType),
+        json_record::looseString("mobile", &P::mobile),
+        json_record::looseString("bankName", &P::bankName),
+        json_record::looseString("address", &P::address),
+        json_record::looseString("faceImage", &P::faceImage),
+        json_record::looseString("passImage", &P::passImage),
+        json_record::looseString("backImage", &P::backImage),
+        json_record::looseString("firstName", &P::firstName),
+        json_record::looseFlag("isDefault", &P::isDefault),
+        json_record::looseString("name", &P::name),
+        json_record::looseString("cardNumber", &P::cardNumber),
+        json_record::looseString("signatureImage", &P::signatureImage)};
+    return fields.read(json);
 }
 
 QJsonObject ravuCardPayee::toJson() const

@@ -1,6 +1,7 @@
 #include "features/ravu_card/models/ravu_card_fund_records.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "l10n/lt_runtime.h"
 
@@ -145,22 +146,24 @@ QString dateTimeText(qint64 ms)
 
 ravuCardFundRecord ravuCardFundRecord::fromJson(const QJsonObject& j)
 {
-    ravuCardFundRecord r;
-    r.id = asInt(j, QStringLiteral("id"));
-    r.cardType = asString(j, QStringLiteral("cardType"));
-    r.transactionCardNumber = asString(j, QStringLiteral("transactionCardNumber"));
-    r.orderNumber = asString(j, QStringLiteral("orderNumber"));
-    r.transactionType = asInt(j, QStringLiteral("transactionType"));
-    r.createdTime = asInt(j, QStringLiteral("createdTime"));
-    r.completionTime = asInt(j, QStringLiteral("completionTime"));
-    r.transactionTypeId = asInt(j, QStringLiteral("transactionTypeId"));
-    r.updatedTime = asInt(j, QStringLiteral("updatedTime"));
-    r.currencyType = asInt(j, QStringLiteral("currencyType"));
-    r.currency = asString(j, QStringLiteral("currency"));
-    r.amount = asString(j, QStringLiteral("amount"));
-    r.status = asInt(j, QStringLiteral("status"));
-    r.side = asInt(j, QStringLiteral("side"));
-    r.remark = asString(j, QStringLiteral("remark"));
+    using R = ravuCardFundRecord;
+    static const json_record::Fields<R> fields{
+        json_record::looseInteger("id", &R::id),
+        json_record::looseString("cardType", &R::cardType),
+        json_record::looseString("transactionCardNumber", &R::transactionCardNumber),
+        json_record::looseString("orderNumber", &R::orderNumber),
+        json_record::looseInteger("transactionType", &R::transactionType),
+        json_record::looseInteger("createdTime", &R::createdTime),
+        json_record::looseInteger("completionTime", &R::completionTime),
+        json_record::looseInteger("transactionTypeId", &R::transactionTypeId),
+        json_record::looseInteger("updatedTime", &R::updatedTime),
+        json_record::looseInteger("currencyType", &R::currencyType),
+        json_record::looseString("currency", &R::currency),
+        json_record::looseString("amount", &R::amount),
+        json_record::looseInteger("status", &R::status),
+        json_record::looseInteger("side", &R::side),
+        json_record::looseString("remark", &R::remark)};
+    ravuCardFundRecord r = fields.read(j);
 
     r.cryptoBillType = r.transactionType == 0   ? ravuCardCryptoCurrencyBillType::openCard
                        : r.transactionType == 4 ? ravuCardCryptoCurrencyBillType::transfer
@@ -234,10 +237,11 @@ QVariantMap ravuCardFundRecord::toVariant() const
 
 ravuCardFundRecordLists ravuCardFundRecordLists::fromJson(const QJsonObject& j)
 {
-    ravuCardFundRecordLists l;
-    l.page = asInt(j, QStringLiteral("page"));
-    l.pageSize = asInt(j, QStringLiteral("pageSize"));
-    l.total = asInt(j, QStringLiteral("total"));
+    using L = ravuCardFundRecordLists;
+    static const json_record::Fields<L> fields{json_record::looseInteger("page", &L::page),
+                                               json_record::looseInteger("pageSize", &L::pageSize),
+                                               json_record::looseInteger("total", &L::total)};
+    ravuCardFundRecordLists l = fields.read(j);
     for (const QJsonValue& v : asList(j, QStringLiteral("items")))
         l.items.append(ravuCardFundRecord::fromJson(v.toObject()));
     return l;
