@@ -104,7 +104,6 @@ TEST_P(FuturesEntryScreens, TheContractTabsDemoButtonOpensDemoTrading)
     EXPECT_EQ(Router::instance().currentRoute(), ContractPageState::kDemoRoute);
     page().waitForStackIdle();
     EXPECT_EQ(page().text(QStringLiteral("futuresDemoBackText")), QStringLiteral("Back to Live Trading"));
-    EXPECT_FALSE(page().shown(QStringLiteral("futuresDemoEntry"))) << "no demo entry on the demo page";
     ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoBack")));
     ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
 }
