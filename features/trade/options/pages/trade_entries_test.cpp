@@ -29,6 +29,7 @@ protected:
         TradeScreensTest::SetUp();
         eventBus().resetForTest();
         SpotMarketDataSource::resetForTest();
+        await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
         if (!Get::isRegistered<AuthorizeApi>())
             Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
         if (!Get::isRegistered<UserService>())
