@@ -7,7 +7,7 @@ TEST_F(HomeSandboxTest, FunctionRepositoryReadsOnlyTheExpectedShape)
 {
     auto list = await(FunctionRepository::instance().getFunctionList());
     ASSERT_TRUE(list.has_value());
-    EXPECT_EQ(list->size(), 21);
+    EXPECT_EQ(list->size(), 22);
     sandbox().addRoute("GET", "/v1/app/public/vajra-district/list", [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
     EXPECT_FALSE(await(FunctionRepository::instance().getFunctionList()).has_value()) << "an empty data array";
     sandbox().addRoute("GET", "/v1/app/public/vajra-district/list",
@@ -28,8 +28,8 @@ TEST_F(HomeSandboxTest, CachedListsShowFirstThenTheLiveOnes)
     EXPECT_TRUE(home->homeHelpBannerList().isEmpty());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !home->showSkeleton(); }, 5000));
-    EXPECT_EQ(home->functionList().size(), 21) << "the live list replaced it";
-    EXPECT_EQ(HomeCache::getFunctionList().size(), 21) << "and was stored";
+    EXPECT_EQ(home->functionList().size(), 22) << "the live list replaced it";
+    EXPECT_EQ(HomeCache::getFunctionList().size(), 22) << "and was stored";
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->homeHelpBannerList().size() == 3 && home->homeTopBannerList().size() == 3; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->bannerList().size() == 2; }, 5000)) << "only action type 7";
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->activityH5Enabled(); }, 5000));

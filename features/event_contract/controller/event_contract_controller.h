@@ -223,6 +223,8 @@ public:
     Q_INVOKABLE void reloadSymbolList();
     Q_INVOKABLE void openPeriodSheet();
     Q_INVOKABLE void openSettingsSheet();
+    /// The header's index price: that symbol's recorded index prices.
+    Q_INVOKABLE void openIndexHistory();
     /// The balance row's "Switch": reloads the balance and opens the account sheet.
     Q_INVOKABLE void onSwitchBalanceTap();
     /// "My Predictions": the open tab, then the page scrolls to the positions.

@@ -5,9 +5,11 @@
 #include "common/base/error_zone.h"
 #include "candle_engine/candle_engine_widget.h"
 #include "candle_engine/entity/order_entity.h"
+#include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/controller/event_contract_sheets.h"
+#include "features/event_contract/event_contract_routes.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "features/trade/common/apis/kline_repository.h"
 #include "features/trade/kline/utils/chart_setup.h"
@@ -126,6 +128,14 @@ void EventContractController::openPeriodSheet()
 void EventContractController::openSettingsSheet()
 {
     AppErrorZone::run(showEventContractSettingsSheet(this));
+}
+
+void EventContractController::openIndexHistory()
+{
+    QVariantMap args;
+    if (!_apiSymbol.isEmpty())
+        args.insert(QStringLiteral("symbol"), _apiSymbol);
+    Navigation::open(EventContractRoutes::indexHistory(), args);
 }
 
 // ---- trade panel and sheets ------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The two history pages on screen, in both themes, against the sandbox: the transaction history
 // reached from the positions' history icon (filled, a new account's empty one, failed loads), and
-// the index history with its date-time and symbol sheets (filled, failed).
+// the index history reached from the header's index price, with its date-time and symbol sheets
+// (filled, failed).
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/controller/event_contract_history_pages.h"
 #include "features/event_contract/pages/event_contract_page_fixture_test.h"
@@ -38,6 +39,26 @@ TEST_P(EventContractHistoryPagesTest, TransactionHistoryFromThePositionsIcon)
     EXPECT_EQ(shown("ecTxEmpty"), nullptr);
     EXPECT_EQ(shown("ecTxNoMore"), nullptr) << "more pages wait";
     page->screenshot(shot("ec_tx_history_filled"));
+}
+
+TEST_P(EventContractHistoryPagesTest, IndexHistoryFromTheHeadersIndexPrice)
+{
+    signInDemo();
+    openRoute(QStringLiteral("/trade/event-contract"), {{"source", "test"}});
+    auto* trade = EventContractController::findActive();
+    ASSERT_NE(trade, nullptr);
+    ASSERT_TRUE(pump([&] { return trade->bootstrapped() && !trade->apiSymbol().isEmpty(); }));
+    ASSERT_TRUE(appears("ecIndexHistoryEntry"));
+    page->screenshot(shot("ec_page_index_entry"));
+    tapShown("ecIndexHistoryEntry");
+    ASSERT_TRUE(appears("eventContractIndexHistoryPage"));
+    ASSERT_TRUE(page->waitForStackIdle(8000));
+    EXPECT_EQ(Router::instance().currentRoute(), QStringLiteral("/trade/event-contract/index-history"));
+    EXPECT_EQ(Router::instance().arguments().toMap().value("symbol"), trade->apiSymbol());
+    const QObject* title = shown("eventContractIndexHistoryPage")->findChild<QObject*>("commonAppBarTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), "Index historical data");
+    EXPECT_EQ(textOf("ecIndexSymbolChipLabel"), "BTC/USDT") << "the pair on screen, not the page's default";
 }
 
 TEST_P(EventContractHistoryPagesTest, TransactionHistoryEmptyAndFailed)

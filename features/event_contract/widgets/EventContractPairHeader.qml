@@ -2,7 +2,8 @@ import QtQuick
 import App
 
 // The pair header: the symbol chip (opens the symbol picker) and the prediction-period chip (opens
-// the period sheet when the pair has periods), sharing the width, and the live index price.
+// the period sheet when the pair has periods), sharing the width, and the live index price, which
+// opens the index history of the pair.
 Column {
     id: root
 
@@ -112,12 +113,29 @@ Column {
         }
     }
 
-    Text {
-        objectName: "ecIndexPrice"
-        textFormat: Text.PlainText
-        text: root.ctl ? root.ctl.indexPriceText : "--"
-        color: AppTheme.colors.textPrimary
-        font.pointSize: ScreenUtil.spFont(20)
-        font.weight: Font.Bold
+    // The live index price leads to its recorded history.
+    Row {
+        objectName: "ecIndexHistoryEntry"
+        spacing: ScreenUtil.w(4)
+        Text {
+            objectName: "ecIndexPrice"
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: root.ctl ? root.ctl.indexPriceText : "--"
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(20)
+            font.weight: Font.Bold
+        }
+        SafeSvgAsset {
+            anchors.verticalCenter: parent.verticalCenter
+            width: ScreenUtil.w(14)
+            height: ScreenUtil.w(14)
+            path: "assets/images/common/ic_arrow_right.svg"
+            colorFilter: AppTheme.colors.textSecondary
+        }
+        TapHandler {
+            margin: 8
+            onTapped: if (root.ctl) root.ctl.openIndexHistory()
+        }
     }
 }

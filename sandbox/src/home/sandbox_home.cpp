@@ -99,6 +99,7 @@ const Shortcut kShortcuts[] = {
     {16, "Card top-up", "QV卡充值", "ravuex://app.com/daRara/deposit", "", 0, true, 0xFF00ADCB},
     {17, "Card remittance", "QV卡汇款", "ravuex://app.com/ravuCard/transfer", "", 0, true, 0xFF407FF9},
     {20, "Card records", "卡资金记录", "ravuex://app.com/daRara/fundRecord", "", 0, true, 0xFF00ADCB},
+    {24, "Options", "期权", "ravuex://app.com/trade/options/trade", "", 0, true, 0xFF17C186},
 };
 
 // The app's own icon of a shortcut, by id; a shortcut without one gets a picture URL.

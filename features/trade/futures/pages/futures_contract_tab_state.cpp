@@ -4,6 +4,7 @@
 #include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
+#include "common/utils/navigation.h"
 #include "features/event_contract/controller/event_contract_entry_controller.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/local_data_store.h"
@@ -123,8 +124,10 @@ void ContractPageState::openContractDemo()
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/home/HomeFuturesPage.qml"));
     page.properties.insert(QStringLiteral("demo"), true);
-    AppErrorZone::run([](RoutePage p) -> QCoro::Task<> { (void)co_await Router::instance().to(p, kDemoRoute); }(page));
+    Navigation::run(kDemoRoute, Router::instance().to(page, kDemoRoute));
 }
+
+void ContractPageState::openDemo() { openContractDemo(); }
 
 SymbolChangeController& ContractPageState::symbolChangeController()
 {

@@ -7,6 +7,9 @@
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "common/base/error_zone.h"
+#include "common/constant/router_name.h"
+#include "common/utils/navigation.h"
+#include "features/trade/coupons/apis/coupon_repository.h"
 #include "l10n/localization_host.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
@@ -79,6 +82,57 @@ TEST_P(FuturesEntryScreens, TheDemoPageTradesTheSimulatedMarketAndGoesBackToLive
     page().screenshot(shot(QStringLiteral("futures_demo_page")));
     ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoBack")));
     ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
+}
+
+// The live contract tab's own button leads there, and the demo page's leads back.
+TEST_P(FuturesEntryScreens, TheContractTabsDemoButtonOpensDemoTrading)
+{
+    signIn();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/app/router/RouterStackView.qml")));
+    RoutePage contract;
+    contract.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml"));
+    Navigation::run(QStringLiteral("contract"), Router::instance().to(contract, QStringLiteral("contract")));
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("futuresDemoEntry")) != nullptr; }));
+    page().waitForStackIdle();
+    EXPECT_FALSE(page().shown(QStringLiteral("futuresDemoBack"))) << "the live frame has no way back";
+    page().screenshot(shot(QStringLiteral("futures_contract_demo_entry")));
+    const int depth = Router::instance().depth();
+
+    ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoEntry")));
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("futures_demo_tab_controller")) != nullptr; }));
+    EXPECT_EQ(Router::instance().depth(), depth + 1);
+    EXPECT_EQ(Router::instance().currentRoute(), ContractPageState::kDemoRoute);
+    page().waitForStackIdle();
+    EXPECT_EQ(page().text(QStringLiteral("futuresDemoBackText")), QStringLiteral("Back to Live Trading"));
+    ASSERT_TRUE(page().tapShown(QStringLiteral("futuresDemoBack")));
+    ASSERT_TRUE(page().waitFor([&] { return Router::instance().depth() == depth; }));
+}
+
+// The positions panel's coupon button carries the unclaimed count and opens the futures coupon centre.
+TEST_P(FuturesEntryScreens, TheCouponButtonCountsUnclaimedCouponsAndOpensTheFuturesCouponCentre)
+{
+    ready();
+    const int unclaimed = await(CouponRepository::couponUnclaimedCount(CouponBizType::future));
+    ASSERT_GT(unclaimed, 0) << "the demo account has futures coupons to claim";
+    Router::instance().setRoutes(RouterName::routerNames());
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/app/router/RouterStackView.qml")));
+    RoutePage contract;
+    contract.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml"));
+    Navigation::run(QStringLiteral("contract"), Router::instance().to(contract, QStringLiteral("contract")));
+    ASSERT_TRUE(page().waitFor([&] {
+        sandbox().tick();
+        QQuickItem* count = page().shown(QStringLiteral("futuresTradeTabCouponsCount"));
+        return count && count->property("text").toString() == QString::number(unclaimed);
+    }));
+    page().waitForStackIdle();
+    page().screenshot(shot(QStringLiteral("futures_panel_coupon_entry")));
+    ASSERT_TRUE(page().tapShown(QStringLiteral("futuresTradeTabCoupons")));
+    ASSERT_TRUE(page().waitFor([&] { return page().shown(QStringLiteral("couponTabPage")) != nullptr; }));
+    page().waitForStackIdle();
+    EXPECT_EQ(Router::instance().arguments().toMap().value(QStringLiteral("coupon.bizType")).toString(), QStringLiteral("future"));
+    const QObject* title = page().shown(QStringLiteral("couponTabPage"))->findChild<QObject*>(QStringLiteral("commonAppBarTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Futures Bonus"));
 }
 
 TEST_P(FuturesEntryScreens, TheContractFrameAloneAsksAndFollowsNothing)

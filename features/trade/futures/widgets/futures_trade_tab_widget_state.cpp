@@ -1,6 +1,7 @@
 #include "features/trade/futures/widgets/futures_trade_tab_widget_state.h"
 
 #include "common/service/user_service.h"
+#include "common/utils/navigation.h"
 #include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
@@ -78,4 +79,9 @@ void FuturesTradeTabWidgetState::tapHistory()
 void FuturesTradeTabWidgetState::tapGift()
 {
     Router::instance().toNamed(QStringLiteral("/trade/futures/contract-gift/detail"));
+}
+
+void FuturesTradeTabWidgetState::tapCoupons()
+{
+    Navigation::open(QStringLiteral("/trade/couponTabPage"), QVariantMap{{QStringLiteral("coupon.bizType"), QStringLiteral("future")}});
 }

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import App
 
-// The upright K-line page of one market: title with the symbol drawer and the star, the Price and
-// Info tabs, the header with the chart panel (or the opening countdown, or the failure view), the
-// order book and latest trades under a bar that stays pinned, and the trade bar.
+// The upright K-line page of one market: title with the symbol drawer, the price-alert bell and the
+// star, the Price and Info tabs, the header with the chart panel (or the opening countdown, or the
+// failure view), the order book and latest trades under a bar that stays pinned, and the trade bar.
 Rectangle {
     id: root
     objectName: "kLineMainPage"
@@ -53,6 +53,21 @@ Rectangle {
             }
         }
         actions: [
+            Component {
+                Item {
+                    objectName: "klinePriceAlert"
+                    visible: ps.canSetPriceAlert
+                    width: visible ? ScreenUtil.w(22) + 8 : 0
+                    height: 44
+                    SafeSvgAsset {
+                        anchors.centerIn: parent
+                        width: ScreenUtil.w(22); height: ScreenUtil.w(22)
+                        path: "assets/images/trade/icon_price_alert.svg"
+                        colorFilter: AppTheme.colors.textPrimary
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: ps.openPriceAlert() }
+                }
+            },
             Component {
                 Item {
                     objectName: "klineStar"

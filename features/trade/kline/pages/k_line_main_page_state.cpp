@@ -7,6 +7,7 @@
 #include "common/service/market_data/market_repositories.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
+#include "common/utils/navigation.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/depth_repository.h"
 #include "features/trade/common/apis/kline_repository.h"
@@ -33,6 +34,7 @@
 #include "features/trade/kline/widgets/open_quotation_countdown_widget_state.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
+#include "features/trade/pricewarning/apis/price_warning_type.h"
 #include "features/trade/spot/utils/nft_utils.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
@@ -352,6 +354,29 @@ void KLineMainPageState::trade(const QString& side)
 }
 
 void KLineMainPageState::openFutures() { goFutureUTradePage(_symbol); }
+
+std::optional<qint64> KLineMainPageState::priceAlertSymbolId() const
+{
+    // Alerts follow live spot pairs and USDT-margined contracts only; notes and simulated markets have none.
+    if (_marketType == KlineMarketType::spot && !isNft() && _spotConfig && _spotConfig->id)
+        return *_spotConfig->id;
+    if (_marketType == KlineMarketType::uType && _futuresConfig && _futuresConfig->id > 0)
+        return qint64(_futuresConfig->id);
+    return std::nullopt;
+}
+
+void KLineMainPageState::openPriceAlert()
+{
+    const auto id = priceAlertSymbolId();
+    if (!id)
+        return;
+    RouteParameters parameters;
+    parameters.insert(QStringLiteral("symbolId"), QString::number(*id));
+    parameters.insert(QStringLiteral("bizType"), priceWarningBizTypeKey(_marketType == KlineMarketType::spot
+                                                                            ? PriceWarningBizType::spot
+                                                                            : PriceWarningBizType::future));
+    Navigation::open(QStringLiteral("/priceWarning/create"), {}, parameters);
+}
 
 bool KLineMainPageState::showFuturesShortcut() const
 {

@@ -114,6 +114,8 @@ class KLineMainPageState : public QObject,
     Q_PROPERTY(QVariantList positionMarks READ positionMarks NOTIFY overlaysChanged)
     Q_PROPERTY(int openOrderCount READ openOrderCount NOTIFY overlaysChanged)
     Q_PROPERTY(bool showFuturesShortcut READ showFuturesShortcut NOTIFY symbolChanged)
+    /// A price alert can be set on this market: a spot pair or a USDT-margined contract whose id is known.
+    Q_PROPERTY(bool canSetPriceAlert READ canSetPriceAlert NOTIFY configChanged)
 
 public:
     static constexpr int kMaxTradeRows = 30;
@@ -196,6 +198,8 @@ public:
     const std::vector<DepthEntity>& depthBids() const { return _depthBids; }
     const std::vector<DepthEntity>& depthAsks() const { return _depthAsks; }
     bool showFuturesShortcut() const;
+    bool canSetPriceAlert() const { return priceAlertSymbolId().has_value(); }
+    std::optional<qint64> priceAlertSymbolId() const;
     DepthRowsCalculator& depthRowsCalculator() { return _rowsCalculator; }
 
     /// Route lifecycle: the follows run only while shown.
@@ -220,6 +224,8 @@ public:
     Q_INVOKABLE void openSettings();
     Q_INVOKABLE void trade(const QString& side);
     Q_INVOKABLE void openFutures();
+    /// The bell: a new price alert on this market.
+    Q_INVOKABLE void openPriceAlert();
     /// The countdown reached the opening time.
     Q_INVOKABLE void openingReached();
     /// A symbol picked in the drawer, with its kind.

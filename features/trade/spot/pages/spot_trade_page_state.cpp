@@ -568,6 +568,11 @@ void SpotTradePageState::openSymbolPicker()
 
 void SpotTradePageState::openKline() { goKlinePage(KlineMarketType::spot, _config ? _config->symbol.value_or(QString()) : QString()); }
 
+void SpotTradePageState::openCoupons()
+{
+    Navigation::open(QStringLiteral("/trade/couponTabPage"), QVariantMap{{QStringLiteral("coupon.bizType"), QStringLiteral("spot")}});
+}
+
 void SpotTradePageState::openMore()
 {
     RoutePage page;

@@ -121,6 +121,8 @@ public:
     /// The header's symbol area: opens the picker.
     Q_INVOKABLE void openSymbolPicker();
     Q_INVOKABLE void openKline();
+    /// The spot coupon centre.
+    Q_INVOKABLE void openCoupons();
     /// The "more" menu: opens the general settings sheet; moreAction runs a chosen entry.
     Q_INVOKABLE void openMore();
     /// 0 deposit, 1 transfer, 2 preferences, 3 fee rate, 4 favourite on/off.

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import App
 
-// The trade page's bottom section: the "Orders(n)" and "Assets" tabs, the all-orders icon, and the
-// selected tab's content (open orders, or the assets given by the page).
+// The trade page's bottom section: the "Orders(n)" and "Assets" tabs, the coupon centre's icon with
+// the count waiting to be claimed, the all-orders icon, and the selected tab's content (open orders,
+// or the assets given by the page).
 ColumnLayout {
     id: root
     property SpotTradePageState pageState: null
@@ -54,6 +55,40 @@ ColumnLayout {
             }
         }
         Item { Layout.fillWidth: true }
+        Item {
+            objectName: "spotCouponsEntry"
+            visible: root.pageState !== null
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+            SafeSvgAsset {
+                anchors.centerIn: parent
+                width: 18
+                height: 18
+                path: "assets/images/trade/icon_coupon.svg"
+                colorFilter: AppTheme.colors.textPrimary
+            }
+            Rectangle {
+                objectName: "spotCouponsBadge"
+                readonly property int count: root.pageState ? root.pageState.unclaimedCouponCount : 0
+                visible: count > 0
+                x: parent.width - width / 2 - 2
+                y: -height / 2 + 3
+                height: 14
+                width: Math.max(14, couponCount.implicitWidth + 8)
+                radius: 7
+                color: AppTheme.colors.badgeColor
+                Text {
+                    id: couponCount
+                    objectName: "spotCouponsCount"
+                    anchors.centerIn: parent
+                    textFormat: Text.PlainText
+                    text: parent.count > 99 ? "99+" : String(parent.count)
+                    font.pointSize: ScreenUtil.spFont(9)
+                    color: AppTheme.colors.textWhiteFixed
+                }
+            }
+            MouseArea { anchors.fill: parent; onClicked: root.pageState.openCoupons() }
+        }
         Item {
             objectName: "allOrdersEntry"
             Layout.preferredWidth: 24
