@@ -126,22 +126,24 @@ Item {
                     RowLayout {
                         Layout.fillWidth: true
                         Layout.topMargin: 4
-                        Row {
+                        // The counter and "Skip" are one tap target; each text takes the tap itself.
+                        // (In a Row, the layout took the Row's width from before the first card's
+                        // counter was set, and a tap on the word fell outside the target.)
+                        Text {
+                            objectName: "userIntroCounter"
+                            textFormat: Text.PlainText
+                            text: layer.params.counter !== undefined ? layer.params.counter : ""
+                            font.pointSize: ScreenUtil.spFont(14)
+                            color: AppTheme.colors.textSecondary
+                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: layer.engine.finish() }
+                        }
+                        Text {
                             objectName: "userIntroSkip"
-                            spacing: 12
-                            Text {
-                                objectName: "userIntroCounter"
-                                textFormat: Text.PlainText
-                                text: layer.params.counter !== undefined ? layer.params.counter : ""
-                                font.pointSize: ScreenUtil.spFont(14)
-                                color: AppTheme.colors.textSecondary
-                            }
-                            Text {
-                                text: Lt.text("intro_skip")
-                                font.pointSize: ScreenUtil.spFont(14)
-                                color: AppTheme.colors.textPrimary
-                            }
-                            TapHandler { onTapped: layer.engine.finish() }
+                            Layout.leftMargin: 12 - parent.spacing
+                            text: Lt.text("intro_skip")
+                            font.pointSize: ScreenUtil.spFont(14)
+                            color: AppTheme.colors.textPrimary
+                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: layer.engine.finish() }
                         }
                         Item { Layout.fillWidth: true }
                         Rectangle {

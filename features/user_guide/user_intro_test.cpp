@@ -10,6 +10,7 @@
 #include "tests/support/page_harness.h"
 
 #include <QQuickItem>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,6 +196,22 @@ TEST_F(UserIntroRules, TargetsNotOnScreenAreLeftOut)
     page().tap("userIntroSkip");
     ASSERT_TRUE(advanceUntil([] { return UserIntro::layer() == nullptr; }));
     EXPECT_TRUE(UserIntro::isContainStatus("spot"));
+}
+
+TEST_F(UserIntroRules, SkipOnTheFirstCardEndsTheTour)
+{
+    tourState();
+    signIn();
+    ASSERT_TRUE(loadPage(/*autoStart=*/true));
+    clock().runFrame();
+    ASSERT_TRUE(tourShown());
+    ASSERT_TRUE(cardShows(page(), "1/5"));
+    // a click on the word itself, as a user taps it
+    QQuickItem* skip = page().item("userIntroSkip");
+    const QPointF at = skip->mapToScene(QPointF(skip->width() / 2, skip->height() / 2));
+    QTest::mouseClick(page().window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    ASSERT_TRUE(advanceUntil([] { return UserIntro::layer() == nullptr; }));
+    EXPECT_TRUE(UserIntro::isContainStatus("spot")) << "a skipped tour does not come back";
 }
 
 TEST_F(UserIntroRules, ATapBeforeTheTourAppearsCancelsItUntilNextTime)

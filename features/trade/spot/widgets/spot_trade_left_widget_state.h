@@ -209,6 +209,7 @@ Q_SIGNALS:
 private:
     void canBuyOrCanSell();
     void stepCheck();
+    void followQuantity();
     void recomputeTotal(int precision);
     void nftCount();
     void popOrderFail();

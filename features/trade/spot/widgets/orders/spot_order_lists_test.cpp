@@ -289,6 +289,40 @@ TEST_F(SpotOrderListsTest, HistoryPagesByCursorAndFilters)
     EXPECT_FALSE(SpotTradePrefs::getTradeHistorySelectCancelBtn());
 }
 
+TEST_F(SpotOrderListsTest, FeesShowAtTheirCoinsDecimalsOnEveryOrderScreen)
+{
+    // USDT is configured with 6 decimals and BTC with 8; a fee is never shown as less than charged.
+    await(CurrencyConfigRepository::instance().getCurrencyConfigFromApi());
+    struct Case
+    {
+        std::optional<QString> fee;
+        const char* coin;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {QString("0.6335612"), "usdt", "0.633562"},
+        {QString("0.00001235"), "btc", "0.00001235"},
+        {QString("1234.5000"), "usdt", "1,234.5"},
+        {QString("0.00000000"), "usdt", "0"},
+        {QString("0.1234567"), "zzz", "0.1234567"}, // a coin not configured keeps the fee's digits
+    };
+    for (const Case& c : cases) {
+        SpotDealHistoryItemModel deal;
+        deal.symbol = "btc_usdt";
+        deal.fee = c.fee;
+        deal.feeCurrency = QString(c.coin);
+        SpotOrderInfo order = SpotOrderInfo::fromJson({{"symbol", "btc_usdt"}, {"fee", *c.fee}, {"feeCurrency", c.coin}});
+        const QString unit = spot_orders::currencyName(QString(c.coin));
+        EXPECT_EQ(spot_orders::dealRow(deal).value("feeValue").toString(), c.shown) << c.shown;
+        EXPECT_EQ(spot_orders::detailDealRow(deal).value("fee").toString(), QString(c.shown) + ' ' + unit) << c.shown;
+        EXPECT_EQ(spot_orders::detailHead(order).value("fee").toString(), QString(c.shown) + ' ' + unit) << c.shown;
+    }
+    SpotDealHistoryItemModel none;
+    none.feeCurrency = QString("usdt");
+    EXPECT_EQ(spot_orders::dealRow(none).value("feeValue").toString(), "--");
+    EXPECT_EQ(spot_orders::detailHead(SpotOrderInfo::fromJson({{"symbol", "btc_usdt"}})).value("fee").toString(), "--");
+}
+
 TEST_F(SpotOrderListsTest, DealsPageTwentyAtATimeAndReloadOnOrderEvents)
 {
     for (int i = 0; i < 21; ++i)
