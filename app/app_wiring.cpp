@@ -5,10 +5,13 @@
 #include "common/constant/router_name.h"
 #include "common/jsbridge/ravu_js_api.h"
 #include "common/service/analytics_service.h"
+#include "common/service/auth_session.h"
 #include "common/service/popup_service.h"
 #include "common/service/url_router_service.h"
 #include "common/utils/daily_gold_navigation_util.h"
 #include "features/account/login/authorize_controller.h"
+#include "features/account/security/user_fa_repository.h"
+#include "features/ai/repository/ai_repository.h"
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/controller/base_invite_controller.h"
 #include "features/invite/controller/invite_poster_sheets.h"
@@ -19,6 +22,7 @@
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/kyc/liveness_camera_module.h"
 #include "features/message/message_setup.h"
+#include "features/trade/market/seckill/seckill_invite_code_dialog.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "platform/router/router.h"
 #include "platform/vendors/badge/app_badge.h"
@@ -87,6 +91,7 @@ void installDailyGoldServices()
         const UserKycAuthStatus status = kyc->kycAuthStatus();
         return status == UserKycAuthStatus::basicVerification || status == UserKycAuthStatus::advancedVerification;
     };
+    s.showInviteCodeDialog = [](std::function<void()> onComplete) { SeckillInviteCodeDialog::show(std::move(onComplete)); };
     DailyGoldNavigationUtil::setServices(std::move(s));
 }
 
@@ -103,8 +108,37 @@ void installSignInHooks()
 
 } // namespace
 
+void installCommonServices()
+{
+    AuthSessionServices session;
+    session.storedToken = []() { return AuthorizeController::instance().getAuthorizeToken(); };
+    session.storedUserInfo = []() { return AuthorizeController::instance().getCurrentUserInfo(false); };
+    session.logout = [](bool byInvalidToken) { return AuthorizeController::instance().logout(byInvalidToken); };
+    session.withdrawalFaCheckItem = []() -> QCoro::Task<std::optional<QJsonObject>> {
+        UserFaRepository* repository = Get::tryFind<UserFaRepository>();
+        if (repository == nullptr)
+            throw std::runtime_error("no two-factor repository is registered");
+        FaCheckItemOptions options;
+        options.amount = QStringLiteral("0");
+        options.isShowLoading = false;
+        co_return co_await repository->getFaCheckItem(QString(), FaBizType::withdraw, QString(), options);
+    };
+    AuthSession::setServices(std::move(session));
+
+    AnalyticsUserServices analytics;
+    analytics.inviterCode = []() { return AiRepository::getUserInviteFather(); };
+    analytics.kyc = []() -> std::optional<std::pair<int, QString>> {
+        const KycStatusService* kyc = Get::tryFind<KycStatusService>();
+        if (!kyc)
+            return std::nullopt;
+        return std::pair<int, QString>(kyc->kycStatus(), kyc->kycCountry());
+    };
+    AnalyticsService::setUserServices(std::move(analytics));
+}
+
 void installAppWiring()
 {
+    installCommonServices();
     installJsBridgeServices();
     installDailyGoldServices();
     installSignInHooks();

@@ -8,3 +8,8 @@
 // each of them with where it is filled, and the app wiring test checks both against a production
 // start (docs/architecture.md, "Injection points").
 void installAppWiring();
+
+/// The services common/ asks of the features above it: the sign-in session (the user service's
+/// restore, the sign-out on a 401, the passkey check) and the analytics' user parameters. Part of
+/// installAppWiring; tests that need them call it alone.
+void installCommonServices();

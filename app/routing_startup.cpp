@@ -1,6 +1,7 @@
 #include "app/routing_startup.h"
 
 #include "app/app_startup.h"
+#include "app/start_route.h"
 #include "common/service/deep_link_service.h"
 #include "common/service/url_router_service.h"
 #include "platform/get/get.h"
@@ -11,6 +12,7 @@ void registerRoutingServices()
         URLRouterService::find();
         CustomURLRouterHandler::addHandler();
     }
+    DeepLinkService::setStartRouteProvider(&initialRoute);
     DeepLinkService::registerService();
 }
 

@@ -2,6 +2,7 @@
 // The route the root window opens first. The design opens the splash page ("/splash"); until a
 // splash route is in the table the app opens its start page instead: the app's name and the
 // network line it talks to.
+#include "common/constant/router_name.h"
 #include "platform/get/subscription.h"
 #include "platform/router/router.h"
 
@@ -11,7 +12,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-inline const QString kSplashRoute = QStringLiteral("/splash");
 inline const QString kStartRoute = QStringLiteral("/start");
 
 /// The start page's route definition.

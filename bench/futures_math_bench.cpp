@@ -1,6 +1,6 @@
 // Futures risk figures on the app's exact decimals, each beside the same formula in plain double.
 #include "bench_support.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
+#include "common/market/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/models/math/futures_liquidate_price_math.h"
 #include "features/trade/futures/models/math/futures_position_math.h"

@@ -46,7 +46,7 @@ TEST(CoroutineLint, NoSourceAwaitsInsideAConditional)
 {
     QStringList faults;
     int seen = 0;
-    for (const char* dir : {"app", "common", "features", "candle_engine", "l10n", "host", "platform", "sandbox", "tests", "bench"}) {
+    for (const char* dir : {"app", "common", "features", "candle_engine", "l10n", "host", "engines", "platform", "sandbox", "tests", "bench"}) {
         QDirIterator it(QStringLiteral(RAVU_SOURCE_DIR "/") + QLatin1String(dir), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {

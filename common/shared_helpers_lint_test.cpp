@@ -101,7 +101,7 @@ QString fault(const QString& source)
 QStringList sourceFiles()
 {
     QStringList files;
-    for (const char* dir : {"app", "common", "features", "candle_engine", "l10n", "host", "platform", "tests", "bench"}) {
+    for (const char* dir : {"app", "common", "features", "candle_engine", "l10n", "host", "engines", "platform", "tests", "bench"}) {
         QDirIterator it(kSourceDir + QLatin1Char('/') + QLatin1String(dir), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())

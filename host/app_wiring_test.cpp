@@ -69,7 +69,7 @@
 namespace {
 
 const QString kSourceDir = QStringLiteral(RAVU_SOURCE_DIR);
-const QStringList kProductionDirs{QStringLiteral("app"), QStringLiteral("common"), QStringLiteral("features"),
+const QStringList kProductionDirs{QStringLiteral("app"), QStringLiteral("common"), QStringLiteral("features"), QStringLiteral("engines"),
                                   QStringLiteral("platform"), QStringLiteral("host"), QStringLiteral("candle_engine"),
                                   QStringLiteral("l10n")};
 

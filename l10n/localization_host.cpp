@@ -1,9 +1,9 @@
 #include "l10n/localization_host.h"
 
-#include "common/extensions/string_ext.h"
-#include "common/service/locale_controller.h"
 #include "l10n/app_localization_delegate.h"
+#include "l10n/default_string_extension.h"
 #include "l10n/l10n_log.h"
+#include "l10n/locale_controller.h"
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/supported_locales.h"
@@ -102,7 +102,7 @@ QString LocalizationHost::message(const QString& key, const QVariantList& args) 
 
 QString LocalizationHost::format(const QString& key, const QStringList& values) const
 {
-    return StringExt::format(LtRuntime::textByKey(key), values);
+    return DefaultStringExtension::format(LtRuntime::textByKey(key), values);
 }
 
 void LocalizationHost::bump()

@@ -1,6 +1,6 @@
 // QML reads texts through the Lt singleton and follows locale and bundle changes.
-#include "common/service/locale_controller.h"
 #include "l10n/l10n_fixture_test.h"
+#include "l10n/locale_controller.h"
 #include "l10n/localization_host.h"
 
 #include <QQmlComponent>

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks that every module uses only what it declares.
 
-Modules: the layers platform, l10n, candle_engine, common, app and host, the sandbox, and each
-features/<name>. The layers' uses are fixed below; a feature's are written once, in
+Modules: the layers platform, l10n, candle_engine, common, app, engines (the loadable modules over
+App) and host, the sandbox, and each features/<name>. The layers' uses are fixed below; a feature's are written once, in
 scripts/module_deps.txt. The rules:
   1. the declared feature graph has no cycle;
   2. every #include "a/b/..." of a non-test .cpp/.h names a file of its own module, of a module it
@@ -33,7 +33,7 @@ FIXED = {
     "common": {"platform", "l10n", "candle_engine"},
     "sandbox": {"platform"},
 }
-SOURCE_DIRS = ["platform", "l10n", "candle_engine", "common", "features", "app", "host", "sandbox"]
+SOURCE_DIRS = ["platform", "l10n", "candle_engine", "common", "features", "app", "engines", "host", "sandbox"]
 TEST_FILE = re.compile(r"(_test\.(cpp|h)|_test_support\.h|_fixture_test\.h)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 QML_CLASS = re.compile(r"\b(?:class|struct)\s+(?:\w+\s+)?(\w+)\b[^;{]*\{(.*?)\n\};", re.S)
@@ -66,7 +66,8 @@ def allowed_uses(declared):
         uses[m] = set(LOW) | d
     features = set(declared)
     uses["app"] = set(LOW) | features
-    uses["host"] = set(LOW) | features | {"app"}
+    uses["engines"] = set(LOW) | features | {"app"}
+    uses["host"] = set(LOW) | features | {"app", "engines"}
     return uses
 
 

@@ -4,7 +4,7 @@
 #include "candle_engine/candle_engine_widget.h"
 #include "common/base/base_controller.h"
 #include "common/base/page_controller_binding.h"
-#include "common/widgets/seckill_banner_widget_state.h"
+#include "features/trade/market/seckill/seckill_banner_widget_state.h"
 #include "features/trade/market/seckill/seckill_repository.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"

@@ -16,6 +16,9 @@
 
 struct SystemUiOverlayStyle;
 
+/// The splash page's path: the first route when the table has it; deep links wait until it is left.
+inline const QString kSplashRoute = QStringLiteral("/splash");
+
 /// Sends a guest to "/login" in place of the route.
 class AuthMiddleware : public GetMiddleware
 {

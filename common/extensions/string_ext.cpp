@@ -1,7 +1,7 @@
 #include "common/extensions/string_ext.h"
 
-#include "common/extensions/default_string_extension.h"
 #include "common/extensions/number_format_extension.h"
+#include "l10n/default_string_extension.h"
 
 #include <QTextBoundaryFinder>
 #include <stdexcept>

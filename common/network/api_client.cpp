@@ -12,13 +12,13 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/submit_failure.h"
 #include "common/network/submit_paths.h"
+#include "common/service/auth_session.h"
 #include "common/service/user_service.h"
 #include "common/utils/common_util.h"
 #include "common/utils/device_utils.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
-#include "features/account/login/authorize_controller.h"
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
@@ -385,7 +385,8 @@ bool ApiClient::_handleException(const std::exception_ptr& error, bool isReThrow
     logger.e(QStringLiteral("api exception ") + QString::fromUtf8(ex.what()));
     if (ex.code == 401) {
         _showError(ex);
-        AuthorizeController::instance().logout(true);
+        if (const auto& logout = AuthSession::services().logout)
+            logout(true);
         return true;
     }
     const submit_failure::Transport transport = submit_failure::transportOf(error);

@@ -7,9 +7,9 @@
 #include "common/network/interceptors/curl_logger_interceptor.h"
 #include "common/network/interceptors/mvt_log_interceptor.h"
 #include "common/network/network_fixture_test.h"
-#include "common/service/locale_controller.h"
 #include "common/service/upload_repository.h"
 #include "common/utils/storage/key_value_storage.h"
+#include "l10n/locale_controller.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "common/network/request_locale.h"
 
-#include "common/service/locale_controller.h"
+#include "l10n/locale_controller.h"
 #include "l10n/localization_host.h"
 #include "platform/get/get.h"
 

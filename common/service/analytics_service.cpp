@@ -2,15 +2,14 @@
 
 #include "common/config/flavors.h"
 #include "common/log/logger.h"
-#include "common/service/locale_controller.h"
 #include "common/service/route_history_manager.h"
 #include "common/service/user_service.h"
 #include "common/utils/common_util.h"
 #include "common/utils/device_utils.h"
-#include "features/ai/repository/ai_repository.h"
-#include "features/kyc/kyc_status_service.h"
+#include "l10n/locale_controller.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/core/clock.h"
+#include "platform/core/injection_points.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/analytics/analytics_sdk.h"
@@ -39,7 +38,20 @@ QString appLanguage()
     return name == QStringLiteral("zh_TW") ? QStringLiteral("tw") : name;
 }
 
+AnalyticsUserServices& userServices()
+{
+    static AnalyticsUserServices services;
+    return services;
+}
+
 } // namespace
+
+void AnalyticsService::setUserServices(AnalyticsUserServices services)
+{
+    userServices() = std::move(services);
+    InjectionPoints::report(QStringLiteral("AnalyticsService::setUserServices"),
+                            {{"inviterCode", bool(userServices().inviterCode)}, {"kyc", bool(userServices().kyc)}});
+}
 
 AnalyticsService& AnalyticsService::instance()
 {
@@ -140,7 +152,10 @@ void AnalyticsService::_initInviteStatus()
     const quint64 generation = _generation;
     [](AnalyticsService* self, quint64 generation) -> QCoro::Task<> {
         try {
-            const std::optional<QString> code = co_await AiRepository::getUserInviteFather();
+            const auto inviterCode = userServices().inviterCode;
+            if (!inviterCode)
+                co_return;
+            const std::optional<QString> code = co_await inviterCode();
             if (self->_generation != generation)
                 co_return;
             self->_invitation = !code ? QString() : (code->isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
@@ -153,7 +168,7 @@ void AnalyticsService::_initInviteStatus()
 QVariantMap AnalyticsService::commonParameters() const
 {
     const QStringList stack = RouteHistoryManager::instance().routeHistory();
-    const KycStatusService* kyc = Get::tryFind<KycStatusService>();
+    const std::optional<std::pair<int, QString>> kyc = userServices().kyc ? userServices().kyc() : std::nullopt;
     return QVariantMap{
         {QStringLiteral("device_id"), _deviceId},
         {QStringLiteral("user_agent"), _userAgent},
@@ -164,8 +179,8 @@ QVariantMap AnalyticsService::commonParameters() const
         {QStringLiteral("utc_str"), utcNow()},
         {QStringLiteral("user_id"), currentUserIdText()},
         {QStringLiteral("app_language"), appLanguage()},
-        {QStringLiteral("kyc_status"), kyc ? QString::number(kyc->kycStatus()) : QString()},
-        {QStringLiteral("kyc_country"), kyc ? kyc->kycCountry() : QString()},
+        {QStringLiteral("kyc_status"), kyc ? QString::number(kyc->first) : QString()},
+        {QStringLiteral("kyc_country"), kyc ? kyc->second : QString()},
         {QStringLiteral("invitation"), _invitation},
         {QStringLiteral("page_name"), stack.isEmpty() ? QString() : stack.last()},
         {QStringLiteral("source_page"), stack.size() < 2 ? QString() : stack.at(stack.size() - 2)},

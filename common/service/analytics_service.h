@@ -5,16 +5,31 @@
 // user stays on a few key pages. Callers do not wait; nothing here fails to them.
 #include "platform/get/subscription.h"
 
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
+#include <optional>
+#include <utility>
+
+/// What the common parameters ask of the features that know the user: the app fills it before the
+/// start-up (installCommonServices, app/app_wiring.cpp); an empty entry leaves its parameters empty.
+struct AnalyticsUserServices
+{
+    /// The invite code of the user's inviter ("" for none); nothing when unknown.
+    std::function<QCoro::Task<std::optional<QString>>()> inviterCode;
+    /// The identity verification's status and country; nothing while no status service runs.
+    std::function<std::optional<std::pair<int, QString>>()> kyc;
+};
 
 class AnalyticsService
 {
 public:
     static AnalyticsService& instance();
+    static void setUserServices(AnalyticsUserServices services);
 
     /// The common parameters, then the caller's on top (a caller's key wins); every value as text.
     void logEvent(const QString& name, const QVariantMap& parameters = {});

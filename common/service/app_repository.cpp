@@ -4,9 +4,9 @@
 #include "common/constant/h5_path.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
-#include "common/service/locale_controller.h"
 #include "common/service/user_service.h"
 #include "common/utils/device_utils.h"
+#include "l10n/locale_controller.h"
 #include "platform/get/get.h"
 #include "platform/vendors/package_info/package_info.h"
 

@@ -1,9 +1,9 @@
 #include "common/service/app_repository.h"
 
 #include "common/network/network_fixture_test.h"
-#include "common/service/locale_controller.h"
 #include "common/service/popup_service.h"
 #include "common/service/upload_repository.h"
+#include "l10n/locale_controller.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

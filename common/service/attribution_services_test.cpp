@@ -1,7 +1,7 @@
 #include "common/service/attribution_services.h"
 
-#include "common/service/locale_controller.h"
 #include "common/utils/storage/temp_storage_test.h"
+#include "l10n/locale_controller.h"
 #include "platform/core/build_settings.h"
 #include "platform/preferences/preferences.h"
 #include "platform/vendors/attribution/adjust_sdk.h"

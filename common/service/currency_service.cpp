@@ -3,8 +3,8 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/market_data/market_cache.h"
 #include "common/utils/storage/key_value_storage.h"
-#include "features/home/cache/home_cache.h"
 
 #include <coroutine>
 #include <stdexcept>
@@ -240,7 +240,7 @@ QCoro::Task<> CurrencyService::_fetchTokenList()
     if (error)
         std::rethrow_exception(error);
     if (list.isEmpty()) {
-        setTokenList(HomeCache::getTokenList());
+        setTokenList(MarketCache::getTokenList());
         co_return;
     }
     setTokenList(list);

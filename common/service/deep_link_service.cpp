@@ -1,16 +1,28 @@
 #include "common/service/deep_link_service.h"
 
-#include "app/start_route.h"
+#include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/service/url_router_service.h"
 #include "platform/channels/method_channel.h"
 #include "platform/core/clock.h"
+#include "platform/core/injection_points.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
 #include <QMetaMethod>
 
 namespace {
+
+std::function<QString(Router&)>& startRouteProvider()
+{
+    static std::function<QString(Router&)> provider;
+    return provider;
+}
+
+QString startRoute(Router& router)
+{
+    return startRouteProvider() ? startRouteProvider()(router) : kSplashRoute;
+}
 
 QString errorText(std::exception_ptr error)
 {
@@ -64,6 +76,12 @@ DeepLinkService* DeepLinkService::registerService()
     return Get::findOrPut<DeepLinkService>([] { return new DeepLinkService(); }, {}, true);
 }
 
+void DeepLinkService::setStartRouteProvider(std::function<QString(Router&)> provider)
+{
+    startRouteProvider() = std::move(provider);
+    InjectionPoints::report(QStringLiteral("DeepLinkService::setStartRouteProvider"), bool(startRouteProvider()));
+}
+
 const QStringList& DeepLinkService::startRoutes()
 {
     static const QStringList routes{kSplashRoute, QStringLiteral("/onboarding")};
@@ -92,7 +110,7 @@ void DeepLinkService::handleLink(const QString& link)
         if (link.startsWith(restartScheme)) {
             logger.d(QStringLiteral("处理 Deep Link: ") + link);
             Router& router = Router::instance();
-            router.offAllNamed(initialRoute(router));
+            router.offAllNamed(startRoute(router));
         } else if (!isAppLink(link) && !isUniversalLink(link)) {
             return;
         }
@@ -101,7 +119,7 @@ void DeepLinkService::handleLink(const QString& link)
     } catch (...) {
         logger.e(QStringLiteral("处理 Deep Link 失败: ") + errorText(std::current_exception()));
         Router& router = Router::instance();
-        router.offAllNamed(initialRoute(router));
+        router.offAllNamed(startRoute(router));
     }
 }
 

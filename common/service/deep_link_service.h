@@ -11,6 +11,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class Router;
 
 class DeepLinkService : public QObject
 {
@@ -25,6 +28,8 @@ public:
 
     /// Registers the service permanently (once); it then answers the channel.
     static DeepLinkService* registerService();
+    /// The route a restart link reopens (the app's start route); "/splash" while none is set.
+    static void setStartRouteProvider(std::function<QString(Router&)> provider);
 
     /// What happens with one link.
     void handleLink(const QString& link);

@@ -12,10 +12,12 @@ protected:
     {
         RoutingTest::SetUp();
         MethodChannelRegistry::setInstance(&channels);
+        DeepLinkService::setStartRouteProvider(&initialRoute); // as the routing start-up does
         signIn();
     }
     void TearDown() override
     {
+        DeepLinkService::setStartRouteProvider({});
         Get::reset(); // the service leaves before the registry it answers on
         MethodChannelRegistry::setInstance(nullptr);
         RoutingTest::TearDown();

@@ -1,9 +1,9 @@
 #include "common/service/init_service.h"
 
 #include "common/network/network_fixture_test.h"
-#include "common/service/locale_controller.h"
 #include "common/theme/app_theme_data.h"
 #include "common/utils/preference_util.h"
+#include "l10n/locale_controller.h"
 #include "platform/core/build_settings.h"
 #include "platform/preferences/preferences.h"
 

@@ -1,8 +1,7 @@
 #include "common/service/user_service.h"
 
 #include "common/log/logger.h"
-#include "features/account/login/authorize_controller.h"
-#include "features/account/security/user_fa_repository.h"
+#include "common/service/auth_session.h"
 #include "platform/get/get.h"
 
 #include <QPointer>
@@ -20,14 +19,16 @@ QCoro::Task<UserService*> UserService::init()
 
 QCoro::Task<> UserService::_restoreSession()
 {
-    AuthorizeController& authorize = AuthorizeController::instance();
-    const std::optional<AuthorizeToken> token = authorize.getAuthorizeToken();
+    const AuthSessionServices session = AuthSession::services(); // a copy: the services may change while this waits
+    if (!session.storedToken || !session.storedUserInfo)
+        co_return;
+    const std::optional<AuthorizeToken> token = session.storedToken();
     if (!token)
         co_return;
     setAuthToken(*token);
 
     QPointer<UserService> self(this);
-    const std::optional<UserInfo> info = co_await authorize.getCurrentUserInfo(false);
+    const std::optional<UserInfo> info = co_await session.storedUserInfo();
     if (!self || !info)
         co_return;
     setUserInfo(*info);
@@ -117,14 +118,10 @@ QCoro::Task<> UserService::prefetchGrayscaleConfig()
     QPointer<UserService> self(this);
     bool enable = false;
     try {
-        UserFaRepository* repository = Get::tryFind<UserFaRepository>();
-        if (repository == nullptr)
+        const auto check = AuthSession::services().withdrawalFaCheckItem;
+        if (!check)
             throw std::runtime_error("no two-factor repository is registered");
-        FaCheckItemOptions options;
-        options.amount = QStringLiteral("0");
-        options.isShowLoading = false;
-        const std::optional<QJsonObject> answer =
-            co_await repository->getFaCheckItem(QString(), FaBizType::withdraw, QString(), options);
+        const std::optional<QJsonObject> answer = co_await check();
         if (answer) {
             const QJsonValue flag = answer->value(QStringLiteral("params")).toObject().value(QStringLiteral("passkeyEnable"));
             enable = (flag.isBool() && flag.toBool()) || (flag.isString() && flag.toString() == QStringLiteral("true"));

@@ -5,8 +5,8 @@
 // It does not talk to the sign-in back end: the sign-in feature stores the token and profile and
 // hands them here; this service restores them at start and clears them at sign-out. Created once
 // by the start-up sequence (UserService::init) and registered permanently in the service locator.
-#include "features/account/login/models/authorize_token.h"
-#include "features/account/models/user_info.h"
+#include "common/models/authorize_token.h"
+#include "common/models/user_info.h"
 #include "platform/get/subject.h"
 
 #include <QCoro/QCoroTask>

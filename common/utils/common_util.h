@@ -1,6 +1,6 @@
 #pragma once
 // The app's version texts, the clipboard, the public IP and the cumulative-yield series of charts.
-#include "features/trade/common/models/futures_kline.h"
+#include "common/market/futures_kline.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -5,7 +5,6 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
-#include "features/trade/market/seckill/seckill_invite_code_dialog.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -48,7 +47,7 @@ QCoro::Task<std::optional<QString>> defaultInviterCode()
 void DailyGoldNavigationUtil::setServices(DailyGoldServices services)
 {
     DailyGoldNavigationUtil::services() = std::move(services);
-    InjectionPoints::report(QStringLiteral("DailyGoldNavigationUtil::setServices"), {{"refreshKycStatus", bool(DailyGoldNavigationUtil::services().refreshKycStatus)}, {"isKycVerified", bool(DailyGoldNavigationUtil::services().isKycVerified)}, {"isNewAiUser", bool(DailyGoldNavigationUtil::services().isNewAiUser)}, {"inviterCode", bool(DailyGoldNavigationUtil::services().inviterCode)}});
+    InjectionPoints::report(QStringLiteral("DailyGoldNavigationUtil::setServices"), {{"refreshKycStatus", bool(DailyGoldNavigationUtil::services().refreshKycStatus)}, {"isKycVerified", bool(DailyGoldNavigationUtil::services().isKycVerified)}, {"isNewAiUser", bool(DailyGoldNavigationUtil::services().isNewAiUser)}, {"inviterCode", bool(DailyGoldNavigationUtil::services().inviterCode)}, {"showInviteCodeDialog", bool(DailyGoldNavigationUtil::services().showInviteCodeDialog)}});
 }
 
 DailyGoldServices& DailyGoldNavigationUtil::services()
@@ -160,7 +159,8 @@ void DailyGoldNavigationUtil::_showInviteCodeBindingDialog(const QString& activi
     Router& router = Router::instance();
     if (router.isDialogOpen())
         router.closeDialog();
-    SeckillInviteCodeDialog::show([activityId, sessionId]() { _navigateToSeckillPage(activityId, sessionId); });
+    if (services().showInviteCodeDialog)
+        services().showInviteCodeDialog([activityId, sessionId]() { _navigateToSeckillPage(activityId, sessionId); });
 }
 
 void DailyGoldNavigationUtil::_showParticipationRulesDialog()

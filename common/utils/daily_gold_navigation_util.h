@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-/// What the flash-sale entry asks of the identity-verification and AI services.
+/// What the flash-sale entry asks of the identity-verification and AI services and of the flash sale.
 struct DailyGoldServices
 {
     /// Refreshes the KYC status; nothing when the service is not there.
@@ -23,6 +23,8 @@ struct DailyGoldServices
     std::function<QCoro::Task<std::optional<bool>>(QString productType)> isNewAiUser;
     /// The invite code of the user's inviter; nothing when unknown. Default: the back end.
     std::function<QCoro::Task<std::optional<QString>>()> inviterCode;
+    /// Opens the invitation-code dialog (the flash sale's own); onComplete runs once it is done with.
+    std::function<void(std::function<void()> onComplete)> showInviteCodeDialog;
 };
 
 class DailyGoldNavigationUtil

@@ -25,6 +25,7 @@ protected:
             co_return std::optional<bool>(newAiUser);
         };
         s.inviterCode = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::optional<QString>(inviter); };
+        s.showInviteCodeDialog = [](std::function<void()> onComplete) { SeckillInviteCodeDialog::show(std::move(onComplete)); };
         DailyGoldNavigationUtil::setServices(s);
         SeckillInviteCodeController::setChangeInviter([this](QString code) -> QCoro::Task<bool> {
             boundCodes << code;

@@ -101,7 +101,7 @@ TEST_F(MyDialogUtilsTest, TitleRowVariants)
 {
     {
         PageHarness page;
-        ASSERT_TRUE(page.load(QUrl("qrc:/App/common/utils/MyDialogTitle.qml"),
+        ASSERT_TRUE(page.load(QUrl("qrc:/App/features/my_team/widget/MyDialogTitle.qml"),
                               {{"title", "Members"}, {"imgPath", "my_team_close_img"}, {"isTitle", true}},
                               PageLoadOptions{QSize(375, 200), false}));
         QQuickItem* close = page.item("myDialogTitleClose");
@@ -114,7 +114,7 @@ TEST_F(MyDialogUtilsTest, TitleRowVariants)
         EXPECT_FALSE(Router::instance().isDialogOpen()) << "the close icon closes the dialog";
     }
     PageHarness page;
-    ASSERT_TRUE(page.load(QUrl("qrc:/App/common/utils/MyDialogTitle.qml"),
+    ASSERT_TRUE(page.load(QUrl("qrc:/App/features/my_team/widget/MyDialogTitle.qml"),
                           {{"title", "Level"}, {"needLine", false}, {"titleSize", 18}}, PageLoadOptions{QSize(375, 200), false}));
     EXPECT_FALSE(page.item("myDialogTitleLine")->isVisible());
     EXPECT_FALSE(page.item("myDialogTitleClose")->isVisible());

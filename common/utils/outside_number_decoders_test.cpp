@@ -1,12 +1,12 @@
 // Numbers from the server that no integer holds reach the decoders as doubles: each must read
 // them as absent (or its lenient default), never convert them (undefined behaviour, caught by
 // the sanitizer build) and never let them pass for a real value.
+#include "common/market/depth_models.h"
+#include "common/market/market_rows.h"
+#include "common/market/spot_symbol.h"
 #include "common/utils/safe_convert.h"
 #include "features/finance/utils/localized_string.h"
 #include "features/home/models/open_screen_list_item.h"
-#include "features/trade/common/models/depth_models.h"
-#include "features/trade/common/models/spot_symbol.h"
-#include "features/trade/market/models/market_rows.h"
 #include "features/trade/market/seckill/seckill_activity_model.h"
 
 #include <QJsonArray>

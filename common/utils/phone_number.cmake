@@ -3,7 +3,7 @@
 # book is matched.
 find_path(RAVU_PHONENUMBER_INCLUDE phonenumbers/phonenumberutil.h REQUIRED)
 find_library(RAVU_PHONENUMBER_LIB phonenumber REQUIRED)
-add_library(phone_number_engine MODULE ${PROJECT_SOURCE_DIR}/platform/phonenumber_engine/phone_number_engine.cpp)
+add_library(phone_number_engine MODULE ${PROJECT_SOURCE_DIR}/engines/phonenumber_engine/phone_number_engine.cpp)
 set_target_properties(phone_number_engine PROPERTIES OUTPUT_NAME ravu_phone
   LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/host)
 target_include_directories(phone_number_engine PRIVATE ${PROJECT_SOURCE_DIR} ${RAVU_PHONENUMBER_INCLUDE})

@@ -1,8 +1,8 @@
 #include "common/utils/preference_util.h"
 
 #include "common/utils/language_utils.h"
+#include "common/utils/local_data_store.h"
 #include "common/utils/storage/key_value_storage.h"
-#include "features/trade/common/local_data_store.h"
 #include "l10n/supported_locales.h"
 
 #include <QLocale>

@@ -3,7 +3,7 @@
 # loaded the first time a code is read. It takes the app's classes from libApp.
 find_package(Qt6 REQUIRED COMPONENTS Multimedia)
 pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET GLOBAL zbar)
-add_library(qr_scan_engine MODULE ${PROJECT_SOURCE_DIR}/platform/qrscan_engine/qr_scan_engine.cpp)
+add_library(qr_scan_engine MODULE ${PROJECT_SOURCE_DIR}/engines/qrscan_engine/qr_scan_engine.cpp)
 set_target_properties(qr_scan_engine PROPERTIES OUTPUT_NAME ravu_qrscan
   LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/host)
 target_link_libraries(qr_scan_engine PRIVATE App Qt6::Multimedia PkgConfig::ZBAR)

@@ -3,7 +3,7 @@
 // symbols it filters. When registered it waits for the first non-empty spot symbol list of the
 // market data source and takes it.
 #include "common/base/base_controller.h"
-#include "features/trade/common/models/spot_symbol.h"
+#include "common/market/spot_symbol.h"
 #include "platform/get/reactive.h"
 
 #include <QCoro/QCoroTask>

@@ -1,11 +1,11 @@
 // Toasts: the dropped texts, the 800 ms debounce, one toast at a time and its life on the overlay;
 // the loading overlay's masks.
-#include "common/service/locale_controller.h"
 #include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/widget_page_test.h"
 #include "l10n/l10n_fixture_test.h"
+#include "l10n/locale_controller.h"
 #include "l10n/localization_host.h"
 #include "platform/router/overlay_host.h"
 #include "tests/support/virtual_time.h"

@@ -4,10 +4,10 @@
 #include "features/account/account_fixture_test.h"
 
 #include "common/constant/router_name.h"
-#include "common/service/locale_controller.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/preference/preference_language_controller.h"
 #include "features/home/controller/home_controller.h"
+#include "l10n/locale_controller.h"
 
 #include "platform/vendors/translations/translation_bundle.h"
 

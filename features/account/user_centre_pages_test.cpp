@@ -3,12 +3,12 @@
 #include "features/account/account_fixture_test.h"
 
 #include "common/config/flavors.h"
-#include "common/service/locale_controller.h"
 #include "features/account/controller/edit_nickname_controller.h"
 #include "features/account/controller/edit_profile_controller.h"
 #include "features/account/preference/preference_about_controller.h"
 #include "features/account/preference/preference_language_controller.h"
 #include "features/account/preference/preference_setting_controller.h"
+#include "l10n/locale_controller.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 

@@ -1,17 +1,17 @@
 // The user centre's rules that need no screen: display names, the nickname validator, back-end
 // language codes, the entry lists, the notification switch records and the latency texts.
+#include "common/models/user_info.h"
+#include "common/network/network_fixture_test.h"
+#include "common/utils/cache_util.h"
 #include "features/account/controller/edit_nickname_controller.h"
 #include "features/account/controller/user_home_controller.h"
-#include "features/home/controller/home_controller.h"
 #include "features/account/models/notice_config_dto.h"
-#include "features/account/models/user_info.h"
 #include "features/account/preference/network_status_controller.h"
 #include "features/account/preference/preference_language_controller.h"
 #include "features/account/widgets/upper_case_text_formatter.h"
-#include "common/network/network_fixture_test.h"
-#include "common/utils/cache_util.h"
-#include "platform/core/app_paths.h"
+#include "features/home/controller/home_controller.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/app_paths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,17 +1,17 @@
 // The asset records as the endpoints send them, the bill texts, and the amount and share texts
 // of the asset screens (valuation currency, precision, mask, the ring's extremes).
 #include "common/extensions/date_time_ext.h"
+#include "common/market/record_readers.h"
 #include "common/service/currency_service.h"
 #include "features/asset/fund_records/fund_history_records.h"
 #include "features/asset/fund_records/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/asset/models/fund_pie_data.h"
 #include "features/asset/models/market_indicator_models.h"
-#include "features/home/models/home_models.h"
 #include "features/asset/models/transition_currency_model.h"
 #include "features/asset/utils/asset_services.h"
 #include "features/asset/utils/asset_texts.h"
-#include "features/trade/common/models/record_readers.h"
+#include "features/home/models/home_models.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

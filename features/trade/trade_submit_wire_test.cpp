@@ -1,16 +1,16 @@
 // The trade screens' guarded submits, each tapped twice while the sandbox answers slowly: one
 // request on the wire, and once the answer is in the form sends again.
+#include "common/market/decimal_ext.h"
 #include "common/network/submit_wire_fixture_test.h"
-#include "features/trade/spot/spot_form_fixture_test.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/pages/home/futures_body_fixture_test.h"
 #include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "features/trade/options/controller/options_trade_controller.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
+#include "features/trade/spot/spot_form_fixture_test.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "platform/preferences/preferences.h"
 

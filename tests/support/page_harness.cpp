@@ -1,5 +1,6 @@
 #include "tests/support/page_harness.h"
 
+#include "app/app_wiring.h"
 #include "common/theme/app_fonts.h"
 
 #include <QCoreApplication>
@@ -603,6 +604,7 @@ void ThemedPageTest::setThemeHook(ThemeHook hook)
 
 void ThemedPageTest::SetUp()
 {
+    installCommonServices(); // as the app entry does first: common/ reaches the sign-in feature through them
     _page = std::make_unique<PageHarness>();
     if (themeHook())
         themeHook()(*_page, theme());

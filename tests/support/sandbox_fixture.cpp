@@ -1,5 +1,7 @@
 #include "tests/support/sandbox_fixture.h"
 
+#include "app/app_wiring.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -41,6 +43,7 @@ void ScopedSandbox::useAsBuildSettings()
 
 void SandboxTest::SetUp()
 {
+    installCommonServices(); // as the app entry does first: common/ reaches the sign-in feature through them
     _sandbox = std::make_unique<ScopedSandbox>(sandboxOptions());
     ASSERT_TRUE(_sandbox->isListening()) << "the sandbox could not listen on 127.0.0.1";
 }

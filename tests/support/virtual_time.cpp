@@ -1,5 +1,7 @@
 #include "tests/support/virtual_time.h"
 
+#include "app/app_wiring.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -56,6 +58,7 @@ bool ScopedVirtualClock::advanceUntil(const std::function<bool()>& predicate, qi
 void VirtualTimeTest::SetUp()
 {
     _time = std::make_unique<ScopedVirtualClock>();
+    installCommonServices(); // as the app entry does first: common/ reaches the sign-in feature through them
 }
 
 void VirtualTimeTest::TearDown()

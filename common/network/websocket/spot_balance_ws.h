@@ -5,7 +5,7 @@
 //
 // Amounts stay decimal: the available amount is a Decimal; a double is offered only for display
 // code that cannot take anything else.
-#include "features/trade/spot/models/spot_order_enums.h"
+#include "common/market/spot_order_enums.h"
 #include "platform/decimal/decimal.h"
 
 #include <QJsonObject>

@@ -1,10 +1,10 @@
 #include "common/service/market_data/market_data_source.h"
 
 #include "common/log/logger.h"
+#include "common/market/record_readers.h"
+#include "common/service/market_data/market_cache.h"
 #include "common/service/market_data/market_repositories.h"
-#include "features/trade/common/models/record_readers.h"
 #include "common/utils/select_symbol_controller.h"
-#include "features/home/cache/home_cache.h"
 
 #include <QHash>
 #include <coroutine>
@@ -215,16 +215,16 @@ QCoro::Task<> SpotMarketDataSource::refresh()
     _refreshing = true;
     // Cleared on every way out: a mark left set would drop every ticker and stop every refresh.
     try {
-        nextData(HomeCache::getSpotSymbolList(), HomeCache::getSpotTickerList());
+        nextData(MarketCache::getSpotSymbolList(), MarketCache::getSpotTickerList());
 
         // Both requests run at once.
         QCoro::Task<std::optional<QList<QJsonObject>>> symbolsRequest = SpotMarketRepository::getSpotSymbolList();
         QCoro::Task<std::optional<QList<QJsonObject>>> tickersRequest = SpotMarketRepository::getSpotTickerList();
         const std::optional<QList<QJsonObject>> symbols = co_await symbolsRequest;
         if (symbols)
-            HomeCache::saveSpotSymbolList(*symbols);
+            MarketCache::saveSpotSymbolList(*symbols);
         const std::optional<QList<QJsonObject>> tickerJson = co_await tickersRequest;
-        HomeCache::saveSpotTickerList(tickerJson);
+        MarketCache::saveSpotTickerList(tickerJson);
         std::optional<QList<SpotSymbolTicker>> tickers;
         if (tickerJson) {
             tickers.emplace();

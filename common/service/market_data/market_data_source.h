@@ -4,9 +4,9 @@
 // latest value, loads itself the first time someone asks while it is empty, and then changes only
 // through the ticker updates screens forward from the public sockets. The spot source starts from its
 // cached copy so lists show at once.
+#include "common/market/spot_symbol.h"
 #include "common/network/websocket/symbol_ticker.h"
 #include "common/service/market_data/delegating_list.h"
-#include "features/trade/common/models/spot_symbol.h"
 #include "platform/get/subject.h"
 
 #include <QCoro/QCoroTask>

@@ -3,11 +3,11 @@
 #include "common/network/api_client.h"
 #include "common/network/api_exception.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/market_data/market_cache.h"
 #include "common/service/market_data/market_repositories.h"
 #include "common/utils/select_symbol_controller.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/home/cache/home_cache.h"
 #include "platform/get/get.h"
 #include "tests/support/await_task.h"
 #include "tests/support/sandbox_fixture.h"
@@ -101,8 +101,8 @@ TEST_F(SymbolSourcesTest, SpotDataOrdersByWeightAndShowsOnlyTradableSymbolsWithT
 
 TEST_F(SymbolSourcesTest, SpotGetShowsTheCacheFirstAndLoadsOnce)
 {
-    HomeCache::saveSpotSymbolList({spot("cached_usdt", 1)});
-    HomeCache::saveSpotTickerList(QList<QJsonObject>{{{"s", "cached_usdt"}, {"c", "1"}}});
+    MarketCache::saveSpotSymbolList({spot("cached_usdt", 1)});
+    MarketCache::saveSpotTickerList(QList<QJsonObject>{{{"s", "cached_usdt"}, {"c", "1"}}});
     sandbox().injectHttpFault("/v1/spot/market/public/symbol", SandboxHttpFault::delayed(100));
     SpotMarketDataSource& source = SpotMarketDataSource::get();
     EXPECT_EQ(names(source.current()->allSymbols), QStringList{"cached_usdt"});
@@ -113,19 +113,19 @@ TEST_F(SymbolSourcesTest, SpotGetShowsTheCacheFirstAndLoadsOnce)
     EXPECT_EQ(sandbox().requests("/v1/spot/market/public/symbol").size(), 1);
     EXPECT_TRUE(source.current()->allSymbols.find("btc_usdt"));
     EXPECT_FALSE(source.current()->displaySymbols.isEmpty());
-    EXPECT_FALSE(HomeCache::getSpotSymbolList().isEmpty());
-    EXPECT_EQ(HomeCache::getSpotSymbolList().first().value("symbol").toString().isEmpty(), false);
+    EXPECT_FALSE(MarketCache::getSpotSymbolList().isEmpty());
+    EXPECT_EQ(MarketCache::getSpotSymbolList().first().value("symbol").toString().isEmpty(), false);
 }
 
 TEST_F(SymbolSourcesTest, AFailedSpotTickerCallKeepsTheCachedDataAndDropsTheStoredTickers)
 {
-    HomeCache::saveSpotSymbolList({spot("cached_usdt", 1)});
-    HomeCache::saveSpotTickerList(QList<QJsonObject>{{{"s", "cached_usdt"}, {"c", "1"}}});
+    MarketCache::saveSpotSymbolList({spot("cached_usdt", 1)});
+    MarketCache::saveSpotTickerList(QList<QJsonObject>{{{"s", "cached_usdt"}, {"c", "1"}}});
     sandbox().injectHttpFault("/v1/spot/market/public/ticker/24h", SandboxHttpFault::withStatus(500));
     SpotMarketDataSource& source = SpotMarketDataSource::get();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !source.isRefreshing(); }, 5000));
     EXPECT_EQ(names(source.current()->allSymbols), QStringList{"cached_usdt"});
-    EXPECT_FALSE(KeyValueStorage::instance().containsKey(HomeCache::spotTickerListKey));
+    EXPECT_FALSE(KeyValueStorage::instance().containsKey(MarketCache::spotTickerListKey));
 }
 
 // A record that cannot be read ends the refresh like any other failure: the in-flight mark goes,
@@ -134,10 +134,10 @@ TEST_F(SymbolSourcesTest, ARefreshThatThrowsLeavesLaterRefreshesFree)
 {
     QJsonObject damaged = spot("bad_usdt", 1);
     damaged.insert("plates", QJsonArray{"not a plate id"});
-    HomeCache::saveSpotSymbolList({damaged});
+    MarketCache::saveSpotSymbolList({damaged});
     SpotMarketDataSource& source = SpotMarketDataSource::get();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !source.isRefreshing(); }, 5000));
-    KeyValueStorage::instance().remove(HomeCache::spotSymbolListKey);
+    KeyValueStorage::instance().remove(MarketCache::spotSymbolListKey);
     const qsizetype asked = sandbox().requests("/v1/spot/market/public/symbol").size();
     source.refresh();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !source.isRefreshing() && !source.isEmpty(); }, 5000));

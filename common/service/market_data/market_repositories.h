@@ -1,8 +1,8 @@
 #pragma once
 // The REST calls for spot and futures symbols, tickers, sectors, top lists and favourites. Every call
 // is a GET without the loading overlay; a failed request answers none after the client's handling.
-#include "features/trade/common/request/http_request.h"
-#include "features/trade/market/models/market_rows.h"
+#include "common/market/http_request.h"
+#include "common/market/market_rows.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>

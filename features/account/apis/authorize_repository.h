@@ -2,9 +2,9 @@
 // The sign-in back end: password key, two-step pre-check, provider sign-in, captcha id and check,
 // and the token requests that take a two-factor result id. Every call yields nothing after a
 // failure the HTTP client has already reported.
+#include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "features/account/login/authorize_api.h"
-#include "features/account/login/models/authorize_token.h"
 #include "features/account/models/authorize_models.h"
 #include "features/account/models/fa_models.h"
 

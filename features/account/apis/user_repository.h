@@ -1,8 +1,8 @@
 #pragma once
 // The user-centre requests the sign-in and sign-up screens use. Each yields nothing after a
 // failure the HTTP client has reported (or handed to the given callback).
+#include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
-#include "features/account/login/models/authorize_token.h"
 #include "features/account/models/authorize_models.h"
 #include "features/account/models/country_info.h"
 

@@ -1,9 +1,9 @@
 #include "features/account/controller/verify_security_item_state.h"
 
+#include "common/models/user_info.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/utils/navigation.h"
-#include "features/account/models/user_info.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "features/account/controller/account_flow.h"

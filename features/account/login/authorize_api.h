@@ -1,7 +1,7 @@
 #pragma once
 // The sign-in back-end calls the sign-in controller needs from the app frame. The sign-in feature
 // implements them over the HTTP client and registers the implementation as AuthorizeApi.
-#include "features/account/models/user_info.h"
+#include "common/models/user_info.h"
 
 #include <QCoro/QCoroTask>
 #include <optional>

@@ -6,8 +6,8 @@
 // keeps it in the secret store only; the profile ("common.authorize.userInfo") is an ordinary
 // mirrored value.
 #include "common/constant/login_jump_page.h"
-#include "features/account/login/models/authorize_token.h"
-#include "features/account/models/user_info.h"
+#include "common/models/authorize_token.h"
+#include "common/models/user_info.h"
 #include "platform/get/subject.h"
 
 #include <QCoro/QCoroTask>

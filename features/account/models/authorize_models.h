@@ -1,6 +1,6 @@
 #pragma once
 // Records the sign-in and sign-up requests exchange with the back end.
-#include "features/account/login/models/authorize_token.h"
+#include "common/models/authorize_token.h"
 
 #include <QJsonObject>
 #include <QMetaType>

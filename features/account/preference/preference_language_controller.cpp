@@ -2,7 +2,6 @@
 
 #include "common/base/page_controller_binding.h"
 #include "common/service/app_repository.h"
-#include "common/service/locale_controller.h"
 #include "common/service/user_service.h"
 #include "common/utils/language_utils.h"
 #include "common/utils/preference_util.h"
@@ -13,6 +12,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "l10n/intl/messages_all_locales.h"
+#include "l10n/locale_controller.h"
 #include "l10n/lt_text.h"
 #include "l10n/supported_locales.h"
 #include "platform/router/router.h"

@@ -1,12 +1,12 @@
 // The activity centre, the coupon page and the coupon chooser against the sandbox, in both themes:
 // loading, full, empty and failed states, and the taps that claim, switch and choose.
 #include "common/constant/router_name.h"
+#include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/account/login/models/authorize_token.h"
 #include "features/activity/controller/activity_center_controller.h"
 #include "features/activity/controller/choose_coupons_controller.h"
 #include "features/activity/controller/coupons_manage_controller.h"

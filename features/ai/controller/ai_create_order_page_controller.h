@@ -5,16 +5,16 @@
 // automatically), the checks before submission and the order with its status steps, the trading
 // signals paged in as the page nears its end, the yields against BTC and ETH, and the new-user
 // activity follow-up of a first fixed order.
-#include "features/ai/utils/ai_yield_series.h"
-#include "common/network/submit_guard.h"
-#include "features/ai/widgets/load_state.h"
 #include "candle_engine/entity/k_line_entity.h"
 #include "candle_engine/entity/order_entity.h"
 #include "common/base/base_controller.h"
+#include "common/market/market_rows.h"
+#include "common/network/submit_guard.h"
+#include "features/activity/models/activity_models.h"
 #include "features/ai/models/ai_records.h"
 #include "features/ai/models/bottom_sheet_entity.h"
-#include "features/activity/models/activity_models.h"
-#include "features/trade/market/models/market_rows.h"
+#include "features/ai/utils/ai_yield_series.h"
+#include "features/ai/widgets/load_state.h"
 #include "platform/decimal/decimal.h"
 
 #include <QMap>

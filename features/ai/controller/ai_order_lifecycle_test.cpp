@@ -8,13 +8,14 @@
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
 #include "common/base/error_zone.h"
+#include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
-#include "features/account/login/models/authorize_token.h"
+#include "features/ai/ai_sandbox_fixture_test.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "platform/core/app_lifecycle.h"
@@ -22,7 +23,6 @@
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
 #include "tests/support/sandbox_fixture.h"
-#include "features/ai/ai_sandbox_fixture_test.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 // A strict reader throws AiFormatError when a value has another kind than its field; a lenient one
 // leaves such a field without value and skips list elements it cannot read. Absent and null keys
 // give no value in both. Writers write every field, no value as null.
-#include "features/trade/common/models/record_readers.h"
+#include "common/market/record_readers.h"
 #include "platform/decimal/decimal.h"
 
 #include <QJsonArray>

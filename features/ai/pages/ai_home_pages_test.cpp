@@ -14,7 +14,9 @@
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 
+#include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
+#include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
@@ -22,19 +24,17 @@
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
-#include "features/account/login/models/authorize_token.h"
+#include "features/ai/pages/ai_page_fixture_test.h"
+#include "features/trade/common/events/event_bus.h"
+#include "features/trade/common/events/message_event.h"
 #include "features/trade/common/widgets/alert.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
-#include "features/ai/pages/ai_page_fixture_test.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/virtual_time.h"
-#include "common/base/error_zone.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
 
 #include <QQuickItem>
 #include <QTest>

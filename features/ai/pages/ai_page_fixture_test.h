@@ -2,13 +2,13 @@
 // The AI pages against the sandbox in both themes: a private store, the sandbox's settings, the user
 // service, the app's routes, and the sign-in of a sandbox session when a test asks.
 #include "common/constant/router_name.h"
+#include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
-#include "features/account/login/models/authorize_token.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"

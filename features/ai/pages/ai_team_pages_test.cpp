@@ -13,6 +13,7 @@
 #include "features/ai/repository/svip_reward_pool_repository.h"
 
 #include "common/constant/router_name.h"
+#include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/network_fixture_test.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
@@ -21,12 +22,11 @@
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
-#include "features/account/login/models/authorize_token.h"
+#include "features/ai/pages/ai_page_fixture_test.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
-#include "features/ai/pages/ai_page_fixture_test.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 

@@ -3,13 +3,13 @@
 // the overlay rule, and writes that go out once when their answer is lost.
 #include "features/ai/repository/ai_repository.h"
 
+#include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
-#include "features/account/login/models/authorize_token.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 #include "tests/support/await_task.h"

@@ -1,12 +1,12 @@
 #pragma once
 // Everything the transfer screens read or send, behind one seam so a test can answer late, fail or
 // count calls. The real source calls the repositories of the accounts' owners.
+#include "common/market/market_rows.h"
 #include "features/ai/models/ai_records.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/asset/models/transfer/account_type.h"
 #include "features/finance/apis/finance_common_repository.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
-#include "features/trade/market/models/market_rows.h"
 #include "features/visa/models/visa_account_models.h"
 
 #include <QCoro/QCoroTask>

@@ -2,8 +2,8 @@
 // The spot-account bills of the single-coin page and the fund records: the categories a user
 // filters by (each with the server's bill codes), one bill, and a cursor page of bills.
 // The fund-record kinds live in fund_records:: because the spot order form's BizType came first.
+#include "common/market/market_rows.h"
 #include "common/models/token_model.h"
-#include "features/trade/market/models/market_rows.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 // The balance records of the asset endpoints. Readers never fail: a field of another JSON type
 // stays absent. Money stays in the server's decimal texts; screens parse them as Decimal.
+#include "common/market/market_rows.h"
 #include "common/models/token_model.h"
-#include "features/trade/market/models/market_rows.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -11,7 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-#include "features/trade/common/models/spot_symbol.h"
+#include "common/market/spot_symbol.h"
 
 class SelectSymbolController;
 

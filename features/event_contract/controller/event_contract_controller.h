@@ -9,18 +9,18 @@
 // ignored. The private channels carry the user's access token as listen key: bound at sign-in,
 // unbound at sign-out, bound again when the token changes, and every channel is bound again when
 // the socket comes back after the server's 499 stop.
-#include "common/network/submit_guard.h"
 #include "candle_engine/entity/order_entity.h"
 #include "common/base/base_controller.h"
+#include "common/market/k_line_interval_enum.h"
+#include "common/network/submit_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/event_contract/analytics/event_contract_page_visit.h"
 #include "features/event_contract/bindings/event_contract_ws.h"
 #include "features/event_contract/controller/event_contract_position_model.h"
 #include "features/event_contract/models/event_contract_models.h"
 #include "features/event_contract/models/event_contract_reward_models.h"
-#include "features/event_contract/analytics/event_contract_page_visit.h"
 #include "features/event_contract/service/event_contract_service.h"
 #include "features/trade/common/apis/follow_delegates.h"
-#include "features/trade/common/constant/k_line_interval_enum.h"
 
 #include <QCoro/QCoroTask>
 #include <QColor>

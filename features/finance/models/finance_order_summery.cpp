@@ -1,5 +1,5 @@
 #include "features/finance/models/finance_order_summery.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
+#include "common/market/decimal_ext.h"
 
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/safe_convert.h"

@@ -2,10 +2,10 @@
 
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
-#include "platform/core/url_path.h"
-#include "common/service/locale_controller.h"
 #include "common/widgets/common_snack_bar.h"
+#include "l10n/locale_controller.h"
 #include "l10n/lt.h"
+#include "platform/core/url_path.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 

@@ -1,13 +1,13 @@
 #pragma once
-// The home page's cached lists: the spot symbols and tickers of the last load, so the next start shows
-// lists before the network answers, and lists packaged with the app for when the back end gives none.
+// The home page's cached lists, so the next start shows lists before the network answers. The coin,
+// symbol and ticker lists the market data reads are in common/service/market_data/market_cache.h.
+#include "common/market/market_rows.h"
 #include "common/models/token_model.h"
 #include "common/network/websocket/symbol_ticker.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/asset/models/market_indicator_models.h"
 #include "features/home/models/flash_news_models.h"
 #include "features/home/models/home_models.h"
-#include "features/trade/market/models/market_rows.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -16,22 +16,6 @@
 class HomeCache
 {
 public:
-    static inline const QString tokenListAsset = QStringLiteral(":/assets/json/spot_token_list_1205.json");
-
-    /// "data"."currencies" of the packaged coin list; empty when the file or the list is missing.
-    static QList<TokenModel> getTokenList();
-
-    static inline const QString spotSymbolListKey = QStringLiteral("SpotSymbolList");
-    static inline const QString spotTickerListKey = QStringLiteral("SpotTickerList");
-
-    /// The stored symbols, else the packaged ones, else an empty list.
-    static QList<QJsonObject> getSpotSymbolList();
-    static void saveSpotSymbolList(const QList<QJsonObject>& symbols);
-    /// The stored tickers, else the packaged ones, else an empty list.
-    static QList<SpotSymbolTicker> getSpotTickerList();
-    /// Stores the tickers; none removes the stored ones.
-    static void saveSpotTickerList(const std::optional<QList<QJsonObject>>& tickers);
-
     // The home page's lists: each entry is the JSON text of its records; an empty text is no entry.
     static inline const QString functionListKey = QStringLiteral("FunctionList");
     static inline const QString homeBannerTopListKey = QStringLiteral("HomeBannerTopList");

@@ -5,18 +5,18 @@
 // one) at once, then the server's answer. It lives as long as the app (registered permanently by
 // the tab shell), and also opens the shared page a sign-up began on (app message 226).
 #include "common/base/base_controller.h"
-#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "common/market/market_rows.h"
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/service/market_data/market_data_source.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/activity/models/activity_models.h"
 #include "features/asset/models/market_indicator_models.h"
+#include "features/home/models/flash_news_models.h"
 #include "features/home/models/home_models.h"
 #include "features/home/models/open_screen_list_item.h"
-#include "features/trade/market/models/market_rows.h"
-#include "platform/get/subscription.h"
 #include "platform/core/clock.h"
+#include "platform/get/subscription.h"
 #include "platform/vendors/chat/chat_types.h"
-#include "features/activity/models/activity_models.h"
-#include "features/home/models/flash_news_models.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>

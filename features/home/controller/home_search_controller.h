@@ -4,10 +4,10 @@
 // Live figures come through the all-tickers follow while the page is shown with the app in front.
 // Earn products have no source in this app, so the earn lists stay empty.
 #include "common/base/base_controller.h"
+#include "common/market/market_rows.h"
 #include "features/home/models/home_search_history.h"
 #include "features/trade/market/controller/all_market_tickers.h"
 #include "features/trade/market/models/market_list_row.h"
-#include "features/trade/market/models/market_rows.h"
 #include "features/trade/market/models/market_symbol_list_model.h"
 #include "platform/core/clock.h"
 #include "platform/get/subscription.h"

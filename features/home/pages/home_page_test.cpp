@@ -1,15 +1,15 @@
 // The home tab against the in-process sandbox, in both themes: the skeleton, a visitor's page, a
 // signed-in user's page with the unfolded balance chart, and the page when every list fails.
+#include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/websocket/market_web_sockets.h"
+#include "common/service/currency_service.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/user_service.h"
 #include "common/theme/screen_util.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/account/login/models/authorize_token.h"
-#include "common/service/currency_service.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
 #include "features/home/controller/home_market_controller.h"
@@ -18,16 +18,16 @@
 #include "features/kyc/kyc_status_service.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
-#include "platform/core/app_paths.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "platform/core/app_lifecycle.h"
-#include "platform/router/router.h"
+#include "platform/core/app_paths.h"
 #include "platform/get/get.h"
+#include "platform/router/router.h"
+#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "tests/support/await_task.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
-#include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -2,13 +2,13 @@
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
-#include "common/service/locale_controller.h"
 #include "common/service/upload_repository.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/loading.h"
 #include "features/account/apis/kyc_repository.h"
 #include "features/kyc/controller/kyc_controller.h"
 #include "features/kyc/kyc_flow.h"
+#include "l10n/locale_controller.h"
 #include "platform/core/app_paths.h"
 #include "platform/core/injection_points.h"
 

@@ -2,14 +2,14 @@
 // readers, and that a failed request and an unreadable answer both give no record.
 #include "features/my_team/api/my_team_repository.h"
 
+#include "common/models/authorize_token.h"
+#include "common/models/user_info.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
-#include "features/account/models/user_info.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
-#include "features/account/login/models/authorize_token.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 #include "sandbox/src/my_team/sandbox_my_team.h"

@@ -3,9 +3,9 @@
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
+#include "common/models/user_info.h"
 #include "common/service/user_service.h"
 #include "common/utils/validate_util.h"
-#include "features/account/models/user_info.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // Records of the card's money moves: the card account balances, the top-up request, the payee
 // book's payee, the payee limits and rates, and the remittance request. Readers are lenient: a
 // missing or mistyped value gives the empty text, none or 0, never an error.
+#include "common/market/market_rows.h"
 #include "features/ravu_card/models/ravu_card_models.h"
-#include "features/trade/market/models/market_rows.h"
 
 #include <QByteArray>
 #include <QJsonObject>

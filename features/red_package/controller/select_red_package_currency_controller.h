@@ -3,8 +3,8 @@
 // them, with their spot balances, coins with a balance first (the larger USDT value first) and
 // open; a search that reaches the list 300 ms after typing stops.
 #include "common/base/base_controller.h"
+#include "common/market/market_rows.h"
 #include "features/red_package/models/red_packet_models.h"
-#include "features/trade/market/models/market_rows.h"
 
 #include <QCoro/QCoroTask>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 // The spot balances the trade page can spend, by currency.
+#include "common/market/spot_order_enums.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
-#include "features/trade/spot/models/spot_order_enums.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "features/trade/copy_trade/copy_repository.h"
 
-#include "features/trade/common/request/http_request.h"
+#include "common/market/http_request.h"
 
 #include <QJsonArray>
 

@@ -2,11 +2,11 @@
 // The spot copy-trade follower of the spot trade page: the copy-trade orders with their live
 // prices, the user's private spot channels and the public "tickers" channel. The trade page
 // only ever stops it, so its private follow never outlives the page's wish to show nothing.
+#include "common/market/futures_enums.h"
 #include "features/trade/common/apis/user_repositories.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 #include "features/trade/copy_trade/copy_repository.h"
 #include "features/trade/copy_trade/copy_trade_order_model.h"
-#include "features/trade/futures/constant/futures_enums.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>

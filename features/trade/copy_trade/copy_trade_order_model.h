@@ -2,7 +2,7 @@
 // Copy-trade orders as the copy-trade REST lists send them, the rows the spot trade page shows,
 // and the views of the futures copy-trade page. Readers are lenient: a field of another type is
 // simply absent.
-#include "features/trade/market/models/spot_market_config.h"
+#include "common/market/spot_market_config.h"
 
 #include <QJsonObject>
 #include <QString>

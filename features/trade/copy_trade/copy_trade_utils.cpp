@@ -1,6 +1,6 @@
 #include "features/trade/copy_trade/copy_trade_utils.h"
 
-#include "features/trade/futures/extensions/decimal_ext.h"
+#include "common/market/decimal_ext.h"
 
 namespace {
 Decimal dec(double v) { return DoubleDecimal::decimal(v); }

@@ -1,7 +1,7 @@
 #pragma once
 // Unrealised profit and its rate of a copied order, in exact decimals from the double inputs.
 // A base of 0 gives a rate of 0.
-#include "features/trade/market/models/spot_market_config.h"
+#include "common/market/spot_market_config.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "features/trade/common/apis/config_repositories.h"
 
 #include "common/log/logger.h"
+#include "common/market/depth_models.h"
 #include "common/service/market_data/market_repositories.h"
-#include "features/trade/common/models/depth_models.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/core/clock.h"
 #include "platform/preferences/preferences.h"

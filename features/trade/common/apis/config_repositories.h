@@ -3,8 +3,8 @@
 // futures contracts (USDT- and coin-margined apart), currencies and ETF markets. A lookup answers
 // from memory at once and, when the cache is empty or older than 30 s, starts one background
 // refresh that sends the version it holds; later lookups see the result.
-#include "features/trade/common/request/http_request.h"
-#include "features/trade/market/models/spot_market_config.h"
+#include "common/market/http_request.h"
+#include "common/market/spot_market_config.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>

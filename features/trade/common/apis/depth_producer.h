@@ -3,7 +3,7 @@
 // updates follow each other, and turns the book into display levels per price step in a
 // background worker: at once for a snapshot, at most once per 300 ms for updates (a snapshot opens
 // the window too), with a trailing run so the last update is always drawn.
-#include "features/trade/common/models/depth_models.h"
+#include "common/market/depth_models.h"
 #include "platform/core/clock.h"
 
 #include <QList>

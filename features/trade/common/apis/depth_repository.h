@@ -2,8 +2,8 @@
 // Follows the order book of one symbol at a time: subscribes the symbol's update channel, loads a
 // REST snapshot, and feeds both into the producer, which hands the finished rows to the delegate.
 // A gap in the update ids, a stale snapshot or a crossed book reloads the snapshot.
+#include "common/market/kline_market_type.h"
 #include "features/trade/common/apis/depth_producer.h"
-#include "features/trade/common/constant/kline_market_type.h"
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the follow repositories hand to their screens.
+#include "common/market/depth_models.h"
 #include "features/trade/common/models/market_records.h"
-#include "features/trade/common/models/depth_models.h"
 
 #include <QList>
 #include <QString>

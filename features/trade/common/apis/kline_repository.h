@@ -2,8 +2,8 @@
 // Candles of one symbol and interval: a REST snapshot, then the live channel, merged by open time
 // into one cache and handed over as one sorted list. Each start supersedes the ones before it:
 // a late snapshot of an earlier start is dropped, as are candles of another symbol or interval.
+#include "common/market/kline_market_type.h"
 #include "features/trade/common/apis/follow_delegates.h"
-#include "features/trade/common/constant/kline_market_type.h"
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 

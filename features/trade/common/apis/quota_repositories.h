@@ -1,9 +1,9 @@
 #pragma once
 // Favourites that can be shown now, from the server when signed in and from the device when not,
 // judged against the configuration caches; and the futures ticker cache.
+#include "common/market/spot_market_config.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/models/market_records.h"
-#include "features/trade/market/models/spot_market_config.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 // REST of spot trading: place, modify and cancel orders, open orders, history, balances, fee
 // vouchers, and the two amount checks the order form runs while the user types (exact decimals).
-#include "features/trade/common/request/http_request.h"
+#include "common/market/http_request.h"
 #include "features/trade/market/models/spot_order_info.h"
 #include "platform/decimal/decimal.h"
 

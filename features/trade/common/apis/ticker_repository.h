@@ -1,8 +1,8 @@
 #pragma once
 // The 24-hour ticker of one symbol (plus mark and index price for futures): a REST snapshot, then
 // the live channels. A start supersedes earlier ones; tickers of other symbols are dropped.
+#include "common/market/kline_market_type.h"
 #include "features/trade/common/apis/follow_delegates.h"
-#include "features/trade/common/constant/kline_market_type.h"
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 

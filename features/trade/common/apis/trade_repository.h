@@ -2,8 +2,8 @@
 // The latest trades of one symbol: 30 from REST, then the live channel. Two other classes share
 // these names (the order-and-asset follow base and the spot order REST client), so the follow
 // lives in its own namespace.
+#include "common/market/kline_market_type.h"
 #include "features/trade/common/apis/follow_delegates.h"
-#include "features/trade/common/constant/kline_market_type.h"
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 

@@ -2,7 +2,7 @@
 // The signed-in user's private channels for one screen. Each follow holds its subscriptions by
 // handle, so a stop unsubscribes with the key used at the start even when the token has changed
 // since, and after a sign-out (when the managers forget everything) a stop sends nothing.
-#include "features/trade/common/constant/kline_market_type.h"
+#include "common/market/kline_market_type.h"
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
 #include "features/trade/common/web_socket/spot_web_socket_manager.h"
 

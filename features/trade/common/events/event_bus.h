@@ -3,7 +3,7 @@
 // event reaches the listeners present when it is posted; a sticky one is also kept, and a
 // listener that subscribes later first receives the last sticky event of its type. Delivery
 // happens on the next turn of the UI loop, in the order of subscription.
-#include "features/trade/common/constant/kline_market_type.h"
+#include "common/market/kline_market_type.h"
 #include "platform/get/subscription.h"
 
 #include <QCoreApplication>

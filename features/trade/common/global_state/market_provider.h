@@ -1,7 +1,7 @@
 #pragma once
 // The market tab's state, shared with the favourites, K-line and trade screens. MarketNotifier
 // keeps its favourites in it; other lists arrive through copyWith.
-#include "features/trade/market/models/market_rows.h"
+#include "common/market/market_rows.h"
 #include "platform/get/reactive.h"
 
 /// The app's market state (created on first read, with its notifier).

@@ -1,6 +1,6 @@
 #include "features/trade/common/models/coin_introduction_model.h"
 
-#include "features/trade/common/models/record_readers.h"
+#include "common/market/record_readers.h"
 
 #include <QLocale>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #pragma once
 // Small records of the spot and futures sockets and REST answers that the follow repositories
 // pass on. Figures stay decimal texts; a value of the wrong JSON type fails the record.
-#include "features/trade/common/models/depth_models.h"
+#include "common/market/depth_models.h"
 #include "features/trade/futures/models/futures_market_records.h"
 #include "features/trade/futures/models/futures_position_model.h"
 

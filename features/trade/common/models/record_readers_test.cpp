@@ -1,6 +1,6 @@
-#include "features/trade/common/models/record_readers.h"
-#include "features/trade/common/models/trade_side.h"
+#include "common/market/record_readers.h"
 #include "features/trade/common/models/coin_introduction_model.h"
+#include "features/trade/common/models/trade_side.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "common/market/http_request.h"
 #include "common/network/network_fixture_test.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
-#include "features/trade/common/request/http_request.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 // The trade module's ways into its screens: the trade tab lives in the bottom-tab shell for the
 // app's life, so navigation pops back to the shell, switches its tab and posts a sticky event the
 // trade pages pick up whenever they subscribe.
-#include "features/trade/common/constant/kline_market_type.h"
+#include "common/market/kline_market_type.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

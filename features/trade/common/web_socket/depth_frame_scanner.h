@@ -3,7 +3,7 @@
 // It reads the frame with the on-demand parser and takes prices and quantities from their texts
 // straight into decimals, with no JSON document in between. Anything it does not expect (other
 // member types, coupon-bound levels) makes it give up, and the frame takes the general path.
-#include "features/trade/common/models/depth_models.h"
+#include "common/market/depth_models.h"
 
 #include <QByteArray>
 #include <optional>

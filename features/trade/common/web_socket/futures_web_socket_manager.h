@@ -1,8 +1,8 @@
 #pragma once
 // The futures socket service: a public and a user connection for the real markets and the same
 // pair for the simulated ones. USDT- and coin-margined markets share a pair; symbols tell them apart.
-#include "features/trade/common/constant/kline_market_type.h"
-#include "features/trade/common/models/futures_kline.h"
+#include "common/market/futures_kline.h"
+#include "common/market/kline_market_type.h"
 #include "features/trade/common/models/market_records.h"
 #include "features/trade/common/web_socket/web_socket_manager.h"
 #include "platform/get/subscription.h"

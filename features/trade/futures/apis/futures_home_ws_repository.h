@@ -5,10 +5,10 @@
 //
 // A position follow is replaced, not stacked, by the next position list: one count per key, the
 // contracts that left the list unsubscribed. A malformed event is logged and dropped on its own.
-#include "features/trade/common/constant/kline_market_type.h"
+#include "common/market/kline_market_type.h"
+#include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
 #include "features/trade/futures/models/futures_market_records.h"
-#include "features/trade/common/apis/quota_repositories.h"
 
 #include <QHash>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #include "features/trade/futures/apis/futures_repository.h"
 
+#include "common/market/decimal_ext.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "platform/core/clock.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 
 #include <QLoggingCategory>
 #include <QUrlQuery>

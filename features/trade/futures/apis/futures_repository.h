@@ -6,16 +6,16 @@
 // "Quiet" operations claim every failure and answer their reading of no data; the others let the
 // request layer show the message and raise. While signed out, gets of the user and trade families
 // send nothing and read as no data.
-#include "features/trade/common/constant/kline_market_type.h"
-#include "features/trade/common/models/futures_kline.h"
-#include "features/trade/common/models/market_records.h"
-#include "features/trade/common/request/http_request.h"
+#include "common/market/futures_kline.h"
+#include "common/market/futures_symbol_model.h"
+#include "common/market/http_request.h"
+#include "common/market/kline_market_type.h"
 #include "features/trade/common/apis/quota_repositories.h"
+#include "features/trade/common/models/market_records.h"
 #include "features/trade/futures/models/futures_history_records.h"
 #include "features/trade/futures/models/futures_leverage.h"
 #include "features/trade/futures/models/futures_market_records.h"
 #include "features/trade/futures/models/futures_position_model.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,5 +1,5 @@
-#include "features/trade/futures/extensions/decimal_ext.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
+#include "common/market/decimal_ext.h"
+#include "common/market/futures_symbol_model.h"
 #include "features/trade/futures/utils/unit_converter.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "features/trade/futures/extensions/futures_order_ext.h"
 
+#include "common/market/decimal_ext.h"
 #include "features/trade/futures/apis/futures_data_center.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "l10n/lt.h"
 
 namespace FuturesOrderModelEx {

@@ -1,12 +1,12 @@
 #include "features/trade/futures/extensions/futures_state_validator.h"
 
-#include "common/extensions/default_string_extension.h"
+#include "common/market/decimal_ext.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/futures/apis/futures_data_center.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"
+#include "l10n/default_string_extension.h"
 #include "l10n/lt.h"
 
 namespace FuturesStateValidator {

@@ -1,7 +1,7 @@
 #include "features/trade/futures/global_state/futures_state.h"
 
+#include "common/market/decimal_ext.h"
 #include "common/widgets/tag_debouncer.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_order_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_user_events.h"

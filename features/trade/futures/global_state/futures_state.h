@@ -3,13 +3,13 @@
 // order lists and the order book read. One notifier writes it by replacing the record with a
 // modified copy (containers are shared between copies); readers watch the whole record or select
 // one field and hear only of writes that change it.
+#include "common/market/futures_enums.h"
+#include "common/market/futures_symbol_model.h"
+#include "common/market/kline_market_type.h"
 #include "features/trade/common/apis/quota_repositories.h"
-#include "features/trade/common/constant/kline_market_type.h"
-#include "features/trade/futures/constant/futures_enums.h"
 #include "features/trade/futures/models/futures_leverage.h"
 #include "features/trade/futures/models/futures_market_records.h"
 #include "features/trade/futures/models/futures_position_model.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
 #include "platform/get/reactive.h"
 #include "platform/get/subscription.h"
 

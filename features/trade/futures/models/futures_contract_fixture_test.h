@@ -1,6 +1,6 @@
 #pragma once
 // The BTC/USDT perpetual the futures screen tests trade: 0.001 BTC a contract, a 0.1 tick.
-#include "features/trade/futures/models/futures_symbol_model.h"
+#include "common/market/futures_symbol_model.h"
 
 inline FuturesSymbolModel btcUsdtPerpetualForTest()
 {

@@ -1,7 +1,7 @@
 #include "features/trade/futures/models/futures_contract_gift.h"
 
+#include "common/market/decimal_ext.h"
 #include "common/utils/safe_convert.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "l10n/lt_text.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "features/trade/futures/models/futures_history_records.h"
 
+#include "common/market/record_readers.h"
 #include "common/utils/safe_convert.h"
-#include "features/trade/common/models/record_readers.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
 #include "features/trade/futures/models/futures_leverage.h"
 
-#include "features/trade/futures/models/json_fields.h"
+#include "common/market/json_fields.h"
 #include "platform/core/ordered_json.h"
 
 #include <QJsonArray>

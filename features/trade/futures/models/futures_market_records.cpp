@@ -1,7 +1,7 @@
 #include "features/trade/futures/models/futures_market_records.h"
 
+#include "common/market/json_fields.h"
 #include "features/trade/common/models/market_records.h"
-#include "features/trade/futures/models/json_fields.h"
 
 #include <QJsonValue>
 

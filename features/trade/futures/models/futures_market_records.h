@@ -2,7 +2,7 @@
 // The state records of market and account data (prices, funding, fee tier, balances, ranks,
 // coupons) and the event records they are made from. State records take a default for every
 // missing key; a value of the wrong JSON type throws RecordParseError.
-#include "features/trade/futures/constant/futures_enums.h"
+#include "common/market/futures_enums.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "features/trade/futures/models/futures_position_model.h"
 
-#include "features/trade/futures/extensions/decimal_ext.h"
-#include "features/trade/futures/models/json_fields.h"
+#include "common/market/decimal_ext.h"
+#include "common/market/json_fields.h"
 #include "l10n/lt.h"
 
 #include <QJsonValue>

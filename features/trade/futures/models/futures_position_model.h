@@ -1,6 +1,6 @@
 #pragma once
 // A futures position: the working record the state and the risk math read, and the socket form.
-#include "features/trade/futures/constant/futures_enums.h"
+#include "common/market/futures_enums.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,10 +1,10 @@
 #pragma once
 // The record behind a position's share poster: every text ready for display, worked out once when
 // the share is opened (the poster does not follow later prices).
-#include "features/trade/common/constant/kline_market_type.h"
-#include "features/trade/futures/constant/futures_enums.h"
+#include "common/market/futures_enums.h"
+#include "common/market/futures_symbol_model.h"
+#include "common/market/kline_market_type.h"
 #include "features/trade/futures/models/futures_position_model.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
 #include "platform/decimal/decimal.h"
 
 #include <QString>

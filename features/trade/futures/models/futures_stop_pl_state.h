@@ -1,6 +1,6 @@
 #pragma once
 // The values of one take-profit/stop-loss settings tab.
-#include "features/trade/futures/constant/futures_enums.h"
+#include "common/market/futures_enums.h"
 
 #include <QString>
 #include <optional>

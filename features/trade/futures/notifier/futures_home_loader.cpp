@@ -1,11 +1,11 @@
 #include "features/trade/futures/notifier/futures_home_loader.h"
 #include "platform/core/clock.h"
 
+#include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
+#include "common/utils/local_data_store.h"
 #include "features/trade/common/apis/spot_repository.h"
-#include "features/trade/common/local_data_store.h"
 #include "features/trade/futures/apis/futures_repository.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "platform/get/get.h"
 

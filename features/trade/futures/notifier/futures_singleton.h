@@ -1,6 +1,6 @@
 #pragma once
 // The one holder of the futures screens' preference store, made on first use.
-#include "features/trade/common/local_data_store.h"
+#include "common/utils/local_data_store.h"
 
 #include <QCoro/QCoroTask>
 

@@ -5,7 +5,7 @@
 #include "features/trade/common/web_socket/futures_web_socket_manager.h"
 
 #include <QJsonDocument>
-#include "features/trade/common/local_data_store.h"
+#include "common/utils/local_data_store.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "sandbox/src/futures/sandbox_futures.h"
 

@@ -1,6 +1,6 @@
 #include "features/trade/futures/notifier/futures_stop_pl_state_ext.h"
 
-#include "features/trade/futures/extensions/decimal_ext.h"
+#include "common/market/decimal_ext.h"
 
 namespace FuturesStopPLStateEx {
 namespace {

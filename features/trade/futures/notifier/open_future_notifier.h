@@ -1,7 +1,7 @@
 #pragma once
 // Whether the user's futures account is open, and whether the user turned down the prompt to open
 // it, for real and for simulated trading. Held for the running app only.
-#include "features/trade/common/constant/kline_market_type.h"
+#include "common/market/kline_market_type.h"
 #include "platform/get/reactive.h"
 
 #include <optional>

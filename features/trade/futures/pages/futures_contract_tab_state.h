@@ -3,8 +3,8 @@
 // whose event-contract entry is on, "Event Contract" as its second. It loads no market data and
 // follows no channel itself (the body does); it follows the sticky tab-select events that other
 // screens post, also those posted before the frame was built.
+#include "common/market/kline_market_type.h"
 #include "features/trade/common/widgets/app_tab_controller.h"
-#include "features/trade/common/constant/kline_market_type.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>

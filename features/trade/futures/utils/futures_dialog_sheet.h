@@ -2,7 +2,7 @@
 // Opens one of the futures dialogs as a bottom sheet with the market and one record (a position or a
 // copy-trade order) as its properties; a sheet that cannot open is dropped quietly.
 #include "common/base/error_zone.h"
-#include "features/trade/common/constant/kline_market_type.h"
+#include "common/market/kline_market_type.h"
 #include "platform/router/router.h"
 
 #include <QCoro/QCoroTask>

@@ -1,8 +1,8 @@
 #pragma once
 // The futures order book's amounts, counted in contracts, shown in the chosen quantity unit.
+#include "common/market/futures_enums.h"
+#include "common/market/futures_symbol_model.h"
 #include "features/trade/common/apis/depth_producer.h"
-#include "features/trade/futures/constant/futures_enums.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
 
 #include <QList>
 #include <optional>

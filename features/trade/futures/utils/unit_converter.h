@@ -1,6 +1,6 @@
 #pragma once
 // Conversions between whole contracts and each quantity unit of the order form.
-#include "features/trade/futures/constant/futures_enums.h"
+#include "common/market/futures_enums.h"
 #include "platform/decimal/decimal.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "features/trade/futures/widgets/futures_buy_sell_button_state.h"
 
+#include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
 #include "features/trade/futures/apis/futures_data_center.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/models/math/futures_liquidate_price_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"

@@ -1,11 +1,11 @@
 #include "features/trade/futures/widgets/futures_entry_inputs.h"
 
+#include "common/market/decimal_ext.h"
+#include "common/market/futures_symbol_model.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_data_center.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"

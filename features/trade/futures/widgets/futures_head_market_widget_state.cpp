@@ -3,6 +3,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
 
 #include "common/constant/router_name.h"
+#include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/utils/preference_util.h"
@@ -10,7 +11,6 @@
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/calculator/futures_calculator_state.h"

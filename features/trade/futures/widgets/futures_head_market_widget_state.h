@@ -1,7 +1,7 @@
 #pragma once
 // The header of the futures trade screen: the contract's name, kind and 24-hour change, and its
 // actions (contract list, chart switch, K-line, the "General settings" menu, demo funds).
-#include "features/trade/common/constant/kline_market_type.h"
+#include "common/market/kline_market_type.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>

@@ -1,11 +1,11 @@
 #include "features/trade/futures/widgets/futures_order_book_state.h"
 
+#include "common/market/decimal_ext.h"
 #include "common/theme/screen_util.h"
+#include "common/utils/local_data_store.h"
 #include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/local_data_store.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/futures_ws_helper.h"
 #include "features/trade/futures/utils/unit_converter.h"

@@ -1,9 +1,9 @@
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 
-#include "features/trade/common/local_data_store.h"
+#include "common/market/decimal_ext.h"
+#include "common/utils/local_data_store.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "l10n/lt_runtime.h"

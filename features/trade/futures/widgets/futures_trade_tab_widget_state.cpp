@@ -1,8 +1,8 @@
 #include "features/trade/futures/widgets/futures_trade_tab_widget_state.h"
 
+#include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/history/futures_history_state.h"

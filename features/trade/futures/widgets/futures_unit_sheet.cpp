@@ -1,7 +1,7 @@
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 
 #include "common/service/user_service.h"
-#include "features/trade/common/local_data_store.h"
+#include "common/utils/local_data_store.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The "Unit Settings" sheet of a futures market kind: the quantity units the order form and the
 // calculator type in. A choice is stored for the signed-in user and becomes the state's unit.
-#include "features/trade/common/constant/kline_market_type.h"
-#include "features/trade/futures/constant/futures_enums.h"
+#include "common/market/futures_enums.h"
+#include "common/market/kline_market_type.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -2,11 +2,11 @@
 #include "features/trade/kline/utils/chart_setup.h"
 
 #include "common/log/logger.h"
+#include "common/market/k_line_interval_enum.h"
 #include "common/network/api_client.h"
 #include "common/theme/app_colors.h"
 #include "common/theme/app_theme_data.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
-#include "features/trade/common/constant/k_line_interval_enum.h"
 #include "features/trade/kline/indicator/kline_indicator_prefs.h"
 #include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
 #include "l10n/lt_runtime.h"

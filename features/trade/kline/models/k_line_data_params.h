@@ -1,7 +1,7 @@
 #pragma once
 // The chosen indicators and intervals.
 #include "candle_engine/entity/chart_states.h"
-#include "features/trade/common/constant/k_line_interval_enum.h"
+#include "common/market/k_line_interval_enum.h"
 
 #include <QList>
 #include <optional>

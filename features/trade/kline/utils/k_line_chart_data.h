@@ -6,11 +6,11 @@
 #include "candle_engine/entity/k_line_entity.h"
 #include "candle_engine/entity/order_entity.h"
 #include "candle_engine/utils/data_util.h"
+#include "common/market/futures_enums.h"
+#include "common/market/futures_symbol_model.h"
+#include "common/market/kline_market_type.h"
 #include "features/trade/common/apis/follow_delegates.h"
-#include "features/trade/common/constant/kline_market_type.h"
-#include "features/trade/futures/constant/futures_enums.h"
 #include "features/trade/common/models/market_records.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -4,11 +4,11 @@
 // route may name, the merge-step texts and the order-book rows recalculated off the UI thread.
 #include "candle_engine/entity/k_line_entity.h"
 #include "candle_engine/entity/order_entity.h"
+#include "common/market/futures_enums.h"
+#include "common/market/futures_symbol_model.h"
+#include "common/market/kline_market_type.h"
 #include "features/trade/common/apis/depth_producer.h"
-#include "features/trade/common/constant/kline_market_type.h"
-#include "features/trade/futures/constant/futures_enums.h"
 #include "features/trade/futures/models/futures_position_model.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
 
 #include <QList>
 #include <QObject>

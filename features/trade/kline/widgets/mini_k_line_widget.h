@@ -5,9 +5,9 @@
 // a MiniKlineMarketController. The K-line page reuses it with the volume pane (withVolume).
 #include "candle_engine/candle_engine_widget.h"
 #include "candle_engine/utils/data_util.h"
+#include "common/market/kline_market_type.h"
 #include "features/trade/common/apis/depth_producer.h"
 #include "features/trade/common/apis/follow_delegates.h"
-#include "features/trade/common/constant/kline_market_type.h"
 #include "features/trade/futures/models/futures_position_model.h"
 #include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "platform/get/subscription.h"

@@ -1,7 +1,6 @@
 #include "features/trade/market/controller/vevoz_controllers.h"
 
 #include "common/service/analytics_service.h"
-#include "common/service/locale_controller.h"
 #include "common/service/user_service.h"
 #include "common/utils/daily_gold_navigation_util.h"
 #include "common/utils/navigation.h"
@@ -9,6 +8,7 @@
 #include "features/ai/repository/ai_repository.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
+#include "l10n/locale_controller.h"
 #include "l10n/lt.h"
 #include "platform/router/router.h"
 

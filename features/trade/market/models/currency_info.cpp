@@ -1,6 +1,6 @@
 #include "features/trade/market/models/currency_info.h"
 
-#include "features/trade/common/models/record_readers.h"
+#include "common/market/record_readers.h"
 
 namespace {
 

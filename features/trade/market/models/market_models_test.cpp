@@ -1,5 +1,5 @@
-#include "features/trade/common/models/depth_models.h"
-#include "features/trade/market/models/future_market_symbol.h"
+#include "common/market/depth_models.h"
+#include "common/market/future_market_symbol.h"
 #include "features/trade/market/models/market_symbol_sort_type.h"
 #include "features/trade/market/models/spot_order_info.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The nine orders every market list offers, with the text a sort header stores.
-#include "features/trade/common/models/spot_symbol.h"
-#include "features/trade/market/models/future_market_symbol.h"
-#include "features/trade/market/models/market_rows.h"
+#include "common/market/future_market_symbol.h"
+#include "common/market/market_rows.h"
+#include "common/market/spot_symbol.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "features/trade/market/models/spot_order_info.h"
 
-#include "features/trade/common/models/depth_models.h"
+#include "common/market/depth_models.h"
 
 using record::integer;
 using record::text;

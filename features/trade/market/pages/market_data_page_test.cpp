@@ -3,13 +3,13 @@
 // banner as the AI-bot tab shows them.
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/theme/app_theme_data.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
-#include "common/widgets/seckill_banner_widget_state.h"
-#include "features/trade/market/controller/market_data_page_controller.h"
-#include "features/trade/market/widgets/market_cap_chart.h"
-#include "common/theme/app_theme_data.h"
 #include "features/trade/common/widgets/alert.h"
+#include "features/trade/market/controller/market_data_page_controller.h"
+#include "features/trade/market/seckill/seckill_banner_widget_state.h"
+#include "features/trade/market/widgets/market_cap_chart.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
@@ -180,7 +180,7 @@ TEST_P(MarketDataPageTest, FlashSaleCardInEachStatusAndSize)
 
 TEST_P(MarketDataPageTest, FlashSaleBannerShowsTheFirstActivityFromTheSandbox)
 {
-    ASSERT_TRUE(page().load(QUrl("qrc:/App/common/widgets/SeckillBannerWidget.qml"), {{"bannerType", "watchlist"}},
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/seckill/SeckillBannerWidget.qml"), {{"bannerType", "watchlist"}},
                             PageLoadOptions{{375, 200}, false}));
     page().root()->setProperty("width", 343);
     auto* state = page().root()->property("bannerState").value<SeckillBannerWidgetState*>();

@@ -1,16 +1,16 @@
 // The market tab's second half against the in-process sandbox: the favourites edit page (and the
 // favourites it must never drop), the symbol picker sheet, and the VeVoz tab and sub-tab, each
 // with screenshots in both themes.
+#include "common/constant/router_name.h"
+#include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/service/market_data/market_data_source.h"
-#include "common/service/locale_controller.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/account/login/models/authorize_token.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/common/widgets/alert.h"
@@ -21,8 +21,8 @@
 #include "features/trade/market/controller/vevoz_controllers.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/market/pages/market_page_state.h"
+#include "l10n/locale_controller.h"
 #include "platform/core/app_lifecycle.h"
-#include "common/constant/router_name.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "sandbox/src/market/sandbox_market_lists.h"

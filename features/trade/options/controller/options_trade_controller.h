@@ -2,12 +2,12 @@
 // The state of the binary-options trade screen: the remembered pair, direction and period, the
 // periods, the pair's live ticker while the screen is visible, the available USDT from the spot
 // balance channel for the screen's whole life, the amount check and ordering.
-#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
+#include "common/market/spot_symbol.h"
+#include "common/network/submit_guard.h"
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/network/websocket/spot_balance_ws.h"
 #include "common/network/websocket/symbol_ticker.h"
-#include "features/trade/common/models/spot_symbol.h"
 #include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "features/trade/options/controller/options_position_detail_controller.h"
 #include "features/trade/options/models/options_config.h"

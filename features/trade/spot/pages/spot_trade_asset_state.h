@@ -1,8 +1,8 @@
 #pragma once
 // The "Assets" tab: the pair's two balances (a placeholder for a coin the user holds none of) and,
 // unless limited to the pair, every other balance.
+#include "common/market/spot_market_config.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
-#include "features/trade/market/models/spot_market_config.h"
 
 #include <QObject>
 #include <QVariantList>

@@ -1,7 +1,7 @@
 #pragma once
 // Pair labels of spot orders: base, quote and "BASE/QUOTE" from a symbol's configuration, falling back
 // to its display name and then to the order's raw symbol when the configuration is incomplete.
-#include "features/trade/market/models/spot_market_config.h"
+#include "common/market/spot_market_config.h"
 
 #include <QString>
 #include <optional>

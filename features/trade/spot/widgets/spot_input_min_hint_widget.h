@@ -2,7 +2,7 @@
 // State of the bar that tells the smallest order the symbol accepts while a quantity or total is
 // being typed. One set for the whole app: the order form and the trade page write it, the bar
 // reads it.
-#include "features/trade/market/models/spot_market_config.h"
+#include "common/market/spot_market_config.h"
 
 #include <QObject>
 #include <QString>

@@ -3,8 +3,8 @@
 // maximum figures and the slider, and the submission from the tap to the placed order. The
 // figures come from spot_calc; dialogs, sign-in and the request go through hooks so the form
 // runs the same way under a test.
+#include "common/market/spot_market_config.h"
 #include "common/network/submit_guard.h"
-#include "features/trade/market/models/spot_market_config.h"
 #include "features/trade/spot/utils/spot_order_calc.h"
 #include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
 

@@ -2,8 +2,8 @@
 // The order book column beside the order form: a fixed number of ask and bid rows around the last
 // price, the grouping step and the display mode. It reads the book sides and the ticker that the
 // trade page publishes, and reports taps as prices for the form.
+#include "common/market/spot_market_config.h"
 #include "features/trade/common/apis/depth_producer.h"
-#include "features/trade/market/models/spot_market_config.h"
 #include "features/trade/spot/widgets/depth_choose_type.h"
 #include "platform/get/subscription.h"
 

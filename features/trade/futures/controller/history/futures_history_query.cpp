@@ -1,6 +1,6 @@
 #include "features/trade/futures/controller/history/futures_history_query.h"
 
-#include "features/trade/common/request/http_request.h"
+#include "common/market/http_request.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"

@@ -2,8 +2,8 @@
 // The futures history lists' kinds, bill types and requests: for each list the path and query of
 // one page. Every list reports a failed page as a failure (never as an empty page), so the rows
 // already shown stay and paging can be tried again.
-#include "features/trade/common/constant/kline_market_type.h"
-#include "features/trade/futures/constant/futures_enums.h"
+#include "common/market/futures_enums.h"
+#include "common/market/kline_market_type.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonArray>

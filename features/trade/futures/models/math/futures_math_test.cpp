@@ -1,5 +1,5 @@
+#include "common/market/decimal_ext.h"
 #include "features/trade/futures/apis/futures_data_center.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/models/math/futures_liquidate_price_math.h"
 #include "features/trade/futures/models/math/futures_math.h"

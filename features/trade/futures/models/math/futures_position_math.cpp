@@ -1,8 +1,8 @@
 #include "features/trade/futures/models/math/futures_position_math.h"
 
+#include "common/market/decimal_ext.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/models/math/futures_risk_index.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 
 namespace FuturesRiskRules {

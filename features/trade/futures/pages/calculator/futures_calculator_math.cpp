@@ -1,6 +1,6 @@
 #include "features/trade/futures/pages/calculator/futures_calculator_math.h"
 
-#include "features/trade/futures/extensions/decimal_ext.h"
+#include "common/market/decimal_ext.h"
 #include "features/trade/futures/utils/unit_converter.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 // The three calculators' figures, from typed texts and the selected contract. Each answers nothing
 // when a typed value is negative, so the screen keeps what it showed.
-#include "features/trade/futures/constant/futures_enums.h"
+#include "common/market/futures_enums.h"
+#include "common/market/futures_symbol_model.h"
+#include "common/market/spot_market_config.h"
 #include "features/trade/futures/models/futures_leverage.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
-#include "features/trade/market/models/spot_market_config.h"
 
 #include <QString>
 #include <optional>

@@ -2,7 +2,7 @@
 // One tab of the futures calculator: its typed rows, leverage and result texts. The results follow
 // every input (rows, leverage, the shared long/short side, the state's quantity unit); a negative
 // row keeps what was shown. A tab starts afresh each time it is shown.
-#include "features/trade/common/constant/kline_market_type.h"
+#include "common/market/kline_market_type.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>

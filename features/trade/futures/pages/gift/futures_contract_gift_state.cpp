@@ -1,8 +1,8 @@
 #include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
 
+#include "common/market/decimal_ext.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 

@@ -1,6 +1,6 @@
 #include "features/trade/futures/pages/history/futures_history_rows.h"
 
-#include "features/trade/futures/extensions/decimal_ext.h"
+#include "common/market/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_order_ext.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "l10n/lt_runtime.h"

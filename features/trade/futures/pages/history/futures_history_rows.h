@@ -1,12 +1,12 @@
 #pragma once
 // The figures of the futures history rows and details, worked out from the record, the contract
 // and the quantity unit, as maps for QML. Amounts are Decimal throughout.
-#include "features/trade/common/constant/kline_market_type.h"
-#include "features/trade/futures/constant/futures_enums.h"
+#include "common/market/futures_enums.h"
+#include "common/market/futures_symbol_model.h"
+#include "common/market/kline_market_type.h"
 #include "features/trade/futures/controller/history/futures_history_query.h"
 #include "features/trade/futures/models/futures_history_records.h"
 #include "features/trade/futures/models/futures_market_records.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
 
 #include <QVariantMap>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "features/trade/futures/pages/history/futures_history_state.h"
 
 #include "common/service/user_service.h"
+#include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
-#include "features/trade/common/local_data_store.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"

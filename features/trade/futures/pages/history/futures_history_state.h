@@ -2,9 +2,9 @@
 // The futures history screen: three tabs (open orders, history, fund flow), each a list with its
 // own filters, paging by page number or by the last row's id. A failed page keeps the rows and
 // offers a retry; a response of a superseded request is dropped.
+#include "common/market/kline_market_type.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/trade/common/apis/user_repositories.h"
-#include "features/trade/common/constant/kline_market_type.h"
 #include "features/trade/futures/controller/history/futures_history_query.h"
 #include "features/trade/futures/models/futures_history_records.h"
 #include "features/trade/futures/models/futures_market_records.h"

@@ -1,13 +1,13 @@
 #include "features/trade/futures/widgets/futures_order_entry_fixture_test.h"
 
+#include "common/market/decimal_ext.h"
 #include "features/trade/futures/apis/futures_repository.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
+#include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
 #include "features/trade/futures/widgets/futures_buy_sell_button_state.h"
 #include "features/trade/futures/widgets/futures_order_form_state.h"
-#include "features/trade/futures/extensions/futures_state_ext.h"
 #include "l10n/lt_runtime.h"
 
 #include <QJsonObject>

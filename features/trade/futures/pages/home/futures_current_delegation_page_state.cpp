@@ -1,12 +1,12 @@
 #include "features/trade/futures/pages/home/futures_current_delegation_page_state.h"
 
 #include "common/base/error_zone.h"
+#include "common/market/decimal_ext.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading_scope.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_order_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"

@@ -1,12 +1,12 @@
-#include "features/trade/futures/models/futures_contract_fixture_test.h"
+#include "common/market/decimal_ext.h"
+#include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
-#include "common/widgets/common_snack_bar.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "tests/support/await_task.h"
 
 #include <QJsonDocument>

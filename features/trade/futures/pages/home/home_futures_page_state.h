@@ -2,7 +2,7 @@
 // The market kind a futures screen works on, placed once by the trade body and found by every
 // futures component below it: `HomeFuturesPageState.marketType: …` on an item, `of(item)` from any
 // item under it. A component outside every scope works on the USDT-margined perpetual kind.
-#include "features/trade/common/constant/kline_market_type.h"
+#include "common/market/kline_market_type.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>

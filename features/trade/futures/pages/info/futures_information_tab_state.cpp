@@ -1,10 +1,10 @@
 #include "features/trade/futures/pages/info/futures_information_tab_state.h"
 
+#include "common/market/decimal_ext.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/pages/information/futures_infors_rows.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"

@@ -3,7 +3,7 @@
 // the funding countdown, and its risk-limit tiers. The countdown never goes below zero: the next
 // funding time is asked again 2 s after the funding, and while the answer still names a time already
 // past, again after a wait that doubles up to a minute.
-#include "features/trade/common/constant/kline_market_type.h"
+#include "common/market/kline_market_type.h"
 #include "platform/core/clock.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "features/trade/futures/pages/information/futures_infors_rows.h"
 
+#include "common/market/decimal_ext.h"
 #include "features/trade/common/utils/dateformat.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "l10n/lt_text.h"
 
 #include <QDate>

@@ -1,11 +1,11 @@
 #pragma once
 // The figures of the contract information tabs as display texts. Rates are worked out in decimals,
 // so a fraction times 100 never prints binary noise (0.07 shows 7.0, not 7.000000000000001).
-#include "features/trade/common/constant/kline_market_type.h"
-#include "features/trade/futures/constant/futures_enums.h"
+#include "common/market/futures_enums.h"
+#include "common/market/futures_symbol_model.h"
+#include "common/market/kline_market_type.h"
 #include "features/trade/futures/models/futures_history_records.h"
 #include "features/trade/futures/models/futures_leverage.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
 
 #include <QList>
 #include <QString>

@@ -3,8 +3,8 @@
 // contract header, so each tab may show another contract of the same market kind. A list shows
 // placeholders until its first answer; a failed request keeps what is shown; an answer for a
 // contract or price kind no longer chosen is dropped.
+#include "common/market/kline_market_type.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
-#include "features/trade/common/constant/kline_market_type.h"
 #include "features/trade/futures/pages/information/futures_infors_rows.h"
 #include "platform/get/subscription.h"
 

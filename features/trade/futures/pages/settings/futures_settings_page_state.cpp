@@ -1,9 +1,9 @@
 #include "features/trade/futures/pages/settings/futures_settings_page_state.h"
 
 #include "common/service/init_service.h"
+#include "common/utils/local_data_store.h"
 #include "common/utils/preference_util.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
-#include "features/trade/common/local_data_store.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"

@@ -2,7 +2,7 @@
 // The futures preferences: the trading unit, the order confirmations, five trade-screen behaviours
 // and the side of the order panel. Every change is written through at once; a stored value of
 // another type reads as missing, so its default shows.
-#include "features/trade/common/constant/kline_market_type.h"
+#include "common/market/kline_market_type.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>

@@ -1,11 +1,11 @@
 #include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 
 #include "common/base/error_zone.h"
+#include "common/market/decimal_ext.h"
 #include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"

@@ -1,10 +1,10 @@
 #pragma once
 // The margin sheet of an isolated position: add up to the available balance or remove up to the
 // removable margin, with the liquidation price the position would have after the change.
+#include "common/market/futures_symbol_model.h"
+#include "common/market/kline_market_type.h"
 #include "common/network/submit_guard.h"
 #include "features/trade/futures/models/futures_position_model.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
-#include "features/trade/common/constant/kline_market_type.h"
 #include "platform/decimal/decimal.h"
 
 #include <QCoro/QCoroTask>

@@ -1,10 +1,10 @@
 #pragma once
 // The close-position sheet: market or limit close of all or part of one position, the quantity in
 // the user's unit with a percentage slider, and the estimated profit with its bonus offset.
+#include "common/market/futures_symbol_model.h"
+#include "common/market/kline_market_type.h"
 #include "common/network/submit_guard.h"
 #include "features/trade/futures/models/futures_position_model.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
-#include "features/trade/common/constant/kline_market_type.h"
 #include "platform/decimal/decimal.h"
 #include "platform/get/subscription.h"
 

@@ -1,11 +1,11 @@
 #include "features/trade/futures/widgets/dialogs/futures_copy_trade_dialog_state.h"
 
 #include "common/base/error_zone.h"
+#include "common/market/decimal_ext.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"

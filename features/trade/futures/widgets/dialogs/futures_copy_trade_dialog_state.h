@@ -1,9 +1,9 @@
 #pragma once
 // The three sheets on one copy-trade order: the market close confirmation, the TP/SL change and
 // the entry-price history. One state serves all three; each sheet reads what it shows.
+#include "common/market/kline_market_type.h"
 #include "common/network/submit_guard.h"
 #include "features/trade/futures/models/futures_position_model.h"
-#include "features/trade/common/constant/kline_market_type.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>

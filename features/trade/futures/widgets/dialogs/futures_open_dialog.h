@@ -3,7 +3,7 @@
 // may not, offers to open it. Rapid calls run once (the last within a second). A caller on a page
 // gives an object of that page: the dialog and the futures tour then wait until the page is on
 // screen, and never come once the page has gone.
-#include "features/trade/common/constant/kline_market_type.h"
+#include "common/market/kline_market_type.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

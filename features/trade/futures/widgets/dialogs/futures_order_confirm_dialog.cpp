@@ -1,10 +1,10 @@
 #include "features/trade/futures/widgets/dialogs/futures_order_confirm_dialog.h"
 
 #include "common/base/error_zone.h"
+#include "common/market/decimal_ext.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
 #include "features/trade/futures/apis/futures_data_center.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"

@@ -1,7 +1,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_form_math.h"
 
-#include "common/extensions/default_string_extension.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
+#include "common/market/decimal_ext.h"
+#include "l10n/default_string_extension.h"
 #include "l10n/lt_runtime.h"
 
 #include <QRegularExpression>

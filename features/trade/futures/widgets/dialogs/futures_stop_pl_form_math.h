@@ -3,7 +3,7 @@
 // each other against a reference price, rounding to the price step, the inline checks and the
 // expected result of each section. Pure functions over decimal texts, so the form and its tests
 // share them.
-#include "features/trade/futures/constant/futures_enums.h"
+#include "common/market/futures_enums.h"
 #include "platform/decimal/decimal.h"
 
 #include <QString>

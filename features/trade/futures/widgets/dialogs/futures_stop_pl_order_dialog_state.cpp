@@ -1,9 +1,9 @@
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_order_dialog_state.h"
 
+#include "common/market/decimal_ext.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/futures/apis/futures_data_center.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "l10n/lt_text.h"

@@ -2,8 +2,8 @@
 // The order TP/SL dialog: the side tabs over the order-tab form; Confirm checks the triggers against
 // the price the order opens at and leaves the slot marked as advanced; the close icon restores it.
 // The header names the contract, side and leverage and follows its mark and latest prices.
+#include "common/market/kline_market_type.h"
 #include "features/trade/futures/models/futures_stop_pl_state.h"
-#include "features/trade/common/constant/kline_market_type.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>

@@ -2,12 +2,12 @@
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 
 #include "common/base/error_zone.h"
+#include "common/market/decimal_ext.h"
 #include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/futures_stop_pl_state_ext.h"

@@ -1,10 +1,10 @@
 #pragma once
 // The position TP/SL dialog: "All Positions" and "Partial TP/SL" tabs over one form each, the summary
 // of an existing whole-position TP/SL with its delete, and the create request.
+#include "common/market/kline_market_type.h"
 #include "common/network/submit_guard.h"
 #include "features/trade/futures/models/futures_position_model.h"
 #include "features/trade/futures/models/futures_stop_pl_state.h"
-#include "features/trade/common/constant/kline_market_type.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

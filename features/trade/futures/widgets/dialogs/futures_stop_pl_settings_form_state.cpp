@@ -1,11 +1,11 @@
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_settings_form_state.h"
 #include "platform/core/injection_points.h"
 
+#include "common/market/decimal_ext.h"
+#include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/local_data_store.h"
 #include "features/trade/futures/apis/futures_data_center.h"
-#include "features/trade/futures/extensions/decimal_ext.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"

@@ -2,10 +2,10 @@
 // The take-profit/stop-loss form's state: seven inputs, the price kind, the execution kinds, the
 // inline checks and expected results, the partial quantity with its slider. Every price typed is
 // written at once into the tab's slot of stopPLProvider, which the hosting dialog sends from.
+#include "common/market/futures_symbol_model.h"
+#include "common/market/kline_market_type.h"
 #include "features/trade/futures/models/futures_position_model.h"
 #include "features/trade/futures/models/futures_stop_pl_state.h"
-#include "features/trade/futures/models/futures_symbol_model.h"
-#include "features/trade/common/constant/kline_market_type.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>

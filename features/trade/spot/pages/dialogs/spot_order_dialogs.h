@@ -1,10 +1,10 @@
 #pragma once
 // The states of the order lists' dialogs: modify an open order, pick a pair, the history filter
 // sheet, and the coin notice's "not again today".
+#include "common/market/spot_market_config.h"
 #include "common/widgets/item_list_model.h"
 #include "features/trade/common/apis/follow_delegates.h"
 #include "features/trade/common/apis/ticker_repository.h"
-#include "features/trade/market/models/spot_market_config.h"
 
 #include <QObject>
 #include <QVariantMap>

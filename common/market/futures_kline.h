@@ -1,0 +1,48 @@
+#pragma once
+// One futures K-line bar, as far as the app frame reads it.
+#include "common/market/depth_models.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+struct FuturesKline
+{
+    /// Bar time, milliseconds since the epoch.
+    std::optional<qint64> t;
+    /// Close price as decimal text.
+    std::optional<QString> c;
+    std::optional<QString> o, h, l, a;
+
+    static FuturesKline fromJson(const QJsonObject& json)
+    {
+        FuturesKline k;
+        const QJsonValue t = json.value(QStringLiteral("t"));
+        if (t.isDouble())
+            k.t = qint64(t.toDouble());
+        const QJsonValue c = json.value(QStringLiteral("c"));
+        if (c.isString())
+            k.c = c.toString();
+        else if (c.isDouble())
+            k.c = QString::number(c.toDouble(), 'g', 17);
+        return k;
+    }
+
+    /// The market-data reader: "t" an integer, "o", "c", "h", "l", "a" texts, "s" and "v" texts
+    /// when present; another type fails.
+    static FuturesKline parse(const QJsonObject& json)
+    {
+        FuturesKline k;
+        k.t = record::integer(json, "t");
+        k.o = record::text(json, "o");
+        k.c = record::text(json, "c");
+        k.h = record::text(json, "h");
+        k.l = record::text(json, "l");
+        k.a = record::text(json, "a");
+        record::text(json, "s");
+        record::text(json, "v");
+        return k;
+    }
+
+    KLineEntityData toKLineEntity() const { return record::toCandle(t, o, c, h, l, a); }
+};

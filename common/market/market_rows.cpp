@@ -1,0 +1,177 @@
+#include "common/market/market_rows.h"
+
+#include "common/utils/safe_convert.h"
+
+#include "common/market/depth_models.h"
+
+#include <QJsonArray>
+
+QList<PairSpan> SpotMarketUiItem::getPairHighlightSpans() const
+{
+    QList<PairSpan> out = baseSpans.value_or(QList<PairSpan>{PairSpan{symbol.baseCurrency.toUpper()}});
+    PairSpan tail;
+    tail.colorRole = QStringLiteral("textTertiary");
+    tail.fontSize = 12;
+    tail.children.append(PairSpan{QStringLiteral("/")});
+    tail.children.append(quoteSpans.value_or(QList<PairSpan>{PairSpan{symbol.quoteCurrency.toUpper()}}));
+    out.append(tail);
+    return out;
+}
+
+QList<PairSpan> FutureMarketUiItem::getPairHighlightSpans() const
+{
+    if (pairSpans && !pairSpans->isEmpty())
+        return *pairSpans;
+    return {PairSpan{symbol.displayPair()}};
+}
+
+PlateConfig PlateConfig::fromJson(const QJsonObject& j)
+{
+    PlateConfig p;
+    const QJsonValue id = j.value(QStringLiteral("id"));
+    if (id.isDouble()) {
+        if (!exactInt64(id.toDouble()))
+            throw RecordParseError("plate id is not an integer");
+        p.id = QString::number(qint64(id.toDouble()));
+    } else {
+        p.id = record::text(j, "id");
+    }
+    p.plate = record::text(j, "plate");
+    return p;
+}
+
+SpotMarketPlate SpotMarketPlate::fromJson(const QJsonObject& j)
+{
+    SpotMarketPlate p;
+    const QJsonValue id = j.value(QStringLiteral("id"));
+    if (id.isDouble())
+        p.id = truncatedInt64(id.toDouble()).value_or(0);
+    else if (id.isBool())
+        p.id = id.toBool() ? 1 : 0;
+    else if (id.isString())
+        p.id = truncatedInt64(id.toString().toDouble()).value_or(0);
+    const QJsonValue plate = j.value(QStringLiteral("plate"));
+    if (plate.isString())
+        p.plate = plate.toString();
+    else if (plate.isDouble())
+        p.plate = QString::number(plate.toDouble());
+    else if (plate.isBool())
+        p.plate = plate.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return p;
+}
+
+MarketState MarketState::copyWith(std::optional<QList<CurrencyConfig>> c, std::optional<QStringList> spotStars,
+                                  std::optional<QList<SpotMarketConfig>> spotSymbols,
+                                  std::optional<QList<PlateConfig>> plates, std::optional<QStringList> uStars,
+                                  std::optional<QList<FuturesSymbolModel>> uSymbols) const
+{
+    MarketState s = *this;
+    if (c)
+        s.currencyConfigList = *c;
+    if (spotStars)
+        s.spotStarList = *spotStars;
+    if (spotSymbols)
+        s.spotSymbolList = *spotSymbols;
+    if (plates)
+        s.uPlateList = *plates;
+    if (uStars)
+        s.uStarList = *uStars;
+    if (uSymbols)
+        s.uSymbolList = *uSymbols;
+    return s;
+}
+
+SpotAsset SpotAsset::fromJson(const QJsonObject& j)
+{
+    SpotAsset a;
+    a.currency = record::textIf(j, "currency");
+    const QJsonValue id = j.value(QStringLiteral("currencyId"));
+    if (id.isDouble())
+        a.currencyId = truncatedInt64(id.toDouble()); // a decimal number is cut to its whole part
+    a.frozenAmount = record::textIf(j, "frozenAmount");
+    a.availableAmount = record::textIf(j, "availableAmount");
+    a.totalAmount = record::textIf(j, "totalAmount");
+    a.convertBtcAmount = record::textIf(j, "convertBtcAmount");
+    a.convertUsdtAmount = record::textIf(j, "convertUsdtAmount");
+    return a;
+}
+
+QJsonObject SpotAsset::toJson() const
+{
+    auto v = [](const auto& o) { return o ? QJsonValue(*o) : QJsonValue(); };
+    return QJsonObject{{QStringLiteral("currency"), v(currency)},
+                       {QStringLiteral("currencyId"), v(currencyId)},
+                       {QStringLiteral("frozenAmount"), v(frozenAmount)},
+                       {QStringLiteral("availableAmount"), v(availableAmount)},
+                       {QStringLiteral("totalAmount"), v(totalAmount)},
+                       {QStringLiteral("convertBtcAmount"), v(convertBtcAmount)},
+                       {QStringLiteral("convertUsdtAmount"), v(convertUsdtAmount)}};
+}
+
+TopSymbolModel TopSymbolModel::fromJson(const QJsonObject& j)
+{
+    TopSymbolModel t;
+    t.id = record::integer(j, "id");
+    t.marketTopId = record::integer(j, "marketTopId");
+    t.symbolId = record::integer(j, "symbolId");
+    t.symbol = record::text(j, "symbol");
+    t.sort = record::integer(j, "sort");
+    t.startTime = record::integer(j, "startTime");
+    t.endTime = record::integer(j, "endTime");
+    return t;
+}
+
+QJsonObject TopSymbolModel::toJson() const
+{
+    auto v = [](const auto& o) { return o ? QJsonValue(*o) : QJsonValue(); };
+    return QJsonObject{{QStringLiteral("id"), v(id)},       {QStringLiteral("marketTopId"), v(marketTopId)},
+                       {QStringLiteral("symbolId"), v(symbolId)}, {QStringLiteral("symbol"), v(symbol)},
+                       {QStringLiteral("sort"), v(sort)},   {QStringLiteral("startTime"), v(startTime)},
+                       {QStringLiteral("endTime"), v(endTime)}};
+}
+
+MarketTopSymbol MarketTopSymbol::fromJson(const QJsonObject& j)
+{
+    MarketTopSymbol m;
+    const QJsonValue data = j.value(QStringLiteral("data"));
+    if (data.isArray()) {
+        m.data = QList<TopSymbolModel>();
+        for (const QJsonValue& v : data.toArray())
+            m.data->append(TopSymbolModel::fromJson(v.toObject()));
+    }
+    return m;
+}
+
+namespace {
+bool sameSpans(const std::optional<QList<PairSpan>>& a, const std::optional<QList<PairSpan>>& b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    if (!a)
+        return true;
+    if (a->size() != b->size())
+        return false;
+    for (qsizetype i = 0; i < a->size(); ++i) {
+        if (!((*a)[i] == (*b)[i]))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool operator==(const PairSpan& a, const PairSpan& b)
+{
+    return a.text == b.text && a.highlighted == b.highlighted && a.colorRole == b.colorRole &&
+           a.fontSize == b.fontSize && sameSpans(a.children, b.children);
+}
+
+bool operator==(const SpotMarketUiItem& a, const SpotMarketUiItem& b)
+{
+    return a.symbol == b.symbol && a.isStar == b.isStar && a.checked == b.checked && sameSpans(a.baseSpans, b.baseSpans) &&
+           sameSpans(a.quoteSpans, b.quoteSpans);
+}
+
+bool operator==(const FutureMarketUiItem& a, const FutureMarketUiItem& b)
+{
+    return a.symbol == b.symbol && a.isStar == b.isStar && a.checked == b.checked && sameSpans(a.pairSpans, b.pairSpans);
+}

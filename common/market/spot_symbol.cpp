@@ -1,0 +1,260 @@
+#include "common/market/spot_symbol.h"
+
+#include "common/extensions/number_format_extension.h"
+#include "common/market/depth_models.h"
+#include "common/utils/safe_convert.h"
+
+#include <QJsonArray>
+#include <QStringList>
+
+namespace {
+
+template<class E>
+std::optional<E> byWire(std::initializer_list<const char*> wires, const QString& text)
+{
+    int i = 0;
+    for (const char* w : wires) {
+        if (text == QLatin1String(w))
+            return E(i);
+        ++i;
+    }
+    return std::nullopt;
+}
+
+template<class E>
+QString wireOf(std::initializer_list<const char*> wires, E e)
+{
+    return QString::fromLatin1(*(wires.begin() + int(e)));
+}
+
+constexpr std::initializer_list<const char*> kState{"ONLINE", "OFFLINE", "DELISTED"};
+constexpr std::initializer_list<const char*> kLevel{"FULL", "SEARCH", "DIRECT", "NONE"};
+constexpr std::initializer_list<const char*> kOrderType{"LIMIT", "MARKET"};
+constexpr std::initializer_list<const char*> kTif{"GTC", "IOC", "FOK", "GTX"};
+
+QJsonValue jv(const std::optional<qint64>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
+QJsonValue jv(const std::optional<bool>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
+QJsonValue jv(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
+
+Decimal rate(const std::optional<QString>& text)
+{
+    return StringDecimalExtension::toDecimalOrZero(text.value_or(QString()));
+}
+
+} // namespace
+
+std::optional<SpotSymbolState> spotSymbolStateFromString(const QString& t) { return byWire<SpotSymbolState>(kState, t); }
+std::optional<SpotSymbolDisplayLevel> spotSymbolDisplayLevelFromStrng(const QString& t)
+{
+    return byWire<SpotSymbolDisplayLevel>(kLevel, t);
+}
+std::optional<SpotOrderType> spotOrderTypeFromStrng(const QString& t) { return byWire<SpotOrderType>(kOrderType, t); }
+std::optional<SpotTimeInForce> spotTimeInForceFromStrng(const QString& t) { return byWire<SpotTimeInForce>(kTif, t); }
+
+SpotSymbolFilter SpotSymbolFilter::fromJson(const QJsonObject& j)
+{
+    return SpotSymbolFilter{record::text(j, "filter"), record::text(j, "min"), record::text(j, "tickSize")};
+}
+
+QJsonObject SpotSymbolFilter::toJson() const
+{
+    return QJsonObject{{QStringLiteral("filter"), jv(filter)}, {QStringLiteral("min"), jv(min)},
+                       {QStringLiteral("tickSize"), jv(tickSize)}};
+}
+
+SpotSymbol SpotSymbol::fromJson(const QJsonObject& j)
+{
+    SpotSymbol s;
+    s.id = record::integerIf(j, "id");
+    s.symbol = record::textIf(j, "symbol").value_or(QString());
+    s.displayName = record::textIf(j, "displayName");
+    if (const auto t = record::textIf(j, "state"))
+        s.state = spotSymbolStateFromString(*t);
+    s.stateTime = record::integerIf(j, "stateTime");
+    s.tradingEnabled = record::boolIf(j, "tradingEnabled");
+    s.openapiEnabled = record::boolIf(j, "openapiEnabled");
+    s.nextStateTime = record::integerIf(j, "nextStateTime");
+    if (const auto t = record::textIf(j, "nextState"))
+        s.nextState = spotSymbolStateFromString(*t);
+    s.depthMergePrecision = record::integerIf(j, "depthMergePrecision");
+    s.baseCurrency = record::textIf(j, "baseCurrency").value_or(QString());
+    s.baseCurrencyPrecision = record::integerIf(j, "baseCurrencyPrecision");
+    s.baseCurrencyId = record::integerIf(j, "baseCurrencyId");
+    s.quoteCurrency = record::textIf(j, "quoteCurrency").value_or(QString());
+    s.quoteCurrencyPrecision = record::integerIf(j, "quoteCurrencyPrecision");
+    s.quoteCurrencyId = record::integerIf(j, "quoteCurrencyId");
+    s.pricePrecision = record::integerIf(j, "pricePrecision");
+    s.quantityPrecision = record::integerIf(j, "quantityPrecision");
+    if (j.value(QStringLiteral("orderTypes")).isArray()) {
+        s.orderTypes = QList<SpotOrderType>();
+        for (const QJsonValue& v : j.value(QStringLiteral("orderTypes")).toArray()) {
+            if (const auto t = spotOrderTypeFromStrng(v.toString()))
+                s.orderTypes->append(*t);
+        }
+    }
+    if (j.value(QStringLiteral("timeInForces")).isArray()) {
+        s.timeInForces = QList<SpotTimeInForce>();
+        for (const QJsonValue& v : j.value(QStringLiteral("timeInForces")).toArray()) {
+            if (const auto t = spotTimeInForceFromStrng(v.toString()))
+                s.timeInForces->append(*t);
+        }
+    }
+    s.displayWeight = record::integerIf(j, "displayWeight");
+    if (const auto t = record::textIf(j, "displayLevel"))
+        s.displayLevel = spotSymbolDisplayLevelFromStrng(*t);
+    s.plates = record::integerList(j, "plates", "plate id is not an integer");
+    s.filters = record::objectList<SpotSymbolFilter>(j, "filters", "filter is not an object", &SpotSymbolFilter::fromJson);
+    return s;
+}
+
+QJsonObject SpotSymbol::toJson() const
+{
+    QJsonObject o;
+    auto enumText = [](auto e, std::initializer_list<const char*> wires) {
+        return e ? QJsonValue(wireOf(wires, *e)) : QJsonValue();
+    };
+    o.insert(QStringLiteral("id"), jv(id));
+    o.insert(QStringLiteral("symbol"), symbol.isNull() ? QJsonValue() : QJsonValue(symbol));
+    o.insert(QStringLiteral("displayName"), jv(displayName));
+    o.insert(QStringLiteral("state"), enumText(state, kState));
+    o.insert(QStringLiteral("stateTime"), jv(stateTime));
+    o.insert(QStringLiteral("tradingEnabled"), jv(tradingEnabled));
+    o.insert(QStringLiteral("openapiEnabled"), jv(openapiEnabled));
+    o.insert(QStringLiteral("nextStateTime"), jv(nextStateTime));
+    o.insert(QStringLiteral("nextState"), enumText(nextState, kState));
+    o.insert(QStringLiteral("depthMergePrecision"), jv(depthMergePrecision));
+    o.insert(QStringLiteral("baseCurrency"), baseCurrency.isNull() ? QJsonValue() : QJsonValue(baseCurrency));
+    o.insert(QStringLiteral("baseCurrencyPrecision"), jv(baseCurrencyPrecision));
+    o.insert(QStringLiteral("baseCurrencyId"), jv(baseCurrencyId));
+    o.insert(QStringLiteral("quoteCurrency"), quoteCurrency.isNull() ? QJsonValue() : QJsonValue(quoteCurrency));
+    o.insert(QStringLiteral("quoteCurrencyPrecision"), jv(quoteCurrencyPrecision));
+    o.insert(QStringLiteral("quoteCurrencyId"), jv(quoteCurrencyId));
+    o.insert(QStringLiteral("pricePrecision"), jv(pricePrecision));
+    o.insert(QStringLiteral("quantityPrecision"), jv(quantityPrecision));
+    if (orderTypes) {
+        QJsonArray a;
+        for (auto t : *orderTypes)
+            a.append(wireOf(kOrderType, t));
+        o.insert(QStringLiteral("orderTypes"), a);
+    }
+    if (timeInForces) {
+        QJsonArray a;
+        for (auto t : *timeInForces)
+            a.append(wireOf(kTif, t));
+        o.insert(QStringLiteral("timeInForces"), a);
+    }
+    o.insert(QStringLiteral("displayWeight"), jv(displayWeight));
+    o.insert(QStringLiteral("displayLevel"), enumText(displayLevel, kLevel));
+    if (plates) {
+        QJsonArray a;
+        for (qint64 p : *plates)
+            a.append(p);
+        o.insert(QStringLiteral("plates"), a);
+    }
+    if (filters) {
+        QJsonArray a;
+        for (const auto& f : *filters)
+            a.append(f.toJson());
+        o.insert(QStringLiteral("filters"), a);
+    }
+    return o;
+}
+
+QString SpotSymbol::closePrice() const
+{
+    if (!close)
+        return QStringLiteral("-");
+    return StringDecimalExtension::formatDown(*close, int(pricePrecision.value_or(8)), true);
+}
+
+QString SpotSymbol::displayChangePercent() const
+{
+    const Decimal r = rate(changeRate);
+    const QString text = (r * Decimal(100)).setScale(2, Decimal::Rounding::HalfUp).toString() + u'%';
+    return r.isPositive() ? u'+' + text : text;
+}
+
+ChangeTone SpotSymbol::displayChangeTone() const
+{
+    const Decimal r = rate(changeRate);
+    return r.isPositive() ? ChangeTone::positive : r.isNegative() ? ChangeTone::negative : ChangeTone::neutral;
+}
+
+QString SpotSymbol::displayChangePercentColor() const
+{
+    switch (displayChangeTone()) {
+    case ChangeTone::positive: return QStringLiteral("positive");
+    case ChangeTone::negative: return QStringLiteral("negative");
+    case ChangeTone::neutral: break;
+    }
+    return QStringLiteral("textTertiary");
+}
+
+QString SpotSymbol::displayChangeIcon() const
+{
+    return displayChangeTone() == ChangeTone::positive ? QStringLiteral("dropUp") : QStringLiteral("dropDown");
+}
+
+QString SpotSymbol::displayVolume() const
+{
+    return DecimalNumberFormatExtension::toEnglishAbbreviationString(rate(volume));
+}
+
+SpotSymbolTicker SpotSymbol::toTicker() const
+{
+    SpotSymbolTicker t;
+    t.s = symbol.isEmpty() ? std::nullopt : std::optional<QString>(symbol);
+    t.t = time;
+    auto d = [](const std::optional<QString>& s) { return s ? Decimal::parse(*s) : std::nullopt; };
+    t.cv = d(changeValue), t.cr = d(changeRate), t.o = d(open), t.c = d(close), t.h = d(high), t.l = d(low);
+    t.q = d(quantity), t.v = d(volume);
+    return t;
+}
+
+bool operator==(const SpotSymbol& a, const SpotSymbol& b)
+{
+    return a.id == b.id && a.symbol == b.symbol && a.displayName == b.displayName && a.state == b.state &&
+           a.stateTime == b.stateTime && a.nextState == b.nextState && a.nextStateTime == b.nextStateTime &&
+           a.baseCurrency == b.baseCurrency && a.quoteCurrency == b.quoteCurrency &&
+           a.pricePrecision == b.pricePrecision && a.quantityPrecision == b.quantityPrecision &&
+           a.displayLevel == b.displayLevel && a.changeValue == b.changeValue && a.changeRate == b.changeRate &&
+           a.open == b.open && a.close == b.close && a.high == b.high && a.low == b.low &&
+           a.quantity == b.quantity && a.volume == b.volume;
+}
+
+SpotMarketSymbol SpotMarketSymbol::fromJson(const QJsonObject& j)
+{
+    SpotMarketSymbol m;
+    m.time = record::integerIf(j, "time");
+    m.version = record::textIf(j, "version");
+    if (j.value(QStringLiteral("symbols")).isArray()) {
+        m.symbols = QList<SpotSymbol>();
+        for (const QJsonValue& v : j.value(QStringLiteral("symbols")).toArray())
+            m.symbols->append(SpotSymbol::fromJson(v.toObject()));
+    }
+    return m;
+}
+
+QJsonObject SpotMarketSymbol::toJson() const
+{
+    QJsonArray list;
+    if (symbols) {
+        for (const auto& s : *symbols)
+            list.append(s.toJson());
+    }
+    return QJsonObject{{QStringLiteral("time"), jv(time)},
+                       {QStringLiteral("version"), jv(version)},
+                       {QStringLiteral("symbols"), symbols ? QJsonValue(list) : QJsonValue()}};
+}
+
+SpotMarketSymbolList::SpotMarketSymbolList(QList<SpotSymbol> symbols) : _symbols(std::move(symbols))
+{
+    for (qsizetype i = 0; i < _symbols.size(); ++i)
+        _index.insert(_symbols[i].symbol.toLower(), i);
+}
+
+const SpotSymbol* SpotMarketSymbolList::find(const QString& name) const
+{
+    const auto it = _index.constFind(name.toLower());
+    return it == _index.cend() ? nullptr : &_symbols[*it];
+}

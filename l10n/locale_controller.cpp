@@ -1,0 +1,32 @@
+#include "l10n/locale_controller.h"
+
+LocaleController::LocaleController(const AppLocale& initial, QObject* parent) : QObject(parent), _locale(initial)
+{
+}
+
+void LocaleController::updateLocale(const AppLocale& locale)
+{
+    // Screens rebuild with the new locale even when it equals the old one.
+    _locale = locale;
+    Q_EMIT localeChanged();
+}
+
+namespace {
+
+PublishSubject<AppLocale>& localeSubject()
+{
+    static PublishSubject<AppLocale> subject;
+    return subject;
+}
+
+} // namespace
+
+void LocaleController::updateAppLocale(const AppLocale& locale)
+{
+    localeSubject().add(locale);
+}
+
+Stream<AppLocale> LocaleController::localeStream()
+{
+    return localeSubject().stream();
+}
