@@ -68,9 +68,12 @@ public:
     /// Starts a token-list fetch unless one is running.
     void refreshTokenList();
 
-    /// The fiat value of amount (decimal text) of coin, cut at 2 decimals from 1 up, at 8 below.
+    /// The fiat value of amount (decimal text) of coin, cut at the fiat's decimals, grouped.
     static QString getFiatAmount(const QString& amount, const QString& coin, const FiatCurrency& fiat,
                                  const ConvertMap& rates, bool needFiatSign = true);
+    /// How many decimals the fiat currency has: 0 for the yen, the won, the dong and the others
+    /// without minor units, else 2.
+    static int fiatDecimals(const FiatCurrency& fiat);
     Decimal getToUsdtRate(const QString& coin) const;
     std::optional<TokenModel> getToken(const QString& coin) const;
     /// maxPrecision of the coin, 8 when unknown.

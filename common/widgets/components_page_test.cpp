@@ -98,6 +98,11 @@ TEST_P(ComponentsPageTest, ToastInTheOverlayLayer)
     time.advance(900);
     page().settle();
     page().waitFor([&] { return page().find<QObject>("topSnackBar")->property("slide").toDouble() == 0; }, 2000);
+    // It rests at the top, clear of the buttons further down (a form's submit button sits mid-screen).
+    QQuickItem* box = page().item("topSnackBarContent");
+    const QRectF rest = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+    EXPECT_GE(rest.top(), 0);
+    EXPECT_LT(rest.bottom(), 400 / 4.0);
     page().screenshot(shotName("toast"));
 
     page().tap("basicSnackBarIconTap");

@@ -1,6 +1,7 @@
 // The order screens loaded in both themes with lists filled from the in-process sandbox, and the
 // trade page driven end to end: place a limit buy, see it open, cancel it, see the balance back.
 #include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "features/trade/common/apis/config_repositories.h"
@@ -18,7 +19,9 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -297,6 +300,66 @@ TEST_P(SpotOrdersScreens, TradePagePlacesSeesModifiesCancelsAndTheBalanceIsBack)
     ASSERT_TRUE(page().waitFor([&] { return state->balances().value("usdt") == "10000"; }));
     EXPECT_EQ(account().coins["usdt"].frozen, Decimal());
     EXPECT_EQ(page().text("spotPositionTabText"), "Orders(0)");
+}
+
+TEST_P(SpotOrdersScreens, ATypedQuantityMovesTheSliderAndTheToastLeavesTheButtonFree)
+{
+    // The page with the app's overlay layer, where toasts are drawn.
+    UserIntro::saveStatus(QStringLiteral("spot"));
+    QTemporaryDir dir;
+    const QString host = dir.filePath("TradeHost.qml");
+    {
+        QFile f(host);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("import QtQuick\nimport App\nItem {\n    RouterStackView { anchors.fill: parent }\n"
+                "    OverlayLayer { anchors.fill: parent }\n}\n");
+    }
+    Router& router = Router::instance();
+    router.reset();
+    router.setRoutes({GetPage("/trade/spot", QUrl("qrc:/App/features/trade/spot/pages/SpotTradePage.qml"), RouteTransition::None)});
+    router.toNamed("/trade/spot", {});
+    ASSERT_TRUE(page().load(QUrl::fromLocalFile(host)));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("spotTradePage"); }));
+    auto* state = page().find<QQuickItem>("spotTradePage")->property("pageState").value<SpotTradePageState*>();
+    ASSERT_TRUE(state);
+    state->form()->setPauseMs(0);
+    ASSERT_TRUE(page().waitFor([&] { return state->balances().value("usdt") == "10000" && state->form()->lastPrice(); }, 5000));
+
+    const QString price = below("btc_usdt", 2);
+    state->form()->editPrice(QString());
+    page().settle();
+    page().typeText("priceField", price);
+    page().typeText("quantityField", "0.05");
+    // the slider stands at the share of the 10,000 USDT the order takes
+    const int share = int((Decimal::fromString(price) * Decimal::fromString("0.05"))
+                              .divide(Decimal(100), 0, Decimal::Rounding::HalfUp)
+                              .toDouble());
+    ASSERT_GT(share, 0);
+    EXPECT_EQ(qRound(page().item("percentSlider")->property("value").toDouble()), share);
+    page().settle();
+    page().screenshot(shot("trade_page_typed_quantity"));
+
+    page().tap("submitButton");
+    ASSERT_TRUE(page().waitFor([&] { return page().findAll("openOrderRow").size() == 1; }, 5000));
+    advance(SnackBarState::debounceMs + SnackBarState::entranceMs);
+    ASSERT_TRUE(page().waitFor([&] {
+        return page().exists("topSnackBar") && page().find<QObject>("topSnackBar")->property("slide").toDouble() == 0;
+    }, 3000));
+    EXPECT_EQ(page().text("basicSnackBarMessage"), "Order Placed Successfully");
+    const auto sceneRect = [&](const char* name) {
+        QQuickItem* it = page().item(name);
+        return it->mapRectToScene(QRectF(0, 0, it->width(), it->height()));
+    };
+    EXPECT_FALSE(sceneRect("topSnackBarContent").intersects(sceneRect("submitButton")))
+        << "a second order can be placed while the toast shows";
+    page().screenshot(shot("trade_page_order_placed"));
+
+    // Selling: Max. Sell in USDT at the coin's six decimals, as the price ticks.
+    page().tap("sideSell");
+    page().settle();
+    static const QRegularExpression sixDecimals(QStringLiteral("^[0-9,]+\\.[0-9]{6} USDT$"));
+    EXPECT_TRUE(sixDecimals.match(page().text("maxText")).hasMatch()) << page().text("maxText").toStdString();
+    page().screenshot(shot("trade_page_sell"));
 }
 
 TEST_P(SpotOrdersScreens, TheOrderTypeSheetSwitchesTheForm)
