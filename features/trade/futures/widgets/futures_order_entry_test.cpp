@@ -567,6 +567,9 @@ TEST_P(FuturesOrderEntryScreen, LeverageSheetCapsByTheHeldValueDebouncesAndRepor
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/SwitchLeverSheet.qml"),
                             {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(&sheet)}, {QStringLiteral("width"), 375}}));
     EXPECT_FALSE(page().item("switchLeverTabs")->isVisible()) << "cross mode has no side tabs";
+    // The label and its figure are two words apart, not run together.
+    EXPECT_EQ(page().text("switchLeverMaxNominal"), QStringLiteral("Maximum Leverage Available ") + sheet.maxNominalText() + QStringLiteral(" USDT"));
+    EXPECT_TRUE(sheet.maxNominalText().contains(QLatin1Char(','))) << sheet.maxNominalText().toStdString();
 
     const qint64 limit = *SwitchLeverSheetController::positionValueMaxLever(sheet.brackets(), Decimal(4) * last());
     sheet.updateLeverValue(int(limit) + 5);
