@@ -256,6 +256,17 @@ TEST(FuturesHistoryRows, FillsAreValuedAtTheirOwnPriceAndFeesAreCut)
     EXPECT_EQ(lineValue(d, "order", 4), QStringLiteral("2.0000 USDT"));
     EXPECT_EQ(d.value("fees").toList().size(), 2) << "an opening order has no closing profit";
     EXPECT_EQ(lineValue(d, "fees", 0), QStringLiteral("0.1234 USDT"));
+
+    // A closing order's profit: a loss in the fall colour, a gain in the rise colour, nothing plain.
+    o.orderSide = QStringLiteral("SELL");
+    const struct { const char* profit; const char* shown; const char* role; } closes[] = {
+        {"-12.345678", "-12.3456 USDT", "negative"}, {"3.2", "3.2000 USDT", "positive"}, {"0", "0.0000 USDT", ""}};
+    for (const auto& c : closes) {
+        o.closeProfit = QString::fromLatin1(c.profit);
+        const QVariantMap close = orderDetail(KlineMarketType::uType, btc(), UnitType::usdtValue, o, K::limit).value("fees").toList().value(0).toMap();
+        EXPECT_EQ(close.value("value").toString(), QString::fromLatin1(c.shown)) << c.profit;
+        EXPECT_EQ(close.value("role").toString(), QString::fromLatin1(c.role)) << c.profit;
+    }
 }
 
 class FuturesHistoryScreen : public TradeScreensTest
