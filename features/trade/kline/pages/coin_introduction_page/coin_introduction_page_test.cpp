@@ -38,6 +38,9 @@ protected:
     {
         QObject* root = page().load(QUrl("qrc:/App/features/trade/kline/pages/coin_introduction_page/CoinIntroductionPage.qml"),
                                     {{"coin", coin}, {"isEtf", etf}, {"width", 375}, {"height", 760}});
+        // The tab draws no background of its own: shown on the K-line page's.
+        if (page().window())
+            page().window()->setColor(AppThemeData::instance().currentColors()->bgCommonPrimary());
         return root ? root->property("pageState").value<CoinIntroductionPageState*>() : nullptr;
     }
     QString value(CoinIntroductionPageState* s, int row) { return s->rows().at(row).toMap().value("value").toString(); }
