@@ -425,6 +425,12 @@ TEST_P(FuturesEntryInputsScreen, TheQuantityBarAndTheSmallSheets)
                             {{QStringLiteral("width"), 375}}));
     EXPECT_EQ(page().text("minHintText"), hint.hintText());
     page().screenshot(shot("futures_min_hint_bar"));
+    await(chooseFuturesUnit(KlineMarketType::uType, UnitType::usdtValue));
+    hint.note(int(KlineMarketType::uType));
+    hint.barCreated();
+    ASSERT_TRUE(hint.hintText().endsWith(QStringLiteral(" USDT")));
+    ASSERT_TRUE(page().waitFor([&] { return page().text("minHintText") == hint.hintText(); }));
+    page().screenshot(shot("futures_min_hint_bar_usdt"));
 
     ASSERT_TRUE(loadWidget(QStringLiteral("FuturesLastPriceInput.qml"),
                             {{QStringLiteral("width"), 220}, {QStringLiteral("value"), QStringLiteral("64000.5")},

@@ -288,6 +288,19 @@ TEST_P(FuturesOrderEntryScreen, TheConfirmationShowsTheWholeContractsThatAreSent
         EXPECT_LE(shown, typed) << row.toStdString();
         EXPECT_LT(typed - contracts * perContract, perContract) << "one contract more would still fit";
     }
+
+    // The sheet itself reads the same for a typed 1,000 USDT limit long.
+    await(chooseFuturesUnit(KlineMarketType::uType, UnitType::usdtValue));
+    n.updateOrderType(FuturesOrderType::LIMIT);
+    n.updatePriceInputValue((last() - Decimal(500)).setScale(1, Decimal::Rounding::Down).toString());
+    n.updateCountInputValue(QStringLiteral("1000"));
+    const QVariantList rows = FuturesOrderConfirmDialogState::rowsOf(n.state(), KlineMarketType::uType, true);
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmDialog.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("isBuy"), true},
+                             {QStringLiteral("width"), 375}}));
+    EXPECT_EQ(page().text("confirmValue_count"), rows.value(2).toMap().value("value").toString());
+    EXPECT_NE(page().text("confirmValue_count"), QStringLiteral("1,000.0000 USDT"));
+    page().screenshot(shot("futures_order_confirm_typed_value"));
 }
 
 TEST_P(FuturesOrderEntryScreen, ASecondTapWhileTheAnswerIsSlowSendsNothingAndARefusalKeepsTheForm)
