@@ -495,6 +495,17 @@ TEST_P(FuturesHistoryScreen, DetailsPageTheirFillsAndShowTheTpSlFigures)
     detail->copyId();
     EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), QStringLiteral("8000100"));
 
+    // The same order as a close at a loss: its closing profit in the fall colour.
+    QJsonObject closing = many;
+    closing.insert(QStringLiteral("orderSide"), QStringLiteral("SELL"));
+    closing.insert(QStringLiteral("closeProfit"), QStringLiteral("-12.5"));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryLimitDetail.qml"),
+                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), closing.toVariantMap()}}));
+    EXPECT_EQ(page().text("detailFeeValue_0"), QStringLiteral("-12.50 USDT"));
+    EXPECT_EQ(page().item("detailFeeValue_0")->property("color").value<QColor>(), AppThemeData::instance().currentColors()->negative());
+    page().settle();
+    page().screenshot(shot("futures_history_close_detail"));
+
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryStopPLDetail.qml"),
                             {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), tpsl.toVariantMap()}}));
     auto* tp = page().root()->property("detailState").value<FuturesHistoryDetailState*>();
