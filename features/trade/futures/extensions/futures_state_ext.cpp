@@ -46,12 +46,17 @@ QString getRealAvailableBalance(const FuturesState& s, int scale)
     return FuturesDataCenter::getRealAvailableBalance(s.marketType, scale, s.symbolM);
 }
 
+QString getZhangPrice(const FuturesState& s, LongShortDirection side)
+{
+    if (s.sliderValue == 0 && s.orderType == FuturesOrderType::MARKET && s.unitType == UnitType::nominalValue)
+        return s.tickerM.c;
+    return getMathPrice(s, side);
+}
+
 qint64 getZhang(const FuturesState& s, LongShortDirection side)
 {
     if (s.sliderValue == 0) {
-        const QString price = s.orderType == FuturesOrderType::MARKET && s.unitType == UnitType::nominalValue
-                                  ? s.tickerM.c
-                                  : getMathPrice(s, side);
+        const QString price = getZhangPrice(s, side);
         return UnitConverter::getZhang(s.countInputValue, price, FuturesSymbolModelEx::isRUVUased(s.symbolM),
                                        getLeverage(s, side), s.tickerM.c, parText(s), side, s.unitType);
     }
@@ -93,6 +98,11 @@ QString getShowAmounts(const FuturesState& s, qint64 zhang, bool isLong, std::op
     return UnitConverter::getShowAmounts(FuturesSymbolModelEx::isRUVUased(s.symbolM), parText(s),
                                          price ? *price : getMathPrice(s, side), s.unitType, zhang,
                                          getLeverage(s, side));
+}
+
+QString getSentAmounts(const FuturesState& s, LongShortDirection side)
+{
+    return getShowAmounts(s, getZhang(s, side), side == LongShortDirection::LONG, getZhangPrice(s, side));
 }
 
 QString getFinalOrderCount(const FuturesState& s, LongShortDirection side)

@@ -13,7 +13,13 @@ QString getMathPrice(const FuturesState& state, LongShortDirection side);
 /// The user's taker fee, else the contract's.
 Decimal getMathTakerFee(const FuturesState& state);
 QString getRealAvailableBalance(const FuturesState& state, int scale);
+/// The price a typed quantity is turned into contracts at: the sizing price, but the last price
+/// for a market order typed as a notional value.
+QString getZhangPrice(const FuturesState& state, LongShortDirection side);
 qint64 getZhang(const FuturesState& state, LongShortDirection side);
+/// The order as it goes out: its whole contracts back in the chosen unit, at the price they were
+/// counted at, so a typed amount shows what lot rounding leaves of it.
+QString getSentAmounts(const FuturesState& state, LongShortDirection side);
 std::unique_ptr<FuturesMath> getMaxOpenOrCloseMath(const FuturesState& state, LongShortDirection side);
 qint64 getMaxOpenOrCloseZhang(const FuturesState& state, LongShortDirection side);
 std::unique_ptr<FuturesMath> getMath(const FuturesState& state, LongShortDirection side);

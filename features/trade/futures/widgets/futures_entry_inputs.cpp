@@ -6,6 +6,7 @@
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
+#include "features/trade/futures/utils/unit_converter.h"
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
@@ -254,7 +255,10 @@ QString FutruesContractInputHintModel::hintText() const
         return {};
     if (v.unit == UnitType::cont)
         return Lt::of().futures_min_order_num_hint(v.minValueText);
-    return Lt::of().futures_min_order_amount_hint(v.minValueText, v.symbol ? FuturesSymbolModelEx::sellSymble(*v.symbol) : QString());
+    // The figure is in the chosen unit (a value unit gives USDT, not the coin), so its label is that unit's.
+    const QString unit = v.symbol && v.unit ? FuturesTypeEx::amountsUnit(v.marketType.value_or(KlineMarketType::uType), *v.symbol, *v.unit)
+                                            : QString();
+    return Lt::of().futures_min_order_amount_hint(v.minValueText, unit);
 }
 
 void FutruesContractInputHintModel::done()

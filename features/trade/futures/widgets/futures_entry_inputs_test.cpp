@@ -5,6 +5,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
 #include "features/trade/futures/notifier/futures_providers.h"
@@ -356,6 +357,27 @@ TEST_P(FuturesEntryInputsScreen, TheQuantityBarAndTheSmallSheets)
     hint.note(int(KlineMarketType::uType));
     hint.barCreated();
     EXPECT_TRUE(hint.hintText().endsWith(QStringLiteral(" BTC"))) << hint.hintText().toStdString();
+    // The minimum is one contract here (5 USDT of notional is less): the figure and its unit agree,
+    // a coin amount in BTC and the value units in USDT.
+    const Decimal oneLot = Decimal::fromString(QStringLiteral("0.001"));
+    const Decimal price = Decimal::fromString(FuturesSateNotifierEx::getMathPrice(n.state(), LongShortDirection::LONG));
+    const struct { UnitType unit; const char* label; Decimal figure; } units[] = {
+        {UnitType::amount, "BTC", oneLot},
+        {UnitType::usdtValue, "USDT", oneLot * price},
+        {UnitType::usdtCost, "USDT", safeQuotient(oneLot * price, Decimal(FuturesSateNotifierEx::getLeverage(n.state(), LongShortDirection::LONG)))}};
+    for (const auto& c : units) {
+        await(chooseFuturesUnit(KlineMarketType::uType, c.unit));
+        hint.note(int(KlineMarketType::uType));
+        hint.barCreated();
+        const QString text = hint.hintText();
+        const QString prefix = QStringLiteral("Min. Order Qty. is "), suffix = QLatin1Char(' ') + QLatin1String(c.label);
+        ASSERT_TRUE(text.startsWith(prefix) && text.endsWith(suffix)) << text.toStdString();
+        const Decimal shown = Decimal::fromString(text.mid(prefix.size(), text.size() - prefix.size() - suffix.size()));
+        EXPECT_LE((shown - c.figure).abs(), Decimal::fromString(QStringLiteral("0.0001"))) << text.toStdString();
+    }
+    await(chooseFuturesUnit(KlineMarketType::uType, UnitType::amount));
+    hint.note(int(KlineMarketType::uType));
+    hint.barCreated();
     hint.keyboardChanged(true, false);
     EXPECT_FALSE(hint.barShown());
     hint.keyboardChanged(true, true);
@@ -403,6 +425,12 @@ TEST_P(FuturesEntryInputsScreen, TheQuantityBarAndTheSmallSheets)
                             {{QStringLiteral("width"), 375}}));
     EXPECT_EQ(page().text("minHintText"), hint.hintText());
     page().screenshot(shot("futures_min_hint_bar"));
+    await(chooseFuturesUnit(KlineMarketType::uType, UnitType::usdtValue));
+    hint.note(int(KlineMarketType::uType));
+    hint.barCreated();
+    ASSERT_TRUE(hint.hintText().endsWith(QStringLiteral(" USDT")));
+    ASSERT_TRUE(page().waitFor([&] { return page().text("minHintText") == hint.hintText(); }));
+    page().screenshot(shot("futures_min_hint_bar_usdt"));
 
     ASSERT_TRUE(loadWidget(QStringLiteral("FuturesLastPriceInput.qml"),
                             {{QStringLiteral("width"), 220}, {QStringLiteral("value"), QStringLiteral("64000.5")},

@@ -6,7 +6,9 @@
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/extensions/futures_state_validator.h"
+#include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
 #include "features/trade/futures/notifier/futures_providers.h"
@@ -218,6 +220,87 @@ TEST_P(FuturesOrderEntryScreen, OrderBodiesFollowTypeSideAndTimeInForce)
     ASSERT_EQ(orders().size(), 3);
     EXPECT_EQ(orders().last().queryItemValue("timeInForce"), "FOK");
     EXPECT_EQ(orders().last().queryItemValue("positionSide"), "SHORT");
+}
+
+// A typed amount goes out as whole contracts (0.001 BTC each, about 60 USDT): the confirmation shows
+// what is left of it after that rounding, never more than was typed and less by under one contract,
+// and exactly the contracts the sandbox receives, at the price they were counted at.
+TEST_P(FuturesOrderEntryScreen, TheConfirmationShowsTheWholeContractsThatAreSent)
+{
+    auto& n = ready();
+    const Decimal lot = Decimal::fromString(QStringLiteral("0.001")), bound = Decimal::fromString(QStringLiteral("0.05"));
+    enum class At { typedPrice, markWithBound, lastPrice };
+    const struct {
+        FuturesOrderType type;
+        UnitType unit;
+        bool buy;
+        const char* typed;
+        At at;
+        bool perLeverage;
+    } cases[] = {
+        {FuturesOrderType::LIMIT, UnitType::usdtValue, true, "1000", At::typedPrice, false},
+        {FuturesOrderType::MARKET, UnitType::usdtValue, true, "1000", At::markWithBound, false},
+        {FuturesOrderType::MARKET, UnitType::nominalValue, false, "1000", At::lastPrice, false},
+        {FuturesOrderType::LIMIT, UnitType::usdtCost, false, "100", At::typedPrice, true},
+        {FuturesOrderType::LIMIT, UnitType::amount, true, "0.0107", At::typedPrice, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.type) << '/' << int(c.unit) << '/' << c.typed);
+        await(chooseFuturesUnit(KlineMarketType::uType, c.unit));
+        QString row, price;
+        Decimal mark, latest;
+        FuturesTradeFormStackWidgetState::setHooks({.confirm = [&](KlineMarketType, bool isBuy) -> QCoro::Task<std::optional<bool>> {
+                                             for (const QVariant& r : FuturesOrderConfirmDialogState::rowsOf(n.state(), KlineMarketType::uType, isBuy))
+                                                 if (r.toMap().value("key") == QLatin1String("count"))
+                                                     row = r.toMap().value("value").toString();
+                                             mark = Decimal::fromString(n.state().markPriceM.p);
+                                             latest = last();
+                                             co_return false; // confirmed, the sheet kept for the next order
+                                         },
+                                         .refresh = [](KlineMarketType) {}});
+        FuturesTradeFormStackWidgetState form;
+        form.selectOrderType(int(c.type));
+        price = (last() + Decimal(c.buy ? -500 : 500)).setScale(1, Decimal::Rounding::Down).toString();
+        if (c.type == FuturesOrderType::LIMIT)
+            form.editPrice(price);
+        form.editCount(QString::fromLatin1(c.typed));
+        const auto sent = orders().size();
+        await(form.onTapAddOrder(c.buy));
+        ASSERT_EQ(orders().size(), sent + 1);
+        const Decimal contracts = Decimal::fromString(orders().last().queryItemValue("origQty"));
+        ASSERT_TRUE(contracts.isPositive());
+
+        Decimal at = Decimal::fromString(price);
+        if (c.at == At::markWithBound)
+            at = mark * (Decimal(1) + bound);
+        else if (c.at == At::lastPrice)
+            at = latest;
+        Decimal perContract = c.unit == UnitType::amount ? lot : lot * at;
+        if (c.perLeverage)
+            perContract = safeQuotient(perContract, Decimal(FuturesSateNotifierEx::getLeverage(n.state(), LongShortDirection::SHORT)));
+        const QString unit = FuturesTypeEx::amountsUnit(KlineMarketType::uType, n.state().symbolM, c.unit);
+        ASSERT_TRUE(row.endsWith(QLatin1Char(' ') + unit)) << row.toStdString() << " / " << unit.toStdString();
+        const QString figure = row.chopped(unit.size() + 1).remove(QLatin1Char(','));
+        const Decimal shown = Decimal::fromString(figure), typed = Decimal::fromString(QString::fromLatin1(c.typed));
+        const qsizetype point = figure.indexOf(QLatin1Char('.'));
+        const Decimal halfStep = Decimal::fromString(QStringLiteral("0.5")).movePointLeft(point < 0 ? 0 : int(figure.size() - point - 1));
+        EXPECT_LE((shown - contracts * perContract).abs(), halfStep) << row.toStdString() << " for " << contracts.toString().toStdString();
+        EXPECT_LE(shown, typed) << row.toStdString();
+        EXPECT_LT(typed - contracts * perContract, perContract) << "one contract more would still fit";
+    }
+
+    // The sheet itself reads the same for a typed 1,000 USDT limit long.
+    await(chooseFuturesUnit(KlineMarketType::uType, UnitType::usdtValue));
+    n.updateOrderType(FuturesOrderType::LIMIT);
+    n.updatePriceInputValue((last() - Decimal(500)).setScale(1, Decimal::Rounding::Down).toString());
+    n.updateCountInputValue(QStringLiteral("1000"));
+    const QVariantList rows = FuturesOrderConfirmDialogState::rowsOf(n.state(), KlineMarketType::uType, true);
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmDialog.qml"),
+                            {{QStringLiteral("marketType"), int(KlineMarketType::uType)}, {QStringLiteral("isBuy"), true},
+                             {QStringLiteral("width"), 375}}));
+    EXPECT_EQ(page().text("confirmValue_count"), rows.value(2).toMap().value("value").toString());
+    EXPECT_NE(page().text("confirmValue_count"), QStringLiteral("1,000.0000 USDT"));
+    page().screenshot(shot("futures_order_confirm_typed_value"));
 }
 
 TEST_P(FuturesOrderEntryScreen, ASecondTapWhileTheAnswerIsSlowSendsNothingAndARefusalKeepsTheForm)
@@ -497,6 +580,9 @@ TEST_P(FuturesOrderEntryScreen, LeverageSheetCapsByTheHeldValueDebouncesAndRepor
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/SwitchLeverSheet.qml"),
                             {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(&sheet)}, {QStringLiteral("width"), 375}}));
     EXPECT_FALSE(page().item("switchLeverTabs")->isVisible()) << "cross mode has no side tabs";
+    // The label and its figure are two words apart, not run together.
+    EXPECT_EQ(page().text("switchLeverMaxNominal"), QStringLiteral("Maximum Leverage Available ") + sheet.maxNominalText() + QStringLiteral(" USDT"));
+    EXPECT_TRUE(sheet.maxNominalText().contains(QLatin1Char(','))) << sheet.maxNominalText().toStdString();
 
     const qint64 limit = *SwitchLeverSheetController::positionValueMaxLever(sheet.brackets(), Decimal(4) * last());
     sheet.updateLeverValue(int(limit) + 5);

@@ -256,6 +256,17 @@ TEST(FuturesHistoryRows, FillsAreValuedAtTheirOwnPriceAndFeesAreCut)
     EXPECT_EQ(lineValue(d, "order", 4), QStringLiteral("2.0000 USDT"));
     EXPECT_EQ(d.value("fees").toList().size(), 2) << "an opening order has no closing profit";
     EXPECT_EQ(lineValue(d, "fees", 0), QStringLiteral("0.1234 USDT"));
+
+    // A closing order's profit: a loss in the fall colour, a gain in the rise colour, nothing plain.
+    o.orderSide = QStringLiteral("SELL");
+    const struct { const char* profit; const char* shown; const char* role; } closes[] = {
+        {"-12.345678", "-12.3456 USDT", "negative"}, {"3.2", "3.2000 USDT", "positive"}, {"0", "0.0000 USDT", ""}};
+    for (const auto& c : closes) {
+        o.closeProfit = QString::fromLatin1(c.profit);
+        const QVariantMap close = orderDetail(KlineMarketType::uType, btc(), UnitType::usdtValue, o, K::limit).value("fees").toList().value(0).toMap();
+        EXPECT_EQ(close.value("value").toString(), QString::fromLatin1(c.shown)) << c.profit;
+        EXPECT_EQ(close.value("role").toString(), QString::fromLatin1(c.role)) << c.profit;
+    }
 }
 
 class FuturesHistoryScreen : public TradeScreensTest
@@ -483,6 +494,17 @@ TEST_P(FuturesHistoryScreen, DetailsPageTheirFillsAndShowTheTpSlFigures)
     EXPECT_FALSE(detail->hasNextPage());
     detail->copyId();
     EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), QStringLiteral("8000100"));
+
+    // The same order as a close at a loss: its closing profit in the fall colour.
+    QJsonObject closing = many;
+    closing.insert(QStringLiteral("orderSide"), QStringLiteral("SELL"));
+    closing.insert(QStringLiteral("closeProfit"), QStringLiteral("-12.5"));
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryLimitDetail.qml"),
+                            {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), closing.toVariantMap()}}));
+    EXPECT_EQ(page().text("detailFeeValue_0"), QStringLiteral("-12.50 USDT"));
+    EXPECT_EQ(page().item("detailFeeValue_0")->property("color").value<QColor>(), AppThemeData::instance().currentColors()->negative());
+    page().settle();
+    page().screenshot(shot("futures_history_close_detail"));
 
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryStopPLDetail.qml"),
                             {{QStringLiteral("coinType"), int(KlineMarketType::uType)}, {QStringLiteral("order"), tpsl.toVariantMap()}}));

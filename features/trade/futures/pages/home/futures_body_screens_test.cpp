@@ -1,5 +1,6 @@
 #include "common/market/decimal_ext.h"
 #include "common/utils/local_data_store.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
@@ -231,6 +232,16 @@ TEST_P(FuturesBodyScreens, TheCloseAndMarginSheets)
     page().tap(q("marginTab_1"));
     ASSERT_TRUE(page().waitFor([&] { return page().text(q("marginAmountInput")).isEmpty(); }));
     page().screenshot(shot(q("futures_margin_sheet_reduce")));
+    // Confirm with nothing to move sends nothing and says why, empty or zero alike.
+    for (const char* typed : {"", "0"}) {
+        SnackBarState::instance().resetForTest();
+        page().typeText(q("marginAmountInput"), q(typed));
+        page().tap(q("marginConfirm"));
+        advance(SnackBarState::debounceMs);
+        const auto shown = SnackBarState::instance().history();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& m) { return m.text == q("Enter Quantity"); })) << typed;
+    }
+    EXPECT_TRUE(sandbox().requests(q("/v1/future-u/trade/position/margin")).isEmpty());
 
     // On a narrow phone every figure stays on the sheet, and the amount takes no letters.
     ASSERT_TRUE(page().load(q("qrc:/App/features/trade/futures/widgets/dialogs/FuturesAdjustMarginDialog.qml"),

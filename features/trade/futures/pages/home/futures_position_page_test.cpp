@@ -206,6 +206,45 @@ TEST_F(FuturesPositionsTest, CloseSheetQuantitiesProfitAndBonusOffset)
     EXPECT_EQ(sheet.priceText(), q("Market"));
 }
 
+// A close sends whole contracts, the typed share rounded up: once the field is left it shows those
+// contracts, the estimate is theirs and the order carries them. The field never starts above what
+// the position holds (in a cost unit, its margin), and typing what three contracts show closes three.
+TEST_F(FuturesPositionsTest, TheCloseSheetShowsAndSendsTheSameWholeContracts)
+{
+    signIn();
+    const QString path = q("/v1/future-u/trade/order/create");
+    const int h = answer(path, QJsonObject{{"orderId", q("1")}});
+    n().updateAllCoinTickerList({ticker("61333.3")});
+    const struct {
+        UnitType unit;
+        const char* full;
+        const char* typed;
+        const char* shown;
+        int contracts;
+    } cases[] = {
+        {UnitType::usdtValue, "613.33", "100", "122.66", 2},
+        {UnitType::usdtValue, "613.33", nullptr, "183.99", 3}, // typed as the sheet shows three contracts
+        {UnitType::usdtCost, "60.00", "25", "30.00", 5},
+        {UnitType::amount, "0.010", "0.0035", "0.004", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        n().updateUnitType(c.unit);
+        FuturesClosePopWidgetState sheet;
+        sheet.setup(KlineMarketType::uType, position("btc_usdt", "LONG", "10"), true);
+        sheet.start();
+        EXPECT_EQ(sheet.quantityText(), q(c.full));
+        sheet.editQuantity(c.typed ? q(c.typed) : sheet.getQty(3));
+        sheet.quantityFocusLost();
+        EXPECT_EQ(sheet.quantityText(), q(c.shown));
+        EXPECT_EQ(sheet.estText(), QStringLiteral("+%1.00").arg(c.contracts)) << "1 USDT a contract above the entry";
+        const int before = calls(h);
+        EXPECT_TRUE(await(sheet.createCloseOrder()));
+        ASSERT_EQ(calls(h), before + 1);
+        EXPECT_EQ(field(sandbox().requests(path).last(), "origQty"), QString::number(c.contracts));
+    }
+}
+
 TEST_F(FuturesPositionsTest, ALimitCloseNeedsAPriceAboveZero)
 {
     signIn();

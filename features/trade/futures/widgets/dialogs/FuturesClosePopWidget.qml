@@ -152,7 +152,8 @@ Rectangle {
             radius: 20
             color: AppTheme.colors.negative
             Text { anchors.centerIn: parent; text: Lt.text("futures_close"); font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium; color: AppTheme.colors.white }
-            TapHandler { onTapped: root.sheet.tapClose() }
+            // Leaving the quantity first shows the whole contracts the close sends.
+            TapHandler { onTapped: { root.forceActiveFocus(); root.sheet.tapClose() } }
         }
     }
 }

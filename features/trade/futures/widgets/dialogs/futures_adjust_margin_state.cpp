@@ -165,8 +165,11 @@ void FuturesAdjustMarginDialogState::tapConfirm()
 QCoro::Task<bool> FuturesAdjustMarginDialogState::fetchModifyMargin()
 {
     const Decimal a = dec(_amount);
-    if (!a.isPositive())
+    // An empty or zero amount sends nothing, and the user is told why the tap did nothing.
+    if (!a.isPositive()) {
+        CommonSnackBar::showWarn(lt("enter_count"));
         co_return false;
+    }
     // The back end would refuse more than the maximum; the sheet never asks for it.
     if (a > maxAmount()) {
         CommonSnackBar::showWarn(lt("futures_max_reduce") + QLatin1Char(' ') + maxText());

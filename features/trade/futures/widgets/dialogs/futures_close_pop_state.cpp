@@ -66,13 +66,29 @@ QString FuturesClosePopWidgetState::lastPriceText() const
     return DecimalEx::scaleString(dec(t->c), int(symbol().pricePrecision));
 }
 
+qint64 FuturesClosePopWidgetState::closeZhang() const
+{
+    const Decimal ratio = DoubleDecimal::decimal(_ratio).setScale(8, Decimal::Rounding::Floor);
+    if (!ratio.isPositive())
+        return 0;
+    return std::min((ratio * Decimal(maxZhang())).ceil(0).toPlainString().toLongLong(), maxZhang());
+}
+
 QString FuturesClosePopWidgetState::getQty(std::optional<qint64> zhang) const
 {
     const FuturesSymbolModel s = symbol();
     const FuturesState& st = futuresStateProvider(_market).state();
-    const QString amount = UnitConverter::getShowAmounts(isUsdtMarginedMarket(_market), text(s.contractSize),
-                                                         lastPriceText(), st.unitType, zhang.value_or(maxZhang()));
-    return DecimalEx::scaleString(dec(amount), FuturesDataCenter::getCountPrecision(_market, s));
+    const qint64 z = zhang.value_or(maxZhang());
+    Decimal amount;
+    if (st.unitType == UnitType::costValue || st.unitType == UnitType::usdtCost) {
+        // In a cost unit the position holds its margin, as the form's Max Close says: contracts are their share of it.
+        amount = safeQuotient(dec(_position.isolatedMargin) * Decimal(z), Decimal(maxZhang()));
+    } else {
+        amount = dec(UnitConverter::getShowAmounts(isUsdtMarginedMarket(_market), text(s.contractSize), lastPriceText(),
+                                                   st.unitType, z));
+    }
+    // Rounded down, so the sheet never offers more than the position holds.
+    return DecimalEx::scaleString(amount, FuturesDataCenter::getCountPrecision(_market, s), RoundingMode::floor);
 }
 
 QString FuturesClosePopWidgetState::title() const
@@ -157,7 +173,8 @@ void FuturesClosePopWidgetState::start()
 
 void FuturesClosePopWidgetState::updateFloatMargins()
 {
-    const qint64 contracts = (DoubleDecimal::decimal(_ratio) * Decimal(maxZhang())).truncate(0).toPlainString().toLongLong();
+    // The contracts the close would send, so the estimate is of that close.
+    const qint64 contracts = closeZhang();
     std::optional<Decimal> price;
     if (!_isSelectedMarketPrice)
         price = dec(_priceValue);
@@ -204,8 +221,7 @@ void FuturesClosePopWidgetState::editQuantity(const QString& t)
 void FuturesClosePopWidgetState::sliderMoved(double percent)
 {
     _ratio = std::clamp(percent / 100.0, 0.0, 1.0);
-    const qint64 z = (DoubleDecimal::decimal(_ratio) * Decimal(maxZhang())).ceil(0).toPlainString().toLongLong();
-    _quantityField = getQty(z);
+    _quantityField = getQty(closeZhang());
     updateFloatMargins();
 }
 
@@ -220,8 +236,11 @@ void FuturesClosePopWidgetState::quantityFocusLost()
         _ratio = 0;
         t = getQty(0);
     } else {
+        // The close sends whole contracts: the field shows what it will send, and the slider the same share.
         _ratio = safeQuotient(typed, max).toDouble();
-        t = DecimalEx::scaleString(typed, FuturesDataCenter::getCountPrecision(_market, symbol()));
+        const qint64 z = closeZhang();
+        _ratio = maxZhang() > 0 ? double(z) / double(maxZhang()) : 0;
+        t = getQty(z);
     }
     _quantityField = typed.isZero() ? QString() : t;
     updateFloatMargins();
@@ -248,8 +267,8 @@ void FuturesClosePopWidgetState::tapClose()
 
 QCoro::Task<bool> FuturesClosePopWidgetState::createCloseOrder()
 {
-    const Decimal ratio = DoubleDecimal::decimal(_ratio).setScale(8, Decimal::Rounding::Floor);
-    if (!ratio.isPositive()) {
+    const qint64 contracts = closeZhang();
+    if (contracts <= 0) {
         CommonSnackBar::showWarn(lt("enter_count"));
         co_return false;
     }
@@ -262,7 +281,7 @@ QCoro::Task<bool> FuturesClosePopWidgetState::createCloseOrder()
     auto hold = _submit.tryHold();
     if (!hold)
         co_return false;
-    const QString qty = (ratio * Decimal(maxZhang())).ceil(0).toPlainString();
+    const QString qty = QString::number(contracts);
     const QString side = isLong() ? QStringLiteral("SELL") : QStringLiteral("BUY");
     std::weak_ptr<int> alive = _alive;
     bool ok = false;

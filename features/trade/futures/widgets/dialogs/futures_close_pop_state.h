@@ -78,6 +78,8 @@ public:
     /// The quantity of zhang contracts in the user's unit (the whole position when none).
     QString getQty(std::optional<qint64> zhang = std::nullopt) const;
     qint64 maxZhang() const;
+    /// The whole contracts a close sends now: the share cut to 8 decimals, rounded up.
+    qint64 closeZhang() const;
 
     Q_INVOKABLE void toggleMode();
     Q_INVOKABLE void editPrice(const QString& text);

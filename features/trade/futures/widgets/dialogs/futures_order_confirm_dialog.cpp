@@ -78,10 +78,8 @@ QVariantList FuturesOrderConfirmDialogState::rowsOf(const FuturesState& s, Kline
     const LongShortDirection direction = open == isBuy ? LongShortDirection::LONG : LongShortDirection::SHORT;
     const QString unit = FuturesTypeEx::amountsUnit(kind, sym, s.unitType);
     const int cp = FuturesDataCenter::getCountPrecision(kind, sym);
-    const QString quantity = s.sliderValue < 1
-                                 ? s.countInputValue
-                                 : FuturesSateNotifierEx::getShowAmounts(s, FuturesSateNotifierEx::getZhang(s, direction),
-                                                                         direction == LongShortDirection::LONG);
+    // What goes out is whole contracts, typed or by the slider: the sheet shows those, not the typed text.
+    const QString quantity = FuturesSateNotifierEx::getSentAmounts(s, direction);
     const QString qtyText = DecimalEx::formatString(StringDecimal::decimal(removeGroupingSeparator(quantity)), cp) + u' ' + unit;
     QVariantList rows;
     const FuturesOrderType type = s.orderType;

@@ -38,6 +38,9 @@ protected:
     {
         QObject* root = page().load(QUrl("qrc:/App/features/trade/kline/pages/coin_introduction_page/CoinIntroductionPage.qml"),
                                     {{"coin", coin}, {"isEtf", etf}, {"width", 375}, {"height", 760}});
+        // The tab draws no background of its own: shown on the K-line page's.
+        if (page().window())
+            page().window()->setColor(AppThemeData::instance().currentColors()->bgCommonPrimary());
         return root ? root->property("pageState").value<CoinIntroductionPageState*>() : nullptr;
     }
     QString value(CoinIntroductionPageState* s, int row) { return s->rows().at(row).toMap().value("value").toString(); }
@@ -94,6 +97,17 @@ TEST_P(CoinIntroductionScreens, TheViewsShowTheirFigures)
     EXPECT_EQ(native->rows().at(4).toMap().value("link").toBool(), true);
     // The description's markup is sanitised: its text and bold stay, its script and outside link go.
     EXPECT_EQ(page().text("coinIntroText"), "<p>XRP Ledger on the sandbox.</p>");
+
+    // The aggregator sends bare numbers: sizes read at their scale, prices grouped, its words as sent.
+    CoinIntroductionPageState* btc = open("btc", false);
+    ASSERT_TRUE(page().waitFor([&] { return btc->hasModel() && btc->infoType() == Type::byCoingecko; }, 8000));
+    page().settle();
+    const char* shown[] = {"1", "1.3T", "Settlement layer", "0.031", "21M", "21M", "1.3T", "73,750", "0.05"};
+    ASSERT_EQ(btc->rows().size(), int(std::size(shown)));
+    for (int i = 0; i < int(std::size(shown)); ++i)
+        EXPECT_EQ(value(btc, i), shown[i]) << i;
+    EXPECT_EQ(page().text("coinIntroValue_1"), "1.3T");
+    page().screenshot(shot("coin_info_aggregator_btc"));
 }
 
 TEST_P(CoinIntroductionScreens, ADescriptionFetchesNothing)
