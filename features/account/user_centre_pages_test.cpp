@@ -233,6 +233,11 @@ TEST_P(SignedInPagesTest, PreferenceRowsStackWithoutOverlap)
         EXPECT_GE(top, bottom) << name << " starts inside the row above it";
         bottom = top + row->height();
     }
+    // The colour row's icon and arrow sit at the right end, as every row's value does.
+    QQuickItem* colour = page->item("preferenceColor");
+    QQuickItem* icon = page->item("preferenceColorIcon");
+    const qreal rowRight = colour->mapToScene(QPointF(colour->width(), 0)).x();
+    EXPECT_LE(rowRight - icon->mapToScene(QPointF(icon->width(), 0)).x(), 40);
     page->screenshot(shot("preference_home_signed_in"));
 }
 
