@@ -41,6 +41,14 @@ TEST(SandboxWebRoutesTest, PagesHelpLinksAndInviteAnswers)
     const Reply other = fetch(QUrl(base + "/h5/en/fees?x=<b>"));
     EXPECT_TRUE(other.body.contains("<title>fees</title>"));
     EXPECT_FALSE(fetch(QUrl(base + "/h5/en/..%2F..%2Fetc%2Fpasswd")).body.contains("root:"));
+    // A page shows its title, never the address it was asked by.
+    for (const char* lang : {"en", "es"}) {
+        const QString path = QStringLiteral("/h5/%1/twoFactorAuth/instructions").arg(lang);
+        const Reply twoFa = fetch(QUrl(base + path));
+        EXPECT_TRUE(twoFa.body.contains("<title>2FA Fund Security</title>")) << lang;
+        EXPECT_FALSE(twoFa.body.contains(path.toUtf8())) << lang;
+    }
+    EXPECT_FALSE(other.body.contains("/h5/en/fees"));
 
     const QJsonObject help = fetch(QUrl(base + "/v1/app/public/app/ddns/switch?businessType=ZENDESK_VEVOZ_FAQ")).json();
     EXPECT_EQ(help["data"].toObject()["host"].toString(), base + "/help/");

@@ -10,6 +10,8 @@ Row {
     property string cancelText: Lt.text("cancel")
     property var inputFormatters: []
     property int inputMethodHints: Qt.ImhNone
+    /// Takes the keyboard focus once shown, for pages that open to search.
+    property bool autofocus: false
 
     signal changed(string text)
     signal submit(string text)
@@ -38,6 +40,7 @@ Row {
             }
             Item { width: ScreenUtil.w(8); height: 1 }
             AppTextField {
+                id: searchField
                 objectName: "searchBarField"
                 width: parent.width - ScreenUtil.w(14) - ScreenUtil.w(8)
                 height: parent.height
@@ -70,4 +73,6 @@ Row {
             font.pointSize: ScreenUtil.spFont(14)
         }
     }
+
+    Component.onCompleted: if (root.autofocus) Qt.callLater(() => { if (searchField) searchField.inputItem.forceActiveFocus() })
 }

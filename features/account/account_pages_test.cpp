@@ -166,6 +166,8 @@ TEST_P(AccountPagesTest, Countries)
 {
     ASSERT_TRUE(load("SelectCountryPage.qml", {{"showCountryCode", true}, {"currentCountryCode", "+65 "}}));
     ASSERT_TRUE(page->waitFor([&] { return page->findAll("countryRow").size() >= 8; }));
+    EXPECT_TRUE(page->waitFor([&] { return page->item("searchBarFieldInput")->hasActiveFocus(); }))
+        << "the list opens with the keyboard on its search";
     EXPECT_TRUE(page->item("countryIndexBar")->isVisible());
     EXPECT_TRUE(page->waitFor([&] { return page->findAll("countryFlag").size() >= 8 && page->findAll("countryFlagPlaceholder").isEmpty(); }))
         << "every row shows its flag from the server";

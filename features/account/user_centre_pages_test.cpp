@@ -221,6 +221,26 @@ TEST_P(GuestPagesTest, AgreementRowAndLetterHeader)
     page->screenshot(shot("suspension_tag"));
 }
 
+TEST_P(SignedInPagesTest, PreferenceRowsStackWithoutOverlap)
+{
+    ASSERT_TRUE(load("PreferenceSettingPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("preferenceNotification")->isVisible(); }));
+    qreal bottom = -1;
+    for (const char* name : {"preferenceLanguage", "preferenceCurrency", "preferenceTheme", "preferenceNotification", "preferenceColor"}) {
+        QQuickItem* row = page->item(name);
+        const qreal top = row->mapToScene(QPointF()).y();
+        EXPECT_GE(row->height(), 48) << name;
+        EXPECT_GE(top, bottom) << name << " starts inside the row above it";
+        bottom = top + row->height();
+    }
+    // The colour row's icon and arrow sit at the right end, as every row's value does.
+    QQuickItem* colour = page->item("preferenceColor");
+    QQuickItem* icon = page->item("preferenceColorIcon");
+    const qreal rowRight = colour->mapToScene(QPointF(colour->width(), 0)).x();
+    EXPECT_LE(rowRight - icon->mapToScene(QPointF(icon->width(), 0)).x(), 40);
+    page->screenshot(shot("preference_home_signed_in"));
+}
+
 TEST_P(SignedInPagesTest, NotificationPage)
 {
     ASSERT_TRUE(load("PreferenceNotificationPage.qml"));

@@ -64,6 +64,37 @@ TEST_P(RavuCardPagesTest, CentreWithThePledgeReachedAndNot)
     }
 }
 
+TEST_P(RavuCardPagesTest, AHeldCardSaysWhyItsButtonIsGrey)
+{
+    struct Case
+    {
+        bool holdsCards;
+        const char* shot;
+    };
+    for (const Case c : {Case{true, "ravu_card_centre_cards_held"}, Case{false, "ravu_card_centre_no_cards"}}) {
+        SCOPED_TRACE(c.shot);
+        if (!c.holdsCards)
+            sandbox().addRoute("GET", RavuCardRepository::cardListPath, [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
+        ASSERT_TRUE(open("pages/card_center/RavuCardCenterPage.qml"));
+        auto* centre = Get::find<ravuCardCenterController>();
+        await(centre->_getCardCenterList(false));
+        await(centre->_getMyCardList());
+        await(centre->_userPledge());
+        ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuOpenPhysicalReason") && page->exists("ravuOpenVirtualReason"); }));
+        settle();
+        const QList<std::pair<QString, QString>> reasons{{"ravuOpenPhysicalReason", "QV Visa physical card issued"},
+                                                         {"ravuOpenVirtualReason", "QV Visa virtual card issued"}};
+        for (const auto& [name, reason] : reasons) {
+            EXPECT_EQ(page->item(name)->isVisible(), c.holdsCards) << name.toStdString();
+            EXPECT_EQ(page->text(name), c.holdsCards ? reason : QString()) << name.toStdString();
+        }
+        page->screenshot(shot(c.shot));
+        page.reset();
+        page = std::make_unique<PageHarness>();
+        Get::remove<ravuCardCenterController>();
+    }
+}
+
 TEST_P(RavuCardPagesTest, ConfirmSheetWithItsBalanceTip)
 {
     auto* centre = Get::put(new ravuCardCenterController());

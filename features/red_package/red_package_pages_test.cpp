@@ -157,6 +157,8 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     page->typeText("createAmountField", " 30 ");
     tapShown("createCoinSelector");
     ASSERT_TRUE(at("/selectRedPackageCurrency"));
+    EXPECT_TRUE(page->waitFor([&] { return page->item("currencySearchField")->hasActiveFocus(); }))
+        << "the picker opens with the keyboard on its search";
     ASSERT_TRUE(appears("currencyCard_MVT"));
     ASSERT_TRUE(appears("currencySpot_MVT")); // the demo's MVT balance starts open
     page->screenshot(shot("red_packet_picker"));

@@ -53,7 +53,6 @@ BasePage {
             SettingItemView {
                 objectName: "preferenceNotification"
                 visible: page.ctl ? page.ctl.isLogin : false
-                height: visible ? implicitHeight : 0
                 title: Lt.text("notification_settings")
                 value: ""
                 showArrow: true

@@ -39,35 +39,11 @@ BasePage {
                 hintText: Lt.text("placeholder_input_password")
                 onChanged: (text) => page.ctl.onTextsChanged(text, confirm.text, false)
             }
-            Column {
+            // Shown the whole time, so meeting the last rule does not pull the fields below up.
+            PasswordRuleList {
                 objectName: "registerPasswordRules"
-                visible: page.ctl && !page.ctl.isPasswordValid
-                spacing: 6
-                Repeater {
-                    model: [
-                        { "key": "register_password_rule", "flag": "hasValidLength" },
-                        { "key": "ravu_at_least_one_uppercase", "flag": "hasUppercase" },
-                        { "key": "ravu_at_least_one_lowercase", "flag": "hasLowercase" },
-                        { "key": "ravu_at_least_one_number", "flag": "hasNumber" }
-                    ]
-                    delegate: Row {
-                        required property var modelData
-                        readonly property bool ticked: page.ctl ? page.ctl.passwordStrength[modelData.flag] === true : false
-                        objectName: "rule_" + modelData.flag
-                        spacing: 6
-                        ExImage {
-                            name: parent.ticked ? "icon_check_fill" : "icon_check_circle_unselect"
-                            args: ({ "width": 16, "height": 16 })
-                        }
-                        StyledText {
-                            width: form.width - 28
-                            wrapMode: Text.Wrap
-                            text: Lt.text(parent.modelData.key)
-                            pixelSize: ScreenUtil.sp(12)
-                            color: AppTheme.colors.white78
-                        }
-                    }
-                }
+                width: parent.width
+                strength: page.ctl ? page.ctl.passwordStrength : ({})
             }
             Item { width: 1; height: 8 }
             StyledText { text: Lt.text("confirm_password"); weight: "medium"; color: AppTheme.colors.white78 }

@@ -32,6 +32,7 @@ BasePage {
             property string pending
             objectName: "countrySearch"
             width: parent.width
+            autofocus: true
             onChanged: (text) => { search.pending = text; debounce.restart() }
             onCancel: page.ctl.cancel()
         }

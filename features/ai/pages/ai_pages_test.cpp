@@ -31,6 +31,7 @@
 
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 using test_tasks::await;
@@ -347,15 +348,26 @@ TEST_P(AiPagesTest, TheEndCustodyDialogs)
         const char* file;
         const char* json;
         const char* shot;
+        const char* message; // as read, without its colour
+        const char* upgrade;
     };
     const QList<Case> cases{
-        {"EndHostingOneDialog.qml", R"({"orderNum":1,"upgradeNeedDay":3,"currentTier":2,"currentYield":"3.00","upgradeTier":3,"upgradeYield":"3.50"})", "ai_end_one_single"},
-        {"EndHostingOneDialog.qml", R"({"orderNum":2,"currency":"1 orders","upgradeNeedDay":3,"currentTier":2,"currentYield":"3.00","upgradeTier":3,"upgradeYield":"3.50"})", "ai_end_one_several"},
-        {"EndHostingTowDialog.qml", R"({"orderNum":1,"isTopTier":true,"currentTier":4,"currentYield":"4.20"})", "ai_end_tow"},
+        {"EndHostingOneDialog.qml", R"({"orderNum":1,"upgradeNeedDay":3,"currentTier":2,"currentYield":"3.00","upgradeTier":3,"upgradeYield":"3.50"})", "ai_end_one_single",
+         "You have  days left to reach the upgraded earnings tier 3 Day! Do you want to continue the custodianship?",
+         "Earnings After Upgrade: Tier 3 (Daily Earnings 3.50 USDQ)"},
+        {"EndHostingOneDialog.qml", R"({"orderNum":2,"currency":"1 orders","upgradeNeedDay":3,"currentTier":2,"currentYield":"3.00","upgradeTier":3,"upgradeYield":"3.50"})", "ai_end_one_several",
+         "You will complete 2 assets under management, of which 1 orders Only 3 days before profit increases! Want to continue driving?",
+         "Earnings After Upgrade: Tier 3 (Daily Earnings 3.50 USDQ)"},
+        {"EndHostingTowDialog.qml", R"({"orderNum":1,"isTopTier":true,"currentTier":4,"currentYield":"4.20"})", "ai_end_tow",
+         "You are currently enjoying the highest earnings tier. Would you like to continue hosting?", ""},
     };
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
         ASSERT_TRUE(page().load(widgets + c.file, {{"texts", end_hosting::confirmTexts(info(c.json))}}, {QSize(375, 812), false}));
         page().settle();
+        EXPECT_EQ(page().text("endHostingMessage").remove(tags), QString::fromUtf8(c.message));
+        EXPECT_EQ(page().text("endHostingUpgrade"), QString::fromUtf8(c.upgrade)) << "what ending gives up";
         page().screenshot(shotName(c.shot));
     }
     EXPECT_TRUE(page().text("endHostingMessage").contains("highest earnings tier"));

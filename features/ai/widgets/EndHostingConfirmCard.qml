@@ -35,8 +35,8 @@ Rectangle {
             width: parent.width
             textFormat: Text.StyledText
             text: SafeMarkup.styled(root.texts.days
-                  ? root.texts.message + "<font color=\"" + AppTheme.colors.paletteTeal + "\">" + root.texts.days + "</font>"
-                    + root.texts.messageAfter + " " + root.texts.question
+                  ? root.texts.message + " <font color=\"" + AppTheme.colors.paletteTeal + "\">" + root.texts.days + "</font> "
+                    + root.texts.question
                   : (root.texts.message || ""))
         }
         AiLabelText {

@@ -35,11 +35,9 @@ QVariantMap confirmTexts(const CancelInfoEntity& info)
         out["message"] = lt("ai_text_end_trust_upgrade_confirm",
                            {orDash(info.orderNum), orDash(info.currency), orDash(info.upgradeNeedDay)});
     } else {
-        // The one-order line: the message with its day count in the accent colour, then the
-        // question; the page splits the message around the count to colour it.
-        const QString marked = lt("ai_text_days_to_upgrade", {QStringLiteral("\u0001")});
-        out["message"] = marked.section(QChar(1), 0, 0);
-        out["messageAfter"] = marked.section(QChar(1), 1);
+        // The one-order line is three pieces with a blank between each: the message (whose own
+        // count is always left empty), the count in the accent colour, and the question.
+        out["message"] = lt("ai_text_days_to_upgrade");
         out["days"] = orDash(info.upgradeNeedDay);
         out["question"] = lt("ai_text_continue_trust_days_question");
     }

@@ -61,6 +61,10 @@ QVariantMap panel(const CardCenterItem& item, bool hasCard, bool reachedPledge)
     return {{"cardType", ravu_card_type::code(item.cardType())},
             {"title", title(item.cardType())},
             {"hasCard", hasCard},
+            // Shown under the greyed button, so the user need not tap it to learn why.
+            {"heldReason", hasCard ? lt(item.cardType() == RavuCardVisaCardType::physical ? "ravu_card_exist_physical_card"
+                                                                                          : "ravu_card_exist_virtual_card")
+                                   : QString()},
             {"recommended", item.isRecommended()},
             {"transactionFee", item.displayTransactionFee()},
             {"spendingLimit", limit(item.spendingLimit, item.displaySpendingLimit())},

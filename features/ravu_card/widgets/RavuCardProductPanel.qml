@@ -97,5 +97,15 @@ Rectangle {
             StyledText { anchors.centerIn: parent; text: Lt.text("ravu_card_open_button"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: panel.item.hasCard ? AppTheme.colors.btnNormalTextDisabled : AppTheme.colors.bgCommonPrimary }
             MouseArea { anchors.fill: parent; onClicked: panel.open() }
         }
+        StyledText {
+            objectName: panel.physical ? "ravuOpenPhysicalReason" : "ravuOpenVirtualReason"
+            visible: text !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: panel.item.heldReason || ""
+            pixelSize: ScreenUtil.sp(12)
+            color: AppTheme.colors.textSecondary
+        }
     }
 }

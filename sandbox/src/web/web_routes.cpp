@@ -49,7 +49,8 @@ void registerWebRoutes(SandboxServer& server)
     });
 
     // Pages of the web base URL and of the help centre. A page kept under fixtures/web/ is served
-    // by its last path segment; any other address gets a plain page naming it.
+    // by its last path segment; any other address gets a plain page titled by that segment. The
+    // page never prints its own address: a user would read it as the page having failed.
     const auto web = [&server](const SandboxRequest& request) {
         const QString name = request.path.section(QLatin1Char('/'), -1);
         static const QRegularExpression safeName(QStringLiteral("^[A-Za-z0-9_-]+$"));
@@ -58,7 +59,8 @@ void registerWebRoutes(SandboxServer& server)
             if (file.open(QIODevice::ReadOnly))
                 return SandboxReply::raw(200, file.readAll(), "text/html; charset=utf-8");
         }
-        return SandboxReply::raw(200, page(name.isEmpty() ? QStringLiteral("Ravu") : name, request.path),
+        return SandboxReply::raw(200, page(name.isEmpty() ? QStringLiteral("Ravu") : name,
+                                           QStringLiteral("This page is served by the sandbox.")),
                                  "text/html; charset=utf-8");
     };
     server.addRoute("GET", QStringLiteral("/h5/**"), web);

@@ -38,7 +38,7 @@ Item {
         StyledText {
             objectName: "settingValue"
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.value !== undefined
+            // Kept in the row without a value too: it pushes the trailing control and arrow to the end.
             width: Math.max(0, row.width - titleText.width - trailingLoader.width - arrow.width - row.spacing * 3)
             horizontalAlignment: Text.AlignRight
             text: root.value !== undefined ? root.value : ""
