@@ -97,7 +97,7 @@ TEST_F(CatalogueTest, AccessorsPassTheirArgumentsAndFixedValues)
 TEST_F(CatalogueTest, PlaceholderTableFollowsTheCatalogue)
 {
     PlaceholderMetadata table;
-    EXPECT_EQ(table.size(), 7700);
+    EXPECT_EQ(table.size(), 7701);
     EXPECT_EQ(table.namesFor(QStringLiteral("finance_dividend_earning_dialog_content_v2")),
               QStringList({"coin_1", "coin_2", "ratio_1", "ratio_2", "time"}));
     EXPECT_EQ(table.namesFor(QStringLiteral("CONTRACT_1109_LETTER")), QStringList({"leader", "amount"}));

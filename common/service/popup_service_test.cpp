@@ -18,7 +18,7 @@ protected:
         Router& router = Router::instance();
         router.reset();
         RouteHistoryManager::instance().resetForTest();
-        for (const QString& name : {"/splash", "/", "/ravu/ai/home", "/asset/overview", "/webView"})
+        for (const QString& name : {"/splash", "/", "/ravu/ai/home", "/asset/overview", "/webView", "/withdraw/result"})
             router.addRoute(GetPage(name, QUrl(QStringLiteral("qrc:/none.qml"))));
         RouteHistoryManager::instance().attach(router);
         router.setHasContextForTesting(true);
@@ -107,6 +107,25 @@ TEST_F(PopupServiceTest, RoutePopupsWaitForTheScreenToSettle)
     Router::instance().toNamed("/");
     advance(PopupService::kRouteDelayMs);
     EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+TEST_F(PopupServiceTest, AnAnnouncementWaitsWhileAMoneyFlowsResultIsOnTop)
+{
+    Router::instance().offAllNamed("/splash");
+    start();
+    // The screen's delay runs out while a withdrawal's result covers it.
+    Router::instance().toNamed("/ravu/ai/home");
+    Router::instance().toNamed("/withdraw/result");
+    dialogs.shown.clear();
+    advance(PopupService::kRouteDelayMs);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.shown.empty()) << "the result is not covered";
+    EXPECT_EQ(reads(), 0) << "nor counted as read";
+
+    Router::instance().back();
+    ASSERT_TRUE(waitFor([&] { return dialogs.shown.size() == 1u; })) << "shown once the result has closed";
+    EXPECT_EQ(dialogs.last().options.okText, QStringLiteral("View"));
+    ASSERT_TRUE(waitFor([&] { return reads() == 1; }));
 }
 
 TEST_F(PopupServiceTest, FailuresAndBadRecordsShowNothing)

@@ -268,6 +268,24 @@ TEST_F(FundRecordControllersTest, CursorPagesSendTheLastIdAndAppendOnce)
     EXPECT_EQ(row(c, 0).value("amount").toString().toStdString(), "-1,234,567.5 USDT");
 }
 
+TEST_F(FundRecordControllersTest, ATransferCarriesTheSignOfItsDirectionForTheSpotAccount)
+{
+    fake.cursorTotal = 0;
+    TransferHistoryController c;
+    const struct
+    {
+        const char* from;
+        const char* to;
+        const char* amount;
+    } cases[] = {{"FUTURES_U", "SPOT", "+250 USDT"},  {"SPOT", "FUTURES_U", "-250 USDT"}, {"INVEST", "SPOT", "+250 USDT"},
+                 {"SPOT", "VISA", "-250 USDT"},       {"FUTURES_U", "INVEST", "250 USDT"}, {"EARN", "FUTURES_U", "-250 USDT"}};
+    for (const auto& k : cases) {
+        const TransferHistory h = TransferHistory::fromJson(
+            QJsonObject{{"bizType", k.from}, {"toBizType", k.to}, {"amount", "250"}, {"currency", "usdt"}});
+        EXPECT_EQ((TransferHistoryController::directionSign(h) + "250 USDT").toStdString(), k.amount) << k.from << ">" << k.to;
+    }
+}
+
 TEST_F(FundRecordControllersTest, HeaderReloadsEachTimeItBecomesFullyVisible)
 {
     TransferHistoryController c;

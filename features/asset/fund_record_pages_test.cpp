@@ -60,6 +60,8 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     post("/sandbox/deposit/credit", {{"currency", "usdt"}, {"amount", "77"}});
     TransferRequest t{QUuid::createUuid().toString(QUuid::WithoutBraces), "SPOT", "FUTURES_U", "USDT", "12"};
     ASSERT_TRUE(await(TransferRepository::transfer(t)));
+    TransferRequest back{QUuid::createUuid().toString(QUuid::WithoutBraces), "FUTURES_U", "SPOT", "USDT", "5"};
+    ASSERT_TRUE(await(TransferRepository::transfer(back)));
     post("/v1/spot/order/order", {{"symbol", "btc_usdt"}, {"side", "BUY"}, {"type", "MARKET"}, {"quoteQty", "10"}});
     const QString withdrawalId = post("/sandbox/withdraw/create", {{"currency", "usdt"}, {"amount", "33"}}).value("id").toString();
     ASSERT_FALSE(withdrawalId.isEmpty());
@@ -77,8 +79,17 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     Get::find<TransferHistoryController>()->changeFilterTime(range);
     Get::find<TradeHistoryController>()->changeFilterSideAndTime(std::nullopt, range);
     Get::find<OtherHistoryController>()->changeFilterTime(range);
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("depositRowTitle0"); }, 5000));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("depositRowTitle1"); }, 5000));
     EXPECT_EQ(page->text("depositRowAmount0"), "+77");
+    // The newest deposit is still confirming: the pending colour, never the fall colour; a credited one
+    // the credited colour. Status colours, not the rise/fall pair.
+    const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    const auto colourOf = [&](const QString& name) { return page->item(name)->property("color").value<QColor>(); };
+    EXPECT_EQ(page->text("depositRowStatus0"), LtRuntime::textByKey("status_in_progress"));
+    EXPECT_EQ(colourOf("depositRowAmount0"), colours.red3());
+    EXPECT_NE(colourOf("depositRowAmount0"), colours.negative());
+    EXPECT_EQ(page->text("depositRowStatus1"), LtRuntime::textByKey("status_done"));
+    EXPECT_EQ(colourOf("depositRowAmount1"), colours.paletteCyan());
     settle();
     page->screenshot(shot("deposit_tab"));
 
@@ -90,9 +101,12 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     Router::instance().back();
 
     page->tap("fundRecordTab2");
-    ASSERT_TRUE(page->waitFor([&] { return shows("transferRowAmount0"); }, 5000));
-    EXPECT_EQ(page->text("transferRowAmount0"), "-12 USDT");
-    EXPECT_EQ(page->text("transferRowTo0"), "Futures");
+    ASSERT_TRUE(page->waitFor([&] { return shows("transferRowAmount1"); }, 5000));
+    // Each carries its direction's sign: into the spot account +, out of it -.
+    EXPECT_EQ(page->text("transferRowAmount0"), "+5 USDT");
+    EXPECT_EQ(page->text("transferRowTo0"), "Spot");
+    EXPECT_EQ(page->text("transferRowAmount1"), "-12 USDT");
+    EXPECT_EQ(page->text("transferRowTo1"), "Futures");
     settle();
     page->screenshot(shot("transfer_tab"));
 

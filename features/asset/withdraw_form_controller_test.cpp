@@ -10,6 +10,8 @@
 #include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
+#include "features/asset/repository/asset_repository.h"
+#include "common/utils/date_util.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/tag_debouncer.h"
@@ -498,6 +500,35 @@ TEST_F(WithdrawFormTest, SaveTakesThePendingInputsSoTheSavedEntryIsWhatTheInputs
               R"({"accountType":3,"address":"10000000999","name":"Friend","faResultId":"r-1","isWhiteList":0})");
 }
 
+TEST_F(WithdrawFormTest, ARemarkOverTwentyCharactersIsRefusedNotCut)
+{
+    auto* add = Get::put(new AddWithdrawAddressController());
+    await(add->setInitData(QVariantMap{{"type", "internal"}}));
+    add->editInternalAccount("10000000999");
+    const struct
+    {
+        QString remark;
+        bool saves;
+    } cases[] = {{QStringLiteral("Cold wallet of the office"), false},
+                 {QStringLiteral("Cold wallet of the o"), true},
+                 {QString::fromUtf8("Wallet \xF0\x9F\x92\xB0 of mine 123"), true}}; // 20 characters, one of them a pair
+    for (const auto& k : cases) {
+        add->editNote(k.remark);
+        add->flushPendingInputs();
+        EXPECT_EQ(add->addEnabled(), k.saves) << k.remark.toStdString();
+        EXPECT_EQ(add->note(), k.remark) << "kept as typed";
+        EXPECT_EQ(add->noteError().isEmpty(), k.saves);
+    }
+    EditWithdrawAddressController sheet(QVariantMap{{"id", "1"}, {"name", "Old"}});
+    sheet.edit(QStringLiteral("Cold wallet of the office"));
+    EXPECT_FALSE(sheet.saveEnabled());
+    EXPECT_EQ(sheet.remarkCounter(), "25/20");
+    sheet.save(QStringLiteral("Cold wallet of the office"));
+    EXPECT_TRUE(sandbox().requests(WithdrawRepository::addressPath + "/1").isEmpty()) << "nothing is sent";
+    sheet.edit(QStringLiteral("Cold wallet"));
+    EXPECT_TRUE(sheet.saveEnabled());
+}
+
 TEST_F(WithdrawFormTest, SaveWaitsForTheAddressMatchAndTheBookGetsOnlyTheEntryFrozenThen)
 {
     Router& router = Router::instance();
@@ -637,6 +668,47 @@ TEST_F(WithdrawFormTest, OnlyASuccessfulOnChainWithdrawalOffersThePromotionAndOn
     ASSERT_TRUE(waitFor([&] { return !sandbox().requests(banners).isEmpty(); }));
     EXPECT_EQ(sandbox().requests(banners).size(), 1);
     EXPECT_TRUE(sandbox().requests(banners).first().query.toString().contains("withdraw_success"));
+}
+
+TEST_F(WithdrawFormTest, DetailsOnTheResultOpensThatWithdrawalsOwnRecordInPlaceOfTheResult)
+{
+    const QUrl none("qrc:/App/none.qml");
+    Router::instance().setRoutes({GetPage("/", none), GetPage("/withdraw/result", none),
+                                  GetPage("/asset/fundRecord/withdrawDetail", none), GetPage("/asset/fundRecord", none)});
+    clock().setNow(QDateTime::fromMSecsSinceEpoch(sandbox().nowMs())); // the phone's days are the server's
+    const DateRange range = lastThirtyDays();
+    const auto page = await(AssetRepository::instance().getWithdrawHistoryList(std::nullopt, std::nullopt, std::nullopt,
+                                                                                range.startTime, range.endTime, 1, false));
+    ASSERT_TRUE(page && page->items && page->items->size() > 2);
+    // Not the newest: the record is the one named, not whichever is on top.
+    const QString older = page->items->at(1).id.value_or(QString());
+    ASSERT_FALSE(older.isEmpty());
+    const struct
+    {
+        const char* name;
+        std::optional<QString> orderId;
+        const char* route;
+    } cases[] = {{"named and listed", older, "/asset/fundRecord/withdrawDetail"},
+                 {"named but not listed", QStringLiteral("999999999"), "/asset/fundRecord"},
+                 {"not named", std::nullopt, "/asset/fundRecord"}};
+    for (const auto& k : cases) {
+        Router::instance().offAllNamed("/");
+        WithdrawResult r;
+        r.isSuccess = true;
+        r.amount = QStringLiteral("25");
+        r.orderId = k.orderId;
+        Router::instance().toNamed("/withdraw/result", r.toVariant());
+        WithdrawResultController c(Router::instance().arguments());
+        c.primary();
+        c.primary();
+        ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == QLatin1String(k.route); })) << k.name;
+        EXPECT_EQ(Router::instance().depth(), 2) << k.name << ": the result is replaced, once";
+        if (k.orderId == older) {
+            EXPECT_EQ(Router::instance().arguments().toMap().value("id").toString(), older);
+        } else {
+            EXPECT_EQ(Router::instance().parameters().value("tab"), "withdraw") << k.name;
+        }
+    }
 }
 
 namespace {

@@ -198,7 +198,20 @@ TEST_P(WithdrawPagesTest, AnInternalTransferThroughTheFirstGenerationEndsOnTheRe
     EXPECT_EQ(page->text("withdrawResultAmount"), "30 USDT");
     settle();
     page->screenshot(shot("result_success"));
+    const int below = Router::instance().depth() - 1;
+    clock().setNow(QDateTime::fromMSecsSinceEpoch(sandbox().nowMs())); // the phone's days are the server's
     page->tap("withdrawResultButton");
+    // "Details" is this withdrawal's own record, in place of the result.
+    ASSERT_TRUE(page->waitFor([&] { return shows("withdrawDetailAmount"); }, 5000));
+    EXPECT_EQ(page->text("withdrawDetailAmount"), "30");
+    EXPECT_EQ(Router::instance().currentRoute(), "/asset/fundRecord/withdrawDetail");
+    EXPECT_FALSE(Router::instance().arguments().toMap().value("id").toString().isEmpty());
+    EXPECT_EQ(Router::instance().depth(), below + 1) << "no result page left beneath";
+    settle();
+    page->screenshot(shot("result_details"));
+    RouteParameters tab;
+    tab.insert("tab", "withdraw");
+    Router::instance().offNamed("/asset/fundRecord", QVariant(), tab);
     ASSERT_TRUE(page->waitFor([&] { return Get::isRegistered<WithdrawHistoryController>(); }, 5000));
     DateRange range;
     range.startTime = 0;
@@ -260,12 +273,39 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
     ASSERT_TRUE(page->waitFor([&] { return shows("editWithdrawAddressNote"); }, 5000));
     settle();
     page->screenshot(shot("address_edit"));
+    // A remark over the limit is kept as typed and refused with its reason, never cut.
+    const QColor error = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).accentError();
+    const QString longRemark = QStringLiteral("Cold wallet of the office");
+    const auto refuses = [&](const QString& field, const QString& counter, const QString& message, const QString& text) {
+        page->setText(field, QString());
+        page->typeText(field, text);
+        const bool over = text.size() > 20;
+        EXPECT_EQ(page->text(field), text) << "nothing typed is dropped";
+        EXPECT_EQ(page->text(counter), QString::number(text.size()) + "/20");
+        EXPECT_EQ(page->item(counter)->property("color").value<QColor>() == error, over) << text.toStdString();
+        EXPECT_EQ(shows(message), over);
+        if (over) {
+            EXPECT_EQ(page->text(message), "Remarks can have at most 20 characters");
+        }
+    };
+    refuses("editWithdrawAddressNote", "editWithdrawAddressNoteCounter", "editWithdrawAddressNoteError", longRemark);
+    auto* rename = qobject_cast<EditWithdrawAddressController*>(page->item("editWithdrawAddressSheet")->property("ctl").value<QObject*>());
+    ASSERT_NE(rename, nullptr);
+    EXPECT_FALSE(rename->saveEnabled()) << "refused";
+    settle();
+    page->screenshot(shot("address_edit_remark_too_long"));
+    refuses("editWithdrawAddressNote", "editWithdrawAddressNoteCounter", "editWithdrawAddressNoteError", longRemark.left(20));
+    EXPECT_TRUE(rename->saveEnabled()) << "twenty fit";
     Router::instance().closeBottomSheet();
     settle();
     page->tap("withdrawBookAdd");
     ASSERT_TRUE(page->waitFor([&] { return shows("addWithdrawAddressPage"); }, 5000));
     settle();
     page->screenshot(shot("address_add"));
+    refuses("addAddressNote", "addAddressNoteCounter", "addAddressNoteError", longRemark);
+    settle();
+    page->screenshot(shot("address_add_remark_too_long"));
+    page->setText("addAddressNote", QString());
     page->tap("addAddressCurrency");
     ASSERT_TRUE(page->waitFor([&] { return shows("addressCurrencyRow1"); }, 5000));
     settle();

@@ -3,6 +3,8 @@
 // language changes, the chat bot, flash-news paging and the withdrawal pop-up.
 #include "features/home/home_test_support.h"
 
+#include "common/service/url_router_service.h"
+
 TEST_F(HomeSandboxTest, FunctionRepositoryReadsOnlyTheExpectedShape)
 {
     auto list = await(FunctionRepository::instance().getFunctionList());
@@ -336,6 +338,42 @@ TEST_F(HomeSandboxTest, FlashNewsPagesUntilTheLastAndKeepTheFirstStored)
     EXPECT_EQ(FlashNewsModel::fromJson(m.toJson()), m) << "reads back what it wrote";
     EXPECT_THROW(FlashNewsListModel::fromJson(QJsonObject{{"list", QJsonArray{1}}}), std::exception);
     EXPECT_EQ(FlashNewsListModel::fromJson(QJsonObject{{"hasMore", "TRUE"}}).hasMore, true);
+}
+
+TEST_F(HomeSandboxTest, TheWithdrawalPopUpWaitsUntilTheResultPageHasClosedAndStillFollowsItsLink)
+{
+    signIn();
+    Router::instance().reset();
+    const QUrl none("qrc:/App/none.qml");
+    Router::instance().setRoutes({GetPage("/", none), GetPage("/withdraw/result", none), GetPage("/ravu/ai/home", none)});
+    Router::instance().toNamed("/");
+    URLRouterService::find();
+    PromotionDialog::resetForTest();
+    const auto openState = [] {
+        const auto top = Router::instance().top();
+        return top && top->kind == RouteKind::Dialog
+                   ? qobject_cast<PromotionDialogState*>(top->page.properties.value("dialog").value<QObject*>())
+                   : nullptr;
+    };
+    Router::instance().toNamed("/withdraw/result");
+    auto page = std::make_unique<QObject>();
+    auto shown = home_promotion::showHomeBannerTemplatePopup(page.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PromotionDialog::isWaiting(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openState(), nullptr) << "the result stays uncovered";
+
+    // Leaving the result (its page object goes with it) lets the pop-up open over the screen beneath.
+    Router::instance().back();
+    page.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openState() != nullptr; }, 5000));
+    EXPECT_EQ(Router::instance().currentRoute(), "/");
+    openState()->shown();
+    openState()->tapCard(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Router::instance().currentRoute() == "/ravu/ai/home"; }, 5000))
+        << "its link is followed without the page";
+    Router::instance().back(); // the link's page closes, and with it the pop-up's road
+    await(std::move(shown));
+    Router::instance().reset();
 }
 
 TEST_F(HomeSandboxTest, TheWithdrawalPopUpShowsEveryTimeWhileItsScreenIsThere)

@@ -279,6 +279,34 @@ TEST_P(OtcPageTest, OrdersDetailResultAndTheMethodPage)
     page->screenshot(shot("payment_method_page"));
 }
 
+TEST_P(OtcPageTest, AnOrderFromTheListShowsItsAmountsQuoteAndProvider)
+{
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/features/otc/pages/OtcOrderListPage.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("otcOrder2"); }, 5000));
+    // The sandbox's third order: 0.00254 BTC bought for 250.00 USD at 97000.12, 3.49 in fees, by Visa.
+    EXPECT_EQ(page->text("otcOrderQuantity2"), "0.00254 BTC");
+    EXPECT_EQ(page->text("otcOrderPayment2"), "250.00 USD");
+    EXPECT_EQ(page->item("otcOrderQuantity2")->property("font").value<QFont>().weight(), QFont::Bold);
+    auto* list = qobject_cast<OtcOrderListController*>(page->root()->property("ctl").value<QObject*>());
+    ASSERT_NE(list, nullptr);
+    const QVariantMap order = list->orderList().at(2).toJson().toVariantMap();
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    Router::instance().toNamed("/ravu/otc/order/detail/page", order);
+    ASSERT_TRUE(page->waitFor([&] { return shows("otcDetailPriceValue"); }, 5000));
+    const struct
+    {
+        const char* row;
+        const char* shown;
+    } rows[] = {{"otcDetailAmount", "0.00254"},           {"otcDetailProviderValue", "Transak"},
+                {"otcDetailMethodValue", "Visa"},         {"otcDetailPaymentValue", "250.00 USD"},
+                {"otcDetailQuantityValue", "0.00254 BTC"}, {"otcDetailFeeValue", "3.49 USD"},
+                {"otcDetailPriceValue", "97000.12 USD"}};
+    for (const auto& r : rows)
+        EXPECT_EQ(page->text(QString::fromLatin1(r.row)).toStdString(), r.shown) << r.row;
+    settle();
+    page->screenshot(shot("order_detail_from_list"));
+}
+
 TEST_P(OtcPageTest, TheStatusSheetFiltersTheOrders)
 {
     Router::instance().toNamed("/ravu/otc/payment/result/page");

@@ -13,13 +13,13 @@ import re
 import sys
 
 EXPECTED = {
-    'keys': 7700,
+    'keys': 7701,
     'upper_keys': 1338,
-    'lower_keys': 6362,
+    'lower_keys': 6363,
     'texts': 7235,
-    'functions': 465,
-    'functions_by_arity': {1: 270, 2: 101, 3: 57, 4: 36, 5: 1},
-    'placeholder_names': 792,
+    'functions': 466,
+    'functions_by_arity': {1: 271, 2: 101, 3: 57, 4: 36, 5: 1},
+    'placeholder_names': 793,
     'distinct_placeholder_names': 134,
     'accessors': 3984,
     'getters': 3833,

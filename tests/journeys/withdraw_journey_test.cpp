@@ -1,6 +1,6 @@
 // A withdrawal as a hurried user makes it: Withdraw double-tapped, so the second tap lands where the
 // confirmation sheet's Confirm comes up. The sheet must not take it: the user reads the summary,
-// confirms, passes the check, and the sandbox books one withdrawal.
+// confirms, passes the check, and the sandbox books one withdrawal, whose record "Details" opens.
 #include "tests/journeys/journey_fixture.h"
 
 #include "features/asset/apis/withdraw_repository.h"
@@ -61,6 +61,11 @@ TEST_F(WithdrawJourneyTest, ADoubleTapOnWithdrawShowsTheSummaryAndBooksOnce)
     EXPECT_TRUE(QTest::qWaitFor([&] { return text(QStringLiteral("withdrawResultAmount")) == QLatin1String("30 USDT"); }, 10000))
         << text(QStringLiteral("withdrawResultAmount")).toStdString();
     EXPECT_EQ(requests("POST", booking), 1) << "one double tap, one withdrawal";
+
+    // "Details" is this withdrawal's own record, not the list of all of them.
+    tap(QStringLiteral("withdrawResultButton"));
+    ASSERT_TRUE(waitShown(QStringLiteral("withdrawDetailAmount"))) << shownNames().toStdString();
+    EXPECT_EQ(text(QStringLiteral("withdrawDetailAmount")), QStringLiteral("30"));
 }
 
 } // namespace

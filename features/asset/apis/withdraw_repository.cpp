@@ -68,6 +68,8 @@ QVariantMap WithdrawResult::toVariant() const
         m.insert("errorMessage", *errorMessage);
     if (withdrawType)
         m.insert("withdrawType", withdraw_type::key(*withdrawType));
+    if (orderId)
+        m.insert("orderId", *orderId);
     return m;
 }
 
@@ -84,6 +86,8 @@ WithdrawResult WithdrawResult::fromVariant(const QVariant& value)
     r.currencyName = m.value("currencyName").toString();
     if (m.contains("withdrawType"))
         r.withdrawType = withdraw_type::fromKey(m.value("withdrawType").toString());
+    if (const QString id = m.value("orderId").toString(); !id.isEmpty())
+        r.orderId = id;
     return r;
 }
 

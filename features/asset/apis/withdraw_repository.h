@@ -36,6 +36,8 @@ struct WithdrawResult
     QString amount;
     QString currencyName;
     std::optional<WithdrawType> withdrawType;
+    /// The booked withdrawal's id, when the answer named it: "Details" opens that record.
+    std::optional<QString> orderId;
 
     QVariantMap toVariant() const;
     static WithdrawResult fromVariant(const QVariant& value);

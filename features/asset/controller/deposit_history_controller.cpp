@@ -128,7 +128,8 @@ QVariantList DepositHistoryController::buildRows() const
         rows << QVariantMap{{QStringLiteral("title"), lt("asset_bill_type_deposit") + QLatin1Char(' ') + upper(d.currency)},
                             {QStringLiteral("time"), d.displayTime()},
                             {QStringLiteral("amount"), QStringLiteral("+") + grouped(d.amount)},
-                            {QStringLiteral("amountRole"), done ? QStringLiteral("cyan3") : QStringLiteral("red3")},
+                            // Status colours, apart from the rise/fall pair the user may swap.
+                            {QStringLiteral("amountRole"), done ? QStringLiteral("paletteCyan") : QStringLiteral("red3")},
                             {QStringLiteral("status"), d.displayStatus()},
                             {QStringLiteral("statusRole"), QStringLiteral("textTertiary")}};
     }

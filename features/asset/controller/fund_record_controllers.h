@@ -161,6 +161,8 @@ public:
     const std::optional<TransferHistoryList>& historyList() const { return _list; }
     /// The label of one side of a transfer ("Card Account1234" for a known card).
     QString accountLabel(const std::optional<QString>& bizType, const std::optional<QString>& ext) const;
+    /// "+" into the spot account, "-" out of it, nothing for a move between two others.
+    static QString directionSign(const TransferHistory& h);
 
 protected:
     QString cursor() const override;

@@ -88,6 +88,16 @@ QString TransferHistoryController::accountLabel(const std::optional<QString>& bi
     return QStringLiteral("Card ") + lt("account") + digits;
 }
 
+QString TransferHistoryController::directionSign(const TransferHistory& h)
+{
+    // These are the spot account's records: what reaches it is a credit, what leaves it a debit.
+    const bool in = fund_records::bizTypeFromString(h.toBizType) == fund_records::BizType::spot;
+    const bool out = fund_records::bizTypeFromString(h.bizType) == fund_records::BizType::spot;
+    if (in == out)
+        return QString(); // between two other accounts (or spot to spot): the spot balance did not move
+    return in ? QStringLiteral("+") : QStringLiteral("-");
+}
+
 QString TransferHistoryController::cursor() const
 {
     if (!_list || !_list->items || _list->items->isEmpty())
@@ -120,7 +130,7 @@ QVariantList TransferHistoryController::buildRows() const
         rows << QVariantMap{{QStringLiteral("from"), accountLabel(h.bizType, h.ext)},
                             {QStringLiteral("to"), accountLabel(h.toBizType, h.ext)},
                             {QStringLiteral("time"), h.displayTime()},
-                            {QStringLiteral("amount"), QStringLiteral("-") + grouped(h.amount) + QLatin1Char(' ') + upper(h.currency)},
+                            {QStringLiteral("amount"), directionSign(h) + grouped(h.amount) + QLatin1Char(' ') + upper(h.currency)},
                             {QStringLiteral("amountRole"), QStringLiteral("textPrimary")}};
     }
     return rows;

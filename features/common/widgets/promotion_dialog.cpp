@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
+#include "common/service/popup_gate.h"
 #include "l10n/lt.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
@@ -19,12 +20,19 @@ QString todayText()
         .arg(d.day(), 2, 10, QLatin1Char('0'));
 }
 
+int waiting = 0; // pop-ups held back by a result page
+
 QString idText(const OpenScreenListItem& card)
 {
     return card.id ? QString::number(*card.id) : QString();
 }
 
 } // namespace
+
+bool PromotionDialog::isWaiting()
+{
+    return waiting > 0;
+}
 
 void PromotionDialog::_checkAndClearDailyCache()
 {
@@ -102,6 +110,14 @@ QCoro::Task<std::optional<QString>> PromotionDialog::show(QList<OpenScreenListIt
     }
     if (cards.isEmpty())
         co_return std::nullopt;
+    if (PopupGate::held()) {
+        logger.d(QStringLiteral("promotion pop-up: waits until the result page has closed"));
+        ++waiting;
+        co_await PopupGate::waitUntilClear();
+        --waiting;
+        if (_isShowing)
+            co_return std::nullopt;
+    }
     const QList<OpenScreenListItem> kept = _filterCards(cards, applyFrequencyLimits);
     if (kept.isEmpty())
         co_return std::nullopt;

@@ -58,6 +58,9 @@ QVariantMap HomeAdBannerController::currentAdVariant() const
             {"whiteUrl", white},
             {"blackUrl", black},
             {"pic", a.pic.value_or(QString())},
+            // The pictures to show in place of a clip that cannot play, per theme.
+            {"stillLight", isVideo(a.picture(false)) ? QString() : a.picture(false)},
+            {"stillDark", isVideo(a.picture(true)) ? QString() : a.picture(true)},
             {"url", a.url.value_or(QString())},
             {"closeButton", a.closeButton.value_or(0) == 1},
             {"isVideoLight", isVideo(white)},

@@ -178,6 +178,32 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
 
 // A banner's tap opens its page once and reports the tap; a flash-sale banner would go to the
 // flash-sale page instead.
+TEST_P(HomePageTest, TheTopAdvertWhoseClipCannotPlayShowsItsPictureNotAnEmptyBox)
+{
+    // The test window has no media back end, as a device without a video decoder.
+    loadPage();
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("homeAdBanner") && page().item("homeAdBanner")->isVisible(); }, 5000));
+    QQuickItem* still = page().item("homeAdStill");
+    ASSERT_TRUE(still->isVisible());
+    EXPECT_TRUE(still->property("url").toString().endsWith(GetParam() == PageTheme::Dark ? "/sandbox/home/banner/501.png?night=1"
+                                                                                        : "/sandbox/home/banner/501.png"))
+        << "the theme's own";
+    QQuickItem* picture = nullptr;
+    ASSERT_TRUE(page().waitFor([&] {
+        for (QQuickItem* child : still->findChildren<QQuickItem*>())
+            if (child->objectName() == "netWorkImagePicture" && child->property("status").toInt() == 1) // Image.Ready
+                picture = child;
+        return picture != nullptr;
+    }, 5000));
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(picture->width(), page().item("homeAdBanner")->width()) << "it fills the advert";
+    EXPECT_FALSE(page().item("homeAdVeil")->isVisible()) << "no veil over the picture";
+    QQuickItem* slide = page().item("homeAdBanner")->parentItem();
+    ASSERT_TRUE(page().waitFor([&] { return slide->y() == 0; }, 5000)) << "slid in";
+    page().settle();
+    page().screenshot(shotName("home_top_ad_still"));
+}
+
 TEST_P(HomePageTest, ABannerTapOpensItsPageOnce)
 {
     QTemporaryDir dir;

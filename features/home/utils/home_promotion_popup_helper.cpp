@@ -192,8 +192,9 @@ QCoro::Task<> showHomeBannerTemplatePopup(QPointer<QObject> context)
         if (!context)
             co_return;
     }
+    // The pop-up waits until the result page has closed, so its link is followed without the page.
     const std::optional<QString> link = co_await PromotionDialog::show(cards, QStringLiteral("withdraw_success"), false);
-    if (!context || !link)
+    if (!link)
         co_return;
     co_await handleHomePromotionPopupLinkUrl(*link, context);
 }

@@ -12,6 +12,11 @@ Item {
     readonly property string mediaUrl: AppTheme.isDarkMode ? (root.ad.blackUrl || root.ad.pic || "") : (root.ad.whiteUrl || root.ad.pic || "")
     readonly property bool video: AppTheme.isDarkMode ? !!root.ad.isVideoDark : !!root.ad.isVideoLight
     readonly property bool canPlay: root.video && !!root.controller && root.controller.videoAvailable()
+    // A clip that cannot play (no media back end, or the player failed) gives way to the advert's
+    // picture, so the top of the page never holds an empty box.
+    property bool clipFailed: false
+    readonly property string stillUrl: (AppTheme.isDarkMode ? root.ad.stillDark : root.ad.stillLight) || ""
+    readonly property bool useStill: root.video && (!root.canPlay || root.clipFailed) && root.stillUrl !== ""
     property bool transitioning: false
     property bool showVideo: false
 
@@ -22,7 +27,7 @@ Item {
     Component.onCompleted: {
         if (root.controller)
             root.controller.recordDisplay()
-        if (root.video)
+        if (root.canPlay)
             fade.start()
     }
 
@@ -44,11 +49,29 @@ Item {
         }
     }
     Loader {
+        id: clip
         objectName: "homeAdVideo"
         anchors.fill: parent
-        active: root.canPlay && root.showVideo
+        active: root.canPlay && root.showVideo && !root.clipFailed
         source: "HomeAdVideo.qml"
         onLoaded: item.url = Qt.binding(() => root.mediaUrl)
+    }
+    Connections {
+        target: clip.item
+        function onFailed() { root.clipFailed = true }
+    }
+    // While the clip gets ready: a veil over the background.
+    Rectangle {
+        objectName: "homeAdVeil"
+        visible: root.video && !root.useStill && !root.showVideo
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.3)
+    }
+    NetWorkImage {
+        objectName: "homeAdStill"
+        visible: root.useStill
+        anchors.fill: parent
+        url: visible ? root.stillUrl : ""
     }
     Column {
         visible: root.video && root.transitioning

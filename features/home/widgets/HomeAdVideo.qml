@@ -6,11 +6,14 @@ Item {
     id: root
 
     property string url
+    /// The clip cannot be played; the banner shows its picture instead.
+    signal failed()
 
     MediaPlayer {
         id: media
         source: root.url
         loops: MediaPlayer.Infinite
+        onErrorOccurred: root.failed()
         audioOutput: AudioOutput { volume: 0 }
         videoOutput: output
         Component.onCompleted: play()

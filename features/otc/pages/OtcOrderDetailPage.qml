@@ -27,6 +27,7 @@ BasePage {
         Text { textFormat: Text.PlainText; text: row.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
         Text {
             id: valueText
+            objectName: row.objectName === "" ? "" : row.objectName + "Value"
             anchors.right: copy.left
             anchors.rightMargin: row.isCopy ? 6 : 0
             width: parent.width * 0.55
@@ -92,12 +93,12 @@ BasePage {
                 }
             }
         }
-        DetailRow { label: Lt.text("asset_buy_coin_payment_channel"); value: "Transak" }
-        DetailRow { label: Lt.text("buy_crypto_payment_method"); value: page.order.channel }
-        DetailRow { label: Lt.text("asset_buy_coin_payment_amount"); value: page.order.payment }
-        DetailRow { label: Lt.text("buy_crypto_trade_amount"); value: page.order.quantity }
-        DetailRow { label: Lt.text("fee_softnote"); value: page.order.fee }
-        DetailRow { label: Lt.text("market_trade_price"); value: page.order.price }
+        DetailRow { objectName: "otcDetailProvider"; label: Lt.text("asset_buy_coin_payment_channel"); value: "Transak" }
+        DetailRow { objectName: "otcDetailMethod"; label: Lt.text("buy_crypto_payment_method"); value: page.order.channel }
+        DetailRow { objectName: "otcDetailPayment"; label: Lt.text("asset_buy_coin_payment_amount"); value: page.order.payment }
+        DetailRow { objectName: "otcDetailQuantity"; label: Lt.text("buy_crypto_trade_amount"); value: page.order.quantity }
+        DetailRow { objectName: "otcDetailFee"; label: Lt.text("fee_softnote"); value: page.order.fee }
+        DetailRow { objectName: "otcDetailPrice"; label: Lt.text("market_trade_price"); value: page.order.price }
         Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerPrimary }
         DetailRow { label: Lt.text("deposit_network"); value: page.order.chain }
         DetailRow { objectName: "otcDetailAccount"; label: Lt.text("finance_swap_account_receiving"); value: page.order.account }

@@ -107,19 +107,23 @@ Item {
                         }
                     }
                     Repeater {
-                        model: [[Lt.text("finance_bill_amount"), modelData.quantity], [Lt.text("ravu_transaction_amount"), modelData.payment],
-                                [Lt.text("time"), modelData.time]]
+                        // The quantity bought stands out.
+                        model: [[Lt.text("finance_bill_amount"), modelData.quantity, true, "otcOrderQuantity" + index],
+                                [Lt.text("ravu_transaction_amount"), modelData.payment, false, "otcOrderPayment" + index],
+                                [Lt.text("time"), modelData.time, false, ""]]
                         Item {
                             required property var modelData
                             width: card.width
                             height: 20
                             Text { textFormat: Text.PlainText; text: modelData[0]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                             Text {
+                                objectName: modelData[3]
                                 anchors.right: parent.right
                                 textFormat: Text.PlainText
                                 text: modelData[1]
                                 color: AppTheme.colors.textPrimary
                                 font.pointSize: ScreenUtil.spFont(12)
+                                font.weight: modelData[2] ? Font.Bold : Font.Normal
                             }
                         }
                     }

@@ -70,7 +70,12 @@ Item {
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 10
-                    NetWorkImage { width: 24; height: 24; radius: 12; url: modelData.icon }
+                    NetWorkImage {
+                    id: icon
+                    width: 24; height: 24; radius: 12; url: modelData.icon
+                    // While it loads and when it fails: the empty coin.
+                    placeholder: ThemedImage { width: 24; height: 24; source: ImageLoader.emptyCoin(icon).source }
+                }
                     Text {
                         objectName: "otcFiatName" + index
                         anchors.verticalCenter: parent.verticalCenter

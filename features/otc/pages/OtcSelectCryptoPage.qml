@@ -39,11 +39,15 @@ BasePage {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 10
                 NetWorkImage {
+                    id: icon
+                    objectName: box.objectName + "Icon"
                     visible: (box.item.icon || "") !== ""
                     width: 32
                     height: 32
                     radius: 16
                     url: box.item.icon || ""
+                    // While it loads and when it fails: the empty coin.
+                    placeholder: ThemedImage { width: 32; height: 32; source: ImageLoader.emptyCoin(icon).source }
                 }
                 Rectangle {
                     visible: (box.item.icon || "") === ""

@@ -15,8 +15,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <cmath>
+#include <optional>
 #include <utility>
+
+#ifndef RAVU_SANDBOX_PICTURES
+#define RAVU_SANDBOX_PICTURES "third_party/pictures"
+#endif
 
 namespace {
 
@@ -232,6 +238,78 @@ QImage picture(int width, int height, QRgb colour, bool night, const QString& ma
     return image;
 }
 
+// The illustration of each banner, pop-up and advert picture, and the shape it is served in.
+enum class Shape { banner, tile, card, square };
+struct Artwork
+{
+    int id;
+    const char* illustration;
+    Shape shape;
+};
+constexpr Artwork kArtworks[] = {
+    {301, "chart", Shape::banner},    {302, "feature", Shape::banner},          {303, "identity", Shape::banner},
+    {401, "template", Shape::tile},   {402, "access-denied", Shape::tile},      {403, "detail", Shape::tile},     {411, "folder", Shape::tile},             {412, "chart", Shape::tile},
+    {413, "template", Shape::tile},
+    {501, "chart", Shape::square},    {601, "folder", Shape::banner},           {701, "project", Shape::banner},
+    {801, "history", Shape::banner},  {802, "database", Shape::banner},         {811, "success-operation", Shape::card},
+    {901, "success-operation", Shape::card}};
+
+std::optional<Artwork> artworkOf(int id)
+{
+    for (const Artwork& a : kArtworks)
+        if (a.id == id)
+            return a;
+    return std::nullopt;
+}
+
+QSize sizeOf(Shape shape)
+{
+    switch (shape) {
+    case Shape::tile: return {80, 80};
+    case Shape::card: return {620, 900};
+    case Shape::square: return {720, 720};
+    case Shape::banner: break;
+    }
+    return {686, 220};
+}
+
+/// The installed illustration on a ground of the banner's colour; a null image when it is not installed.
+QImage illustrated(const Artwork& art, QRgb colour, bool night)
+{
+    const QString file = QStringLiteral(RAVU_SANDBOX_PICTURES "/%1-%2.svg")
+                             .arg(QLatin1String(art.illustration), night ? QStringLiteral("dark") : QStringLiteral("light"));
+    QSvgRenderer svg(file);
+    if (!svg.isValid())
+        return QImage();
+    const QSize size = sizeOf(art.shape);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, size.width(), size.height());
+    const QColor c = QColor::fromRgba(colour);
+    g.setColorAt(0, night ? c.darker(260) : c.lighter(185));
+    g.setColorAt(1, night ? c.darker(380) : c.lighter(150));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    // The advert fills the page's width edge to edge: square corners; the others are cards.
+    const qreal corner = art.shape == Shape::square ? 0.0 : std::min(size.width(), size.height()) / 10.0;
+    p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), corner, corner);
+    QRectF place;
+    switch (art.shape) {
+    case Shape::banner: {
+        const qreal side = size.height() * 0.96;
+        place = QRectF(size.width() - side - size.height() * 0.12, (size.height() - side) / 2, side, side);
+        break;
+    }
+    case Shape::tile: place = QRectF(6, 6, size.width() - 12, size.height() - 12); break;
+    case Shape::card: place = QRectF(40, 90, size.width() - 80, size.width() - 80); break;
+    case Shape::square: place = QRectF(100, 100, size.width() - 200, size.height() - 200); break;
+    }
+    svg.render(&p, place);
+    return image;
+}
+
 } // namespace
 
 void registerSandboxHome(SandboxServer& server)
@@ -354,8 +432,11 @@ void registerSandboxHome(SandboxServer& server)
                                                 {"groupIdList", QJsonArray{"ravu_announcements"}}});
         });
 
-    // The top advert's clip: a short silent loop of our own.
+    // The top advert's clip: the one made from an installed illustration, else a short loop of our own.
     server.addRoute("GET", QStringLiteral("/sandbox/home/top_ad.mp4"), [s](const SandboxRequest&) {
+        QFile made(QStringLiteral(RAVU_SANDBOX_PICTURES "/top_ad.mp4"));
+        if (made.open(QIODevice::ReadOnly))
+            return SandboxReply::raw(200, made.readAll(), "video/mp4");
         QFile file(s->fixturesDir() + QStringLiteral("/home/top_ad.mp4"));
         if (!file.open(QIODevice::ReadOnly))
             return SandboxReply::raw(404, "not found");
@@ -382,9 +463,14 @@ void registerSandboxHome(SandboxServer& server)
             return SandboxReply::raw(404, "not found");
         static const QRgb colours[] = {0xFF00ADCB, 0xFF7B61FF, 0xFFF5A623, 0xFF1141FF};
         const int id = m.captured(1).toInt();
+        const bool night = r.query.hasQueryItem("night");
+        if (const auto art = artworkOf(id)) {
+            const QImage image = illustrated(*art, colours[id % 4], night);
+            if (!image.isNull())
+                return SandboxReply::raw(200, png(image), "image/png");
+        }
         const bool square = id >= 400 && id < 500;
-        return SandboxReply::raw(200,
-                                 png(picture(square ? 80 : 686, square ? 80 : 220, colours[id % 4], r.query.hasQueryItem("night"), "mark")),
+        return SandboxReply::raw(200, png(picture(square ? 80 : 686, square ? 80 : 220, colours[id % 4], night, "mark")),
                                  "image/png");
     });
 

@@ -313,6 +313,28 @@ QVariantList WithdrawAddressBookController::editRows(const WithdrawAddress& e)
     return rows;
 }
 
+// ---- remark ------------------------------------------------------------------------------------
+
+int address_remark::length(const QString& text)
+{
+    return int(text.toUcs4().size());
+}
+
+bool address_remark::fits(const QString& text)
+{
+    return length(text) <= limit;
+}
+
+QString address_remark::counter(const QString& text)
+{
+    return QStringLiteral("%1/%2").arg(length(text)).arg(limit);
+}
+
+QString address_remark::error(const QString& text)
+{
+    return fits(text) ? QString() : lt("withdraw_remark_too_long", {limit});
+}
+
 // ---- rename ------------------------------------------------------------------------------------
 
 EditWithdrawAddressController::EditWithdrawAddressController(const QVariant& entry, QObject* parent)
@@ -322,10 +344,11 @@ EditWithdrawAddressController::EditWithdrawAddressController(const QVariant& ent
 
 void EditWithdrawAddressController::edit(const QString& text)
 {
-    const bool next = !text.trimmed().isEmpty() && text != _entry.name.value_or(QString());
-    if (next == _enabled)
+    const bool next = !text.trimmed().isEmpty() && text != _entry.name.value_or(QString()) && address_remark::fits(text);
+    if (next == _enabled && text == _typed)
         return;
     _enabled = next;
+    _typed = text;
     Q_EMIT changed();
 }
 
@@ -427,7 +450,7 @@ bool AddWithdrawAddressController::emailError() const
 
 bool AddWithdrawAddressController::addEnabled() const
 {
-    if (_note.isEmpty())
+    if (_note.isEmpty() || !address_remark::fits(_note) || !address_remark::fits(_noteTyped))
         return false;
     return isChain() ? !_chainAddress.isEmpty() && _chainNetwork.has_value() : !_internalAccount.isEmpty();
 }
@@ -581,6 +604,10 @@ void AddWithdrawAddressController::scanInto(const QString& field)
 
 void AddWithdrawAddressController::editNote(const QString& text)
 {
+    if (text != _noteTyped) {
+        _noteTyped = text;
+        Q_EMIT changed();
+    }
     debounceEdit(_pending, _alive, "note", "withdraw_note", 300, text, [this](QString t) {
         _note = t;
         Q_EMIT changed();

@@ -439,6 +439,8 @@ QCoro::Task<> WithdrawFormController::finishSubmission(WithdrawSubmitResult resu
     if (result.success) {
         logger.d(QStringLiteral(">>>>>>>>>>>>>>>>>>> withdraw success <<<<<<<<<<<<<<<<<<<<<"));
         page.isSuccess = true;
+        if (const QString id = withdrawOrderIdFromApiResponse(result.response); !id.isEmpty())
+            page.orderId = id;
         _frozen.reset();
         AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
             try {

@@ -7,6 +7,7 @@
 #include "common/constant/h5_path.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
+#include "common/utils/date_util.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
@@ -673,15 +674,34 @@ void WithdrawResultController::primary()
         Router::instance().back();
         return;
     }
-    AppErrorZone::run([]() -> QCoro::Task<> {
+    if (_opening)
+        return;
+    _opening = true;
+    AppErrorZone::run([](std::optional<QString> orderId) -> QCoro::Task<> {
+        // This withdrawal's own record when the answer named it and the records hold it; else the list.
+        std::optional<WithdrawHistory> record;
+        if (orderId) {
+            const DateRange range = lastThirtyDays();
+            const auto page = co_await AssetRepository::instance().getWithdrawHistoryList(
+                std::nullopt, std::nullopt, std::nullopt, range.startTime, range.endTime, 1, true);
+            if (page && page->items)
+                for (const WithdrawHistory& h : *page->items)
+                    if (h.id == orderId)
+                        record = h;
+        }
         try {
-            RouteParameters params;
-            params.insert(QStringLiteral("tab"), QStringLiteral("withdraw"));
-            co_await Router::instance().offNamed(QStringLiteral("/asset/fundRecord"), QVariant(), params);
+            if (record) {
+                co_await Router::instance().offNamed(QStringLiteral("/asset/fundRecord/withdrawDetail"),
+                                                     record->toJson().toVariantMap());
+            } else {
+                RouteParameters params;
+                params.insert(QStringLiteral("tab"), QStringLiteral("withdraw"));
+                co_await Router::instance().offNamed(QStringLiteral("/asset/fundRecord"), QVariant(), params);
+            }
         } catch (const std::exception& e) {
             logger.e(QString::fromUtf8(e.what()));
         }
-    }());
+    }(_result.orderId));
 }
 
 void WithdrawResultController::close()

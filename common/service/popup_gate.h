@@ -1,0 +1,18 @@
+#pragma once
+// Pop-ups (promotions, back-end announcements) never cover the outcome of a money flow: while the
+// result page of a withdrawal, transfer, deposit, purchase or conversion is the top page, a pop-up
+// waits, and opens once that page has closed.
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QStringList>
+
+namespace PopupGate {
+
+/// The result pages that hold pop-ups back.
+const QStringList& resultRoutes();
+/// Whether such a page is the top page of the navigator (a dialog over it still counts).
+bool held();
+/// Completes at once when nothing holds pop-ups back, otherwise once the result page has closed.
+QCoro::Task<> waitUntilClear();
+
+} // namespace PopupGate
