@@ -3,6 +3,7 @@
 #include "common/log/logger.h"
 #include "common/network/http/plain_http_client.h"
 #include "common/utils/device_utils.h"
+#include "common/widgets/common_snack_bar.h"
 #include "platform/core/build_settings.h"
 #include "platform/vendors/clipboard/clipboard.h"
 #include "platform/vendors/package_info/package_info.h"
@@ -65,6 +66,12 @@ QCoro::Task<std::optional<QString>> CommonUtil::getClipboardData()
 void CommonUtil::setClipboardData(const QString& text)
 {
     Clipboard::instance().setText(text);
+}
+
+void CommonUtil::copyWithNotice(const QString& text, const QString& notice)
+{
+    Clipboard::instance().setText(text);
+    CommonSnackBar::showSuccess(notice);
 }
 
 QCoro::Task<QString> CommonUtil::getExternalIp()

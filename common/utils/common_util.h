@@ -20,6 +20,9 @@ public:
 
     static QCoro::Task<std::optional<QString>> getClipboardData();
     static void setClipboardData(const QString& text);
+    /// Puts the text on the clipboard and confirms it with the success snack bar: every copy
+    /// button of the app says it copied, each with its own screen's text.
+    static void copyWithNotice(const QString& text, const QString& notice);
 
     /// The device's public IP from the echo service ("/?format=json" answering {"ip": ...});
     /// the empty text when the service fails or answers something else.

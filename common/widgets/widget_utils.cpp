@@ -5,7 +5,6 @@
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 
 WidgetUtils* WidgetUtils::create(QQmlEngine*, QJSEngine* js)
 {
@@ -28,8 +27,7 @@ QString WidgetUtils::fixAutoLines(const QString& text) const
 
 void WidgetUtils::copyToClipboard(const QString& text) const
 {
-    Clipboard::instance().setText(text);
-    CommonSnackBar::showSuccess(Lt::of().copied_to_clipboard());
+    CommonUtil::copyWithNotice(text, Lt::of().copied_to_clipboard());
 }
 
 void WidgetUtils::popHybrid() const

@@ -184,8 +184,7 @@ void EditProfileController::itemAction(int index)
         toggleHideUserName();
         break;
     case 4:
-        CommonUtil::setClipboardData(row.subTitle);
-        CommonSnackBar::showSuccess(lt(QStringLiteral("tips_copied_successful")));
+        CommonUtil::copyWithNotice(row.subTitle, lt(QStringLiteral("tips_copied_successful")));
         break;
     case 5:
         openSwitchAccountSheet();

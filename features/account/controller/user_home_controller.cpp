@@ -381,8 +381,7 @@ void UserHomeController::openScan()
 
 void UserHomeController::copyUid()
 {
-    CommonUtil::setClipboardData(uid());
-    CommonSnackBar::showSuccess(lt(QStringLiteral("tips_copied_successful")));
+    CommonUtil::copyWithNotice(uid(), lt(QStringLiteral("tips_copied_successful")));
 }
 
 void UserHomeController::openKyc()

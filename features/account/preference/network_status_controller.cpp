@@ -200,8 +200,7 @@ void NetworkStatusController::switchToAutomatic()
 
 void NetworkStatusController::copyDeviceId()
 {
-    CommonUtil::setClipboardData(_deviceId);
-    CommonSnackBar::showSuccess(lt(QStringLiteral("tips_copied_successful")));
+    CommonUtil::copyWithNotice(_deviceId, lt(QStringLiteral("tips_copied_successful")));
 }
 
 void NetworkStatusController::showLineHost(int index)

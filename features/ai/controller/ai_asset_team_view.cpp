@@ -298,8 +298,7 @@ void AIAssetController::copyTeamOrderUid(int index)
 {
     if (index < 0 || index + 1 >= _teamOrders.size())
         return;
-    CommonUtil::setClipboardData(QString::number(_teamOrders.at(index).userId.value_or(0)));
-    CommonSnackBar::showSuccess(lt("my_team_text_76"));
+    CommonUtil::copyWithNotice(QString::number(_teamOrders.at(index).userId.value_or(0)), lt("my_team_text_76"));
 }
 
 void AIAssetController::openTeamLevelCard()

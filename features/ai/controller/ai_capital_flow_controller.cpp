@@ -376,8 +376,7 @@ QString AICapitalfolowDetailPageController::amountText() const
 
 void AICapitalfolowDetailPageController::copy(const QString& text)
 {
-    CommonUtil::setClipboardData(text);
-    CommonSnackBar::showSuccess(lt("tips_copied_successful"));
+    CommonUtil::copyWithNotice(text, lt("tips_copied_successful"));
 }
 
 void AICapitalfolowDetailPageController::openHelp()

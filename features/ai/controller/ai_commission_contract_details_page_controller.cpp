@@ -85,12 +85,10 @@ QVariantMap AiCommissionContractDetailsPageController::view() const
 
 void AiCommissionContractDetailsPageController::copyHostingId()
 {
-    CommonUtil::setClipboardData(orderId);
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("copied_to_clipboard")));
+    CommonUtil::copyWithNotice(orderId, LtRuntime::textByKey(QStringLiteral("copied_to_clipboard")));
 }
 
 void AiCommissionContractDetailsPageController::copyOrderNumber()
 {
-    CommonUtil::setClipboardData(orderItem.id.value_or(QString()));
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("copied_to_clipboard")));
+    CommonUtil::copyWithNotice(orderItem.id.value_or(QString()), LtRuntime::textByKey(QStringLiteral("copied_to_clipboard")));
 }

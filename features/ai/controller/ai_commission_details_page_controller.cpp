@@ -650,8 +650,7 @@ void AiCommissionDetailsPageController::openDateSheet()
 
 void AiCommissionDetailsPageController::copyText(const QString& text, bool contractCopy)
 {
-    CommonUtil::setClipboardData(text);
-    CommonSnackBar::showSuccess(contractCopy ? lt("copied_to_clipboard") : lt("tips_copied_successful"));
+    CommonUtil::copyWithNotice(text, contractCopy ? lt("copied_to_clipboard") : lt("tips_copied_successful"));
 }
 
 void AiCommissionDetailsPageController::openContract(int day, int index)

@@ -215,8 +215,7 @@ void AITeamDailyOrderListPageController::openFilter()
 
 void AITeamDailyOrderListPageController::copy(const QString& text)
 {
-    CommonUtil::setClipboardData(text);
-    CommonSnackBar::showSuccess(lt("copy_success"));
+    CommonUtil::copyWithNotice(text, lt("copy_success"));
 }
 
 void AITeamDailyOrderListPageController::openOrder(int index)

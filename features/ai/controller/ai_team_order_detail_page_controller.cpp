@@ -111,14 +111,12 @@ QVariantMap AITeamOrderDetailPageController::referralTag() const
 
 void AITeamOrderDetailPageController::copyUid()
 {
-    CommonUtil::setClipboardData(userIdText());
-    CommonSnackBar::showSuccess(lt("my_team_text_76"));
+    CommonUtil::copyWithNotice(userIdText(), lt("my_team_text_76"));
 }
 
 void AITeamOrderDetailPageController::copyOrderId()
 {
-    CommonUtil::setClipboardData(_orderId);
-    CommonSnackBar::showSuccess(lt("copy_success"));
+    CommonUtil::copyWithNotice(_orderId, lt("copy_success"));
 }
 
 QString AITeamOrderDetailPageController::utcDateTime(const AiAny& ms)

@@ -351,6 +351,5 @@ void TeamDailyPageController::selectDistribution(int index)
 
 void TeamDailyPageController::copy(const QString& text)
 {
-    CommonUtil::setClipboardData(text);
-    CommonSnackBar::showSuccess(lt("copied_to_clipboard"));
+    CommonUtil::copyWithNotice(text, lt("copied_to_clipboard"));
 }

@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/market/decimal_ext.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/finance/apis/finance_common_repository.h"
@@ -11,7 +12,6 @@
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 
 #include <QPointer>
 
@@ -250,8 +250,7 @@ QCoro::Task<> FinanceBillDetailLogic::onRefresh()
 
 void FinanceBillDetailLogic::copy(const QString& text)
 {
-    Clipboard::instance().setText(text);
-    CommonSnackBar::showSuccess(lt("copied_to_clipboard"));
+    CommonUtil::copyWithNotice(text, lt("copied_to_clipboard"));
 }
 
 void FinanceBillDetailLogic::showTip(const QString& title, const QString& text)

@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
 #include "common/market/decimal_ext.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/finance/apis/finance_order_repository.h"
@@ -11,7 +12,6 @@
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 
 #include <QPointer>
 
@@ -359,8 +359,7 @@ QCoro::Task<> FinanceOrderDetailLogic::onAutoReorder()
 
 void FinanceOrderDetailLogic::copy(const QString& text)
 {
-    Clipboard::instance().setText(text);
-    CommonSnackBar::showSuccess(lt("copy_success"));
+    CommonUtil::copyWithNotice(text, lt("copy_success"));
 }
 
 void FinanceOrderDetailLogic::act(const QString& action)

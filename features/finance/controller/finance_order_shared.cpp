@@ -1,6 +1,7 @@
 #include "features/finance/controller/finance_order_shared.h"
 
 #include "common/base/error_zone.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/finance/apis/finance_common_repository.h"
@@ -67,8 +68,7 @@ QCoro::Task<> checkFinanceAccountOpenDialog()
 
 void FinancePledgeSuccessActions::copyCode()
 {
-    Clipboard::instance().setText(inviteCode);
-    CommonSnackBar::showSuccess(local(QStringLiteral("复制成功"), QStringLiteral("finance_order_tip_success_copy_code")));
+    CommonUtil::copyWithNotice(inviteCode, local(QStringLiteral("复制成功"), QStringLiteral("finance_order_tip_success_copy_code")));
 }
 
 void FinancePledgeSuccessActions::later()

@@ -3,13 +3,13 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/controller/base_invite_controller.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "l10n/lt_runtime.h"
-#include "platform/vendors/clipboard/clipboard.h"
 
 #include <QPointer>
 
@@ -116,8 +116,7 @@ void InviteCodeListController::copyLink(int index)
     const auto code = getItemAt(index);
     if (!code)
         return;
-    Clipboard::instance().setText(BaseInviteController::getInviteLink(code->inviteCode.value_or(QString())));
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("copied_to_clipboard")));
+    CommonUtil::copyWithNotice(BaseInviteController::getInviteLink(code->inviteCode.value_or(QString())), LtRuntime::textByKey(QStringLiteral("copied_to_clipboard")));
 }
 
 void InviteCodeListController::openAddSheet()

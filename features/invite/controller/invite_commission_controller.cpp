@@ -5,6 +5,7 @@
 #include "common/constant/h5_path.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/invite/apis/invite_repository.h"
@@ -14,7 +15,6 @@
 #include "features/my_team/api/my_team_repository.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 
 #include <QPointer>
 #include <QSet>
@@ -468,14 +468,12 @@ QVariantList InviteCommissionController::users() const
 
 void InviteCommissionController::copyCode()
 {
-    Clipboard::instance().setText(inviteCode());
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("finance_order_tip_success_copy_code")));
+    CommonUtil::copyWithNotice(inviteCode(), LtRuntime::textByKey(QStringLiteral("finance_order_tip_success_copy_code")));
 }
 
 void InviteCommissionController::copyLink()
 {
-    Clipboard::instance().setText(BaseInviteController::getInviteLink(inviteCode()));
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("finance_order_tip_success_copy_code")));
+    CommonUtil::copyWithNotice(BaseInviteController::getInviteLink(inviteCode()), LtRuntime::textByKey(QStringLiteral("finance_order_tip_success_copy_code")));
 }
 
 void InviteCommissionController::inviteNow()

@@ -5,6 +5,7 @@
 #include "common/constant/h5_path.h"
 #include "common/extensions/string_ext.h"
 #include "common/log/logger.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/ai/widgets/ai_share_posters.h"
@@ -15,7 +16,6 @@
 #include "l10n/lt_runtime.h"
 #include "platform/decimal/decimal.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 
 #include <QPointer>
 
@@ -253,8 +253,7 @@ void InvitePageController::toRules(bool isDeposit)
 
 void InvitePageController::copy(const QString& text, const QString& toastKey)
 {
-    Clipboard::instance().setText(text);
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(toastKey));
+    CommonUtil::copyWithNotice(text, LtRuntime::textByKey(toastKey));
 }
 
 void InvitePageController::openSharePoster()

@@ -6,6 +6,7 @@
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/account/login/authorize_controller.h"
@@ -17,7 +18,6 @@
 #include "features/invite/widgets/invite_commission_pie_chart.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -315,8 +315,7 @@ void InviteRebateDetailController::chooseLevel()
 
 void InviteRebateDetailController::copy(const QString& text)
 {
-    Clipboard::instance().setText(text);
-    CommonSnackBar::showSuccess(lt("copied_to_clipboard"));
+    CommonUtil::copyWithNotice(text, lt("copied_to_clipboard"));
 }
 
 void InviteRebateDetailController::inviteNow()

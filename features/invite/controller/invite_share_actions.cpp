@@ -1,6 +1,7 @@
 #include "features/invite/controller/invite_share_actions.h"
 
 #include "common/base/error_zone.h"
+#include "common/utils/common_util.h"
 #include "common/utils/media_picker.h"
 #include "common/utils/png_encoding.h"
 #include "common/log/logger.h"
@@ -15,7 +16,6 @@
 #include "platform/core/app_paths.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/share/social_share.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
@@ -200,8 +200,7 @@ void InviteShareActions::saveShareOther(const QString& posterKey, const QString&
 
 void InviteShareActions::copy(const QString& text, const QString& toastKey)
 {
-    Clipboard::instance().setText(text);
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(toastKey));
+    CommonUtil::copyWithNotice(text, LtRuntime::textByKey(toastKey));
 }
 
 void InviteShareActions::showTips(const QString& title, const QString& tip, const QString& secondTip)
@@ -287,8 +286,7 @@ QString SimpleShareDialog::_shortenLink(const QString& link)
 
 void SimpleShareDialog::copy()
 {
-    Clipboard::instance().setText(_link);
-    CommonSnackBar::showSuccess(lt("copy_success"));
+    CommonUtil::copyWithNotice(_link, lt("copy_success"));
 }
 
 void SimpleShareDialog::shareToSocial(const QString& platform)

@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/security/user_fa_repository.h"
@@ -9,7 +10,6 @@
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 
 #include <QPointer>
 #include <QJSValue>
@@ -133,8 +133,7 @@ QCoro::Task<> ravuCardDetailLogic::revealTask()
 
 void ravuCardDetailLogic::copyCardNumber()
 {
-    Clipboard::instance().setText(_secrets ? QString(_secrets->cardNo).remove(QLatin1Char(' ')) : QString());
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("copy_success")));
+    CommonUtil::copyWithNotice(_secrets ? QString(_secrets->cardNo).remove(QLatin1Char(' ')) : QString(), LtRuntime::textByKey(QStringLiteral("copy_success")));
 }
 
 void ravuCardDetailLogic::openApplyDetail()

@@ -1,11 +1,11 @@
 #include "features/red_package/controller/red_package_detail_controller.h"
 
 #include "common/base/page_controller_binding.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/red_package/apis/red_package_repository.h"
 #include "features/red_package/controller/red_package_common.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 
 #include <QDateTime>
 
@@ -138,6 +138,5 @@ void RedPackageDetailController::copyCode()
     const QString code = _detail ? _detail->code.value_or(QString()) : QString();
     if (code.isEmpty())
         return;
-    Clipboard::instance().setText(code);
-    CommonSnackBar::showSuccess(lt("red_package_copied"));
+    CommonUtil::copyWithNotice(code, lt("red_package_copied"));
 }

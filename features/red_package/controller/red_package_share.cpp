@@ -1,6 +1,7 @@
 #include "features/red_package/controller/red_package_share.h"
 
 #include "common/log/logger.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/home/controller/screenshot_controller.h"
 #include "features/invite/controller/base_invite_controller.h"
@@ -8,7 +9,6 @@
 #include "features/red_package/controller/red_package_common.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/share/social_share.h"
 
@@ -90,8 +90,7 @@ void RedPackageShareActions::copyCode()
 {
     if (_code.isEmpty())
         return;
-    Clipboard::instance().setText(_code);
-    CommonSnackBar::showSuccess(lt("red_package_copied"));
+    CommonUtil::copyWithNotice(_code, lt("red_package_copied"));
 }
 
 // ---- the poster ------------------------------------------------------------------------------

@@ -2,13 +2,13 @@
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
+#include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/controller/visa_card_rules.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
-#include "platform/vendors/clipboard/clipboard.h"
 
 #include <utility>
 
@@ -115,8 +115,7 @@ QCoro::Task<> VisaPinSheet::show(bool create, QString faResultId, std::function<
 
 void VisaCardDetailController::copyCardNumber()
 {
-    Clipboard::instance().setText(_cardNumber);
-    CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("copy_success")));
+    CommonUtil::copyWithNotice(_cardNumber, LtRuntime::textByKey(QStringLiteral("copy_success")));
 }
 
 QCoro::Task<> VisaCardDetailSheet::show(QString cardNumber, QString cvv, QString expiry)
