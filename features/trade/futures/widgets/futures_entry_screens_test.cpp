@@ -119,11 +119,17 @@ TEST_P(FuturesEntryScreens, TheCouponButtonCountsUnclaimedCouponsAndOpensTheFutu
     RoutePage contract;
     contract.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/ContractPage.qml"));
     Navigation::run(QStringLiteral("contract"), Router::instance().to(contract, QStringLiteral("contract")));
+    ASSERT_TRUE(page().waitFor([&] { return page().exists(QStringLiteral("contractTabBody")); }));
+    auto* body = page().item(QStringLiteral("contractTabBody"))->property("body").value<HomeFuturesPageListState*>();
+    ASSERT_TRUE(body);
+    // The body counts the coupons with each full refresh, as a pull-down gives it.
+    ASSERT_TRUE(page().waitFor([&] { return !body->symbol().isEmpty(); }));
+    body->onPullRefresh();
     ASSERT_TRUE(page().waitFor([&] {
         sandbox().tick();
         QQuickItem* count = page().shown(QStringLiteral("futuresTradeTabCouponsCount"));
         return count && count->property("text").toString() == QString::number(unclaimed);
-    }));
+    })) << "body count: " << body->unclaimedCouponCount();
     page().waitForStackIdle();
     page().screenshot(shot(QStringLiteral("futures_panel_coupon_entry")));
     ASSERT_TRUE(page().tapShown(QStringLiteral("futuresTradeTabCoupons")));
