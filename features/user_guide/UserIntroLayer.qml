@@ -138,6 +138,7 @@ Item {
                             MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: layer.engine.finish() }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "userIntroSkip"
                             Layout.leftMargin: 12 - parent.spacing
                             text: Lt.text("intro_skip")

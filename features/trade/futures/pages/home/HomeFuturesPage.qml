@@ -43,6 +43,7 @@ Item {
         color: AppTheme.colors.bgCommonSecondary
         Text {
             id: demoText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: Lt.text("futures_contract_demo")
             font.pointSize: ScreenUtil.spFont(11)
