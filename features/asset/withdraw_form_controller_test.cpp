@@ -65,6 +65,20 @@ protected:
         EXPECT_TRUE(waitFor([c] { return c->relationNetworkList().has_value() && c->availableAmount().isPositive(); }));
         return c;
     }
+    /// The add-address form on a TRX address of USDT with that note, its network matched; null when it was not.
+    AddWithdrawAddressController* addTrxAddress(const QString& note)
+    {
+        auto* add = Get::put(new AddWithdrawAddressController());
+        await(add->setInitData(QVariantMap{{"type", "chain"}}));
+        add->changeToken(usdt());
+        if (!waitFor([add] { return add->relationNetworkList() && !add->relationNetworkList()->isEmpty(); }))
+            return nullptr;
+        add->editChainAddress(kTrxAddress);
+        add->editNote(note);
+        add->flushPendingInputs();
+        const bool matched = waitFor([add] { return add->chainNetwork() && add->chainNetwork()->network.chain == QStringLiteral("TRX"); });
+        return matched ? add : nullptr;
+    }
     void chooseTrx(WithdrawFormController* c)
     {
         c->setChainAddressNow(kTrxAddress);
@@ -441,14 +455,8 @@ TEST_F(WithdrawFormTest, AnAddressAddedOrDeletedWithTwoTapsWhileItsAnswerIsSlowI
 
     // Add: the entry frozen at Save, then its verification.
     router.toNamed("/withdraw/addAddress");
-    auto* add = Get::put(new AddWithdrawAddressController());
-    await(add->setInitData(QVariantMap{{"type", "chain"}}));
-    add->changeToken(usdt());
-    ASSERT_TRUE(waitFor([add] { return add->relationNetworkList() && !add->relationNetworkList()->isEmpty(); }));
-    add->editChainAddress(kTrxAddress);
-    add->editNote("Twice");
-    add->flushPendingInputs();
-    ASSERT_TRUE(waitFor([add] { return add->chainNetwork() && add->chainNetwork()->network.chain == QStringLiteral("TRX"); }));
+    AddWithdrawAddressController* add = addTrxAddress("Twice");
+    ASSERT_TRUE(add);
     add->save();
     ASSERT_TRUE(waitFor([&] { return router.currentRoute() == "/withdraw/addAddressVerification"; }));
     const QString added = WithdrawRepository::addressPath;
@@ -538,14 +546,8 @@ TEST_F(WithdrawFormTest, SaveWaitsForTheAddressMatchAndTheBookGetsOnlyTheEntryFr
     router.setHasContextForTesting(true);
     router.toNamed("/");
     router.toNamed("/withdraw/addAddress");
-    auto* add = Get::put(new AddWithdrawAddressController());
-    await(add->setInitData(QVariantMap{{"type", "chain"}}));
-    add->changeToken(usdt());
-    ASSERT_TRUE(waitFor([add] { return add->relationNetworkList() && !add->relationNetworkList()->isEmpty(); }));
-    add->editChainAddress(kTrxAddress);
-    add->editNote("Mine");
-    add->flushPendingInputs();
-    ASSERT_TRUE(waitFor([add] { return add->chainNetwork() && add->chainNetwork()->network.chain == QStringLiteral("TRX"); }));
+    AddWithdrawAddressController* add = addTrxAddress("Mine");
+    ASSERT_TRUE(add);
     const auto added = [&] {
         int n = 0;
         for (const SandboxRecord& r : sandbox().requests(WithdrawRepository::addressPath))

@@ -34,15 +34,9 @@ protected:
         TradeScreensTest::SetUp();
         SpotMarketDataSource::resetForTest();
         sandbox().setNow([] { return Clock::instance().nowMs(); });
-        if (!Get::isRegistered<AuthorizeApi>())
-            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        if (!Get::isRegistered<UserService>())
-            Get::put(new UserService(), {}, true);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+        signInDemo();
+        if (HasFatalFailure())
+            return;
         openNavigator();
     }
     void backToRoot()

@@ -2,6 +2,10 @@
 // The options screens in the app's navigator: the OK-dialog presenter, the app's routes and the
 // router's stack view over the trade screens' fixture, with virtual time moved in steps.
 #include "common/constant/router_name.h"
+#include "common/network/api_client.h"
+#include "common/service/user_service.h"
+#include "features/account/apis/authorize_repository.h"
+#include "features/account/login/authorize_controller.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
@@ -11,6 +15,19 @@
 class OptionsNavigatorTest : public TradeScreensTest
 {
 protected:
+    /// Signs the sandbox's demo account in through the sign-in services, registering what is missing.
+    void signInDemo()
+    {
+        if (!Get::isRegistered<AuthorizeApi>())
+            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
+        if (!Get::isRegistered<UserService>())
+            Get::put(new UserService(), {}, true);
+        ApiClient::GetOptions o;
+        o.isShowLoading = false;
+        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
+        ASSERT_TRUE(data.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    }
     /// The end of a SetUp, once the test has signed in.
     void openNavigator()
     {
