@@ -316,16 +316,16 @@ QCoro::Task<> FinanceOrderDetailLogic::onRedeem()
 
 QCoro::Task<> FinanceOrderDetailLogic::onReorder()
 {
-    if (_isReordering || !_order)
+    if (!_order)
+        co_return;
+    auto hold = _reorder.tryHold();
+    if (!hold)
         co_return;
     QPointer<FinanceOrderDetailLogic> self(this);
-    _isReordering = true;
-    Q_EMIT busyChanged();
     const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::financeOrderReOrder(_order->id);
     if (!self)
         co_return;
-    _isReordering = false;
-    Q_EMIT busyChanged();
+    hold.release();
     if (!envelope || envelope->code != 0) {
         CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope) : lt("finance_order_op_error"));
         co_return;

@@ -41,7 +41,7 @@ public:
     QVariantMap header() const;
     bool showButtons() const { return _order && _order->status == FinanceOrderStatus::pendingRedemption; }
     bool reordered() const { return _reordered; }
-    bool busy() const { return _redeem.busy() || _isReordering; }
+    bool busy() const { return _redeem.busy() || _reorder.busy(); }
     RefreshController* refreshController() { return &_refresh; }
 
     QCoro::Task<> onRefresh();
@@ -70,6 +70,6 @@ private:
     bool _routeRead = false;
     bool _reordered = false;
     SubmitGuard _redeem{[this] { Q_EMIT busyChanged(); }};
-    bool _isReordering = false;
+    SubmitGuard _reorder{[this] { Q_EMIT busyChanged(); }};
     RefreshController _refresh;
 };

@@ -1,5 +1,5 @@
-// The order detail's redemption against the sandbox: Redeem tapped again while the first is on its
-// way asks nothing and sends nothing, and the order is redeemed.
+// The order detail's redemption and reinvestment against the sandbox: a tap again while the first is on
+// its way asks nothing and sends nothing, and the order is redeemed or reinvested once.
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/account_fixture_test.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
@@ -40,28 +40,43 @@ protected:
 
 } // namespace
 
-TEST_F(FinanceRedeemTest, ARedemptionTappedTwiceWhileItsAnswerIsSlowIsSentOnce)
+// A redemption (behind its confirmation) and a reinvestment, each tapped again while its answer is slow.
+TEST_F(FinanceRedeemTest, ARedemptionOrReinvestmentTappedTwiceWhileItsAnswerIsSlowIsSentOnce)
 {
-    const QString path = QStringLiteral("/v1/earn/order/recycle");
-    const auto redeemable = std::find_if(book().orders.begin(), book().orders.end(),
-                                         [](const SandboxFinance::Order& o) { return o.status == QLatin1String("COMPLETE"); });
-    ASSERT_NE(redeemable, book().orders.end()) << "the demo account has an ended order to redeem";
-    const QString id = redeemable->id;
-    ConfirmingDialogs dialogs;
-    FinanceOrderDetailLogic detail;
-    detail.readRoute(QVariant(), id);
-    await(detail.onRefresh());
-    ASSERT_TRUE(detail.showButtons());
+    const struct
+    {
+        const char* name;
+        QString path;
+        void (FinanceOrderDetailLogic::*tap)();
+        int dialogs;
+        const char* status;
+    } cases[] = {
+        {"redeem", QStringLiteral("/v1/earn/order/recycle"), &FinanceOrderDetailLogic::redeem, 1, "REDEEM"},
+        {"reinvest", QStringLiteral("/v1/earn/order/renew"), &FinanceOrderDetailLogic::reorder, 0, "RENEW"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto ended = std::find_if(book().orders.begin(), book().orders.end(),
+                                        [](const SandboxFinance::Order& o) { return o.status == QLatin1String("COMPLETE"); });
+        ASSERT_NE(ended, book().orders.end()) << "the demo account has an ended order";
+        const QString id = ended->id;
+        ConfirmingDialogs dialogs;
+        FinanceOrderDetailLogic detail;
+        detail.readRoute(QVariant(), id);
+        await(detail.onRefresh());
+        ASSERT_TRUE(detail.showButtons());
 
-    sandbox().injectHttpFault(path, SandboxHttpFault::delayed(400, 1));
-    detail.redeem();
-    ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 1; })) << "the first tap sends";
-    EXPECT_TRUE(detail.busy());
-    detail.redeem();
-    ASSERT_TRUE(waitFor([&] { return !detail.busy() && !detail.showButtons(); }));
-    EXPECT_EQ(sandbox().requests(path).size(), 1) << "the second tap, while the first was pending, sent nothing";
-    EXPECT_EQ(dialogs.shown, 1) << "nor asked again";
-    const auto redeemed = std::find_if(book().orders.begin(), book().orders.end(), [&](const SandboxFinance::Order& o) { return o.id == id; });
-    ASSERT_NE(redeemed, book().orders.end());
-    EXPECT_EQ(redeemed->status, "REDEEM");
+        sandbox().injectHttpFault(c.path, SandboxHttpFault::delayed(400, 1));
+        (detail.*c.tap)();
+        ASSERT_TRUE(waitFor([&] { return sandbox().requests(c.path).size() == 1; })) << "the first tap sends";
+        EXPECT_TRUE(detail.busy());
+        (detail.*c.tap)();
+        ASSERT_TRUE(waitFor([&] { return !detail.busy() && sandbox().answered(c.path) == 1; }));
+        await(detail.onRefresh());
+        EXPECT_EQ(sandbox().requests(c.path).size(), 1) << "the second tap, while the first was pending, sent nothing";
+        EXPECT_EQ(dialogs.shown, c.dialogs) << "nor asked again";
+        const auto after = std::find_if(book().orders.begin(), book().orders.end(), [&](const SandboxFinance::Order& o) { return o.id == id; });
+        ASSERT_NE(after, book().orders.end());
+        EXPECT_EQ(after->status, c.status);
+    }
 }

@@ -266,16 +266,14 @@ QCoro::Task<> FinanceOrderListContentLogic::onLoad()
 
 QCoro::Task<> FinanceOrderListContentLogic::onReorder(FinanceOrderModel order)
 {
-    if (_isReordering)
+    auto hold = _reorder.tryHold();
+    if (!hold)
         co_return;
     QPointer<FinanceOrderListContentLogic> self(this);
-    _isReordering = true;
-    Q_EMIT reorderingChanged();
     const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::financeOrderReOrder(order.id);
     if (!self)
         co_return;
-    _isReordering = false;
-    Q_EMIT reorderingChanged();
+    hold.release();
     if (!envelope || envelope->code != 0) {
         CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope) : lt("finance_order_op_error"));
         co_return;

@@ -2,6 +2,7 @@
 // The earn order lists of "/finance/orderMain": two groups (in progress, ended), each with status
 // tabs, each tab a paged list of orders. One filter for every list; a reinvested order moves the
 // view to the ended group's "Reinvested" tab.
+#include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/finance/controller/finance_paging.h"
@@ -97,7 +98,7 @@ public:
     QVariantList orders() const;
     const QList<FinanceOrderModel>& orderRecords() const { return _orders; }
     RefreshController* refreshController() { return &_refresh; }
-    bool isReordering() const { return _isReordering; }
+    bool isReordering() const { return _reorder.busy(); }
     const FinancePaging& paging() const { return _paging; }
 
     QCoro::Task<> onRefresh();
@@ -131,6 +132,6 @@ private:
     QList<FinanceOrderModel> _orders;
     RefreshController _refresh;
     FinancePaging _paging;
-    bool _isReordering = false;
+    SubmitGuard _reorder{[this] { Q_EMIT reorderingChanged(); }};
     QMetaObject::Connection _filterWatch;
 };
