@@ -125,23 +125,31 @@ TEST_P(AiIncomePagesTest, EachTabKeepsItsScrollAndASwipeMovesBetweenTabs)
     EXPECT_TRUE(page().waitFor([&] { return contentY() == 300; })) << contentY();
 
     // A sideways swipe over a tab's cards shows the next tab, one the other way the previous one,
-    // and only the tab at rest is drawn.
+    // and only the tab at rest is drawn. The gesture runs without turns of the event loop between its
+    // moves: on a loaded machine a wall-clock timer firing mid-gesture lost the swipe.
     scroll->setProperty("contentY", 0);
+    QQuickItem* bodies = page().item("aiIncomeTabBodies");
+    // A press on a list still in motion only stops it: start once both lists are at rest.
+    ASSERT_TRUE(page().waitFor([&] {
+        return contentY() == 0 && !scroll->property("moving").toBool() && !bodies->property("moving").toBool();
+    }));
     page().settle();
     const auto swipe = [&](QQuickItem* over, double dx) {
         const QPointF from = over->mapToScene(QPointF(over->width() / 2 - dx / 2, 12));
         QTest::mousePress(page().window(), Qt::LeftButton, {}, from.toPoint());
         for (int i = 1; i <= 10; ++i)
-            QTest::mouseMove(page().window(), (from + QPointF(dx * i / 10, 0)).toPoint(), 8);
+            QTest::mouseMove(page().window(), (from + QPointF(dx * i / 10, 0)).toPoint());
         QTest::mouseRelease(page().window(), Qt::LeftButton, {}, (from + QPointF(dx, 0)).toPoint());
     };
-    swipe(page().item("aiIncomeStatistics0"), -200);
-    ASSERT_TRUE(page().waitFor([c] { return c->tabIndex() == 1; })) << c->tabIndex();
-    ASSERT_TRUE(page().waitFor([this] { return !page().item("aiIncomeTabBodies")->property("moving").toBool(); }));
+    const double past = bodies->width() * 0.6;
+    swipe(page().item("aiIncomeStatistics0"), -past);
+    ASSERT_TRUE(page().waitFor([c] { return c->tabIndex() == 1; }))
+        << c->tabIndex() << " contentY " << contentY() << " contentX " << bodies->property("contentX").toDouble();
+    ASSERT_TRUE(page().waitFor([bodies] { return !bodies->property("moving").toBool(); }));
     page().settle();
     EXPECT_TRUE(page().item("aiIncomeStatistics1")->isVisible());
     EXPECT_FALSE(page().item("aiIncomeStatistics0")->isVisible());
-    swipe(page().item("aiIncomeStatistics1"), 200);
+    swipe(page().item("aiIncomeStatistics1"), past);
     EXPECT_TRUE(page().waitFor([c] { return c->tabIndex() == 0; })) << c->tabIndex();
 }
 
