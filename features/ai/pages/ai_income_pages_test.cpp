@@ -24,6 +24,7 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include <algorithm>
 
 using test_tasks::await;
 
@@ -125,8 +126,7 @@ TEST_P(AiIncomePagesTest, EachTabKeepsItsScrollAndASwipeMovesBetweenTabs)
     EXPECT_TRUE(page().waitFor([&] { return contentY() == 300; })) << contentY();
 
     // A sideways swipe over a tab's cards shows the next tab, one the other way the previous one,
-    // and only the tab at rest is drawn. The gesture runs without turns of the event loop between its
-    // moves: on a loaded machine a wall-clock timer firing mid-gesture lost the swipe.
+    // and only the tab at rest is drawn.
     scroll->setProperty("contentY", 0);
     QQuickItem* bodies = page().item("aiIncomeTabBodies");
     // A press on a list still in motion only stops it: start once both lists are at rest.
@@ -135,7 +135,9 @@ TEST_P(AiIncomePagesTest, EachTabKeepsItsScrollAndASwipeMovesBetweenTabs)
     }));
     page().settle();
     const auto swipe = [&](QQuickItem* over, double dx) {
-        const QPointF from = over->mapToScene(QPointF(over->width() / 2 - dx / 2, 12));
+        // Clear of the chart switch at the right end of the card's title row.
+        const double startX = std::clamp(over->width() / 2 - dx / 2, 80.0, over->width() - 80);
+        const QPointF from = over->mapToScene(QPointF(startX, 12));
         QTest::mousePress(page().window(), Qt::LeftButton, {}, from.toPoint());
         for (int i = 1; i <= 10; ++i)
             QTest::mouseMove(page().window(), (from + QPointF(dx * i / 10, 0)).toPoint());
