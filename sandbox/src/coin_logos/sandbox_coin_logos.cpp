@@ -50,9 +50,13 @@ void pointLogosAt(const SandboxServer& server, json& node)
 
 QString sandboxCoinLogoUrl(const SandboxServer& server, const QString& code)
 {
-    // The code is one path segment, whatever it holds ("/" and ".." included).
+    // The code is one path segment, whatever it holds ("/" and ".." included); no segment, no address.
     const std::optional<QString> file = url_path::segment(code.toLower() + QStringLiteral(".png"));
-    return server.baseUrl().toString() + QStringLiteral("/sandbox/coin/") + file.value_or(QString());
+    if (!file)
+        return {};
+    QUrl url = server.baseUrl();
+    url.setPath(QStringLiteral("/sandbox/coin/%1").arg(*file), QUrl::StrictMode);
+    return url.toString(QUrl::FullyEncoded);
 }
 
 void registerSandboxCoinLogos(SandboxServer& server)
