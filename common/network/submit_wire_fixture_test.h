@@ -1,5 +1,5 @@
 #pragma once
-// Taps a guarded submit twice while the sandbox answers slowly and counts the requests on the wire:
+// Taps a guarded submit twice while the sandbox holds its answer and counts the requests on the wire:
 // the second tap, sent while the first is pending, must send nothing; once the answer is in, a tap
 // sends again. Fixtures of any area derive from SubmitWireFixture<TheirFixture> and list their submits.
 #include "common/network/submit_paths.h"
@@ -73,7 +73,8 @@ protected:
         ASSERT_TRUE(submit_paths::match(s.method, s.path)) << "the client must know it as a submit";
         const SandboxReply answer = s.answer;
         this->sandbox().addRoute(s.method, s.path, [answer](const SandboxRequest&) { return answer; });
-        this->sandbox().injectHttpFault(s.path, SandboxHttpFault::delayed(400, 1));
+        // The first request waits unanswered until the second tap is over, however slow the machine.
+        this->sandbox().injectHttpFault(s.path, SandboxHttpFault::held(1));
         std::shared_ptr<QObject> controller = s.make();
         ASSERT_TRUE(controller);
         const auto wire = [&] {
@@ -95,8 +96,11 @@ protected:
         ASSERT_TRUE(settle([&] { return wire() == 1 || first; }));
         ASSERT_EQ(wire(), 1) << "the first tap sends";
         auto two = run(s.tap, controller.get(), &second);
-        ASSERT_TRUE(settle([&] { return first && second; }));
+        ASSERT_TRUE(settle([&] { return second || wire() > 1; })) << "the second tap returns while the first is pending";
         EXPECT_EQ(wire(), 1) << "the second tap, while the first was pending, sent nothing";
+        EXPECT_FALSE(first) << "the first request is still unanswered";
+        EXPECT_EQ(this->sandbox().releaseHeld(s.path), 1);
+        ASSERT_TRUE(settle([&] { return first && second; }));
 
         // The answer is in: the form takes a tap again.
         if (s.refill)

@@ -472,7 +472,9 @@ void SandboxServer::handleHttp(const QHttpServerRequest& httpRequest, QTcpSocket
     };
 
     Q_EMIT httpRequestReceived(QString::fromLatin1(req.method), req.path);
-    if (fault && fault->delayMs > 0)
+    if (fault && fault->hold)
+        _held[req.path].append(finish);
+    else if (fault && fault->delayMs > 0)
         QTimer::singleShot(fault->delayMs, this, finish);
     else
         finish();
@@ -509,6 +511,14 @@ void SandboxServer::injectHttpFault(const QString& path, const SandboxHttpFault&
 void SandboxServer::clearHttpFaults()
 {
     _faults.clear();
+}
+
+int SandboxServer::releaseHeld(const QString& path)
+{
+    const QList<std::function<void()>> waiting = _held.take(path);
+    for (const auto& finish : waiting)
+        finish();
+    return int(waiting.size());
 }
 
 QList<SandboxRecord> SandboxServer::requests(const QString& path) const
@@ -682,6 +692,7 @@ void SandboxServer::reset()
     _received.clear();
     _answered.clear();
     _faults.clear();
+    _held.clear();
     SandboxBookings::of(this).clear();
     _answerPing = true;
     _lines.reset();

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -125,6 +126,8 @@ public:
     /// path is a request path without query, or "*" for every path.
     void injectHttpFault(const QString& path, const SandboxHttpFault& fault);
     void clearHttpFaults();
+    /// Answers the requests a held fault keeps waiting on path, oldest first; returns how many.
+    int releaseHeld(const QString& path);
     /// Closes every open connection (of a kind, when given).
     void closeSockets(std::optional<SandboxSocketKind> kind = std::nullopt, int closeCode = 1001,
                       const QString& reason = QStringLiteral("going away"));
@@ -195,6 +198,7 @@ private:
     quint16 _port = 0;
     std::vector<Route> _routes;
     QHash<QString, SandboxHttpFault> _faults;
+    QHash<QString, QList<std::function<void()>>> _held;
     QList<SandboxRecord> _received;
     QHash<QString, int> _answered;
     std::vector<Conn> _conns;

@@ -76,6 +76,7 @@ struct SandboxHttpFault
     int delayMs = 0;                 ///< wait this long before answering (or dropping)
     bool drop = false;               ///< close the connection without an answer
     bool handleFirst = false;        ///< with drop: the route runs (books what it books), then no answer
+    bool hold = false;               ///< keep the request unanswered until releaseHeld(path)
     std::optional<int> code;         ///< answer HTTP 200 with this business code and msg instead
     QString msg;
     int times = -1;                  ///< requests affected; -1 until cleared
@@ -90,6 +91,8 @@ struct SandboxHttpFault
         return f;
     }
     static SandboxHttpFault delayed(int ms, int times = -1) { SandboxHttpFault f; f.delayMs = ms; f.times = times; return f; }
+    /// The answer waits for the test's releaseHeld(): a request pending for exactly as long as it needs.
+    static SandboxHttpFault held(int times = -1) { SandboxHttpFault f; f.hold = true; f.times = times; return f; }
     static SandboxHttpFault dropped(int times = -1) { SandboxHttpFault f; f.drop = true; f.times = times; return f; }
     /// The request is handled, then its answer is lost.
     static SandboxHttpFault lostAfterHandling(int times = -1)
