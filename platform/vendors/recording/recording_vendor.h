@@ -11,7 +11,7 @@
 //
 // Each interface has instance() / setInstance(): the local recorder by default, so tests and CI
 // never open a browser or touch the desktop by accident; the host installs the real local ones
-// (installSystemVendors() in platform/vendors/system_vendors.h).
+// (host/generated_plugin_registrant.cpp).
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
