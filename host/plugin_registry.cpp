@@ -62,11 +62,6 @@ void MethodResult::notImplemented() const
     finish(std::move(out));
 }
 
-bool MethodResult::isAnswered() const
-{
-    return _state && _state->outcome && _state->outcome->kind != Outcome::EngineGone;
-}
-
 std::optional<MethodResult::Outcome> MethodResult::outcome() const
 {
     return _state ? _state->outcome : std::nullopt;

@@ -36,7 +36,6 @@ public:
     void error(const QString& code, const std::optional<QString>& message, const QVariant& details) const;
     void notImplemented() const;
 
-    bool isAnswered() const;
     /// The answer given so far (tests); none while pending.
     std::optional<Outcome> outcome() const;
 

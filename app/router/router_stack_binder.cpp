@@ -41,7 +41,6 @@ int g_openTapGuardMs = 0;
 }
 
 void RouterStackBinder::setOpenTapGuardMs(int ms) { g_openTapGuardMs = qMax(0, ms); }
-int RouterStackBinder::openTapGuardMs() { return g_openTapGuardMs; }
 
 RouterStackBinder::RouterStackBinder(QObject* parent) : QObject(parent) {}
 

@@ -46,7 +46,6 @@ public:
     /// that opened it does not press what came up under the finger. The app sets the platform's
     /// double-tap interval; 0 (tests) lets taps through at once.
     static void setOpenTapGuardMs(int ms);
-    static int openTapGuardMs();
 
     void classBegin() override {}
     void componentComplete() override;

@@ -32,11 +32,6 @@ void JsBridge::addAsync(const QString& name, AsyncHandler handler)
     _handlers.insert(name, Entry{{}, std::move(handler)});
 }
 
-QStringList JsBridge::handlerNames() const
-{
-    return _handlers.keys();
-}
-
 QString JsBridge::success(const QJsonValue& value)
 {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();

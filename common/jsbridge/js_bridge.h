@@ -28,7 +28,6 @@ public:
     /// Handlers of the default (empty) namespace.
     void addSync(const QString& name, SyncHandler handler);
     void addAsync(const QString& name, AsyncHandler handler);
-    QStringList handlerNames() const;
 
     /// The prompt's answer; nothing for prompts that are not bridge calls.
     std::optional<QString> answer(const QString& message, const QString& defaultValue);

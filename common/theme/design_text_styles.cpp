@@ -59,12 +59,6 @@ QStringList DesignTextStyles::tokenNames()
     return names;
 }
 
-std::optional<ColorRole> DesignTextStyles::tokenRole(const QString& token)
-{
-    const auto it = tokenTable().constFind(token);
-    return it == tokenTable().constEnd() ? std::nullopt : std::optional<ColorRole>(it->role);
-}
-
 DesignTextStylesQml* DesignTextStylesQml::create(QQmlEngine*, QJSEngine* js)
 {
     static DesignTextStylesQml* shared = new DesignTextStylesQml(); // lives as long as the process

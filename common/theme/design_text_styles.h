@@ -34,8 +34,6 @@ public:
     /// The token of that name in the given colour set.
     static std::optional<TextStyle> tokenStyle(const QString& token, const AppColors& colors);
     static QStringList tokenNames();
-    /// The colour role a token names; nothing for an unknown name.
-    static std::optional<ColorRole> tokenRole(const QString& token);
 
     static TextStyle _a3c(const DesignTextStyles& styles, int weight, ColorSelector color, int size);
 

@@ -16,8 +16,6 @@ public:
     void setPreferredOrientations(const QList<Orientation>& orientations);
     void setEnabledSystemUIMode(UiMode mode);
 
-    /// What was asked last (all orientations and edge-to-edge before any request).
-    const QList<Orientation>& preferredOrientations() const { return _orientations; }
     UiMode uiMode() const { return _mode; }
     bool isLandscapeOnly() const;
     /// Every request in order, for tests: "orientations:landscapeLeft,landscapeRight", "mode:immersiveSticky".

@@ -78,7 +78,6 @@ public:
     /// postMessage has returned. False when name is not a plain JavaScript identifier or is taken.
     bool addJavaScriptChannel(const QString& name, ChannelHandler onMessage);
     void removeJavaScriptChannel(const QString& name);
-    bool hasJavaScriptChannel(const QString& name) const { return _channels.count(name) > 0; }
     QStringList javaScriptChannels() const;
 
     void setNavigationDelegate(NavigationDelegate delegate) { _navigationDelegate = std::move(delegate); }

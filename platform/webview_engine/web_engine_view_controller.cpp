@@ -281,11 +281,6 @@ WebEngineViewController::~WebEngineViewController()
     failPendingScripts(QStringLiteral("web view closed"));
 }
 
-QQuickItem* WebEngineViewController::viewItem() const
-{
-    return _view.data();
-}
-
 void WebEngineViewController::containerChanged()
 {
     QQuickItem* host = container();

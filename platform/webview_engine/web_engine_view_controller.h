@@ -41,9 +41,6 @@ public:
     QUrl currentUrl() const override;
     QCoro::Task<QVariant> runJavaScriptReturningResult(QString js) override;
 
-    /// The WebEngineView item, once created (for tests of the host and for screenshots).
-    QQuickItem* viewItem() const;
-
 protected:
     void loadRequest(const QUrl& url, const Headers& headers) override;
     void applyUserAgent() override;

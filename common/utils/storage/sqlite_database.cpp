@@ -40,11 +40,6 @@ bool SqliteStatement::bind(int index, qint64 value)
     return _stmt && sqlite3_bind_int64(_stmt, index, value) == SQLITE_OK;
 }
 
-bool SqliteStatement::bindNull(int index)
-{
-    return _stmt && sqlite3_bind_null(_stmt, index) == SQLITE_OK;
-}
-
 SqliteStatement::Step SqliteStatement::step()
 {
     if (!_stmt)
@@ -79,16 +74,6 @@ QString SqliteStatement::columnText(int column) const
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
     const int size = sqlite3_column_bytes(_stmt, column);
     return text ? QString::fromUtf8(text, size) : QString();
-}
-
-qint64 SqliteStatement::columnInt64(int column) const
-{
-    return _stmt ? sqlite3_column_int64(_stmt, column) : 0;
-}
-
-bool SqliteStatement::columnIsNull(int column) const
-{
-    return !_stmt || sqlite3_column_type(_stmt, column) == SQLITE_NULL;
 }
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, Mode mode, QString* error)

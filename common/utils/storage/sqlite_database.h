@@ -26,7 +26,6 @@ public:
     /// Parameters are numbered from 1. False when the binding failed.
     bool bind(int index, const QString& value);
     bool bind(int index, qint64 value);
-    bool bindNull(int index);
 
     enum class Step { row, done, error };
     Step step();
@@ -35,8 +34,6 @@ public:
 
     int columnCount() const;
     QString columnText(int column) const;
-    qint64 columnInt64(int column) const;
-    bool columnIsNull(int column) const;
 
 private:
     sqlite3* _db = nullptr;

@@ -257,10 +257,8 @@ public:
             },
             _context.get());
     }
-    bool nextPageRequested() const { return _nextPageRequested; }
 
     int addPageRequestListener(std::function<void(const PageKey&)> fn) { return _pageRequestListeners.add(std::move(fn)); }
-    void removePageRequestListener(int id) { _pageRequestListeners.remove(id); }
     int addStatusListener(std::function<void(PagingStatus)> fn) { return _statusListeners.add(std::move(fn)); }
     void removeStatusListener(int id) { _statusListeners.remove(id); }
     /// Value listeners: told after a new state is stored.

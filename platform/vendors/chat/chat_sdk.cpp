@@ -28,11 +28,6 @@ void ChatSdk::removeMessageListener(int id)
     _messageListeners.erase(id);
 }
 
-void ChatSdk::removeAllMessageListeners()
-{
-    _messageListeners.clear();
-}
-
 int ChatSdk::addConversationListener(ChatConversationListener listener)
 {
     const int id = _nextListenerId++;
@@ -55,13 +50,6 @@ int ChatSdk::addGroupListener(ChatGroupListener listener)
 void ChatSdk::removeGroupListener(int id)
 {
     _groupListeners.erase(id);
-}
-
-void ChatSdk::clearListeners()
-{
-    _messageListeners.clear();
-    _conversationListeners.clear();
-    _groupListeners.clear();
 }
 
 // Listeners may remove themselves (or others) while being called: each delivery walks a copy.

@@ -149,7 +149,6 @@ public:
     // ---- listeners (ids from the add calls) ---------------------------------------------------------
     int addMessageListener(ChatMessageListener listener);
     void removeMessageListener(int id);
-    void removeAllMessageListeners();
     int messageListenerCount() const { return int(_messageListeners.size()); }
     int addConversationListener(ChatConversationListener listener);
     void removeConversationListener(); ///< removes all, as the service's call does
@@ -175,9 +174,6 @@ public:
 
     static ChatSdk& instance();
     static ChatSdk* setInstance(ChatSdk* sdk);
-
-protected:
-    void clearListeners();
 
 private:
     template <class L>

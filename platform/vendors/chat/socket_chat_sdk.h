@@ -27,9 +27,6 @@ public:
     explicit SocketChatSdk(EndpointResolver resolver, QObject* parent = nullptr);
     ~SocketChatSdk() override;
 
-    /// How long a request waits for its answer.
-    void setRequestTimeout(int ms) { _timeoutMs = ms; }
-
     QCoro::Task<ChatResult> login(QString userID, QString userSig) override;
     QCoro::Task<ChatResult> logout() override;
     QCoro::Task<ChatValue<int>> getLoginStatus() override;
