@@ -50,19 +50,6 @@ void openSwitchAccountSheet()
     AppErrorZone::run([](RoutePage page) -> QCoro::Task<> { co_await Router::instance().bottomSheet(page); }(page));
 }
 
-void openSelectCountryAlert(bool showCountryCode, const QString& currentCountryCode)
-{
-    RoutePage page;
-    page.component = QUrl(QStringLiteral("qrc:/App/features/account/pages/SelectCountryAlert.qml"));
-    page.properties.insert(QStringLiteral("showCountryCode"), showCountryCode);
-    page.properties.insert(QStringLiteral("currentCountryCode"), currentCountryCode);
-    DialogOptions options;
-    options.dismissible = false;
-    AppErrorZone::run([](RoutePage page, DialogOptions options) -> QCoro::Task<> {
-        co_await Router::instance().bottomSheet(page, options);
-    }(page, options));
-}
-
 void installAccountFeature()
 {
     if (!Get::isRegistered<AuthorizeApi>())

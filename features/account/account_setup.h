@@ -10,8 +10,6 @@ void addAccountRoutes(Router& router);
 
 /// The account-switch sheet, over the current route.
 void openSwitchAccountSheet();
-/// The country list as a bottom sheet; closes with the chosen CountryInfo, or nothing.
-void openSelectCountryAlert(bool showCountryCode, const QString& currentCountryCode);
 
 /// Services and the captcha dialog; then, when RAVU_DEMO_SIGN_IN is set and nobody is signed
 /// in, a session of the sandbox's demo account (local runs against the sandbox only).

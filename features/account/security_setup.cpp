@@ -23,11 +23,6 @@ const QStringList kRoutes{
 
 } // namespace
 
-void addSecurityRoutes(Router& router)
-{
-    RouterName::addRoutes(router, kRoutes);
-}
-
 void installSecurityFeature()
 {
     // The pages are in the route table; the QR scanner hands web sign-in codes to their flow, which

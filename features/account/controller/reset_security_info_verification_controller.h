@@ -62,7 +62,6 @@ public:
     void setTradeContract(bool on);
     void setDepositChoice(InfoDepositHistoryChoice choice);
     Q_INVOKABLE void setDeposited(bool deposited);
-    InfoDepositHistoryChoice depositChoice() const { return _depositChoice; }
 
     QString applyReason() const { return _applyReason; }
     void setApplyReason(const QString& text);

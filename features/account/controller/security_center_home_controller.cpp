@@ -77,16 +77,6 @@ void openChangePassword()
 
 } // namespace
 
-QString doubleAuthLevelText(DoubleAuthLevel level)
-{
-    switch (level) {
-    case DoubleAuthLevel::low: return QStringLiteral("DoubleAuthLevel.low");
-    case DoubleAuthLevel::middle: return QStringLiteral("DoubleAuthLevel.middle");
-    case DoubleAuthLevel::high: return QStringLiteral("DoubleAuthLevel.high");
-    }
-    return {};
-}
-
 bool security_items::isBound(const std::optional<UserFaModel>& m)
 {
     return m && m->bind.value_or(0) == 1;

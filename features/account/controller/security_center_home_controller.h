@@ -12,7 +12,6 @@
 #include <optional>
 
 enum class DoubleAuthLevel { low, middle, high };
-QString doubleAuthLevelText(DoubleAuthLevel level);
 
 /// The item models and counts of one configuration answer.
 struct SecurityBindState
