@@ -91,7 +91,6 @@ public:
     bool isAutoRenewal() const { return _isAutoRenewal; }
     int loadState() const { return _loadState; }
     const AiOrderInfoEntity& orderInfo() const { return _orderInfo; }
-    AiOrderInfoEntity& orderInfoRef() { return _orderInfo; }
     QVariantMap view() const;
     bool isFixedTerm() const { return _isFixedTerm; }
     bool canAutoReinvest() const { return _canAutoReinvest; }
@@ -105,7 +104,6 @@ public:
     QVariantList orderYieldsVariant() const;
     QVariantList btcYieldsVariant() const;
     QVariantList ethYieldsVariant() const;
-    AiContractDayListModel* contractModel() { return &_contracts; }
     QObject* contracts() { return &_contracts; }
     /// The days loaded so far followed by the trailing slot.
     const QList<AiContractOrderListEntity>& contractList() const { return _contractList; }

@@ -325,7 +325,6 @@ private:
     QCoro::Task<> _getMyActivity();
     QCoro::Task<> _loadTaskCoupons(QList<ActivityTaskItem> tasks);
     void showSubmitSuccessDialog(const AiCreateOrderEntity& order);
-    QCoro::Task<> openSuccessDialog(QVariantMap texts, QString orderId, QString productId);
     QCoro::Task<> runSheet(QString url, QVariantMap properties, std::function<void(QVariant)> onResult);
 
     int _loadState = LoadState::State_Loading;

@@ -9,8 +9,6 @@ struct AiPledgeStatus
 {
     std::optional<bool> hasBeenPledged; ///< nothing when the answer failed
     std::optional<bool> registered;     ///< the risk notice signed; nothing when the answer failed
-    /// Both known and true: the pledge figures may be shown.
-    bool pledgedAndRegistered() const { return hasBeenPledged.value_or(false) && registered.value_or(false); }
 };
 
 namespace ai_pledge_status {

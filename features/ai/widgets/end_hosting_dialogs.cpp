@@ -44,11 +44,6 @@ QVariantMap confirmTexts(const CancelInfoEntity& info)
     return out;
 }
 
-QVariantMap successTexts(const QString& earnings)
-{
-    return {{"earnings", earnings}};
-}
-
 QString shareHeadline(const QString& earnings)
 {
     return lt("ai_text_share_earnings_desc", {earnings});

@@ -16,8 +16,6 @@ inline const QString threeDialogUrl = QStringLiteral("qrc:/App/features/ai/widge
 /// figure of the one-order line, else empty), "question", "currentLine", "upgradeLine" (empty at
 /// the top tier), "endText", "continueText", and "top" (whether it is the top-tier dialog).
 QVariantMap confirmTexts(const CancelInfoEntity& info);
-/// The success dialog's texts for the earnings figure.
-QVariantMap successTexts(const QString& earnings);
 /// The share poster's headline for the earnings.
 QString shareHeadline(const QString& earnings);
 

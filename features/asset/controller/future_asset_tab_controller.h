@@ -45,7 +45,6 @@ public:
     const QList<FutureAsset>& futureAssets() const { return _assets; }
     const std::optional<AiPledgeAccountOverviewData>& aiPledgeOverview() const { return _pledge; }
     bool hasPledgeOverview() const { return _pledge.has_value(); }
-    const std::optional<double>& futureGiftGrant() const { return _grant; }
     QVariantList cards() const;
     QVariantMap pledgeTexts() const;
     bool polling() const { return _timer.isActive(); }

@@ -209,7 +209,6 @@ public:
     // The road.
     /// The current form as an order (the entry id only while the form still matches the entry).
     WithdrawOrder currentOrder() const;
-    const std::optional<WithdrawOrder>& frozenOrder() const { return _frozen; }
     void freezeOrder() { _frozen = currentOrder(); }
     /// The request of an order.
     WithdrawRequest requestOf(const WithdrawOrder& order, const std::optional<QString>& faResultId) const;
