@@ -59,7 +59,6 @@ public:
 
     DateRange selection() const { return _selection; }
     QVariantMap shownRangeMap() const;
-    bool openedEmpty() const { return _openedEmpty; }
     bool changed() const { return _changed; }
 
     /// The bar's reports.

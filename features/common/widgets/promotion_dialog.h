@@ -67,7 +67,6 @@ public:
     int count() const { return int(_cards.size()); }
     int currentIndex() const { return _current; }
     bool autoPlay() const { return _cards.size() >= 2; }
-    const QSet<int>& recordedIds() const { return _recorded; }
 
     /// After the first frame: the first card was seen.
     Q_INVOKABLE void shown();

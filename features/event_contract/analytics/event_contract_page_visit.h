@@ -21,7 +21,6 @@ public:
     void onDispose(qint64 nowMs) { _reportDuration(nowMs); }
 
     bool isVisible() const { return _visible; }
-    const std::optional<qint64>& enteredAt() const { return _enteredAt; }
     const QString& entrySource() const { return _entrySource; }
 
 private:

@@ -237,7 +237,6 @@ public:
     /// The page's visible fraction (only 0 and 1 count) and the app going to and from the background.
     Q_INVOKABLE void onPageVisibleFraction(double fraction);
     Q_INVOKABLE void onAppActiveChanged(bool active);
-    const EventContractPageVisit& pageVisit() const { return _pageVisit; }
 
     // ---- chart -------------------------------------------------------------------------------------
     static const QList<KlineInterval>& klineIntervals();

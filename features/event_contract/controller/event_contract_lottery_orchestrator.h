@@ -51,7 +51,6 @@ public:
     std::optional<EventContractLotteryPending> _pickNext() const;
     QList<EventContractLotteryPending> queue() const;
     bool processing() const { return _processing; }
-    bool flowShowing() const { return _flowShowing; }
     bool eventContractPageVisible() const { return _eventContractPageVisible; }
     bool contractBusinessHomeVisible() const { return _contractBusinessHomeVisible; }
     int flowsOpened() const { return _flowsOpened; }

@@ -78,8 +78,6 @@ public:
     const EventContractRewardWinDialogParams& winDialogParams() const { return _winParams; }
     QVariantList prizeRows() const;
     qint64 recordId() const { return _recordId; }
-    bool drawConsumed() const { return _drawConsumed; }
-    bool drawInFlight() const { return _drawInFlight; }
     bool isOpen() const { return !_phase.isEmpty(); }
 
     Q_INVOKABLE void tapTile(int index);

@@ -26,8 +26,6 @@ public:
 
     const std::optional<FinanceProductModel>& product() const { return _product; }
     const std::optional<FinanceAdvConfigModel>& advConfig() const { return _advConfig; }
-    /// Nothing fills it yet; a configuration that arrives is only kept.
-    void setAdvConfig(std::optional<FinanceAdvConfigModel> config) { _advConfig = std::move(config); }
     bool signedIn() const { return _signedIn; }
 
 private:

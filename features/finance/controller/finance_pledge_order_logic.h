@@ -73,7 +73,6 @@ public:
     bool secondForm() const { return _form == Form::second; }
     /// The route of this form, the one the account check and a missing product close.
     QString routeName() const;
-    bool summaryPending() const { return _summeryTimer.isActive(); }
     int amountDecimals() const;
 
     QVariantMap productView() const;

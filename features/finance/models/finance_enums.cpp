@@ -196,9 +196,3 @@ QString name(FinanceFilterProductType t)
            (t == FinanceFilterProductType::all ? QStringLiteral("all") : QStringLiteral("crowdfunding"));
 }
 } // namespace FinanceFilterProductTypeEx
-
-QString financeOrderItemTypeName(FinanceOrderItemType t)
-{
-    static const char* names[] = {"text", "textIcon", "textBreak", "switcher", "divider", "textCenter"};
-    return QStringLiteral("FinanceOrderItemType.") + QLatin1String(names[int(t)]);
-}

@@ -64,5 +64,3 @@ std::optional<FinanceFilterProductType> fromCode(int code);
 QString title(FinanceFilterProductType t);
 QString name(FinanceFilterProductType t);
 } // namespace FinanceFilterProductTypeEx
-
-QString financeOrderItemTypeName(FinanceOrderItemType t);

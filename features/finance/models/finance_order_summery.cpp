@@ -67,18 +67,6 @@ QString FinanceOrderSummery::minStakingCoinAmountFormat(const QString& coin) con
     return LocalizedString::scaleCeilFormat(minStakingCoinAmount, FinanceService::precisionOf(coin)) + coin;
 }
 
-QString FinanceOrderSummery::stakeRateCoin() const
-{
-    const auto parts = stakeRate.split(QLatin1Char(':'));
-    return parts.size() == 2 ? parts[0].trimmed() : QString();
-}
-
-QString FinanceOrderSummery::stakeRateQv() const
-{
-    const auto parts = stakeRate.split(QLatin1Char(':'));
-    return parts.size() == 2 ? parts[1].trimmed() : QString();
-}
-
 namespace {
 QString sc(const QString& v, const QString& coin) { return LocalizedString::scaleFormat(v, coin); }
 QString price(const QString& v, const QString& coin)

@@ -24,9 +24,6 @@ struct FinanceOrderSummery
     FinanceOrderSummery pricesOnly(bool withQuota) const;
     /// The minimum stake rounded up to the coin's earn precision, the coin appended: "10.00USDT".
     QString minStakingCoinAmountFormat(const QString& coin) const;
-    /// "coin part : RAVU part" of `stakeRate`; each missing side is "".
-    QString stakeRateCoin() const;
-    QString stakeRateQv() const;
 
     // Display formats of the summary blocks.
     QString pledgeRateFormat(const QString& coin, bool parentheses = true) const;
