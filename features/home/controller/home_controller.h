@@ -284,7 +284,6 @@ public:
     bool latestMessageClosing() const { return _latestMessageClosing; }
     bool displayedIsImMessage() const { return _displayedIsImMessage; }
     const std::optional<IMMessageWrapper>& latestImMessage() const { return _latestImMessage; }
-    const std::optional<IMMessageWrapper>& displayedImMessage() const { return _displayedImMessage; }
     /// Opens a marketing or shortcut link through the URL router (nothing for a blank link).
     Q_INVOKABLE void openLink(const QString& link, const QString& title = QString());
     /// The home page has shown: "home_guest_view" for a visitor, and the attribution services'
@@ -365,7 +364,6 @@ public:
     const QList<TopSymbolModel>& hotTopSymbols() const { return _hotTopSymbols; }
     const QStringList& hotCoinSymbols() const { return _hotCoinSymbols; }
     const OfficialInfo& officialInfo() const { return _officialInfo; }
-    int aiProductCount() const { return int(_aiProducts.size()); }
     const QList<ProductListItems>& aiProducts() const { return _aiProducts; }
     /// The coupon centre's web path (fixed).
     QString couponCenterPath() const { return QStringLiteral("/couponscenter"); }

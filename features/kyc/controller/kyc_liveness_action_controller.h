@@ -88,8 +88,6 @@ public:
     QString actionTitle() const;
     /// Blink, nod, shake, titled in the current language.
     static QList<ActionStep> buildActions();
-    bool cameraOpen() const { return _camera && _camera->isOpen(); }
-    QString videoPath() const { return _videoPath; }
 
     static const QStringList& actionKeys();
 

@@ -42,7 +42,6 @@ public:
     static void setPresenter(std::function<void(const AppVersionInfo&)> present);
 
     bool notShowAgain() const { return _notShowAgain; }
-    const std::optional<AppVersionInfo>& newerVersion() const { return _info; }
 
     void onInit() override;
     QCoro::Task<std::optional<AppVersionInfo>> checkVersionUpdate();

@@ -31,7 +31,6 @@ public:
     bool showOnboarding() const;
     bool foldable() const;
 
-    bool isAdLinkTapped() const { return _isAdLinkTapped; }
     bool isDisposed() const { return _isDisposed; }
 
     /// How the advertisement cache is refreshed for the next run (the home page's update). Empty:

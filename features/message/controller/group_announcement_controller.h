@@ -28,7 +28,6 @@ public:
     QString text() const { return _record ? _record->notification.value_or(QString()) : QString(); }
     /// The text as rich text, web and e-mail addresses drawn as links.
     QString richText() const { return linkify(text()); }
-    bool requestRunning() const { return _running; }
 
     Q_INVOKABLE void start(const QString& groupID);
     /// A tapped link.

@@ -65,7 +65,6 @@ public:
     const QList<ChatMessage>& messageList() const { return _messages; }
     int memberCount() const { return _memberCount; }
     const QList<ChatGroupMember>& adminsAndOwner() const { return _adminsAndOwner; }
-    int addFriendRequests() const { return _addFriendRequests; }
     bool friendshipPending() const { return _advancedListener.has_value(); }
 
     void onInit() override;

@@ -37,7 +37,6 @@ public:
     bool showConversationLoading() const { return _isLoadingConversations && _isLoading && !_isRefreshing; }
     bool isRefreshing() const { return _isRefreshing; }
     int conversationCount() const { return int(_conversations.size()); }
-    const QList<ChatConversation>& conversationList() const { return _conversations; }
     const QList<MessageCategory>& categoryList() const { return _categories; }
 
     void onInit() override;

@@ -112,9 +112,7 @@ public:
     const QList<MyTeamMemberBeanDataContent>& members() const { return _members; }
     const QList<TeamOrderItems>& orders() const { return _orders; }
     const Paging& memberPaging() const { return _memberPaging; }
-    const Paging& orderPaging() const { return _orderPaging; }
     const QList<TeamFilterEntry>& typeEntries() const { return _typeEntries; }
-    const QList<TeamFilterEntry>& levelEntries() const { return _levelEntries; }
     DateRange orderWindow() const { return {_orderStart, _orderEnd}; }
     QString productFilter() const { return _productFilter; }
 

@@ -41,15 +41,6 @@ QString orDash(const std::optional<QString>& s)
 }
 } // namespace
 
-void removeOwnRoute(const QString& routeName)
-{
-    for (const RouteInfo& r : Router::instance().stack())
-        if (r.name == routeName) {
-            Router::instance().removeRoute(routeName);
-            return;
-        }
-}
-
 // ---- purchase page -------------------------------------------------------------------------
 
 OtcSelectCryptoController::OtcSelectCryptoController(QObject* parent) : QObject(parent)

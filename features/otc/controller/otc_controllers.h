@@ -12,9 +12,6 @@
 #include <memory>
 #include <optional>
 
-/// Closes routeName when it is on the stack (event 224 closes only the listener's own screen).
-void removeOwnRoute(const QString& routeName);
-
 class OtcSelectCryptoController : public QObject
 {
     Q_OBJECT
@@ -61,7 +58,6 @@ public:
     QVariantList cryptoList() const;
     QVariantList fiatList() const;
     QString displayName() const { return _displayName; }
-    const QList<OtcSupportCoinCurrencyUI>& fiatShown() const { return _fiatShown; }
 
     /// Opens an address outside the app; the default hands it to the URL launcher.
     std::function<void(const QUrl&)> openExternal;
