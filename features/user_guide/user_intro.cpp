@@ -378,16 +378,6 @@ QCoro::Task<bool> UserIntro::show(QPointer<QQuickItem> context)
     return showTour(_type, std::move(context));
 }
 
-QHash<QString, IntroFrame> UserIntro::measureFrames() const
-{
-    QHash<QString, IntroFrame> out;
-    for (IntroStep s : intro_steps::getStepEnums(_type)) {
-        if (const auto f = measure(s))
-            out.insert(intro_steps::name(s), *f);
-    }
-    return out;
-}
-
 void UserIntroQml::show(const QString& type, QQuickItem* context)
 {
     const auto t = intro_steps::typeFromName(type);

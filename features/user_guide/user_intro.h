@@ -122,9 +122,6 @@ public:
     /// tour layer is up, nobody is signed in or the profile does not load. True when it started.
     QCoro::Task<bool> show(QPointer<QQuickItem> context);
 
-    /// Measures the type's marked targets now (window coordinates, frames adjusted per step).
-    QHash<QString, IntroFrame> measureFrames() const;
-
     /// Removes the tour layer, if any.
     static void hideAll();
     /// The layer on screen, if any (tests).

@@ -35,8 +35,6 @@ public:
     void onInit();
     bool showSpotKChart() const { return _showSpotKChart; }
     bool showKChart() const { return _showKChart; }
-    bool spotKChartFlag() const { return _spotFlag; }
-    bool kChartFlag() const { return _flag; }
     Q_INVOKABLE void setFuturesShowKChartOnTradePage(bool show);
 
 Q_SIGNALS:

@@ -195,12 +195,9 @@ public:
     QVariantList positionMarks() const;
     int openOrderCount() const { return _openOrders ? int(_openOrders->size()) : 0; }
     const std::optional<std::vector<PositionEntity>>& positionEntities() const { return _positionEntities; }
-    const std::vector<DepthEntity>& depthBids() const { return _depthBids; }
-    const std::vector<DepthEntity>& depthAsks() const { return _depthAsks; }
     bool showFuturesShortcut() const;
     bool canSetPriceAlert() const { return priceAlertSymbolId().has_value(); }
     std::optional<qint64> priceAlertSymbolId() const;
-    DepthRowsCalculator& depthRowsCalculator() { return _rowsCalculator; }
 
     /// Route lifecycle: the follows run only while shown.
     Q_INVOKABLE void onVisible();

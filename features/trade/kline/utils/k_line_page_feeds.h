@@ -97,7 +97,6 @@ public:
     void recalculate(KlinePageFeeds::DepthRowsMessage message);
     /// Forgets runs in flight (a symbol change).
     void reset() { _shown = ++_seq; }
-    quint64 shownRun() const { return _shown; }
 
 Q_SIGNALS:
     void rowsReady(const QList<KlinePageFeeds::DepthRow>& rows);

@@ -38,7 +38,6 @@ public:
     QString openTimeText() const;
     bool finished() const { return _finished; }
     bool timerRunning() const { return _timer.isActive(); }
-    qint64 serverOffset() const { return _offset; }
 
     /// 99 at most, two digits below ten.
     static QString format(qint64 n);

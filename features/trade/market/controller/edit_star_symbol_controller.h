@@ -35,9 +35,8 @@ public:
     Q_INVOKABLE void deleteCheckedSpotStarList() { _spot.model.deleteChecked(); }
     Q_INVOKABLE void deleteCheckedFutureStarList() { _future.model.deleteChecked(); }
 
-    /// The list that "Completed" would store for each kind (the edited rows with the favourites
-    /// that have no row put back at their old positions); nothing while that kind is not loaded.
-    std::optional<QStringList> spotListToSave() const { return _spot.toSave(); }
+    /// The futures list that "Completed" would store (the edited rows with the favourites that have no
+    /// row put back at their old positions); nothing while that kind is not loaded.
     std::optional<QStringList> futureListToSave() const { return _future.toSave(); }
 
     /// Stores each list that differs from the store's, order included; always true.

@@ -71,7 +71,6 @@ public:
     int usdtTokenId() const;
     bool hasSelectedTime() const { return _selectedTime.has_value(); }
     const std::optional<OptionsOrder>& lastOrder() const { return _lastOrder; }
-    OptionsPositionDetailController* positionPoll() const { return _position; }
     bool isFollowingTicker() const { return bool(_tickerSubscription); }
     bool isFollowingBalance() const { return bool(_balanceSubscription); }
 

@@ -181,7 +181,6 @@ public:
     QVariantList fills() const;
     bool hasNextPage() const { return _hasNextPage; }
     RefreshController* refresher() { return &_refresher; }
-    const QList<FuturesTradeInfo>& fillRecords() const { return _fills; }
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void copyId();

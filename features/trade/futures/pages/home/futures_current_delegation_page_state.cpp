@@ -17,19 +17,10 @@
 
 Q_LOGGING_CATEGORY(lcFuturesOrders, "ravu.futures.orders")
 
-namespace {
-constexpr const char* kNames[] = {"limit", "stopPL", "plan", "tracking", "liqEntrust", "takeover", "deleverage"};
-} // namespace
-
 namespace FuturesEntrustTabTypeEx {
 FuturesEntrustTabType fromInt(int v)
 {
     return v >= 0 && v <= 6 ? FuturesEntrustTabType(v) : FuturesEntrustTabType::limit;
-}
-QString enumToString(FuturesEntrustTabType t)
-{
-    const QString name = t == FuturesEntrustTabType::all ? QStringLiteral("all") : QLatin1String(kNames[int(t)]);
-    return QStringLiteral("FuturesEntrustTabType.") + name;
 }
 } // namespace FuturesEntrustTabTypeEx
 

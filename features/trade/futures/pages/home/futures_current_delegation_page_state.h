@@ -16,8 +16,6 @@ enum class FuturesEntrustTabType { all = -1, limit = 0, stopPL = 1, plan = 2, tr
 namespace FuturesEntrustTabTypeEx {
 /// The member whose value is v; limit when none is.
 FuturesEntrustTabType fromInt(int v);
-/// "FuturesEntrustTabType." and the member's name.
-QString enumToString(FuturesEntrustTabType t);
 } // namespace FuturesEntrustTabTypeEx
 
 class FuturesCurrentDelegationPageWidgetState : public QObject

@@ -59,7 +59,6 @@ public:
     double ratio() const { return _ratio; }
     QString estText() const { return _estText; }
     QString estRole() const { return _estRole; }
-    const Decimal& estValue() const { return _estValue; }
     QString title() const;
     QString sideText() const;
     bool isLong() const;
