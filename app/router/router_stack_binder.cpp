@@ -309,12 +309,3 @@ void RouterStackBinder::collect()
         held << it.key();
     Router::instance().releaseRouteViews(held);
 }
-
-QQuickItem* RouterStackBinder::itemFor(qint64 routeKey) const
-{
-    if (QQuickItem* page = _pages.value(quint64(routeKey)))
-        return page;
-    if (QQuickItem* frame = _overlays.value(quint64(routeKey)))
-        return frame->property("content").value<QQuickItem*>();
-    return nullptr;
-}

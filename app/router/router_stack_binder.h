@@ -39,8 +39,6 @@ public:
     Q_INVOKABLE QVariantMap plan();
     /// Deletes the pages the view let go; call when the page stack is not busy.
     Q_INVOKABLE void collect();
-    /// The page or dialog item of a route (tests).
-    Q_INVOKABLE QQuickItem* itemFor(qint64 routeKey) const;
 
     /// How long a dialog or sheet takes no taps after it shows, so the second tap of the double tap
     /// that opened it does not press what came up under the finger. The app sets the platform's

@@ -79,8 +79,3 @@ TextStyle DesignTextStylesQml::styleFor(const QString& token, bool dark) const
     qCWarning(lcTokens) << "unknown text token" << token;
     return TextStyles::instance().regular(colors.textPrimary());
 }
-
-bool DesignTextStylesQml::hasToken(const QString& token) const
-{
-    return tokenTable().contains(token);
-}

@@ -56,7 +56,6 @@ public:
     Q_INVOKABLE TextStyle style(const QString& token) const;
     /// The token in a fixed brightness.
     Q_INVOKABLE TextStyle styleFor(const QString& token, bool dark) const;
-    Q_INVOKABLE bool hasToken(const QString& token) const;
 
 private:
     explicit DesignTextStylesQml(QObject* parent = nullptr) : QObject(parent) {}

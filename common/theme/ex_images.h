@@ -146,12 +146,10 @@ public:
     /// invalid image and a console warning.
     Q_INVOKABLE ExImage image(const QString& name, const QVariantMap& args = {}) const;
     Q_INVOKABLE bool hasEntry(const QString& name) const { return entry(name) != nullptr; }
-    Q_INVOKABLE QString svgImagePath(const QString& name) const { return themeSvgImage(name); }
     Q_INVOKABLE QString imagePath(const QString& name, bool isOnlyDark = false, bool isOnlyLight = false) const
     {
         return themeImage(name, isOnlyDark, isOnlyLight);
     }
-    Q_INVOKABLE QString cardImage(const QString& name) const { return cardImagePath(name); }
     Q_INVOKABLE QString cardBackground(const QString& name) const { return cardImageBg(name); }
     /// Whether a path names something to draw: present and not blank.
     Q_INVOKABLE bool isValidAsset(const QString& path) const;

@@ -22,8 +22,6 @@ public:
     Q_INVOKABLE QString oldPasswordError(const QString& oldPassword) const;
     Q_INVOKABLE QString newPasswordError(const QString& newPassword, const QString& oldPassword) const;
     Q_INVOKABLE QString confirmPasswordError(const QString& confirm, const QString& newPassword) const;
-    /// The code message, with the page's own hint for an empty authenticator code.
-    Q_INVOKABLE QString fieldCodeError(const QString& code, const QString& hintKey) const { return codeError(code, hintKey); }
 
     /// The page's submit: validates everything shown, then changes the password.
     Q_INVOKABLE void submitChange(const QString& oldPassword, const QString& newPassword, const QString& confirm,

@@ -169,7 +169,6 @@ public:
     Q_INVOKABLE void togglePledgeMode(bool on);
     Q_INVOKABLE void toggleSelectPledgeOrder(const QString& orderId, bool selected);
     Q_INVOKABLE bool isPledgeSelected(const QString& orderId) const { return _selectedPledgeOrderIds.contains(orderId); }
-    Q_INVOKABLE bool isPledgeEligible(const QString& orderId) const { return findPledgeEligibleOrder(orderId).has_value(); }
     std::optional<AiPledgeEligibleOrder> findPledgeEligibleOrder(const QString& orderId) const;
     QCoro::Task<> fetchPledgeEligibleOrders();
     const QList<AiPledgeEligibleOrder>& pledgeEligibleOrders() const { return _pledgeEligibleOrders; }

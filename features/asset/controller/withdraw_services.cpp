@@ -43,14 +43,6 @@ void WithdrawServices::releaseForm(QObject* form)
         Get::remove<WithdrawController>();
 }
 
-QObject* WithdrawServices::currentForm() const
-{
-    QObject* form = withdraw_form::registeredForm();
-    if (form)
-        QQmlEngine::setObjectOwnership(form, QQmlEngine::CppOwnership);
-    return form;
-}
-
 QObject* WithdrawServices::make(const QString& kind, QObject* page, const QVariant& wrapped, const QVariantMap& parameters)
 {
     const QVariant arguments = plain(wrapped);

@@ -19,8 +19,6 @@ public:
     Q_INVOKABLE QObject* form(bool v2, const QVariant& arguments);
     /// Removes the form registered by the page.
     Q_INVOKABLE void releaseForm(QObject* form);
-    /// The registered form of either generation, or null.
-    Q_INVOKABLE QObject* currentForm() const;
     /// A page controller made for the page and owned by it: "networkPicker", "selectType",
     /// "selectCurrency", "result", "passkey", "addressBook", "addAddress", "addressCurrency".
     Q_INVOKABLE QObject* make(const QString& kind, QObject* page, const QVariant& arguments, const QVariantMap& parameters = {});

@@ -106,15 +106,6 @@ QString AssetServices::pieShareText(const QString& amount, const QString& total)
     return asset_texts::pieShareText(amount, total);
 }
 
-QVariantList AssetServices::pieValues(const QStringList& amounts, const QString& total) const
-{
-    FundPieData d;
-    d.totalAmount = total;
-    for (const QString& a : amounts)
-        d.items.append({QString(), a});
-    return d.sliceValues();
-}
-
 QString AssetServices::vevozTrustCountText() const
 {
     return asset_texts::vevozTrustCountText(QDateTime::fromMSecsSinceEpoch(Clock::instance().nowMs()));

@@ -37,7 +37,6 @@ public:
     Q_INVOKABLE bool signedIn() const;
 
     Q_INVOKABLE QString pieShareText(const QString& amount, const QString& total) const;
-    Q_INVOKABLE QVariantList pieValues(const QStringList& amounts, const QString& total) const;
     /// A FundPieData from {currency, totalAmount, hideAmount, items: [{name, amount}]}.
     Q_INVOKABLE QVariant fundPieData(const QVariantMap& map) const;
     Q_INVOKABLE QVariantList withdrawSteps(const QString& status) const { return asset_texts::withdrawSteps(status); }

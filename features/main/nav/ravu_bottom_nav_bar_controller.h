@@ -36,7 +36,6 @@ public:
     static int positionOf(BottomTabId id);
 
     void switchTabWithId(BottomTabId id, bool showTradePopup = true);
-    Q_INVOKABLE void switchTabWithKey(const QString& key) { if (auto id = bottomTabFromKey(key)) switchTabWithId(*id); }
     void goToTradeTabWidthId(BottomTradeId id);
     Q_INVOKABLE void switchQvAssetTab();
     /// A tap on the bar item at position.

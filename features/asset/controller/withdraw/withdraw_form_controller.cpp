@@ -74,13 +74,6 @@ QString securityLockText(const QString& code, int hours)
     return lt(key).replace(QStringLiteral("{num}"), QString::number(hours));
 }
 
-WithdrawFormController* registeredForm()
-{
-    if (auto* v2 = Get::tryFind<WithdrawControllerV2>())
-        return v2;
-    return Get::tryFind<WithdrawController>();
-}
-
 } // namespace withdraw_form
 
 WithdrawFormController::WithdrawFormController(bool v2, QObject* parent) : BaseController(parent), _v2(v2)

@@ -369,8 +369,6 @@ QString floorFormat(const Decimal& value, int places, bool grouping, bool padded
 QString leadingRiskCode(const std::optional<QString>& rule);
 /// The lock text of a leading code ("" for a code without one).
 QString securityLockText(const QString& code, int hours);
-/// The registered form controller of either generation (nothing when no form is open).
-WithdrawFormController* registeredForm();
 /// Which tier stops the Withdraw tap to ask for the authenticator first.
 enum class BindPrompt { none, midTier, largeTier };
 BindPrompt bindPromptFor(const Decimal& usdt, int primaryAmount, int advancedAmount, bool gaBound, bool emailBound,

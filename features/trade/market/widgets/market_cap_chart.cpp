@@ -224,15 +224,6 @@ void MarketCapChart::touch(double x)
     update();
 }
 
-void MarketCapChart::clearTrackball()
-{
-    if (_trackball < 0)
-        return;
-    _trackball = -1;
-    Q_EMIT trackballChanged();
-    update();
-}
-
 void MarketCapChart::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);

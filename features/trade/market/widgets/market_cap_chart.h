@@ -65,7 +65,6 @@ public:
 
     /// Shows the trackball at the point nearest to x (item coordinates).
     Q_INVOKABLE void touch(double x);
-    Q_INVOKABLE void clearTrackball();
 
     /// One series: exactly its lowest to highest figure in five intervals (a flat series gets a
     /// little room around its figure). Stacked: from 0 to a round figure above the highest sum.
