@@ -273,7 +273,7 @@ TEST(VisaCardRules, PinChangeChecksInOrder)
     EXPECT_EQ(digitsOnly(QStringLiteral("abc"), 8), QString());
 }
 
-TEST(VisaCardRules, EmailMaskSectionsAndCodeFields)
+TEST(VisaCardRules, EmailMaskAndSections)
 {
     struct Mask
     {
@@ -295,11 +295,6 @@ TEST(VisaCardRules, EmailMaskSectionsAndCodeFields)
     EXPECT_EQ(sectionsFor(fa(0, 1), fa(1, 1), std::nullopt), (Sections{false, true, false}));
     EXPECT_EQ(sectionsFor(std::nullopt, std::nullopt, fa(1, 1)), (Sections{false, false, true}));
     EXPECT_EQ(sectionsFor(std::nullopt, std::nullopt, std::nullopt), (Sections{}));
-
-    EXPECT_EQ(codeFieldError("", "hint_key"), QStringLiteral("hint_key"));
-    EXPECT_EQ(codeFieldError("12345", "hint_key"), QStringLiteral("error_message_6_digit_verification_code"));
-    EXPECT_EQ(codeFieldError("1234567", "hint_key"), QStringLiteral("error_message_6_digit_verification_code"));
-    EXPECT_EQ(codeFieldError("123456", "hint_key"), QString());
 }
 
 TEST(VisaCardRules, DetailPanelTurnsCompactWhenALabelDoesNotFit)

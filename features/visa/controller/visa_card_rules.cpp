@@ -220,11 +220,4 @@ Sections sectionsFor(const std::optional<UserFaModel>& email, const std::optiona
     return s;
 }
 
-QString codeFieldError(const QString& code, const QString& hintKey)
-{
-    if (code.isEmpty())
-        return hintKey;
-    return code.size() == 6 ? QString() : QStringLiteral("error_message_6_digit_verification_code");
-}
-
 } // namespace visa_rules

@@ -79,7 +79,5 @@ struct Sections
 Sections sectionsFor(const std::optional<UserFaModel>& email, const std::optional<UserFaModel>& mobile,
                      const std::optional<UserFaModel>& google);
 bool isUsableFactor(const std::optional<UserFaModel>& factor);
-/// A code field's error: its own hint when empty, the 6-digit text for another length.
-QString codeFieldError(const QString& code, const QString& hintKey);
 
 } // namespace visa_rules
