@@ -130,8 +130,6 @@ TEST(RavuCardTransactionRecords, AmountTextsCardChoiceAndDayChips)
     EXPECT_EQ(ravu_card_transactions::preferredCardIndex({card(2, 5, "A"), card(2, 5, "B")}), 0);
     EXPECT_EQ(ravu_card_transactions::preferredCardIndex({}), -1);
     EXPECT_EQ(ravu_card_transactions::issuedCards({card(1, 2, "1"), card(2, 5, "2"), card(2, 6, "3")}).size(), 1);
-    EXPECT_EQ(ravu_card_transactions::cardChipText(card(2, 5, "123")), lt("ravu_card_type_virtual_visa") + "(123)");
-    EXPECT_EQ(ravu_card_transactions::cardChipText(card(1, 5, "4000123412341111")), lt("ravu_card_type_physical_visa") + "(1111)");
     EXPECT_EQ(ravu_card_transactions::dateChipText(lastThirtyDays(QDateTime(QDate(2024, 3, 31), QTime(10, 0)))),
               "2024/03/01 - 2024/03/31");
 

@@ -131,11 +131,6 @@ void markDayChips(QList<ravuCardTransactionRecord>& page, const ravuCardTransact
     }
 }
 
-QString cardChipText(const RavuCardCardItem& card)
-{
-    return ravu_card_type::displayName(card.cardType()) + QLatin1Char('(') + card.lastFourDigitsOfCard() + QLatin1Char(')');
-}
-
 QList<RavuCardCardItem> issuedCards(const QList<RavuCardCardItem>& cards)
 {
     QList<RavuCardCardItem> out;

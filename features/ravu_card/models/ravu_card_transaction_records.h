@@ -72,8 +72,6 @@ namespace ravu_card_transactions {
 /// Sets each record's day chip: the first of the list (no previous) and each whose day differs
 /// from the one before. Only the appended records are looked at.
 void markDayChips(QList<ravuCardTransactionRecord>& page, const ravuCardTransactionRecord* previous);
-/// "Visa Physical Card(1111)".
-QString cardChipText(const RavuCardCardItem& card);
 /// The issued cards, in order.
 QList<RavuCardCardItem> issuedCards(const QList<RavuCardCardItem>& cards);
 /// The first physical card, else the first card; -1 for none.
