@@ -17,6 +17,7 @@
 #include "platform/router/router.h"
 #include "platform/vendors/captcha/captcha_plugin.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
 
 #include <gtest/gtest.h>
@@ -70,11 +71,7 @@ protected:
     /// Signs in as the sandbox's demo account (e-mail, SMS number and authenticator bound).
     void signInDemo()
     {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+        ASSERT_TRUE(demo_session::signIn());
     }
 
     /// Signs up a fresh user (unverified) with the e-mail and signs them in.

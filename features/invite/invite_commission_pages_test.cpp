@@ -34,7 +34,7 @@ protected:
         loadAppFonts();
         updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
         RouterOkDialogPresenter::install();
-        ensureServices();
+        demo_session::registerSignInServices();
         Router::instance().setRoutes(RouterName::routerNames());
         page = std::make_unique<PageHarness>();
         ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));

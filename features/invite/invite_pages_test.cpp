@@ -320,7 +320,7 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
 
 TEST_P(InvitePagesTest, PosterSheetsOfAGuest)
 {
-    ensureServices();
+    demo_session::registerSignInServices();
     AppErrorZone::run(ContractShareInviteBottomDialog::show());
     ASSERT_TRUE(page->waitFor([&] { return shown("contractShareInviteBottomDialog") != nullptr; }));
     idle();

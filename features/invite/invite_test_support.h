@@ -5,6 +5,7 @@
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/invite/controller/base_invite_controller.h"
+#include "tests/support/demo_session.h"
 
 #include <gtest/gtest.h>
 
@@ -30,31 +31,15 @@ protected:
     /// Signs the demo account in through the REST API.
     void signInDemo()
     {
-        ensureServices();
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+        demo_session::registerSignInServices();
+        ASSERT_TRUE(demo_session::signIn());
     }
 
     /// Signs a fresh account in (as a completed sign-up leaves it).
     void signInFresh()
     {
-        ensureServices();
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
-    }
-
-    void ensureServices()
-    {
-        if (!Get::isRegistered<AuthorizeApi>())
-            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        if (!Get::isRegistered<UserService>())
-            Get::put(new UserService(), {}, true);
+        demo_session::registerSignInServices();
+        ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
     }
 
     /// Requests of a path received so far.

@@ -10,6 +10,7 @@
 #include "platform/vendors/chat/socket_chat_sdk.h"
 #include "platform/vendors/push/chat_push.h"
 #include "sandbox/src/chat/sandbox_chat.h"
+#include "tests/support/demo_session.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -42,17 +43,9 @@ protected:
     /// Signs the demo account in through the REST API; its user id.
     qint64 signInDemo()
     {
-        if (!Get::isRegistered<AuthorizeApi>())
-            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        if (!Get::isRegistered<UserService>())
-            Get::put(new UserService(), {}, true);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        EXPECT_TRUE(data.has_value());
-        if (!data)
+        demo_session::registerSignInServices();
+        if (!demo_session::signIn())
             return 0;
-        EXPECT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
         return Get::find<UserService>()->getUserId();
     }
 

@@ -11,6 +11,7 @@
 #include "common/base/error_zone.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
+#include "tests/support/demo_session.h"
 
 #include <QSignalSpy>
 
@@ -56,11 +57,7 @@ protected:
     }
     void signInNewUser()
     {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+        ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
     }
     VisaAssetController* controller = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "features/visa/widgets/visa_pin_sheets.h"
 
 #include "common/network/api_client.h"
+#include "tests/support/demo_session.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -37,11 +38,7 @@ protected:
     }
     void signInNewUser()
     {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+        ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
     }
     std::optional<QJsonObject> post(const QString& path, const QJsonObject& body)
     {

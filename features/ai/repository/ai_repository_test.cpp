@@ -13,6 +13,7 @@
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 #include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/sandbox_fixture.h"
 
 #include <QJsonDocument>
@@ -48,11 +49,7 @@ protected:
     }
     void signIn()
     {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+        ASSERT_TRUE(demo_session::useToken());
     }
     SandboxRecord last(const QString& path) { return sandbox().requests(path).constLast(); }
     /// Answers path with data (the envelope's "data") from now on.

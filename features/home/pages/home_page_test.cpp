@@ -26,6 +26,7 @@
 #include "platform/router/router.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
@@ -79,11 +80,7 @@ protected:
     }
     void signIn()
     {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+        ASSERT_TRUE(demo_session::useToken());
     }
     HomeController* home() { return Get::tryFind<HomeController>(); }
     /// Every network picture on the page has finished loading (or failed).

@@ -14,6 +14,7 @@
 #include "platform/get/get.h"
 #include "sandbox/src/my_team/sandbox_my_team.h"
 #include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/sandbox_fixture.h"
 
 #include <gtest/gtest.h>
@@ -35,11 +36,7 @@ protected:
         LoadingState::instance().resetForTest();
         Get::put(new UserService(), {}, true);
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+        ASSERT_TRUE(demo_session::useToken());
     }
     void TearDown() override
     {

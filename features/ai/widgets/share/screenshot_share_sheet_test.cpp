@@ -144,7 +144,7 @@ TEST_P(ScreenshotShareSheetTest, AMemberSavesAndSharesTheFramedCapture)
 
 TEST_P(ScreenshotShareSheetTest, AGuestSeesNoCodeLineAndBytesThatAreNoPictureOpenNothing)
 {
-    ensureServices();
+    demo_session::registerSignInServices();
     AppErrorZone::run(CommoneShareInviteBottomDialog::show(QByteArray("not a picture")));
     QCoreApplication::processEvents();
     EXPECT_FALSE(Router::instance().isDialogOpen());
