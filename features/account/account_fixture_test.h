@@ -11,6 +11,7 @@
 #include "features/account/apis/user_repository.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
+#include "features/account/security/user_fa_repository.h"
 #include "l10n/lt_runtime.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/overlay_host.h"
@@ -72,6 +73,24 @@ protected:
     void signInDemo()
     {
         ASSERT_TRUE(demo_session::signIn());
+    }
+
+    /// Signs a newly registered account in (the sandbox's sign-up session: no orders, no history).
+    void signInFresh() { ASSERT_TRUE(demo_session::signIn(demo_session::kFresh)); }
+
+    /// A passed two-factor check of the business: its result id (the sandbox's fixed code passes every
+    /// channel), or "" when the check could not be had.
+    QString faProof(FaBizType biz)
+    {
+        const auto item = await(UserFaRepository::shared().getFaCheckItemResp(QString(), biz, QString()));
+        if (!item || !item->faCheckId)
+            return {};
+        User2faVerifyReq req;
+        req.faCheckId = *item->faCheckId;
+        req.faBizType = faBizTypeCode(biz);
+        req.emailCode = req.mobileCode = req.googleCode = sandbox_accounts::kFixedCode;
+        const auto result = await(UserFaRepository::shared().getFaResult(req));
+        return result ? result->faResultId.value_or(QString()) : QString();
     }
 
     /// Signs up a fresh user (unverified) with the e-mail and signs them in.
