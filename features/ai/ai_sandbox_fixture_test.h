@@ -29,6 +29,7 @@ protected:
         storage.open();
         ApiClient::resetForTest();
         SpeedTestDomainManager::resetForTest();
+        LoadingState::instance().resetForTest();
         Get::put(new UserService(), {}, true);
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
         if (_signedIn)
