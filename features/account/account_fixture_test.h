@@ -78,6 +78,15 @@ protected:
     /// Signs a newly registered account in (the sandbox's sign-up session: no orders, no history).
     void signInFresh() { ASSERT_TRUE(demo_session::signIn(demo_session::kFresh)); }
 
+    /// Posts to a sandbox test hook as the signed-in user; its answer's data, or {} when it failed.
+    QJsonObject hook(const QString& path, const QJsonObject& body)
+    {
+        ApiClient::PostOptions o;
+        o.isShowLoading = false;
+        o.data = QJsonValue(body);
+        return await(ApiClient::instance().post(path, std::move(o))).value_or(QJsonObject());
+    }
+
     /// A passed two-factor check of the business: its result id (the sandbox's fixed code passes every
     /// channel), or "" when the check could not be had.
     QString faProof(FaBizType biz)
