@@ -30,6 +30,7 @@
 #include "features/trade/common/events/message_event.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
+#include "features/trade/market/market_test_support.h"
 #include "features/trade/market/models/market_list_row.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "l10n/locale_controller.h"
@@ -94,16 +95,10 @@ protected:
     }
     void TearDown() override
     {
-        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        market_test::awaitRefreshes();
         drainRequests();
         Get::reset();
-        SpotPublicWs::resetForTest();
-        FuturePublicWs::resetForTest();
-        SpotMarketDataSource::resetForTest();
-        FutureMarketDataSource::resetForTest();
-        MarketNotifier::resetForTest();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
+        market_test::resetMarketSide();
         SnackBarState::instance().resetForTest();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
         SandboxTest::TearDown();

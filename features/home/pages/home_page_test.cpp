@@ -19,6 +19,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/market/market_test_support.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/core/app_paths.h"
@@ -65,16 +66,10 @@ protected:
     {
         ThemedPageTest::TearDown();
         Router::instance().reset();
-        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        market_test::awaitRefreshes();
         Requests::drainRequests();
         Get::reset();
-        SpotPublicWs::resetForTest();
-        FuturePublicWs::resetForTest();
-        SpotMarketDataSource::resetForTest();
-        FutureMarketDataSource::resetForTest();
-        MarketNotifier::resetForTest();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
+        market_test::resetMarketSide();
         SnackBarState::instance().resetForTest();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
     }
