@@ -41,6 +41,7 @@
 #include "platform/vendors/performance/performance_monitor.h"
 #include "platform/vendors/translations/local_translations.h"
 #include "tests/support/sandbox_fixture.h"
+#include "tests/support/started_app.h"
 #include "tests/support/virtual_time.h"
 
 #include <QFile>
@@ -99,24 +100,7 @@ protected:
 
     static void resetSingletons()
     {
-        AppStartup::resetForTest();
-        AppErrorZone::resetForTest();
-        Router::instance().reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        DeviceUtils::resetForTest();
-        CommonUtil::resetForTest();
-        NetworkMonitor::resetForTest();
-        LoadingState::instance().resetForTest();
-        SnackBarState::instance().resetForTest();
-        ErrorInfo::resetForTest();
-        LogService::resetForTest();
-        AuthorizeController::resetForTest();
-        AppThemeData::instance().resetForTest();
-        ScreenUtil::instance().resetForTest();
-        F::resetForTest();
-        Get::reset();
-        Intl::reset();
+        started_app::resetSingletons();
         RouteHistoryManager::instance().resetForTest();
         AnalyticsService::instance().resetForTest();
     }

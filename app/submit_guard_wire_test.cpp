@@ -25,6 +25,7 @@
 #include "features/trade/futures/pages/home/futures_position_page_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
 #include "features/visa/widgets/visa_pin_sheets.h"
+#include "tests/support/demo_session.h"
 
 #include <QJsonObject>
 #include <functional>
@@ -81,12 +82,8 @@ protected:
         _locale = std::make_unique<ScopedLocale>();
         F::currentFlavor = Flavor::qa;
         // The sandbox's demo account, so the reads around a submit (balances, lists) are answered too.
-        auto* user = Get::put(new UserService(), {}, true);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto session = await(ApiClient::instance().get(q("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(session.has_value());
-        user->setAuthToken(AuthorizeToken::fromJson(*session));
+        Get::put(new UserService(), {}, true);
+        ASSERT_TRUE(demo_session::useToken());
     }
     void TearDown() override
     {

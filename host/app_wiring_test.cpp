@@ -53,6 +53,7 @@
 #include "platform/vendors/url_launcher/url_launcher.h"
 #include "platform/webview/web_view_controller.h"
 #include "tests/support/sandbox_fixture.h"
+#include "tests/support/started_app.h"
 #include "tests/support/virtual_time.h"
 
 #include <QDir>
@@ -398,27 +399,7 @@ protected:
         time.reset();
         SandboxTest::TearDown();
     }
-    static void resetSingletons()
-    {
-        AppStartup::resetForTest();
-        AppErrorZone::resetForTest();
-        Router::instance().reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        DeviceUtils::resetForTest();
-        CommonUtil::resetForTest();
-        NetworkMonitor::resetForTest();
-        LoadingState::instance().resetForTest();
-        SnackBarState::instance().resetForTest();
-        ErrorInfo::resetForTest();
-        LogService::resetForTest();
-        AuthorizeController::resetForTest();
-        AppThemeData::instance().resetForTest();
-        ScreenUtil::instance().resetForTest();
-        F::resetForTest();
-        Get::reset();
-        Intl::reset();
-    }
+    static void resetSingletons() { started_app::resetSingletons(); }
 
     /// The Runner's start: its version, the plug-ins, then App on the engine; then on to the tab
     /// shell (a later run: the onboarding was seen).
@@ -445,22 +426,7 @@ protected:
             return false;
         return reaches([&] { return Router::instance().currentRoute() == QLatin1String("/") && item(QStringLiteral("navBarPage")); });
     }
-    QQuickItem* item(const QString& name) const
-    {
-        if (engine->rootObjects().isEmpty())
-            return nullptr;
-        auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().constLast());
-        return window ? find(window->contentItem(), name) : nullptr;
-    }
-    static QQuickItem* find(QQuickItem* from, const QString& name)
-    {
-        if (from->objectName() == name && from->isVisible())
-            return from;
-        for (QQuickItem* child : from->childItems())
-            if (QQuickItem* found = find(child, name))
-                return found;
-        return nullptr;
-    }
+    QQuickItem* item(const QString& name) const { return started_app::shownIn(*engine, name); }
     bool reaches(const std::function<bool()>& p)
     {
         for (int ms = 0; ms <= 10000; ms += 50) {

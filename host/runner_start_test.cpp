@@ -28,6 +28,7 @@
 #include "platform/vendors/analytics/analytics_sdk.h"
 #include "platform/vendors/performance/performance_monitor.h"
 #include "tests/support/sandbox_fixture.h"
+#include "tests/support/started_app.h"
 #include "tests/support/virtual_time.h"
 
 #include <QJsonDocument>
@@ -68,27 +69,7 @@ protected:
         time.reset();
         SandboxTest::TearDown();
     }
-    static void resetSingletons()
-    {
-        AppStartup::resetForTest();
-        AppErrorZone::resetForTest();
-        Router::instance().reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        DeviceUtils::resetForTest();
-        CommonUtil::resetForTest();
-        NetworkMonitor::resetForTest();
-        LoadingState::instance().resetForTest();
-        SnackBarState::instance().resetForTest();
-        ErrorInfo::resetForTest();
-        LogService::resetForTest();
-        AuthorizeController::resetForTest();
-        AppThemeData::instance().resetForTest();
-        ScreenUtil::instance().resetForTest();
-        F::resetForTest();
-        Get::reset();
-        Intl::reset();
-    }
+    static void resetSingletons() { started_app::resetSingletons(); }
 
     /// The Runner's launch: plug-ins, then App on the engine. True once the root window exists.
     bool launch()
@@ -102,22 +83,7 @@ protected:
         EXPECT_TRUE(channels.hasHostHandler(QStringLiteral("ekyc_plugin")));
         return QTest::qWaitFor([&] { return started.has_value(); }, 5000) && *started;
     }
-    QQuickItem* item(const QString& name) const
-    {
-        if (engine->rootObjects().isEmpty())
-            return nullptr;
-        auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().constLast());
-        return window ? find(window->contentItem(), name) : nullptr;
-    }
-    static QQuickItem* find(QQuickItem* from, const QString& name)
-    {
-        if (from->objectName() == name && from->isVisible())
-            return from;
-        for (QQuickItem* child : from->childItems())
-            if (QQuickItem* found = find(child, name))
-                return found;
-        return nullptr;
-    }
+    QQuickItem* item(const QString& name) const { return started_app::shownIn(*engine, name); }
     // Frames and time move together, as in a running app.
     bool reaches(const std::function<bool()>& p)
     {

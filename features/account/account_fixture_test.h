@@ -11,12 +11,14 @@
 #include "features/account/apis/user_repository.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
+#include "features/account/security/user_fa_repository.h"
 #include "l10n/lt_runtime.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "platform/vendors/captcha/captcha_plugin.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
 
 #include <gtest/gtest.h>
@@ -70,11 +72,34 @@ protected:
     /// Signs in as the sandbox's demo account (e-mail, SMS number and authenticator bound).
     void signInDemo()
     {
-        ApiClient::GetOptions o;
+        ASSERT_TRUE(demo_session::signIn());
+    }
+
+    /// Signs a newly registered account in (the sandbox's sign-up session: no orders, no history).
+    void signInFresh() { ASSERT_TRUE(demo_session::signIn(demo_session::kFresh)); }
+
+    /// Posts to a sandbox test hook as the signed-in user; its answer's data, or {} when it failed.
+    QJsonObject hook(const QString& path, const QJsonObject& body)
+    {
+        ApiClient::PostOptions o;
         o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+        o.data = QJsonValue(body);
+        return await(ApiClient::instance().post(path, std::move(o))).value_or(QJsonObject());
+    }
+
+    /// A passed two-factor check of the business: its result id (the sandbox's fixed code passes every
+    /// channel), or "" when the check could not be had.
+    QString faProof(FaBizType biz)
+    {
+        const auto item = await(UserFaRepository::shared().getFaCheckItemResp(QString(), biz, QString()));
+        if (!item || !item->faCheckId)
+            return {};
+        User2faVerifyReq req;
+        req.faCheckId = *item->faCheckId;
+        req.faBizType = faBizTypeCode(biz);
+        req.emailCode = req.mobileCode = req.googleCode = sandbox_accounts::kFixedCode;
+        const auto result = await(UserFaRepository::shared().getFaResult(req));
+        return result ? result->faResultId.value_or(QString()) : QString();
     }
 
     /// Signs up a fresh user (unverified) with the e-mail and signs them in.

@@ -22,6 +22,7 @@
 #include "platform/router/router.h"
 #include "platform/vendors/captcha/captcha_plugin.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "tests/support/demo_session.h"
 
 #include <gtest/gtest.h>
 
@@ -287,11 +288,7 @@ TEST_F(AccountFlowTest, SignUpThenResetThePasswordAndSignInWithTheNewOne)
 TEST_F(AccountFlowTest, AResetActsOnTheTypedAccountOnlyWhoeverIsSignedIn)
 {
     ScopedLocale locale; // the back end's error code is shown in the app's language
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto session = run(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-    ASSERT_TRUE(session.has_value());
-    ASSERT_TRUE(run(AuthorizeController::instance().login(AuthorizeToken::fromJson(*session))).has_value());
+    ASSERT_TRUE(demo_session::signIn());
 
     // An unknown address stops at the first request with the back end's "account not found".
     ResetPasswordController reset;
@@ -325,11 +322,7 @@ TEST_F(AccountFlowTest, AResetActsOnTheTypedAccountOnlyWhoeverIsSignedIn)
 // carry no session for such a back end to fall back to.
 TEST_F(AccountFlowTest, AResetGoesAsNobodyAndAMaskedCheckOfTheSessionsAccountSendsNothing)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto session = run(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-    ASSERT_TRUE(session.has_value());
-    ASSERT_TRUE(run(AuthorizeController::instance().login(AuthorizeToken::fromJson(*session))).has_value());
+    ASSERT_TRUE(demo_session::signIn());
     sandbox().addRoute("GET", "/v1/user/fa/getFaCheckItem", [](const SandboxRequest&) {
         return SandboxReply::ok(QJsonObject{{"faCheckId", "fa-check-session"},
                                             {"accountName", "d***@ravu.test"},

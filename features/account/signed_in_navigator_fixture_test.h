@@ -11,6 +11,7 @@
 #include "platform/core/clock.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
 
 #include <memory>
@@ -31,15 +32,8 @@ protected:
         Router::instance().setRoutes(RouterName::routerNames());
         page = std::make_unique<PageHarness>();
         ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-        if (!Get::isRegistered<AuthorizeApi>())
-            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        if (!Get::isRegistered<UserService>())
-            Get::put(new UserService(), {}, true);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+        demo_session::registerSignInServices();
+        ASSERT_TRUE(demo_session::signIn());
     }
     void TearDown() override
     {

@@ -17,6 +17,7 @@
 #include "platform/router/router.h"
 #include "platform/vendors/connectivity/connectivity.h"
 #include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/sandbox_fixture.h"
 
 #include <QJsonArray>
@@ -57,11 +58,7 @@ protected:
     }
     void signIn()
     {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+        ASSERT_TRUE(demo_session::useToken());
     }
     qsizetype count(const QString& path) { return sandbox().requests(path).size(); }
     bool snackShown(const QString& text)

@@ -12,6 +12,7 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/sandbox_fixture.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ protected:
         storage.open();
         ApiClient::resetForTest();
         SpeedTestDomainManager::resetForTest();
+        LoadingState::instance().resetForTest();
         Get::put(new UserService(), {}, true);
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
         if (_signedIn)
@@ -46,11 +48,7 @@ protected:
     }
     void signInDemo()
     {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = test_tasks::await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+        ASSERT_TRUE(demo_session::useToken());
     }
 
     TempStorage storage;

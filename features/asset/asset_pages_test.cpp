@@ -17,6 +17,7 @@
 #include "common/constant/router_name.h"
 #include "common/widgets/common_snack_bar.h"
 #include "platform/router/router.h"
+#include "tests/support/demo_session.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -72,11 +73,7 @@ protected:
     }
     void signUp()
     {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+        ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
     }
     bool shows(const QString& name) { return page->exists(name) && page->item(name)->isVisible(); }
     /// Widgets without a background of their own are shot over the theme's page background.

@@ -17,6 +17,7 @@
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/kline/sandbox_kline.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+#include "tests/support/demo_session.h"
 
 namespace {
 
@@ -39,11 +40,7 @@ protected:
     /// Switches to a freshly signed-up account (the sign-in signs the current one out first).
     void switchToNewAccount()
     {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+        ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
     }
     qint64 userId() { return Get::find<UserService>()->getUserId(); }
     /// Waits for the client's running requests to end.

@@ -34,19 +34,6 @@ protected:
         o.queryParameters = query;
         return await(ApiClient::instance().get(path, std::move(o))).value_or(QJsonObject());
     }
-    /// A proof of a passed check of the business (the sandbox's fixed code passes every channel).
-    QString proof(FaBizType biz)
-    {
-        const auto item = await(UserFaRepository::shared().getFaCheckItemResp(QString(), biz, QString()));
-        if (!item || !item->faCheckId)
-            return {};
-        User2faVerifyReq req;
-        req.faCheckId = *item->faCheckId;
-        req.faBizType = faBizTypeCode(biz);
-        req.emailCode = req.mobileCode = req.googleCode = QStringLiteral("123456");
-        const auto result = await(UserFaRepository::shared().getFaResult(req));
-        return result ? result->faResultId.value_or(QString()) : QString();
-    }
     WithdrawRequest trc20(const QString& amount, const QString& faResultId)
     {
         WithdrawRequest r;
@@ -197,10 +184,10 @@ TEST_F(WithdrawClientTest, EveryWriteIsSentOnceWhateverHappensToItsAnswer)
     ConsoleCapture console;
     QStringList secrets;
     for (const auto& f : faults) {
-        const QString withdrawProof = proof(FaBizType::withdraw);
-        const QString addProof = proof(FaBizType::saveWithdrawAddress);
-        const QString innerProof = proof(FaBizType::saveWithdrawInnerAddress);
-        const QString deleteProof = proof(FaBizType::deleteWithdrawAddress);
+        const QString withdrawProof = faProof(FaBizType::withdraw);
+        const QString addProof = faProof(FaBizType::saveWithdrawAddress);
+        const QString innerProof = faProof(FaBizType::saveWithdrawInnerAddress);
+        const QString deleteProof = faProof(FaBizType::deleteWithdrawAddress);
         secrets << withdrawProof << addProof << innerProof << deleteProof;
         const struct
         {

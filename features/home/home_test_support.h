@@ -30,6 +30,7 @@
 #include "features/trade/common/events/message_event.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
+#include "features/trade/market/market_test_support.h"
 #include "features/trade/market/models/market_list_row.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "l10n/locale_controller.h"
@@ -41,6 +42,7 @@
 #include "platform/vendors/chat/chat_sdk.h"
 #include "platform/vendors/connectivity/connectivity.h"
 #include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/virtual_time.h"
 
@@ -93,27 +95,17 @@ protected:
     }
     void TearDown() override
     {
-        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        market_test::awaitRefreshes();
         drainRequests();
         Get::reset();
-        SpotPublicWs::resetForTest();
-        FuturePublicWs::resetForTest();
-        SpotMarketDataSource::resetForTest();
-        FutureMarketDataSource::resetForTest();
-        MarketNotifier::resetForTest();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
+        market_test::resetMarketSide();
         SnackBarState::instance().resetForTest();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
         SandboxTest::TearDown();
     }
     void signIn()
     {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+        ASSERT_TRUE(demo_session::useToken());
     }
     TempStorage storage;
 };

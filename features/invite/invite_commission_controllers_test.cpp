@@ -240,7 +240,7 @@ protected:
     }
     void open()
     {
-        ensureServices();
+        demo_session::registerSignInServices();
         c = std::make_unique<InviteRebateDetailController>();
         c->onInit();
         ASSERT_TRUE(waitFor([&] { return c->vipLevelList.has_value() && (!c->isLogin() || (c->rebateRecordList && c->inviteUserRecordList && c->basicInfo)); }));

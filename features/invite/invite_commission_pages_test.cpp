@@ -23,49 +23,10 @@
 
 namespace {
 
-class CommissionPagesBase : public InviteSandboxTest
+class CommissionPagesBase : public InviteNavigatorTest
 {
 protected:
-    virtual PageTheme theme() const { return PageTheme::Light; }
-    void SetUp() override
-    {
-        InviteSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
-        ensureServices();
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    }
-    void TearDown() override
-    {
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
-        setOkDialogPresenter(nullptr);
-        updateTheme(Brightness::light);
-        locale.reset();
-        InviteSandboxTest::TearDown();
-    }
-    QString shot(const QString& name) const
-    {
-        return name + (theme() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-    }
-    bool at(const QString& route)
-    {
-        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }) && page->waitForStackIdle();
-        clock().runFrame();
-        return there;
-    }
-    void openRoute(const QString& route)
-    {
-        Router::instance().toNamed(route);
-        ASSERT_TRUE(at(route));
-    }
-    QQuickItem* shown(const QString& name) { return page->shown(name); }
+    void beforeNavigator() override { demo_session::registerSignInServices(); }
     /// Scrolls the flickable so the item sits in its upper third.
     void reveal(const QString& flickable, const QString& name)
     {
@@ -79,15 +40,6 @@ protected:
         list->setProperty("contentY", std::clamp(y - list->height() / 3, top, std::max(top, bottom)));
         page->settle();
     }
-    void tapShown(const QString& name) { ASSERT_TRUE(page->tapShown(name)) << name.toStdString(); }
-    QString textOf(const QString& name)
-    {
-        QQuickItem* item = shown(name);
-        return item ? item->property("text").toString() : QString();
-    }
-
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 class CommissionPagesTest : public CommissionPagesBase, public ::testing::WithParamInterface<PageTheme>

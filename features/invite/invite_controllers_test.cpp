@@ -41,7 +41,7 @@ protected:
 
 TEST_F(InviteControllersTest, ShareControllersHoldTheFlagWhileAnyIsOpen)
 {
-    ensureServices(); // nobody signed in
+    demo_session::registerSignInServices(); // nobody signed in
     sandbox().clearReceived();
     auto* general = start<ShareInviteController>();
     EXPECT_TRUE(ShareComponentFlag::isShareComponentOpen());

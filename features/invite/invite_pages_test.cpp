@@ -33,60 +33,9 @@
 
 namespace {
 
-class InvitePagesBase : public InviteSandboxTest
+class InvitePagesBase : public InviteNavigatorTest
 {
 protected:
-    virtual PageTheme theme() const { return PageTheme::Light; }
-    void SetUp() override
-    {
-        InviteSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
-        shares = std::make_unique<ScopedVendor<ShareSheet>>(shareSheet);
-        social = std::make_unique<ScopedVendor<SocialShare>>(socialShare);
-        gallery = std::make_unique<ScopedVendor<GallerySaver>>(gallerySaver);
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    }
-    void TearDown() override
-    {
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
-        setOkDialogPresenter(nullptr);
-        gallery.reset();
-        social.reset();
-        shares.reset();
-        updateTheme(Brightness::light);
-        locale.reset();
-        InviteSandboxTest::TearDown();
-    }
-    QString shot(const QString& name) const
-    {
-        return name + (theme() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-    }
-    bool idle()
-    {
-        return page->waitForStackIdle();
-    }
-    bool at(const QString& route)
-    {
-        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }) && idle();
-        clock().runFrame(); // the controllers' first frame
-        return there;
-    }
-    /// The visible item of that name (pages below the top one keep theirs).
-    QQuickItem* shown(const QString& name) { return page->shown(name); }
-    void tapShown(const QString& name) { ASSERT_TRUE(page->tapShown(name)) << name.toStdString(); }
-    QString textOf(const QString& name)
-    {
-        QQuickItem* item = shown(name);
-        return item ? item->property("text").toString() : QString();
-    }
     void tapItem(QQuickItem* item)
     {
         ASSERT_NE(item, nullptr);
@@ -110,20 +59,10 @@ protected:
         }
         return false;
     }
-    void openRoute(const QString& route, const RouteParameters& params = {})
     {
         Router::instance().toNamed(route, {}, params);
         ASSERT_TRUE(at(route));
     }
-
-    std::unique_ptr<ScopedLocale> locale;
-    RecordingShareSheet shareSheet;
-    LocalSocialShare socialShare;
-    LocalGallerySaver gallerySaver;
-    std::unique_ptr<ScopedVendor<ShareSheet>> shares;
-    std::unique_ptr<ScopedVendor<SocialShare>> social;
-    std::unique_ptr<ScopedVendor<GallerySaver>> gallery;
-    std::unique_ptr<PageHarness> page;
 };
 
 class InvitePagesTest : public InvitePagesBase, public ::testing::WithParamInterface<PageTheme>
@@ -320,7 +259,7 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
 
 TEST_P(InvitePagesTest, PosterSheetsOfAGuest)
 {
-    ensureServices();
+    demo_session::registerSignInServices();
     AppErrorZone::run(ContractShareInviteBottomDialog::show());
     ASSERT_TRUE(page->waitFor([&] { return shown("contractShareInviteBottomDialog") != nullptr; }));
     idle();

@@ -11,6 +11,7 @@
 #include "platform/vendors/image_picker/image_picker.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/kyc/sandbox_kyc.h"
+#include "tests/support/blank_routes.h"
 
 #include <QImage>
 #include <QRandomGenerator>
@@ -50,16 +51,7 @@ protected:
     void SetUp() override
     {
         AccountSandboxTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        QFile f(dir.filePath("Blank.qml"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("import QtQuick\nItem { property var routeParameters; property var routeArguments; property string routeName }\n");
-        f.close();
-        std::vector<GetPage> routes;
-        for (const QString& r : kycRoutes())
-            routes.emplace_back(r, QUrl::fromLocalFile(f.fileName()), RouteTransition::None);
-        Router::instance().setRoutes(std::move(routes));
-        Router::instance().toNamed("/");
+        ASSERT_TRUE(blank_routes::install(dir, kycRoutes()));
         status = Get::put(new KycStatusService(), {}, true);
         picker = new LocalImagePicker();
         previousPicker = ImagePicker::setInstance(picker);
@@ -69,15 +61,6 @@ protected:
         ImagePicker::setInstance(previousPicker);
         delete picker;
         AccountSandboxTest::TearDown();
-    }
-
-    /// A sandbox test hook as the signed-in user.
-    QJsonObject hook(const QString& path, const QJsonObject& body)
-    {
-        ApiClient::PostOptions o;
-        o.isShowLoading = false;
-        o.data = QJsonValue(body);
-        return await(ApiClient::instance().post(path, std::move(o))).value_or(QJsonObject());
     }
 
     /// A picture file of w x h in the colour (the fixture ID card by default).

@@ -19,35 +19,13 @@ namespace {
 
 const QString kAi = QStringLiteral("qrc:/App/features/ai/");
 
-class GroupAdminPagesTest : public MessageSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class GroupAdminPagesTest : public MessagePageTest
 {
 protected:
-    void SetUp() override
-    {
-        MessageSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        SnackBarState::instance().resetForTest();
-    }
-    void TearDown() override
-    {
-        page.reset();
-        Router::instance().reset();
-        OverlayHost::instance().clear();
-        locale.reset();
-        MessageSandboxTest::TearDown();
-    }
-    QString shot(const QString& name) const
-    {
-        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-    }
     /// A group the signed-in user owns, with one announcement holding a link.
     QString ownGroup()
     {
-        SocketChatSdk& chat = useSocketChat();
-        const QString me = QString::number(signInDemo());
-        EXPECT_TRUE(await(chat.login(me, chatService()->userSig(me))).ok());
+        const QString me = signInWithChat(false);
         const QString group = chatService()->createGroup(me, {SandboxChatService::kAlice}, QStringLiteral("Desk"));
         ChatGroupUpdate update;
         update.groupID = group;
@@ -66,9 +44,6 @@ protected:
         out.insert(more);
         return out;
     }
-
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 TEST_P(GroupAdminPagesTest, TheAnnouncementListAsOwnerAndAsMember)

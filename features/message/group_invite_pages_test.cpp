@@ -25,37 +25,13 @@ namespace {
 const QString kPages = QStringLiteral("qrc:/App/features/message/pages/");
 const QString kWidgets = QStringLiteral("qrc:/App/features/message/widgets/");
 
-class GroupInvitePagesTest : public MessageSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class GroupInvitePagesTest : public MessagePageTest
 {
 protected:
-    void SetUp() override
-    {
-        MessageSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        SnackBarState::instance().resetForTest();
-    }
     void TearDown() override
     {
-        page.reset();
-        Router::instance().reset();
-        OverlayHost::instance().clear();
         InviteGroupDialogState::setInviteUrlMakerForTest({});
-        locale.reset();
-        MessageSandboxTest::TearDown();
-    }
-    QString shot(const QString& name) const
-    {
-        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-    }
-    QString signInWithChat(bool seed)
-    {
-        chatService()->setSeedNewUsers(seed);
-        SocketChatSdk& chat = useSocketChat();
-        const QString me = QString::number(signInDemo());
-        EXPECT_TRUE(await(chat.login(me, chatService()->userSig(me))).ok());
-        return me;
+        MessagePageTest::TearDown();
     }
     QString seededGroup()
     {
@@ -76,9 +52,6 @@ protected:
             out << m.text;
         return out;
     }
-
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 TEST_P(GroupInvitePagesTest, TheJoinPageOfAGroupTheUserIsIn)

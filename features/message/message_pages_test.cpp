@@ -12,45 +12,14 @@ namespace {
 
 const QString kPages = QStringLiteral("qrc:/App/features/message/pages/");
 
-class MessagePagesTest : public MessageSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class MessagePagesTest : public MessagePageTest
 {
 protected:
-    void SetUp() override
-    {
-        MessageSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-    }
-    void TearDown() override
-    {
-        page.reset();
-        Router::instance().reset();
-        OverlayHost::instance().clear();
-        locale.reset();
-        MessageSandboxTest::TearDown();
-    }
-    QString shot(const QString& name) const
-    {
-        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-    }
-    /// The demo account signed in to the sandbox and to its chat service, with its demo data.
-    QString signInWithChat(bool seed)
-    {
-        chatService()->setSeedNewUsers(seed);
-        SocketChatSdk& chat = useSocketChat();
-        const QString me = QString::number(signInDemo());
-        EXPECT_TRUE(await(chat.login(me, chatService()->userSig(me))).ok());
-        return me;
-    }
     QObject* load(const QString& file, const QVariantMap& props = {})
     {
         page = std::make_unique<PageHarness>();
         return page->load(kPages + file, props);
     }
-
-    std::unique_ptr<ScopedLocale> locale;
-    std::unique_ptr<PageHarness> page;
 };
 
 TEST_P(MessagePagesTest, TheCentreShowsNoticeKindsAndConversations)

@@ -2,14 +2,21 @@
 // Fixtures of the message tests: the sandbox as the back end with the demo account signed in, and
 // a second chat user that signs in to the sandbox's chat service directly.
 #include "common/network/network_fixture_test.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/common_snack_bar.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/message/group_permission_service.h"
 #include "features/message/service/message_unread_service.h"
 #include "features/trade/common/events/event_bus.h"
+#include "platform/router/overlay_host.h"
+#include "platform/router/router.h"
 #include "platform/vendors/chat/socket_chat_sdk.h"
 #include "platform/vendors/push/chat_push.h"
 #include "sandbox/src/chat/sandbox_chat.h"
+#include "tests/support/demo_session.h"
+#include "tests/support/page_harness.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -42,17 +49,9 @@ protected:
     /// Signs the demo account in through the REST API; its user id.
     qint64 signInDemo()
     {
-        if (!Get::isRegistered<AuthorizeApi>())
-            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        if (!Get::isRegistered<UserService>())
-            Get::put(new UserService(), {}, true);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        EXPECT_TRUE(data.has_value());
-        if (!data)
+        demo_session::registerSignInServices();
+        if (!demo_session::signIn())
             return 0;
-        EXPECT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
         return Get::find<UserService>()->getUserId();
     }
 
@@ -68,6 +67,17 @@ protected:
     static SocketChatSdk::EndpointResolver endpointOf(SandboxServer& server)
     {
         return [&server]() -> QCoro::Task<QUrl> { co_return SandboxChatService::of(server)->url(); };
+    }
+
+    /// The demo account signed in to the sandbox and, through our chat client, to its chat service;
+    /// seed: whether the service gives a new chat user its demo conversations. The user's id.
+    QString signInWithChat(bool seed)
+    {
+        chatService()->setSeedNewUsers(seed);
+        SocketChatSdk& chat = useSocketChat();
+        const QString me = QString::number(signInDemo());
+        EXPECT_TRUE(await(chat.login(me, chatService()->userSig(me))).ok());
+        return me;
     }
 
     /// Another user's own chat client, signed in with the service's signature for it.
@@ -86,4 +96,33 @@ private:
     std::unique_ptr<ScopedVendor<ChatSdk>> _chatSlot;
     std::unique_ptr<ScopedVendor<ChatPush>> _push;
     std::unique_ptr<ScopedVendor<LocalNotifications>> _notifications;
+};
+
+/// The message screens in one theme against the sandbox; a test loads its page into `page`.
+class MessagePageTest : public MessageSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        MessageSandboxTest::SetUp();
+        locale = std::make_unique<ScopedLocale>();
+        loadAppFonts();
+        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        SnackBarState::instance().resetForTest();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        Router::instance().reset();
+        OverlayHost::instance().clear();
+        locale.reset();
+        MessageSandboxTest::TearDown();
+    }
+    QString shot(const QString& name) const
+    {
+        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+    }
+
+    std::unique_ptr<ScopedLocale> locale;
+    std::unique_ptr<PageHarness> page;
 };

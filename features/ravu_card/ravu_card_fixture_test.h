@@ -7,6 +7,7 @@
 #include "features/account/security/user_fa_repository.h"
 #include "features/kyc/kyc_status_service.h"
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "tests/support/blank_routes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -65,16 +66,7 @@ protected:
     void SetUp() override
     {
         AccountSandboxTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        QFile f(dir.filePath("Blank.qml"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("import QtQuick\nItem { property var routeParameters; property var routeArguments; property string routeName }\n");
-        f.close();
-        std::vector<GetPage> routes;
-        for (const QString& r : cardRoutes())
-            routes.emplace_back(r, QUrl::fromLocalFile(f.fileName()), RouteTransition::None);
-        Router::instance().setRoutes(std::move(routes));
-        Router::instance().toNamed("/");
+        ASSERT_TRUE(blank_routes::install(dir, cardRoutes()));
         status = Get::put(new KycStatusService(), {}, true);
         SnackBarState::instance().resetForTest();
     }
@@ -83,15 +75,6 @@ protected:
     RouteParameters params() const { return Router::instance().parameters(); }
     qint64 uid() { return user().getUserId(); }
     void setCardAccount(const Decimal& usdt) { SandboxAsset::of(sandbox()).setAccount(uid(), "ravu_CARD", usdt); }
-
-    /// A sandbox test hook as the signed-in user.
-    QJsonObject hook(const QString& path, const QJsonObject& body)
-    {
-        ApiClient::PostOptions o;
-        o.isShowLoading = false;
-        o.data = QJsonValue(body);
-        return await(ApiClient::instance().post(path, std::move(o))).value_or(QJsonObject());
-    }
 
     /// The check id of a fresh two-factor check of the card secrets.
     QString checkId()

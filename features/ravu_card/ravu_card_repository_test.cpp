@@ -24,19 +24,6 @@ class RavuCardRepositoryTest : public account_test::AccountSandboxTest
 protected:
     qint64 uid() { return user().getUserId(); }
 
-    QString proof(FaBizType biz)
-    {
-        const auto item = await(UserFaRepository::shared().getFaCheckItemResp(QString(), biz, QString()));
-        if (!item || !item->faCheckId)
-            return {};
-        User2faVerifyReq req;
-        req.faCheckId = *item->faCheckId;
-        req.faBizType = faBizTypeCode(biz);
-        req.emailCode = req.mobileCode = req.googleCode = QStringLiteral("123456");
-        const auto result = await(UserFaRepository::shared().getFaResult(req));
-        return result ? result->faResultId.value_or(QString()) : QString();
-    }
-
     Decimal cardAccount() { return SandboxAsset::of(sandbox()).book(uid()).accountUsdt[QStringLiteral("ravu_CARD")]; }
 };
 
@@ -137,9 +124,9 @@ TEST_F(RavuCardRepositoryTest, SecretsNeedAFreshCheckOfTheirBusinessAndStayOutOf
     signInDemo();
     const RavuCardCardItem card = await(RavuCardRepository::getMyCardList())->at(0);
 
-    EXPECT_FALSE(await(RavuCardRepository::getravuCardCVV(proof(FaBizType::withdraw), card.merOrderNo)).has_value())
+    EXPECT_FALSE(await(RavuCardRepository::getravuCardCVV(faProof(FaBizType::withdraw), card.merOrderNo)).has_value())
         << "a result of another business does not open the secrets";
-    const QString granted = proof(FaBizType::checkRavuCardCVV);
+    const QString granted = faProof(FaBizType::checkRavuCardCVV);
     ASSERT_FALSE(granted.isEmpty());
     const auto secrets = await(RavuCardRepository::getravuCardCVV(granted, card.merOrderNo));
     ASSERT_TRUE(secrets.has_value());

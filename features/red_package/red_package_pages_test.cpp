@@ -30,39 +30,15 @@
 
 namespace {
 
-class RedPackagePagesTest : public InviteSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class RedPackagePagesTest : public InviteNavigatorTest, public ::testing::WithParamInterface<PageTheme>
 {
 protected:
-    PageTheme theme() const { return GetParam(); }
-    void SetUp() override
-    {
-        InviteSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
-        shares = std::make_unique<ScopedVendor<ShareSheet>>(shareSheet);
-        social = std::make_unique<ScopedVendor<SocialShare>>(socialShare);
-        gallery = std::make_unique<ScopedVendor<GallerySaver>>(gallerySaver);
-        red_packet::setShareDefaultLinkForTest(QStringLiteral("https://www.ravu.test/en"));
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    }
+    PageTheme theme() const override { return GetParam(); }
+    void beforeNavigator() override { red_packet::setShareDefaultLinkForTest(QStringLiteral("https://www.ravu.test/en")); }
     void TearDown() override
     {
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
-        setOkDialogPresenter(nullptr);
         red_packet::setShareDefaultLinkForTest(QString());
-        gallery.reset();
-        social.reset();
-        shares.reset();
-        updateTheme(Brightness::light);
-        locale.reset();
-        InviteSandboxTest::TearDown();
+        InviteNavigatorTest::TearDown();
     }
     void services()
     {
@@ -72,31 +48,9 @@ protected:
             ASSERT_TRUE(page->waitFor([&] { return currencies->getToken(QStringLiteral("MVT")).has_value(); }, 8000));
         }
     }
-    QString shot(const QString& name) const
-    {
-        return name + (theme() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-    }
-    bool idle()
-    {
-        return page->waitForStackIdle(8000);
-    }
-    bool at(const QString& route)
-    {
-        const bool there = page->waitFor([&] { return Router::instance().currentRoute() == route; }, 8000) && idle();
-        clock().runFrame();
-        return there;
-    }
-    QQuickItem* shown(const QString& name) { return page->shown(name); }
     bool appears(const QString& name)
     {
         return page->waitFor([&] { return shown(name) != nullptr; }, 8000);
-    }
-    /// Taps the item once it has come to rest (a sheet may still be sliding in).
-    void tapShown(const QString& name) { ASSERT_TRUE(page->tapShown(name)) << name.toStdString(); }
-    QString textOf(const QString& name)
-    {
-        QQuickItem* item = shown(name);
-        return item ? item->property("text").toString() : QString();
     }
     Decimal spotOf(const QString& coin)
     {
@@ -125,15 +79,6 @@ protected:
         page->setText("redPackageCodeField", QString());
         page->typeText("redPackageCodeField", code);
     }
-
-    std::unique_ptr<ScopedLocale> locale;
-    RecordingShareSheet shareSheet;
-    LocalSocialShare socialShare;
-    LocalGallerySaver gallerySaver;
-    std::unique_ptr<ScopedVendor<ShareSheet>> shares;
-    std::unique_ptr<ScopedVendor<SocialShare>> social;
-    std::unique_ptr<ScopedVendor<GallerySaver>> gallery;
-    std::unique_ptr<PageHarness> page;
 };
 
 TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)

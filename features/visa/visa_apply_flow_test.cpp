@@ -17,6 +17,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
+#include "tests/support/demo_session.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -246,11 +247,7 @@ TEST_F(VisaApplyFlowTest, CodeCountdownRunsSixtySecondsOfTheClock)
 TEST_F(VisaApplyFlowTest, NewUserSavesTheCardholderAppliesAndPaysFromSpot)
 {
     // A new account with every factor bound and no cardholder.
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto session = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
-    ASSERT_TRUE(session);
-    ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*session))).has_value());
+    ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
     sandbox().addRoute("GET", "/v1/user/fa", [](const SandboxRequest&) {
         return SandboxReply::ok(QJsonArray{QJsonObject{{"type", "EMAIL"}, {"bind", 1}, {"enable", 1}},
                                            QJsonObject{{"type", "MOBILE"}, {"bind", 1}, {"enable", 1}},

@@ -11,6 +11,7 @@
 #include "common/base/error_zone.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
+#include "tests/support/demo_session.h"
 
 #include <QSignalSpy>
 
@@ -41,27 +42,6 @@ protected:
         AccountSandboxTest::TearDown();
     }
     void reload() { await(controller->refreshAllData()); }
-    /// A passed two-factor check of that business (the sandbox's fixed code passes every channel).
-    QString proof(FaBizType biz)
-    {
-        const auto item = await(UserFaRepository::shared().getFaCheckItemResp(QString(), biz, QString()));
-        if (!item || !item->faCheckId)
-            return {};
-        User2faVerifyReq req;
-        req.faCheckId = *item->faCheckId;
-        req.faBizType = faBizTypeCode(biz);
-        req.emailCode = req.mobileCode = req.googleCode = QStringLiteral("123456");
-        const auto result = await(UserFaRepository::shared().getFaResult(req));
-        return result ? result->faResultId.value_or(QString()) : QString();
-    }
-    void signInNewUser()
-    {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
-    }
     VisaAssetController* controller = nullptr;
 };
 
@@ -130,17 +110,17 @@ TEST_F(VisaAssetControllerTest, FreezeNeedsAFreshProofOfThisUser)
     EXPECT_TRUE(sandbox().requests(freezePath).isEmpty());
     // A made-up proof and a proof of another business are refused by the service.
     EXPECT_FALSE(await(controller->putCardsFreeze("VC-7001", true, "made-up")));
-    EXPECT_FALSE(await(controller->putCardsFreeze("VC-7001", true, proof(FaBizType::withdraw))));
+    EXPECT_FALSE(await(controller->putCardsFreeze("VC-7001", true, faProof(FaBizType::withdraw))));
     EXPECT_FALSE(controller->selectedCardFrozen());
 
-    const QString once = proof(FaBizType::checkMVKCardFreeze);
+    const QString once = faProof(FaBizType::checkMVKCardFreeze);
     ASSERT_FALSE(once.isEmpty());
     EXPECT_TRUE(await(controller->putCardsFreeze("VC-7001", true, once)));
     EXPECT_TRUE(controller->selectedCardFrozen());
     EXPECT_EQ(controller->kycCheck()->visaCards.first().status, QString("FROZEN"));
     // Single use: the same proof cannot unfreeze.
     EXPECT_FALSE(await(controller->putCardsFreeze("VC-7001", false, once)));
-    EXPECT_TRUE(await(controller->putCardsFreeze("VC-7001", false, proof(FaBizType::checkMVKCardOpen))));
+    EXPECT_TRUE(await(controller->putCardsFreeze("VC-7001", false, faProof(FaBizType::checkMVKCardOpen))));
     EXPECT_FALSE(controller->selectedCardFrozen());
 }
 
@@ -160,7 +140,7 @@ TEST_F(VisaAssetControllerTest, AccountSwitchDropsEverythingAndLateAnswers)
     });
     QSignalSpy userChanged(controller, &VisaAssetController::userChanged);
     QCoro::Task<> late = controller->refreshAllData();
-    signInNewUser();
+    signInFresh();
     EXPECT_GE(userChanged.size(), 1);
     EXPECT_FALSE(controller->kycCheck());
     EXPECT_TRUE(controller->virtualCardRows().isEmpty());

@@ -15,6 +15,7 @@
 #include "features/visa/controller/visa_asset_controller.h"
 #include "features/visa/widgets/visa_security_verification_sheets.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
+#include "tests/support/demo_session.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -114,11 +115,7 @@ TEST_F(VisaCardFlowTest, TopUpACardThroughTransferAndSeeItsBill)
     EXPECT_FALSE(await(ApiClient::instance().put(VisaRepository::freezePath("VC-7001", true), std::move(o))).has_value());
 
     // Another account: the first one's cards go at once and never come back.
-    ApiClient::GetOptions g;
-    g.isShowLoading = false;
-    const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(g)));
-    ASSERT_TRUE(data.has_value());
-    ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
     EXPECT_FALSE(page->exists("visaCard0") && page->item("visaCard0")->isVisible());
     cards->refresh();
     ASSERT_TRUE(page->waitFor([&] { return cards->kycCheck().has_value(); }, 8000));

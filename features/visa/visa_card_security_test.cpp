@@ -7,6 +7,7 @@
 #include "features/visa/widgets/visa_pin_sheets.h"
 
 #include "common/network/api_client.h"
+#include "tests/support/demo_session.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -22,26 +23,6 @@ protected:
     {
         AccountSandboxTest::SetUp();
         sandbox().setLogSink([this](const QString& line) { log << line; });
-    }
-    QString proof(FaBizType biz)
-    {
-        const auto item = await(UserFaRepository::shared().getFaCheckItemResp(QString(), biz, QString()));
-        if (!item || !item->faCheckId)
-            return {};
-        User2faVerifyReq req;
-        req.faCheckId = *item->faCheckId;
-        req.faBizType = faBizTypeCode(biz);
-        req.emailCode = req.mobileCode = req.googleCode = QStringLiteral("123456");
-        const auto result = await(UserFaRepository::shared().getFaResult(req));
-        return result ? result->faResultId.value_or(QString()) : QString();
-    }
-    void signInNewUser()
-    {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
     }
     std::optional<QJsonObject> post(const QString& path, const QJsonObject& body)
     {
@@ -97,28 +78,28 @@ TEST_F(VisaCardSecurityTest, ActivationAndPinChangeNeedTheirOwnFreshProof)
     signInDemo();
     // Without a proof the service refuses; so it does with a proof of another business.
     EXPECT_FALSE(post(VisaRepository::physicalActivePath, {{"activationCode", "48392017"}, {"pin", "246802"}}));
-    EXPECT_FALSE(await(VisaRepository::visaPhysicalActive("48392017", "246802", proof(FaBizType::ModifyMVKCardPin))));
-    EXPECT_FALSE(await(VisaRepository::visaPhysicalActive("48392017", "246802", proof(FaBizType::checkMVKCardFreeze))));
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalActive("48392017", "246802", faProof(FaBizType::ModifyMVKCardPin))));
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalActive("48392017", "246802", faProof(FaBizType::checkMVKCardFreeze))));
     // A wrong code uses the proof up.
-    const QString once = proof(FaBizType::CreateMVKCardOpen);
+    const QString once = faProof(FaBizType::CreateMVKCardOpen);
     EXPECT_FALSE(await(VisaRepository::visaPhysicalActive("11112222", "246802", once)));
     EXPECT_FALSE(await(VisaRepository::visaPhysicalActive("48392017", "246802", once)));
     EXPECT_EQ(statusOf("PC-7005"), "INACTIVE");
-    EXPECT_TRUE(await(VisaRepository::visaPhysicalActive("48392017", "246802", proof(FaBizType::CreateMVKCardOpen))));
+    EXPECT_TRUE(await(VisaRepository::visaPhysicalActive("48392017", "246802", faProof(FaBizType::CreateMVKCardOpen))));
     EXPECT_EQ(statusOf("PC-7005"), "ACTIVE");
 
     // The PIN change checks the stored PIN (the frozen card's comes first).
     EXPECT_FALSE(post(VisaRepository::physicalModifyPinPath, {{"oldPin", "135790"}, {"newPin", "975310"}}));
-    EXPECT_FALSE(await(VisaRepository::visaPhysicalModifyPin("135790", "975310", proof(FaBizType::CreateMVKCardOpen))));
-    EXPECT_FALSE(await(VisaRepository::visaPhysicalModifyPin("000000", "975310", proof(FaBizType::ModifyMVKCardPin))));
-    EXPECT_TRUE(await(VisaRepository::visaPhysicalModifyPin("135790", "975310", proof(FaBizType::ModifyMVKCardPin))));
-    EXPECT_FALSE(await(VisaRepository::visaPhysicalModifyPin("135790", "111111", proof(FaBizType::ModifyMVKCardPin))));
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalModifyPin("135790", "975310", faProof(FaBizType::CreateMVKCardOpen))));
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalModifyPin("000000", "975310", faProof(FaBizType::ModifyMVKCardPin))));
+    EXPECT_TRUE(await(VisaRepository::visaPhysicalModifyPin("135790", "975310", faProof(FaBizType::ModifyMVKCardPin))));
+    EXPECT_FALSE(await(VisaRepository::visaPhysicalModifyPin("135790", "111111", faProof(FaBizType::ModifyMVKCardPin))));
 
     // Freezing and unfreezing each take their own business: a freeze proof cannot unfreeze.
-    EXPECT_FALSE(await(VisaRepository::putCardsFreeze("VC-7004", false, proof(FaBizType::checkMVKCardFreeze))));
-    EXPECT_TRUE(await(VisaRepository::putCardsFreeze("VC-7004", false, proof(FaBizType::checkMVKCardOpen))));
-    EXPECT_FALSE(await(VisaRepository::putCardsFreeze("VC-7004", true, proof(FaBizType::checkMVKCardOpen))));
-    EXPECT_TRUE(await(VisaRepository::putCardsFreeze("VC-7004", true, proof(FaBizType::checkMVKCardFreeze))));
+    EXPECT_FALSE(await(VisaRepository::putCardsFreeze("VC-7004", false, faProof(FaBizType::checkMVKCardFreeze))));
+    EXPECT_TRUE(await(VisaRepository::putCardsFreeze("VC-7004", false, faProof(FaBizType::checkMVKCardOpen))));
+    EXPECT_FALSE(await(VisaRepository::putCardsFreeze("VC-7004", true, faProof(FaBizType::checkMVKCardOpen))));
+    EXPECT_TRUE(await(VisaRepository::putCardsFreeze("VC-7004", true, faProof(FaBizType::checkMVKCardFreeze))));
 }
 
 TEST_F(VisaCardSecurityTest, RefusedPinRequestAsksForAFreshCheckBeforeTheRetry)
@@ -126,7 +107,7 @@ TEST_F(VisaCardSecurityTest, RefusedPinRequestAsksForAFreshCheckBeforeTheRetry)
     signInDemo();
     const auto sentPinChanges = [&] { return sandbox().requests(VisaRepository::physicalModifyPinPath).size(); };
     int verifications = 0;
-    VisaCreatePinController sheet(false, proof(FaBizType::ModifyMVKCardPin), [&] { ++verifications; });
+    VisaCreatePinController sheet(false, faProof(FaBizType::ModifyMVKCardPin), [&] { ++verifications; });
 
     // Input the sheet refuses itself keeps the proof for the corrected try.
     EXPECT_FALSE(await(sheet.submitModifyPin("135790", "975310", "975311")));
@@ -143,22 +124,22 @@ TEST_F(VisaCardSecurityTest, RefusedPinRequestAsksForAFreshCheckBeforeTheRetry)
     EXPECT_EQ(verifications, 2);
 
     // The sheet the fresh check opens takes the corrected PIN.
-    VisaCreatePinController retried(false, proof(FaBizType::ModifyMVKCardPin), [&] { ++verifications; });
+    VisaCreatePinController retried(false, faProof(FaBizType::ModifyMVKCardPin), [&] { ++verifications; });
     EXPECT_TRUE(await(retried.submitModifyPin("135790", "975310", "975310")));
     EXPECT_EQ(verifications, 2);
 
     // Activation: a wrong code likewise, then the right one with a fresh check.
-    VisaCreatePinController activation(true, proof(FaBizType::CreateMVKCardOpen), [&] { ++verifications; });
+    VisaCreatePinController activation(true, faProof(FaBizType::CreateMVKCardOpen), [&] { ++verifications; });
     EXPECT_FALSE(await(activation.submitActivateCard("246802", "246802", "11112222")));
     EXPECT_EQ(verifications, 3);
-    VisaCreatePinController activationAgain(true, proof(FaBizType::CreateMVKCardOpen));
+    VisaCreatePinController activationAgain(true, faProof(FaBizType::CreateMVKCardOpen));
     EXPECT_TRUE(await(activationAgain.submitActivateCard("246802", "246802", "48392017")));
     EXPECT_EQ(statusOf("PC-7005"), "ACTIVE");
 }
 
 TEST_F(VisaCardSecurityTest, VirtualCardIsPaidFromSpotAndPhysicalOneIssuedAfterReview)
 {
-    signInNewUser();
+    signInFresh();
     // No cardholder yet: nothing is applied for.
     EXPECT_FALSE(await(VisaRepository::postCardApplies("P-VIR-IOS")));
     ASSERT_TRUE(await(VisaRepository::postCardHoldersAdd(holder())));
@@ -187,6 +168,6 @@ TEST_F(VisaCardSecurityTest, VirtualCardIsPaidFromSpotAndPhysicalOneIssuedAfterR
             code = m.captured(1), cardId = m.captured(2);
     ASSERT_FALSE(code.isEmpty());
     EXPECT_EQ(statusOf(cardId), "INACTIVE");
-    EXPECT_TRUE(await(VisaRepository::visaPhysicalActive(code, "246802", proof(FaBizType::CreateMVKCardOpen))));
+    EXPECT_TRUE(await(VisaRepository::visaPhysicalActive(code, "246802", faProof(FaBizType::CreateMVKCardOpen))));
     EXPECT_EQ(statusOf(cardId), "ACTIVE");
 }

@@ -11,6 +11,7 @@
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
 #include "sandbox/src/visa/sandbox_visa.h"
+#include "tests/support/demo_session.h"
 
 namespace {
 
@@ -85,11 +86,7 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
 TEST_P(VisaPagesTest, GuidesAndApplicationStatus)
 {
     // Another account that may open a card and has applied for a physical one.
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
-    ASSERT_TRUE(data.has_value());
-    ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
     SandboxVisa::Book& book = SandboxVisa::of(sandbox()).book(userId());
     book.canOpen = true;
     book.physicalApplyStatus = QStringLiteral("PENDING_REVIEW");
@@ -158,11 +155,7 @@ TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
     page->screenshot(shot("visa_bill_detail"));
 
     // A user without cards: no card to pick, nothing asked, the empty state.
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
-    ASSERT_TRUE(data.has_value());
-    ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
     const qsizetype bills = sandbox().requests("/v1/spot/account/visa/cards/bills").size();
     ASSERT_TRUE(loadVisa("VisaFundTabPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return sandbox().requests("/v1/spot/account/visa/cards").size() >= 2; }, 8000));

@@ -14,6 +14,7 @@
 #include "platform/router/router.h"
 #include "platform/vendors/connectivity/connectivity.h"
 #include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
@@ -60,11 +61,7 @@ protected:
     }
     void signIn()
     {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+        ASSERT_TRUE(demo_session::useToken());
     }
     const PageLoadOptions tall{{375, 1600}, true};
 

@@ -22,6 +22,7 @@
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/virtual_time.h"
 
@@ -109,14 +110,7 @@ class AIAssetControllerTest : public AiSandboxTest
 {
 protected:
     AIAssetControllerTest() : AiSandboxTest(false) {}
-    void signIn(const char* session)
-    {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QString::fromLatin1(session), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
-    }
+    void signIn(const QString& session = demo_session::kDemo) { ASSERT_TRUE(demo_session::useToken(session)); }
     AIAssetController* controller()
     {
         auto* c = new AIAssetController();
@@ -143,7 +137,7 @@ protected:
 TEST_F(AIAssetControllerTest, TheAccountCheckLoadsEverythingOnceASecond)
 {
     ScopedVirtualClock time;
-    signIn("/sandbox/demo/session");
+    signIn();
     AIAssetController* c = controller();
     QSignalSpy daily(c, &AIAssetController::teamDailyTipsRequested);
     await(c->getAiAccountInfo());
@@ -178,7 +172,7 @@ TEST_F(AIAssetControllerTest, TheAccountCheckLoadsEverythingOnceASecond)
 
 TEST_F(AIAssetControllerTest, TeamFiltersGoOutAsTheTeamPageSetsThem)
 {
-    signIn("/sandbox/demo/session");
+    signIn();
     AIAssetController* c = controller();
     c->referralType = "DIRECT";
     c->level = "3";
@@ -208,7 +202,7 @@ TEST_F(AIAssetControllerTest, TeamFiltersGoOutAsTheTeamPageSetsThem)
 
 TEST_F(AIAssetControllerTest, PledgeSelectionSumsExactlyAndTheModeClears)
 {
-    signIn("/sandbox/demo/session");
+    signIn();
     AIAssetController* c = controller();
     await(c->fetchPledgeEligibleOrders());
     ASSERT_FALSE(c->pledgeEligibleOrders().isEmpty());
@@ -228,7 +222,7 @@ TEST_F(AIAssetControllerTest, PledgeSelectionSumsExactlyAndTheModeClears)
 
 TEST_F(AIAssetControllerTest, ANextUserNeverSeesThePreviousUsersFigures)
 {
-    signIn("/sandbox/demo/session");
+    signIn();
     AIAssetController* c = controller();
     QSignalSpy signOut(c, &AIAssetController::signOutEvents);
     await(c->getAiAccountInfo());
@@ -256,7 +250,7 @@ TEST_F(AIAssetControllerTest, ANextUserNeverSeesThePreviousUsersFigures)
     EXPECT_TRUE(empty()) << "a sign-out empties everything at once";
     ASSERT_EQ(signOut.size(), 1);
 
-    signIn("/sandbox/signup/session");
+    signIn(demo_session::kFresh);
     EXPECT_TRUE(empty());
     sandbox().clearHttpFaults();
     // The fresh user's check runs (no AI account yet: the activation dialog), the late answer is dropped.
@@ -267,7 +261,7 @@ TEST_F(AIAssetControllerTest, ANextUserNeverSeesThePreviousUsersFigures)
 
 TEST_F(AIAssetControllerTest, AnOlderSearchsAnswerIsDroppedAndThePageFollowsTheAnswer)
 {
-    signIn("/sandbox/demo/session");
+    signIn();
     AIAssetController* c = controller();
     QTest::qWaitFor([&] { return !c->teamMembers().isEmpty(); }, 2000); // the start's own load, if any
     SandboxHttpFault slow;

@@ -6,6 +6,7 @@
 #include "features/ai/repository/ai_repository.h"
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 #include "sandbox/src/sandbox_types.h"
+#include "tests/support/demo_session.h"
 
 #include <QTest>
 
@@ -137,11 +138,7 @@ TEST_F(AiIncomeAnalyzeControllerTest, ChartTouchesOutsideTheDayListAreIgnoredAnd
 
 TEST_F(AiIncomeAnalyzeControllerTest, AFreshAccountHasEmptyListsAndNoSigns)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto data = test_tasks::await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
-    ASSERT_TRUE(data.has_value());
-    Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+    ASSERT_TRUE(demo_session::useToken(demo_session::kFresh));
     ASSERT_TRUE(test_tasks::await(AiRepository::openAiAccount()));
     AiIncomeAnalyzePageController* c = open();
     ASSERT_TRUE(QTest::qWaitFor([&] { return c->loadState() == 1 && c->revision() >= 13; }, 10000));

@@ -60,7 +60,7 @@ protected:
 
 TEST_P(AiAssetPagesTest, TheTabShowsAndHidesEveryAiFigureOnEachSubPage)
 {
-    signIn("/sandbox/demo/session");
+    signIn();
     AIAssetController* ai = loadTab();
     ASSERT_TRUE(page().waitFor([ai] { return ai->hasBalances() && ai->hasOrderSummary() && ai->allAssetSummary(); }, 8000));
     page().settle();
@@ -105,7 +105,7 @@ TEST_P(AiAssetPagesTest, TheTabShowsAndHidesEveryAiFigureOnEachSubPage)
 
 TEST_P(AiAssetPagesTest, TheStrategyUpgradeCardClosesForAWeekOnceConfirmed)
 {
-    signIn("/sandbox/demo/session");
+    signIn();
     AIAssetController* ai = loadTab();
     ASSERT_TRUE(page().waitFor([this] { return page().shown("aiAssetUpgradeCard") != nullptr; }, 8000));
     page().settle();
@@ -125,7 +125,7 @@ TEST_P(AiAssetPagesTest, TheStrategyUpgradeCardClosesForAWeekOnceConfirmed)
 
 TEST_P(AiAssetPagesTest, AFreshAccountIsOfferedTheAccountAndThenTheGuide)
 {
-    signIn("/sandbox/signup/session");
+    signIn(demo_session::kFresh);
     AIAssetController* ai = loadTab();
     ASSERT_TRUE(topIs(RouteKind::Dialog)) << "the activation dialog";
     page().settle();
@@ -147,7 +147,7 @@ TEST_P(AiAssetPagesTest, AFreshAccountIsOfferedTheAccountAndThenTheGuide)
 
 TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
 {
-    signIn("/sandbox/demo/session");
+    signIn();
     ASSERT_TRUE(await(AiRepository::getAiAccountInfo()));
     ASSERT_TRUE(page().load(pages + "AIInvestmentListPage.qml"));
     auto* cur = Get::tryFind<AICurInvestmentListPageController>();
@@ -203,7 +203,7 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
 
 TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
 {
-    signIn("/sandbox/demo/session");
+    signIn();
     ASSERT_TRUE(await(AiRepository::getAiAccountInfo()));
     ledger().setWithdrawConditions(false, false);
     auto* w = new AiWithdrawController();
@@ -265,7 +265,7 @@ INSTANTIATE_PAGE_THEMES(AiAssetPagesTest);
 
 TEST_P(AiAssetPagesTest, TheDemoWithdrawsAndExchangesThenAFreshUserSeesNoneOfIt)
 {
-    signIn("/sandbox/demo/session");
+    signIn();
     AIAssetController* ai = loadTab();
     ASSERT_TRUE(page().waitFor([ai] { return ai->hasBalances() && ai->hasOrderSummary(); }, 8000));
     EXPECT_EQ(ai->poolSummary().value("main").toString(), "98.92") << "both earnings pools";
@@ -319,7 +319,7 @@ TEST_P(AiAssetPagesTest, TheDemoWithdrawsAndExchangesThenAFreshUserSeesNoneOfIt)
     EXPECT_EQ(conv()->rows().first().toMap().value("num").toString(), "7812.5");
 
     // Another account: nothing of the demo's, before and after its own check.
-    signIn("/sandbox/signup/session");
+    signIn(demo_session::kFresh);
     const auto nothingOfTheDemo = [ai] {
         return !ai->hasBalances() && !ai->hasOrderSummary() && ai->botGroups().isEmpty() && ai->teamMembers().isEmpty()
             && ai->poolSummary().value("main").toString() == "0.00" && ai->assetSections().isEmpty();

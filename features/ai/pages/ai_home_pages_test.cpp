@@ -122,7 +122,7 @@ protected:
     /// The demo account with an inviter bound, so its orders go straight out.
     void signInDemoWithInviter()
     {
-        signIn("/sandbox/demo/session");
+        signIn();
         ASSERT_TRUE(await(AiRepository::getAiAccountInfo()));
         ASSERT_TRUE(await(AiRepository::changeUserParentFather("RAVU2026")));
     }
@@ -132,7 +132,7 @@ protected:
 
 TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
 {
-    signIn("/sandbox/signup/session");
+    signIn(demo_session::kFresh);
     auto* home = Get::put(new AiHomePageController());
     ASSERT_TRUE(page().load(pages + "AiHomePage.qml"));
     ASSERT_TRUE(page().waitFor([home] { return home->loadState() == 1 && !home->hasAiAccount(); }, 8000));
@@ -396,7 +396,7 @@ TEST_P(AiHomePagesTest, TheHomePageStates)
     page().screenshot(shotName("ai_home_signed_out"));
     dropPage();
 
-    signIn("/sandbox/demo/session");
+    signIn();
     home = Get::put(new AiHomePageController());
     ASSERT_TRUE(page().load(pages + "AiHomePage.qml"));
     ASSERT_TRUE(page().waitFor([home] { return home->loadState() == 1; }, 8000));
@@ -545,7 +545,7 @@ TEST_P(AiHomePagesTest, BannersTurnEveryFourSecondsUnlessHeldOrCoveredAndAPageFr
 
 TEST_P(AiHomePagesTest, AFirstFixedOrderLeadsToTheActivityVoucherInsteadOfTheSuccessDialog)
 {
-    signIn("/sandbox/signup/session");
+    signIn(demo_session::kFresh);
     ASSERT_TRUE(await(AiRepository::openAiAccount()));
     ASSERT_TRUE(await(AiRepository::changeUserParentFather("RAVU2026")));
     SandboxAsset::Bill deposit;

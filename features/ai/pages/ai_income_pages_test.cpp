@@ -49,7 +49,7 @@ protected:
 
 TEST_P(AiIncomePagesTest, TheSkeletonShowsWhileTheBalancesLoad)
 {
-    signIn("/sandbox/demo/session");
+    signIn();
     SandboxHttpFault f;
     f.delayMs = 4000;
     sandbox.server().injectHttpFault(AiRepository::balancesPath, f);
@@ -62,7 +62,7 @@ TEST_P(AiIncomePagesTest, TheSkeletonShowsWhileTheBalancesLoad)
 
 TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
 {
-    signIn("/sandbox/demo/session");
+    signIn();
     AiIncomeAnalyzePageController* c = openPage();
     ASSERT_TRUE(page().waitFor([c] {
         return c->loadState() == 1 && c->statistics(1).value("shown").toBool() && c->trendCard(3).value("shown").toBool()
@@ -110,7 +110,7 @@ TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
 
 TEST_P(AiIncomePagesTest, EachTabKeepsItsScrollAndASwipeMovesBetweenTabs)
 {
-    signIn("/sandbox/demo/session");
+    signIn();
     AiIncomeAnalyzePageController* c = openPage();
     ASSERT_TRUE(page().waitFor([c] { return c->loadState() == 1 && c->statistics(1).value("shown").toBool(); }));
     page().settle();
@@ -157,7 +157,7 @@ TEST_P(AiIncomePagesTest, EachTabKeepsItsScrollAndASwipeMovesBetweenTabs)
 
 TEST_P(AiIncomePagesTest, TheCustomRangeSheetAndTheDaySheet)
 {
-    signIn("/sandbox/demo/session");
+    signIn();
     const QDate today = QDate::currentDate();
     DateSelDialogController range(QDateTime(today.addDays(-6), QTime(0, 0)), QDateTime(today, QTime(23, 59, 59, 999)), QDateTime::currentDateTime());
     int confirmed = 0;
@@ -181,7 +181,7 @@ TEST_P(AiIncomePagesTest, TheCustomRangeSheetAndTheDaySheet)
 
 TEST_P(AiIncomePagesTest, AnAccountWithoutDataShowsTheHeaderAndEmptyCards)
 {
-    signIn("/sandbox/signup/session");
+    signIn(demo_session::kFresh);
     ASSERT_TRUE(await(AiRepository::openAiAccount()));
     AiIncomeAnalyzePageController* c = openPage();
     ASSERT_TRUE(page().waitFor([c] { return c->loadState() == 1 && c->revision() >= 13; }));

@@ -13,6 +13,7 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
@@ -40,14 +41,7 @@ protected:
         SnackBarState::instance().resetForTest();
         LoadingState::instance().resetForTest();
     }
-    void signIn(const char* session = "/sandbox/demo/session")
-    {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = test_tasks::await(ApiClient::instance().get(QString::fromLatin1(session), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
-    }
+    void signIn(const QString& session = demo_session::kDemo) { ASSERT_TRUE(demo_session::useToken(session)); }
 
     ScopedSandbox sandbox;
     TempStorage storage;

@@ -3,16 +3,17 @@
 // the overlay rule, and writes that go out once when their answer is lost.
 #include "features/ai/repository/ai_repository.h"
 
-#include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "features/ai/ai_sandbox_fixture_test.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 #include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/sandbox_fixture.h"
 
 #include <QJsonDocument>
@@ -22,38 +23,10 @@ using test_tasks::await;
 
 namespace {
 
-class AiRepositoryTest : public SandboxTest
+class AiRepositoryTest : public AiSandboxTest
 {
 protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        useSandboxSettings();
-        storage.open();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        LoadingState::instance().resetForTest();
-        Get::put(new UserService(), {}, true);
-        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
-    }
-    void TearDown() override
-    {
-        drainRequests();
-        Get::reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
-        LoadingState::instance().resetForTest();
-        SandboxTest::TearDown();
-    }
-    void signIn()
-    {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
-    }
+    AiRepositoryTest() : AiSandboxTest(false) {}
     SandboxRecord last(const QString& path) { return sandbox().requests(path).constLast(); }
     /// Answers path with data (the envelope's "data") from now on.
     void answer(const QByteArray& method, const QString& path, const QJsonValue& data)
@@ -70,14 +43,13 @@ protected:
             return true;
         }
     }
-    TempStorage storage;
 };
 
 } // namespace
 
 TEST_F(AiRepositoryTest, OrderOperationsSendTheirQueriesBodiesAndMethods)
 {
-    signIn();
+    signInDemo();
     // Query-string POSTs with an empty body.
     const std::optional<AiOrderInfoEntity> info = await(AiRepository::getAiOrderinfo("900101", "1"));
     ASSERT_TRUE(info);
@@ -133,7 +105,7 @@ TEST_F(AiRepositoryTest, OrderOperationsSendTheirQueriesBodiesAndMethods)
 
 TEST_F(AiRepositoryTest, SuccessesWithoutDataAndMalformedSuccesses)
 {
-    signIn();
+    signInDemo();
     answer("GET", AiRepository::accountInfoPath, QJsonValue());
     const std::optional<AiAccountEntity> account = await(AiRepository::getAiAccountInfo());
     ASSERT_TRUE(account) << "an empty record, not a missing result";
@@ -193,7 +165,7 @@ TEST_F(AiRepositoryTest, SuccessesWithoutDataAndMalformedSuccesses)
 
 TEST_F(AiRepositoryTest, OverlayRuleAndTheConfigLanguage)
 {
-    signIn();
+    signInDemo();
     struct Case
     {
         const char* what;
@@ -227,7 +199,7 @@ TEST_F(AiRepositoryTest, OverlayRuleAndTheConfigLanguage)
 
 TEST_F(AiRepositoryTest, AWriteWhoseAnswerIsLostGoesOutOnce)
 {
-    signIn();
+    signInDemo();
     struct Case
     {
         QString path;
@@ -259,7 +231,7 @@ TEST_F(AiRepositoryTest, AWriteWhoseAnswerIsLostGoesOutOnce)
 
 TEST_F(AiRepositoryTest, PledgeCallsSendOnlyTheirFiltersAndReadLeniently)
 {
-    signIn();
+    signInDemo();
     const std::optional<QList<AiPledgeEligibleOrder>> eligible = await(AiRepository::getAiPledgeEligibleOrders());
     ASSERT_TRUE(eligible);
     ASSERT_EQ(eligible->size(), 1) << "the demo's 30-day order";
@@ -305,7 +277,7 @@ TEST_F(AiRepositoryTest, PledgeCallsSendOnlyTheirFiltersAndReadLeniently)
 
 TEST_F(AiRepositoryTest, IncomeStatisticsFollowTheDemoOrders)
 {
-    signIn();
+    signInDemo();
     const QVariantMap period{{"startTime", 0}, {"endTime", 0}};
     const std::optional<ProfitTotalDailyIncomeEntity> total = await(AiRepository::profitTotalDailyIncome(period));
     ASSERT_TRUE(total);
@@ -331,7 +303,7 @@ TEST_F(AiRepositoryTest, IncomeStatisticsFollowTheDemoOrders)
 
 TEST_F(AiRepositoryTest, TeamReportsReadTheirRecords)
 {
-    signIn();
+    signInDemo();
     const QVariantMap period{{"startTime", 0}, {"endTime", 0}};
     EXPECT_EQ(await(AiRepository::teamProfitIsLeader(period)), true);
     answer("GET", AiRepository::teamProfitIsLeaderPath, QJsonValue());

@@ -2,6 +2,7 @@
 #include "features/common/pages/select_date_sheets.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "tests/support/blank_routes.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/virtual_time.h"
 
@@ -187,12 +188,7 @@ protected:
     {
         ThemedPageTest::SetUp();
         Router::instance().reset();
-        QFile f(dir.filePath("Blank.qml"));
-        f.open(QIODevice::WriteOnly);
-        f.write("import QtQuick\nimport App\nRectangle { color: AppThemeData.colors.pagePrimary }\n");
-        f.close();
-        Router::instance().setRoutes({GetPage("/", QUrl::fromLocalFile(f.fileName()), RouteTransition::None)});
-        Router::instance().toNamed("/");
+        ASSERT_TRUE(blank_routes::install(dir, {"/"}, blank_routes::kThemedPage));
         ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
     }
     void TearDown() override

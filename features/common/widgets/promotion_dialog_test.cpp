@@ -4,6 +4,7 @@
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "platform/vendors/analytics/analytics_sdk.h"
+#include "tests/support/blank_routes.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/virtual_time.h"
 
@@ -161,12 +162,7 @@ protected:
         Preferences::resetForTest();
         Router::instance().reset();
         PromotionDialog::resetForTest();
-        QFile f(home.filePath("Blank.qml"));
-        f.open(QIODevice::WriteOnly);
-        f.write("import QtQuick\nimport App\nRectangle { color: AppThemeData.colors.pagePrimary }\n");
-        f.close();
-        Router::instance().setRoutes({GetPage("/", QUrl::fromLocalFile(f.fileName()), RouteTransition::None)});
-        Router::instance().toNamed("/");
+        ASSERT_TRUE(blank_routes::install(home, {"/"}, blank_routes::kThemedPage));
         ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
     }
     void TearDown() override

@@ -19,6 +19,7 @@
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
 #include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/market/market_test_support.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/core/app_paths.h"
@@ -26,6 +27,7 @@
 #include "platform/router/router.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
@@ -64,26 +66,16 @@ protected:
     {
         ThemedPageTest::TearDown();
         Router::instance().reset();
-        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        market_test::awaitRefreshes();
         Requests::drainRequests();
         Get::reset();
-        SpotPublicWs::resetForTest();
-        FuturePublicWs::resetForTest();
-        SpotMarketDataSource::resetForTest();
-        FutureMarketDataSource::resetForTest();
-        MarketNotifier::resetForTest();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
+        market_test::resetMarketSide();
         SnackBarState::instance().resetForTest();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
     }
     void signIn()
     {
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
+        ASSERT_TRUE(demo_session::useToken());
     }
     HomeController* home() { return Get::tryFind<HomeController>(); }
     /// Every network picture on the page has finished loading (or failed).

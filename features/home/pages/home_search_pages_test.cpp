@@ -16,6 +16,7 @@
 #include "features/home/controller/home_market_controller.h"
 #include "features/home/controller/home_search_controller.h"
 #include "features/trade/market/controller/market_notifier.h"
+#include "features/trade/market/market_test_support.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
@@ -56,16 +57,10 @@ protected:
     {
         ThemedPageTest::TearDown();
         Router::instance().reset();
-        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        market_test::awaitRefreshes();
         Requests::drainRequests();
         Get::reset();
-        SpotPublicWs::resetForTest();
-        FuturePublicWs::resetForTest();
-        SpotMarketDataSource::resetForTest();
-        FutureMarketDataSource::resetForTest();
-        MarketNotifier::resetForTest();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
+        market_test::resetMarketSide();
         SnackBarState::instance().resetForTest();
     }
     HomeSearchController* search() { return Get::tryFind<HomeSearchController>(); }

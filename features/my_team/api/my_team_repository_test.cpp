@@ -2,7 +2,6 @@
 // readers, and that a failed request and an unreadable answer both give no record.
 #include "features/my_team/api/my_team_repository.h"
 
-#include "common/models/authorize_token.h"
 #include "common/models/user_info.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
@@ -10,10 +9,12 @@
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "features/ai/ai_sandbox_fixture_test.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 #include "sandbox/src/my_team/sandbox_my_team.h"
 #include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/sandbox_fixture.h"
 
 #include <gtest/gtest.h>
@@ -22,41 +23,14 @@ using test_tasks::await;
 
 namespace {
 
-class MyTeamRepositoryTest : public SandboxTest
+class MyTeamRepositoryTest : public AiSandboxTest
 {
 protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        useSandboxSettings();
-        storage.open();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        LoadingState::instance().resetForTest();
-        Get::put(new UserService(), {}, true);
-        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        Get::find<UserService>()->setAuthToken(AuthorizeToken::fromJson(*data));
-    }
-    void TearDown() override
-    {
-        drainRequests();
-        Get::reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
-        LoadingState::instance().resetForTest();
-        SandboxTest::TearDown();
-    }
     SandboxRecord last(const QString& path) { return sandbox().requests(path).constLast(); }
     void answer(const QString& path, const QJsonValue& data)
     {
         sandbox().addRoute("GET", path, [data](const SandboxRequest&) { return SandboxReply::ok(data); });
     }
-    TempStorage storage;
 };
 
 template<class T>

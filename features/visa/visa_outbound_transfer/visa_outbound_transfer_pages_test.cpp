@@ -12,6 +12,7 @@
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_nav.h"
 #include "platform/core/clock.h"
 #include "platform/router/overlay_host.h"
+#include "tests/support/demo_session.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -237,11 +238,7 @@ TEST_P(VisaOutboundPagesTest, StatusOutcomesEmptyCardsAndSmallestSize)
     VisaOutboundTransferNav::exitFlow();
     ASSERT_TRUE(page->waitFor([&] { return !VisaOutboundTransferNav::isOutboundRoute(Router::instance().currentRoute()); }));
     page->waitForStackIdle();
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/signup/session"), std::move(o)));
-    ASSERT_TRUE(data.has_value());
-    ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+    ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
     VisaOutboundTransferNav::resetForTest();
     AppErrorZone::run(VisaOutboundTransferNav::open(QString()));
     ASSERT_TRUE(at(VisaOutboundTransferNav::startRoute));

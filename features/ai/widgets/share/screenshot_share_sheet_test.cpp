@@ -39,43 +39,11 @@ QByteArray tallCapture()
     return png;
 }
 
-class ScreenshotShareSheetTest : public InviteSandboxTest, public ::testing::WithParamInterface<PageTheme>
+class ScreenshotShareSheetTest : public InviteNavigatorTest, public ::testing::WithParamInterface<PageTheme>
 {
 protected:
-    void SetUp() override
-    {
-        InviteSandboxTest::SetUp();
-        locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        shares = std::make_unique<ScopedVendor<ShareSheet>>(shareSheet);
-        social = std::make_unique<ScopedVendor<SocialShare>>(socialShare);
-        gallery = std::make_unique<ScopedVendor<GallerySaver>>(gallerySaver);
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    }
-    void TearDown() override
-    {
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
-        gallery.reset();
-        social.reset();
-        shares.reset();
-        updateTheme(Brightness::light);
-        locale.reset();
-        InviteSandboxTest::TearDown();
-    }
-    QString shot(const QString& name) const
-    {
-        return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
-    }
-    bool idle()
-    {
-        return page->waitForStackIdle();
-    }
+    ScreenshotShareSheetTest() : InviteNavigatorTest(false) {}
+    PageTheme theme() const override { return GetParam(); }
     QQuickItem* shown(const QString& name)
     {
         for (QObject* o : page->findAll(name))
@@ -96,15 +64,6 @@ protected:
         ASSERT_TRUE(page->waitFor([&] { return shown("screenshotImage") && shown("screenshotImage")->property("status").toInt() == 1; }));
         ASSERT_TRUE(idle());
     }
-
-    std::unique_ptr<ScopedLocale> locale;
-    RecordingShareSheet shareSheet;
-    LocalSocialShare socialShare;
-    LocalGallerySaver gallerySaver;
-    std::unique_ptr<ScopedVendor<ShareSheet>> shares;
-    std::unique_ptr<ScopedVendor<SocialShare>> social;
-    std::unique_ptr<ScopedVendor<GallerySaver>> gallery;
-    std::unique_ptr<PageHarness> page;
 };
 
 TEST_P(ScreenshotShareSheetTest, AMemberSavesAndSharesTheFramedCapture)
@@ -144,7 +103,7 @@ TEST_P(ScreenshotShareSheetTest, AMemberSavesAndSharesTheFramedCapture)
 
 TEST_P(ScreenshotShareSheetTest, AGuestSeesNoCodeLineAndBytesThatAreNoPictureOpenNothing)
 {
-    ensureServices();
+    demo_session::registerSignInServices();
     AppErrorZone::run(CommoneShareInviteBottomDialog::show(QByteArray("not a picture")));
     QCoreApplication::processEvents();
     EXPECT_FALSE(Router::instance().isDialogOpen());

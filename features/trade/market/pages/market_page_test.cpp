@@ -16,6 +16,7 @@
 #include "features/trade/common/global_state/market_provider.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/controller/market_plate_controllers.h"
+#include "features/trade/market/market_test_support.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "l10n/lt.h"
 #include "platform/core/app_lifecycle.h"
@@ -35,17 +36,6 @@
 
 namespace {
 
-void resetMarketState()
-{
-    SpotPublicWs::resetForTest();
-    FuturePublicWs::resetForTest();
-    SpotMarketDataSource::resetForTest();
-    FutureMarketDataSource::resetForTest();
-    MarketNotifier::resetForTest();
-    ApiClient::resetForTest();
-    SpeedTestDomainManager::resetForTest();
-}
-
 bool subscribedTickers(SandboxServer& s, SandboxSocketKind kind)
 {
     return s.subscriptions(kind).contains(QStringLiteral("tickers"));
@@ -59,7 +49,7 @@ protected:
         ThemedPageTest::SetUp();
         registerSandboxMarketLists(sandbox.server());
         sandbox.useAsBuildSettings();
-        resetMarketState();
+        market_test::resetMarketSide();
         storage.open();
         Get::put(new UserService(), {}, true);
         registerMarketServices();
@@ -67,9 +57,9 @@ protected:
     void TearDown() override
     {
         ThemedPageTest::TearDown();
-        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        market_test::awaitRefreshes();
         Get::reset();
-        resetMarketState();
+        market_test::resetMarketSide();
         SnackBarState::instance().resetForTest();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
     }
@@ -291,7 +281,7 @@ protected:
         SandboxTest::SetUp();
         registerSandboxMarketLists(sandbox());
         useSandboxSettings();
-        resetMarketState();
+        market_test::resetMarketSide();
         storage.open();
         user = Get::put(new UserService(), {}, true);
         registerMarketServices();
@@ -299,9 +289,9 @@ protected:
     }
     void TearDown() override
     {
-        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        market_test::awaitRefreshes();
         Get::reset();
-        resetMarketState();
+        market_test::resetMarketSide();
         SnackBarState::instance().resetForTest();
         SandboxTest::TearDown();
     }

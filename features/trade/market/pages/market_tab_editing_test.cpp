@@ -19,6 +19,7 @@
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/controller/market_plate_controllers.h"
 #include "features/trade/market/controller/vevoz_controllers.h"
+#include "features/trade/market/market_test_support.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "l10n/locale_controller.h"
@@ -38,17 +39,6 @@
 
 namespace {
 
-void resetMarketState()
-{
-    SpotPublicWs::resetForTest();
-    FuturePublicWs::resetForTest();
-    SpotMarketDataSource::resetForTest();
-    FutureMarketDataSource::resetForTest();
-    MarketNotifier::resetForTest();
-    ApiClient::resetForTest();
-    SpeedTestDomainManager::resetForTest();
-}
-
 void pauseBetweenTaps()
 {
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
@@ -62,7 +52,7 @@ protected:
         ThemedPageTest::SetUp();
         registerSandboxMarketLists(sandbox.server());
         sandbox.useAsBuildSettings();
-        resetMarketState();
+        market_test::resetMarketSide();
         storage.open();
         user = Get::put(new UserService(), {}, true);
         registerMarketServices();
@@ -71,9 +61,9 @@ protected:
     void TearDown() override
     {
         ThemedPageTest::TearDown();
-        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        market_test::awaitRefreshes();
         Get::reset();
-        resetMarketState();
+        market_test::resetMarketSide();
         SnackBarState::instance().resetForTest();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
         setTradeTabSwitcher({});

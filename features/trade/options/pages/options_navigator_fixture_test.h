@@ -9,6 +9,7 @@
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "tests/support/demo_session.h"
 
 #include <functional>
 
@@ -18,15 +19,8 @@ protected:
     /// Signs the sandbox's demo account in through the sign-in services, registering what is missing.
     void signInDemo()
     {
-        if (!Get::isRegistered<AuthorizeApi>())
-            Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);
-        if (!Get::isRegistered<UserService>())
-            Get::put(new UserService(), {}, true);
-        ApiClient::GetOptions o;
-        o.isShowLoading = false;
-        const auto data = await(ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o)));
-        ASSERT_TRUE(data.has_value());
-        ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*data))).has_value());
+        demo_session::registerSignInServices();
+        ASSERT_TRUE(demo_session::signIn());
     }
     /// The end of a SetUp, once the test has signed in.
     void openNavigator()

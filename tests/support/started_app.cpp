@@ -1,0 +1,69 @@
+#include "tests/support/started_app.h"
+
+#include "app/app_startup.h"
+#include "common/base/error_zone.h"
+#include "common/config/flavors.h"
+#include "common/log/log_service.h"
+#include "common/network/api_client.h"
+#include "common/network/api_exception.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
+#include "common/utils/common_util.h"
+#include "common/utils/device_utils.h"
+#include "common/utils/network_monitor.h"
+#include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
+#include "features/account/login/authorize_controller.h"
+#include "l10n/intl/intl.h"
+#include "platform/get/get.h"
+#include "platform/router/router.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace started_app {
+
+void resetSingletons()
+{
+    AppStartup::resetForTest();
+    AppErrorZone::resetForTest();
+    Router::instance().reset();
+    ApiClient::resetForTest();
+    SpeedTestDomainManager::resetForTest();
+    DeviceUtils::resetForTest();
+    CommonUtil::resetForTest();
+    NetworkMonitor::resetForTest();
+    LoadingState::instance().resetForTest();
+    SnackBarState::instance().resetForTest();
+    ErrorInfo::resetForTest();
+    LogService::resetForTest();
+    AuthorizeController::resetForTest();
+    AppThemeData::instance().resetForTest();
+    ScreenUtil::instance().resetForTest();
+    F::resetForTest();
+    Get::reset();
+    Intl::reset();
+}
+
+QQuickItem* findShown(QQuickItem* from, const QString& name)
+{
+    if (from->objectName() == name && from->isVisible())
+        return from;
+    for (QQuickItem* child : from->childItems())
+        if (QQuickItem* found = findShown(child, name))
+            return found;
+    return nullptr;
+}
+
+QQuickItem* shownIn(const QQmlApplicationEngine& engine, const QString& name)
+{
+    const QList<QObject*> roots = engine.rootObjects();
+    if (roots.isEmpty())
+        return nullptr;
+    auto* window = qobject_cast<QQuickWindow*>(roots.constLast());
+    return window ? findShown(window->contentItem(), name) : nullptr;
+}
+
+} // namespace started_app
