@@ -521,6 +521,41 @@ TEST_F(SandboxServerTest, InjectedDelayHoldsTheAnswer)
     EXPECT_EQ(server->answered("/serverStatus"), 1);
 }
 
+TEST_F(SandboxServerTest, AHeldRequestWaitsForItsReleaseAndResetDropsIt)
+{
+    server->addRoute("GET", "/v1/held", [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"n", 7}}); });
+    server->injectHttpFault("/v1/held", SandboxHttpFault::held(2));
+    QNetworkReply* first = start("GET", "/v1/held");
+    QNetworkReply* second = start("GET", "/v1/held");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->requests("/v1/held").size() == 2; }, 5000));
+    // A full round trip on another path: the held ones have had every chance to be answered.
+    EXPECT_EQ(get("/serverStatus").status, 200);
+    EXPECT_FALSE(first->isFinished());
+    EXPECT_FALSE(second->isFinished());
+    EXPECT_EQ(server->answered("/v1/held"), 0);
+    EXPECT_EQ(server->releaseHeld("/serverStatus"), 0) << "only the held path is released";
+
+    EXPECT_EQ(server->releaseHeld("/v1/held"), 2);
+    for (QNetworkReply* reply : {first, second}) {
+        const HttpResult r = finish(reply);
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.json()["data"].toObject()["n"].toInt(), 7) << "the route's own answer";
+    }
+    EXPECT_EQ(server->releaseHeld("/v1/held"), 0) << "nothing is left to release";
+    EXPECT_EQ(get("/v1/held").status, 200) << "held(2) is used up";
+
+    // A reset forgets a held request: it is never answered, and the path answers again at once.
+    server->injectHttpFault("/lines/content.json", SandboxHttpFault::held());
+    QNetworkReply* forgotten = start("GET", "/lines/content.json");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server->requests("/lines/content.json").isEmpty(); }, 5000));
+    server->reset();
+    EXPECT_EQ(server->releaseHeld("/lines/content.json"), 0);
+    EXPECT_EQ(get("/lines/content.json").status, 200);
+    EXPECT_FALSE(forgotten->isFinished());
+    forgotten->abort();
+    delete forgotten;
+}
+
 TEST_F(SandboxServerTest, InjectedDropClosesWithoutAnswer)
 {
     server->injectHttpFault("/serverStatus", SandboxHttpFault::dropped());

@@ -150,12 +150,17 @@ TEST_F(ActivitySandboxTest, ActivityCentreLoadsClaimsAndLeavesOddTasksOut)
     drainRequests();
     EXPECT_EQ(count("/v1/activity/public/act/get/invite/time"), windows);
 
-    // Two taps on a claim while its answer is slow: one claim on the wire.
+    // Two taps on a claim while its answer is held: one claim on the wire.
     const qsizetype claims = count("/v1/activity/act/info/receive");
-    sandbox().injectHttpFault("/v1/activity/act/info/receive", SandboxHttpFault::delayed(400, 1));
+    sandbox().injectHttpFault("/v1/activity/act/info/receive", SandboxHttpFault::held(1));
     await(centre->claimTask("7002"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return count("/v1/activity/act/info/receive") == claims + 1; }, 5000));
     await(centre->claimTask("7002"));
+    drainRequests();
+    EXPECT_EQ(count("/v1/activity/act/info/receive"), claims + 1);
+    const qsizetype totalsBefore = count("/v1/activity/act/info/asset");
+    EXPECT_EQ(sandbox().releaseHeld("/v1/activity/act/info/receive"), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("/v1/activity/act/info/asset") == totalsBefore + 1; }, 5000)) << "the claim went through";
     drainRequests();
     EXPECT_EQ(count("/v1/activity/act/info/receive"), claims + 1);
 
@@ -190,13 +195,20 @@ TEST_F(ActivitySandboxTest, CouponTabsDropAnswersOfAnEarlierRequest)
     ASSERT_TRUE(QTest::qWaitFor([&] { return coupons->couponList().size() == 15; }, 5000)) << "All";
 
     // The "Used" answer comes late; the "Unused" tab asked after it must keep its own coupons.
-    sandbox().injectHttpFault("/v1/activity/act/info/all/coupon", SandboxHttpFault::delayed(600, 1));
+    const QString used = QStringLiteral("/v1/activity/act/info/all/coupon");
+    const qsizetype asked = count(used);
+    sandbox().injectHttpFault(used, SandboxHttpFault::held(1));
     coupons->switchTab(3);
     EXPECT_TRUE(coupons->couponList().isEmpty()) << "a switch clears the list at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count(used) == asked + 1; }, 5000));
     coupons->switchTab(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !coupons->couponList().isEmpty(); }, 5000));
     EXPECT_EQ(couponIds(coupons->couponList()), QList<qint64>({88005, 87001}));
-    drainRequests(); // the late "Used" answer arrives and is dropped
+    // The late "Used" answer arrives now and is dropped.
+    const int answered = sandbox().answered(used);
+    EXPECT_EQ(sandbox().releaseHeld(used), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(used) == answered + 1; }, 5000));
+    drainRequests();
     EXPECT_EQ(couponIds(coupons->couponList()), QList<qint64>({88005, 87001}));
     EXPECT_EQ(coupons->tabIndex(), 2);
 
@@ -298,11 +310,15 @@ TEST_F(ActivitySandboxTest, ChooserKeepsAFittingChoiceAndClaimsAll)
     // A claim tapped again while it is on its way sends nothing; Claim All waits for it too.
     const qint64 left = chooser->claimableCoupons().first().taskId.value_or(0);
     const int claims = count("/v1/activity/act/info/receive");
-    sandbox().injectHttpFault("/v1/activity/act/info/receive", SandboxHttpFault::delayed(400, 1));
+    sandbox().injectHttpFault("/v1/activity/act/info/receive", SandboxHttpFault::held(1));
     auto first = chooser->claimCouponTask(left);
     ASSERT_TRUE(QTest::qWaitFor([&] { return count("/v1/activity/act/info/receive") == claims + 1; }, 5000));
     await(chooser->claimCouponTask(left));
     await(chooser->claimAllCouponsTask());
+    drainRequests();
+    EXPECT_EQ(count("/v1/activity/act/info/receive"), claims + 1);
+    EXPECT_TRUE(chooser->isLoading()) << "the first claim is still on its way";
+    EXPECT_EQ(sandbox().releaseHeld("/v1/activity/act/info/receive"), 1);
     await(std::move(first));
     EXPECT_EQ(count("/v1/activity/act/info/receive"), claims + 1);
 }

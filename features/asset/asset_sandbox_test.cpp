@@ -229,11 +229,15 @@ TEST_F(AssetSandboxTest, AnOpenStateAskedForOneAccountNeverReachesTheNext)
     Get::put(new AssetController());
     FutureAssetTabController* tab = Get::put(new FutureAssetTabController());
     // The demo's futures account is open; its answer comes back after the switch.
-    sandbox().injectHttpFault("/v1/future-u/user/compat/account/open", SandboxHttpFault::delayed(3000, 1));
+    const QString open = QStringLiteral("/v1/future-u/user/compat/account/open");
+    sandbox().injectHttpFault(open, SandboxHttpFault::held(1));
     tab->onCreatedOrVisible();
+    ASSERT_TRUE(waitFor([&] { return !sandbox().requests(open).isEmpty(); }));
     switchToNewAccount();
     // The question's overlay ends when its late answer has come back.
+    EXPECT_TRUE(Loading::isShowing()) << "the question is still unanswered";
     const int dismissed = LoadingState::instance().dismissCount();
+    EXPECT_EQ(sandbox().releaseHeld(open), 1);
     ASSERT_TRUE(waitFor([&] { return LoadingState::instance().dismissCount() > dismissed; }, 6000));
     EXPECT_FALSE(tab->futureAccountOpened().has_value()) << "the demo's open account is not the new one's";
     EXPECT_TRUE(tab->futureAssets().isEmpty());

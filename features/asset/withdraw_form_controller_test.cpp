@@ -407,15 +407,18 @@ TEST_F(WithdrawFormTest, ARenameTappedTwiceWhileItsAnswerIsSlowPutsOneRequestOnT
             n += r.method == "PUT";
         return n;
     };
-    sandbox().injectHttpFault(path, SandboxHttpFault::delayed(400, 1));
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
     EditWithdrawAddressController sheet(first.toJsonObject().toVariantMap());
     sheet.save("Office");
     ASSERT_TRUE(waitFor([&] { return renames() == 1; }));
     EXPECT_FALSE(sheet.saveEnabled()) << "Save is off while the rename is on its way";
     sheet.save("Office");
-    ASSERT_TRUE(waitFor([&] { return sheet.saveEnabled() || book->rows().first().toMap().value("name") == "Office"; }));
-    ASSERT_TRUE(waitFor([&] { return sandbox().answered(path) >= 1; }));
+    drainRequests();
     EXPECT_EQ(renames(), 1) << "the second tap, while the first was pending, sent nothing";
+    EXPECT_FALSE(sheet.saveEnabled()) << "the rename is still on its way";
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered(path) >= 1; }));
+    EXPECT_EQ(renames(), 1);
     ASSERT_TRUE(waitFor([&] { return book->rows().first().toMap().value("name").toString() == "Office"; }));
 }
 
@@ -443,14 +446,18 @@ TEST_F(WithdrawFormTest, AnAddressAddedOrDeletedWithTwoTapsWhileItsAnswerIsSlowI
     router.setHasContextForTesting(true);
     router.toNamed("/");
     const QString code = sandbox_accounts::kFixedCode;
-    const auto tapTwice = [&](WithdrawAddressVerificationController& verify, const std::function<int()>& writes) {
+    // The write is held until the second tap has come back, then answered.
+    const auto tapTwice = [&](WithdrawAddressVerificationController& verify, const QString& path, const std::function<int()>& writes) {
         int answered = 0;
         QObject::connect(&verify, &SecurityVerificationController::submitted, &verify, [&answered](bool) { ++answered; });
         verify.submit(code, code, code);
         ASSERT_TRUE(waitFor([&] { return writes() == 1; })) << "the first tap writes";
         verify.submit(code, code, code);
-        ASSERT_TRUE(waitFor([&] { return answered == 2; }));
+        ASSERT_TRUE(waitFor([&] { return answered == 1; })) << "the second tap comes back while the first is pending";
         EXPECT_EQ(writes(), 1) << "the second tap, while the first was pending, sent nothing";
+        EXPECT_EQ(sandbox().releaseHeld(path), 1);
+        ASSERT_TRUE(waitFor([&] { return answered == 2; }));
+        EXPECT_EQ(writes(), 1);
     };
 
     // Add: the entry frozen at Save, then its verification.
@@ -460,10 +467,10 @@ TEST_F(WithdrawFormTest, AnAddressAddedOrDeletedWithTwoTapsWhileItsAnswerIsSlowI
     add->save();
     ASSERT_TRUE(waitFor([&] { return router.currentRoute() == "/withdraw/addAddressVerification"; }));
     const QString added = WithdrawRepository::addressPath;
-    sandbox().injectHttpFault(added, SandboxHttpFault::delayed(400, 1));
+    sandbox().injectHttpFault(added, SandboxHttpFault::held(1));
     {
         AddWithdrawAddressSecurityVerificationController verify;
-        tapTwice(verify, [&] { return sent(sandbox(), added, "POST"); });
+        tapTwice(verify, added, [&] { return sent(sandbox(), added, "POST"); });
     }
     ASSERT_TRUE(waitFor([&] { return router.currentRoute() == "/"; })) << "the add closed on its success";
     auto* book = Get::put(new WithdrawAddressBookController());
@@ -483,11 +490,11 @@ TEST_F(WithdrawFormTest, AnAddressAddedOrDeletedWithTwoTapsWhileItsAnswerIsSlowI
     ASSERT_TRUE(segment);
     const QString removed = WithdrawRepository::addressPath + u'/' + *segment;
     router.toNamed("/withdraw/deleteAddressVerification");
-    sandbox().injectHttpFault(removed, SandboxHttpFault::delayed(400, 1));
+    sandbox().injectHttpFault(removed, SandboxHttpFault::held(1));
     {
         DeleteWithdrawAddressSecurityVerificationController verify;
         verify.setArguments({{"address", entry.toJsonObject().toVariantMap()}});
-        tapTwice(verify, [&] { return sent(sandbox(), removed, "DELETE"); });
+        tapTwice(verify, removed, [&] { return sent(sandbox(), removed, "DELETE"); });
     }
     EXPECT_EQ(named("Twice"), 0) << "the shown book dropped the entry";
     EXPECT_EQ(router.currentRoute(), "/");
@@ -557,19 +564,28 @@ TEST_F(WithdrawFormTest, SaveWaitsForTheAddressMatchAndTheBookGetsOnlyTheEntryFr
 
     // An address for another chain, still pending at Save: its slow match drops the network, so
     // nothing is confirmed or saved.
-    sandbox().injectHttpFault(WithdrawRepository::matchPath, SandboxHttpFault::delayed(300, 1));
+    const auto matches = [&] { return sandbox().requests(WithdrawRepository::matchPath).size(); };
+    qsizetype asked = matches();
+    sandbox().injectHttpFault(WithdrawRepository::matchPath, SandboxHttpFault::held(1));
     add->editChainAddress(kEvmAddress);
     add->save();
     EXPECT_TRUE(add->matchRunning());
+    ASSERT_TRUE(waitFor([&] { return matches() == asked + 1; }, 5000));
+    EXPECT_TRUE(add->saving());
     EXPECT_EQ(router.currentRoute(), "/withdraw/addAddress") << "Save waits for the match";
+    EXPECT_EQ(sandbox().releaseHeld(WithdrawRepository::matchPath), 1);
     ASSERT_TRUE(waitFor([add] { return !add->saving(); }, 5000));
     EXPECT_FALSE(add->hasNetwork());
     EXPECT_EQ(router.currentRoute(), "/withdraw/addAddress");
 
     // The address of the chosen chain: the verification opens on the entry as it stood.
-    sandbox().injectHttpFault(WithdrawRepository::matchPath, SandboxHttpFault::delayed(300, 1));
+    asked = matches();
+    sandbox().injectHttpFault(WithdrawRepository::matchPath, SandboxHttpFault::held(1));
     add->editChainAddress(kTrxAddress);
     add->save();
+    ASSERT_TRUE(waitFor([&] { return matches() == asked + 1; }, 5000));
+    EXPECT_EQ(router.currentRoute(), "/withdraw/addAddress") << "Save waits for the match";
+    EXPECT_EQ(sandbox().releaseHeld(WithdrawRepository::matchPath), 1);
     ASSERT_TRUE(waitFor([&] { return router.currentRoute() == "/withdraw/addAddressVerification"; }, 5000));
     ASSERT_TRUE(add->chainNetwork() && add->chainNetwork()->network.chain == QStringLiteral("TRX"));
     add->editNote("Changed");

@@ -162,9 +162,11 @@ TEST_F(HomeSandboxTest, PledgeStatusesShareOneRequestAndDropStaleAnswers)
     drainRequests();
     const QString path = "/v1/invest-pledge/registration/status";
     const qsizetype before = sandbox().requests(path).size();
-    sandbox().injectHttpFault(path, SandboxHttpFault::delayed(150, 1));
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
     auto first = home->fetchAiPledgeRegistrationStatus(true);
     auto second = home->fetchAiPledgeRegistrationStatus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(path).size() == before + 1; }, 5000));
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
     const std::optional<bool> a = await(std::move(first));
     const std::optional<bool> b = await(std::move(second));
     EXPECT_EQ(a, b);
@@ -173,10 +175,12 @@ TEST_F(HomeSandboxTest, PledgeStatusesShareOneRequestAndDropStaleAnswers)
     EXPECT_EQ(await(home->fetchAiPledgeRegistrationStatus()), a) << "cached";
 
     // Signed out while the answer is on its way: it is not kept.
-    sandbox().injectHttpFault(path, SandboxHttpFault::delayed(150, 1));
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
     auto late = home->fetchAiPledgeRegistrationStatus(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(path).size() == before + 2; }, 5000));
     Get::find<UserService>()->setAuthToken(AuthorizeToken());
     home->refreshHome();
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
     EXPECT_FALSE(await(std::move(late)).has_value());
     EXPECT_FALSE(home->aiPledgeRegistrationStatus().has_value());
 

@@ -244,8 +244,9 @@ TEST_F(IMInitServiceTest, ASignOutDuringTheStartLeavesNothingAndTheNextSignInCon
     StartupHooks hooks;
     installChatStartupHooks(hooks);
     const qint64 id = signInDemo();
-    // The signature answers late, so the sign-out comes while the start is still running.
-    sandbox().injectHttpFault(QStringLiteral("/v1/public/im/message/user/sig"), SandboxHttpFault::delayed(1500, 1));
+    // The signature is held, so the sign-out comes while the start is still running.
+    const QString sig = QStringLiteral("/v1/public/im/message/user/sig");
+    sandbox().injectHttpFault(sig, SandboxHttpFault::held(1));
     bool firstEnded = false;
     AppErrorZone::run([](StartupHooks* hooks, qint64 id, bool* ended) -> QCoro::Task<> {
         co_await hooks->registerChat(id);
@@ -255,6 +256,8 @@ TEST_F(IMInitServiceTest, ASignOutDuringTheStartLeavesNothingAndTheNextSignInCon
     await(Get::find<UserService>()->resetUser());
     await(hooks.removeChat());
     EXPECT_FALSE(Get::isRegistered<IMInitService>());
+    EXPECT_FALSE(firstEnded) << "the first start still waits for its signature";
+    EXPECT_EQ(sandbox().releaseHeld(sig), 1);
 
     const qint64 again = signInDemo();
     await(hooks.registerChat(again));

@@ -143,11 +143,13 @@ TEST_F(RavuCardRecordsControllerTest, ALaterCardChoiceWinsOverAnEarlierLoadsAnsw
 
         // The virtual card's answer of the slow call comes late; the physical card is chosen meanwhile.
         const qsizetype sent = sandbox().requests(slow).size();
-        sandbox().injectHttpFault(slow, SandboxHttpFault::delayed(600, 1));
+        sandbox().injectHttpFault(slow, SandboxHttpFault::held(1));
         logic->setCurrentBankCardIndex(0);
         ASSERT_TRUE(waitFor([&] { return sandbox().requests(slow).size() > sent; })) << slow.toStdString();
         logic->setCurrentBankCardIndex(1);
-        ASSERT_TRUE(waitFor([&] { return finished.count() == 3; }, 5000)) << slow.toStdString();
+        ASSERT_TRUE(waitFor([&] { return finished.count() == 2; }, 5000)) << "the physical card's load: " << slow.toStdString();
+        EXPECT_EQ(sandbox().releaseHeld(slow), 1) << slow.toStdString();
+        ASSERT_TRUE(waitFor([&] { return finished.count() == 3; }, 5000)) << "the virtual card's late answer: " << slow.toStdString();
 
         EXPECT_EQ(logic->cardOverview()->currency, "HKD") << slow.toStdString();
         ASSERT_GT(records->itemCount(), 0);

@@ -363,11 +363,15 @@ TEST_P(AiHomePagesTest, AnAcceptedOrderWhoseRecordDoesNotReadIsStillAnOrder)
     payInUsdt(order, "10");
     sandbox.server().addRoute("POST", AiRepository::createOrderPath,
                               [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"id", QJsonArray{1}}}); });
-    sandbox.server().injectHttpFault(AiRepository::createOrderPath, SandboxHttpFault::delayed(400, 1));
+    sandbox.server().injectHttpFault(AiRepository::createOrderPath, SandboxHttpFault::held(1));
     order->setAmountText("150");
     order->submit();
     ASSERT_TRUE(page().waitFor([this] { return sandbox.server().requests(AiRepository::createOrderPath).size() == 1; }, 5000));
     order->submit(); // a second tap while the order is on its way
+    page().settle();
+    EXPECT_EQ(sandbox.server().requests(AiRepository::createOrderPath).size(), 1);
+    EXPECT_TRUE(ai_subscription::isPlacingDialogOpen()) << "the first order is still on its way";
+    EXPECT_EQ(sandbox.server().releaseHeld(AiRepository::createOrderPath), 1);
     ASSERT_TRUE(page().waitFor([] { return SnackBarState::instance().property("text").toString() == "Custodianship Successful"; }, 5000));
     EXPECT_EQ(sandbox.server().requests(AiRepository::createOrderPath).size(), 1) << "the second tap sent nothing";
     EXPECT_FALSE(ai_subscription::isPlacingDialogOpen());
@@ -670,11 +674,15 @@ TEST_P(AiHomePagesTest, TheSignalChartFollowsItsWindowAndDropsLateAnswers)
     // The same window asks nothing; 12 h answers late and 4 h is chosen meanwhile: only 4 h is written.
     const qsizetype statsAsked = sandbox.server().requests(AiRepository::signalsStatsPath).size();
     order->setAiSignalRangeHours(24);
-    sandbox.server().injectHttpFault(AiRepository::signalsStatsPath, SandboxHttpFault::delayed(400, 1));
+    sandbox.server().injectHttpFault(AiRepository::signalsStatsPath, SandboxHttpFault::held(1));
     page().tap("aiSignalRange_12");
     EXPECT_EQ(order->aiSignalRangeHours(), 12);
+    ASSERT_TRUE(page().waitFor([&] { return sandbox.server().requests(AiRepository::signalsStatsPath).size() == statsAsked + 1; }, 5000));
     page().tap("aiSignalRange_4");
-    ASSERT_TRUE(page().waitFor([&] { return settled() && *twelveServed == 1; }, 8000));
+    ASSERT_TRUE(page().waitFor([&] { return settled() && order->signalStatsTexts().value("orders").toString() == "4"; }, 8000));
+    EXPECT_EQ(*twelveServed, 0) << "12 h is still unanswered";
+    EXPECT_EQ(sandbox.server().releaseHeld(AiRepository::signalsStatsPath), 1);
+    ASSERT_TRUE(page().waitFor([&] { return *twelveServed == 1; }, 8000));
     // One more round trip, so the late answer has reached the app.
     await(AiRepository::tradingsignalsStats(2, "2", 1));
     EXPECT_EQ(order->signalStatsTexts().value("orders").toString(), "4");
@@ -717,10 +725,13 @@ TEST_P(AiHomePagesTest, ALateSignalPageAfterARefreshIsDropped)
 
     // Page 2 answers late; a refresh meanwhile starts over, and the late page must not land on it.
     const qsizetype asked = sandbox.server().requests(AiRepository::signalsPagePath).size();
-    sandbox.server().injectHttpFault(AiRepository::signalsPagePath, SandboxHttpFault::delayed(400, 1));
+    sandbox.server().injectHttpFault(AiRepository::signalsPagePath, SandboxHttpFault::held(1));
     order->onMainScrollNearBottom(900, 1000);
     ASSERT_TRUE(page().waitFor([&] { return sandbox.server().requests(AiRepository::signalsPagePath).size() == asked + 1; }, 5000));
     AppErrorZone::run(order->refreshTradeSignals());
+    ASSERT_TRUE(page().waitFor([&] { return !order->isLoadingSignals() && order->tradeSignals().size() == 20; }, 8000));
+    EXPECT_EQ(*lateServed, 0) << "page 2 is still unanswered";
+    EXPECT_EQ(sandbox.server().releaseHeld(AiRepository::signalsPagePath), 1);
     ASSERT_TRUE(page().waitFor([&] { return *lateServed == 1 && !order->isLoadingSignals() && order->tradeSignals().size() == 20; }, 8000));
     // One more round trip, so the late page has reached the app.
     await(AiRepository::tradingsignalsPage(1, 1, "2", 0));

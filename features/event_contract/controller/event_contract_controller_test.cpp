@@ -255,7 +255,7 @@ TEST_F(EventContractControllerTest, ASecondTapWhileTheOrderIsOnItsWaySendsNothin
             controller->confirmOrder("10", false);
     };
     const QString path = QString::fromLatin1(event_contract_paths::order);
-    sandbox().injectHttpFault(path, SandboxHttpFault::delayed(400, 1));
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
     // Flags the taps set when done; shared, so a tap still running after a failed check writes to no dead frame.
     const auto firstDone = std::make_shared<bool>(false), secondDone = std::make_shared<bool>(false);
     auto run = [](QPointer<EventContractController> c, std::shared_ptr<bool> done) -> QCoro::Task<> {
@@ -267,8 +267,11 @@ TEST_F(EventContractControllerTest, ASecondTapWhileTheOrderIsOnItsWaySendsNothin
     confirmIfAsked();
     ASSERT_TRUE(pump([&] { return sent(event_contract_paths::order).size() == 1; }));
     auto second = run(controller, secondDone);
-    ASSERT_TRUE(pump([&] { return *firstDone && *secondDone; }));
+    ASSERT_TRUE(pump([&] { return *secondDone || sent(event_contract_paths::order).size() > 1; }));
     EXPECT_EQ(sent(event_contract_paths::order).size(), 1) << "the second tap, while the first was pending, sent nothing";
+    EXPECT_FALSE(*firstDone) << "the first order is still unanswered";
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    ASSERT_TRUE(pump([&] { return *firstDone && *secondDone; }));
 
     // Answered: the form takes a tap again, as a new order with a key of its own.
     controller->setQuantityText("10");

@@ -66,11 +66,15 @@ TEST_F(FinanceRedeemTest, ARedemptionOrReinvestmentTappedTwiceWhileItsAnswerIsSl
         await(detail.onRefresh());
         ASSERT_TRUE(detail.showButtons());
 
-        sandbox().injectHttpFault(c.path, SandboxHttpFault::delayed(400, 1));
+        sandbox().injectHttpFault(c.path, SandboxHttpFault::held(1));
         (detail.*c.tap)();
         ASSERT_TRUE(waitFor([&] { return sandbox().requests(c.path).size() == 1; })) << "the first tap sends";
         EXPECT_TRUE(detail.busy());
         (detail.*c.tap)();
+        drainRequests();
+        EXPECT_EQ(sandbox().requests(c.path).size(), 1) << "the second tap, while the first was pending, sent nothing";
+        EXPECT_TRUE(detail.busy()) << "the first is still unanswered";
+        EXPECT_EQ(sandbox().releaseHeld(c.path), 1);
         ASSERT_TRUE(waitFor([&] { return !detail.busy() && sandbox().answered(c.path) == 1; }));
         await(detail.onRefresh());
         EXPECT_EQ(sandbox().requests(c.path).size(), 1) << "the second tap, while the first was pending, sent nothing";

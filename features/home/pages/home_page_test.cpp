@@ -107,10 +107,14 @@ protected:
 
 TEST_P(HomePageTest, SkeletonUntilTheShortcutsAnswer)
 {
-    sandbox.server().injectHttpFault("/v1/app/public/vajra-district/list", SandboxHttpFault::delayed(800, 1));
+    const QString shortcuts = QStringLiteral("/v1/app/public/vajra-district/list");
+    sandbox.server().injectHttpFault(shortcuts, SandboxHttpFault::held(1));
     loadPage();
+    ASSERT_TRUE(page().waitFor([&] { return !sandbox.server().requests(shortcuts).isEmpty(); }, 5000));
+    page().settle();
     EXPECT_TRUE(page().item("homeSkeleton")->isVisible());
     page().screenshot(shotName("home_skeleton"));
+    EXPECT_EQ(sandbox.server().releaseHeld(shortcuts), 1);
     ASSERT_TRUE(page().waitFor([&] { return !page().item("homeSkeleton")->isVisible(); }, 5000));
 }
 

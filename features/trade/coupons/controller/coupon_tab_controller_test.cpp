@@ -150,11 +150,13 @@ TEST_F(CouponTabControllerTest, ClaimAndRedeemWithTheFuturesCheckFirst)
     EXPECT_TRUE(sandbox().requests("/v1/invite/bonus/grant").isEmpty()) << "nothing sent while futures are closed";
 
     futuresOpen = true;
-    // Tapped twice while the grant is slow: one grant on the wire, the second tap gets nothing.
-    sandbox().injectHttpFault("/v1/invite/bonus/grant", SandboxHttpFault::delayed(400, 1));
+    // Tapped twice while the grant is held: one grant on the wire, the second tap gets nothing.
+    sandbox().injectHttpFault("/v1/invite/bonus/grant", SandboxHttpFault::held(1));
     auto firstTap = unclaimed->exchangeCoupon(unclaimed->couponList().front());
     ASSERT_TRUE(waitFor([&] { return sandbox().requests("/v1/invite/bonus/grant").size() == 1; }));
     EXPECT_FALSE(await(unclaimed->exchangeCoupon(unclaimed->couponList().front())).has_value());
+    EXPECT_EQ(sandbox().requests("/v1/invite/bonus/grant").size(), 1) << "the second tap sent nothing";
+    EXPECT_EQ(sandbox().releaseHeld("/v1/invite/bonus/grant"), 1);
     const auto granted = await(std::move(firstTap));
     EXPECT_EQ(sandbox().requests("/v1/invite/bonus/grant").size(), 1);
     ASSERT_TRUE(granted.has_value());

@@ -317,13 +317,18 @@ TEST_P(FuturesOrderEntryScreen, ASecondTapWhileTheAnswerIsSlowSendsNothingAndARe
     form.editPrice(price);
     form.editCount(QStringLiteral("0.01"));
 
-    // The first answer takes a while; the taps after it, while it is pending, do nothing.
+    // The first answer is held; the taps after it, while it is pending, do nothing.
     const QString create = QStringLiteral("/v1/future-u/trade/order/create");
-    sandbox().injectHttpFault(create, SandboxHttpFault::delayed(1500, 1));
+    sandbox().injectHttpFault(create, SandboxHttpFault::held(1));
     form.placeOrder(true);
     ASSERT_TRUE(waitFor([&] { return orders().size() == 1; }));
     form.placeOrder(true);
     form.placeOrder(true);
+    drainRequests();
+    EXPECT_EQ(orders().size(), 1) << "the taps while the order was on its way sent nothing";
+    EXPECT_TRUE(form.submitting()) << "the order is still unanswered";
+    EXPECT_EQ(placed, 0);
+    EXPECT_EQ(sandbox().releaseHeld(create), 1);
     ASSERT_TRUE(waitFor([&] { return placed == 1 && !form.submitting(); }, 8000));
     EXPECT_EQ(orders().size(), 1) << "one order on the wire";
 
