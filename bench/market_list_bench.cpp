@@ -23,6 +23,7 @@
 namespace {
 
 using market_bench::decode;
+using market_bench::tickersFrame;
 using market_bench::loadMarket;
 using market_bench::name;
 
@@ -30,31 +31,6 @@ using market_bench::name;
 void environment()
 {
     benchEnvironment("market_list_bench");
-}
-
-// Every other symbol moves by `step` cents, so half the rows change per frame.
-QByteArray tickersFrame(int step, int symbols)
-{
-    OrderedJson data = OrderedJson::array();
-    for (int i = 0; i < symbols; ++i) {
-        const int cents = 100000 + i * 7 + ((i % 2) ? step : 0);
-        OrderedJson t = OrderedJson::object();
-        t["s"] = name(i).toStdString();
-        t["t"] = 1767225600000LL + i;
-        t["cv"] = "-12.34";
-        t["cr"] = "-0.0121";
-        t["o"] = "1020.56";
-        t["c"] = std::to_string(cents / 100) + "." + std::to_string(100 + cents % 100).substr(1);
-        t["h"] = "1234.99";
-        t["l"] = "998.01";
-        t["q"] = "12345678.12";
-        t["v"] = std::to_string(12000 + i) + ".5678";
-        data.push_back(std::move(t));
-    }
-    OrderedJson frame = OrderedJson::object();
-    frame["event"] = "tickers";
-    frame["data"] = std::move(data);
-    return QByteArray::fromStdString(dumpCompactString(frame).toStdString());
 }
 
 // The spot list of the tab with a sort and a search text of its own.

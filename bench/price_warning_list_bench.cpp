@@ -18,6 +18,7 @@
 namespace {
 
 using market_bench::decode;
+using market_bench::tickersFrame;
 using market_bench::name;
 
 constexpr int kSymbols = 500;
@@ -38,31 +39,6 @@ void loadMarket(int count)
         tickers << SpotSymbolTicker::fromJson({{"s", name(i)}, {"c", "1000"}});
     }
     SpotMarketDataSource::instance().nextData(symbols, tickers);
-}
-
-// Every other symbol moves by `step` cents, so half the market changes per frame.
-QByteArray tickersFrame(int step, int symbols)
-{
-    OrderedJson data = OrderedJson::array();
-    for (int i = 0; i < symbols; ++i) {
-        const int cents = 100000 + i * 7 + ((i % 2) ? step : 0);
-        OrderedJson t = OrderedJson::object();
-        t["s"] = name(i).toStdString();
-        t["t"] = 1767225600000LL + i;
-        t["cv"] = "-12.34";
-        t["cr"] = "-0.0121";
-        t["o"] = "1020.56";
-        t["c"] = std::to_string(cents / 100) + "." + std::to_string(100 + cents % 100).substr(1);
-        t["h"] = "1234.99";
-        t["l"] = "998.01";
-        t["q"] = "12345678.12";
-        t["v"] = std::to_string(12000 + i) + ".5678";
-        data.push_back(std::move(t));
-    }
-    OrderedJson frame = OrderedJson::object();
-    frame["event"] = "tickers";
-    frame["data"] = std::move(data);
-    return QByteArray::fromStdString(dumpCompactString(frame).toStdString());
 }
 
 // Two alerts on each of 20 symbols spread over the market.

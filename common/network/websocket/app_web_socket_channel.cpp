@@ -1,6 +1,7 @@
 #include "common/network/websocket/app_web_socket_channel.h"
 
 #include "common/log/logger.h"
+#include "common/network/websocket/channel_registry.h"
 #include "platform/core/ordered_json.h"
 
 #include <QHash>
@@ -122,21 +123,11 @@ bool AppWebSocketChannel::unsubscribe(const WsChannelSubscriptionPtr& subscripti
 {
     if (!subscription)
         return false;
-    auto entry = std::find_if(_registry.begin(), _registry.end(),
-                              [&](const Entry& e) { return e.channel == subscription->channel; });
-    if (entry == _registry.end())
-        return false;
-    auto& list = entry->subscriptions;
-    auto it = std::find(list.begin(), list.end(), subscription);
-    if (it == list.end())
-        return false;
-    list.erase(it);
-    if (list.empty()) {
-        // The listener's own channel value is sent; it equals the registered one.
-        _registry.erase(entry);
+    const channel_registry::Detach detached = channel_registry::detach(_registry, subscription);
+    // The listener's own channel value is sent; it equals the registered one.
+    if (detached == channel_registry::Detach::lastGone)
         _webSocket->request(subscription->channel.requestUnsubscribeData());
-    }
-    return true;
+    return detached != channel_registry::Detach::notFound;
 }
 
 bool AppWebSocketChannel::unsubscribeAll()

@@ -4,6 +4,8 @@
 #include "common/extensions/encrypt_ext.h"
 #include "common/log/logger.h"
 #include "common/utils/navigation.h"
+#include "common/widgets/common_snack_bar.h"
+#include "features/account/apis/authorize_repository.h"
 #include "features/account/models/fa_models.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "common/utils/validate_util.h"
@@ -85,6 +87,27 @@ std::optional<QString> encryptPassword(const QString& password, const QString& p
         return std::nullopt;
     }
     return encrypted;
+}
+
+QCoro::Task<std::optional<FaCheckItemResp>> loginByFaBeforeCheck(QString userName, QString password,
+                                                                 QString countryCode, QString puzzleValidateString)
+{
+    const std::optional<PublicKey> key = co_await AuthorizeRepository::getPublicKey();
+    if (!key)
+        co_return std::nullopt;
+    const std::optional<QString> encrypted =
+        encryptPassword(password, key->publicKey.value_or(QString()), "loginByFaBeforeCheck");
+    if (!encrypted) {
+        CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
+        co_return std::nullopt;
+    }
+    Login2faReq req;
+    req.userName = std::move(userName);
+    req.loginPwd = *encrypted;
+    req.countryCode = std::move(countryCode);
+    req.puzzleValidateString = std::move(puzzleValidateString);
+    req.passwdId = key->passwdId.value_or(QString());
+    co_return co_await AuthorizeRepository::loginByFaBeforeCheck(std::move(req));
 }
 
 bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount)

@@ -41,6 +41,12 @@ QString accountErrorKey(const QString& text, const QString& type);
 /// encryption failed or gave an empty text, so no request ever carries an empty password.
 std::optional<QString> encryptPassword(const QString& password, const QString& publicKey, const char* where);
 
+/// The two-factor check of a sign-in, the password encrypted under a fresh public key; nothing when the
+/// key could not be had or the password not encrypted (the user is told): a sign-in never goes out
+/// without its password.
+QCoro::Task<std::optional<FaCheckItemResp>> loginByFaBeforeCheck(QString userName, QString password,
+                                                                 QString countryCode, QString puzzleValidateString);
+
 /// Whether a two-factor check answered for the account typed: a check that names another account
 /// belongs to someone else. A masked name is compared by its visible parts; a check that names
 /// nobody, or only stars, cannot be told apart and is refused.

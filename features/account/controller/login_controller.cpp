@@ -380,23 +380,8 @@ QCoro::Task<> LoginController::setFormArguments(QString password, QString userNa
 
 QCoro::Task<std::optional<FaCheckItemResp>> LoginController::loginByFaBeforeCheck(QString captchaToken)
 {
-    const std::optional<PublicKey> key = co_await AuthorizeRepository::getPublicKey();
-    if (!key)
-        co_return std::nullopt;
-    const std::optional<QString> encrypted =
-        account_flow::encryptPassword(_password, key->publicKey.value_or(QString()), "loginByFaBeforeCheck");
-    if (!encrypted) {
-        // Never send a sign-in without its password.
-        CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
-        co_return std::nullopt;
-    }
-    Login2faReq req;
-    req.userName = _userName;
-    req.loginPwd = *encrypted;
-    req.countryCode = _selectedCountry ? _selectedCountry->code.value_or(QString()) : QString();
-    req.puzzleValidateString = captchaToken;
-    req.passwdId = key->passwdId.value_or(QString());
-    co_return co_await AuthorizeRepository::loginByFaBeforeCheck(std::move(req));
+    const QString countryCode = _selectedCountry ? _selectedCountry->code.value_or(QString()) : QString();
+    co_return co_await account_flow::loginByFaBeforeCheck(_userName, _password, countryCode, std::move(captchaToken));
 }
 
 QCoro::Task<QVariantMap> LoginController::handleSendCode(QString captchaToken)

@@ -162,22 +162,7 @@ QCoro::Task<> LoginVerificationController::getFaCheckItem(QString passToken)
 QCoro::Task<std::optional<FaCheckItemResp>> LoginVerificationController::loginByFaBeforeCheck(QString passToken)
 {
     try {
-        const std::optional<PublicKey> key = co_await AuthorizeRepository::getPublicKey();
-        if (!key)
-            co_return std::nullopt;
-        const std::optional<QString> encrypted =
-            account_flow::encryptPassword(_password, key->publicKey.value_or(QString()), "loginByFaBeforeCheck");
-        if (!encrypted) {
-            CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
-            co_return std::nullopt;
-        }
-        Login2faReq req;
-        req.userName = _userName;
-        req.loginPwd = *encrypted;
-        req.countryCode = _countryCode;
-        req.puzzleValidateString = passToken;
-        req.passwdId = key->passwdId.value_or(QString());
-        co_return co_await AuthorizeRepository::loginByFaBeforeCheck(std::move(req));
+        co_return co_await account_flow::loginByFaBeforeCheck(_userName, _password, _countryCode, std::move(passToken));
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("loginByFaBeforeCheck: ") + QString::fromUtf8(e.what()));
         co_return std::nullopt;

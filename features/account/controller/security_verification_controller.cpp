@@ -333,3 +333,38 @@ CaptchaController* SecurityVerificationController::captchaController() const
         return c;
     return Get::put(new CaptchaController());
 }
+
+QCoro::Task<std::optional<QString>> SecurityVerificationController::verifyCodes(FaBizType biz, QString emailCode,
+                                                                                 QString mobileCode, QString googleCode)
+{
+    const std::shared_ptr<bool> alive = _alive;
+    Loading::show(LoadingMaskType::clear);
+    try {
+        QString checkId = faCheckId();
+        if (checkId.isEmpty()) {
+            const auto answer = co_await UserFaRepository::shared().getFaCheckItemResp(QString(), biz, QString());
+            if (!answer) {
+                Loading::dismiss();
+                co_return std::nullopt;
+            }
+            checkId = answer->faCheckId.value_or(QString());
+            if (*alive)
+                _faCheckId = checkId;
+        }
+        User2faVerifyReq req;
+        req.faCheckId = checkId;
+        req.faBizType = faBizTypeCode(biz);
+        req.emailCode = emailCode;
+        req.mobileCode = mobileCode;
+        req.googleCode = googleCode;
+        const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(req);
+        Loading::dismiss();
+        if (!result)
+            co_return std::nullopt;
+        co_return result->faResultId.value_or(QString());
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral(">>>>onSubmit:") + QString::fromUtf8(e.what()));
+        Loading::dismiss();
+        co_return std::nullopt;
+    }
+}

@@ -699,12 +699,9 @@ QString VeVozPledgeDetailController::pledgeDateLabelByScope(PledgeFilterScope sc
     return ai_pledge::dateFilterLabel(selectedPledgeDateRangeByScope(scope), Clock::instance().now());
 }
 
-QCoro::Task<> VeVozPledgeDetailController::changePledgeProduct(BottomSheetEntity product, PledgeFilterScope scope)
+// A filter changed: the tab's list again, and a selection of the tab in select mode is dropped.
+QCoro::Task<> VeVozPledgeDetailController::refetchAfterFilter(PledgeFilterScope scope)
 {
-    productFilter(scope) = product;
-    ++_filtersRevision;
-    Q_EMIT filtersChanged();
-    Q_EMIT listsChanged();
     if (scope == PledgeFilterScope::history) {
         co_await fetchHistoryPledgeOrders();
     } else if (scope == PledgeFilterScope::current) {
@@ -720,24 +717,21 @@ QCoro::Task<> VeVozPledgeDetailController::changePledgeProduct(BottomSheetEntity
     }
 }
 
+QCoro::Task<> VeVozPledgeDetailController::changePledgeProduct(BottomSheetEntity product, PledgeFilterScope scope)
+{
+    productFilter(scope) = product;
+    ++_filtersRevision;
+    Q_EMIT filtersChanged();
+    Q_EMIT listsChanged();
+    co_await refetchAfterFilter(scope);
+}
+
 QCoro::Task<> VeVozPledgeDetailController::changePledgeDateRange(DateRange range, PledgeFilterScope scope)
 {
     dateRange(scope) = range;
     ++_filtersRevision;
     Q_EMIT filtersChanged();
-    if (scope == PledgeFilterScope::history) {
-        co_await fetchHistoryPledgeOrders();
-    } else if (scope == PledgeFilterScope::current) {
-        if (_isRepayMode)
-            _selectedPledgeOrderIds.clear();
-        Q_EMIT selectionChanged();
-        co_await fetchCurrentPledgeOrders();
-    } else {
-        if (_isPledgeMode)
-            _selectedVevozOrderIds.clear();
-        Q_EMIT selectionChanged();
-        co_await fetchOrders();
-    }
+    co_await refetchAfterFilter(scope);
 }
 
 QString VeVozPledgeDetailController::productLabel(int scope) const

@@ -180,6 +180,7 @@ Q_SIGNALS:
     void filtersChanged();
 
 private:
+    QCoro::Task<> refetchAfterFilter(PledgeFilterScope scope);
     /// The pledge and the repay lists choose their orders alike.
     void markSelected(QStringList& ids, const QString& id, bool selected);
     void setSelectMode(bool& mode, QStringList& ids, bool on);

@@ -2,6 +2,7 @@
 
 #include "common/config/flavors.h"
 #include "common/log/logger.h"
+#include "common/network/websocket/channel_registry.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "platform/core/build_settings.h"
 #include "platform/core/ordered_json.h"
@@ -159,21 +160,11 @@ bool EventContractAppWebSocketChannel::unsubscribe(const EventContractWsSubscrip
 {
     if (!subscription)
         return false;
-    auto entry = std::find_if(_registry.begin(), _registry.end(),
-                              [&](const Entry& e) { return e.channel == subscription->channel; });
-    if (entry == _registry.end())
-        return false;
-    auto& list = entry->subscriptions;
-    auto it = std::find(list.begin(), list.end(), subscription);
-    if (it == list.end())
-        return false;
-    list.erase(it);
-    if (list.empty()) {
-        _registry.erase(entry);
-        // Built from the listener given back last: its own id.
+    const channel_registry::Detach detached = channel_registry::detach(_registry, subscription);
+    // Built from the listener given back last: its own id.
+    if (detached == channel_registry::Detach::lastGone)
         webSocket()->request(subscription->channel.unsubscribeFrame());
-    }
-    return true;
+    return detached != channel_registry::Detach::notFound;
 }
 
 void EventContractAppWebSocketChannel::connectStatusChanged(bool connected)

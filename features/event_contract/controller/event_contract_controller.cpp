@@ -239,15 +239,21 @@ void EventContractController::_setApiSymbol(const QString& api)
 
 QCoro::Task<> EventContractController::_onApiSymbolChanged()
 {
-    auto alive = _alive;
     _cancelEcPriceThrottle();
     _selectedPeriodIndex = 0;
+    co_await _reloadSymbolData();
+}
+
+QCoro::Task<> EventContractController::_reloadSymbolData()
+{
+    auto alive = _alive;
     co_await loadSymbolList();
     if (!*alive || _closed)
         co_return;
     _applySnapshotAndPeriods();
     _loadKlineOnly();
-    // Everything that names the symbol or may differ by it is read again, side by side.
+    // Everything that names the symbol or may differ by it is read again, side by side, each load
+    // storing its own answer.
     QCoro::Task<> positions = _loadPositions();
     QCoro::Task<> balance = _loadAvailableUsdt();
     QCoro::Task<> status = _fetchExchangeStatus();
@@ -284,22 +290,7 @@ QCoro::Task<> EventContractController::pullRefresh()
         if (*alive)
             _refresh->refreshCompleted();
     });
-    co_await loadSymbolList();
-    if (!*alive || _closed)
-        co_return;
-    _applySnapshotAndPeriods();
-    _loadKlineOnly();
-    // As on a symbol change: everything side by side, each load storing its own answer.
-    QCoro::Task<> positions = _loadPositions();
-    QCoro::Task<> balance = _loadAvailableUsdt();
-    QCoro::Task<> status = _fetchExchangeStatus();
-    QCoro::Task<> fund = _loadRewardFundBalance();
-    QCoro::Task<> rewards = _loadRewardLayer();
-    co_await positions;
-    co_await balance;
-    co_await status;
-    co_await fund;
-    co_await rewards;
+    co_await _reloadSymbolData();
 }
 
 QCoro::Task<> EventContractController::_fetchExchangeStatus()

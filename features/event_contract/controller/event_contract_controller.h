@@ -358,6 +358,7 @@ private:
     }
     QCoro::Task<> _bootstrap();
     QCoro::Task<> _onApiSymbolChanged();
+    QCoro::Task<> _reloadSymbolData();
     QCoro::Task<> _syncOrderConfirmFromServer();
     QCoro::Task<> _loadRewardFundBalance();
     /// Counters, marquee, coupons and the pending draw, side by side.

@@ -9,7 +9,6 @@
 
 namespace {
 const bool kRegistered = PageControllerRegistry::add<RedPacketSecurityVerificationController>();
-constexpr int kRedPacketBizType = 138;
 } // namespace
 
 RedPacketSecurityVerificationController::RedPacketSecurityVerificationController(QObject* parent)
@@ -65,7 +64,6 @@ void RedPacketSecurityVerificationController::sendMobileCode()
 QCoro::Task<std::optional<QString>> RedPacketSecurityVerificationController::onSubmit(QString emailCode, QString mobileCode,
                                                                                        QString googleCode)
 {
-    const std::shared_ptr<bool> live = _live;
     emailCode = emailCode.trimmed();
     mobileCode = mobileCode.trimmed();
     googleCode = googleCode.trimmed();
@@ -75,36 +73,8 @@ QCoro::Task<std::optional<QString>> RedPacketSecurityVerificationController::onS
         co_return std::nullopt;
     if (isBindGoogle() && googleCode.isEmpty())
         co_return std::nullopt;
-    Loading::show(LoadingMaskType::clear);
-    try {
-        QString checkId = faCheckId();
-        if (checkId.isEmpty()) {
-            const auto answer = co_await UserFaRepository::shared().getFaCheckItemResp(QString(), FaBizType::redPacketCreate,
-                                                                                        QString());
-            if (!answer) {
-                Loading::dismiss();
-                co_return std::nullopt;
-            }
-            checkId = answer->faCheckId.value_or(QString());
-            if (*live)
-                _faCheckId = checkId;
-        }
-        User2faVerifyReq req;
-        req.faCheckId = checkId;
-        req.faBizType = kRedPacketBizType;
-        req.emailCode = emailCode;
-        req.mobileCode = isBindMobile() ? mobileCode : QString();
-        req.googleCode = googleCode;
-        const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(req);
-        Loading::dismiss();
-        if (!result)
-            co_return std::nullopt;
-        co_return result->faResultId.value_or(QString());
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral(">>>>onSubmit:") + QString::fromUtf8(e.what()));
-        Loading::dismiss();
-        co_return std::nullopt;
-    }
+    co_return co_await verifyCodes(FaBizType::redPacketCreate, emailCode, isBindMobile() ? mobileCode : QString(),
+                                   googleCode);
 }
 
 void RedPacketSecurityVerificationController::submitCodes(const QString& emailCode, const QString& mobileCode,

@@ -141,42 +141,13 @@ void VisaCardVerificationBase::submitCodes(const QString& emailCode, const QStri
 QCoro::Task<std::optional<QString>> VisaCardVerificationBase::onSubmit(QString emailCode, QString mobileCode,
                                                                         QString googleCode)
 {
-    const std::shared_ptr<bool> live = _live;
     emailCode = emailCode.trimmed();
     mobileCode = mobileCode.trimmed();
     googleCode = googleCode.trimmed();
     if ((showEmail() && emailCode.isEmpty()) || (showMobile() && mobileCode.isEmpty())
         || (showGoogle() && googleCode.isEmpty()))
         co_return std::nullopt;
-    Loading::show(LoadingMaskType::clear);
-    try {
-        QString checkId = faCheckId();
-        if (checkId.isEmpty()) {
-            const auto answer = co_await UserFaRepository::shared().getFaCheckItemResp(QString(), _biz, QString());
-            if (!answer) {
-                Loading::dismiss();
-                co_return std::nullopt;
-            }
-            checkId = answer->faCheckId.value_or(QString());
-            if (*live)
-                _faCheckId = checkId;
-        }
-        User2faVerifyReq req;
-        req.faCheckId = checkId;
-        req.faBizType = faBizTypeCode(_biz);
-        req.emailCode = emailCode;
-        req.mobileCode = showMobile() ? mobileCode : QString();
-        req.googleCode = googleCode;
-        const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(req);
-        Loading::dismiss();
-        if (!result)
-            co_return std::nullopt;
-        co_return result->faResultId.value_or(QString());
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral(">>>>onSubmit:") + QString::fromUtf8(e.what()));
-        Loading::dismiss();
-        co_return std::nullopt;
-    }
+    co_return co_await verifyCodes(_biz, emailCode, showMobile() ? mobileCode : QString(), googleCode);
 }
 
 void VisaCardVerificationBase::forgot()

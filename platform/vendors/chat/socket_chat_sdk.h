@@ -27,42 +27,8 @@ public:
     explicit SocketChatSdk(EndpointResolver resolver, QObject* parent = nullptr);
     ~SocketChatSdk() override;
 
-    QCoro::Task<ChatResult> login(QString userID, QString userSig) override;
-    QCoro::Task<ChatResult> logout() override;
-    QCoro::Task<ChatValue<int>> getLoginStatus() override;
+    RAVU_CHAT_SDK_CALL_OVERRIDES
     QString loginUser() const override { return _status == ChatLoginStatus::loggedIn ? _user : QString(); }
-    QCoro::Task<ChatResult> setSelfInfo(QString nickName, QString faceUrl, int role) override;
-    QCoro::Task<ChatValue<ChatConversationPage>> getConversationList(QString nextSeq, int count) override;
-    QCoro::Task<ChatValue<int>> getTotalUnreadMessageCount() override;
-    QCoro::Task<ChatResult> pinConversation(QString conversationID, bool isPinned) override;
-    QCoro::Task<ChatResult> setC2CReceiveMessageOpt(QStringList userIDs, int opt) override;
-    QCoro::Task<ChatResult> setGroupReceiveMessageOpt(QString groupID, int opt) override;
-    QCoro::Task<ChatResult> deleteConversation(QString conversationID) override;
-    QCoro::Task<ChatResult> deleteConversationList(QStringList conversationIDs) override;
-    QCoro::Task<ChatResult> markConversationRead(QString conversationID) override;
-    QCoro::Task<ChatValue<ChatMessage>> sendMessage(ChatMessage draft, QString receiver, QString groupID,
-                                                    bool onlineUserOnly) override;
-    QCoro::Task<ChatValue<QList<ChatMessage>>> getHistoryMessageList(QString userID, QString groupID, int count,
-                                                                    QString lastMsgID) override;
-    QCoro::Task<ChatResult> revokeMessage(QString msgID) override;
-    QCoro::Task<ChatResult> deleteMessages(QStringList msgIDs) override;
-    QCoro::Task<ChatValue<QList<ChatFriend>>> getFriendList() override;
-    QCoro::Task<ChatValue<QList<ChatFriendCheck>>> checkFriend(QStringList userIDs) override;
-    QCoro::Task<ChatValue<int>> addFriend(QString userID) override;
-    QCoro::Task<ChatResult> setFriendRemark(QString userID, QString remark) override;
-    QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getJoinedGroupList() override;
-    QCoro::Task<ChatValue<QList<ChatGroupInfo>>> getGroupsInfo(QStringList groupIDs) override;
-    QCoro::Task<ChatValue<QList<ChatGroupMember>>> getGroupMembersInfo(QString groupID, QStringList userIDs) override;
-    QCoro::Task<ChatValue<ChatGroupMemberPage>> getGroupMemberList(QString groupID, int filter, QString nextSeq) override;
-    QCoro::Task<ChatResult> setGroupMemberRole(QString groupID, QString userID, int role) override;
-    QCoro::Task<ChatResult> kickGroupMember(QString groupID, QStringList userIDs) override;
-    QCoro::Task<ChatResult> muteGroupMember(QString groupID, QString userID, qint64 seconds) override;
-    QCoro::Task<ChatResult> dismissGroup(QString groupID) override;
-    QCoro::Task<ChatResult> quitGroup(QString groupID) override;
-    QCoro::Task<ChatResult> joinGroup(QString groupID, QString message) override;
-    QCoro::Task<ChatResult> inviteUserToGroup(QString groupID, QStringList userIDs) override;
-    QCoro::Task<ChatResult> setGroupInfo(ChatGroupUpdate update) override;
-    QCoro::Task<ChatValue<QString>> uploadMedia(QByteArray bytes, QString fileName) override;
     void setUiLocale(const QString& locale) override { _locale = locale; }
 
     // ChatPush

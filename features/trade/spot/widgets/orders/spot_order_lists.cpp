@@ -114,6 +114,33 @@ QCoro::Task<bool> sendModify(QVariantMap confirmation)
     co_return true;
 }
 
+// An order follow that tells its owner when the open orders could not be fetched; the failure
+// still ends the follow, as there is nothing to follow without the list.
+class ReportingFollow : public SpotTradeWsRepository
+{
+public:
+    using SpotTradeWsRepository::SpotTradeWsRepository;
+
+protected:
+    virtual void fetchFailed(std::exception_ptr failure) = 0;
+
+    QCoro::Task<> _getOrdering() override
+    {
+        std::weak_ptr<int> alive = _alive;
+        std::exception_ptr failure;
+        try {
+            co_await SpotTradeWsRepository::_getOrdering();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure)
+            co_return;
+        if (!alive.expired())
+            fetchFailed(failure);
+        std::rethrow_exception(failure);
+    }
+};
+
 } // namespace
 
 // ---- shared ------------------------------------------------------------------------------------
@@ -261,27 +288,13 @@ void SpotTradeCurrentOrderingState::openAllOrders()
 // ---- all-orders: open orders ---------------------------------------------------------------------
 
 // The open-order follow, which also tells its tab when the orders could not be fetched.
-class CurrentOrderWidgetState::Follow : public SpotTradeWsRepository
+class CurrentOrderWidgetState::Follow : public ReportingFollow
 {
 public:
-    explicit Follow(CurrentOrderWidgetState* tab) : SpotTradeWsRepository(tab), _tab(tab) {}
+    explicit Follow(CurrentOrderWidgetState* tab) : ReportingFollow(tab), _tab(tab) {}
 
 protected:
-    QCoro::Task<> _getOrdering() override
-    {
-        std::weak_ptr<int> alive = _alive;
-        std::exception_ptr failure;
-        try {
-            co_await SpotTradeWsRepository::_getOrdering();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!failure)
-            co_return;
-        if (!alive.expired())
-            _tab->fetchFailed(failure);
-        std::rethrow_exception(failure); // nothing to follow without the list
-    }
+    void fetchFailed(std::exception_ptr failure) override { _tab->fetchFailed(failure); }
 
 private:
     CurrentOrderWidgetState* _tab;
@@ -387,27 +400,13 @@ void CurrentOrderWidgetState::modifyOrder(const QVariantMap& confirmation) { sen
 
 // The order follow that reloads a history tab; without the open orders it follows nothing, and the
 // tab loads its own list at once rather than waiting for a delivery that will not come.
-class SpotHistoryListState::Follow : public SpotTradeWsRepository
+class SpotHistoryListState::Follow : public ReportingFollow
 {
 public:
-    explicit Follow(SpotHistoryListState* list) : SpotTradeWsRepository(list), _list(list) {}
+    explicit Follow(SpotHistoryListState* list) : ReportingFollow(list), _list(list) {}
 
 protected:
-    QCoro::Task<> _getOrdering() override
-    {
-        std::weak_ptr<int> alive = _alive;
-        std::exception_ptr failure;
-        try {
-            co_await SpotTradeWsRepository::_getOrdering();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!failure)
-            co_return;
-        if (!alive.expired())
-            _list->_getData(true);
-        std::rethrow_exception(failure);
-    }
+    void fetchFailed(std::exception_ptr) override { _list->_getData(true); }
 
 private:
     SpotHistoryListState* _list;
