@@ -13,6 +13,7 @@
 #include "features/asset/models/market_indicator_models.h"
 #include "features/home/models/flash_news_models.h"
 #include "features/home/models/home_models.h"
+#include "features/message/models/official_info.h"
 #include "common/models/open_screen_list_item.h"
 #include "platform/core/clock.h"
 #include "platform/get/subscription.h"

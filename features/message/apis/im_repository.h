@@ -1,8 +1,8 @@
 #pragma once
 // The back-end calls of the chat features beside the chat service: the chat bot and the official
 // accounts and groups.
-#include "features/home/models/home_models.h"
 #include "common/network/api_client.h"
+#include "features/message/models/official_info.h"
 #include <QCoro/QCoroTask>
 #include <QJsonArray>
 #include <QJsonObject>
