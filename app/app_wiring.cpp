@@ -9,6 +9,7 @@
 #include "common/service/popup_service.h"
 #include "common/service/url_router_service.h"
 #include "common/utils/daily_gold_navigation_util.h"
+#include "common/widgets/gallery/widget_gallery.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/account/security/user_fa_repository.h"
 #include "features/ai/repository/ai_repository.h"
@@ -136,9 +137,16 @@ void installCommonServices()
     AnalyticsService::setUserServices(std::move(analytics));
 }
 
+void installWidgetGallerySections()
+{
+    WidgetGallery::setSections({QUrl(QStringLiteral("qrc:/App/features/trade/common/widgets/TradeKitGallerySection.qml")),
+                                QUrl(QStringLiteral("qrc:/App/features/invite/widgets/InviteKitGallerySection.qml"))});
+}
+
 void installAppWiring()
 {
     installCommonServices();
+    installWidgetGallerySections();
     installJsBridgeServices();
     installDailyGoldServices();
     installSignInHooks();

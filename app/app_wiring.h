@@ -13,3 +13,7 @@ void installAppWiring();
 /// restore, the sign-out on a 401, the passkey check) and the analytics' user parameters. Part of
 /// installAppWiring; tests that need them call it alone.
 void installCommonServices();
+
+/// The widget gallery's sections of the features (the trade kit, the invite kit). Part of
+/// installAppWiring; the gallery's test calls it alone.
+void installWidgetGallerySections();

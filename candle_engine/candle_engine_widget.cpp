@@ -2,7 +2,7 @@
 
 #include "candle_engine/candle_engine_gesture.h"
 #include "candle_engine/utils/date_format_util.h"
-#include "common/base/page_visibility.h"
+#include "platform/core/page_visibility.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>

@@ -2,7 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
-#include "features/home/repository/function_repository.h"
+#include "common/repository/help_centre_repository.h"
 #include "l10n/localization_host.h"
 #include "platform/core/build_settings.h"
 
@@ -106,7 +106,7 @@ QCoro::Task<QString> H5Path::_buildZendeskUrl(QString businessType, LinkForm for
 {
     std::optional<ZendeskLinkModel> link;
     try {
-        link = co_await FunctionRepository::instance().getZendeskLink(businessType);
+        link = co_await HelpCentreRepository::instance().getZendeskLink(businessType);
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("help-centre link of %1 failed: %2").arg(businessType, QString::fromUtf8(e.what())));
     } catch (...) {

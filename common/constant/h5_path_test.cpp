@@ -1,6 +1,6 @@
 #include "common/constant/h5_path.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
-#include "features/home/repository/function_repository.h"
+#include "common/repository/help_centre_repository.h"
 #include "l10n/l10n_fixture_test.h"
 #include "l10n/localization_host.h"
 #include "platform/core/build_settings.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class FakeFunctionRepository : public FunctionRepository
+class FakeHelpCentreRepository : public HelpCentreRepository
 {
 public:
     QCoro::Task<std::optional<ZendeskLinkModel>> getZendeskLink(QString businessType) override
@@ -34,11 +34,11 @@ protected:
         L10nTest::SetUp();
         startOverTheAir();
         host = std::make_unique<LocalizationHost>(nullptr);
-        FunctionRepository::setInstance(&repository);
+        HelpCentreRepository::setInstance(&repository);
     }
     void TearDown() override
     {
-        FunctionRepository::setInstance(nullptr);
+        HelpCentreRepository::setInstance(nullptr);
         host.reset();
         L10nTest::TearDown();
     }
@@ -49,7 +49,7 @@ protected:
     }
     QString base() { return SpeedTestDomainManager::instance().h5BaseUrl(); }
 
-    FakeFunctionRepository repository;
+    FakeHelpCentreRepository repository;
     std::unique_ptr<LocalizationHost> host;
 };
 

@@ -2,7 +2,7 @@
 // requests through the client's interceptors to the sandbox, and every value is looked for after.
 #include "common/log/console_capture_test.h"
 #include "common/network/network_fixture_test.h"
-#include "features/account/apis/kyc_repository.h"
+#include "features/kyc/apis/kyc_repository.h"
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/visa/apis/visa_repository.h"

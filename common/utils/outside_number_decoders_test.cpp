@@ -6,7 +6,7 @@
 #include "common/market/spot_symbol.h"
 #include "common/utils/safe_convert.h"
 #include "features/finance/utils/localized_string.h"
-#include "features/home/models/open_screen_list_item.h"
+#include "common/models/open_screen_list_item.h"
 #include "features/trade/market/seckill/seckill_activity_model.h"
 
 #include <QJsonArray>

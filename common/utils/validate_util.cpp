@@ -1,6 +1,6 @@
 #include "common/utils/validate_util.h"
 
-#include "features/trade/common/password_text_input_formatter.h"
+#include "common/utils/password_text_input_formatter.h"
 
 #include <QRegularExpression>
 

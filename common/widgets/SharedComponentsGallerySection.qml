@@ -2,7 +2,7 @@ import QtQuick
 import App
 
 // The gallery's section for dialogs' pieces, pickers, filters, fields, sliders and banners, with
-// sample data. The widget gallery shows it as one of its extra sections.
+// sample data. The widget gallery shows it after its own components.
 Column {
     id: root
 
@@ -117,14 +117,6 @@ Column {
             spacing: ScreenUtil.w(24)
             RefreshHeadView { width: ScreenUtil.w(40); height: 60 }
             LoadFootView { width: 80; loadState: "loading" }
-        }
-    }
-
-    Title { text: "Flash-sale banner" }
-    Inset {
-        SeckillBannerSwiper {
-            width: parent.width
-            activities: [{ activityId: "a1", activityName: "AI Bot flash sale", status: 1, startTime: new Date(2026, 0, 31, 20, 0).getTime(), nowTime: 0, nextStartTime: 0 }]
         }
     }
 

@@ -216,7 +216,7 @@ TEST_P(GuestPagesTest, AgreementRowAndLetterHeader)
     page.reset();
 
     page = std::make_unique<PageHarness>();
-    ASSERT_TRUE(page->load(QUrl(kWidgets + "SuspensionTag.qml"), {{"tag", "A"}}, {{375, 40}, true}));
+    ASSERT_TRUE(page->load(QUrl(QStringLiteral("qrc:/App/common/widgets/SuspensionTag.qml")), {{"tag", "A"}}, {{375, 40}, true}));
     EXPECT_EQ(page->text("suspensionTagText"), "A");
     page->screenshot(shot("suspension_tag"));
 }

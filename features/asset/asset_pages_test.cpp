@@ -9,7 +9,7 @@
 #include "features/account/account_fixture_test.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/controller/future_asset_tab_controller.h"
-#include "features/asset/fund_records/spot_bill.h"
+#include "common/models/spot_bill.h"
 #include "features/asset/models/fund_pie_data.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/home/controller/home_controller.h"

@@ -4,7 +4,7 @@
 #include "common/market/record_readers.h"
 #include "common/service/currency_service.h"
 #include "features/asset/fund_records/fund_history_records.h"
-#include "features/asset/fund_records/spot_bill.h"
+#include "common/models/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/asset/models/fund_pie_data.h"
 #include "features/asset/models/market_indicator_models.h"

@@ -16,7 +16,7 @@
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
-#include "features/asset/fund_records/spot_bill.h"
+#include "common/models/spot_bill.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 

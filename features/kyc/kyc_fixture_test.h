@@ -4,7 +4,7 @@
 // flow's routes, so a test can read where the flow went.
 #include "features/account/account_fixture_test.h"
 #include "features/account/apis/authorize_repository.h"
-#include "features/account/apis/kyc_repository.h"
+#include "features/kyc/apis/kyc_repository.h"
 #include "features/account/apis/user_repository.h"
 #include "features/account/controller/account_flow.h"
 #include "features/kyc/kyc_status_service.h"

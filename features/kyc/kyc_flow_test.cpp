@@ -8,7 +8,7 @@
 #include "features/kyc/controller/kyc_liveness_action_controller.h"
 #include "features/kyc/controller/kyc_reset_apply_controller.h"
 #include "common/service/user_service.h"
-#include "features/kyc/controller/ravu_vcard_kyc_controller.h"
+#include "features/ravu_card/kyc/ravu_vcard_kyc_controller.h"
 #include "platform/core/app_paths.h"
 #include "common/service/upload_repository.h"
 #include "features/kyc/kyc_fixture_test.h"

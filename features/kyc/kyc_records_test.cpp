@@ -1,6 +1,6 @@
 // The verification wire records: strict and lenient readers, the bodies' optional keys, the
 // provider names, the photo captions and the status texts.
-#include "features/account/apis/kyc_repository.h"
+#include "features/kyc/apis/kyc_repository.h"
 #include "features/account/models/kyc_auth_info_resp.h"
 #include "features/account/models/kyc_liveness_token_resp.h"
 #include "features/account/models/kyc_reset_status_response.h"

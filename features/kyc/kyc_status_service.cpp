@@ -1,7 +1,7 @@
 #include "features/kyc/kyc_status_service.h"
 
 #include "common/service/user_service.h"
-#include "features/account/apis/kyc_repository.h"
+#include "features/kyc/apis/kyc_repository.h"
 
 #include <QJsonValue>
 

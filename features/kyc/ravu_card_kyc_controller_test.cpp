@@ -1,7 +1,7 @@
 // The physical card's identity form: pre-fill from the stored record (names, dates, document
 // type, pictures, countries; an unreadable date leaves only itself unchosen) and the request that
 // submit completes per document type, against the sandbox's demo record.
-#include "features/kyc/controller/ravu_card_kyc_controller.h"
+#include "features/ravu_card/kyc/ravu_card_kyc_controller.h"
 #include "features/kyc/kyc_fixture_test.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 

@@ -7,7 +7,7 @@
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/apis/user_repository.h"
 #include "features/account/controller/account_flow.h"
-#include "features/kyc/controller/ravu_vcard_kyc_controller.h"
+#include "features/ravu_card/kyc/ravu_vcard_kyc_controller.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/controller/ravu_card_center_controller.h"
 #include "features/ravu_card/controller/ravu_card_detail_logic.h"

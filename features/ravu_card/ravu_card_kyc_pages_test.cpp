@@ -1,7 +1,7 @@
 // The physical card's identity, upload and address pages in both themes against the sandbox as
 // the demo account, and the rules behind them: Next and Submit, the date bounds, a change of
 // document type and the pictures a slot can show.
-#include "features/kyc/controller/ravu_card_kyc_controller.h"
+#include "features/ravu_card/kyc/ravu_card_kyc_controller.h"
 #include "features/account/account_fixture_test.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"

@@ -6,13 +6,6 @@ import App
 Rectangle {
     id: root
 
-    // Sections other engineers add: each a Component shown under its title.
-    property list<Component> extraSections: [
-        Component { SharedComponentsGallerySection {} },
-        Component { TradeKitGallerySection {} },
-        Component { InviteKitGallerySection {} }
-    ]
-
     objectName: "widgetGalleryPage"
     color: AppTheme.colors.bgCommonPrimary
     implicitWidth: 375
@@ -402,13 +395,16 @@ Rectangle {
                 }
             }
 
+            SharedComponentsGallerySection { width: column.width }
+
+            // The sections of the modules above common, as the app's start-up gave them.
             Repeater {
-                model: root.extraSections
+                model: WidgetGallery.sections
 
                 delegate: Loader {
-                    required property var modelData
+                    required property url modelData
                     width: column.width
-                    sourceComponent: modelData
+                    source: modelData
                 }
             }
 

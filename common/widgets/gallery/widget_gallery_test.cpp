@@ -1,5 +1,6 @@
 // The gallery renders every shared component in both themes; the PNGs land in the build folder
 // (screenshots/widget_gallery_light.png and _dark.png) for review.
+#include "app/app_wiring.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/gallery/widget_gallery.h"
 #include "tests/support/page_harness.h"
@@ -13,7 +14,19 @@
 namespace {
 
 class WidgetGalleryTest : public ThemedPageTest
-{};
+{
+protected:
+    void SetUp() override
+    {
+        ThemedPageTest::SetUp();
+        installWidgetGallerySections(); // the features' sections, as the app's start-up gives them
+    }
+    void TearDown() override
+    {
+        WidgetGallery::setSections({});
+        ThemedPageTest::TearDown();
+    }
+};
 
 TEST_P(WidgetGalleryTest, ShowsEveryComponent)
 {
@@ -23,6 +36,11 @@ TEST_P(WidgetGalleryTest, ShowsEveryComponent)
     ASSERT_TRUE(root);
     page().settle();
     page().waitFor([&] { return page().item(QStringLiteral("galleryShrinkWrap"))->height() > 0; });
+
+    // The features' sections follow the shared ones, from the list the app's start-up gives.
+    EXPECT_TRUE(page().waitFor([&] {
+        return page().exists(QStringLiteral("tradeKitGallerySection")) && page().exists(QStringLiteral("inviteKitGallerySection"));
+    }));
 
     // Two lines of chips at most, though all of them need more.
     auto* wrap = page().item(QStringLiteral("galleryShrinkWrap"));

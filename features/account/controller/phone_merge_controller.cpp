@@ -15,7 +15,7 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/account/service/passkey_service.h"
 #include "common/log/logger.h"
-#include "features/trade/common/password_text_input_formatter.h"
+#include "common/utils/password_text_input_formatter.h"
 #include "platform/router/router.h"
 
 #include <QJsonArray>

@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/service/url_router_service.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
@@ -12,7 +13,6 @@
 #include "features/asset/repository/asset_repository.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/home/controller/home_controller.h"
-#include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/trade/common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
@@ -79,8 +79,8 @@ void showResult(QString title, QString content, bool viewNow)
         o.negativeText = lt("i_know");
         o.positiveOnPressed = [] {
             closeAlert();
-            if (RavuBottomNavBarController* nav = RavuBottomNavBarController::find())
-                nav->switchTabWithId(BottomTabId::asset);
+            if (const auto& shell = URLRouterService::navigation(); shell.switchBottomTab)
+                shell.switchBottomTab(QStringLiteral("asset"));
             if (AssetController* asset = AssetController::find())
                 asset->goToAiAssetTab();
             Router::instance().popUntil(QStringLiteral("/"));

@@ -8,7 +8,7 @@
 #include "common/utils/date_util.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/ai/models/ai_records.h"
-#include "features/ai/models/bottom_sheet_entity.h"
+#include "common/models/bottom_sheet_entity.h"
 #include "platform/decimal/decimal.h"
 
 #include <QHash>

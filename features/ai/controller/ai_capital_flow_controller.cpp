@@ -9,7 +9,7 @@
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
-#include "features/asset/fund_records/spot_bill.h"
+#include "common/models/spot_bill.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"

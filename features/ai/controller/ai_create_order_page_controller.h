@@ -12,7 +12,7 @@
 #include "common/network/submit_guard.h"
 #include "features/activity/models/activity_models.h"
 #include "features/ai/models/ai_records.h"
-#include "features/ai/models/bottom_sheet_entity.h"
+#include "common/models/bottom_sheet_entity.h"
 #include "features/ai/utils/ai_yield_series.h"
 #include "features/ai/widgets/load_state.h"
 #include "platform/decimal/decimal.h"

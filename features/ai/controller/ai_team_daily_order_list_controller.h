@@ -4,7 +4,7 @@
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/ai/models/ai_team_records.h"
-#include "features/ai/models/bottom_sheet_entity.h"
+#include "common/models/bottom_sheet_entity.h"
 
 #include <QVariantList>
 

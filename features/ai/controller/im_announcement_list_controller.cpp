@@ -2,7 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
-#include "features/ai/repository/ai_repository.h"
+#include "features/message/apis/im_repository.h"
 #include "features/message/group_permission_service.h"
 #include "features/trade/common/events/event_bus.h"
 #include "features/trade/common/events/message_event.h"
@@ -70,7 +70,7 @@ QCoro::Task<> ImAnnouncementListController::getAnnouncementList()
     QPointer<ImAnnouncementListController> self(this);
     const std::shared_ptr<CancelToken> token = _token;
     QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>> asking =
-        AiRepository::getImGroupNotification(_groupID, QStringLiteral("100"), token);
+        IMRepository::getImGroupNotification(_groupID, QStringLiteral("100"), token);
     const std::optional<QList<ImGroupNotificationListEntity>> list = co_await asking;
     if (!self || token->isCancelled())
         co_return;

@@ -146,26 +146,6 @@ QCoro::Task<std::optional<AiTextCfgEntity>> AiRepository::aicfgtype(QString type
     co_return recordOf<AiTextCfgEntity>(co_await get(cfgTypePath, false, query));
 }
 
-QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>>
-AiRepository::getImGroupNotification(QString groupId, QString size, std::shared_ptr<CancelToken> cancelToken)
-{
-    ApiClient::GetOptions o;
-    o.isShowLoading = true;
-    o.cancelToken = std::move(cancelToken);
-    o.queryParameters = {{QStringLiteral("groupId"), groupId}, {QStringLiteral("size"), size}};
-    const Data data = co_await ApiClient::instance().get(groupNotificationPath, o);
-    if (!data)
-        co_return std::nullopt;
-    const QJsonValue list = data->value(QStringLiteral("data"));
-    if (!list.isArray())
-        co_return std::nullopt;
-    QList<ImGroupNotificationListEntity> out;
-    for (const QJsonValue& v : list.toArray())
-        if (v.isObject())
-            out.append(ImGroupNotificationListEntity::fromJson(v.toObject()));
-    co_return out;
-}
-
 // ---- orders ----
 
 QCoro::Task<std::optional<AiCreateOrderEntity>>

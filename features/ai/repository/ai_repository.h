@@ -6,7 +6,6 @@
 #include "features/ai/models/ai_profit_records.h"
 #include "features/ai/models/ai_records.h"
 #include "features/ai/models/ai_team_records.h"
-#include "features/message/models/im_group_notification_list_entity.h"
 
 #include "common/network/http/http_types.h"
 
@@ -31,7 +30,6 @@ public:
     static inline const QString statisticsInfoPath = QStringLiteral("/v1/invest/product/statisticsinfo");
     static inline const QString aiAssessmentPath = QStringLiteral("/v1/invest/product/ai-assessment");
     static inline const QString cfgTypePath = QStringLiteral("/v1/invite/ai/cfg/get/type");
-    static inline const QString groupNotificationPath = QStringLiteral("/v1/public/im/message/group/notification");
 
     static QCoro::Task<std::optional<AiAccountEntity>> getAiAccountInfo();
     static QCoro::Task<bool> openAiAccount();
@@ -48,10 +46,6 @@ public:
     static QCoro::Task<std::optional<AiTextCfgEntity>> aicfgtype(QString type);
     /// "cn" for Simplified Chinese, otherwise the lower-case language code.
     static QString cfgLang(const QString& languageCode, const QString& countryCode);
-    /// A chat group's announcements, newest first ("size" of them); nothing when the request failed.
-    static QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>>
-    getImGroupNotification(QString groupId, QString size = QStringLiteral("100"),
-                           std::shared_ptr<CancelToken> cancelToken = nullptr);
 
     // ---- orders ----
     static inline const QString createOrderPath = QStringLiteral("/v1/invest/productorder/add");

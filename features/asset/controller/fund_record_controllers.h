@@ -10,7 +10,7 @@
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/asset/controller/fund_record_currency_sheet.h"
 #include "features/asset/fund_records/fund_history_records.h"
-#include "features/asset/fund_records/spot_bill.h"
+#include "common/models/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/visa/models/visa_account_models.h"
 

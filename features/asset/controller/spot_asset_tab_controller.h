@@ -3,7 +3,7 @@
 // in transition, the two total texts, the stored small-assets switch and the shown rows. Loads when
 // the tab comes fully into view and on pull to refresh; only the latest list rebuild publishes.
 #include "common/widgets/item_list_model.h"
-#include "features/asset/fund_records/spot_bill.h"
+#include "common/models/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
 #include "platform/get/get.h"
 #include "platform/get/subscription.h"

@@ -4,7 +4,7 @@
 // channel while visible and holds at most one handle: a held one is released before it subscribes
 // again, so the channel's shared count stays balanced.
 #include "common/network/websocket/app_web_socket_channel.h"
-#include "features/asset/fund_records/spot_bill.h"
+#include "common/models/spot_bill.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>

@@ -6,7 +6,7 @@
 //
 // Virtual so a test can install a fake (setInstance); the app uses the one real instance.
 #include "features/asset/fund_records/fund_history_records.h"
-#include "features/asset/fund_records/spot_bill.h"
+#include "common/models/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/home/models/home_models.h"
 #include "features/asset/models/market_indicator_models.h"

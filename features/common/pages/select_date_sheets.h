@@ -7,7 +7,7 @@
 // On the AI sheet Reset selects the 30-day range as a change of its own, so Confirm returns the
 // range the sheet shows.
 #include "common/utils/date_util.h"
-#include "features/ai/models/bottom_sheet_entity.h"
+#include "common/models/bottom_sheet_entity.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

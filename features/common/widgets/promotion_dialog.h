@@ -3,7 +3,7 @@
 // the cards that the per-card daily limits allow (counters in the platform preferences, cleared on
 // the first show of each calendar day), opens at most one pop-up at a time and completes with the
 // link of the card whose button was tapped.
-#include "features/home/models/open_screen_list_item.h"
+#include "common/models/open_screen_list_item.h"
 #include "platform/core/clock.h"
 
 #include <QCoro/QCoroTask>

@@ -4,6 +4,7 @@
 // controller keeps what it shows.
 #include "features/activity/models/activity_models.h"
 #include "features/home/models/home_models.h"
+#include "features/message/models/official_info.h"
 
 #include <QCoro/QCoroTask>
 #include <optional>

@@ -6,8 +6,6 @@
 #include "common/service/market_data/market_repositories.h"
 #include "features/home/cache/home_cache.h"
 #include "features/home/controller/home_controller.h"
-#include "features/main/nav/bottom_tab_id.h"
-#include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "common/service/currency_service.h"
 #include "features/trade/market/controller/market_controller.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
@@ -15,6 +13,7 @@
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "common/service/analytics_service.h"
 #include "common/service/user_service.h"
+#include "common/service/url_router_service.h"
 #include "common/service/user_session.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/trade/common/events/event_bus.h"
@@ -605,8 +604,8 @@ void HomeMarketController::openMarket()
 {
     // The favourites pages land on the market's favourites (requests 0 and 1), the others on its spot list.
     const int request = _marketTabIndex == 0 ? (_starTabIndex == 1 ? 1 : 0) : 2;
-    if (auto* nav = RavuBottomNavBarController::find())
-        nav->switchTabWithId(BottomTabId::market);
+    if (const auto& shell = URLRouterService::navigation(); shell.switchBottomTab)
+        shell.switchBottomTab(QStringLiteral("market"));
     if (auto* market = Get::tryFind<MarketController>())
         market->jumpTabToIndex(request);
 }

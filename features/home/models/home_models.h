@@ -108,17 +108,6 @@ struct TeamVipConfigEntity
     static TeamVipConfigEntity fromJson(const QJsonObject& json);
 };
 
-/// Who speaks for the exchange in chat: exact account ids and group ids.
-struct OfficialInfo
-{
-    QStringList accountList;
-    QStringList groupIdList;
-    static OfficialInfo fromJson(const QJsonObject& json);
-    /// Exact membership only: a sender id that merely contains an official id is not official.
-    bool isOfficialAccount(const QString& senderId) const;
-    bool isOfficialGroup(const QString& groupId) const;
-};
-
 /// One in-app letter (the latest message strip shows its title).
 struct HomeLetterItem
 {

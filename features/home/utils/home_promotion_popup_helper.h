@@ -3,7 +3,7 @@
 // open-screen step of the home controller (pop-ups first, then the splash files).
 #include "common/models/visa_splash_ad_data.h"
 #include "features/home/models/home_models.h"
-#include "features/home/models/open_screen_list_item.h"
+#include "common/models/open_screen_list_item.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include "common/utils/app_permission.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/loading.h"
-#include "features/account/apis/kyc_repository.h"
+#include "features/kyc/apis/kyc_repository.h"
 #include "features/account/apis/user_repository.h"
 #include "features/kyc/kyc_flow.h"
 #include "features/kyc/kyc_status_service.h"

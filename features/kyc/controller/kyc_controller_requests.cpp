@@ -7,7 +7,7 @@
 #include "common/network/api_client.h"
 #include "common/service/analytics_service.h"
 #include "common/service/attribution_services.h"
-#include "features/account/apis/kyc_repository.h"
+#include "features/kyc/apis/kyc_repository.h"
 #include "features/account/apis/user_repository.h"
 #include "features/kyc/kyc_flow.h"
 #include "features/kyc/kyc_status_service.h"

@@ -7,7 +7,7 @@
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"
 #include "features/account/models/kyc_auth_info_resp.h"
-#include "features/account/apis/kyc_repository.h"
+#include "features/kyc/apis/kyc_repository.h"
 #include "features/account/controller/captcha_controller.h"
 #include "features/kyc/kyc_flow.h"
 

@@ -5,7 +5,7 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/url_router_service.h"
 #include "common/utils/navigation.h"
-#include "features/account/apis/kyc_repository.h"
+#include "features/kyc/apis/kyc_repository.h"
 #include "features/kyc/kyc_flow.h"
 #include "features/kyc/kyc_status_service.h"
 

@@ -5,7 +5,7 @@
 #include "common/service/upload_repository.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/loading.h"
-#include "features/account/apis/kyc_repository.h"
+#include "features/kyc/apis/kyc_repository.h"
 #include "features/kyc/controller/kyc_controller.h"
 #include "features/kyc/kyc_flow.h"
 #include "l10n/locale_controller.h"

@@ -5,7 +5,7 @@
 #include "common/service/upload_repository.h"
 #include "common/utils/media_picker.h"
 #include "common/utils/navigation.h"
-#include "features/account/apis/kyc_repository.h"
+#include "features/kyc/apis/kyc_repository.h"
 #include "features/kyc/kyc_flow.h"
 
 #include <QJsonArray>

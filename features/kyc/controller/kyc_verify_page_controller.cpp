@@ -6,7 +6,7 @@
 #include "common/service/attribution_services.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/loading.h"
-#include "features/account/apis/kyc_repository.h"
+#include "features/kyc/apis/kyc_repository.h"
 #include "features/kyc/controller/kyc_controller.h"
 #include "features/kyc/kyc_flow.h"
 #include "features/kyc/kyc_status_service.h"

@@ -105,3 +105,23 @@ QCoro::Task<std::optional<QJsonArray>> IMRepository::checkPhonesRegister(QString
         throw std::runtime_error("registration answer is not a list");
     co_return doc.array();
 }
+
+QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>>
+IMRepository::getImGroupNotification(QString groupId, QString size, std::shared_ptr<CancelToken> cancelToken)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = true;
+    o.cancelToken = std::move(cancelToken);
+    o.queryParameters = {{QStringLiteral("groupId"), groupId}, {QStringLiteral("size"), size}};
+    const ApiClient::Data data = co_await ApiClient::instance().get(groupNotificationPath, o);
+    if (!data)
+        co_return std::nullopt;
+    const QJsonValue list = data->value(QStringLiteral("data"));
+    if (!list.isArray())
+        co_return std::nullopt;
+    QList<ImGroupNotificationListEntity> out;
+    for (const QJsonValue& v : list.toArray())
+        if (v.isObject())
+            out.append(ImGroupNotificationListEntity::fromJson(v.toObject()));
+    co_return out;
+}

@@ -2,7 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
-#include "features/ai/repository/ai_repository.h"
+#include "features/message/apis/im_repository.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
 
 #include <QDateTime>
@@ -66,7 +66,7 @@ QCoro::Task<> GroupAnnouncementPageState::_fetchGroupAnnouncement()
     std::optional<QList<ImGroupNotificationListEntity>> list;
     try {
         QCoro::Task<std::optional<QList<ImGroupNotificationListEntity>>> asking =
-            AiRepository::getImGroupNotification(_groupID, QStringLiteral("1"), _token);
+            IMRepository::getImGroupNotification(_groupID, QStringLiteral("1"), _token);
         list = co_await asking;
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("group announcement failed: ") + QString::fromUtf8(e.what()));

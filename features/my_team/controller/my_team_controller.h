@@ -9,7 +9,7 @@
 #include "common/base/base_controller.h"
 #include "common/utils/date_util.h"
 #include "features/ai/models/ai_team_records.h"
-#include "features/ai/models/bottom_sheet_entity.h"
+#include "common/models/bottom_sheet_entity.h"
 #include "features/my_team/models/my_team_records.h"
 #include "features/my_team/widget/member_select_widget.h"
 #include "platform/core/clock.h"

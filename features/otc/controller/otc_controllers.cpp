@@ -7,7 +7,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/show_ok_dialog.h"
-#include "features/account/apis/kyc_repository.h"
+#include "features/kyc/apis/kyc_repository.h"
 #include "features/asset/controller/fund_record_currency_sheet.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/kyc/kyc_status_service.h"

@@ -4,7 +4,7 @@
 // Readers are lenient: missing or mistyped fields give 0, the empty text or an empty list.
 #include "common/utils/date_util.h"
 #include "common/widgets/pulltorefresh/page_number_paging.h"
-#include "features/asset/fund_records/spot_bill.h"
+#include "common/models/spot_bill.h"
 #include "features/ravu_card/models/ravu_card_models.h"
 
 #include <QColor>

@@ -5,7 +5,7 @@
 #include "common/base/base_controller.h"
 #include "common/models/token_model.h"
 #include "features/asset/apis/withdraw_repository.h"
-#include "features/asset/fund_records/spot_bill.h"
+#include "common/models/spot_bill.h"
 #include "features/asset/models/transition_currency_model.h"
 
 #include <QCoro/QCoroTask>

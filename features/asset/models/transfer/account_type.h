@@ -1,7 +1,7 @@
 #pragma once
 // The user's fund accounts. Route parameters, the deposit configuration and deposit records name
 // them by their account key; the transfer endpoint wants the bill key, which differs for futures.
-#include "features/asset/fund_records/spot_bill.h"
+#include "common/models/spot_bill.h"
 
 #include <QJsonObject>
 #include <QList>

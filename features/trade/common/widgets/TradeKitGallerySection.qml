@@ -125,6 +125,14 @@ Column {
         }
     }
 
+    Title { text: "Flash-sale banner" }
+    Inset {
+        SeckillBannerSwiper {
+            width: parent.width
+            activities: [{ activityId: "a1", activityName: "AI Bot flash sale", status: 1, startTime: new Date(2026, 0, 31, 20, 0).getTime(), nowTime: 0, nextStartTime: 0 }]
+        }
+    }
+
     Title { text: "Small trade components" }
     Inset {
         Column {

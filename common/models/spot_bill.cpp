@@ -1,4 +1,4 @@
-#include "features/asset/fund_records/spot_bill.h"
+#include "common/models/spot_bill.h"
 
 #include "common/extensions/date_time_ext.h"
 #include "common/extensions/number_format_extension.h"

@@ -19,8 +19,8 @@
 class PageVisibility : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("PageVisibility is an attached property: PageVisibility.shown")
+    // QML sees it through common/base/page_visibility_qml.h; the attached type stays declared here,
+    // where QML's registration looks for it.
     QML_ATTACHED(PageVisibility)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 

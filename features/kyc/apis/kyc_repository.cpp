@@ -1,4 +1,4 @@
-#include "features/account/apis/kyc_repository.h"
+#include "features/kyc/apis/kyc_repository.h"
 
 #include "common/network/api_client.h"
 

@@ -1,4 +1,4 @@
-#include "common/base/page_visibility.h"
+#include "platform/core/page_visibility.h"
 
 #include "platform/core/app_lifecycle.h"
 

@@ -1,4 +1,4 @@
-#include "features/trade/common/password_text_input_formatter.h"
+#include "common/utils/password_text_input_formatter.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "features/kyc/controller/ravu_card_kyc_controller.h"
+#include "features/ravu_card/kyc/ravu_card_kyc_controller.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"

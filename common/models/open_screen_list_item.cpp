@@ -1,4 +1,4 @@
-#include "features/home/models/open_screen_list_item.h"
+#include "common/models/open_screen_list_item.h"
 
 #include "common/utils/safe_convert.h"
 

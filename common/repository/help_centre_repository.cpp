@@ -1,0 +1,57 @@
+#include "common/repository/help_centre_repository.h"
+
+#include "common/network/api_client.h"
+
+#include <QJsonValue>
+
+namespace {
+
+HelpCentreRepository*& installed()
+{
+    static HelpCentreRepository* repository = nullptr;
+    return repository;
+}
+
+QString text(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 17);
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return {};
+}
+
+} // namespace
+
+ZendeskLinkModel ZendeskLinkModel::fromJson(const QJsonObject& json)
+{
+    return ZendeskLinkModel{text(json.value(QStringLiteral("host"))), text(json.value(QStringLiteral("path")))};
+}
+
+HelpCentreRepository& HelpCentreRepository::instance()
+{
+    static HelpCentreRepository real;
+    return installed() ? *installed() : real;
+}
+
+void HelpCentreRepository::setInstance(HelpCentreRepository* repository)
+{
+    installed() = repository;
+}
+
+QCoro::Task<std::optional<ZendeskLinkModel>> HelpCentreRepository::getZendeskLink(QString businessType)
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    if (!businessType.isEmpty())
+        options.queryParameters.insert(QStringLiteral("businessType"), businessType);
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/app/public/app/ddns/switch"), options);
+    if (!data)
+        co_return std::nullopt;
+    const QJsonValue payload = data->value(QStringLiteral("data"));
+    if (!payload.isObject())
+        co_return std::nullopt;
+    co_return ZendeskLinkModel::fromJson(payload.toObject());
+}
