@@ -59,10 +59,6 @@ protected:
         }
         return false;
     }
-    {
-        Router::instance().toNamed(route, {}, params);
-        ASSERT_TRUE(at(route));
-    }
 };
 
 class InvitePagesTest : public InvitePagesBase, public ::testing::WithParamInterface<PageTheme>

@@ -25,12 +25,12 @@ protected:
     /// A group the signed-in user owns, with one announcement holding a link.
     QString ownGroup()
     {
-        const QString me = signInWithChat(false);
+        const QString me = signInWithChat(true);
         const QString group = chatService()->createGroup(me, {SandboxChatService::kAlice}, QStringLiteral("Desk"));
         ChatGroupUpdate update;
         update.groupID = group;
         update.notification = QStringLiteral("Trading opens at 9. Rules: www.example.com/rules or mail desk@example.com");
-        EXPECT_TRUE(await(chat.setGroupInfo(update)).ok());
+        EXPECT_TRUE(await(chatClient().setGroupInfo(update)).ok());
         return group;
     }
     QObject* load(const QString& url, const QVariantMap& props = {})

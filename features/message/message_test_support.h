@@ -80,6 +80,9 @@ protected:
         return me;
     }
 
+    /// The client signInWithChat signed in.
+    SocketChatSdk& chatClient() { return *_chat; }
+
     /// Another user's own chat client, signed in with the service's signature for it.
     std::unique_ptr<SocketChatSdk> otherUser(const QString& userID)
     {
