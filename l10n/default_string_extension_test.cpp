@@ -1,5 +1,6 @@
 #include "common/extensions/string_ext.h"
 #include "l10n/default_string_extension.h"
+#include "l10n/lt_text.h"
 
 #include <gtest/gtest.h>
 
@@ -49,4 +50,22 @@ TEST(StringExtensionTest, PercentValue)
     EXPECT_THROW(StringExt::getPercentValue("abc"), std::invalid_argument);
     EXPECT_THROW(StringExt::getPercentValue("1,000"), std::invalid_argument);
     EXPECT_THROW(StringExt::getPercentValue(QString()), std::invalid_argument);
+}
+
+TEST(StringExtensionTest, WordsOfALineKeepOneBlankBetweenThem)
+{
+    const struct {
+        QStringList parts;
+        QString line;
+    } cases[] = {
+        {{"About", "Morventa"}, "About Morventa"},
+        {{"Will", "USDT", "Deposit to", "Morventa"}, "Will USDT Deposit to Morventa"},
+        {{"Remaining", "", "30", "Days"}, "Remaining 30 Days"},
+        {{"up to ", "75%~90%", " Rebate Ratio"}, "up to 75%~90% Rebate Ratio"},
+        {{"415", QString::fromUtf8("回")}, QString::fromUtf8("415回")},
+        {{QString::fromUtf8("关于"), "Morventa"}, QString::fromUtf8("关于Morventa")},
+        {{"", ""}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ltWords(c.parts), c.line) << c.parts.join('|').toStdString();
 }

@@ -6,6 +6,7 @@
 #include "l10n/locale_controller.h"
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 #include "l10n/supported_locales.h"
 #include "platform/vendors/translations/translations.h"
 
@@ -103,6 +104,11 @@ QString LocalizationHost::message(const QString& key, const QVariantList& args) 
 QString LocalizationHost::format(const QString& key, const QStringList& values) const
 {
     return DefaultStringExtension::format(LtRuntime::textByKey(key), values);
+}
+
+QString LocalizationHost::words(const QStringList& parts) const
+{
+    return ltWords(parts);
 }
 
 void LocalizationHost::bump()

@@ -53,6 +53,8 @@ public:
     Q_INVOKABLE QString message(const QString& key, const QVariantList& args) const;
     /// The text of a key with %1$s, %2$s, ... replaced by the values.
     Q_INVOKABLE QString format(const QString& key, const QStringList& values) const;
+    /// The parts of one line joined as `ltWords` joins them.
+    Q_INVOKABLE QString words(const QStringList& parts) const;
 
 Q_SIGNALS:
     void revisionChanged();

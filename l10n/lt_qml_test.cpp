@@ -31,6 +31,7 @@ TEST_F(LtQmlTest, BindingsFollowTheLocaleAndTheBundle)
             property string users: Lt.message("vip_team_users", [12, "VIP2", 3])
             property string rule: Lt.text("rule_count_characters")
             property string volume: Lt.format("k_line_24h_amount", ["USDT"])
+            property string times: Lt.words([415, Lt.text("ai_p2_text32")])
         })", QUrl(QStringLiteral("qrc:/l10n_test.qml")));
     std::unique_ptr<QObject> root(component.create());
     ASSERT_TRUE(root) << component.errorString().toStdString();
@@ -40,6 +41,7 @@ TEST_F(LtQmlTest, BindingsFollowTheLocaleAndTheBundle)
                              "counts as qualified)"));
     EXPECT_EQ(root->property("rule").toString(), QStringLiteral("20 characters"));
     EXPECT_EQ(root->property("volume").toString(), QStringLiteral("24h VOL(USDT)"));
+    EXPECT_EQ(root->property("times").toString(), QStringLiteral("415 times"));
 
     locales.updateLocale(AppLocale(QStringLiteral("pt"), QStringLiteral("BR")));
     EXPECT_EQ(host.localeName(), QStringLiteral("pt_BR"));

@@ -7,6 +7,7 @@
 #include "l10n/lt_runtime.h"
 
 #include <QLatin1String>
+#include <QStringList>
 #include <QString>
 #include <QVariantList>
 
@@ -37,3 +38,8 @@ inline QString lt(const char* key, const QVariantList& args)
 {
     return LtRuntime::messageByKey(QString::fromLatin1(key), args);
 }
+
+/// The words and figures of one line ("415", "times"), joined by a space as English writes them.
+/// A part that already ends or starts with a blank, and scripts written without spaces between
+/// words (Chinese, Japanese), join directly; empty parts are left out.
+QString ltWords(const QStringList& parts);

@@ -152,6 +152,9 @@ TEST_F(DepositTransferTest, NetworkChoiceFollowsTheCurrencyAndDropsStaleLoads)
     EXPECT_FALSE(deposit.selectedNetwork()->memo.value_or("").isEmpty());
     const QString address = deposit.selectedNetwork()->address.value_or("");
     EXPECT_TRUE(address.startsWith("r"));
+    const QString coin = deposit.selectedToken()->displayName.value_or("").toUpper();
+    ASSERT_FALSE(coin.isEmpty());
+    EXPECT_EQ(deposit.networkMap().value("posterTitle").toString(), "Will " + coin + " Deposit to Morventa");
 
     // A memo network whose memo has not come: nothing chosen, as for an empty address.
     await(deposit.setCurrencyId(12));

@@ -757,7 +757,7 @@ QVariantMap AiCommissionDetailsPageController::view() const
         {"pledging", o.pledging.value_or(false)},
         {"isCoupon", coupon},
         {"sourceTag", coupon ? couponName : QString()},
-        {"custodyDays", o.overPeriod.text() + lt("ai_text_days")},
+        {"custodyDays", ltWords({o.overPeriod.text(), lt("ai_text_days")})},
         {"estApy", ai_figures::expectedYearReturnRate(o)},
         {"estDaily", ai_figures::dailyReturnRateDisplay(o)},
         {"tierLine", tierLine},
@@ -775,7 +775,7 @@ QVariantMap AiCommissionDetailsPageController::view() const
         {"inCustody", o.orderStatus.text() == QLatin1String("1")},
         {"periodLabel", fixed ? lt("ai_text_hosting_period") : lt("ai_text_hosting_period_1")},
         {"periodExplain", fixed ? lt("ai_text_date_1") : lt("ai_text_days_1_2_3")},
-        {"periodLine1", fixed ? progress + lt("ai_text_days") : dayChip},
+        {"periodLine1", fixed ? ltWords({progress, lt("ai_text_days")}) : dayChip},
         {"periodLine2", fixed ? utcTime(o.expirationTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + lt("ai_text_expired")
                               : utcTime(o.createTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) + u' ' + lt("start")},
         {"yieldLabel", fixed ? lt("ai_text_yield_rate_1_2_3_4") : lt("ai_text_yield_rate_1_2_3_4_5")},

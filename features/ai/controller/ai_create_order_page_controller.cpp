@@ -270,7 +270,7 @@ QVariantMap AiCreateOrderPageController::header() const
                              : ai_figures::kNone;
     const QString apyContent = _isMintProduct ? lt("ai_p3_text2", {QStringLiteral("Da30-360"), pct})
                                               : lt("ai_text_yield_rate_1_2_3_4_5_6_7") + pct;
-    const QString orders = p.last24HoursOrderCount ? p.last24HoursOrderCount.text() + lt("ai_p2_text32") : ai_figures::kNone;
+    const QString orders = p.last24HoursOrderCount ? ltWords({p.last24HoursOrderCount.text(), lt("ai_p2_text32")}) : ai_figures::kNone;
     return {{"name", p.productName.value_or(QStringLiteral("--"))},
             {"recommended", p.isRecommended.value_or(false)},
             {"line", line},

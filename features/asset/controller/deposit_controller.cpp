@@ -435,7 +435,7 @@ QVariantList DepositController::networkRows() const
 QVariantMap DepositController::networkMap() const
 {
     const QString coin = _token ? _token->displayName.value_or(QString()).toUpper() : QString();
-    const QString title = lt("action_let") + coin + lt("deposit_to") + QString::fromUtf8("Morventa");
+    const QString title = ltWords({lt("action_let"), coin, lt("deposit_to"), QStringLiteral("Morventa")});
     if (!_selected)
         return QVariantMap{{QString::fromUtf8("name"), lt("deposit_please_select_network_name")},
                            {QString::fromUtf8("posterTitle"), title}};

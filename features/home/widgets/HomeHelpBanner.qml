@@ -15,8 +15,9 @@ Column {
     spacing: ScreenUtil.h(12)
 
     StyledText {
+        objectName: "homeHelpTitle"
         x: ScreenUtil.w(16)
-        text: Lt.text("about") + "Morventa"
+        text: Lt.words([Lt.text("about"), "Morventa"])
         weight: "semiBold"
         pixelSize: ScreenUtil.sp(16)
         color: AppTheme.colors.textPrimary

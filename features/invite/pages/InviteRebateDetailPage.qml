@@ -147,7 +147,7 @@ BasePage {
                 StyledText {
                     width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
                     textFormat: Text.StyledText
-                    text: SafeMarkup.styled(Lt.text("contract_rebate_subtitle_prefix") + "<font color=\"#00D9FF\"><b>75%~90%</b></font>" + Lt.text("contract_rebate_rebate_rate"))
+                    text: SafeMarkup.styled(Lt.words([Lt.text("contract_rebate_subtitle_prefix"), "<font color=\"#00D9FF\"><b>75%~90%</b></font>", Lt.text("contract_rebate_rebate_rate")]))
                     pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary
                 }
                 StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_invite_trade_tip"); weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }

@@ -73,7 +73,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
-                        text: root.senderName + Lt.text("red_package_sent_to_you")
+                        text: Lt.words([root.senderName, Lt.text("red_package_sent_to_you")])
                         color: AppTheme.colors.staticBlack
                         font.pointSize: ScreenUtil.spFont(12)
                     }

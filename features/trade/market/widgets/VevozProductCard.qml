@@ -224,7 +224,7 @@ Rectangle {
                 alignEnd: true
                 label: Lt.text("ai_p2_text8")
                 info: Lt.text("ai_p2_text40")
-                value: root.ordersCountText + Lt.text("ai_p2_text32")
+                value: Lt.words([root.ordersCountText, Lt.text("ai_p2_text32")])
             }
         }
         RowLayout {
