@@ -154,7 +154,7 @@ QList<Declaration> scanDeclarations()
     static const QRegularExpression injectionName(
         QStringLiteral("(Services|Hooks?|Handlers?|Opener|Switcher|Refresher|Delegate|Provider|Navigation|Presenter|Loader|"
                        "Fetcher|Uploader|Chooser|Source|Factory|Starter|Inviter|Setter|Redactor|Callback|Redirects|Ui|"
-                       "Listener|Instance|Current|Screen|Binding|Hosted|Resolver|Transport)$"));
+                       "Listener|Instance|Current|Screen|Binding|Hosted|Resolver|Transport|Sections)$"));
     static const QRegularExpression setter(QStringLiteral(
         "^(\\s*)((?:(?:static|inline|friend)\\s+)*)(?:[\\w:<>,]+[\\s*&]+)+((?:set|register)[A-Z]\\w*)\\s*\\((.*)$"));
     static const QRegularExpression takesInstallable(

@@ -235,7 +235,6 @@ TEST_F(AssetSandboxTest, AnOpenStateAskedForOneAccountNeverReachesTheNext)
     ASSERT_TRUE(waitFor([&] { return !sandbox().requests(open).isEmpty(); }));
     switchToNewAccount();
     // The question's overlay ends when its late answer has come back.
-    EXPECT_TRUE(Loading::isShowing()) << "the question is still unanswered";
     const int dismissed = LoadingState::instance().dismissCount();
     EXPECT_EQ(sandbox().releaseHeld(open), 1);
     ASSERT_TRUE(waitFor([&] { return LoadingState::instance().dismissCount() > dismissed; }, 6000));

@@ -76,7 +76,8 @@ TEST_P(ActivityPagesTest, ActivityCentreShowsTasksCouponsAndTabs)
 {
     signIn();
     // The coupons come late: the cards show their loading box first.
-    sandbox.server().injectHttpFault("/v1/activity/act/info/coupon/info", SandboxHttpFault::held(1));
+    // Every coupon answer is held: the page asks once as it loads and again as it is first shown.
+    sandbox.server().injectHttpFault("/v1/activity/act/info/coupon/info", SandboxHttpFault::held());
     ASSERT_TRUE(page().load(QUrl(kCentre), {}, tall));
     auto* centre = Get::tryFind<ActivityCenterController>();
     ASSERT_TRUE(centre);
@@ -84,7 +85,8 @@ TEST_P(ActivityPagesTest, ActivityCentreShowsTasksCouponsAndTabs)
     page().settle();
     EXPECT_TRUE(centre->taskCoupons().isEmpty()) << "the first coupon is still on its way";
     page().screenshot(shotName("activity_centre_loading"));
-    EXPECT_EQ(sandbox.server().releaseHeld("/v1/activity/act/info/coupon/info"), 1);
+    sandbox.server().clearHttpFaults();
+    EXPECT_GE(sandbox.server().releaseHeld("/v1/activity/act/info/coupon/info"), 1);
     ASSERT_TRUE(page().waitFor([&] { return centre->taskCoupons().size() == 12 && centre->activityAsset().has_value(); }, 8000));
     page().settle();
     EXPECT_TRUE(page().item("activityCenterNewUser")->isVisible());
