@@ -61,8 +61,7 @@ namespace {
 
 StartupHooks& hooksSlot()
 {
-    static StartupHooks hooks;
-    return hooks;
+    return StartupState::hooks();
 }
 
 Subscription& loginSubscription()
@@ -288,12 +287,6 @@ void AppStartup::setHooks(StartupHooks hooks)
 const StartupHooks& AppStartup::hooks()
 {
     return hooksSlot();
-}
-
-Rx<std::optional<QString>>& AppStartup::fcmToken()
-{
-    static Rx<std::optional<QString>> token;
-    return token;
 }
 
 void AppStartup::_listenLoginState()

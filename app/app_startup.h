@@ -10,6 +10,8 @@
 //
 // A failing log service, store or user service stops the start-up: its error reaches the caller.
 // Translations and crash reporting are optional: a failure there is logged and the start goes on.
+#include "common/service/startup_state.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QUrl>
@@ -18,31 +20,6 @@
 
 class QQmlApplicationEngine;
 class Translations;
-template<class T>
-class Rx;
-
-/// Services of other areas that join the start-up at fixed points. An empty hook is skipped.
-struct StartupHooks
-{
-    /// After the user service: the event-contract entry controller (permanent).
-    std::function<void()> registerEventContractEntry;
-    /// After the theme: the team-level controller (permanent).
-    std::function<void()> registerTeamLevel;
-    /// Then the deep-link, app-state and route-listener services (permanent, in that order).
-    std::function<void()> registerNavigationServices;
-
-    /// Each sign-in, first: the chat service for the user (removed again at sign-out).
-    std::function<QCoro::Task<>(qint64 userId)> registerChat;
-    /// Each sign-in, next: the pop-up service.
-    std::function<QCoro::Task<>()> registerPopups;
-    /// Each sign-in, after the account joined the saved accounts: the device sync.
-    std::function<QCoro::Task<>()> syncLoginDeviceInfo;
-
-    /// Each sign-out, in this order: the home page's latest message, the chat service, the pop-ups.
-    std::function<QCoro::Task<>()> clearHomeLatestMessage;
-    std::function<QCoro::Task<>()> removeChat;
-    std::function<QCoro::Task<>()> removePopups;
-};
 
 struct AppStartupOptions
 {
@@ -65,9 +42,6 @@ public:
 
     static void setHooks(StartupHooks hooks);
     static const StartupHooks& hooks();
-
-    /// The device's push token; absent until something fills it.
-    static Rx<std::optional<QString>>& fcmToken();
 
     // ---- steps, public for tests ------------------------------------------------------------------
     /// Follows the user service's sign-in state for the rest of the process.

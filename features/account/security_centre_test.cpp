@@ -21,8 +21,8 @@
 #include "features/account/security/user_fa_repository.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/security/sandbox_security.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 
 #include <QDateTime>
 #include <QProcess>

@@ -13,8 +13,8 @@
 #include "features/account/security/user_fa_repository.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

@@ -8,7 +8,7 @@
 #include "features/message/controller/join_group_controller.h"
 #include "features/message/controller/message_chat_controller.h"
 #include "features/message/message_test_support.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/message_event.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
 

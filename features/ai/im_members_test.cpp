@@ -3,7 +3,7 @@
 #include "features/ai/controller/im_members_list_controller.h"
 #include "features/ai/controller/im_muted_members_list_controller.h"
 #include "features/message/message_test_support.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/message_event.h"
 #include "tests/support/await_task.h"
 
 #include <QDateTime>

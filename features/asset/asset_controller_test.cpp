@@ -8,7 +8,7 @@
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/home/cache/home_cache.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 
 #include <QCoro/QCoroSignal>
 #include <QJsonDocument>

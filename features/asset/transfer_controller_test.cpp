@@ -5,8 +5,8 @@
 #include "common/service/currency_service.h"
 #include "features/asset/apis/transfer_data_source.h"
 #include "features/asset/controller/transfer_controller.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

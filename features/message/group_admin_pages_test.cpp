@@ -6,7 +6,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/message/message_test_support.h"
 #include "features/ai/controller/set_group_face_dialog.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/message_event.h"
 #include "platform/core/clock.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"

@@ -5,7 +5,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/message/controller/invite_group_dialog_controller.h"
 #include "features/message/message_test_support.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/message_event.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"

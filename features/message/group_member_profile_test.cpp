@@ -8,7 +8,7 @@
 #include "features/message/message_test_support.h"
 #include "features/message/utils/chat_kit_events.h"
 #include "features/message/utils/friend_remark_cache.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/message_event.h"
 #include "tests/support/await_task.h"
 #include "tests/support/virtual_time.h"
 

@@ -3,8 +3,8 @@
 #include "common/base/error_zone.h"
 #include "platform/core/injection_points.h"
 #include "common/log/logger.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "features/message/group_permission_service.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "platform/vendors/chat/chat_sdk.h"
 #include "tests/support/await_task.h"
 

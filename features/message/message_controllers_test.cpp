@@ -4,7 +4,7 @@
 #include "features/message/controller/message_page_controller.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "features/message/message_test_support.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/message_event.h"
 #include "platform/preferences/preferences.h"
 
 namespace {

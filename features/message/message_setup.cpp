@@ -1,6 +1,6 @@
 #include "features/message/message_setup.h"
 
-#include "app/app_startup.h"
+#include "common/service/startup_state.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"

@@ -9,7 +9,7 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/message/group_permission_service.h"
 #include "features/message/service/message_unread_service.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/socket_chat_sdk.h"

@@ -15,8 +15,8 @@
 
 #include "common/constant/router_name.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "tests/support/demo_session.h"
 
 #include <QJsonArray>

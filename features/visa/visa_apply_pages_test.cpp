@@ -10,8 +10,8 @@
 #include "features/visa/widgets/visa_security_verification_sheets.h"
 
 #include "common/constant/router_name.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 
 #include <QJsonArray>
 

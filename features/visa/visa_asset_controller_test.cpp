@@ -9,8 +9,8 @@
 #include "features/visa/visa_feature.h"
 
 #include "common/base/error_zone.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "tests/support/demo_session.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "features/visa/visa_feature.h"
 
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "features/visa/controller/visa_asset_controller.h"
 #include "features/visa/widgets/visa_confirm_identity_sheet.h"
 #include "features/visa/widgets/visa_security_verification_sheets.h"

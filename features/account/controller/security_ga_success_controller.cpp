@@ -5,8 +5,8 @@
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/security_center_home_controller.h"
 #include "features/account/login/authorize_controller.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 

@@ -1,6 +1,6 @@
 #include "features/account/login/authorize_controller.h"
 
-#include "app/app_startup.h"
+#include "common/service/startup_state.h"
 #include "common/base/error_zone.h"
 #include "features/account/login/saved_accounts.h"
 #include "common/log/logger.h"
@@ -120,7 +120,7 @@ QCoro::Task<std::optional<UserInfo>> AuthorizeController::login(AuthorizeToken t
         store.remove(userInfoKey);
         co_await service->resetUser();
         broadcastLogin(false);
-        if (const auto clearHome = AppStartup::hooks().clearHomeLatestMessage)
+        if (const auto clearHome = StartupState::hooks().clearHomeLatestMessage)
             co_await clearHome();
         if (previousUserId != token.userId().value_or(0)) {
             // Owned by the clock and dropped with the process; nothing to cancel.

@@ -1,6 +1,6 @@
 #include "features/account/preference/preference_about_controller.h"
 
-#include "app/app_startup.h"
+#include "common/service/startup_state.h"
 #include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
@@ -125,7 +125,7 @@ void PreferenceAboutController::uploadLogs()
 
 void PreferenceAboutController::copyPushToken()
 {
-    CommonUtil::setClipboardData(AppStartup::fcmToken().value().value_or(QString()));
+    CommonUtil::setClipboardData(StartupState::fcmToken().value().value_or(QString()));
 }
 
 void PreferenceAboutController::openDebug()

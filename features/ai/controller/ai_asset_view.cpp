@@ -17,7 +17,7 @@
 #include "features/ai/widgets/ai_withdraw_sheet.h"
 #include "common/constant/h5_path.h"
 #include "common/constant/router_name.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"

@@ -11,8 +11,8 @@
 #include "features/ai/repository/ai_repository.h"
 #include "common/models/spot_bill.h"
 #include "features/common/pages/select_date_sheets.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
 

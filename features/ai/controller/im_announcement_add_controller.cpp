@@ -4,8 +4,8 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/controller/im_announcement_list_controller.h"
 #include "features/message/controller/group_announcement_controller.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
 

@@ -3,9 +3,9 @@
 #include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/controller/im_members_list_controller.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "platform/core/injection_points.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/message_event.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
 #include <QDateTime>

@@ -2,8 +2,8 @@
 
 #include "common/log/logger.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"

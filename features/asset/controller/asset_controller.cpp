@@ -12,7 +12,7 @@
 #include "features/asset/utils/asset_texts.h"
 #include "features/home/cache/home_cache.h"
 #include "features/home/controller/home_controller.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "l10n/lt_runtime.h"
 
 using namespace asset_texts;

@@ -7,8 +7,8 @@
 #include "common/widgets/tag_debouncer.h"
 #include "features/asset/controller/deposit_controller.h"
 #include "features/asset/controller/transfer_controller.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 

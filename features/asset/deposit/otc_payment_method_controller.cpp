@@ -11,8 +11,8 @@
 #include "common/service/user_service.h"
 #include "platform/core/injection_points.h"
 #include "platform/get/subscription.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -12,7 +12,7 @@
 #include "common/utils/device_utils.h"
 #include "common/utils/network_monitor.h"
 #include "common/utils/web_view_media_picker.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/build_settings.h"
 #include "platform/core/clock.h"

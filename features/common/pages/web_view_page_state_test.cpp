@@ -2,7 +2,7 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/routing_fixture_test.h"
 #include "features/common/pages/web_view_page_state.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "platform/core/build_settings.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
 #include "platform/webview/fake_web_view_controller.h"

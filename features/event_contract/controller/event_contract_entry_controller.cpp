@@ -7,7 +7,7 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 
-#include "app/app_startup.h"
+#include "common/service/startup_state.h"
 #include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "features/event_contract/controller/event_contract_controller.h"

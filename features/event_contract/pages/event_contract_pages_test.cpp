@@ -9,7 +9,7 @@
 #include "common/theme/app_theme_data.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/controller/event_contract_entry_controller.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/user_guide/user_intro.h"
 #include "features/event_contract/pages/event_contract_page_fixture_test.h"
 #include "platform/router/overlay_host.h"

@@ -16,8 +16,8 @@
 #include "common/service/url_router_service.h"
 #include "common/service/user_session.h"
 #include "features/ai/repository/ai_repository.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "platform/core/injection_points.h"
 #include "platform/router/router.h"
 

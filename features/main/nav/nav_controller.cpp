@@ -21,7 +21,7 @@
 #include "features/ai/controller/add_group_person_sheet.h"
 #include "features/ai/controller/set_group_face_dialog.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
 #include "platform/core/injection_points.h"

@@ -4,7 +4,7 @@
 // user's AI account on sign-in), the card-flow flag, and the start-up log steps (an app-information
 // line, and the log upload when the server asks for this user's logs).
 #include "common/base/base_controller.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/message_event.h"
 
 #include <QJsonObject>
 #include <QtQml/qqmlregistration.h>

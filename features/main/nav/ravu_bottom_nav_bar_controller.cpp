@@ -1,7 +1,7 @@
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "common/service/user_session.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 
 #include "common/base/page_controller_binding.h"
 #include "common/log/log_service.h"

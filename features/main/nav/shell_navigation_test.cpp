@@ -10,7 +10,7 @@
 #include "features/main/nav/check_update_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/trade/common/apis/config_repositories.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"

@@ -5,8 +5,8 @@
 #include "common/service/url_router_service.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/message/apis/message_repository.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The chat kit's own message-data channel, apart from the app-wide bus: a profile that saved a
 // friend's remark posts code 222 here, and an open chat rebuilds to show the new name.
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 
 namespace ChatKitEvents {
 constexpr int remarkChanged = 222;

@@ -1,6 +1,6 @@
 #include "features/my_team/controller/my_team_user_level_controller.h"
 
-#include "app/app_startup.h"
+#include "common/service/startup_state.h"
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"

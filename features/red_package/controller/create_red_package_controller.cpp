@@ -10,8 +10,8 @@
 #include "features/red_package/controller/red_package_controller.h"
 #include "features/red_package/controller/red_package_share.h"
 #include "features/red_package/controller/red_packet_security_verification.h"
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 

@@ -1,7 +1,7 @@
 #include "features/visa/controller/visa_submission_success_controller.h"
 
-#include "features/trade/common/events/event_bus.h"
-#include "features/trade/common/events/message_event.h"
+#include "common/service/event_bus.h"
+#include "common/service/message_event.h"
 #include "platform/router/router.h"
 
 void VisaSubmissionSuccessController::onConfirm()

@@ -1,5 +1,5 @@
 #include "common/service/routing_fixture_test.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"

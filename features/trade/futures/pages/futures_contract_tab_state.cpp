@@ -8,7 +8,7 @@
 #include "common/utils/navigation.h"
 #include "common/utils/local_data_store.h"
 #include "features/event_contract/controller/event_contract_entry_controller.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "platform/core/clock.h"

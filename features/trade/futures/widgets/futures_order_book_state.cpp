@@ -3,7 +3,7 @@
 #include "common/market/decimal_ext.h"
 #include "common/theme/screen_util.h"
 #include "common/utils/local_data_store.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/notifier/futures_providers.h"

@@ -3,7 +3,7 @@
 // futures state loaded by ready(), and every hook, price and provider put back when a test ends.
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/tag_debouncer.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"

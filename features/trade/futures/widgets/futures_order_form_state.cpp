@@ -8,7 +8,7 @@
 #include "common/utils/local_data_store.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/common/widgets/alert.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/apis/futures_data_center.h"

@@ -16,7 +16,7 @@
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/apis/ticker_repository.h"
 #include "features/trade/common/apis/trade_repository.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/common/models/app_info_manager.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/common/utils/trade_route_helper.h"

@@ -5,7 +5,7 @@
 #include "common/service/currency_service.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/kline/pages/k_line_main_page_state.h"

@@ -4,7 +4,7 @@
 
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/kline/widgets/open_quotation_countdown_widget_state.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "tests/support/virtual_time.h"
 
 #include <QSignalSpy>

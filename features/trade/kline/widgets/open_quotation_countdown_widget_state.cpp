@@ -1,7 +1,7 @@
 #include "features/trade/kline/widgets/open_quotation_countdown_widget_state.h"
 #include "platform/core/injection_points.h"
 
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 
 #include <QDateTime>
 #include <algorithm>

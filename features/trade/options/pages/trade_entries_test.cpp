@@ -6,7 +6,7 @@
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/home/controller/home_function_controller.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/coupons/apis/coupon_repository.h"
 #include "features/trade/coupons/controller/coupon_tab_controller.h"

@@ -3,7 +3,7 @@
 
 #include "common/base/error_zone.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"

@@ -15,7 +15,7 @@
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/constant/user_info_manager.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/common/global_state/spot_provider.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/common/utils/trade_route_helper.h"

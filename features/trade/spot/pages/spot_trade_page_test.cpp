@@ -13,7 +13,7 @@
 #include "tests/support/page_harness.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/common/global_state/spot_provider.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/spot/widgets/spot_input_min_hint_widget.h"

@@ -1,6 +1,6 @@
 // The trade tab: its one "Spot" tab over the spot trade page, the symbol it keeps for the picker,
 // and a trade-tab event from another screen bringing the tab forward.
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/spot/controller/trade_controller.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"

@@ -15,7 +15,7 @@
 #include "features/asset/utils/asset_texts.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/coupons/apis/coupon_repository.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
 #include "features/trade/futures/apis/futures_data_center.h"

@@ -5,7 +5,7 @@
 // the state. The order form and book of the body are another component's; the body only hosts them.
 #include "features/asset/models/account_balance_models.h"
 #include "features/trade/common/apis/user_repositories.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
 #include "features/trade/futures/models/futures_contract_gift.h"
 #include "features/trade/futures/notifier/futures_user_events.h"

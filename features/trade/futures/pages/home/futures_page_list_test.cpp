@@ -1,5 +1,5 @@
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/futures_user_events.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"

@@ -1,4 +1,4 @@
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_form_math.h"

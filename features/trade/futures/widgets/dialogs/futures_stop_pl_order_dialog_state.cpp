@@ -2,7 +2,7 @@
 
 #include "common/market/decimal_ext.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"

@@ -1,8 +1,9 @@
 #pragma once
-// The trade module's own broadcast bus between screens (not the app-wide message bus). A plain
-// event reaches the listeners present when it is posted; a sticky one is also kept, and a
-// listener that subscribes later first receives the last sticky event of its type. Delivery
-// happens on the next turn of the UI loop, in the order of subscription.
+// The broadcast bus between screens of any feature: trade events and the app-wide MessageEvent
+// each travel on a channel of their own type. A plain event reaches the listeners present when it
+// is posted; a sticky one is also kept, and a listener that subscribes later first receives the
+// last sticky event of its type. Delivery happens on the next turn of the UI loop, in the order of
+// subscription.
 #include "common/market/kline_market_type.h"
 #include "platform/get/subscription.h"
 

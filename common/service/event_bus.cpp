@@ -1,4 +1,4 @@
-#include "features/trade/common/events/event_bus.h"
+#include "common/service/event_bus.h"
 
 EventBus& EventBus::eventBus()
 {
