@@ -5,7 +5,7 @@
 #include "common/service/deep_link_service.h"
 #include "common/service/url_router_service.h"
 #include "common/utils/splash_image_cache.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 
 namespace {
 

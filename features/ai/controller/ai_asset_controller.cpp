@@ -19,7 +19,7 @@
 #include "common/constant/h5_path.h"
 #include "common/constant/router_name.h"
 #include "common/service/event_bus.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"

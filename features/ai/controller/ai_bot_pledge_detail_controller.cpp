@@ -13,7 +13,7 @@
 #include "features/asset/repository/asset_repository.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/home/controller/home_controller.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"

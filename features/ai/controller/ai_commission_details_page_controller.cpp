@@ -19,7 +19,7 @@
 #include "features/ai/widgets/end_hosting_dialogs.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "l10n/lt_text.h"
 #include "common/base/error_zone.h"

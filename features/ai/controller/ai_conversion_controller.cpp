@@ -10,7 +10,7 @@
 #include "features/common/pages/select_date_sheets.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
 

@@ -22,7 +22,7 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "features/trade/common/apis/spot_repository.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"

@@ -14,7 +14,7 @@
 #include "features/home/apis/home_repository.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"

@@ -11,7 +11,7 @@
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/ai/widgets/date_picker/date_sel_dialog.h"
 #include "features/asset/controller/select_convert_currency_controller.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"

@@ -8,7 +8,7 @@
 #include "common/service/event_bus.h"
 #include "platform/core/injection_points.h"
 #include "common/service/message_event.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"

@@ -9,7 +9,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_team_figures.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"

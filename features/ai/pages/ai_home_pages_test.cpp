@@ -27,7 +27,7 @@
 #include "features/ai/pages/ai_page_fixture_test.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"

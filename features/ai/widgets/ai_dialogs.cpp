@@ -1,7 +1,7 @@
 #include "features/ai/widgets/ai_dialogs.h"
 
 #include "common/base/error_zone.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
 
 void AiDialogs::explain(const QString& title, const QString& content)

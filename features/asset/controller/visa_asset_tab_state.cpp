@@ -8,7 +8,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/dialog/bottom_sheets.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "platform/core/clock.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/visa/controller/visa_asset_controller.h"

@@ -15,7 +15,7 @@
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "features/trade/common/apis/kline_repository.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "l10n/locale_controller.h"
 #include "l10n/lt.h"
 #include "platform/get/get.h"

@@ -6,7 +6,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/utils/event_contract_format.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "l10n/lt.h"
 #include "platform/decimal/decimal.h"
 #include "platform/router/router.h"

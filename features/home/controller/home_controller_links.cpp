@@ -3,7 +3,7 @@
 #include "common/utils/daily_gold_navigation_util.h"
 #include "common/service/attribution_services.h"
 #include "common/service/deep_link_service.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 
 void HomeController::initDeepLinks()
 {

@@ -3,7 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "l10n/lt_text.h"

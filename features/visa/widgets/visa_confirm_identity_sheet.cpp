@@ -10,7 +10,7 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "platform/core/injection_points.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/controller/visa_asset_controller.h"
 #include "features/visa/controller/visa_card_rules.h"

@@ -1,4 +1,4 @@
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 
 #include "common/widgets/widgets_fixture_test.h"
 #include "platform/get/get.h"

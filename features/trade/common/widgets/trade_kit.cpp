@@ -3,7 +3,7 @@
 #include "common/service/init_service.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/common/widgets/date_picker.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "platform/get/get.h"

@@ -3,7 +3,7 @@
 #include "common/market/decimal_ext.h"
 #include "common/market/futures_symbol_model.h"
 #include "features/trade/common/apis/config_repositories.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/utils/unit_converter.h"

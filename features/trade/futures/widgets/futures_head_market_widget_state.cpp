@@ -9,7 +9,7 @@
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/utils/trade_route_helper.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"

@@ -1,7 +1,7 @@
 #include "common/constant/router_name.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"

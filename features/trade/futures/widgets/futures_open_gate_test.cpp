@@ -3,7 +3,7 @@
 // pull-to-refresh ends, and the opening countdown's first second.
 #include "common/widgets/visibility_detector.h"
 #include "common/widgets/widgets_fixture_test.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"

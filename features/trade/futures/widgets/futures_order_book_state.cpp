@@ -4,7 +4,7 @@
 #include "common/theme/screen_util.h"
 #include "common/utils/local_data_store.h"
 #include "common/service/event_bus.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/futures_ws_helper.h"

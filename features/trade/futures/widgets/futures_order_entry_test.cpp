@@ -4,7 +4,7 @@
 #include "common/widgets/tag_debouncer.h"
 #include "common/service/event_bus.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/extensions/futures_state_validator.h"

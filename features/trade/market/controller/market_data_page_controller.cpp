@@ -5,7 +5,7 @@
 #include "common/log/logger.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/trade/common/utils/dateformat.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
 #include "features/trade/market/utils/market_data_format.h"
 

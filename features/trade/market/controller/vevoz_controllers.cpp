@@ -6,7 +6,7 @@
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
 #include "l10n/locale_controller.h"
 #include "l10n/lt.h"

@@ -6,7 +6,7 @@
 #include "common/theme/app_theme_data.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/market/controller/market_data_page_controller.h"
 #include "features/trade/market/seckill/seckill_banner_widget_state.h"
 #include "features/trade/market/widgets/market_cap_chart.h"

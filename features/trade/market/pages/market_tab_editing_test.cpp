@@ -13,7 +13,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/trade_route_helper.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/market/controller/dialog/select_market_symbol_controller.h"
 #include "features/trade/market/controller/edit_star_symbol_controller.h"
 #include "features/trade/market/controller/market_notifier.h"

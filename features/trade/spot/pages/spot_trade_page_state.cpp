@@ -19,7 +19,7 @@
 #include "features/trade/common/global_state/spot_provider.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/common/utils/trade_route_helper.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/copy_trade/copy_trade_account_provider.h"
 #include "features/trade/coupons/apis/coupon_repository.h"
 #include "features/trade/market/controller/market_notifier.h"

@@ -9,7 +9,7 @@
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
 #include "common/network/submit_failure.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"

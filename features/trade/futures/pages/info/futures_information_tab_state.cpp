@@ -2,7 +2,7 @@
 
 #include "common/market/decimal_ext.h"
 #include "features/trade/common/utils/dateformat.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/pages/information/futures_infors_rows.h"

@@ -1,7 +1,7 @@
 #include "features/trade/futures/pages/information/futures_infors_state.h"
 
 #include "common/widgets/loading.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"

@@ -5,7 +5,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/tag_debouncer.h"
 #include "common/widgets/visibility_detector.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/user_guide/user_intro.h"

@@ -9,7 +9,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "features/trade/common/apis/config_repositories.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "features/trade/common/widgets/date_filter_view.h"
 #include "features/trade/spot/apis/spot_trade_ws_repository.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"

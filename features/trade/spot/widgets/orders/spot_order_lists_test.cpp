@@ -1,5 +1,5 @@
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 #include "platform/router/router.h"
 
 #include "common/service/user_service.h"

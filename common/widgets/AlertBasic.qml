@@ -3,7 +3,7 @@ import QtQuick.Window
 import QtQuick.Layouts
 import App
 
-// The trade module's alerts, drawn from an AlertBasicController: "basic" and "v2" are centred
+// The app's alerts, drawn from an AlertBasicController: "basic" and "v2" are centred
 // dialogs (v2 with an icon and optionally stacked buttons), "bottom" is a sheet with a drag handle.
 Item {
     id: root

@@ -1,5 +1,5 @@
 #pragma once
-// The trade module's three ready-made alerts: a centred dialog (showBasicDialog), a centred dialog
+// The app's three ready-made alerts: a centred dialog (showBasicDialog), a centred dialog
 // with an icon (showBasicV2Dialog) and a bottom sheet (showBasicBottomDialog). A button without a
 // callback closes the alert; one with a callback leaves closing to it, so callers that need the
 // choice close with a text such as "confirm" or "cancel" (closeAlert) and compare the result.

@@ -1,4 +1,4 @@
-#include "features/trade/common/widgets/alert.h"
+#include "common/widgets/alert.h"
 
 #include "platform/router/router.h"
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-const QUrl kAlertUrl(QStringLiteral("qrc:/App/features/trade/common/widgets/AlertBasic.qml"));
+const QUrl kAlertUrl(QStringLiteral("qrc:/App/common/widgets/AlertBasic.qml"));
 
 std::optional<QString> textOf(const QVariant& v)
 {
