@@ -153,6 +153,22 @@ TEST_F(HomeSandboxTest, ASignInAsksTheFirstDepositOnce)
     EXPECT_EQ(sandbox().requests(path).size(), 1);
 }
 
+TEST_F(HomeSandboxTest, AControllerClosedWhileItsVipLevelsAreAskedKeepsNothingOfTheLateAnswer)
+{
+    signIn();
+    const QString path = "/v1/invite/vip/configList";
+    sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+    Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(path).size() == 1; }, 5000));
+    ASSERT_TRUE(Get::remove<HomeController>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sandbox().releaseHeld(path), 1);
+    // The next controller's own answer comes after the released one, which the closed controller's
+    // load has met by then without writing into the gone controller.
+    auto* next = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->vipRateText() == "60%"; }, 5000));
+}
+
 TEST_F(HomeSandboxTest, PledgeStatusesShareOneRequestAndDropStaleAnswers)
 {
     signIn();

@@ -221,9 +221,11 @@ QCoro::Task<> HomeController::_loadVipConfigList()
     QPointer<HomeController> self(this);
     if (!isLogin())
         co_return;
-    _vipConfigList = co_await HomeRepository::getVipConfigList();
+    // Kept only once the controller is known to be alive: the page may close while this is asked.
+    QList<TeamVipConfigEntity> list = co_await HomeRepository::getVipConfigList();
     if (!self)
         co_return;
+    _vipConfigList = std::move(list);
     _vipRateText = vipRateFor(_vipConfigList, _vipLevel);
     Q_EMIT vipChanged();
 }
