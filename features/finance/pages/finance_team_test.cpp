@@ -56,7 +56,8 @@ protected:
     {
         return until([&] { return Router::instance().currentRoute() == route; }, ms);
     }
-    /// Waits for a pushed page's slide to end: the item's centre is inside the window.
+    /// Waits for a pushed page's slide to end: the item's centre is inside the window and the page
+    /// stack, which takes no taps while it moves, is at rest.
     bool inWindow(const QString& name)
     {
         return until([&] {
@@ -65,7 +66,7 @@ protected:
             QQuickItem* item = page->item(name);
             const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
             return item->window() && c.x() >= 0 && c.x() < item->window()->width();
-        });
+        }) && page->waitForStackIdle();
     }
     void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
     QUrlQuery lastQuery(const QString& path)
