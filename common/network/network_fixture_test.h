@@ -25,6 +25,7 @@
 #include "platform/vendors/performance/performance_monitor.h"
 #include "platform/vendors/translations/local_translations.h"
 #include "tests/support/await_task.h"
+#include "tests/support/network_singletons.h"
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/virtual_time.h"
 
@@ -94,16 +95,7 @@ protected:
 
     static void resetSingletons()
     {
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        DeviceUtils::resetForTest();
-        CommonUtil::resetForTest();
-        NetworkMonitor::resetForTest();
-        LoadingState::instance().resetForTest();
-        SnackBarState::instance().resetForTest();
-        ErrorInfo::resetForTest();
-        LogService::resetForTest();
-        AuthorizeController::resetForTest();
+        test_singletons::resetNetworkLayer();
         F::resetForTest();
         Get::reset();
     }

@@ -3,21 +3,12 @@
 #include "app/app_startup.h"
 #include "common/base/error_zone.h"
 #include "common/config/flavors.h"
-#include "common/log/log_service.h"
-#include "common/network/api_client.h"
-#include "common/network/api_exception.h"
-#include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
-#include "common/utils/common_util.h"
-#include "common/utils/device_utils.h"
-#include "common/utils/network_monitor.h"
-#include "common/widgets/common_snack_bar.h"
-#include "common/widgets/loading.h"
-#include "features/account/login/authorize_controller.h"
 #include "l10n/intl/intl.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "tests/support/network_singletons.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -30,16 +21,7 @@ void resetSingletons()
     AppStartup::resetForTest();
     AppErrorZone::resetForTest();
     Router::instance().reset();
-    ApiClient::resetForTest();
-    SpeedTestDomainManager::resetForTest();
-    DeviceUtils::resetForTest();
-    CommonUtil::resetForTest();
-    NetworkMonitor::resetForTest();
-    LoadingState::instance().resetForTest();
-    SnackBarState::instance().resetForTest();
-    ErrorInfo::resetForTest();
-    LogService::resetForTest();
-    AuthorizeController::resetForTest();
+    test_singletons::resetNetworkLayer();
     AppThemeData::instance().resetForTest();
     ScreenUtil::instance().resetForTest();
     F::resetForTest();
