@@ -1,5 +1,7 @@
 #include "common/utils/media_picker.h"
 
+#include "common/utils/app_permission.h"
+
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -12,6 +14,20 @@ QCoro::Task<std::optional<QString>> MediaPicker::pickImage(ImageSource source, s
     options.maxHeight = maxHeight;
     options.imageQuality = kImageQuality;
     co_return co_await ImagePicker::instance().pickImage(source, options);
+}
+
+QCoro::Task<std::optional<QString>> MediaPicker::pickAllowedImage(QPointer<const QObject> context, ImageSource source,
+                                                                   bool albumAsks)
+{
+    const bool camera = source == ImageSource::camera;
+    if (camera || albumAsks) {
+        const AppPermission& gate = camera ? AppPermission::camera : AppPermission::photos;
+        bool granted = false;
+        co_await gate.checkAndWait(context.data(), gate.permission(), [&granted] { granted = true; });
+        if (!context || !granted)
+            co_return std::nullopt;
+    }
+    co_return co_await pickImage(source);
 }
 
 QCoro::Task<QStringList> MediaPicker::pickMultiImage()

@@ -4,6 +4,7 @@
 #include "platform/vendors/image_picker/image_picker.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QRectF>
 #include <QStringList>
 #include <optional>
@@ -21,6 +22,11 @@ public:
     /// Platform errors reach the caller.
     static QCoro::Task<std::optional<QString>> pickImage(ImageSource source, std::optional<double> maxWidth = std::nullopt,
                                                          std::optional<double> maxHeight = std::nullopt);
+    /// One image from the camera or the album once the user allows it: the camera always asks for its
+    /// permission, the album only when albumAsks. Nothing when refused (after the settings prompt has
+    /// closed), when the context went meanwhile, or when the user cancels.
+    static QCoro::Task<std::optional<QString>> pickAllowedImage(QPointer<const QObject> context, ImageSource source,
+                                                                bool albumAsks);
     /// Up to 6 images from the album, each fitted to 1024 x 1024; empty when the user cancels.
     static QCoro::Task<QStringList> pickMultiImage();
 };

@@ -290,12 +290,8 @@ QCoro::Task<> ravuCardPayeeCreateUploadLogic::uploadImage(QString path, int kind
 void ravuCardPayeeCreateUploadLogic::pickImage(int source, int kind)
 {
     AppErrorZone::run([](QPointer<ravuCardPayeeCreateUploadLogic> self, int source, int kind) -> QCoro::Task<> {
-        const AppPermission& gate = source == 0 ? AppPermission::camera : AppPermission::photos;
-        bool granted = false;
-        co_await gate.checkAndWait(self, gate.permission(), [&granted] { granted = true; });
-        if (!self || !granted)
-            co_return;
-        const auto file = co_await MediaPicker::pickImage(source == 0 ? ImageSource::camera : ImageSource::gallery);
+        const ImageSource from = source == 0 ? ImageSource::camera : ImageSource::gallery;
+        const auto file = co_await MediaPicker::pickAllowedImage(self.data(), from, true);
         if (self && file)
             co_await self->uploadImage(*file, kind);
     }(this, source, kind));

@@ -341,14 +341,8 @@ void RavuCardKycController::selectCountry(int kind)
 void RavuCardKycController::pickImage(int source, int slot)
 {
     AppErrorZone::run([](QPointer<RavuCardKycController> self, int source, int slot) -> QCoro::Task<> {
-        if (source == 0) {
-            const AppPermission& gate = AppPermission::camera;
-            bool granted = false;
-            co_await gate.checkAndWait(self, gate.permission(), [&granted] { granted = true; });
-            if (!self || !granted)
-                co_return;
-        }
-        const auto file = co_await MediaPicker::pickImage(source == 0 ? ImageSource::camera : ImageSource::gallery);
+        const ImageSource from = source == 0 ? ImageSource::camera : ImageSource::gallery;
+        const auto file = co_await MediaPicker::pickAllowedImage(self.data(), from, false);
         if (self && file)
             co_await self->uploadPicture(*file, slot);
     }(this, source, slot));
