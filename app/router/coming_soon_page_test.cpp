@@ -8,6 +8,15 @@
 
 namespace {
 
+// Every route of the table has its page now; a card flow still opens the shared page for an
+// unbuilt step, so the page is shown through a route of the same shape.
+GetPage unbuilt()
+{
+    GetPage page(QStringLiteral("/unbuilt/contract"), QUrl(RouterName::comingSoonPage), RouteTransition::Slide);
+    page.pageProperties.insert(QStringLiteral("title"), QStringLiteral("Contract"));
+    return page;
+}
+
 // Pages of this executable render in the app's own theme.
 const bool kThemeHookInstalled = [] {
     ThemedPageTest::setThemeHook([](PageHarness&, PageTheme theme) {
@@ -24,7 +33,9 @@ protected:
     {
         ThemedPageTest::SetUp();
         Router::instance().reset();
-        Router::instance().setRoutes(RouterName::routerNames());
+        std::vector<GetPage> routes = RouterName::routerNames();
+        routes.push_back(unbuilt());
+        Router::instance().setRoutes(routes);
         Get::put(new UserService(), {}, true);
     }
     void TearDown() override
@@ -38,7 +49,7 @@ protected:
 TEST_P(ComingSoonPageTest, UnbuiltRouteShowsItsTitleAndGoesBack)
 {
     Router::instance().toNamed("/ravu/visa/submit/success");
-    Router::instance().toNamed("/trade/future-u");
+    Router::instance().toNamed("/unbuilt/contract");
     const RouteInfo route = *Router::instance().top();
     EXPECT_EQ(route.page.component, QUrl(RouterName::comingSoonPage));
     QVariantMap properties = route.page.properties;
@@ -51,7 +62,7 @@ TEST_P(ComingSoonPageTest, UnbuiltRouteShowsItsTitleAndGoesBack)
     for (QObject* item : root->findChildren<QObject*>()) {
         const QVariant text = item->property("text");
         if (text.metaType() == QMetaType::fromType<QString>())
-            EXPECT_FALSE(text.toString().contains("/trade/")) << "the raw path is never shown: " << item->objectName().toStdString();
+            EXPECT_FALSE(text.toString().contains("/unbuilt/")) << "the raw path is never shown: " << item->objectName().toStdString();
     }
     page().screenshot(shotName("coming_soon_page"));
     page().tap("commonAppBarBack");
@@ -70,11 +81,13 @@ TEST(ComingSoonRouteTest, UnbuiltRouteOpensTheSharedPageInTheView)
 {
     Get::put(new UserService(), {}, true);
     Router::instance().reset();
-    Router::instance().setRoutes(RouterName::routerNames());
+    std::vector<GetPage> routes = RouterName::routerNames();
+    routes.push_back(unbuilt());
+    Router::instance().setRoutes(routes);
     {
         PageHarness page;
         ASSERT_TRUE(page.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-        Router::instance().toNamed("/trade/future-u");
+        Router::instance().toNamed("/unbuilt/contract");
         ASSERT_TRUE(page.waitFor([&] { return page.exists("comingSoonTitle"); }));
         EXPECT_EQ(page.text("comingSoonTitle"), "Contract");
         Router::instance().reset(); // the pages go before the view that holds them

@@ -40,10 +40,12 @@ TEST_F(RouterNameTest, TableHoldsEveryRouteInOrderWithItsGuard)
 TEST_F(RouterNameTest, TransitionsBindingsAndUnbuiltPages)
 {
     const std::vector<GetPage> pages = RouterName::routerNames();
-    for (const GetPage& p : pages) {
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const GetPage& p = pages[i];
         const bool fade = p.name == "/" || p.name == "/splash" || p.name == "/homeSearch";
         EXPECT_EQ(p.transition == RouteTransition::Fade, fade) << p.name.toStdString();
-        EXPECT_EQ(bool(p.binding), p.name == "/ravu/ai/home") << p.name.toStdString();
+        // Of the two futures routes only the first goes back to the shell.
+        EXPECT_EQ(bool(p.binding), p.name == "/ravu/ai/home" || i == 227) << p.name.toStdString();
         if (!RouterName::isBuilt(p.name)) {
             EXPECT_EQ(p.page, QUrl(RouterName::comingSoonPage));
             EXPECT_FALSE(p.pageProperties.value("title").toString().isEmpty());

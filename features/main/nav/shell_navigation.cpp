@@ -1,13 +1,17 @@
 #include "features/main/nav/shell_navigation.h"
 
 #include "common/base/error_zone.h"
+#include "common/constant/router_name.h"
 #include "common/service/url_router_service.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
+#include "features/main/nav/nav_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/futures/pages/history/futures_history_state.h"
+
+#include "platform/router/router.h"
 
 #include <QPointer>
 
@@ -31,6 +35,17 @@ void switchBottomTab(const QString& word)
     const std::optional<BottomTabId> id = bottomTabFromKey(word);
     if (bar && id)
         bar->switchTabWithId(*id);
+}
+
+// The futures route opened over the shell: back to the shell first, its trade tab underneath.
+const QString kFuturesRouteBinding = QStringLiteral("FuturesRouteOverShell");
+constexpr int kTradeTabIndex = 3;
+
+void futuresRouteOverShell()
+{
+    Router::instance().popUntilFirst();
+    if (NavController* nav = NavController::find())
+        nav->switchTab(kTradeTabIndex);
 }
 
 void switchTradeTab(TradeTabItem item)
@@ -60,6 +75,7 @@ void ShellNavigation::install(QObject* owner)
     };
     URLRouterService::setNavigation(std::move(nav));
     setTradeTabSwitcher(switchTradeTab);
+    RouterName::registerBinding(kFuturesRouteBinding, futuresRouteOverShell);
     ownerSlot() = owner;
     installedSlot() = true;
 }
@@ -72,6 +88,7 @@ void ShellNavigation::remove(const QObject* owner)
         return;
     URLRouterService::setNavigation({});
     setTradeTabSwitcher({});
+    RouterName::registerBinding(kFuturesRouteBinding, {});
     ownerSlot() = nullptr;
     installedSlot() = false;
 }

@@ -47,11 +47,17 @@ protected:
         Router::instance().reset();
         // The shell itself; the pages links open over it stay blank.
         const QUrl blank(QStringLiteral("qrc:/App/app/router/ComingSoonPage.qml"));
-        Router::instance().setRoutes({GetPage(QStringLiteral("/"), QUrl(QStringLiteral("qrc:/App/features/main/nav/NavBarPage.qml")),
-                                              RouteTransition::None),
-                                      GetPage(QStringLiteral("/splash"), blank, RouteTransition::None),
-                                      GetPage(QStringLiteral("/login"), blank, RouteTransition::None),
-                                      GetPage(QStringLiteral("/kyc/verifyPage"), blank, RouteTransition::None)});
+        std::vector<GetPage> routes{GetPage(QStringLiteral("/"), QUrl(QStringLiteral("qrc:/App/features/main/nav/NavBarPage.qml")),
+                                            RouteTransition::None),
+                                    GetPage(QStringLiteral("/splash"), blank, RouteTransition::None),
+                                    GetPage(QStringLiteral("/login"), blank, RouteTransition::None),
+                                    GetPage(QStringLiteral("/kyc/verifyPage"), blank, RouteTransition::None)};
+        // The app's own futures routes (two of one name), so their binding is the app's.
+        for (const GetPage& p : RouterName::routerNames()) {
+            if (p.name == QLatin1String("/trade/future-u"))
+                routes.push_back(p);
+        }
+        Router::instance().setRoutes(routes);
         URLRouterService::setNavigation({});
         URLRouterService::find();
         CustomURLRouterHandler::addHandler();
@@ -141,6 +147,20 @@ TEST_F(ShellLinks, TabWordsSwitchTheShellAndReturnToIt)
     auto sub = eventBus().onSticky<FuturesTabSelectEvent>([&](const FuturesTabSelectEvent& e) { futures = e.symbol; });
     EXPECT_TRUE(page().waitFor([&] { return futures == "eth_usdt"; })) << futures.toStdString();
     EXPECT_EQ(RavuBottomTradeItemsController::find()->selectItemsId(), "spot_goods") << "the last trade link was spot";
+}
+
+TEST_F(ShellLinks, TheFuturesRouteGoesBackToTheShellOnItsTradeTabAndOpensTheContractPage)
+{
+    ASSERT_TRUE(openShell());
+    Router::instance().toNamed(QStringLiteral("/kyc/verifyPage"));
+    page().settle();
+    Router::instance().toNamed(QStringLiteral("/trade/future-u"));
+    EXPECT_EQ(stackNames(), (QStringList{"/", "/trade/future-u"}));
+    EXPECT_EQ(tab(), 3);
+    EXPECT_EQ(Router::instance().top()->page.component, QUrl("qrc:/App/features/trade/futures/pages/ContractPage.qml"));
+    EXPECT_TRUE(page().waitFor([&] { return page().exists(QStringLiteral("homeFuturesPage")); }));
+    Router::instance().popUntil(QStringLiteral("/"));
+    page().settle();
 }
 
 TEST_F(ShellLinks, NothingHappensOnceTheShellHasGone)
