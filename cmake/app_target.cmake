@@ -27,6 +27,16 @@ foreach(f IN LISTS APP_QML)
 endforeach()
 
 qt_add_library(App SHARED)
+# The QML compiler through a wrapper that makes its output repeatable (see the wrapper).
+get_target_property(RAVU_QMLCACHEGEN Qt6::qmlcachegen IMPORTED_LOCATION_NONE)
+if(NOT RAVU_QMLCACHEGEN)
+  get_target_property(RAVU_QMLCACHEGEN Qt6::qmlcachegen IMPORTED_LOCATION)
+endif()
+if(RAVU_QMLCACHEGEN)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/qmlcachegen-stable.in ${PROJECT_BINARY_DIR}/qmlcachegen-stable @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set_target_properties(App PROPERTIES QT_QMLCACHEGEN_EXECUTABLE ${PROJECT_BINARY_DIR}/qmlcachegen-stable)
+endif()
 qt_add_qml_module(App
   URI App
   OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/App
