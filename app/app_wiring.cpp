@@ -13,6 +13,7 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/account/security/user_fa_repository.h"
 #include "features/ai/repository/ai_repository.h"
+#include "features/asset/repository/balance_service_setup.h"
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/controller/base_invite_controller.h"
 #include "features/invite/controller/invite_poster_sheets.h"
@@ -125,6 +126,7 @@ void installCommonServices()
         co_return co_await repository->getFaCheckItem(QString(), FaBizType::withdraw, QString(), options);
     };
     AuthSession::setServices(std::move(session));
+    installBalanceService();
 
     AnalyticsUserServices analytics;
     analytics.inviterCode = []() { return AiRepository::getUserInviteFather(); };

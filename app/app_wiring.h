@@ -10,7 +10,7 @@
 void installAppWiring();
 
 /// The services common/ asks of the features above it: the sign-in session (the user service's
-/// restore, the sign-out on a 401, the passkey check) and the analytics' user parameters. Part of
+/// restore, the sign-out on a 401, the passkey check), the spot balances and the analytics' user parameters. Part of
 /// installAppWiring; tests that need them call it alone.
 void installCommonServices();
 

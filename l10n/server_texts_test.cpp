@@ -2,7 +2,7 @@
 #include "common/network/error_message_text.h"
 #include "features/asset/fund_records/event_contract_bill_title.h"
 #include "features/common/web_page_title.h"
-#include "features/finance/utils/localized_string.h"
+#include "common/utils/localized_string.h"
 #include "features/home/models/home_function_item_name.h"
 #include "l10n/l10n_fixture_test.h"
 #include "l10n/lt.h"

@@ -20,3 +20,13 @@ struct RouteTableRow
 
 /// Every row, in table order (generated).
 const std::vector<RouteTableRow>& routeTableRows();
+
+/// A built page that no route opens: a piece another module's screen loads by name.
+struct EmbeddedPageRow
+{
+    QString page;
+    QString qml;
+};
+
+/// The embedded pages, in the order of route_pages.tsv (generated).
+const std::vector<EmbeddedPageRow>& embeddedPageRows();

@@ -137,6 +137,17 @@ bool RouterName::isBuilt(const QString& path)
     return false;
 }
 
+QUrl RouterName::pageUrl(const QString& page)
+{
+    for (const EmbeddedPageRow& row : embeddedPageRows())
+        if (row.page == page)
+            return QUrl(row.qml);
+    for (const RouteTableRow& row : routeTableRows())
+        if (row.page == page && !row.qml.isEmpty())
+            return QUrl(row.qml);
+    return {};
+}
+
 const QStringList& RouterName::forceLoginRoutes()
 {
     static const QStringList routes = [] {

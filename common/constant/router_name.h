@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -58,6 +59,9 @@ public:
     static void addRoutes(Router& router, const QStringList& paths);
     /// Whether the route opens its own page (not the "coming soon" page).
     static bool isBuilt(const QString& path);
+    /// The QML file of a built page by its name in route_pages.tsv (a routed or an embedded page),
+    /// so a module shows a page of one above it without naming its type; empty for an unknown name.
+    static QUrl pageUrl(const QString& page);
     /// The guarded paths.
     static const QStringList& forceLoginRoutes();
     /// Whether the current screen may stay open although nobody is signed in.

@@ -55,6 +55,22 @@ TEST_F(RouterNameTest, TransitionsBindingsAndUnbuiltPages)
     EXPECT_NE(pages[0].middlewares[0].get(), RouterName::routerNames()[0].middlewares[0].get());
 }
 
+TEST_F(RouterNameTest, PagesAreFoundByNameWhetherARouteOpensThemOrTheyAreOnlyEmbedded)
+{
+    const struct
+    {
+        const char* page;
+        const char* url;
+    } cases[] = {
+        {"EventContractTabEntry", "qrc:/App/features/event_contract/pages/EventContractTabEntry.qml"},
+        {"WebViewPage", "qrc:/App/features/common/pages/WebViewPage.qml"},
+        {"NoSuchPage", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RouterName::pageUrl(QString::fromLatin1(c.page)), QUrl(QString::fromLatin1(c.url))) << c.page;
+}
+
 TEST_F(RouterNameTest, GuestIsSentToLoginOnGuardedRoutesOnly)
 {
     struct Case

@@ -5,7 +5,7 @@
 #include "common/market/market_rows.h"
 #include "common/market/spot_symbol.h"
 #include "common/utils/safe_convert.h"
-#include "features/finance/utils/localized_string.h"
+#include "common/utils/localized_string.h"
 #include "common/models/open_screen_list_item.h"
 #include "features/trade/market/seckill/seckill_activity_model.h"
 

@@ -11,6 +11,7 @@
 #include "features/asset/controller/spot_asset_tab_controller.h"
 #include "features/asset/controller/spot_coin_asset_controller.h"
 #include "features/asset/repository/asset_repository.h"
+#include "features/trade/market/apis/market_indicator_repository.h"
 #include "platform/core/app_lifecycle.h"
 
 #include <QSignalSpy>
@@ -59,7 +60,8 @@ TEST_F(AssetSandboxTest, SignedOutSendsNothingAndPublicDataStillLoads)
     EXPECT_FALSE(await(repo().confirmFundFirstDeposit()).has_value());
     EXPECT_EQ(requestsTo("/v1/spot/balance/balance/total"), 0);
     EXPECT_FALSE(Loading::isShowing());
-    EXPECT_TRUE(await(repo().getMarketFearGreedIndex()).has_value() || requestsTo("/v1/spot/market/public/market/fear-greed-index") == 1);
+    EXPECT_TRUE(await(MarketIndicatorRepository::instance().getMarketFearGreedIndex()).has_value()
+                || requestsTo("/v1/spot/market/public/market/fear-greed-index") == 1);
 }
 
 TEST_F(AssetSandboxTest, QueriesAndAnswersOfTheDemoAccount)

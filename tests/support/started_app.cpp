@@ -3,6 +3,7 @@
 #include "app/app_startup.h"
 #include "common/base/error_zone.h"
 #include "common/config/flavors.h"
+#include "common/service/balance_service.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
 #include "l10n/intl/intl.h"
@@ -22,6 +23,7 @@ void resetSingletons()
     AppErrorZone::resetForTest();
     Router::instance().reset();
     test_singletons::resetNetworkLayer();
+    BalanceService::setServices({}); // the start installs it again
     AppThemeData::instance().resetForTest();
     ScreenUtil::instance().resetForTest();
     F::resetForTest();

@@ -6,7 +6,8 @@ usage: gen_route_table.py <route_table.tsv> <route_pages.tsv> <repo root> <out.c
 route_table.tsv: one route per line (path, page, guarded, transition, group, binding, settings).
 route_pages.tsv: page name -> QML file of a built page, and optionally a JSON object of page
 properties added to the route's settings (one QML file can serve several pages); every other page
-opens the shared "coming soon" page. The build fails on a malformed row, an unknown page in route_pages.tsv or a
+opens the shared "coming soon" page. A third column "embedded" names a page that no route opens: a
+piece another module's screen loads by name (RouterName::pageUrl) instead of naming its type. The build fails on a malformed row, an unknown page in route_pages.tsv or a
 QML file that does not exist.
 """
 import json
@@ -67,10 +68,18 @@ def main():
     known = {r["page"] for r in routes}
     built = {}
     extra = {}
+    embedded = {}
     for number, cols in rows(pages_path):
         if len(cols) not in (2, 3):
             fail(pages_path, number, "expected: page <tab> QML file [<tab> JSON page properties]")
         page, qml = cols[0], cols[1]
+        if len(cols) == 3 and cols[2] == "embedded":
+            if page in known:
+                fail(pages_path, number, f"{page} is opened by a route, so it is not only embedded")
+            if not os.path.isfile(os.path.join(root, qml)):
+                fail(pages_path, number, f"{qml} does not exist")
+            embedded[page] = "qrc:/App/" + qml
+            continue
         if len(cols) == 3:
             try:
                 extra[page] = json.loads(cols[2])
@@ -111,6 +120,10 @@ def main():
                 cxx(built.get(r["page"], "")),
             )
         )
+    lines += ["    };", "    return rows;", "}", ""]
+    lines += ["const std::vector<EmbeddedPageRow>& embeddedPageRows()", "{", "    static const std::vector<EmbeddedPageRow> rows{"]
+    for page, url in embedded.items():
+        lines.append("        {%s, %s}," % (cxx(page), cxx(url)))
     lines += ["    };", "    return rows;", "}", ""]
     text = "\n".join(lines)
     if os.path.exists(out) and open(out, encoding="utf-8").read() == text:

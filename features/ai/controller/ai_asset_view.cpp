@@ -2,7 +2,7 @@
 #include "platform/core/injection_points.h"
 #include "common/utils/navigation.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
-#include "features/trade/market/controller/vevoz_controllers.h"
+#include "features/ai/controller/vevoz_controllers.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"

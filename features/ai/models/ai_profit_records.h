@@ -2,7 +2,7 @@
 // The AI income statistics: asset trend, cumulative and daily income, custody distribution, and the
 // chart points made from them.
 #include "features/ai/models/ai_record_kinds.h"
-#include "features/asset/models/market_indicator_models.h"
+#include "features/trade/market/models/market_indicator_models.h"
 
 #include <QDateTime>
 #include <QList>

@@ -4,7 +4,6 @@
 #include "features/ai/utils/ai_income_figures.h"
 
 #include "common/utils/scoped_time_zone_test.h"
-#include "features/ai/widgets/date_picker/date_picker_model.h"
 #include "features/ai/widgets/income_charts.h"
 
 #include <QLocale>
@@ -237,53 +236,6 @@ TEST(AiIncomeFigures, CustomRangeRulesAndMonthLengths)
     const std::tuple<int, int, int> lengths[] = {{2024, 2, 29}, {2100, 2, 28}, {2000, 2, 29}, {2025, 4, 30}, {2025, 12, 31}, {2025, 2, 28}};
     for (const auto& [y, m, n] : lengths)
         EXPECT_EQ(calcDateCount(y, m), n) << y << "-" << m;
-
-    // The wheel within bounds across a year end: 2025 offers August on, 2026 January and February.
-    const auto at = [](int y, int m, int d, QTime t = QTime(0, 0)) { return QDateTime(QDate(y, m, d), t); };
-    DatePickerModel model(at(2026, 2, 6), at(2026, 2, 6), at(2025, 8, 10));
-    EXPECT_EQ(model.rightList(), (QStringList{"2025", "2026"}));
-    EXPECT_EQ(model.leftList(), (QStringList{"1", "2"}));
-    model.setRightIndex(0);
-    EXPECT_EQ(model.leftList().first(), "8");
-    EXPECT_EQ(model.leftStringAtIndex(-1), "");
-    EXPECT_EQ(model.leftStringAtIndex(int(model.leftList().size())), "");
-    EXPECT_EQ(model.layoutProportions(), (QList<int>{2, 1, 1}));
-    DatePickerModel march(at(2025, 3, 31), at(2025, 12, 31), at(2025, 1, 1));
-    march.setLeftIndex(march.leftList().indexOf("4"));
-    EXPECT_EQ(march.currentTime(), at(2025, 4, 30));
-}
-
-TEST(AiIncomeFigures, DateWheelBoundsKeepTheirTimeOfDay)
-{
-    const auto at = [](int m, int d, QTime t = QTime(0, 0)) { return QDateTime(QDate(2025, m, d), t); };
-    const QDateTime minTime = at(6, 18, QTime(15, 0)), maxTime = at(12, 15, QTime(15, 0));
-    DatePickerModel model(at(12, 15, QTime(15, 0)), maxTime, minTime);
-    EXPECT_EQ(model.rightList(), QStringList{"2025"});
-    EXPECT_EQ(model.leftList().first(), "6");
-    EXPECT_EQ(model.leftList().last(), "12");
-    EXPECT_EQ(model.middleList().last(), "15") << "December ends on the latest day";
-    EXPECT_EQ(model.currentLeftIndex(), 6);
-
-    model.setMiddleIndex(9); // 10 December
-    model.setLeftIndex(0);   // June, 10th: before the earliest moment
-    EXPECT_EQ(model.currentTime(), minTime) << "the bound itself, with its time of day";
-    EXPECT_EQ(model.middleList().first(), "18");
-    EXPECT_EQ(model.middleList().last(), "30");
-    EXPECT_EQ(model.currentMiddleIndex(), 0);
-
-    model.setMiddleIndex(0);
-    EXPECT_EQ(model.currentTime(), at(6, 18)) << "a day change is not bounded";
-    model.setRightIndex(0);
-    EXPECT_EQ(model.currentTime(), minTime) << "the next year change brings it back";
-
-    model.setCurrentTime(at(12, 31, QTime(9, 0)));
-    EXPECT_EQ(model.currentTime(), maxTime) << "a date past the latest lands on it";
-    EXPECT_EQ(model.currentLeftIndex(), 6);
-    EXPECT_EQ(model.currentMiddleIndex(), 14);
-
-    DatePickerModel leap(QDateTime(QDate(2024, 2, 29), QTime(0, 0)), at(12, 31), QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
-    leap.setRightIndex(1);
-    EXPECT_EQ(leap.currentTime(), at(2, 28));
 }
 
 TEST(AiIncomeFigures, ChartTouchesFindTheirDay)

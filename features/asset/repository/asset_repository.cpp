@@ -15,18 +15,6 @@ AssetRepository*& installed()
     return r;
 }
 
-const QString kMarketPath = QStringLiteral("/v1/spot/market/public/market/");
-
-/// The envelope's data (an empty map is an answer: a null data); nothing after a failure, which
-/// the client has already reported.
-QCoro::Task<std::optional<QJsonObject>> fetch(QString name, QVariantMap query = {})
-{
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters = std::move(query);
-    co_return co_await ApiClient::instance().get(kMarketPath + name, options);
-}
-
 /// An empty query (a braced temporary inside a co_await is destroyed twice by GCC 12).
 const QVariantMap& noQuery()
 {
@@ -301,49 +289,3 @@ void AssetRepository::setInstance(AssetRepository* repository)
     installed() = repository;
 }
 
-QCoro::Task<std::optional<QList<MarketBtcDominanceItem>>> AssetRepository::getMarketBtcDominance()
-{
-    const auto data = co_await fetch(QStringLiteral("btc-dominance"));
-    if (!data)
-        co_return std::nullopt;
-    const QJsonValue list = data->value(QLatin1String("data"));
-    if (!list.isArray())
-        co_return std::nullopt;
-    QList<MarketBtcDominanceItem> out;
-    for (const QJsonValue& e : list.toArray())
-        out.append(MarketBtcDominanceItem::fromJson(e.toObject()));
-    co_return out;
-}
-
-QCoro::Task<std::optional<MarketFearGreedIndex>> AssetRepository::getMarketFearGreedIndex()
-{
-    const auto data = co_await fetch(QStringLiteral("fear-greed-index"));
-    if (!data)
-        co_return std::nullopt;
-    co_return MarketFearGreedIndex::fromJson(*data);
-}
-
-QCoro::Task<std::optional<MarketGainersLosersRange>> AssetRepository::getMarketGainersLosersRange()
-{
-    const auto data = co_await fetch(QStringLiteral("gainers-losers-range"));
-    if (!data)
-        co_return std::nullopt;
-    co_return MarketGainersLosersRange::fromJson(*data);
-}
-
-QCoro::Task<std::optional<MarketCapVolumeEntity>> AssetRepository::getMarketCapVolume()
-{
-    const auto data = co_await fetch(QStringLiteral("market-cap-volume"));
-    if (!data)
-        co_return std::nullopt;
-    co_return MarketCapVolumeEntity::fromJson(*data);
-}
-
-QCoro::Task<std::optional<MarketEthFlowModel>> AssetRepository::getEthMarketData(QString period, QString type)
-{
-    QVariantMap query{{QStringLiteral("period"), period}, {QStringLiteral("type"), type}};
-    const auto data = co_await fetch(QStringLiteral("etf-flow"), std::move(query));
-    if (!data)
-        co_return std::nullopt;
-    co_return MarketEthFlowModel::fromJson(*data);
-}

@@ -1,15 +1,15 @@
 #pragma once
-// The asset REST client: balances, bills, the first-deposit flag, banner templates and the market
-// indicators. Every operation answers nothing (never throws) when the request failed; the private
-// ones send nothing and answer nothing while nobody is signed in. Every failure is reported by the
-// HTTP client (snack bar, sign-out on 401) before the operation answers nothing.
+// The asset REST client: balances, bills, the first-deposit flag and banner templates (the market
+// indicators are trade's MarketIndicatorRepository). Every operation answers nothing (never throws)
+// when the request failed; the private ones send nothing and answer nothing while nobody is signed in.
+// Every failure is reported by the HTTP client (snack bar, sign-out on 401) before the operation
+// answers nothing.
 //
 // Virtual so a test can install a fake (setInstance); the app uses the one real instance.
 #include "features/asset/fund_records/fund_history_records.h"
 #include "common/models/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/home/models/home_models.h"
-#include "features/asset/models/market_indicator_models.h"
 #include "features/asset/models/transition_currency_model.h"
 
 #include <memory>
@@ -24,12 +24,6 @@ class AssetRepository
 {
 public:
     virtual ~AssetRepository() = default;
-
-    virtual QCoro::Task<std::optional<QList<MarketBtcDominanceItem>>> getMarketBtcDominance();
-    virtual QCoro::Task<std::optional<MarketFearGreedIndex>> getMarketFearGreedIndex();
-    virtual QCoro::Task<std::optional<MarketGainersLosersRange>> getMarketGainersLosersRange();
-    virtual QCoro::Task<std::optional<MarketCapVolumeEntity>> getMarketCapVolume();
-    virtual QCoro::Task<std::optional<MarketEthFlowModel>> getEthMarketData(QString period, QString type);
 
     // ---- balances (signed in only) ----------------------------------------------------------
     virtual QCoro::Task<std::optional<TotalAssetsBalance>> getTotalAssetsBalance(bool showLoading);

@@ -12,6 +12,7 @@
 #include "common/service/user_service.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/trade/common/utils/trade_route_helper.h"
+#include "features/trade/futures/pages/futures_contract_tab_state.h"
 #include "platform/core/clock.h"
 
 #include <QtQml/qqml.h>
@@ -20,6 +21,11 @@ EventContractEntryController::EventContractEntryController(QObject* parent) : QO
 
 void EventContractEntryController::onInit()
 {
+    setEventContractEntryHooks({[this] { return _showEventContractTab; },
+                                [this](QObject* context, std::function<void()> changed) {
+                                    connect(this, &EventContractEntryController::showEventContractTabChanged,
+                                            context, std::move(changed));
+                                }});
     if (auto* user = Get::tryFind<UserService>()) {
         _loginSubscription = user->isLoginStream().listen([this, alive = _alive](bool in) {
             if (*alive)
@@ -32,6 +38,7 @@ void EventContractEntryController::onClose()
 {
     *_alive = false;
     _loginSubscription = Subscription();
+    setEventContractEntryHooks({});
 }
 
 void EventContractEntryController::setShow(bool show)
@@ -114,6 +121,6 @@ void installEventContractStartupHooks(StartupHooks& hooks)
             co_return false;
         const bool show = co_await entry->refreshEntryConfig();
         // Embedded only where a contract tab hosts the page; elsewhere the standalone route opens.
-        co_return show && EventContractEntryController::tabHosted();
+        co_return show && ContractPageState::anyFrameAlive();
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Whether the contract tab offers "Event Contract": signed in, and the server's entry configuration
 // puts it on top. A permanent service made at start-up; the contract-tab navigation refreshes it
-// before it decides between the embedded tab and the standalone page.
+// before it decides between the embedded tab and the standalone page. While registered it is the
+// contract tab's entry (setEventContractEntryHooks).
 #include "features/event_contract/service/event_contract_service.h"
 #include "platform/get/get.h"
 #include "platform/get/subscription.h"
@@ -24,9 +25,6 @@ public:
     /// Signed in: loads the configuration; signed out: hides the tab. Answers the flag.
     QCoro::Task<bool> refreshEntryConfig();
     void _onLoginChanged(bool signedIn);
-    /// Set by the contract tab while it hosts the embedded page.
-    static bool tabHosted() { return _tabHosted; }
-    static void setTabHosted(bool hosted) { _tabHosted = hosted; }
 
 Q_SIGNALS:
     void showEventContractTabChanged();
@@ -39,7 +37,6 @@ private:
     bool _showEventContractTab = false;
     Subscription _loginSubscription;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    static inline bool _tabHosted = false;
 };
 
 /// Fills the start-up hook that registers the entry controller, and the contract-tab navigation's

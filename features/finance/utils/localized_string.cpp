@@ -1,90 +1,18 @@
 #include "features/finance/utils/localized_string.h"
 
-#include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
-#include "common/service/market_data/market_data_source.h"
-#include "common/utils/safe_convert.h"
-#include "common/network/api_response.h"
 #include "features/finance/finance_service.h"
 #include "platform/get/get.h"
-#include "l10n/intl/intl.h"
-#include "l10n/intl/message_lookup.h"
-
-#include <QDateTime>
-#include <QRegularExpression>
-#include <QTimeZone>
 
 namespace LocalizedString {
 
-QString local(const QString& defaultText, const QString& key, const std::optional<QVariantList>& values)
-{
-    if (key.isEmpty())
-        return defaultText;
-    const QString text = Intl::messageOrDefault(defaultText, key, values ? &*values : nullptr);
-    if (text != defaultText || !values || values->isEmpty())
-        return text;
-    static const QRegularExpression mark(QStringLiteral("\\{[A-Za-z_]+\\}"));
-    QString out;
-    qsizetype pos = 0;
-    qsizetype next = 0;
-    auto it = mark.globalMatch(defaultText);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += QStringView(defaultText).mid(pos, m.capturedStart() - pos);
-        out += next < values->size() ? messageArgumentText(values->at(next++)) : m.captured(0);
-        pos = m.capturedEnd();
-    }
-    out += QStringView(defaultText).mid(pos);
-    return out;
-}
-
-namespace {
-Decimal readDecimal(const QString& text)
-{
-    return StringDecimalExtension::toDecimalOrZero(text);
-}
-
-int spotScale(const QString& lowerCoin, bool usePricePrecision)
-{
-    const QString coin = lowerCoin == QLatin1String("dudi") ? QStringLiteral("qv") : lowerCoin;
-    if (usePricePrecision && coin != QLatin1String("usdt")) {
-        const auto entry = SpotMarketDataSource::instance().current()->allSymbols.find(coin + QStringLiteral("_usdt"));
-        if (entry && entry->symbol.pricePrecision)
-            return int(std::clamp<qint64>(*entry->symbol.pricePrecision, 0, 36));
-        return 2;
-    }
-    const auto* currency = Get::tryFind<CurrencyService>();
-    return currency ? currency->getTokenPrecision(coin) : 8;
-}
-} // namespace
-
 QString scaleFormat(const QString& amount, const QString& coin, const ScaleOptions& options)
 {
-    const Decimal value = readDecimal(amount);
-    if (DecimalNumberFormatExtension::isZero(value))
-        return QStringLiteral("0.00");
     if (coin.isEmpty())
-        return DecimalNumberFormatExtension::formatDown(value, 2, true);
-    const QString lower = coin.toLower();
-    const int scale = options.useSpot ? spotScale(lower, options.usePricePrecision) : FinanceService::precisionOf(lower);
-    return DecimalNumberFormatExtension::formatDown(value, scale, options.useSeparator);
-}
-
-QString scaleCeilFormat(const QString& amount, int scale)
-{
-    return DecimalNumberFormatExtension::format(readDecimal(amount), scale, scale, false, RoundingMode::ceil);
-}
-
-QString toLocalTime(const QString& text, const QString& format)
-{
-    static const QRegularExpression utc(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}Z$"));
-    if (!utc.match(text).hasMatch())
-        return text;
-    QDateTime t = QDateTime::fromString(text, Qt::ISODate);
-    if (!t.isValid())
-        return text;
-    t.setTimeZone(QTimeZone::utc());
-    return t.toLocalTime().toString(format);
+        return formatAtScale(amount, coin, 2, options.useSeparator);
+    const int scale = options.useSpot ? spotScale(coin, options.usePricePrecision)
+                                      : FinanceService::precisionOf(coin.toLower());
+    return formatAtScale(amount, coin, scale, options.useSeparator);
 }
 
 QString fiat(const QString& usdtAmount)
@@ -96,20 +24,3 @@ QString fiat(const QString& usdtAmount)
 }
 
 } // namespace LocalizedString
-
-QString financeErrorMsg(const QJsonObject& envelope)
-{
-    const QString msg = envelope.value(QStringLiteral("msg")).toString();
-    const QJsonValue code = envelope.value(QStringLiteral("code"));
-    // A code no 64-bit integer holds (1e300, NaN) names no message; converting it is undefined.
-    const std::optional<qint64> number = code.isString() ? code.toString().toLongLong() : exactInt64(code.toDouble());
-    if (!number)
-        return msg;
-    const QString key = QStringLiteral("ERROR_MSG_") + QString::number(*number);
-    return Intl::message(msg, key).value_or(msg);
-}
-
-QString financeErrorMsg(const ApiResponse& envelope)
-{
-    return financeErrorMsg(envelope.toJson());
-}

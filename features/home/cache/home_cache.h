@@ -5,7 +5,7 @@
 #include "common/models/token_model.h"
 #include "common/network/websocket/symbol_ticker.h"
 #include "features/asset/models/account_balance_models.h"
-#include "features/asset/models/market_indicator_models.h"
+#include "features/trade/market/models/market_indicator_models.h"
 #include "features/home/models/flash_news_models.h"
 #include "features/home/models/home_models.h"
 

@@ -10,7 +10,7 @@
 #include "common/service/market_data/market_data_source.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/activity/models/activity_models.h"
-#include "features/asset/models/market_indicator_models.h"
+#include "features/trade/market/models/market_indicator_models.h"
 #include "features/home/models/flash_news_models.h"
 #include "features/home/models/home_models.h"
 #include "features/message/models/official_info.h"

@@ -8,7 +8,7 @@
 #include "common/service/market_data/market_repositories.h"
 #include "features/trade/market/controller/all_market_tickers.h"
 #include "features/trade/market/controller/market_symbol_header_sort_controller.h"
-#include "features/trade/market/controller/vevoz_controllers.h"
+#include "features/ai/controller/vevoz_controllers.h"
 #include "features/trade/market/models/market_list_row.h"
 #include "features/trade/market/models/market_symbol_list_model.h"
 #include "platform/core/clock.h"

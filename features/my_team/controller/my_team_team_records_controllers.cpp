@@ -11,7 +11,7 @@
 #include "features/my_team/utils/my_utils.h"
 #include "features/my_team/utils/team_level_logic.h"
 #include "features/trade/common/widgets/date_filter_view.h"
-#include "features/trade/common/widgets/date_picker.h"
+#include "common/widgets/date_picker.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"

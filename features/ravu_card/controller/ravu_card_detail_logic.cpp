@@ -6,7 +6,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/security/user_fa_repository.h"
-#include "features/finance/utils/localized_string.h"
+#include "common/utils/localized_string.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
@@ -154,15 +154,13 @@ QVariantMap ravuCardDetailLogic::view() const
                 {"faceNumber", QString()}, {"balance", QString()}, {"number", QStringLiteral("-")}, {"showLink", false}};
     const RavuCardCardItem& c = *_card;
     const auto colour = ravu_card_status::color(c.cardStatus());
-    LocalizedString::ScaleOptions scale;
-    scale.useSpot = true;
-    scale.usePricePrecision = true;
     return {{"typeText", ravu_card_type::displayName(c.cardType())},
             {"statusText", ravu_card_status::displayName(c.cardStatus())},
             {"statusColor", colour ? colour->name() : QString()},
             {"physical", c.cardType() == RavuCardVisaCardType::physical},
             {"faceNumber", c.hideCardNumber()},
-            {"balance", c.coin + QLatin1Char(' ') + LocalizedString::scaleFormat(c.amount, c.coin, scale)},
+            {"balance", c.coin + QLatin1Char(' ')
+                            + LocalizedString::formatAtScale(c.amount, c.coin, LocalizedString::spotScale(c.coin, true))},
             {"number", c.cardNumber.isEmpty() ? QStringLiteral("-") : c.hideCardNumber()},
             {"showLink", !c.cardNumber.isEmpty()}};
 }

@@ -6,7 +6,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
-#include "features/trade/common/widgets/date_picker.h"
+#include "common/widgets/date_picker.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/controller/visa_card_rules.h"
 #include "l10n/lt_runtime.h"

@@ -3,7 +3,7 @@
 // back to the range it opened with, and Confirm, which hands a range of at least two calendar days
 // to the opener (an inverted or too short one shows its message and keeps the sheet open).
 #include "features/ai/utils/ai_income_figures.h"
-#include "features/trade/common/widgets/date_picker.h"
+#include "common/widgets/date_picker.h"
 
 #include <QDateTime>
 #include <QObject>

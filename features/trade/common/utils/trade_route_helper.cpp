@@ -22,6 +22,12 @@ std::function<QCoro::Task<bool>()>& entryRefresher()
     return fn;
 }
 
+EventContractEntry& contractEntry()
+{
+    static EventContractEntry entry;
+    return entry;
+}
+
 std::function<void(qint64, const QString&)>& depositSheetOpener()
 {
     static std::function<void(qint64, const QString&)> fn;
@@ -66,6 +72,19 @@ void goFutureUTradePage(const QString& symbol)
 void setEventContractEntryRefresher(std::function<QCoro::Task<bool>()> refresher)
 {
     entryRefresher() = std::move(refresher);
+}
+
+void setEventContractEntryHooks(EventContractEntry entry)
+{
+    contractEntry() = std::move(entry);
+    const EventContractEntry& e = contractEntry();
+    InjectionPoints::report(QStringLiteral("setEventContractEntryHooks"),
+                            {{"shown", bool(e.shown)}, {"onChanged", bool(e.onChanged)}});
+}
+
+const EventContractEntry& eventContractEntry()
+{
+    return contractEntry();
 }
 
 void setDepositSheetOpener(std::function<void(qint64, const QString&)> opener)

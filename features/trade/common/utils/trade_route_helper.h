@@ -5,6 +5,7 @@
 #include "common/market/kline_market_type.h"
 
 #include <QCoro/QCoroTask>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -28,6 +29,18 @@ bool hasTradeTabSwitcher();
 /// whether the contract tab embeds event contracts. Without one (or when it fails) the standalone
 /// page opens.
 void setEventContractEntryRefresher(std::function<QCoro::Task<bool>()> refresher);
+/// What the contract tab asks of the event-contract module, which sits above trade: whether the tab
+/// offers "Event Contract" now, and a call whenever that may have changed. The module's entry
+/// controller installs it while it is registered; while it is empty the tab is never offered.
+struct EventContractEntry
+{
+    std::function<bool()> shown;
+    /// Calls `changed` on each change for as long as `context` lives.
+    std::function<void(QObject* context, std::function<void()> changed)> onChanged;
+};
+void setEventContractEntryHooks(EventContractEntry entry);
+const EventContractEntry& eventContractEntry();
+
 /// The deposit module installs how it shows its deposit method sheet on the current screen, with the
 /// coin to preset (0 and empty text: none).
 void setDepositSheetOpener(std::function<void(qint64, const QString&)> opener);

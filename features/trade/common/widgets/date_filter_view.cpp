@@ -1,6 +1,6 @@
 #include "features/trade/common/widgets/date_filter_view.h"
 
-#include "features/trade/common/widgets/date_picker.h"
+#include "common/widgets/date_picker.h"
 #include "platform/core/clock.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/widgets/alert.h"
-#include "features/trade/common/widgets/date_picker.h"
+#include "common/widgets/date_picker.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "platform/get/get.h"
 

@@ -7,8 +7,8 @@
 #include "common/service/user_session.h"
 #include "common/utils/navigation.h"
 #include "common/utils/local_data_store.h"
-#include "features/event_contract/controller/event_contract_entry_controller.h"
 #include "common/service/event_bus.h"
+#include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "platform/core/clock.h"
@@ -34,11 +34,9 @@ ContractPageState::ContractPageState(QObject* parent)
         }
     }(this, _alive);
 
-    EventContractEntryController::setTabHosted(++g_frames > 0);
-    _entry = Get::tryFind<EventContractEntryController>();
-    if (_entry)
-        connect(_entry, &EventContractEntryController::showEventContractTabChanged, this,
-                &ContractPageState::_updateEventTab);
+    ++g_frames;
+    if (const EventContractEntry& entry = eventContractEntry(); entry.onChanged)
+        entry.onChanged(this, [this] { _updateEventTab(); });
     if (auto* user = Get::tryFind<UserService>())
         _subscriptions.push_back(user->isLoginStream().listen([this, alive = _alive](bool) {
             if (*alive)
@@ -67,7 +65,18 @@ ContractPageState::ContractPageState(QObject* parent)
 ContractPageState::~ContractPageState()
 {
     *_alive = false;
-    EventContractEntryController::setTabHosted(--g_frames > 0);
+    --g_frames;
+}
+
+bool ContractPageState::anyFrameAlive()
+{
+    return g_frames > 0;
+}
+
+bool ContractPageState::_entryShown()
+{
+    const EventContractEntry& entry = eventContractEntry();
+    return entry.shown && entry.shown();
 }
 
 QString ContractPageState::tabIdentity() const
@@ -91,7 +100,7 @@ bool ContractPageState::_signedIn() const
 
 void ContractPageState::_updateEventTab()
 {
-    const bool shown = _signedIn() && _entry && _entry->showEventContractTab();
+    const bool shown = _signedIn() && _entryShown();
     if (shown != _eventTabShown) {
         _eventTabShown = shown;
         Q_EMIT eventTabShownChanged();
@@ -107,7 +116,7 @@ void ContractPageState::_updateEventTab()
 void ContractPageState::_selectEventContractTab()
 {
     // A request while signed out, or with the entry off, leaves the frame where it is.
-    if (!_onScreen || !_signedIn() || !_entry || !_entry->showEventContractTab())
+    if (!_onScreen || !_signedIn() || !_entryShown())
         return;
     if (_tabs->index() != kEventContractTab)
         _tabs->animateTo(kEventContractTab);

@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-class EventContractEntryController;
 class SymbolChangeController;
 
 class ContractPageState : public QObject
@@ -53,6 +52,8 @@ public:
     static inline const QString kDefaultSymbol = QStringLiteral("btc_usdt");
     static constexpr int kUsdtTab = 0;
     static constexpr int kEventContractTab = 1;
+    /// Whether a frame exists now: the event-contract link embeds its page only inside one.
+    static bool anyFrameAlive();
     /// The tab container's action that opens demo trading (its titles never reach it).
     static constexpr int kDemoAction = 3;
     static inline const QString kDemoRoute = QStringLiteral("HomeFuturesPage");
@@ -73,9 +74,9 @@ private:
     void _updateEventTab();
     void _selectEventContractTab();
     bool _signedIn() const;
+    static bool _entryShown();
 
     TabControl* _tabs = nullptr;
-    QPointer<EventContractEntryController> _entry;
     bool _eventTabShown = false;
     bool _onScreen = false;
     QString _currentSymbol;

@@ -3,7 +3,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
-#include "features/asset/repository/asset_repository.h"
+#include "features/trade/market/apis/market_indicator_repository.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
@@ -95,7 +95,7 @@ void MarketDataPageController::loadData()
 QCoro::Task<> MarketDataPageController::getMarketBtcDominance()
 {
     QPointer<MarketDataPageController> self(this);
-    const auto list = co_await AssetRepository::instance().getMarketBtcDominance();
+    const auto list = co_await MarketIndicatorRepository::instance().getMarketBtcDominance();
     if (!self || !list)
         co_return;
     _btcDominanceList = *list;
@@ -105,7 +105,7 @@ QCoro::Task<> MarketDataPageController::getMarketBtcDominance()
 QCoro::Task<> MarketDataPageController::getMarketFearGreedIndex()
 {
     QPointer<MarketDataPageController> self(this);
-    const auto index = co_await AssetRepository::instance().getMarketFearGreedIndex();
+    const auto index = co_await MarketIndicatorRepository::instance().getMarketFearGreedIndex();
     if (!self || !index)
         co_return;
     _fearGreedIndex = *index;
@@ -117,7 +117,7 @@ QCoro::Task<> MarketDataPageController::getMarketGainersLosersRange()
     QPointer<MarketDataPageController> self(this);
     std::optional<MarketGainersLosersRange> range;
     try {
-        range = co_await AssetRepository::instance().getMarketGainersLosersRange();
+        range = co_await MarketIndicatorRepository::instance().getMarketGainersLosersRange();
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("gainers and losers failed: ") + QString::fromUtf8(e.what()));
     }
@@ -203,7 +203,7 @@ double MarketDataPageController::share(const Decimal& part, const Decimal& total
 QCoro::Task<> MarketDataPageController::getMarketCapVolume()
 {
     QPointer<MarketDataPageController> self(this);
-    const auto entity = co_await AssetRepository::instance().getMarketCapVolume();
+    const auto entity = co_await MarketIndicatorRepository::instance().getMarketCapVolume();
     if (!self || !entity)
         co_return;
     if (!entity->totalMarketCap)
@@ -224,7 +224,7 @@ QCoro::Task<> MarketDataPageController::getEthMarketData()
 {
     QPointer<MarketDataPageController> self(this);
     try {
-        const auto flow = co_await AssetRepository::instance().getEthMarketData(_ethFlowPeriod, _ethFlowType);
+        const auto flow = co_await MarketIndicatorRepository::instance().getEthMarketData(_ethFlowPeriod, _ethFlowType);
         if (!self)
             co_return;
         if (!flow) {

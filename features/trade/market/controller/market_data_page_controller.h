@@ -4,7 +4,7 @@
 // market-cap panels is shown. No timers, no sockets: the figures change only when loaded.
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
-#include "features/asset/models/market_indicator_models.h"
+#include "features/trade/market/models/market_indicator_models.h"
 #include "platform/decimal/decimal.h"
 
 #include <QCoro/QCoroTask>

@@ -2,7 +2,7 @@
 // answers, the market-cap update order, and the five indicators read from the sandbox, including
 // answers with missing or mistyped fields.
 #include "common/network/network_fixture_test.h"
-#include "features/asset/repository/asset_repository.h"
+#include "features/trade/market/apis/market_indicator_repository.h"
 #include "features/trade/market/controller/market_data_page_controller.h"
 #include "sandbox/src/market_data/sandbox_market_data.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-class FakeAssets : public AssetRepository
+class FakeIndicators : public MarketIndicatorRepository
 {
 public:
     std::optional<MarketGainersLosersRange> range;
@@ -45,15 +45,15 @@ QStringList kinds(const MarketDataPageController& c)
 class MarketDataControllerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { AssetRepository::setInstance(&assets); }
-    void TearDown() override { AssetRepository::setInstance(nullptr); }
+    void SetUp() override { MarketIndicatorRepository::setInstance(&assets); }
+    void TearDown() override { MarketIndicatorRepository::setInstance(nullptr); }
     void loadGainers(const char* json)
     {
         assets.range = rangeFrom(json);
         controller->refreshController()->beginRefresh();
         test_tasks::await(controller->getMarketGainersLosersRange());
     }
-    FakeAssets assets;
+    FakeIndicators assets;
     std::unique_ptr<MarketDataPageController> controller = std::make_unique<MarketDataPageController>();
 };
 

@@ -134,8 +134,9 @@ Rectangle {
                 shown: root.currentTab === 2
                 onRowTapped: (symbol, future) => pageState.openKline(symbol, future)
             }
-            MarketVevozTab {
-                controller: pageState.vevozPlate
+            // The AI module sits above trade: its VeVoz tab is loaded by name.
+            Loader {
+                source: RouterName.pageUrl("MarketVevozTab")
             }
             MarketDataPage {}
         }

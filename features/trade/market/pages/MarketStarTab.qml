@@ -72,9 +72,11 @@ ColumnLayout {
             shown: tab.shown && tab.starSubTab === 1
             onRowTapped: (symbol, future) => tab.pageState.openKline(symbol, future)
         }
-        MarketStarVevozSubTab {
-            controller: tab.pageState.starVevoz
-            shown: tab.shown && tab.starSubTab === 2
+        // The AI module sits above trade: its VeVoz sub-tab is loaded by name.
+        Loader {
+            id: vevozSubTab
+            source: RouterName.pageUrl("MarketStarVevozSubTab")
+            Binding { target: vevozSubTab.item; property: "shown"; value: tab.shown && tab.starSubTab === 2; when: vevozSubTab.item !== null }
         }
     }
 }

@@ -43,9 +43,6 @@ MarketPageState::MarketPageState(QObject* parent) : QObject(parent)
         Get::put(new SpotMarketPlateController(), SpotMarketPlateController::marketPageTag);
     if (!Get::isRegistered<FutureMarketPlateController>(FutureMarketPlateController::marketPageTag))
         Get::put(new FutureMarketPlateController(), FutureMarketPlateController::marketPageTag);
-    // The VeVoz tab's controller shares the futures sectors' tag; the type tells them apart.
-    _vevozPlate = Get::putIfAbsent<VevozMarketPlateController>(new VevozMarketPlateController(), VevozMarketPlateController::tag);
-    _starVevoz = Get::putIfAbsent<StarVevozSubTabController>(new StarVevozSubTabController());
 }
 
 MarketPageState::~MarketPageState()
@@ -58,8 +55,6 @@ MarketPageState::~MarketPageState()
         _market->setPageVisible(false);
     Get::remove<SpotMarketPlateController>(SpotMarketPlateController::marketPageTag);
     Get::remove<FutureMarketPlateController>(FutureMarketPlateController::marketPageTag);
-    Get::remove<VevozMarketPlateController>(VevozMarketPlateController::tag);
-    Get::remove<StarVevozSubTabController>();
 }
 
 void MarketPageState::openKline(const QString& symbol, bool future)

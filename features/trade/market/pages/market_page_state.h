@@ -5,7 +5,6 @@
 #include "features/trade/market/controller/market_controller.h"
 #include "features/trade/market/controller/market_symbol_list_controller.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
-#include "features/trade/market/controller/vevoz_controllers.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,8 +23,6 @@ class MarketPageState : public QObject
     Q_PROPERTY(MarketSymbolListController* starFutureList READ starFutureList CONSTANT)
     Q_PROPERTY(MarketSymbolListController* spotList READ spotList CONSTANT)
     Q_PROPERTY(MarketSymbolListController* futureList READ futureList CONSTANT)
-    Q_PROPERTY(VevozMarketPlateController* vevozPlate READ vevozPlate CONSTANT)
-    Q_PROPERTY(StarVevozSubTabController* starVevoz READ starVevoz CONSTANT)
 
 public:
     explicit MarketPageState(QObject* parent = nullptr);
@@ -37,8 +34,6 @@ public:
     MarketSymbolListController* starFutureList() const { return _starFuture; }
     MarketSymbolListController* spotList() const { return _spot; }
     MarketSymbolListController* futureList() const { return _future; }
-    VevozMarketPlateController* vevozPlate() const { return _vevozPlate; }
-    StarVevozSubTabController* starVevoz() const { return _starVevoz; }
 
     /// The K-line page of a row's symbol ("btc_usdt" when it has none).
     Q_INVOKABLE void openKline(const QString& symbol, bool future);
@@ -58,8 +53,6 @@ private:
     MarketSymbolListController* _starFuture = nullptr;
     MarketSymbolListController* _spot = nullptr;
     MarketSymbolListController* _future = nullptr;
-    QPointer<VevozMarketPlateController> _vevozPlate;
-    QPointer<StarVevozSubTabController> _starVevoz;
 };
 
 /// Registers the market tab's shared controllers (favourites store, market controller) for the

@@ -18,7 +18,7 @@
 #include "features/trade/market/controller/edit_star_symbol_controller.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/controller/market_plate_controllers.h"
-#include "features/trade/market/controller/vevoz_controllers.h"
+#include "features/ai/controller/vevoz_controllers.h"
 #include "features/trade/market/market_test_support.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/market/pages/market_page_state.h"
@@ -251,14 +251,15 @@ TEST_P(MarketTabEditingTest, PickerListsSearchSortAndStarAndLeavesNothingBehind)
 TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
 {
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
-    auto* state = page().root()->property("marketState").value<MarketPageState*>();
-    ASSERT_TRUE(state && state->vevozPlate() && state->starVevoz());
-    QAbstractItemModelTester products(state->vevozPlate()->aiProducts(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QAbstractItemModelTester orders(state->starVevoz()->aiOrders(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_TRUE(Get::isRegistered<VevozMarketPlateController>(VevozMarketPlateController::tag));
+    // The embedded tabs register their own controllers.
+    auto* plate = Get::tryFind<VevozMarketPlateController>(VevozMarketPlateController::tag);
+    auto* star = Get::tryFind<StarVevozSubTabController>();
+    ASSERT_TRUE(plate && star);
+    QAbstractItemModelTester products(plate->aiProducts(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester orders(star->aiOrders(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     page().tap("marketTab3");
-    ASSERT_TRUE(page().waitFor([&] { return state->vevozPlate()->aiProducts()->count() == 3; }, 5000));
+    ASSERT_TRUE(page().waitFor([&] { return plate->aiProducts()->count() == 3; }, 5000));
     EXPECT_EQ(page().find<QQuickItem>("vevozYield")->property("text").toString(), "109.50%") << "0.3 x 365";
     page().settle();
     page().screenshot(shotName("market_vevoz_tab"));
@@ -266,8 +267,8 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
     // Guest: no orders, the divider and the products.
     page().tap("marketTab0");
     page().tap("marketStarSubTab2");
-    ASSERT_TRUE(page().waitFor([&] { return state->starVevoz()->aiProducts()->count() == 3; }, 5000));
-    EXPECT_EQ(state->starVevoz()->aiOrders()->count(), 0);
+    ASSERT_TRUE(page().waitFor([&] { return star->aiProducts()->count() == 3; }, 5000));
+    EXPECT_EQ(star->aiOrders()->count(), 0);
     EXPECT_TRUE(page().item("marketStarVevozDivider")->isVisible());
     // A new app language reloads the products.
     const qsizetype productLoads = sandbox.server().requests("/v1/invest/product/list").size();
@@ -278,12 +279,12 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
 
     // Signed in: the orders from the summary, with their network icons.
     signIn();
-    ASSERT_TRUE(page().waitFor([&] { return state->starVevoz()->aiOrders()->count() == 2; }, 5000));
+    ASSERT_TRUE(page().waitFor([&] { return star->aiOrders()->count() == 2; }, 5000));
     // A loaded picture takes its own size (48 px) in place of the placeholder's.
     EXPECT_TRUE(page().waitFor([&] { return page().item("vevozOrderIcon")->implicitWidth() == 48; }, 5000))
         << "the order icons load from the network";
     page().settle();
-    EXPECT_EQ(state->starVevoz()->aiOrders()->count(), 2);
+    EXPECT_EQ(star->aiOrders()->count(), 2);
     EXPECT_TRUE(page().item("vevozOrderCard_900101")->isVisible());
     page().screenshot(shotName("market_star_vevoz_orders"));
 }
@@ -293,9 +294,10 @@ TEST_P(MarketTabEditingTest, ADepositWithoutAnAiAccountOffersOneAndWithOneOpensT
     Router& router = Router::instance();
     RouterName::addRoutes(router, {QStringLiteral("/ravu/ai/createOrder")});
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
-    auto* state = page().root()->property("marketState").value<MarketPageState*>();
+    auto* plate = Get::tryFind<VevozMarketPlateController>(VevozMarketPlateController::tag);
+    ASSERT_TRUE(plate);
     page().tap("marketTab3");
-    ASSERT_TRUE(page().waitFor([&] { return state->vevozPlate()->aiProducts()->count() == 3; }, 5000));
+    ASSERT_TRUE(page().waitFor([&] { return plate->aiProducts()->count() == 3; }, 5000));
 
     // A guest has no AI account: the reminder; confirming opens one and says so, nothing else opens.
     page().tap("vevozDeposit_1");

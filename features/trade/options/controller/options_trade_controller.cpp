@@ -1,6 +1,7 @@
 #include "features/trade/options/controller/options_trade_controller.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/service/balance_service.h"
 #include "common/service/currency_service.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
@@ -20,7 +21,6 @@
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/loading.h"
-#include "features/asset/repository/asset_repository.h"
 #include "features/trade/options/apis/options_repository.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
@@ -344,12 +344,12 @@ QCoro::Task<> OptionsTradeController::_getOptionsConfig()
 QCoro::Task<> OptionsTradeController::_getSpotAssets(bool validateForm)
 {
     const QPointer<OptionsTradeController> self(this);
-    const auto assets = co_await AssetRepository::instance().getSpotAssets(cancelToken(), false);
+    const auto assets = co_await BalanceService::spotAssets(cancelToken());
     if (!self)
         co_return;
     QString available = QStringLiteral("0");
-    if (assets && assets->assets) {
-        for (const auto& a : *assets->assets) {
+    if (assets) {
+        for (const auto& a : *assets) {
             if (a.currency.value_or(QString()).toLower() == settleCurrency) {
                 available = a.availableAmount.value_or(QStringLiteral("0"));
                 break;

@@ -154,10 +154,12 @@ Item {
         }
     }
 
+    // The event-contract module sits above trade: its page is loaded by name.
     Component {
         id: eventContractPage
-        EventContractTabEntry {
+        Loader {
             objectName: "contractTabEventContract"
+            source: RouterName.pageUrl("EventContractTabEntry")
         }
     }
 }

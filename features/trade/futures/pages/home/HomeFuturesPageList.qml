@@ -86,18 +86,15 @@ Rectangle {
                     color: AppTheme.colors.textTertiary
                 }
             }
-            VeVozPledgeOverviewCard {
+            // The AI module sits above trade: its pledge card is loaded by name and follows the card gate.
+            Loader {
+                id: pledgeCard
                 objectName: "futuresAiPledgeCard"
+                readonly property bool shown: pledgeCard.item !== null && pledgeCard.item.shown
                 Layout.fillWidth: true
-                visible: root.body.showAiPledgeCard
-                texts: root.body.aiPledgeTexts
-                padLeft: 16
-                padRight: 16
-                padTop: 16
-                padBottom: 0
-                showHeader: false
-                showGuideButtons: false
-                isLoading: false
+                visible: pledgeCard.shown
+                source: RouterName.pageUrl("FuturesAiPledgeCard")
+                Binding { target: pledgeCard.item; property: "body"; value: root.body; when: pledgeCard.item !== null }
             }
             // One card for the body's life: a new summary only changes its texts.
             FuturesContractGiftCard {
@@ -105,7 +102,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
-                Layout.topMargin: root.body.showAiPledgeCard ? 12 : 16
+                Layout.topMargin: pledgeCard.shown ? 12 : 16
                 visible: root.body.showGiftCard
                 info: root.body.giftCard
             }

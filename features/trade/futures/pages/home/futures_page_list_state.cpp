@@ -10,9 +10,6 @@
 #include "common/utils/local_data_store.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/tag_debouncer.h"
-#include "features/ai/repository/ai_pledge_status.h"
-#include "features/asset/repository/asset_repository.h"
-#include "features/asset/utils/asset_texts.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "common/service/event_bus.h"
@@ -654,20 +651,17 @@ void HomeFuturesPageListState::pulseChart(void (MiniKlineMarketController::*puls
 void HomeFuturesPageListState::clearCards()
 {
     ++_cardGeneration; // answers still on their way belong to what is cleared
-    _aiPledgeOverview.reset();
-    _aiPledgeHasBeenPledged = _aiPledgeRegistered = false;
     _giftInfo.reset();
     publishCards();
+    _cardsOpen = false;
+    emit cardsRequested(false);
 }
 
 void HomeFuturesPageListState::publishCards()
 {
     ShownCards next;
     const bool in = UserSession::signedIn();
-    next.pledge = in && _aiPledgeRegistered && _aiPledgeHasBeenPledged && _aiPledgeOverview.has_value();
     next.gift = in && _giftInfo && _giftInfo->hasAny();
-    if (next.pledge)
-        next.pledgeTexts = asset_texts::pledgeCardTexts(*_aiPledgeOverview);
     if (next.gift)
         next.giftTexts = contract_gift_view::card(*_giftInfo);
     // A refresh with the same figures leaves the cards as they are.
@@ -709,24 +703,9 @@ QCoro::Task<> HomeFuturesPageListState::fetchCardData()
             co_return;
         }
     }
-    // Both started before either is awaited; each stores its answer as it comes.
-    auto pledge = [](HomeFuturesPageListState* self, std::function<bool()> current) -> QCoro::Task<> {
-        std::optional<AiPledgeAccountOverviewModel> overview;
-        try {
-            overview = co_await AssetRepository::instance().getAiPledgeAccountOverview();
-        } catch (const std::exception& e) {
-            qCWarning(lcFuturesBody) << "pledge overview not loaded:" << e.what();
-        }
-        if (!current())
-            co_return;
-        const AiPledgeStatus status = co_await ai_pledge_status::fetch();
-        if (!current())
-            co_return;
-        self->_aiPledgeOverview = overview ? overview->data : std::nullopt;
-        self->_aiPledgeHasBeenPledged = status.hasBeenPledged.value_or(false);
-        self->_aiPledgeRegistered = status.registered.value_or(false);
-        self->publishCards();
-    }(this, current);
+    // The pledge card loads its own figures beside the trial bonus.
+    _cardsOpen = true;
+    emit cardsRequested(true);
     auto gift = [](HomeFuturesPageListState* self, std::function<bool()> current) -> QCoro::Task<> {
         std::optional<FuturesContractGiftInfo> info;
         try {
@@ -739,7 +718,6 @@ QCoro::Task<> HomeFuturesPageListState::fetchCardData()
         self->_giftInfo = info && info->hasAny() ? info : std::nullopt;
         self->publishCards();
     }(this, current);
-    co_await std::move(pledge);
     co_await std::move(gift);
 }
 

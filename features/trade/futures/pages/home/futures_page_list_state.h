@@ -3,7 +3,6 @@
 // kind's futures state with the contract's market data and the user's lists, follows the contract,
 // the position symbols and the private channels while shown, and merges every socket event into
 // the state. The order form and book of the body are another component's; the body only hosts them.
-#include "features/asset/models/account_balance_models.h"
 #include "features/trade/common/apis/user_repositories.h"
 #include "common/service/event_bus.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
@@ -40,8 +39,8 @@ class HomeFuturesPageListState : public QObject, public FuturesUserDelegate
     Q_PROPERTY(bool showMiniKline READ showMiniKline NOTIFY chartChanged)
     /// The order form stands left of the book only when the user chose so; right by default.
     Q_PROPERTY(bool formOnLeft READ formOnLeft NOTIFY layoutChanged)
-    Q_PROPERTY(bool showAiPledgeCard READ showAiPledgeCard NOTIFY cardDataChanged)
-    Q_PROPERTY(QVariantMap aiPledgeTexts READ aiPledgeTexts NOTIFY cardDataChanged)
+    /// The cards' gate as last passed or closed; cardsRequested announces each pass and close.
+    Q_PROPERTY(bool cardsOpen READ cardsOpen NOTIFY cardsRequested)
     Q_PROPERTY(bool showGiftCard READ showGiftCard NOTIFY cardDataChanged)
     Q_PROPERTY(QVariantMap giftCard READ giftCard NOTIFY cardDataChanged)
     /// The channel whose picks switch the contract; a body handed none listens to one of its own.
@@ -86,9 +85,7 @@ public:
     Q_INVOKABLE void setShowMiniKline(bool show);
     /// A price tapped on the chart becomes the limit price while that preference is on.
     Q_INVOKABLE void onChartPriceTap(const QString& price);
-    /// Signed in, the pledge notice signed, an AI order pledged and the overview loaded.
-    bool showAiPledgeCard() const { return _shownCards.pledge; }
-    QVariantMap aiPledgeTexts() const { return _shownCards.pledgeTexts; }
+    bool cardsOpen() const { return _cardsOpen; }
     /// Signed in and some trial bonus granted, available, used or covering a loss.
     bool showGiftCard() const { return _shownCards.gift; }
     QVariantMap giftCard() const { return _shownCards.giftTexts; }
@@ -115,7 +112,8 @@ public:
     QCoro::Task<> fetchAllPositionList();
     QCoro::Task<> fetchAllEntrustList();
     /// The AI-pledge and trial-bonus cards' data behind their one gate (signed in, the futures
-    /// account open, asked first while unknown). A later fetch or a sign-out drops its answers.
+    /// account open, asked first while unknown). A later fetch or a sign-out drops its answers. The
+    /// pledge card is the AI module's, loaded by name: cardsRequested tells it to load or clear.
     QCoro::Task<> fetchCardData();
     void onSignedIn(bool signedIn);
     void onTabSelectEvent(const FuturesTabSelectEvent& event);
@@ -138,6 +136,8 @@ Q_SIGNALS:
     void cardsChanged();
     void chartChanged();
     void cardDataChanged();
+    /// The cards' gate passed (open: load them) or closed (clear them).
+    void cardsRequested(bool open);
     void listsChanged();
     void layoutChanged();
 
@@ -160,8 +160,8 @@ private:
     // What the cards last showed: only a change reaches them.
     struct ShownCards
     {
-        bool pledge = false, gift = false;
-        QVariantMap pledgeTexts, giftTexts;
+        bool gift = false;
+        QVariantMap giftTexts;
         bool operator==(const ShownCards&) const = default;
     };
 
@@ -178,10 +178,9 @@ private:
     int _unclaimedCouponCount = 0;
     MiniKlineMarketController _miniKlineController;
     bool _showMiniKline = false;
-    std::optional<AiPledgeAccountOverviewData> _aiPledgeOverview;
-    bool _aiPledgeHasBeenPledged = false, _aiPledgeRegistered = false;
     std::optional<FuturesContractGiftInfo> _giftInfo;
     ShownCards _shownCards;
+    bool _cardsOpen = false;
     quint64 _cardGeneration = 0;
     /// Set while the body stores an account answer of its own; the open listener leaves the cards then.
     bool _storingAccountAnswer = false;

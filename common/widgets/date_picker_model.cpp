@@ -1,10 +1,14 @@
-#include "features/ai/widgets/date_picker/date_picker_model.h"
+#include "common/widgets/date_picker_model.h"
 
-#include "features/ai/utils/ai_income_figures.h"
-
+#include <QDate>
 #include <algorithm>
 
-using ai_income::calcDateCount;
+namespace {
+int calcDateCount(int year, int month)
+{
+    return QDate(year, month, 1).daysInMonth();
+}
+} // namespace
 
 DatePickerModel::DatePickerModel(QDateTime currentTime, QDateTime maxTime, QDateTime minTime, QObject* parent)
     : CommonPickerModel(parent), _maxTime(std::move(maxTime)), _minTime(std::move(minTime))

@@ -1,7 +1,7 @@
 // The AI records as the VeVoz lists decode and show them: figures computed in decimals, lenient
 // reading of malformed payloads, and the list models under the model tester.
 #include "features/ai/models/ai_product_models.h"
-#include "features/trade/market/controller/vevoz_controllers.h"
+#include "features/ai/controller/vevoz_controllers.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>

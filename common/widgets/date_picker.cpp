@@ -1,8 +1,8 @@
-#include "features/trade/common/widgets/date_picker.h"
+#include "common/widgets/date_picker.h"
 
 #include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/ai/widgets/date_picker/date_picker_model.h"
+#include "common/widgets/date_picker_model.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-const QUrl kPickerUrl(QStringLiteral("qrc:/App/features/trade/common/widgets/DatePickerForDate.qml"));
+const QUrl kPickerUrl(QStringLiteral("qrc:/App/common/widgets/DatePickerForDate.qml"));
 
 QCoro::Task<> run(DatePickerConfirm onConfirm, QVariantMap properties)
 {

@@ -1,5 +1,6 @@
-#include "features/trade/market/controller/vevoz_controllers.h"
+#include "features/ai/controller/vevoz_controllers.h"
 
+#include "common/base/page_controller_binding.h"
 #include "common/service/analytics_service.h"
 #include "common/service/user_service.h"
 #include "common/utils/daily_gold_navigation_util.h"
@@ -15,6 +16,10 @@
 #include <QVariantList>
 
 namespace {
+
+const bool kRegistered =
+    PageControllerRegistry::add<VevozMarketPlateController>([] { return new VevozMarketPlateController(); })
+    && PageControllerRegistry::add<StarVevozSubTabController>([] { return new StarVevozSubTabController(); });
 
 QString orDash(const std::optional<QString>& s)
 {

@@ -3,17 +3,23 @@ import QtQuick.Layouts
 import App
 
 // The VeVoz sub-tab of the favourites: the user's AI orders and, when there are fewer than four
-// (or none), the recommended products under a divider line. Reloads whenever it is shown.
+// (or none), the recommended products under a divider line. Reloads whenever it is shown. The
+// favourites tab loads it by name and it holds its own controller, made and removed with it.
 Item {
     id: root
 
-    property StarVevozSubTabController controller
+    readonly property StarVevozSubTabController controller: binding.controller
     property bool shown: false
 
     readonly property int orderCount: root.controller ? root.controller.aiOrders.count : 0
     readonly property bool showProducts: root.orderCount < 4
 
     objectName: "marketStarVevozSubTab"
+
+    PageControllerBinding {
+        id: binding
+        typeName: "StarVevozSubTabController"
+    }
 
     Binding { target: root.controller; property: "visible"; value: root.shown && root.visible; when: root.controller !== null }
 

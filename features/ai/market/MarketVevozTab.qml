@@ -1,11 +1,19 @@
 import QtQuick
 import App
 
-// The VeVoz tab of the market page: the flash-sale banner over one card per AI product.
+// The VeVoz tab of the market page: the flash-sale banner over one card per AI product. The market
+// page loads it by name and it holds its own controller, made with the tab and removed with it.
 Item {
     id: root
 
-    property VevozMarketPlateController controller
+    readonly property VevozMarketPlateController controller: binding.controller
+
+    // The controller shares the futures sectors' tag; the type tells them apart.
+    PageControllerBinding {
+        id: binding
+        typeName: "VevozMarketPlateController"
+        tag: "market_page_future_plate"
+    }
 
     objectName: "marketVevozTab"
 

@@ -1,4 +1,4 @@
-#include "features/asset/models/market_indicator_models.h"
+#include "features/trade/market/models/market_indicator_models.h"
 
 #include "common/log/logger.h"
 

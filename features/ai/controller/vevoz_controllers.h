@@ -123,12 +123,12 @@ QCoro::Task<> openAiAccount();
 void showInfo(const QString& title, const QString& text);
 } // namespace vevoz
 
-/// The VeVoz tab of the market page (registered by the page under "market_page_future_plate").
+/// The VeVoz tab of the market page (registered by the tab under "market_page_future_plate").
 class VevozMarketPlateController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("registered by the market page")
+    QML_UNCREATABLE("registered by the VeVoz tab")
     Q_PROPERTY(AiProductListModel* aiProducts READ aiProducts CONSTANT)
 
 public:
@@ -156,7 +156,7 @@ class StarVevozSubTabController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("registered by the favourites tab")
+    QML_UNCREATABLE("registered by the VeVoz sub-tab")
     Q_PROPERTY(AiOrderListModel* aiOrders READ aiOrders CONSTANT)
     Q_PROPERTY(AiProductListModel* aiProducts READ aiProducts CONSTANT)
     Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)

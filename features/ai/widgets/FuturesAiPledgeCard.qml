@@ -1,0 +1,34 @@
+import QtQuick
+import App
+
+// The AI pledge figures on the futures trade body, which loads this card by name. `body` is the
+// trade body's state: its card gate says when the figures load and when they clear.
+VeVozPledgeOverviewCard {
+    id: root
+
+    property QtObject body: null
+    readonly property bool shown: pledge.shown
+
+    texts: pledge.texts
+    padLeft: 16
+    padRight: 16
+    padTop: 16
+    padBottom: 0
+    showHeader: false
+    showGuideButtons: false
+    isLoading: false
+
+    onBodyChanged: if (root.body && root.body.cardsOpen) pledge.refresh()
+
+    FuturesPledgeCardState { id: pledge }
+
+    Connections {
+        target: root.body
+        function onCardsRequested(open) {
+            if (open)
+                pledge.refresh()
+            else
+                pledge.clear()
+        }
+    }
+}

@@ -1,0 +1,54 @@
+// The market indicator records as the indicator endpoints send them: series from the history,
+// numeric times and flows, and the keys each record writes back.
+#include "features/trade/market/models/market_indicator_models.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject obj(const char* json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+} // namespace
+
+TEST(MarketCapVolume, DetailHistoryBecomesSeriesAndEveryRecordWritesItsKeys)
+{
+    const MarketCapVolumeEntity e = MarketCapVolumeEntity::fromJson(obj(R"({
+        "marketCapDetails":[{"symbol":"ETH","marketCapDetailList":[{"timestamp":1700000000000,"marketCap":"42.5"},
+                                                                     {"marketCap":"1"},{"timestamp":5,"marketCap":"n/a"}]}],
+        "tradeVolume":{"tradeVolumeLatest":"9","periodTradeVolumeList":[{"timestamp":2,"tradeVolume":"3"}]}})"));
+    ASSERT_TRUE(e.marketCapDetails && e.marketCapDetails->size() == 1);
+    const QList<SeriesData> series = e.marketCapDetails->first().getFlSpotList();
+    ASSERT_EQ(series.size(), 1) << "an entry without a time or a numeric figure makes no point";
+    EXPECT_EQ(series.first(), SeriesData(QDateTime::fromMSecsSinceEpoch(1700000000000), 42.5, 1.23, 1.3, 1.3));
+    EXPECT_EQ(series.first().date.timeSpec(), Qt::LocalTime);
+
+    const QJsonObject written = e.toJson();
+    EXPECT_TRUE(written.value("totalMarketCap").isNull());
+    const QJsonObject volume = written.value("tradeVolume").toObject();
+    EXPECT_TRUE(volume.value("tradeVolumeRatio").isNull());
+    EXPECT_EQ(volume.value("periodTradeVolumeList").toArray().first().toObject(),
+              obj(R"({"timestamp":2,"tradeVolume":"3"})"));
+    const MarketCapVolumeEntity again = MarketCapVolumeEntity::fromJson(written);
+    EXPECT_EQ(again.marketCapDetails->first().marketCapDetailList->size(), 3);
+    EXPECT_EQ(again.tradeVolume->getFlSpotList(), e.tradeVolume->getFlSpotList());
+}
+
+TEST(MarketEthFlow, NumericTimesAreTruncatedAndNumericFlowsKeptAsText)
+{
+    const MarketEthFlowModel m = MarketEthFlowModel::fromJson(obj(R"({"netFlow":-12.5,"flowDataDetails":[1,
+        {"timestamp":17.9,"btcFlow":3,"ethFlow":"-0.25"},{"timestamp":-2.5,"btcFlow":true},{"timestamp":"17"}]})"));
+    EXPECT_EQ(m.netFlow, "-12.5");
+    ASSERT_TRUE(m.flowDataDetails && m.flowDataDetails->size() == 3) << "a detail that is not a map is skipped";
+    const MarketEthFlowDetailItem& first = m.flowDataDetails->at(0);
+    EXPECT_EQ(first.timestamp, 17);
+    EXPECT_EQ(first.btcFlow, "3");
+    EXPECT_EQ(first.ethFlow, "-0.25");
+    EXPECT_EQ(m.flowDataDetails->at(1).timestamp, -2) << "towards zero";
+    EXPECT_EQ(m.flowDataDetails->at(1).btcFlow, "true");
+    EXPECT_FALSE(m.flowDataDetails->at(2).timestamp.has_value()) << "a text is no time";
+}
