@@ -34,6 +34,7 @@
 #include "features/activity/controller/coupons_manage_controller.h"
 #include "features/asset/deposit/otc_payment_method_controller.h"
 #include "features/main/first_screen_routes.h"
+#include "features/otc/otc_feature.h"
 #include "features/trade/kline/gallery/kline_routes.h"
 #include "features/visa/visa_feature.h"
 #include "l10n/locale_controller.h"
@@ -253,6 +254,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     installAccountFeature();
     installSecurityFeature();
     installDepositFeature();
+    installOtcFeature();
     installActivityFeature();
     installVisaFeature();
     runHook(QStringLiteral("event-contract entry"), hooks().registerEventContractEntry);

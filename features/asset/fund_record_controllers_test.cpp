@@ -7,6 +7,7 @@
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/otc/controller/otc_controllers.h"
+#include "features/otc/otc_feature.h"
 #include "l10n/lt_runtime.h"
 
 #include <QJsonArray>
@@ -374,6 +375,13 @@ TEST_F(FundRecordControllersTest, TabParameterPicksTheTabAndThePageOwnsItsContro
                                                  {"otcThird", 5}, {"other", 6},   {"nonsense", 0}};
     for (const auto& [tab, index] : cases)
         EXPECT_EQ(FundRecordController::tabIndexOf(tab), index) << tab;
+    {
+        // Without the purchase feature the page still makes its own tabs; the purchase tab's page makes its list.
+        FundRecordController page;
+        EXPECT_TRUE(Get::isRegistered<TransferHistoryController>());
+        EXPECT_FALSE(Get::isRegistered<OtcOrderListController>());
+    }
+    installOtcFeature();
     {
         FundRecordController page;
         EXPECT_TRUE(Get::isRegistered<DepositHistoryController>());

@@ -265,7 +265,13 @@ private:
     EventContractFundTypeFilter _type = EventContractFundTypeFilter::all;
 };
 
-class OtcOrderListController;
+/// A tab whose controller another feature keeps (the purchase tab's order list): open registers
+/// it when the page is made, close removes it with the page. That feature puts one in Get at start-up.
+struct FundRecordOuterTab
+{
+    std::function<void()> open;
+    std::function<void()> close;
+};
 
 /// The page's own controller: the first tab from the "tab" parameter and the tab controllers'
 /// registrations.
