@@ -32,8 +32,12 @@
 #include "features/account/login/saved_accounts.h"
 #include "features/account/security_setup.h"
 #include "features/activity/controller/coupons_manage_controller.h"
+#include "features/ai/ai_feature.h"
 #include "features/asset/deposit/otc_payment_method_controller.h"
+#include "features/finance/finance_feature.h"
 #include "features/main/first_screen_routes.h"
+#include "features/otc/otc_feature.h"
+#include "features/ravu_card/ravu_card_feature.h"
 #include "features/trade/kline/gallery/kline_routes.h"
 #include "features/visa/visa_feature.h"
 #include "l10n/locale_controller.h"
@@ -253,8 +257,12 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     installAccountFeature();
     installSecurityFeature();
     installDepositFeature();
+    installOtcFeature();
     installActivityFeature();
     installVisaFeature();
+    installRavuCardFeature();
+    installAiFeature();
+    installFinanceFeature();
     runHook(QStringLiteral("event-contract entry"), hooks().registerEventContractEntry);
 
     try {

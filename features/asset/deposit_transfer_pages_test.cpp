@@ -14,14 +14,18 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/account_fixture_test.h"
+#include "features/ai/ai_feature.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/controller/deposit_controller.h"
 #include "features/asset/controller/select_deposit_currency_controller.h"
 #include "features/asset/controller/transfer_controller.h"
 #include "features/asset/models/deposit/token_relation_network_ext.h"
 #include "features/asset/repository/asset_repository.h"
+#include "features/finance/finance_feature.h"
 #include "features/home/controller/home_controller.h"
 #include "features/home/controller/screenshot_controller.h"
+#include "features/ravu_card/ravu_card_feature.h"
+#include "features/visa/visa_transfer_accounts.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "features/user_guide/user_intro.h"
@@ -57,6 +61,11 @@ protected:
         AccountSandboxTest::SetUp();
         locale = std::make_unique<ScopedLocale>();
         signInDemo();
+        // The other accounts' owners answer for them, as after start-up.
+        installAiFeature();
+        installFinanceFeature();
+        installRavuCardFeature();
+        visa_transfer::install();
         currency = Get::put(new CurrencyService(), {}, true);
         currency->refreshTokenList();
         ASSERT_TRUE(waitFor([&] { return !currency->tokenList().isEmpty(); }));

@@ -7,6 +7,7 @@
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/otc/controller/otc_controllers.h"
+#include "features/otc/otc_feature.h"
 #include "l10n/lt_runtime.h"
 
 #include <QJsonArray>
@@ -268,6 +269,28 @@ TEST_F(FundRecordControllersTest, CursorPagesSendTheLastIdAndAppendOnce)
     EXPECT_EQ(row(c, 0).value("amount").toString().toStdString(), "-1,234,567.5 USDT");
 }
 
+TEST_F(FundRecordControllersTest, ATransferWithACardNamesTheCardByTheCardOwnersList)
+{
+    struct Cards : TransferAccountProvider
+    {
+        TransferAccountKind kind() const override { return TransferAccountKind::physicalCard; }
+        QCoro::Task<std::optional<QList<TransferBalance>>> balances() override { co_return std::nullopt; }
+        QCoro::Task<std::optional<QList<TransferCard>>> checkedTransferTargets() override
+        {
+            co_return QList<TransferCard>{TransferCard{"VC-1", "5312 **** **** 4821", false, false}};
+        }
+    };
+    const QString label = "Card " + LtRuntime::textByKey("account");
+    TransferHistoryController c;
+    await(c.getKYCCheck());
+    EXPECT_EQ(c.accountLabel("VISA", "VC-1"), label) << "no card owner: no digits";
+    TransferAccountProvider::setProvider(TransferAccountKind::physicalCard, new Cards());
+    await(c.getKYCCheck());
+    EXPECT_EQ(c.accountLabel("VISA", "VC-1"), label + "4821") << "a card that can no longer move funds keeps its name";
+    EXPECT_EQ(c.accountLabel("VISA", "VC-2"), label);
+    EXPECT_EQ(c.accountLabel("SPOT", "VC-1"), LtRuntime::textByKey("asset_spot_account"));
+}
+
 TEST_F(FundRecordControllersTest, ATransferCarriesTheSignOfItsDirectionForTheSpotAccount)
 {
     fake.cursorTotal = 0;
@@ -374,6 +397,13 @@ TEST_F(FundRecordControllersTest, TabParameterPicksTheTabAndThePageOwnsItsContro
                                                  {"otcThird", 5}, {"other", 6},   {"nonsense", 0}};
     for (const auto& [tab, index] : cases)
         EXPECT_EQ(FundRecordController::tabIndexOf(tab), index) << tab;
+    {
+        // Without the purchase feature the page still makes its own tabs; the purchase tab's page makes its list.
+        FundRecordController page;
+        EXPECT_TRUE(Get::isRegistered<TransferHistoryController>());
+        EXPECT_FALSE(Get::isRegistered<OtcOrderListController>());
+    }
+    installOtcFeature();
     {
         FundRecordController page;
         EXPECT_TRUE(Get::isRegistered<DepositHistoryController>());

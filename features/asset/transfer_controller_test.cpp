@@ -5,6 +5,7 @@
 #include "common/service/currency_service.h"
 #include "features/asset/apis/transfer_data_source.h"
 #include "features/asset/controller/transfer_controller.h"
+#include "features/visa/visa_transfer_accounts.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 
@@ -54,13 +55,24 @@ public:
     QCoro::Task<std::optional<QList<FutureAsset>>> getFutureAssets(bool) override { co_return std::as_const(futures); }
     QCoro::Task<std::optional<FuturesContractGiftInfo>> getFutureGiftInfo() override { co_return std::as_const(gift); }
     QCoro::Task<std::optional<bool>> isOpenFutureAccount() override { co_return std::as_const(futureOpen); }
-    QCoro::Task<std::optional<AiBalancesEntity>> getAiBalances() override { co_return std::nullopt; }
-    QCoro::Task<std::optional<QList<FinanceTransBalanceModel>>> getFinanceBalances() override { co_return std::nullopt; }
-    QCoro::Task<std::optional<QList<VisaAccountCardData>>> getCards() override { co_return std::as_const(cards); }
-    QCoro::Task<std::optional<VisaKycCheckEntity>> getKYCCheck() override { co_return std::as_const(check); }
-    QCoro::Task<std::optional<VisaAccountConfigData>> visaGetOpenParams(QString) override { co_return std::as_const(config); }
-    QCoro::Task<std::optional<VisaAccountBalanceData>> getVirtualCardBalances() override { co_return std::as_const(virtualBalances); }
-    QCoro::Task<std::optional<VisaAccountBalanceData>> getPhysicalCardBalances() override { co_return std::as_const(physicalBalances); }
+    QCoro::Task<std::optional<QList<TransferBalance>>> getAiBalances() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QList<TransferBalance>>> getFinanceBalances() override { co_return std::nullopt; }
+    // The card records go through the card feature's own reading, as the real provider's do.
+    QCoro::Task<std::optional<QList<TransferCard>>> getCards() override
+    {
+        co_return cards ? std::optional(visa_transfer::cards(*cards)) : std::nullopt;
+    }
+    QCoro::Task<std::optional<QList<TransferCard>>> getKYCCheck() override
+    {
+        co_return check ? std::optional(visa_transfer::cards(check->visaCards)) : std::nullopt;
+    }
+    QCoro::Task<std::optional<Decimal>> physicalCardFeeRate() override { co_return config ? config->transferInFeeRate : std::nullopt; }
+    QCoro::Task<std::optional<QList<TransferBalance>>> getVirtualCardBalances() override { co_return balancesOf(virtualBalances); }
+    QCoro::Task<std::optional<QList<TransferBalance>>> getPhysicalCardBalances() override { co_return balancesOf(physicalBalances); }
+    static std::optional<QList<TransferBalance>> balancesOf(const std::optional<VisaAccountBalanceData>& data)
+    {
+        return data ? std::optional(visa_transfer::balances(*data)) : std::nullopt;
+    }
     QCoro::Task<bool> transfer(TransferRequest request) override
     {
         sent.append(request);
@@ -245,8 +257,10 @@ TEST_F(TransferControllerTest, CardUsdtIsAmountLessFrozenExactlyAndThePhysicalCa
     // 325.4 - 0.1 in binary floating point is 325.29999999999995.
     const auto reply = balances(R"({"accountBalances":[{"currency":"BTC","cardId":"c2","amount":9,"frozen":0},
         {"currency":"USDT","cardId":"c1","amount":10,"frozen":1},{"currency":"usdt","cardId":"c2","amount":325.4,"frozen":0.1}]})");
-    EXPECT_EQ(TransferController::_usdtAvailableDecimalForVisaCard(reply, card("c2", "VIRTUAL")).toPlainString(true), "325.3");
-    EXPECT_EQ(TransferController::_usdtAvailableDecimalForVisaCard(reply, VisaAccountCardData{}).toPlainString(true), "9");
+    const auto entries = FakeSource::balancesOf(reply);
+    EXPECT_EQ(TransferController::_usdtAvailableDecimalForVisaCard(entries, visa_transfer::card(card("c2", "VIRTUAL"))).toPlainString(true),
+              "325.3");
+    EXPECT_EQ(TransferController::_usdtAvailableDecimalForVisaCard(entries, TransferCard{}).toPlainString(true), "9");
     EXPECT_TRUE(TransferController::_usdtAvailableDecimalForVisaCard(std::nullopt, std::nullopt).isZero());
 
     source.check = VisaKycCheckEntity{{card("c1", "VIRTUAL"), card("c2", "PHYSICAL"), card("c3", "VIRTUAL", "CLOSED")}};

@@ -10,9 +10,11 @@
 #include "common/service/url_router_service.h"
 #include "features/home/controller/home_controller.h"
 #include "features/main/nav/shell_navigation.h"
+#include "features/ravu_card/ravu_card_feature.h"
 #include "features/user_guide/user_intro.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/controller/visa_asset_controller.h"
+#include "features/visa/visa_transfer_accounts.h"
 #include "features/visa/widgets/visa_security_verification_sheets.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "tests/support/demo_session.h"
@@ -38,6 +40,9 @@ protected:
         ASSERT_TRUE(waitFor([&] { return !currency->tokenList().isEmpty(); }));
         Get::put(new HomeController(), {}, true);
         asset = Get::put(new AssetController());
+        // The transfer page reads the cards from their owners, as after start-up.
+        visa_transfer::install();
+        installRavuCardFeature();
         loadAppFonts();
         updateTheme(Brightness::light);
         RouterOkDialogPresenter::install();

@@ -1,6 +1,6 @@
 // The pure rules of the card application and security sheets, as tables.
 #include "features/visa/controller/visa_card_rules.h"
-#include "features/asset/controller/visa_asset_tab_state.h"
+#include "features/visa/controller/visa_asset_tab_state.h"
 
 #include <gtest/gtest.h>
 #include <functional>

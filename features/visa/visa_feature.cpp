@@ -3,6 +3,7 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "features/visa/controller/visa_asset_controller.h"
+#include "features/visa/visa_transfer_accounts.h"
 #include "features/visa/widgets/visa_confirm_identity_sheet.h"
 #include "features/visa/widgets/visa_security_verification_sheets.h"
 #include "platform/core/injection_points.h"
@@ -28,4 +29,5 @@ void installVisaFeature()
     InjectionPoints::report(QStringLiteral("installVisaFeature.cardApplied"), true);
     VisaSecurityVerificationSheets::install();
     VisaConfirmIdentitySheetView::install();
+    visa_transfer::install();
 }

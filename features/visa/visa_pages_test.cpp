@@ -3,7 +3,7 @@
 // fund records full and empty, the bill detail, the profile, management and by-link pages, and
 // the balance dialog.
 #include "features/account/account_fixture_test.h"
-#include "features/asset/controller/visa_asset_tab_state.h"
+#include "features/visa/controller/visa_asset_tab_state.h"
 #include "features/visa/controller/visa_asset_controller.h"
 #include "common/constant/router_name.h"
 #include "common/utils/storage/key_value_storage.h"

@@ -1,10 +1,7 @@
 #include "features/asset/apis/transfer_data_source.h"
 
-#include "features/ai/repository/ai_repository.h"
 #include "features/asset/apis/transfer_repository.h"
 #include "features/asset/repository/asset_repository.h"
-#include "features/ravu_card/apis/ravu_card_repository.h"
-#include "features/visa/apis/visa_repository.h"
 
 namespace {
 TransferDataSource* g_installed = nullptr;
@@ -46,39 +43,46 @@ QCoro::Task<std::optional<bool>> TransferDataSource::isOpenFutureAccount()
     co_return co_await FuturesAccountRepository().isOpenFutureAccount();
 }
 
-QCoro::Task<std::optional<AiBalancesEntity>> TransferDataSource::getAiBalances()
+QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getAiBalances()
 {
-    co_return co_await AiRepository::getAiBalances();
+    auto* p = TransferAccountProvider::of(TransferAccountKind::ai);
+    co_return p ? co_await p->balances() : std::nullopt;
 }
 
-QCoro::Task<std::optional<QList<FinanceTransBalanceModel>>> TransferDataSource::getFinanceBalances()
+QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getFinanceBalances()
 {
-    co_return co_await FinanceCommonRepository::fetchFinanceTransCoinBalanceList(QStringLiteral("INVEST"));
+    auto* p = TransferAccountProvider::of(TransferAccountKind::finance);
+    co_return p ? co_await p->balances() : std::nullopt;
 }
 
-QCoro::Task<std::optional<QList<VisaAccountCardData>>> TransferDataSource::getCards()
+QCoro::Task<std::optional<QList<TransferCard>>> TransferDataSource::getCards()
 {
-    co_return co_await VisaRepository::getCards();
+    auto* p = TransferAccountProvider::of(TransferAccountKind::physicalCard);
+    co_return p ? co_await p->transferTargets() : std::nullopt;
 }
 
-QCoro::Task<std::optional<VisaKycCheckEntity>> TransferDataSource::getKYCCheck()
+QCoro::Task<std::optional<QList<TransferCard>>> TransferDataSource::getKYCCheck()
 {
-    co_return co_await VisaRepository::getKYCCheck();
+    auto* p = TransferAccountProvider::of(TransferAccountKind::physicalCard);
+    co_return p ? co_await p->checkedTransferTargets() : std::nullopt;
 }
 
-QCoro::Task<std::optional<VisaAccountConfigData>> TransferDataSource::visaGetOpenParams(QString cardType)
+QCoro::Task<std::optional<Decimal>> TransferDataSource::physicalCardFeeRate()
 {
-    co_return co_await VisaRepository::visaGetOpenParams(cardType);
+    auto* p = TransferAccountProvider::of(TransferAccountKind::physicalCard);
+    co_return p ? co_await p->transferInFeeRate() : std::nullopt;
 }
 
-QCoro::Task<std::optional<VisaAccountBalanceData>> TransferDataSource::getVirtualCardBalances()
+QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getVirtualCardBalances()
 {
-    co_return co_await RavuCardRepository::getVisaBalances();
+    auto* p = TransferAccountProvider::of(TransferAccountKind::virtualCard);
+    co_return p ? co_await p->balances() : std::nullopt;
 }
 
-QCoro::Task<std::optional<VisaAccountBalanceData>> TransferDataSource::getPhysicalCardBalances()
+QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getPhysicalCardBalances()
 {
-    co_return co_await VisaRepository::visaEntityBalances();
+    auto* p = TransferAccountProvider::of(TransferAccountKind::physicalCard);
+    co_return p ? co_await p->balances() : std::nullopt;
 }
 
 QCoro::Task<bool> TransferDataSource::transfer(TransferRequest request)

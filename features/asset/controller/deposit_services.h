@@ -1,9 +1,7 @@
 #pragma once
-// What the deposit and purchase screens reach from QML: the shared deposit controller and the
-// openers of the sheets.
+// What the deposit screens reach from QML: the shared deposit controller and the payment-method
+// sheet's controller.
 #include <QObject>
-#include <QVariant>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class DepositServices : public QObject
@@ -18,10 +16,4 @@ public:
     /// The registered deposit controller (made when none is).
     Q_INVOKABLE QObject* deposit() const;
     Q_INVOKABLE QObject* otcPaymentMethod() const;
-    /// The purchase screens' controllers, owned by their page.
-    Q_INVOKABLE QObject* otcSelectCrypto(QObject* page, const QVariant& arguments) const;
-    Q_INVOKABLE QObject* otcOrderList(QObject* page) const;
-    Q_INVOKABLE QObject* otcPaymentResult(QObject* page, const QVariant& arguments) const;
-    /// The detail page's rows for an order given as its JSON map.
-    Q_INVOKABLE QVariantMap otcOrderDisplay(const QVariant& order) const;
 };

@@ -3,7 +3,6 @@
 #include "common/extensions/date_time_ext.h"
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/asset/controller/fund_record_rows.h"
-#include "features/otc/controller/otc_controllers.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
 
@@ -21,7 +20,8 @@ FundRecordController::FundRecordController(QObject* parent) : QObject(parent)
     Get::put(new TransferHistoryController());
     Get::put(new EventContractFundRecordController());
     Get::put(new TradeHistoryController());
-    Get::put(new OtcOrderListController());
+    if (auto* outer = Get::tryFind<FundRecordOuterTab>())
+        outer->open();
     Get::put(new OtherHistoryController());
 }
 
@@ -32,7 +32,8 @@ FundRecordController::~FundRecordController()
     Get::remove<TransferHistoryController>();
     Get::remove<EventContractFundRecordController>();
     Get::remove<TradeHistoryController>();
-    Get::remove<OtcOrderListController>();
+    if (auto* outer = Get::tryFind<FundRecordOuterTab>())
+        outer->close();
     Get::remove<OtherHistoryController>();
 }
 

@@ -12,12 +12,13 @@
 #include "features/asset/fund_records/fund_history_records.h"
 #include "common/models/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
-#include "features/visa/models/visa_account_models.h"
+#include "features/asset/apis/transfer_accounts.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <QJsonObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -174,7 +175,7 @@ private:
     QString _currency;
     DateRange _range;
     std::optional<TransferHistoryList> _list;
-    QList<VisaAccountCardData> _cards;
+    QList<TransferCard> _cards;
 };
 
 class TradeHistoryController : public FundHistoryListController
@@ -265,7 +266,13 @@ private:
     EventContractFundTypeFilter _type = EventContractFundTypeFilter::all;
 };
 
-class OtcOrderListController;
+/// A tab whose controller another feature keeps (the purchase tab's order list): open registers
+/// it when the page is made, close removes it with the page. That feature puts one in Get at start-up.
+struct FundRecordOuterTab
+{
+    std::function<void()> open;
+    std::function<void()> close;
+};
 
 /// The page's own controller: the first tab from the "tab" parameter and the tab controllers'
 /// registrations.

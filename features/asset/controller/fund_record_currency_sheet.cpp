@@ -20,8 +20,6 @@
 #include "features/asset/repository/asset_repository.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/common/pages/select_symbol_bottom_dialog.h"
-#include "features/otc/controller/otc_controllers.h"
-#include "features/visa/apis/visa_repository.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
 #include "features/asset/apis/withdraw_repository.h"

@@ -80,8 +80,8 @@ QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
         Decimal balance;
         if (_from == AccountType::visa) {
             TransferController* transfer = Get::tryFind<TransferController>();
-            const std::optional<VisaAccountCardData> selected = transfer ? transfer->selectedCard() : std::nullopt;
-            std::optional<VisaAccountBalanceData> reply;
+            const std::optional<TransferCard> selected = transfer ? transfer->selectedCard() : std::nullopt;
+            std::optional<QList<TransferBalance>> reply;
             if (selected && selected->isPhysical())
                 reply = co_await src.getPhysicalCardBalances();
             else
@@ -99,18 +99,12 @@ QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
                 for (const FutureAsset& f : *list)
                     if (f.coin.value_or(QString()) == QLatin1String("USDT"))
                         balance = dec(f.amount.value_or(QString()));
-        } else if (_from == AccountType::ai) {
-            const auto e = co_await src.getAiBalances();
-            if (e)
-                for (const AiBalancesAssets& a : e->assets.value_or(QList<AiBalancesAssets>()))
-                    if (a.currency.value_or(QString()).toUpper() == QLatin1String("USDT"))
-                        balance = dec(a.availableAmount.value_or(QString()));
         } else {
-            const auto list = co_await src.getFinanceBalances();
+            const auto list = co_await (_from == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances());
             if (list)
-                for (const FinanceTransBalanceModel& m : *list)
-                    if (m.coin.toUpper() == QLatin1String("USDT"))
-                        balance = dec(m.amount);
+                for (const TransferBalance& b : *list)
+                    if (b.currency.toUpper() == QLatin1String("USDT"))
+                        balance = b.available;
         }
         if (!*alive)
             co_return;
@@ -149,30 +143,17 @@ QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
         }
         break;
     }
-    case AccountType::ai: {
-        const auto e = co_await src.getAiBalances();
-        for (const TokenModel& t : tokens) {
-            if (lower(t.currency) == QLatin1String("dudi"))
-                continue;
-            QString balance;
-            if (e)
-                for (const AiBalancesAssets& a : e->assets.value_or(QList<AiBalancesAssets>()))
-                    if (lower(a.currency) == lower(t.currency))
-                        balance = a.availableAmount.value_or(QString());
-            out.append({t, balance});
-        }
-        break;
-    }
+    case AccountType::ai:
     case AccountType::finance: {
-        const auto list = co_await src.getFinanceBalances();
+        const auto list = co_await (_from == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances());
         for (const TokenModel& t : tokens) {
             if (lower(t.currency) == QLatin1String("dudi"))
                 continue;
             QString balance;
             if (list)
-                for (const FinanceTransBalanceModel& m : *list)
-                    if (lower(m.coin) == lower(t.currency))
-                        balance = m.amount;
+                for (const TransferBalance& b : *list)
+                    if (b.currency.toLower() == lower(t.currency))
+                        balance = b.available.toPlainString(true);
             out.append({t, balance});
         }
         break;

@@ -157,7 +157,7 @@ QCoro::Task<> TransferController::initToAccountAndCoin(std::optional<QString> fr
             co_return;
         if (!_cards.isEmpty()) {
             if (selectedCardId && !selectedCardId->isEmpty()) {
-                for (const VisaAccountCardData& c : std::as_const(_cards))
+                for (const TransferCard& c : std::as_const(_cards))
                     if (c.cardId == *selectedCardId) {
                         logger.d(QString::fromUtf8("Selected card from parameter: ") + *selectedCardId);
                         setSelectedCard(c);
@@ -245,7 +245,7 @@ void TransferController::setAmount(const QString& text)
     runFee();
 }
 
-void TransferController::setSelectedCard(const std::optional<VisaAccountCardData>& card)
+void TransferController::setSelectedCard(const std::optional<TransferCard>& card)
 {
     if (card == _selectedCard)
         return;
@@ -319,10 +319,9 @@ void TransferController::runGiftLossTip()
 void TransferController::runFee()
 {
     Decimal fee, estimated;
-    if (_to == AccountType::visa && _selectedCard && _selectedCard->isPhysical() && _visaConfig
-        && _visaConfig->transferInFeeRate) {
+    if (_to == AccountType::visa && _selectedCard && _selectedCard->isPhysical() && _physicalFeeRate) {
         const Decimal a = StringDecimalExtension::toDecimalOrZero(_amount);
-        fee = a * *_visaConfig->transferInFeeRate;
+        fee = a * *_physicalFeeRate;
         estimated = a - fee;
     }
     if (!(fee == _fee) || !(estimated == _estimated)) {
@@ -364,10 +363,10 @@ QCoro::Task<> TransferController::_checkFutureOpenStatus()
     }
 }
 
-void TransferController::applyCards(const QList<VisaAccountCardData>& list)
+void TransferController::applyCards(const QList<TransferCard>& list)
 {
-    QList<VisaAccountCardData> usable;
-    for (const VisaAccountCardData& c : list)
+    QList<TransferCard> usable;
+    for (const TransferCard& c : list)
         if (c.isUsable())
             usable.append(c);
     _cards = usable;
@@ -376,7 +375,7 @@ void TransferController::applyCards(const QList<VisaAccountCardData>& list)
         return;
     bool kept = false;
     if (_selectedCard)
-        for (const VisaAccountCardData& c : std::as_const(usable))
+        for (const TransferCard& c : std::as_const(usable))
             kept = kept || (c.cardId && c.cardId == _selectedCard->cardId);
     if (!kept)
         setSelectedCard(usable.first());
@@ -393,35 +392,33 @@ QCoro::Task<> TransferController::getCardsData()
 QCoro::Task<> TransferController::getKYCCheck()
 {
     const std::shared_ptr<bool> alive = _alive;
-    const auto check = co_await TransferDataSource::instance().getKYCCheck();
-    if (*alive && check) {
-        _kycCheck = check;
-        applyCards(check->visaCards);
-    }
+    const auto checked = co_await TransferDataSource::instance().getKYCCheck();
+    if (*alive && checked)
+        applyCards(*checked);
 }
 
 QCoro::Task<> TransferController::visaGetOpenParams()
 {
     const std::shared_ptr<bool> alive = _alive;
-    const auto config = co_await TransferDataSource::instance().visaGetOpenParams(QString::fromUtf8("PHYSICAL"));
-    if (*alive && config) {
-        _visaConfig = config;
+    const auto rate = co_await TransferDataSource::instance().physicalCardFeeRate();
+    if (*alive && rate) {
+        _physicalFeeRate = rate;
         runFee();
     }
 }
 
-Decimal TransferController::_usdtAvailableDecimalForVisaCard(const std::optional<VisaAccountBalanceData>& balances,
-                                                             const std::optional<VisaAccountCardData>& card)
+Decimal TransferController::_usdtAvailableDecimalForVisaCard(const std::optional<QList<TransferBalance>>& balances,
+                                                             const std::optional<TransferCard>& card)
 {
-    if (!balances || !balances->accountBalances || balances->accountBalances->isEmpty())
+    if (!balances || balances->isEmpty())
         return Decimal();
-    QList<VisaAccountBalanceAccountBalance> usdt;
-    for (const auto& b : *balances->accountBalances)
-        if (upper(b.currency) == QLatin1String("USDT"))
+    QList<TransferBalance> usdt;
+    for (const auto& b : *balances)
+        if (b.currency.toUpper() == QLatin1String("USDT"))
             usdt.append(b);
     if (usdt.isEmpty())
         return Decimal();
-    const VisaAccountBalanceAccountBalance* chosen = &usdt.first();
+    const TransferBalance* chosen = &usdt.first();
     const QString id = card ? card->cardId.value_or(QString()) : QString();
     if (!id.isEmpty())
         for (const auto& b : std::as_const(usdt))
@@ -429,7 +426,7 @@ Decimal TransferController::_usdtAvailableDecimalForVisaCard(const std::optional
                 chosen = &b;
                 break;
             }
-    return chosen->amount.value_or(Decimal()) - chosen->frozen.value_or(Decimal());
+    return chosen->available;
 }
 
 QCoro::Task<> TransferController::_getCurrencyAvailableAmount(AccountType account, TokenModel token, bool showLoading)
@@ -462,38 +459,29 @@ QCoro::Task<> TransferController::_getCurrencyAvailableAmount(AccountType accoun
                 }
         break;
     }
-    case AccountType::ai: {
-        const auto e = co_await src.getAiBalances();
-        if (e)
-            for (const AiBalancesAssets& a : e->assets.value_or(QList<AiBalancesAssets>()))
-                if (same(a.currency)) {
-                    value = decOrZero(a.availableAmount);
-                    break;
-                }
-        break;
-    }
+    case AccountType::ai:
     case AccountType::finance: {
-        const auto list = co_await src.getFinanceBalances();
+        const auto list = co_await (account == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances());
         if (list)
-            for (const FinanceTransBalanceModel& m : *list)
-                if (same(m.coin)) {
-                    value = decOrZero(m.amount);
+            for (const TransferBalance& b : *list)
+                if (same(b.currency)) {
+                    value = b.available;
                     break;
                 }
         break;
     }
     case AccountType::visa: {
-        const std::optional<VisaAccountCardData> card = _selectedCard;
+        const std::optional<TransferCard> card = _selectedCard;
         if (!card) {
             logger.w(QString::fromUtf8("No card selected for visa account"));
             break;
         }
-        std::optional<VisaAccountBalanceData> balances;
+        std::optional<QList<TransferBalance>> balances;
         if (card->isPhysical())
             balances = co_await src.getPhysicalCardBalances();
         else
             balances = co_await src.getVirtualCardBalances();
-        if (!balances || !balances->accountBalances || balances->accountBalances->isEmpty())
+        if (!balances || balances->isEmpty())
             logger.w(card->isPhysical() ? QString::fromUtf8("No balances found in physical card response")
                                         : QString::fromUtf8("No balances found in virtual card response"));
         else
@@ -535,20 +523,13 @@ QCoro::Task<Decimal> TransferController::_fetchAccountAvailableAmount(AccountTyp
                     co_return decOrZero(f.amount);
         co_return Decimal();
     }
-    case AccountType::ai: {
-        const auto e = co_await src.getAiBalances();
-        if (e)
-            for (const AiBalancesAssets& a : e->assets.value_or(QList<AiBalancesAssets>()))
-                if (same(a.currency))
-                    co_return decOrZero(a.availableAmount);
-        co_return Decimal();
-    }
+    case AccountType::ai:
     case AccountType::finance: {
-        const auto list = co_await src.getFinanceBalances();
+        const auto list = co_await (account == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances());
         if (list)
-            for (const FinanceTransBalanceModel& m : *list)
-                if (same(m.coin))
-                    co_return decOrZero(m.amount);
+            for (const TransferBalance& b : *list)
+                if (same(b.currency))
+                    co_return b.available;
         co_return Decimal();
     }
     case AccountType::visa: co_return Decimal();
@@ -557,14 +538,14 @@ QCoro::Task<Decimal> TransferController::_fetchAccountAvailableAmount(AccountTyp
 }
 
 QString TransferController::_sheetAmountKey(AccountType account, const QString& currencyCode,
-                                            const std::optional<VisaAccountCardData>& card)
+                                            const std::optional<TransferCard>& card)
 {
     const QString cardId = card ? card->cardId.value_or(QString()) : QString();
     return account_type::cacheName(account) + QLatin1Char('|') + cardId + QLatin1Char('|') + currencyCode.toUpper();
 }
 
 void TransferController::preloadSheetAvailableAmounts(const QList<AccountType>& accounts, const TokenModel& token,
-                                                      const QList<VisaAccountCardData>& cards)
+                                                      const QList<TransferCard>& cards)
 {
     const QString code = upper(token.currency);
     if (code.isEmpty())
@@ -590,17 +571,17 @@ void TransferController::preloadSheetAvailableAmounts(const QList<AccountType>& 
             }(this, account, token, code, store));
             continue;
         }
-        QList<VisaAccountCardData> virtualCards, physicalCards;
-        for (const VisaAccountCardData& c : cards)
+        QList<TransferCard> virtualCards, physicalCards;
+        for (const TransferCard& c : cards)
             (c.isPhysical() ? physicalCards : virtualCards).append(c);
-        const auto group = [](QList<VisaAccountCardData> group, bool physical, QString code,
+        const auto group = [](QList<TransferCard> group, bool physical, QString code,
                               decltype(store) put) -> QCoro::Task<> {
-            std::optional<VisaAccountBalanceData> reply;
+            std::optional<QList<TransferBalance>> reply;
             if (physical)
                 reply = co_await TransferDataSource::instance().getPhysicalCardBalances();
             else
                 reply = co_await TransferDataSource::instance().getVirtualCardBalances();
-            for (const VisaAccountCardData& c : group)
+            for (const TransferCard& c : group)
                 put(_sheetAmountKey(AccountType::visa, code, c), _usdtAvailableDecimalForVisaCard(reply, c));
         };
         if (!virtualCards.isEmpty())
@@ -611,7 +592,7 @@ void TransferController::preloadSheetAvailableAmounts(const QList<AccountType>& 
 }
 
 std::optional<Decimal> TransferController::getSheetAvailableAmount(AccountType account, const QString& currencyCode,
-                                                                    const std::optional<VisaAccountCardData>& card) const
+                                                                    const std::optional<TransferCard>& card) const
 {
     const auto it = _sheet.find(_sheetAmountKey(account, currencyCode, card));
     if (it == _sheet.end())
@@ -792,7 +773,7 @@ QVariantList TransferController::accountChoices(bool isFrom) const
                                     {QString::fromUtf8("selected"), a == edited}});
             continue;
         }
-        for (const VisaAccountCardData& c : _cards) {
+        for (const TransferCard& c : _cards) {
             const bool selected = edited == AccountType::visa && _selectedCard && _selectedCard->cardId == c.cardId;
             rows.append(QVariantMap{{QString::fromUtf8("account"), int(a)},
                                     {QString::fromUtf8("cardId"), c.cardId.value_or(QString())},
@@ -809,7 +790,7 @@ void TransferController::chooseAccount(bool isFrom, int account, const QString& 
 {
     const AccountType a = account_type::values().value(account, AccountType::spot);
     if (a == AccountType::visa)
-        for (const VisaAccountCardData& c : std::as_const(_cards))
+        for (const TransferCard& c : std::as_const(_cards))
             if (c.cardId.value_or(QString()) == cardId) {
                 setSelectedCard(c);
                 break;

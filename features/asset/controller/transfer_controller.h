@@ -65,15 +65,15 @@ public:
     void setToAccount(AccountType account);
     void setCurrency(const std::optional<TokenModel>& token);
     void setAmount(const QString& text);
-    void setSelectedCard(const std::optional<VisaAccountCardData>& card);
+    void setSelectedCard(const std::optional<TransferCard>& card);
 
     /// Fills the account sheet's amounts; entries appear as replies arrive.
     void preloadSheetAvailableAmounts(const QList<AccountType>& accounts, const TokenModel& token,
-                                      const QList<VisaAccountCardData>& cards);
+                                      const QList<TransferCard>& cards);
     std::optional<Decimal> getSheetAvailableAmount(AccountType account, const QString& currencyCode,
-                                                   const std::optional<VisaAccountCardData>& card = std::nullopt) const;
+                                                   const std::optional<TransferCard>& card = std::nullopt) const;
     static QString _sheetAmountKey(AccountType account, const QString& currencyCode,
-                                   const std::optional<VisaAccountCardData>& card = std::nullopt);
+                                   const std::optional<TransferCard>& card = std::nullopt);
 
     /// Submits; true only when the server accepted it. Refuses while another one runs.
     QCoro::Task<bool> transfer();
@@ -86,9 +86,9 @@ public:
     QCoro::Task<> getKYCCheck();
     QCoro::Task<> visaGetOpenParams();
 
-    /// amount − frozen of the card's USDT entry, exactly.
-    static Decimal _usdtAvailableDecimalForVisaCard(const std::optional<VisaAccountBalanceData>& balances,
-                                                    const std::optional<VisaAccountCardData>& card);
+    /// The card's USDT entry (the first USDT one when the card has none of its own), exactly.
+    static Decimal _usdtAvailableDecimalForVisaCard(const std::optional<QList<TransferBalance>>& balances,
+                                                    const std::optional<TransferCard>& card);
     /// Available amount of token in account; applied only while both are still the ones shown.
     QCoro::Task<> _getCurrencyAvailableAmount(AccountType account, TokenModel token, bool showLoading);
 
@@ -131,8 +131,8 @@ public:
     bool disabledByBonus() const { return _disabledByBonus; }
     QString giftGrantText() const;
     QString giftTipText() const;
-    const QList<VisaAccountCardData>& cards() const { return _cards; }
-    const std::optional<VisaAccountCardData>& selectedCard() const { return _selectedCard; }
+    const QList<TransferCard>& cards() const { return _cards; }
+    const std::optional<TransferCard>& selectedCard() const { return _selectedCard; }
     bool showPhysicalFee() const;
     const Decimal& fee() const { return _fee; }
     const Decimal& estimatedAmount() const { return _estimated; }
@@ -172,7 +172,7 @@ private:
     void runGiftLossTip();
     void runFee();
     void onFromAccountChanged();
-    void applyCards(const QList<VisaAccountCardData>& list);
+    void applyCards(const QList<TransferCard>& list);
     QCoro::Task<> _setCurrencyToUSDT();
     QCoro::Task<> _checkFutureOpenStatus();
     QCoro::Task<Decimal> _fetchAccountAvailableAmount(AccountType account, TokenModel token);
@@ -194,10 +194,9 @@ private:
     std::optional<bool> _isFutureOpen;
     std::optional<FuturesContractGiftInfo> _giftInfo;
     bool _showGiftLossTip = false, _showBonusInvalidTip = false, _disabledByBonus = false;
-    QList<VisaAccountCardData> _cards;
-    std::optional<VisaAccountCardData> _selectedCard;
-    std::optional<VisaKycCheckEntity> _kycCheck;
-    std::optional<VisaAccountConfigData> _visaConfig;
+    QList<TransferCard> _cards;
+    std::optional<TransferCard> _selectedCard;
+    std::optional<Decimal> _physicalFeeRate;
     Decimal _fee, _estimated;
     std::map<QString, Decimal> _sheet;
     int _sheetRevision = 0;

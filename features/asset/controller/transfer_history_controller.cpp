@@ -5,7 +5,6 @@
 #include "features/asset/controller/fund_record_rows.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/common/pages/select_date_sheets.h"
-#include "features/visa/apis/visa_repository.h"
 #include "l10n/lt_text.h"
 
 #include <QJsonObject>
@@ -60,10 +59,14 @@ void TransferHistoryController::changeFilterTime(const DateRange& range)
 QCoro::Task<> TransferHistoryController::getKYCCheck()
 {
     const auto alive = _alive;
-    const auto check = co_await VisaRepository::getKYCCheck();
-    if (!*alive || !check)
+    // The card owner's check names the cards; without it the labels carry no digits.
+    auto* cards = TransferAccountProvider::of(TransferAccountKind::physicalCard);
+    if (!cards)
         co_return;
-    _cards = check->visaCards;
+    const auto checked = co_await cards->checkedTransferTargets();
+    if (!*alive || !checked)
+        co_return;
+    _cards = *checked;
     if (_list)
         rowsUpdated();
 }
@@ -79,7 +82,7 @@ QString TransferHistoryController::accountLabel(const std::optional<QString>& bi
     }
     QString digits;
     if (ext && !ext->isEmpty())
-        for (const VisaAccountCardData& c : _cards)
+        for (const TransferCard& c : _cards)
             if (c.cardId == ext) {
                 const QString mask = c.maskCardNumber.value_or(QString());
                 digits = mask.right(4);

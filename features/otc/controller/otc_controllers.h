@@ -1,6 +1,6 @@
 #pragma once
 // The purchase page and its two pickers, the purchase order list and the payment result. They are
-// made for their pages through DepositServices and live as children of the page.
+// made for their pages through OtcServices and live as children of the page.
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/otc/models/otc_models.h"
 

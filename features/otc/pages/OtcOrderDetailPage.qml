@@ -7,7 +7,7 @@ BasePage {
     objectName: "otcOrderDetailPage"
     property string routeName
     property var routeArguments
-    readonly property var order: DepositServices.otcOrderDisplay(page.routeArguments || ({}))
+    readonly property var order: OtcServices.orderDisplay(page.routeArguments || ({}))
 
     appBar: Component {
         CommonAppBar {

@@ -5,7 +5,7 @@ import App
 Item {
     id: page
     objectName: "otcOrderListPage"
-    readonly property QtObject ctl: DepositServices.otcOrderList(page)
+    readonly property QtObject ctl: OtcServices.orderList(page)
 
     component Filter: Row {
         property string label

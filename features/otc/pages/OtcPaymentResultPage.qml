@@ -7,7 +7,7 @@ BasePage {
     objectName: "otcPaymentResultPage"
     property string routeName
     property var routeArguments
-    readonly property QtObject ctl: DepositServices.otcPaymentResult(page, page.routeArguments === undefined ? null : page.routeArguments)
+    readonly property QtObject ctl: OtcServices.paymentResult(page, page.routeArguments === undefined ? null : page.routeArguments)
 
     appBar: Component {
         CommonAppBar {

@@ -7,7 +7,7 @@ BasePage {
     objectName: "otcSelectCryptoPage"
     property string routeName
     property var routeArguments
-    readonly property QtObject ctl: DepositServices.otcSelectCrypto(page, page.routeArguments === undefined ? null : page.routeArguments)
+    readonly property QtObject ctl: OtcServices.selectCrypto(page, page.routeArguments === undefined ? null : page.routeArguments)
 
     appBar: Component {
         CommonAppBar {

@@ -1,4 +1,4 @@
-#include "features/asset/controller/visa_services.h"
+#include "features/visa/controller/visa_services.h"
 
 #include "features/visa/controller/visa_flow_details_controller.h"
 #include "features/visa/controller/visa_fund_flow_page_controller.h"

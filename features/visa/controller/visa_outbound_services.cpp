@@ -1,4 +1,4 @@
-#include "features/asset/controller/visa_outbound_services.h"
+#include "features/visa/controller/visa_outbound_services.h"
 
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
 #include "features/visa/visa_outbound_transfer/visa_outbound_adaptive_amount.h"

@@ -1,4 +1,4 @@
-#include "features/asset/controller/visa_asset_tab_state.h"
+#include "features/visa/controller/visa_asset_tab_state.h"
 
 #include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
