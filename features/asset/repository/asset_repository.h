@@ -8,7 +8,8 @@
 #include "features/asset/fund_records/fund_history_records.h"
 #include "common/models/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
-#include "features/home/models/home_models.h"
+#include "common/models/banner_models.h"
+#include "features/asset/models/balance_history_item.h"
 #include "features/asset/models/market_indicator_models.h"
 #include "features/asset/models/transition_currency_model.h"
 
