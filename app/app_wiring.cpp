@@ -4,6 +4,7 @@
 #include "common/service/push_notification_tap.h"
 #include "common/constant/router_name.h"
 #include "common/jsbridge/ravu_js_api.h"
+#include "common/navigation/tab_shell.h"
 #include "common/service/analytics_service.h"
 #include "common/service/auth_session.h"
 #include "common/service/popup_service.h"
@@ -12,8 +13,14 @@
 #include "common/widgets/gallery/widget_gallery.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/account/security/user_fa_repository.h"
+#include "features/activity/controller/choose_coupons_controller.h"
+#include "features/ai/repository/ai_pledge_status.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/asset/repository/balance_service_setup.h"
+#include "features/asset/controller/withdraw/withdraw_page_controllers.h"
+#include "features/asset/utils/asset_services.h"
+#include "features/home/controller/home_controller.h"
+#include "features/home/utils/home_promotion_popup_helper.h"
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/controller/base_invite_controller.h"
 #include "features/invite/controller/invite_poster_sheets.h"
@@ -137,6 +144,27 @@ void installCommonServices()
         return std::pair<int, QString>(kyc->kycStatus(), kyc->kycCountry());
     };
     AnalyticsService::setUserServices(std::move(analytics));
+
+    // The asset tabs show the AI pledge card by the pledge statuses, which live in the AI area above them.
+    AssetServices::setAiPledgeSource([]() -> QObject* { return AiPledgeState::find(); });
+
+    TabShellServices shell;
+    shell.isUp = []() { return Get::isRegistered<HomeController>(); };
+    TabShell::setServices(std::move(shell));
+
+    WithdrawResultController::setPromotionPresenter(
+        [](QPointer<QObject> page) { return home_promotion::showHomeBannerTemplatePopup(std::move(page)); });
+
+    ChooseCouponsController::setProductNameSource([](qint64 productId) -> std::optional<QString> {
+        const HomeController* home = Get::tryFind<HomeController>();
+        if (!home)
+            return std::nullopt;
+        const QString id = QString::number(productId);
+        for (const ProductListItems& p : home->aiProducts())
+            if (p.id.text() == id && p.productName && !p.productName->isEmpty())
+                return *p.productName;
+        return std::nullopt;
+    });
 }
 
 void installWidgetGallerySections()

@@ -9,9 +9,11 @@
 // start (docs/architecture.md, "Injection points").
 void installAppWiring();
 
-/// The services common/ asks of the features above it: the sign-in session (the user service's
-/// restore, the sign-out on a 401, the passkey check), the spot balances and the analytics' user parameters. Part of
-/// installAppWiring; tests that need them call it alone.
+/// The services common/ and the lower features ask of the features above them: the sign-in session
+/// (the user service's restore, the sign-out on a 401, the passkey check), the spot balances, the
+/// analytics' user parameters, the asset tabs' AI pledge statuses, whether the tab shell is up, the
+/// coupon chooser's product names and the withdrawal's pop-up. Part of installAppWiring; tests that
+/// need them call it alone.
 void installCommonServices();
 
 /// The widget gallery's sections of the features (the trade kit, the invite kit). Part of

@@ -1,4 +1,5 @@
 #include "common/models/app_version_info.h"
+#include "common/models/banner_models.h"
 #include "common/models/token_model.h"
 #include "common/models/visa_splash_ad_data.h"
 #include "common/repository/token_repository.h"
@@ -121,4 +122,18 @@ TEST(AppVersionInfoTest, LatestVersionComparesBuilds)
     EXPECT_EQ(info.latestVersion(), QStringLiteral("2.8.0"));
     info.currentBuild = 280;
     EXPECT_EQ(info.latestVersion(), QStringLiteral("2.7.1"));
+}
+
+TEST(BannerModelsTest, ReadersAndWriters)
+{
+    EXPECT_EQ(BannerModel::fromJson(QJsonObject{{"id", "12"}}).id, 12);
+    EXPECT_FALSE(BannerModel::fromJson(QJsonObject{{"id", "abc"}}).id.has_value());
+    EXPECT_THROW(BannerModel::fromJson(QJsonObject{{"title", 3}}), std::exception);
+    EXPECT_THROW(HomeBannerItem::fromJson(QJsonObject{{"weight", "heavy"}}), std::exception);
+    HomeBannerItem b;
+    b.id = 4;
+    b.blackPic = "dark.png";
+    EXPECT_EQ(HomeBannerItem::fromJson(b.toJson()), b);
+    EXPECT_EQ(b.toJson().size(), 18);
+    EXPECT_EQ(b.picture(false), "dark.png") << "light falls back to the dark picture";
 }

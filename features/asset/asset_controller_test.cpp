@@ -7,7 +7,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/repository/asset_repository.h"
-#include "features/home/cache/home_cache.h"
+#include "features/asset/cache/asset_cache.h"
 #include "common/service/event_bus.h"
 
 #include <QCoro/QCoroSignal>
@@ -126,7 +126,7 @@ TEST_F(AssetControllerTest, TabRequestsReachTheListeningPageOrWaitForIt)
 TEST_F(AssetControllerTest, OneUsersFiguresNeverShowForAnother)
 {
     // User 11 has a cached total; user 12 has none yet.
-    HomeCache::saveTotalAssetBalance(11, balance(R"({"totalUsdtAmount":"500"})"));
+    AssetCache::saveTotalAssetBalance(11, balance(R"({"totalUsdtAmount":"500"})"));
     AssetController* c = start();
     fake.next = balance(R"({"totalUsdtAmount":"600"})");
     QStringList first;
@@ -149,8 +149,8 @@ TEST_F(AssetControllerTest, OneUsersFiguresNeverShowForAnother)
     advance(FakeAssets::holdMs);
     ASSERT_TRUE(waitFor([&] { return c->totalAssetAmount() == "7.00"; }));
     EXPECT_FALSE(seen.contains("600.00")) << seen.join(',').toStdString();
-    EXPECT_EQ(HomeCache::getTotalAssetBalance(12)->totalUsdtAmount, "7");
-    EXPECT_EQ(HomeCache::getTotalAssetBalance(11)->totalUsdtAmount, "600");
+    EXPECT_EQ(AssetCache::getTotalAssetBalance(12)->totalUsdtAmount, "7");
+    EXPECT_EQ(AssetCache::getTotalAssetBalance(11)->totalUsdtAmount, "600");
 
     // A late answer for a user who signed out meanwhile is neither shown nor cached.
     fake.hold = true;
@@ -164,7 +164,7 @@ TEST_F(AssetControllerTest, OneUsersFiguresNeverShowForAnother)
     ASSERT_TRUE(waitFor([&] { return fake.released == releasedBefore + 1; }));
     EXPECT_FALSE(seen.contains("999.00")) << seen.join(',').toStdString();
     EXPECT_EQ(c->totalAssetAmount(), "--");
-    EXPECT_EQ(HomeCache::getTotalAssetBalance(12)->totalUsdtAmount, "7");
+    EXPECT_EQ(AssetCache::getTotalAssetBalance(12)->totalUsdtAmount, "7");
 }
 
 TEST_F(AssetControllerTest, RefreshEventReloadsOnlyWhileSignedIn)

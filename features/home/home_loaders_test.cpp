@@ -173,14 +173,16 @@ TEST_F(HomeSandboxTest, PledgeStatusesShareOneRequestAndDropStaleAnswers)
 {
     signIn();
     auto* home = Get::put(new HomeController());
+    AiPledgeState& pledge = home->aiPledge();
+    EXPECT_EQ(AiPledgeState::find(), &pledge) << "the AI screens find the home tab's statuses";
     // The start-up's own reads are in first.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return home->aiPledgeRegistrationStatus().has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pledge.registrationStatus().has_value(); }, 5000));
     drainRequests();
     const QString path = "/v1/invest-pledge/registration/status";
     const qsizetype before = sandbox().requests(path).size();
     sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
-    auto first = home->fetchAiPledgeRegistrationStatus(true);
-    auto second = home->fetchAiPledgeRegistrationStatus();
+    auto first = pledge.fetchRegistrationStatus(true);
+    auto second = pledge.fetchRegistrationStatus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(path).size() == before + 1; }, 5000));
     EXPECT_EQ(sandbox().releaseHeld(path), 1);
     const std::optional<bool> a = await(std::move(first));
@@ -188,21 +190,21 @@ TEST_F(HomeSandboxTest, PledgeStatusesShareOneRequestAndDropStaleAnswers)
     EXPECT_EQ(a, b);
     EXPECT_TRUE(a.has_value());
     EXPECT_EQ(sandbox().requests(path).size(), before + 1) << "the second caller waited for the first request";
-    EXPECT_EQ(await(home->fetchAiPledgeRegistrationStatus()), a) << "cached";
+    EXPECT_EQ(await(pledge.fetchRegistrationStatus()), a) << "cached";
 
     // Signed out while the answer is on its way: it is not kept.
     sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
-    auto late = home->fetchAiPledgeRegistrationStatus(true);
+    auto late = pledge.fetchRegistrationStatus(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(path).size() == before + 2; }, 5000));
     Get::find<UserService>()->setAuthToken(AuthorizeToken());
     home->refreshHome();
     EXPECT_EQ(sandbox().releaseHeld(path), 1);
     EXPECT_FALSE(await(std::move(late)).has_value());
-    EXPECT_FALSE(home->aiPledgeRegistrationStatus().has_value());
+    EXPECT_FALSE(pledge.registrationStatus().has_value());
 
     // A failure reaches the caller, and the next call asks again.
     signIn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return home->aiPledgeRegistrationStatus().has_value(); }, 5000)) << "the sign-in's read";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pledge.registrationStatus().has_value(); }, 5000)) << "the sign-in's read";
     drainRequests();
     auto refusals = std::make_shared<int>(1);
     sandbox().addRoute("GET", path, [refusals](const SandboxRequest&) {
@@ -212,14 +214,16 @@ TEST_F(HomeSandboxTest, PledgeStatusesShareOneRequestAndDropStaleAnswers)
     });
     bool raised = false;
     try {
-        (void)await(home->fetchAiPledgeRegistrationStatus(true));
+        (void)await(pledge.fetchRegistrationStatus(true));
     } catch (const std::exception&) {
         raised = true;
     }
     EXPECT_TRUE(raised);
-    EXPECT_TRUE(await(home->fetchAiPledgeRegistrationStatus()).has_value());
-    home->markAiPledgeHasBeenPledged();
-    EXPECT_EQ(home->aiPledgeHasBeenPledged(), true);
+    EXPECT_TRUE(await(pledge.fetchRegistrationStatus()).has_value());
+    pledge.markHasBeenPledged();
+    EXPECT_EQ(pledge.hasBeenPledged(), true);
+    Get::remove<HomeController>();
+    EXPECT_EQ(AiPledgeState::find(), nullptr) << "gone with the home tab";
 }
 
 TEST_F(HomeSandboxTest, SignUpShowsOneBonusDialogPerCouponTask)

@@ -234,17 +234,6 @@ TEST(HomeRules, TrendChartChangeAndOrder)
 
 TEST(HomeRecords, ReadersAndWriters)
 {
-    EXPECT_EQ(BannerModel::fromJson(QJsonObject{{"id", "12"}}).id, 12);
-    EXPECT_FALSE(BannerModel::fromJson(QJsonObject{{"id", "abc"}}).id.has_value());
-    EXPECT_THROW(BannerModel::fromJson(QJsonObject{{"title", 3}}), std::exception);
-    EXPECT_THROW(HomeBannerItem::fromJson(QJsonObject{{"weight", "heavy"}}), std::exception);
-    HomeBannerItem b;
-    b.id = 4;
-    b.blackPic = "dark.png";
-    EXPECT_EQ(HomeBannerItem::fromJson(b.toJson()), b);
-    EXPECT_EQ(b.toJson().size(), 18);
-    EXPECT_EQ(b.picture(false), "dark.png") << "light falls back to the dark picture";
-
     HomeFunctionItem f = HomeFunctionItem::fromJson(QJsonObject{{"id", "5"}, {"isNeedLogin", 1}, {"nameAll", QJsonObject{{"en", "Earn"}, {"cn", "理财"}, {"tw", "理財"}}}});
     EXPECT_EQ(f.id, 5);
     EXPECT_TRUE(f.needLogin);

@@ -20,7 +20,6 @@
 #include "features/account/controller/login_controller.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/account/service/passkey_service.h"
-#include "features/home/controller/home_controller.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "platform/core/clock.h"

@@ -20,7 +20,7 @@
 #include "features/account/controller/login_controller.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/account/service/passkey_service.h"
-#include "features/home/controller/home_controller.h"
+#include "common/navigation/tab_shell.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "platform/core/clock.h"
@@ -254,7 +254,7 @@ void backHomeAfterRegister(bool isFromShare, const std::optional<QString>& share
         return;
     }
     Clock::instance().singleShot(1000, [url] {
-        if (Get::isRegistered<HomeController>()) {
+        if (TabShell::isUp()) {
             const QVariantMap data{{QStringLiteral("isFromShare"), true}, {QStringLiteral("shareUrl"), url}};
             eventBus().fire(MessageEvent{kOpenSharePageMessage, data});
         } else {

@@ -12,6 +12,7 @@
 #include "features/home/controller/home_controller.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
+#include "platform/core/injection_points.h"
 #include "platform/router/router.h"
 #include "platform/vendors/connectivity/connectivity.h"
 
@@ -292,18 +293,26 @@ void ChooseCouponsController::openAllRewards()
              QStringLiteral("/ravu/activity/coupons/manage/page"));
 }
 
+namespace {
+std::function<std::optional<QString>(qint64)>& productNameSource()
+{
+    static std::function<std::optional<QString>(qint64)> source;
+    return source;
+}
+} // namespace
+
+void ChooseCouponsController::setProductNameSource(std::function<std::optional<QString>(qint64 productId)> source)
+{
+    InjectionPoints::report(QStringLiteral("ChooseCouponsController::setProductNameSource"), bool(source));
+    productNameSource() = std::move(source);
+}
+
 QString ChooseCouponsController::_getApplicableProductName(const std::optional<qint64>& productId)
 {
-    const HomeController* home = Get::tryFind<HomeController>();
-    if (!productId || !home)
+    if (!productId || !productNameSource())
         return QStringLiteral("--");
-    const QString id = QString::number(*productId);
-    for (const ProductListItems& p : home->aiProducts()) {
-        const QString pid = p.id.text();
-        if (pid == id && p.productName && !p.productName->isEmpty())
-            return *p.productName;
-    }
-    return QStringLiteral("--");
+    const std::optional<QString> name = productNameSource()(*productId);
+    return name && !name->isEmpty() ? *name : QStringLiteral("--");
 }
 
 void ChooseCouponsController::rebuildCards()

@@ -8,6 +8,8 @@
 #include "features/ai/models/ai_records.h"
 
 #include <QVariantList>
+#include <functional>
+#include <optional>
 #include <QtQml/qqmlregistration.h>
 
 class ChooseCouponsController : public BaseController
@@ -68,6 +70,9 @@ public:
 
     /// The product's name among the home page's AI-bot products, "--" when unknown.
     static QString _getApplicableProductName(const std::optional<qint64>& productId);
+    /// The AI product names the cards show, by product id: the home tab's product list, which sits
+    /// above the coupons. While it is empty (or names none) a card shows "--".
+    static void setProductNameSource(std::function<std::optional<QString>(qint64 productId)> source);
 
 Q_SIGNALS:
     void currentTabIndexChanged();

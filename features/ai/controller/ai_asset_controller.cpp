@@ -13,7 +13,6 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/repository/asset_repository.h"
-#include "features/home/controller/home_controller.h"
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/ai/widgets/ai_withdraw_sheet.h"
 #include "common/constant/h5_path.h"

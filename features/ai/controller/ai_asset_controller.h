@@ -7,7 +7,7 @@
 #include "features/ai/models/ai_team_records.h"
 #include "features/my_team/models/team_level_records.h"
 #include "common/models/bottom_sheet_entity.h"
-#include "features/home/models/home_models.h"
+#include "common/models/banner_models.h"
 #include "platform/decimal/decimal.h"
 
 #include <QDateTime>

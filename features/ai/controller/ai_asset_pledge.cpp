@@ -4,7 +4,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
-#include "features/home/controller/home_controller.h"
+#include "features/ai/repository/ai_pledge_status.h"
 #include "common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
@@ -115,8 +115,8 @@ QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountTex
     // and a pledge never goes out without either answer.
     std::optional<bool> pledgedBefore;
     for (int attempt = 0; attempt < 2 && !pledgedBefore; ++attempt) {
-        if (HomeController* home = HomeController::find())
-            pledgedBefore = co_await quietly(home->fetchAiPledgeHasBeenPledgedStatus());
+        if (AiPledgeState* state = AiPledgeState::find())
+            pledgedBefore = co_await quietly(state->fetchHasBeenPledged());
         else
             pledgedBefore = co_await quietly(AiRepository::getAiPledgeHasBeenPledged());
         if (!self || _stale(epoch))
@@ -153,8 +153,8 @@ QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountTex
     _pledgeAmountText.clear();
     _selectedPledgeOrderIds.clear();
     Q_EMIT pledgeChanged();
-    if (HomeController* home = HomeController::find())
-        home->markAiPledgeHasBeenPledged();
+    if (AiPledgeState* state = AiPledgeState::find())
+        state->markHasBeenPledged();
     co_await fetchPledgeEligibleOrders();
     if (self && !_stale(epoch))
         co_await getOrderSummary(true);

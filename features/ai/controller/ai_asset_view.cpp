@@ -12,7 +12,7 @@
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/asset/repository/asset_repository.h"
-#include "features/home/controller/home_controller.h"
+#include "features/ai/repository/ai_pledge_status.h"
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/ai/widgets/ai_withdraw_sheet.h"
 #include "common/constant/h5_path.h"
@@ -96,8 +96,8 @@ QVariantMap AIAssetController::poolSummary() const
 
 bool AIAssetController::pledgeEnabled() const
 {
-    const HomeController* home = HomeController::find();
-    return home && home->aiPledgeRegistrationStatus().value_or(false);
+    const AiPledgeState* state = AiPledgeState::find();
+    return state && state->registrationStatus().value_or(false);
 }
 
 QVariantList AIAssetController::holdingGroups(bool poolPage) const

@@ -12,7 +12,7 @@
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/common/pages/select_date_sheets.h"
-#include "features/home/controller/home_controller.h"
+#include "features/ai/repository/ai_pledge_status.h"
 #include "common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
@@ -368,9 +368,8 @@ void VeVozPledgeDetailController::setRepayAmount(const QString& text)
 
 QCoro::Task<std::optional<bool>> VeVozPledgeDetailController::askHasBeenPledged()
 {
-    HomeController* home = HomeController::find();
-    if (home)
-        co_return co_await quietly(home->fetchAiPledgeHasBeenPledgedStatus());
+    if (AiPledgeState* state = AiPledgeState::find())
+        co_return co_await quietly(state->fetchHasBeenPledged());
     co_return co_await quietly(AiRepository::getAiPledgeHasBeenPledged());
 }
 
@@ -424,8 +423,8 @@ QCoro::Task<bool> VeVozPledgeDetailController::submitPledge(QString amountText)
     _pledgeAmount.clear();
     _selectedVevozOrderIds.clear();
     Q_EMIT selectionChanged();
-    if (HomeController* home = HomeController::find())
-        home->markAiPledgeHasBeenPledged();
+    if (AiPledgeState* state = AiPledgeState::find())
+        state->markHasBeenPledged();
     co_await fetchOrders();
     co_return true;
 }

@@ -19,7 +19,7 @@
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/ai/widgets/ai_subscription_dialogs.h"
 #include "features/asset/repository/asset_repository.h"
-#include "features/home/apis/home_repository.h"
+#include "features/activity/api/signup_bonus_repository.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "features/trade/common/apis/spot_repository.h"
@@ -527,7 +527,7 @@ QCoro::Task<> AiCreateOrderPageController::_checkUserIsRecharge()
 QCoro::Task<> AiCreateOrderPageController::_checkActivityTime()
 {
     QPointer<AiCreateOrderPageController> self(this);
-    const std::optional<ActivityInviteTimeData> window = co_await HomeRepository::checkActivityTime();
+    const std::optional<ActivityInviteTimeData> window = co_await SignupBonusRepository::checkActivityTime();
     if (!self || !window)
         co_return;
     const qint64 now = Clock::instance().nowMs();
@@ -538,7 +538,7 @@ QCoro::Task<> AiCreateOrderPageController::_checkActivityTime()
 QCoro::Task<> AiCreateOrderPageController::_checkNewUserInfoRegister(bool skipTasks)
 {
     QPointer<AiCreateOrderPageController> self(this);
-    const std::optional<ActivityCheckData> state = co_await HomeRepository::checkNewUserInfo();
+    const std::optional<ActivityCheckData> state = co_await SignupBonusRepository::checkNewUserInfo();
     if (!self || !state)
         co_return;
     if (!skipTasks && state->isInAct.value_or(false))
@@ -548,7 +548,7 @@ QCoro::Task<> AiCreateOrderPageController::_checkNewUserInfoRegister(bool skipTa
 QCoro::Task<> AiCreateOrderPageController::_getMyActivity()
 {
     QPointer<AiCreateOrderPageController> self(this);
-    const std::optional<QList<ActivityTaskItem>> tasks = co_await HomeRepository::getMyActivity();
+    const std::optional<QList<ActivityTaskItem>> tasks = co_await SignupBonusRepository::getMyActivity();
     if (!self || !tasks)
         co_return;
     co_await _loadTaskCoupons(*tasks);
@@ -565,7 +565,7 @@ QCoro::Task<> AiCreateOrderPageController::_loadTaskCoupons(QList<ActivityTaskIt
             qCDebug(lcAiCreateOrder) << "task" << *task.taskId << "has no integer id";
             continue;
         }
-        const std::optional<ActivityAwaitCouponItem> coupon = co_await HomeRepository::getCouponDetails(id);
+        const std::optional<ActivityAwaitCouponItem> coupon = co_await SignupBonusRepository::getCouponDetails(id);
         const QString number = coupon && coupon->value ? QString::number(*coupon->value) : QStringLiteral("0");
         AppErrorZone::run(ai_subscription::showVoucherDialog(lt("vevoz_custody_completed_bonus_msg", {number})));
     }

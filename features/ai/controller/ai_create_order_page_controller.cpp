@@ -18,7 +18,7 @@
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/ai/widgets/ai_subscription_dialogs.h"
 #include "features/asset/repository/asset_repository.h"
-#include "features/home/apis/home_repository.h"
+#include "features/activity/api/signup_bonus_repository.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "features/trade/common/apis/spot_repository.h"

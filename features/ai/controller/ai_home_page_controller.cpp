@@ -11,7 +11,7 @@
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_figures.h"
 #include "features/ai/widgets/ai_share_posters.h"
-#include "features/home/apis/home_repository.h"
+#include "common/repository/banner_repository.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "common/widgets/alert.h"

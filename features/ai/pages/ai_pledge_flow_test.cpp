@@ -64,7 +64,7 @@ TEST_F(AiPledgeFlowTest, ASignedFirstPledgeGrowsTheMarginAndARepaymentGivesItBac
     SandboxAiLedger::of(sandbox()).setPledgeSwitches(true, false);
     Get::put(new CurrencyService(), {}, true);
     HomeController* home = Get::put(new HomeController(), {}, true);
-    ASSERT_EQ(await(home->fetchAiPledgeRegistrationStatus(true)), true);
+    ASSERT_EQ(await(home->aiPledge().fetchRegistrationStatus(true)), true);
     Get::put(new AssetController());
     auto* futures = Get::put(new FutureAssetTabController());
     const RoutePage futuresTab{QUrl("qrc:/App/features/asset/pages/FutureAssetTab.qml"), {}};
@@ -123,7 +123,7 @@ TEST_F(AiPledgeFlowTest, ASignedFirstPledgeGrowsTheMarginAndARepaymentGivesItBac
     ASSERT_TRUE(page->waitFor([&] { return sent(AiRepository::pledgeCreatePath) == 1 && page->shown("alertPositive"); }));
     ASSERT_TRUE(page->waitForStackIdle());
     ASSERT_TRUE(tapped("alertPositive"));
-    EXPECT_EQ(home->aiPledgeHasBeenPledged(), true);
+    EXPECT_EQ(home->aiPledge().hasBeenPledged(), true);
 
     ASSERT_TRUE(tapped("pledgeTab_1"));
     ASSERT_TRUE(page->waitFor([&] { return page->shown("currentPledge_0") != nullptr; }));

@@ -10,8 +10,8 @@
 #include "common/utils/storage/key_value_storage.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/asset/utils/asset_texts.h"
-#include "features/home/cache/home_cache.h"
-#include "features/home/controller/home_controller.h"
+#include "features/asset/cache/asset_cache.h"
+#include "features/asset/controller/first_deposit_state.h"
 #include "common/service/event_bus.h"
 #include "l10n/lt_runtime.h"
 
@@ -174,7 +174,7 @@ QCoro::Task<> AssetController::getTotalAssetBalance(bool forceHideLoading)
         _completeRefreshes();
         co_return;
     }
-    if (auto cached = HomeCache::getTotalAssetBalance(user))
+    if (auto cached = AssetCache::getTotalAssetBalance(user))
         _publish(cached);
     const bool overlay = forceHideLoading ? false : !_balance.has_value();
     const std::optional<TotalAssetsBalance> loaded = co_await AssetRepository::instance().getTotalAssetsBalance(overlay);
@@ -182,7 +182,7 @@ QCoro::Task<> AssetController::getTotalAssetBalance(bool forceHideLoading)
         co_return;
     // An answer for a user who has gone since is dropped, not cached, not shown.
     if (loaded && user == _userId && currentUserId() == user) {
-        HomeCache::saveTotalAssetBalance(user, *loaded);
+        AssetCache::saveTotalAssetBalance(user, *loaded);
         _publish(loaded);
     }
     _completeRefreshes();
@@ -191,8 +191,8 @@ QCoro::Task<> AssetController::getTotalAssetBalance(bool forceHideLoading)
 void AssetController::refreshDepositTask()
 {
     AppErrorZone::run([](AssetController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        if (HomeController* home = Get::tryFind<HomeController>())
-            co_await home->checkFirstDeposit();
+        if (FirstDepositState* firstDeposit = FirstDepositState::find())
+            co_await firstDeposit->check();
         if (*alive)
             self->_depositTaskRefresh.refreshCompleted();
     }(this, _alive));

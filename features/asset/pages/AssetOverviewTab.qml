@@ -11,10 +11,10 @@ VisibilityDetector {
     property bool showPieChart: false
     property bool tourOffered: false
     readonly property QtObject asset: AssetServices.asset()
-    readonly property QtObject home: AssetServices.home()
+    readonly property QtObject firstDeposit: AssetServices.firstDeposit()
     readonly property bool hidden: root.asset ? root.asset.hideAssetAmount : false
-    readonly property bool depositTask: root.asset !== null && root.asset.signedIn && root.home !== null
-                                        && root.home.firstDepositExists === false
+    readonly property bool depositTask: root.asset !== null && root.asset.signedIn && root.firstDeposit !== null
+                                        && root.firstDeposit.firstDepositExists === false
     readonly property string stateName: "_AssetOverviewTabState"
     readonly property string screen: "Assets Overview"
 

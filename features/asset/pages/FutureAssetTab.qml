@@ -10,7 +10,7 @@ LifecycleWrapper {
     key: "futures_asset_tab"
     readonly property QtObject asset: AssetServices.asset()
     readonly property QtObject tab: AssetServices.futureTab()
-    readonly property QtObject home: AssetServices.home()
+    readonly property QtObject pledge: AssetServices.aiPledge()
     readonly property bool hidden: root.asset ? root.asset.hideAssetAmount : false
     readonly property bool notOpen: root.tab !== null && root.tab.futureAccountOpened === false
     observer: root.tab
@@ -221,7 +221,7 @@ LifecycleWrapper {
                 }
             }
             footer: VeVozPledgeOverviewCard {
-                visible: list.count > 0 && root.home !== null && root.home.aiPledgeRegistrationStatus === true
+                visible: list.count > 0 && root.pledge !== null && root.pledge.registrationStatus === true
                 height: visible ? implicitHeight : 0
                 width: list.width
                 texts: root.tab ? root.tab.pledgeTexts : ({})

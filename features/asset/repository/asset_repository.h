@@ -9,7 +9,8 @@
 #include "features/asset/fund_records/fund_history_records.h"
 #include "common/models/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
-#include "features/home/models/home_models.h"
+#include "common/models/banner_models.h"
+#include "features/asset/models/balance_history_item.h"
 #include "features/asset/models/transition_currency_model.h"
 
 #include <memory>

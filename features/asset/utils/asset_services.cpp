@@ -10,15 +10,16 @@
 #include "common/service/user_service.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/asset/controller/asset_controller.h"
+#include "features/asset/controller/first_deposit_state.h"
 #include "features/asset/controller/future_asset_tab_controller.h"
 #include "features/asset/controller/select_convert_currency_controller.h"
 #include "features/asset/controller/spot_asset_tab_controller.h"
 #include "common/extensions/number_format_extension.h"
 #include "features/asset/utils/asset_texts.h"
-#include "features/home/controller/home_controller.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
+#include "platform/core/injection_points.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -91,9 +92,28 @@ QObject* AssetServices::futureTab() const
     return keep(Get::putIfAbsent(new FutureAssetTabController()));
 }
 
-QObject* AssetServices::home() const
+QObject* AssetServices::firstDeposit() const
 {
-    return keep(Get::tryFind<HomeController>());
+    return keep(FirstDepositState::find());
+}
+
+namespace {
+std::function<QObject*()>& aiPledgeSource()
+{
+    static std::function<QObject*()> source;
+    return source;
+}
+} // namespace
+
+void AssetServices::setAiPledgeSource(std::function<QObject*()> source)
+{
+    InjectionPoints::report(QStringLiteral("AssetServices::setAiPledgeSource"), bool(source));
+    aiPledgeSource() = std::move(source);
+}
+
+QObject* AssetServices::aiPledge() const
+{
+    return aiPledgeSource() ? keep(aiPledgeSource()()) : nullptr;
 }
 
 bool AssetServices::signedIn() const

@@ -6,12 +6,12 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 
 class AssetController;
 class SpotAssetTabController;
 class FutureAssetTabController;
-class HomeController;
 
 namespace asset_texts {
 /// The withdrawal stepper's steps for a status key ("inReview", "inProgress", "success", "fail",
@@ -33,7 +33,12 @@ public:
     Q_INVOKABLE QObject* asset() const;
     Q_INVOKABLE QObject* spotTab() const;
     Q_INVOKABLE QObject* futureTab() const;
-    Q_INVOKABLE QObject* home() const;
+    /// The first-deposit state the home tab keeps (FirstDepositState), or null.
+    Q_INVOKABLE QObject* firstDeposit() const;
+    /// The AI pledge statuses the home tab keeps ({registrationStatus, hasBeenPledged}), or null.
+    Q_INVOKABLE QObject* aiPledge() const;
+    /// Where aiPledge() comes from: the AI area sits above the assets.
+    static void setAiPledgeSource(std::function<QObject*()> source);
     Q_INVOKABLE bool signedIn() const;
 
     Q_INVOKABLE QString pieShareText(const QString& amount, const QString& total) const;

@@ -5,8 +5,8 @@ import App
 // Deposit button and the guide rows the back end configures. Pulling re-checks the first deposit.
 Item {
     id: root
-    property QtObject home: AssetServices.home()
-    readonly property var banners: root.home ? root.home.assetGuideBanners : []
+    property QtObject firstDeposit: AssetServices.firstDeposit()
+    readonly property var banners: root.firstDeposit ? root.firstDeposit.assetGuideBanners : []
     objectName: "assetDepositTaskWidget"
 
     readonly property QtObject asset: AssetServices.asset()

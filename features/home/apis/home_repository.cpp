@@ -21,26 +21,6 @@ QCoro::Task<std::optional<QJsonObject>> quietGet(QString path, QVariantMap query
 
 } // namespace
 
-QCoro::Task<std::optional<BannerListModel>> BannerRepository::getBannerList()
-{
-    QVariantMap query;
-    query.insert(QStringLiteral("type"), 2);
-    const auto data = co_await quietGet(QStringLiteral("/v1/app/public/banner/listByApp"), query);
-    if (!data)
-        co_return std::nullopt;
-    co_return BannerListModel::fromJson(*data);
-}
-
-QCoro::Task<std::optional<HomeBannerListModel>> BannerRepository::getHomeBannerListNew(QString templateCode)
-{
-    QVariantMap query;
-    query.insert(QStringLiteral("templateCode"), templateCode);
-    const auto data = co_await quietGet(QStringLiteral("/v1/app/public/banner/listNew"), query, true);
-    if (!data || data->isEmpty())
-        co_return std::nullopt;
-    co_return HomeBannerListModel::fromJson(*data);
-}
-
 QCoro::Task<std::optional<QJsonObject>> HomeRepository::getTotalAssetsBalance()
 {
     const auto data = co_await quietGet(QStringLiteral("/v1/spot/balance/balance/total"));
@@ -103,62 +83,6 @@ QCoro::Task<std::optional<QList<HomeLetterCategory>>> HomeRepository::getMessage
         if (v.isObject())
             out.append(HomeLetterCategory::fromJson(v.toObject()));
     co_return out;
-}
-
-QCoro::Task<std::optional<ActivityInviteTimeData>> HomeRepository::checkActivityTime()
-{
-    const auto data = co_await quietGet(QStringLiteral("/v1/activity/public/act/get/invite/time"));
-    if (!data)
-        co_return std::nullopt;
-    co_return ActivityInviteTimeData::fromJson(*data);
-}
-
-QCoro::Task<std::optional<ActivityCheckData>> HomeRepository::checkNewUserInfo()
-{
-    const auto data = co_await quietGet(QStringLiteral("/v1/activity/act/info/check"));
-    if (!data)
-        co_return std::nullopt;
-    co_return ActivityCheckData::fromJson(*data);
-}
-
-QCoro::Task<std::optional<QList<ActivityTaskItem>>> HomeRepository::getMyActivity()
-{
-    const auto data = co_await quietGet(QStringLiteral("/v1/activity/act/info/task"));
-    if (!data || !data->value(QLatin1String("data")).isArray())
-        co_return std::nullopt;
-    QList<ActivityTaskItem> out;
-    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
-        if (v.isObject())
-            out.append(ActivityTaskItem::fromJson(v.toObject()));
-    co_return out;
-}
-
-QCoro::Task<std::optional<ActivityAwaitCouponItem>> HomeRepository::getCouponDetails(qint64 taskId)
-{
-    const QVariantMap query{{QStringLiteral("taskId"), taskId}};
-    const auto data = co_await quietGet(QStringLiteral("/v1/activity/act/info/coupon/info"), query);
-    if (!data)
-        co_return std::nullopt;
-    co_return ActivityAwaitCouponItem::fromJson(*data);
-}
-
-QCoro::Task<std::optional<bool>> HomeRepository::getPledgeStatus(QString path)
-{
-    // Quiet (no message of the client's own), but the failure reaches the caller.
-    auto failure = std::make_shared<std::optional<ApiException>>();
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.errorCallback = [failure](const ApiException& e) {
-        *failure = e;
-        return true;
-    };
-    const auto data = co_await ApiClient::instance().get(path, std::move(options));
-    if (*failure)
-        throw **failure;
-    if (!data)
-        co_return std::nullopt;
-    const QJsonValue v = data->value(QLatin1String("data"));
-    co_return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
 }
 
 QCoro::Task<std::optional<QString>> HomeRepository::getInviteCode()

@@ -2,21 +2,12 @@
 // The home page's requests. None shows the loading overlay or an error of its own: each gives
 // nothing when the request failed or the answer does not have the expected shape, and the home
 // controller keeps what it shows.
-#include "features/activity/models/activity_models.h"
+#include "common/repository/banner_repository.h"
 #include "features/home/models/home_models.h"
 #include "features/message/models/official_info.h"
 
 #include <QCoro/QCoroTask>
 #include <optional>
-
-class BannerRepository
-{
-public:
-    /// GET "/v1/app/public/banner/listByApp" with type = 2.
-    static QCoro::Task<std::optional<BannerListModel>> getBannerList();
-    /// GET "/v1/app/public/banner/listNew" with the template code; a failed request raises.
-    static QCoro::Task<std::optional<HomeBannerListModel>> getHomeBannerListNew(QString templateCode);
-};
 
 struct ActivitySwitch
 {
@@ -40,18 +31,6 @@ public:
     /// GET "/v1/message/public/letter-notice/group" (accountId when signed in).
     static QCoro::Task<std::optional<QList<HomeLetterCategory>>> getMessageCategories(qint64 accountId);
 
-    // The activity calls of the sign-up bonus chain and the pop-up gate.
-    /// GET "/v1/activity/public/act/get/invite/time".
-    static QCoro::Task<std::optional<ActivityInviteTimeData>> checkActivityTime();
-    /// GET "/v1/activity/act/info/check".
-    static QCoro::Task<std::optional<ActivityCheckData>> checkNewUserInfo();
-    /// GET "/v1/activity/act/info/task": the list of "data".
-    static QCoro::Task<std::optional<QList<ActivityTaskItem>>> getMyActivity();
-    /// GET "/v1/activity/act/info/coupon/info" with taskId.
-    static QCoro::Task<std::optional<ActivityAwaitCouponItem>> getCouponDetails(qint64 taskId);
-    /// GET "/v1/invest-pledge/order/hasBeenPledged" / "/v1/invest-pledge/registration/status": the
-    /// boolean "data", else nothing. A failed request raises.
-    static QCoro::Task<std::optional<bool>> getPledgeStatus(QString path);
     /// GET "/v1/invite/profile/info": the user's invite code, else nothing.
     static QCoro::Task<std::optional<QString>> getInviteCode();
 };

@@ -257,33 +257,6 @@ void HomeCache::saveBalanceFundBalanceTotalHistory(const QList<BalanceFundBalanc
     storeJson(balanceHistoryKey, writeAll(list));
 }
 
-QString HomeCache::totalAssetBalanceKeyFor(qint64 userId)
-{
-    return QString::number(userId) + QLatin1Char('.') + totalAssetBalanceKey;
-}
-
-std::optional<TotalAssetsBalance> HomeCache::getTotalAssetBalance(qint64 userId)
-{
-    if (userId == 0)
-        return std::nullopt;
-    const QString text = KeyValueStorage::instance().getString(totalAssetBalanceKeyFor(userId));
-    if (text.isEmpty())
-        return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return TotalAssetsBalance::fromJson(doc.object());
-}
-
-void HomeCache::saveTotalAssetBalance(qint64 userId, const TotalAssetsBalance& balance)
-{
-    if (userId == 0)
-        return;
-    KeyValueStorage::instance().putString(totalAssetBalanceKeyFor(userId),
-                                          QString::fromUtf8(QJsonDocument(balance.toJson()).toJson(QJsonDocument::Compact)));
-}
-
 QList<FlashNewsModel> HomeCache::getFlashNewsModel()
 {
     const QString text = stored(flashNewsKey);

@@ -21,16 +21,18 @@ HomeController::HomeController(QObject* parent) : BaseController(parent)
         });
     // A chat shows the official badge from the list loaded here, without asking again.
     MessageChatController::setOfficialAccountsSource(this, [this] { return &_officialInfo.accountList; });
+    connect(&_firstDeposit, &FirstDepositState::existsChanged, this, &HomeController::hasFirstDepositChanged);
     // Already signed in: the asset pages read these before the home page's first frame.
     if (_lastLogin) {
-        run(checkFirstDeposit());
-        run(_loadAiPledgeStatuses());
+        run(_firstDeposit.check());
+        run(_aiPledge.load());
     }
 }
 
 HomeController::~HomeController()
 {
     *_alive = false;
+    _unregisterStates();
     MessageChatController::setOfficialAccountsSource(this, {});
 }
 
@@ -44,51 +46,6 @@ QString HomeController::kycBadgeKey() const
 {
     const auto* kyc = Get::tryFind<KycStatusService>();
     return kyc ? kyc->badgeKey() : QStringLiteral("kyc_status_unverified");
-}
-
-void HomeController::refreshFirstDeposit()
-{
-    AppErrorZone::run(checkFirstDeposit());
-}
-
-QCoro::Task<> HomeController::checkFirstDeposit()
-{
-    const std::shared_ptr<bool> alive = _alive;
-    try {
-        const std::optional<bool> exists = co_await AssetRepository::instance().confirmFundFirstDeposit();
-        if (!*alive)
-            co_return;
-        if (exists != _firstDepositExists) {
-            _firstDepositExists = exists;
-            Q_EMIT firstDepositExistsChanged();
-            Q_EMIT hasFirstDepositChanged();
-        }
-        if (exists == false) {
-            const std::optional<HomeBannerListModel> banners =
-                co_await AssetRepository::instance().getHomeBannerListNew(QStringLiteral("ASSET_OVERVIEW_GUIDE"));
-            if (!*alive)
-                co_return;
-            if (banners && banners->data) {
-                _assetGuideBanners = *banners->data;
-                Q_EMIT assetGuideBannersChanged();
-                Q_EMIT assetsAdListChanged();
-            }
-        }
-    } catch (const std::exception& e) {
-        logger.d(QStringLiteral("home: first-deposit check failed: ") + QString::fromUtf8(e.what()));
-    }
-}
-
-QVariantList HomeController::assetGuideBannerMaps() const
-{
-    QVariantList out;
-    for (const HomeBannerItem& b : _assetGuideBanners)
-        out.append(QVariantMap{{"pic", b.pic.value_or(QString())},
-                               {"blackPic", b.blackPic.value_or(QString())},
-                               {"title", b.title.value_or(QString())},
-                               {"desc", b.desc.value_or(QString())},
-                               {"url", b.url.value_or(QString())}});
-    return out;
 }
 
 HomeController* HomeController::find()
@@ -109,6 +66,9 @@ bool HomeController::isLogin() const
 void HomeController::onInit()
 {
     BaseController::onInit();
+    // The AI screens and the asset tabs read these through Get while home runs.
+    Get::put<FirstDepositState>(&_firstDeposit, {}, true, Get::Ownership::Borrowed);
+    Get::put<AiPledgeState>(&_aiPledge, {}, true, Get::Ownership::Borrowed);
     _showLatestMessage = true;
     run(_checkFlashNewsEnabled());
     // Cached copies first, so the page has content before any answer.
@@ -249,7 +209,16 @@ void HomeController::onClose()
     _unreadSubscription.cancel();
     _messageDisplayTimer.cancel();
     _closeTimer.cancel();
+    _unregisterStates();
     BaseController::onClose();
+}
+
+void HomeController::_unregisterStates()
+{
+    if (Get::tryFind<AiPledgeState>() == &_aiPledge)
+        Get::remove<AiPledgeState>({}, true);
+    if (Get::tryFind<FirstDepositState>() == &_firstDeposit)
+        Get::remove<FirstDepositState>({}, true);
 }
 
 void HomeController::onLogin(bool loggedIn)
@@ -263,7 +232,7 @@ void HomeController::onLogin(bool loggedIn)
         if (auto* kyc = Get::tryFind<KycStatusService>())
             run(kyc->refreshKycStatus());
         run(_checkFirstDeposit());
-        run(_loadAiPledgeStatuses(true));
+        run(_aiPledge.load(true));
         _hotCoinSymbols.clear();
         _hotCoinRows.clear();
         Q_EMIT hotCoinListChanged();
@@ -274,10 +243,8 @@ void HomeController::onLogin(bool loggedIn)
         run(_checkAiAccountInfo());
         run(refreshImChatBotInfo());
     } else {
-        _firstDepositExists.reset();
-        Q_EMIT firstDepositExistsChanged();
-        Q_EMIT hasFirstDepositChanged();
-        _resetAiPledgeState();
+        _firstDeposit.reset();
+        _aiPledge.reset();
         _fearGreedIndex.reset();
         Q_EMIT fearGreedIndexChanged();
         _btcDominanceList.clear();
@@ -344,7 +311,7 @@ void HomeController::refreshHome()
         run(_loadBalanceHistory(180));
         run(_loadMarketIndicators());
         run(_checkAiAccountInfo());
-        run(_loadAiPledgeStatuses());
+        run(_aiPledge.load());
     } else {
         resetSignedOutState();
         run(_loadHotCoinList());
@@ -361,15 +328,13 @@ void HomeController::resetSignedOutState()
     _systemUnreadCount = _imUnreadCount = _totalUnreadCount = 0;
     Q_EMIT unreadChanged();
     clearHomeLatestMessageOnLogout();
-    _firstDepositExists.reset();
-    Q_EMIT firstDepositExistsChanged();
-    Q_EMIT hasFirstDepositChanged();
+    _firstDeposit.reset();
     _balanceHistory.clear();
     Q_EMIT balanceHistoryChanged();
     _aiProducts.clear();
     _aiProductRows.clear();
     Q_EMIT aiProductListChanged();
-    _resetAiPledgeState();
+    _aiPledge.reset();
     _fearGreedIndex.reset();
     Q_EMIT fearGreedIndexChanged();
     _btcDominanceList.clear();

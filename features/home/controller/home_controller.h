@@ -10,6 +10,7 @@
 #include "common/service/market_data/market_data_source.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/activity/models/activity_models.h"
+#include "features/asset/controller/first_deposit_state.h"
 #include "features/trade/market/models/market_indicator_models.h"
 #include "features/home/models/flash_news_models.h"
 #include "features/home/models/home_models.h"
@@ -39,26 +40,8 @@ struct IMMessageWrapper
     std::optional<QString> groupFaceUrl;
 };
 
-/// One pledge-status request that every caller asking meanwhile waits for.
-class AiPledgeRequest : public QObject
-{
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    std::optional<bool> result;
-    bool failed = false;
-    QString error;
-    bool finished = false;
-    void finish()
-    {
-        finished = true;
-        Q_EMIT done();
-    }
-Q_SIGNALS:
-    void done();
-};
-
 #include "features/ai/models/ai_product_models.h"
+#include "features/ai/repository/ai_pledge_status.h"
 
 class HomeController : public BaseController
 {
@@ -81,13 +64,6 @@ class HomeController : public BaseController
     Q_PROPERTY(QString currentFlashNewsDate READ currentFlashNewsDate WRITE setCurrentFlashNewsDate NOTIFY flashNewsOverlaysChanged)
     /// True while the page's marked section lies below the visible area above the bottom bar.
     Q_PROPERTY(bool anchorBelowFold READ anchorBelowFold WRITE setAnchorBelowFold NOTIFY anchorBelowFoldChanged)
-    Q_PROPERTY(QVariant firstDepositExists READ firstDepositExistsValue NOTIFY firstDepositExistsChanged)
-    /// The assets overview's guide rows ("ASSET_OVERVIEW_GUIDE"): maps {pic, blackPic, title, desc, url}.
-    Q_PROPERTY(QVariantList assetGuideBanners READ assetGuideBannerMaps NOTIFY assetGuideBannersChanged)
-    /// Whether the user's AI-bot pledge risk notice is signed: undefined until known, and after sign-out.
-    Q_PROPERTY(QVariant aiPledgeRegistrationStatus READ aiPledgeRegistrationStatusValue NOTIFY aiPledgeRegistrationStatusChanged)
-    /// Whether the user has pledged for an AI bot before: undefined until known, and after sign-out.
-    Q_PROPERTY(QVariant aiPledgeHasBeenPledged READ aiPledgeHasBeenPledgedValue NOTIFY aiPledgeHasBeenPledgedChanged)
     /// True for the 200 ms the latest-message strip takes to slide away.
     Q_PROPERTY(bool latestMessageClosing READ latestMessageClosing NOTIFY latestMessageChanged)
     Q_PROPERTY(bool displayedIsImMessage READ displayedIsImMessage NOTIFY latestMessageChanged)
@@ -140,30 +116,10 @@ public:
     explicit HomeController(QObject* parent = nullptr);
     ~HomeController() override;
 
-    // The asset pages' first-deposit card, guide banners and pledge state.
-    const std::optional<bool>& firstDepositExists() const { return _firstDepositExists; }
-    QVariant firstDepositExistsValue() const { return _firstDepositExists ? QVariant(*_firstDepositExists) : QVariant(); }
-    const QList<HomeBannerItem>& assetGuideBanners() const { return _assetGuideBanners; }
-    QVariantList assetGuideBannerMaps() const;
-    const std::optional<bool>& aiPledgeRegistrationStatus() const { return _aiPledgeRegistrationStatus; }
-    QVariant aiPledgeRegistrationStatusValue() const
-    {
-        return _aiPledgeRegistrationStatus ? QVariant(*_aiPledgeRegistrationStatus) : QVariant();
-    }
-    const std::optional<bool>& aiPledgeHasBeenPledged() const { return _aiPledgeHasBeenPledged; }
-    QVariant aiPledgeHasBeenPledgedValue() const
-    {
-        return _aiPledgeHasBeenPledged ? QVariant(*_aiPledgeHasBeenPledged) : QVariant();
-    }
-    /// The pledge statuses, cached per account: concurrent callers share one request, an answer
-    /// that arrives after a sign-out or account switch is dropped. A failed request is raised.
-    QCoro::Task<std::optional<bool>> fetchAiPledgeRegistrationStatus(bool forceRefresh = false);
-    QCoro::Task<std::optional<bool>> fetchAiPledgeHasBeenPledgedStatus(bool forceRefresh = false);
-    /// The AI pledge submit: the current account has pledged.
-    Q_INVOKABLE void markAiPledgeHasBeenPledged();
-    /// Asks whether a first deposit exists and, when not, loads the guide rows. Never fails.
-    QCoro::Task<> checkFirstDeposit();
-    Q_INVOKABLE void refreshFirstDeposit();
+    // The asset pages' first-deposit card and guide rows, and the AI pledge statuses: kept here
+    // (and registered in Get) while the home tab runs.
+    FirstDepositState& firstDeposit() { return _firstDeposit; }
+    AiPledgeState& aiPledge() { return _aiPledge; }
 
     static HomeController* find();
     static double bottomNavHeight();
@@ -358,7 +314,6 @@ public:
     const QList<BannerModel>& bannerList() const { return _bannerList; }
     const QList<HomeBannerItem>& homeTopBannerList() const { return _homeTopBannerList; }
     const QList<HomeBannerItem>& homeHelpBannerList() const { return _homeHelpBannerList; }
-    const QList<HomeBannerItem>& assetsAdList() const { return _assetGuideBanners; }
     const QList<BalanceFundBalanceTotalHistoryItem>& balanceHistory() const { return _balanceHistory; }
     const QList<MarketBtcDominanceItem>& btcDominanceList() const { return _btcDominanceList; }
     const std::optional<MarketFearGreedIndex>& fearGreedIndex() const { return _fearGreedIndex; }
@@ -379,8 +334,8 @@ public:
     QString fearGreedClassification() const;
     QVariantList btcDominanceVariant() const;
     int balanceHistoryCount() const { return int(_balanceHistory.size()); }
-    std::optional<bool> hasFirstDeposit() const { return _firstDepositExists; }
-    QVariant hasFirstDepositVariant() const { return firstDepositExistsValue(); }
+    std::optional<bool> hasFirstDeposit() const { return _firstDeposit.exists(); }
+    QVariant hasFirstDepositVariant() const { return _firstDeposit.existsValue(); }
     bool hasAiAccount() const { return _hasAiAccount; }
     QString netType() const { return _netType; }
     bool hasUnread() const { return _hasUnread; }
@@ -430,12 +385,8 @@ Q_SIGNALS:
     void scrollToTop();
     /// A sign-up bonus dialog: its message and the coupon's value (tests and the dialog read it).
     void signupBonusShown(const QString& value);
-    void aiPledgeHasBeenPledgedChanged();
     void flashNewsListChanged();
     void flashNewsOverlaysChanged();
-    void firstDepositExistsChanged();
-    void assetGuideBannersChanged();
-    void aiPledgeRegistrationStatusChanged();
     void flashNewsEnabledChanged();
     void flashNewsRefreshCountChanged();
     void anchorBelowFoldChanged();
@@ -446,7 +397,6 @@ Q_SIGNALS:
     void homeTopBannerListChanged();
     void homeHelpBannerListChanged();
     void bannerListChanged();
-    void assetsAdListChanged();
     void aiProductListChanged();
     void hotCoinListChanged();
     void fearGreedIndexChanged();
@@ -468,23 +418,11 @@ private:
     void setHasAiAccount(bool has);
     void setUnread(int system, int im);
     void resetSignedOutState();
+    void _unregisterStates();
 
     bool _flashNewsEnabled = false;
     int _flashNewsRefreshCount = 0;
     bool _anchorBelowFold = true;
-    struct PledgeCache
-    {
-        std::optional<bool>* value;
-        std::shared_ptr<AiPledgeRequest> request; ///< waiters hold it too, so it outlives their resumption
-        qint64 accountId = 0;
-        int generation = 0;
-    };
-    QCoro::Task<std::optional<bool>> fetchPledgeStatus(PledgeCache& cache, QString path, bool forceRefresh,
-                                                      void (HomeController::*changed)());
-    void resetPledge(PledgeCache& cache, void (HomeController::*changed)());
-    /// Both pledge statuses, the second once the first has answered.
-    QCoro::Task<> _loadAiPledgeStatuses(bool forceRefresh = false);
-    void _resetAiPledgeState();
     void _saveAndUpdateIMMessage(IMMessageWrapper wrapper);
     bool _canUpdateMessage() const;
     void _updateMessageDisplay();
@@ -492,9 +430,7 @@ private:
     void followUnreadService();
     void subscribeRefreshSources();
     QCoro::Task<> registerPush();
-    std::optional<bool> _aiPledgeHasBeenPledged;
-    PledgeCache _registrationCache{&_aiPledgeRegistrationStatus, {}, 0, 0};
-    PledgeCache _pledgedCache{&_aiPledgeHasBeenPledged, {}, 0, 0};
+    AiPledgeState _aiPledge;
     QList<FlashNewsModel> _flashNewsList;
     bool _isLoadingFlashNews = false;
     bool _flashNewsHasMore = true;
@@ -524,9 +460,7 @@ private:
     std::optional<ActivityInviteTimeData> _activityInviteTime;
     std::optional<ActivityCheckData> _newUserInfo;
     QList<ActivityTaskItem> _myActivityTasks;
-    std::optional<bool> _firstDepositExists;
-    QList<HomeBannerItem> _assetGuideBanners;
-    std::optional<bool> _aiPledgeRegistrationStatus;
+    FirstDepositState _firstDeposit;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Subscription _messages;
     Subscription _loginSubscription;

@@ -214,7 +214,7 @@ QCoro::Task<> HomeController::_checkFirstDeposit()
 {
     if (!isLogin())
         co_return;
-    co_await checkFirstDeposit();
+    co_await _firstDeposit.check();
 }
 
 QCoro::Task<> HomeController::_loadVipConfigList()

@@ -10,7 +10,7 @@ bool HomeController::inInviteWindow(const ActivityInviteTimeData& window, qint64
 QCoro::Task<> HomeController::_checkActivityTime()
 {
     QPointer<HomeController> self(this);
-    const auto window = co_await HomeRepository::checkActivityTime();
+    const auto window = co_await SignupBonusRepository::checkActivityTime();
     if (!self || !window)
         co_return;
     _activityInviteTime = window;
@@ -21,7 +21,7 @@ QCoro::Task<> HomeController::_checkActivityTime()
 QCoro::Task<> HomeController::_checkNewUserInfoRegister()
 {
     QPointer<HomeController> self(this);
-    const auto info = co_await HomeRepository::checkNewUserInfo();
+    const auto info = co_await SignupBonusRepository::checkNewUserInfo();
     if (!self || !info)
         co_return;
     _newUserInfo = info;
@@ -32,7 +32,7 @@ QCoro::Task<> HomeController::_checkNewUserInfoRegister()
 QCoro::Task<> HomeController::_getMyActivity()
 {
     QPointer<HomeController> self(this);
-    const auto tasks = co_await HomeRepository::getMyActivity();
+    const auto tasks = co_await SignupBonusRepository::getMyActivity();
     if (!self || !tasks)
         co_return;
     _myActivityTasks = *tasks;
@@ -50,7 +50,7 @@ QCoro::Task<> HomeController::_loadTaskCoupons(QList<ActivityTaskItem> tasks)
             logger.w(QStringLiteral("home: a coupon task id that is not a number: ") + *task.taskId);
             continue;
         }
-        const auto coupon = co_await HomeRepository::getCouponDetails(*id);
+        const auto coupon = co_await SignupBonusRepository::getCouponDetails(*id);
         if (!self)
             co_return;
         if (!coupon) {
@@ -80,7 +80,7 @@ QCoro::Task<> HomeController::_loadTaskCoupons(QList<ActivityTaskItem> tasks)
 QCoro::Task<> HomeController::_checkNewUserInfo(QList<OpenScreenListItem> items)
 {
     QPointer<HomeController> self(this);
-    const auto info = co_await HomeRepository::checkNewUserInfo();
+    const auto info = co_await SignupBonusRepository::checkNewUserInfo();
     if (!self || !info)
         co_return;
     _newUserInfo = info;

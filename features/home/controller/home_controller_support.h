@@ -21,6 +21,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/login/authorize_controller.h"
+#include "features/activity/api/signup_bonus_repository.h"
 #include "features/ai/models/ai_product_models.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/asset/controller/asset_controller.h"

@@ -1,7 +1,10 @@
 #pragma once
-// The home page's records: banner template items, app banners, shortcuts, the daily balance
-// history, the VIP levels and the back end's official chat lists. Readers are lenient where the
+// The home page's records (the banners are in common/models/banner_models.h): shortcuts, the VIP
+// levels and the back end's official chat lists. Readers are lenient where the
 // server is known to vary and strict where a wrong type means a wrong record.
+#include "common/models/banner_models.h"
+#include "features/asset/models/balance_history_item.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -9,55 +12,6 @@
 #include <QString>
 #include <QVariantMap>
 #include <optional>
-
-/// One banner template item of a slot ("HOME_BANNER_NEW", "HOME_HELP", "home_topad", ...).
-struct HomeBannerItem
-{
-    std::optional<qint64> id;
-    std::optional<QString> templateCode;
-    std::optional<qint64> weight;
-    std::optional<QString> lang, pic, blackPic, title, desc, button, url, whiteUrl, blackUrl, domesticUrl,
-        visibilityScope;
-    std::optional<qint64> timeInterval, maxImpressions, closeButton, isNeedLogin;
-
-    /// "No limit" in timeInterval and maxImpressions.
-    static constexpr qint64 unlimited = 9999;
-
-    /// A value of another type than its key's fails the read (std::runtime_error).
-    static HomeBannerItem fromJson(const QJsonObject& json);
-    /// All 18 keys, absent ones as null.
-    QJsonObject toJson() const;
-    /// The picture for the theme: dark prefers blackPic, light prefers pic.
-    QString picture(bool dark) const;
-    QVariantMap toVariant(bool dark) const;
-    bool operator==(const HomeBannerItem&) const = default;
-};
-
-struct HomeBannerListModel
-{
-    std::optional<QList<HomeBannerItem>> data;
-    std::optional<qint64> ts;
-    static HomeBannerListModel fromJson(const QJsonObject& json);
-};
-
-/// An app banner of "/v1/app/public/banner/listByApp".
-struct BannerModel
-{
-    std::optional<qint64> id;
-    std::optional<QString> templateCode, title, dayBanner, dayBannerWid, dayBannerWebP, nightBanner, nightBannerWide,
-        nightBannerWebP, link;
-    std::optional<qint64> isNeedLogin, actType;
-
-    static BannerModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
-    bool operator==(const BannerModel&) const = default;
-};
-
-struct BannerListModel
-{
-    std::optional<QList<BannerModel>> data;
-    static BannerListModel fromJson(const QJsonObject& json);
-};
 
 /// One shortcut of the function grid.
 struct HomeFunctionItem
@@ -86,20 +40,6 @@ struct HomeFunctionItem
 
 /// The language code the shortcut names are keyed by, for a locale name such as "zh_TW".
 QString homeFunctionLanguageCode(const QString& localeName);
-
-/// One daily total of the user's balances.
-struct BalanceFundBalanceTotalHistoryItem
-{
-    std::optional<qint64> id;
-    std::optional<QString> statsDate;
-    std::optional<qint64> userId;
-    std::optional<double> usdtAmount;
-    std::optional<QString> createTime, updateTime;
-
-    static BalanceFundBalanceTotalHistoryItem fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
-    bool operator==(const BalanceFundBalanceTotalHistoryItem&) const = default;
-};
 
 struct TeamVipConfigEntity
 {

@@ -8,8 +8,9 @@
 #include "common/theme/app_theme_data.h"
 #include "common/utils/daily_gold_navigation_util.h"
 #include "features/account/login/authorize_controller.h"
+#include "features/activity/api/signup_bonus_repository.h"
 #include "features/common/widgets/promotion_dialog.h"
-#include "features/home/apis/home_repository.h"
+#include "common/repository/banner_repository.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -188,7 +189,7 @@ QCoro::Task<> showHomeBannerTemplatePopup(QPointer<QObject> context)
         co_return;
     if (UserService* user = Get::tryFind<UserService>(); user && user->isLogin()) {
         // Asked for its side effects on the server; the answer changes nothing here.
-        (void)co_await HomeRepository::checkNewUserInfo();
+        (void)co_await SignupBonusRepository::checkNewUserInfo();
         if (!context)
             co_return;
     }

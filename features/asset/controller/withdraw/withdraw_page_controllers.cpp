@@ -1,6 +1,5 @@
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
 #include "common/utils/navigation.h"
-#include "features/home/utils/home_promotion_popup_helper.h"
 
 #include "common/base/error_zone.h"
 #include "common/network/submit_failure.h"
@@ -22,6 +21,7 @@
 #include "features/asset/models/deposit/token_relation_network_ext.h"
 #include "features/asset/repository/asset_repository.h"
 #include "l10n/lt_text.h"
+#include "platform/core/injection_points.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -709,6 +709,14 @@ void WithdrawResultController::close()
     Router::instance().back();
 }
 
+namespace {
+std::function<QCoro::Task<>(QPointer<QObject>)>& promotionPresenter()
+{
+    static std::function<QCoro::Task<>(QPointer<QObject>)> presenter;
+    return presenter;
+}
+} // namespace
+
 bool WithdrawResultController::wantsPromotion() const
 {
     return _result.isSuccess && _result.withdrawType == WithdrawType::chain;
@@ -719,5 +727,12 @@ void WithdrawResultController::offerPromotion(QObject* page)
     if (_promotionOffered || !wantsPromotion() || !page)
         return;
     _promotionOffered = true;
-    AppErrorZone::run(home_promotion::showHomeBannerTemplatePopup(QPointer<QObject>(page)));
+    if (promotionPresenter())
+        AppErrorZone::run(promotionPresenter()(QPointer<QObject>(page)));
+}
+
+void WithdrawResultController::setPromotionPresenter(std::function<QCoro::Task<>(QPointer<QObject> page)> presenter)
+{
+    InjectionPoints::report(QStringLiteral("WithdrawResultController::setPromotionPresenter"), bool(presenter));
+    promotionPresenter() = std::move(presenter);
 }

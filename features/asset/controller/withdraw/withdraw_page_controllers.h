@@ -9,6 +9,7 @@
 #include "features/asset/models/transition_currency_model.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <functional>
@@ -184,6 +185,9 @@ public:
     Q_INVOKABLE bool wantsPromotion() const;
     /// After the page's first frame: the promotion pop-up when it is due, once per page.
     Q_INVOKABLE void offerPromotion(QObject* page);
+    /// What offerPromotion shows: the home area's "withdraw_success" pop-up, which sits above the
+    /// assets. While it is empty nothing is offered.
+    static void setPromotionPresenter(std::function<QCoro::Task<>(QPointer<QObject> page)> presenter);
 
 private:
     WithdrawResult _result;

@@ -1,0 +1,170 @@
+#include "common/models/banner_models.h"
+
+#include "common/market/record_readers.h"
+#include "common/utils/safe_convert.h"
+
+#include <QJsonArray>
+#include <type_traits>
+
+namespace {
+
+// A number or the text of one; anything else is absent.
+std::optional<qint64> lenientInt(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isDouble())
+        return exactInt64(v.toDouble());
+    if (v.isString()) {
+        bool ok = false;
+        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        if (ok)
+            return n;
+    }
+    return std::nullopt;
+}
+
+template<class T>
+QJsonValue orNull(const std::optional<T>& v)
+{
+    if (!v)
+        return QJsonValue(QJsonValue::Null);
+    if constexpr (std::is_same_v<T, qint64>)
+        return QJsonValue(double(*v));
+    else
+        return QJsonValue(*v);
+}
+
+} // namespace
+
+HomeBannerItem HomeBannerItem::fromJson(const QJsonObject& j)
+{
+    HomeBannerItem b;
+    b.id = record::integer(j, "id");
+    b.templateCode = record::text(j, "templateCode");
+    b.weight = record::integer(j, "weight");
+    b.lang = record::text(j, "lang");
+    b.pic = record::text(j, "pic");
+    b.blackPic = record::text(j, "blackPic");
+    b.title = record::text(j, "title");
+    b.desc = record::text(j, "desc");
+    b.button = record::text(j, "button");
+    b.url = record::text(j, "url");
+    b.whiteUrl = record::text(j, "whiteUrl");
+    b.blackUrl = record::text(j, "blackUrl");
+    b.domesticUrl = record::text(j, "domesticUrl");
+    b.visibilityScope = record::text(j, "visibilityScope");
+    b.timeInterval = record::integer(j, "timeInterval");
+    b.maxImpressions = record::integer(j, "maxImpressions");
+    b.closeButton = record::integer(j, "closeButton");
+    b.isNeedLogin = record::integer(j, "isNeedLogin");
+    return b;
+}
+
+QJsonObject HomeBannerItem::toJson() const
+{
+    return QJsonObject{{"id", orNull(id)},
+                       {"templateCode", orNull(templateCode)},
+                       {"weight", orNull(weight)},
+                       {"lang", orNull(lang)},
+                       {"pic", orNull(pic)},
+                       {"blackPic", orNull(blackPic)},
+                       {"title", orNull(title)},
+                       {"desc", orNull(desc)},
+                       {"button", orNull(button)},
+                       {"url", orNull(url)},
+                       {"whiteUrl", orNull(whiteUrl)},
+                       {"blackUrl", orNull(blackUrl)},
+                       {"domesticUrl", orNull(domesticUrl)},
+                       {"visibilityScope", orNull(visibilityScope)},
+                       {"timeInterval", orNull(timeInterval)},
+                       {"maxImpressions", orNull(maxImpressions)},
+                       {"closeButton", orNull(closeButton)},
+                       {"isNeedLogin", orNull(isNeedLogin)}};
+}
+
+QString HomeBannerItem::picture(bool dark) const
+{
+    const QString light = pic.value_or(QString());
+    const QString black = blackPic.value_or(QString());
+    if (dark)
+        return black.isEmpty() ? light : black;
+    return light.isEmpty() ? black : light;
+}
+
+QVariantMap HomeBannerItem::toVariant(bool dark) const
+{
+    return {{"id", id ? QVariant(*id) : QVariant()},
+            {"picture", picture(dark)},
+            {"title", title.value_or(QString())},
+            {"desc", desc.value_or(QString())},
+            {"url", url.value_or(QString())},
+            {"templateCode", templateCode.value_or(QString())}};
+}
+
+HomeBannerListModel HomeBannerListModel::fromJson(const QJsonObject& json)
+{
+    HomeBannerListModel m;
+    const QJsonValue data = json.value(QLatin1String("data"));
+    if (data.isArray()) {
+        QList<HomeBannerItem> items;
+        for (const QJsonValue& v : data.toArray())
+            items.append(HomeBannerItem::fromJson(v.toObject()));
+        m.data = items;
+    }
+    m.ts = lenientInt(json, "ts");
+    return m;
+}
+
+BannerModel BannerModel::fromJson(const QJsonObject& j)
+{
+    BannerModel b;
+    // The id arrives as a number or as its text; anything else is no id.
+    const QJsonValue id = j.value(QLatin1String("id"));
+    if (!id.isUndefined() && !id.isNull()) {
+        bool ok = false;
+        const qint64 n = toString(id).toLongLong(&ok);
+        if (ok)
+            b.id = n;
+    }
+    b.templateCode = record::text(j, "templateCode");
+    b.title = record::text(j, "title");
+    b.dayBanner = record::text(j, "dayBanner");
+    b.dayBannerWid = record::text(j, "dayBannerWid");
+    b.dayBannerWebP = record::text(j, "dayBannerWebP");
+    b.nightBanner = record::text(j, "nightBanner");
+    b.nightBannerWide = record::text(j, "nightBannerWide");
+    b.nightBannerWebP = record::text(j, "nightBannerWebP");
+    b.link = record::text(j, "link");
+    b.isNeedLogin = record::integer(j, "isNeedLogin");
+    b.actType = record::integer(j, "actType");
+    return b;
+}
+
+QJsonObject BannerModel::toJson() const
+{
+    return QJsonObject{{"id", orNull(id)},
+                       {"templateCode", orNull(templateCode)},
+                       {"title", orNull(title)},
+                       {"dayBanner", orNull(dayBanner)},
+                       {"dayBannerWid", orNull(dayBannerWid)},
+                       {"dayBannerWebP", orNull(dayBannerWebP)},
+                       {"nightBanner", orNull(nightBanner)},
+                       {"nightBannerWide", orNull(nightBannerWide)},
+                       {"nightBannerWebP", orNull(nightBannerWebP)},
+                       {"link", orNull(link)},
+                       {"isNeedLogin", orNull(isNeedLogin)},
+                       {"actType", orNull(actType)}};
+}
+
+BannerListModel BannerListModel::fromJson(const QJsonObject& json)
+{
+    BannerListModel m;
+    const QJsonValue data = json.value(QLatin1String("data"));
+    if (data.isArray()) {
+        QList<BannerModel> items;
+        for (const QJsonValue& v : data.toArray())
+            items.append(BannerModel::fromJson(v.toObject()));
+        m.data = items;
+    }
+    return m;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The back end's banners, shown by several features: template items of a slot ("HOME_BANNER_NEW",
+// "HOME_HELP", "home_topad", the AI list's, the assets guide, ...) and the app banners. A value of
+// another type than its key's fails the record.
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+/// One banner template item of a slot.
+struct HomeBannerItem
+{
+    std::optional<qint64> id;
+    std::optional<QString> templateCode;
+    std::optional<qint64> weight;
+    std::optional<QString> lang, pic, blackPic, title, desc, button, url, whiteUrl, blackUrl, domesticUrl,
+        visibilityScope;
+    std::optional<qint64> timeInterval, maxImpressions, closeButton, isNeedLogin;
+
+    /// "No limit" in timeInterval and maxImpressions.
+    static constexpr qint64 unlimited = 9999;
+
+    /// A value of another type than its key's fails the read (std::runtime_error).
+    static HomeBannerItem fromJson(const QJsonObject& json);
+    /// All 18 keys, absent ones as null.
+    QJsonObject toJson() const;
+    /// The picture for the theme: dark prefers blackPic, light prefers pic.
+    QString picture(bool dark) const;
+    QVariantMap toVariant(bool dark) const;
+    bool operator==(const HomeBannerItem&) const = default;
+};
+
+struct HomeBannerListModel
+{
+    std::optional<QList<HomeBannerItem>> data;
+    std::optional<qint64> ts;
+    static HomeBannerListModel fromJson(const QJsonObject& json);
+};
+
+/// An app banner of "/v1/app/public/banner/listByApp".
+struct BannerModel
+{
+    std::optional<qint64> id;
+    std::optional<QString> templateCode, title, dayBanner, dayBannerWid, dayBannerWebP, nightBanner, nightBannerWide,
+        nightBannerWebP, link;
+    std::optional<qint64> isNeedLogin, actType;
+
+    static BannerModel fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+    bool operator==(const BannerModel&) const = default;
+};
+
+struct BannerListModel
+{
+    std::optional<QList<BannerModel>> data;
+    static BannerListModel fromJson(const QJsonObject& json);
+};

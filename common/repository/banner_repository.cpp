@@ -1,0 +1,38 @@
+#include "common/repository/banner_repository.h"
+
+#include "common/network/api_client.h"
+
+namespace {
+
+/// The envelope's data; nothing after a failure, which the caller only logs.
+QCoro::Task<std::optional<QJsonObject>> quietGet(QString path, QVariantMap query, bool rethrow)
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.queryParameters = std::move(query);
+    options.isReThrowError = rethrow;
+    options.errorCallback = [](const ApiException&) { return true; };
+    co_return co_await ApiClient::instance().get(std::move(path), options);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<BannerListModel>> BannerRepository::getBannerList()
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("type"), 2);
+    const auto data = co_await quietGet(QStringLiteral("/v1/app/public/banner/listByApp"), query, false);
+    if (!data)
+        co_return std::nullopt;
+    co_return BannerListModel::fromJson(*data);
+}
+
+QCoro::Task<std::optional<HomeBannerListModel>> BannerRepository::getHomeBannerListNew(QString templateCode)
+{
+    QVariantMap query;
+    query.insert(QStringLiteral("templateCode"), templateCode);
+    const auto data = co_await quietGet(QStringLiteral("/v1/app/public/banner/listNew"), query, true);
+    if (!data || data->isEmpty())
+        co_return std::nullopt;
+    co_return HomeBannerListModel::fromJson(*data);
+}

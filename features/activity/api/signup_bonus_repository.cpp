@@ -1,0 +1,57 @@
+#include "features/activity/api/signup_bonus_repository.h"
+
+#include "common/network/api_client.h"
+
+#include <QJsonArray>
+
+namespace {
+
+/// The envelope's data; nothing after a failure, which the caller only logs.
+QCoro::Task<std::optional<QJsonObject>> quietGet(QString path, QVariantMap query = {})
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.queryParameters = std::move(query);
+    options.isReThrowError = false;
+    options.errorCallback = [](const ApiException&) { return true; };
+    co_return co_await ApiClient::instance().get(std::move(path), options);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<ActivityInviteTimeData>> SignupBonusRepository::checkActivityTime()
+{
+    const auto data = co_await quietGet(QStringLiteral("/v1/activity/public/act/get/invite/time"));
+    if (!data)
+        co_return std::nullopt;
+    co_return ActivityInviteTimeData::fromJson(*data);
+}
+
+QCoro::Task<std::optional<ActivityCheckData>> SignupBonusRepository::checkNewUserInfo()
+{
+    const auto data = co_await quietGet(QStringLiteral("/v1/activity/act/info/check"));
+    if (!data)
+        co_return std::nullopt;
+    co_return ActivityCheckData::fromJson(*data);
+}
+
+QCoro::Task<std::optional<QList<ActivityTaskItem>>> SignupBonusRepository::getMyActivity()
+{
+    const auto data = co_await quietGet(QStringLiteral("/v1/activity/act/info/task"));
+    if (!data || !data->value(QLatin1String("data")).isArray())
+        co_return std::nullopt;
+    QList<ActivityTaskItem> out;
+    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
+        if (v.isObject())
+            out.append(ActivityTaskItem::fromJson(v.toObject()));
+    co_return out;
+}
+
+QCoro::Task<std::optional<ActivityAwaitCouponItem>> SignupBonusRepository::getCouponDetails(qint64 taskId)
+{
+    const QVariantMap query{{QStringLiteral("taskId"), taskId}};
+    const auto data = co_await quietGet(QStringLiteral("/v1/activity/act/info/coupon/info"), query);
+    if (!data)
+        co_return std::nullopt;
+    co_return ActivityAwaitCouponItem::fromJson(*data);
+}

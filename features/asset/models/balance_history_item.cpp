@@ -1,0 +1,45 @@
+#include "features/asset/models/balance_history_item.h"
+
+#include "common/utils/safe_convert.h"
+
+#include <type_traits>
+
+namespace {
+
+template<class T>
+QJsonValue orNull(const std::optional<T>& v)
+{
+    if (!v)
+        return QJsonValue(QJsonValue::Null);
+    if constexpr (std::is_same_v<T, qint64>)
+        return QJsonValue(double(*v));
+    else
+        return QJsonValue(*v);
+}
+
+} // namespace
+
+BalanceFundBalanceTotalHistoryItem BalanceFundBalanceTotalHistoryItem::fromJson(const QJsonObject& j)
+{
+    BalanceFundBalanceTotalHistoryItem h;
+    const auto intIf = [&](const char* key) -> std::optional<qint64> {
+        const QJsonValue v = j.value(QLatin1String(key));
+        return v.isDouble() ? exactInt64(v.toDouble()) : std::nullopt;
+    };
+    h.id = intIf("id");
+    h.statsDate = optionalString(j, "statsDate");
+    h.userId = intIf("userId");
+    const QJsonValue amount = j.value(QLatin1String("usdtAmount"));
+    if (amount.isDouble())
+        h.usdtAmount = amount.toDouble();
+    h.createTime = optionalString(j, "createTime");
+    h.updateTime = optionalString(j, "updateTime");
+    return h;
+}
+
+QJsonObject BalanceFundBalanceTotalHistoryItem::toJson() const
+{
+    return QJsonObject{{"id", orNull(id)},           {"statsDate", orNull(statsDate)},
+                       {"userId", orNull(userId)},   {"usdtAmount", orNull(usdtAmount)},
+                       {"createTime", orNull(createTime)}, {"updateTime", orNull(updateTime)}};
+}
