@@ -128,8 +128,8 @@ TEST_F(InviteLinks, JoinTheBaseLinkAndTheCode)
     EXPECT_EQ(BaseInviteController::getInviteLink(""), kBase + "?inviteCode=");
     EXPECT_EQ(BaseInviteController::getInviteNewLink("A B"), kNewBase + "?inviteCode=A B");
 
-    // Before the home page has its links, the registration page stands in.
-    BaseInviteController::setBaseLinksForTest({}, {});
+    // Before the configuration names the links, the registration page stands in.
+    AppLinks::instance().resetForTest();
     const QString link = BaseInviteController::getInviteLink("ABC123");
     EXPECT_EQ(link, BaseInviteController::fallbackBaseLink() + "?inviteCode=ABC123");
     EXPECT_TRUE(link.startsWith("http")) << link.toStdString();

@@ -1,21 +1,9 @@
 #include "features/invite/controller/base_invite_controller.h"
 
 #include "common/network/smart_domain/speed_test_domain_manager.h"
-#include "features/home/controller/home_controller.h"
-#include "platform/get/get.h"
+#include "common/service/app_links.h"
 
 namespace {
-struct TestLinks
-{
-    bool set = false;
-    QString invite, fresh;
-};
-TestLinks& testLinks()
-{
-    static TestLinks links;
-    return links;
-}
-
 QString withCode(QString base, const QString& code)
 {
     // A link without its address would send friends nowhere.
@@ -30,23 +18,12 @@ QString BaseInviteController::fallbackBaseLink()
     return SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/en/account/register"));
 }
 
-void BaseInviteController::setBaseLinksForTest(QString invite, QString fresh)
-{
-    testLinks() = TestLinks{!invite.isEmpty() || !fresh.isEmpty(), std::move(invite), std::move(fresh)};
-}
-
 QString BaseInviteController::getInviteLink(const QString& code)
 {
-    if (testLinks().set)
-        return withCode(testLinks().invite, code);
-    const HomeController* home = Get::tryFind<HomeController>();
-    return withCode(home ? home->inviteBaseLink() : QString(), code);
+    return withCode(AppLinks::instance().inviteBaseLink(), code);
 }
 
 QString BaseInviteController::getInviteNewLink(const QString& code)
 {
-    if (testLinks().set)
-        return withCode(testLinks().fresh, code);
-    const HomeController* home = Get::tryFind<HomeController>();
-    return withCode(home ? home->inviteNewBaseLink() : QString(), code);
+    return withCode(AppLinks::instance().inviteNewBaseLink(), code);
 }
