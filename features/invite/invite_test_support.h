@@ -10,7 +10,7 @@
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
-#include "features/invite/controller/base_invite_controller.h"
+#include "features/share/controller/base_invite_controller.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "platform/vendors/share/share_sheet.h"

@@ -1,4 +1,4 @@
-#include "features/invite/controller/base_invite_controller.h"
+#include "features/share/controller/base_invite_controller.h"
 
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/app_links.h"
