@@ -21,16 +21,16 @@
 #include "features/asset/utils/asset_services.h"
 #include "features/home/controller/home_controller.h"
 #include "features/home/utils/home_promotion_popup_helper.h"
-#include "features/invite/apis/invite_repository.h"
-#include "features/invite/controller/base_invite_controller.h"
 #include "features/invite/controller/invite_poster_sheets.h"
-#include "features/invite/controller/invite_share_actions.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/main/nav/bottom_tab_id.h"
 #include "features/main/nav/nav_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/kyc/liveness_camera_module.h"
 #include "features/message/message_setup.h"
+#include "features/share/apis/share_repository.h"
+#include "features/share/controller/base_invite_controller.h"
+#include "features/share/controller/invite_share_actions.h"
 #include "features/trade/market/seckill/seckill_invite_code_dialog.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "platform/router/router.h"
@@ -60,7 +60,7 @@ void installJsBridgeServices()
     s.inviteCode = []() -> QCoro::Task<std::optional<QString>> {
         std::optional<InviteProfileInfo> profile;
         try {
-            profile = co_await InviteRepository::getInviteProfileInfo();
+            profile = co_await ShareRepository::getInviteProfileInfo();
         } catch (const JsonTypeError&) {
         }
         if (!profile)

@@ -5,10 +5,10 @@
 #include "features/invite/controller/invite_code_list_controller.h"
 #include "features/invite/controller/invite_code_sheets.h"
 #include "features/invite/controller/invite_page_controller.h"
-#include "features/invite/controller/invite_share_actions.h"
+#include "features/invite/controller/invite_poster_controllers.h"
 #include "features/invite/controller/reward_detail_page_controller.h"
-#include "features/invite/controller/share_invite_controller.h"
 #include "features/invite/invite_test_support.h"
+#include "features/share/controller/invite_share_actions.h"
 #include "platform/router/router.h"
 
 #include <QAbstractItemModelTester>

@@ -2,6 +2,7 @@
 // builders, and the repository's requests and answers against the sandbox.
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/invite_test_support.h"
+#include "features/share/apis/share_repository.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -128,8 +129,8 @@ TEST_F(InviteLinks, JoinTheBaseLinkAndTheCode)
     EXPECT_EQ(BaseInviteController::getInviteLink(""), kBase + "?inviteCode=");
     EXPECT_EQ(BaseInviteController::getInviteNewLink("A B"), kNewBase + "?inviteCode=A B");
 
-    // Before the home page has its links, the registration page stands in.
-    BaseInviteController::setBaseLinksForTest({}, {});
+    // Before the configuration names the links, the registration page stands in.
+    AppLinks::instance().resetForTest();
     const QString link = BaseInviteController::getInviteLink("ABC123");
     EXPECT_EQ(link, BaseInviteController::fallbackBaseLink() + "?inviteCode=ABC123");
     EXPECT_TRUE(link.startsWith("http")) << link.toStdString();
@@ -156,7 +157,7 @@ protected:
 
 TEST_F(InviteRepositoryTest, ReadsTheDemoBook)
 {
-    const auto profile = await(InviteRepository::getInviteProfileInfo());
+    const auto profile = await(ShareRepository::getInviteProfileInfo());
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->inviteCode, "RAVU8K2Q");
     EXPECT_EQ(profile->getSelfRate(), 29);
@@ -169,7 +170,7 @@ TEST_F(InviteRepositoryTest, ReadsTheDemoBook)
     EXPECT_EQ(codes->items->size(), 3);
     EXPECT_EQ(sent("/v1/invite/invite-code/list").last().query.toString(), "pageIndex=1&pageSize=20");
 
-    const auto share = await(InviteRepository::getInviteProfileCodeShare());
+    const auto share = await(ShareRepository::getInviteProfileCodeShare());
     ASSERT_TRUE(share && share->shareContent);
     EXPECT_EQ(share->shareContent->size(), 3);
 
@@ -240,7 +241,7 @@ TEST_F(FreshInviteBook, HoldsOneCodeAndNothingToClaim)
     ASSERT_TRUE(codes && codes->items);
     ASSERT_EQ(codes->items->size(), 1);
     EXPECT_TRUE(codes->items->first().isDefault.value_or(false));
-    const auto profile = await(InviteRepository::getInviteProfileInfo());
+    const auto profile = await(ShareRepository::getInviteProfileInfo());
     EXPECT_EQ(profile->inviteCode, codes->items->first().inviteCode);
     EXPECT_EQ(profile->getSelfRate(), 100);
     const auto rewards = await(InviteRepository::getInviteRewardList(pulltorefresh::PagingParams::create()));
@@ -257,13 +258,13 @@ TEST_F(InviteRepositoryTest, FailuresAndOddAnswers)
     EXPECT_EQ(errorCalls(), 1);
 
     sandbox().addRoute("GET", "/v1/invite/profile/info", [](const SandboxRequest&) { return SandboxReply::ok(); });
-    const auto empty = await(InviteRepository::getInviteProfileInfo());
+    const auto empty = await(ShareRepository::getInviteProfileInfo());
     ASSERT_TRUE(empty) << "no data is a profile with nothing in it";
     EXPECT_FALSE(empty->inviteCode);
 
     sandbox().addRoute("GET", "/v1/invite/profile/info",
                        [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"inviteCode", 42}}); });
-    EXPECT_THROW(await(InviteRepository::getInviteProfileInfo()), JsonTypeError);
+    EXPECT_THROW(await(ShareRepository::getInviteProfileInfo()), JsonTypeError);
 
     sandbox().addRoute("GET", "/v1/invite/userInvitation/invitedUsersList",
                        [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });

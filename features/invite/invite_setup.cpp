@@ -1,13 +1,12 @@
 // QML types of the invite screens, registered by hand so their folders stay off App's include path.
 #include "features/invite/controller/invite_code_list_controller.h"
 #include "features/invite/controller/invite_commission_controller.h"
+#include "features/invite/controller/invite_poster_sheets.h"
 #include "features/invite/controller/invite_rebate_detail_controller.h"
 #include "features/invite/controller/select_filter_dialogs.h"
 #include "features/invite/controller/invite_code_sheets.h"
 #include "features/invite/controller/invite_page_controller.h"
-#include "features/invite/controller/invite_share_actions.h"
 #include "features/invite/controller/reward_detail_page_controller.h"
-#include "features/invite/controller/share_invite_controller.h"
 
 #include <QCoreApplication>
 #include <QtQml/qqml.h>
@@ -19,9 +18,7 @@ void registerInviteQmlTypes()
     if (done)
         return;
     done = true;
-    qmlRegisterType<PosterBoundary>("App", 1, 0, "PosterBoundary");
-    qmlRegisterType<InviteShareActions>("App", 1, 0, "InviteShareActions");
-    qmlRegisterType<SimpleShareDialog>("App", 1, 0, "SimpleShareDialogState");
+    qmlRegisterType<InvitePosterActions>("App", 1, 0, "InvitePosterActions");
     qmlRegisterType<AddInviteCodeSheetState>("App", 1, 0, "AddInviteCodeSheetState");
     qmlRegisterType<EditRemarkSheetState>("App", 1, 0, "EditRemarkSheetState");
     qmlRegisterType<SelectDateDialogState>("App", 1, 0, "SelectDateDialogState");
@@ -31,7 +28,6 @@ void registerInviteQmlTypes()
     qmlRegisterUncreatableType<RewardDetailPageController>("App", 1, 0, "RewardDetailPageController", byLocator);
     qmlRegisterUncreatableType<InviteCommissionController>("App", 1, 0, "InviteCommissionController", byLocator);
     qmlRegisterUncreatableType<InviteRebateDetailController>("App", 1, 0, "InviteRebateDetailController", byLocator);
-    qmlRegisterUncreatableType<ShareInviteController>("App", 1, 0, "ShareInviteController", byLocator);
 }
 } // namespace
 

@@ -3,13 +3,14 @@
 // signed in, and fixed base links so invite links read the same in every test.
 #include "common/constant/router_name.h"
 #include "common/network/network_fixture_test.h"
+#include "common/service/app_links.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
-#include "features/invite/controller/base_invite_controller.h"
+#include "features/share/controller/base_invite_controller.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "platform/vendors/share/share_sheet.h"
@@ -29,11 +30,11 @@ protected:
     {
         NetworkTest::SetUp();
         ShareComponentFlag::resetForTest();
-        BaseInviteController::setBaseLinksForTest(kBase, kNewBase);
+        AppLinks::instance().setShareLinks(kBase, {}, kNewBase);
     }
     void TearDown() override
     {
-        BaseInviteController::setBaseLinksForTest({}, {});
+        AppLinks::instance().resetForTest();
         ShareComponentFlag::resetForTest();
         NetworkTest::TearDown();
     }

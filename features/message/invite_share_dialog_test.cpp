@@ -1,9 +1,9 @@
 // The invite-share sheet of a phone contact: the SMS address, and the link copied, shared and
 // texted whether or not it has loaded.
 #include "common/widgets/common_snack_bar.h"
-#include "features/invite/controller/share_invite_controller.h"
 #include "features/message/message_test_support.h"
 #include "features/message/widgets/invite_share_dialog.h"
+#include "features/share/controller/share_invite_controller.h"
 #include "platform/vendors/clipboard/clipboard.h"
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/url_launcher/url_launcher.h"

@@ -5,8 +5,6 @@
 #include "common/service/currency_service.h"
 #include "features/account/controller/user_home_controller.h"
 #include "features/asset/repository/asset_repository.h"
-#include "features/home/controller/screenshot_controller.h"
-#include "features/invite/controller/base_invite_controller.h"
 #include "features/red_package/apis/red_package_repository.h"
 #include "features/red_package/controller/create_red_package_controller.h"
 #include "features/red_package/controller/red_package_common.h"
@@ -14,6 +12,8 @@
 #include "features/red_package/controller/red_package_history_controller.h"
 #include "features/red_package/controller/red_package_share.h"
 #include "features/red_package/controller/select_red_package_currency_controller.h"
+#include "features/share/controller/base_invite_controller.h"
+#include "features/share/controller/screenshot_controller.h"
 #include "platform/vendors/share/social_share.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
 

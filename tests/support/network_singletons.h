@@ -1,10 +1,11 @@
 #pragma once
-// The singletons of the app's network layer that outlive a test: put back to their first state by
+// The singletons of the app's network layer (and the configuration's links) that outlive a test: put back to their first state by
 // every fixture that talks to the sandbox and by the started-app tests.
 #include "common/log/log_service.h"
 #include "common/network/api_client.h"
 #include "common/network/api_exception.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/app_links.h"
 #include "common/utils/common_util.h"
 #include "common/utils/device_utils.h"
 #include "common/utils/network_monitor.h"
@@ -18,6 +19,7 @@ inline void resetNetworkLayer()
 {
     ApiClient::resetForTest();
     SpeedTestDomainManager::resetForTest();
+    AppLinks::instance().resetForTest();
     DeviceUtils::resetForTest();
     CommonUtil::resetForTest();
     NetworkMonitor::resetForTest();

@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/service/app_links.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/activity/api/activity_repository.h"
 #include "features/activity/utils/activity_coupon_display_name.h"
@@ -268,8 +269,7 @@ QCoro::Task<> ChooseCouponsController::claimAllCouponsTask()
 
 void ChooseCouponsController::leaveFor(const QString& webPath, const QString& title, const QString& route)
 {
-    const HomeController* home = Get::tryFind<HomeController>();
-    const bool web = home && home->activityH5Enabled();
+    const bool web = AppLinks::instance().activityH5Enabled();
     Router& router = Router::instance();
     router.closeBottomSheet();
     router.back();
@@ -282,14 +282,12 @@ void ChooseCouponsController::leaveFor(const QString& webPath, const QString& ti
 
 void ChooseCouponsController::openActivityCenter()
 {
-    const HomeController* home = Get::tryFind<HomeController>();
-    leaveFor(home ? home->activityH5Path() : QString(), Lt::of().activity_center_page_title(), QStringLiteral("/ravu/activity/center/page"));
+    leaveFor(AppLinks::instance().activityH5Path(), Lt::of().activity_center_page_title(), QStringLiteral("/ravu/activity/center/page"));
 }
 
 void ChooseCouponsController::openAllRewards()
 {
-    const HomeController* home = Get::tryFind<HomeController>();
-    leaveFor(home ? home->couponCenterPath() : QString(), Lt::of().coupons_manage_title(),
+    leaveFor(AppLinks::instance().couponCenterPath(), Lt::of().coupons_manage_title(),
              QStringLiteral("/ravu/activity/coupons/manage/page"));
 }
 

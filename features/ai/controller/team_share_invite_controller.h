@@ -2,7 +2,7 @@
 // The team invite posters: the user's invite code and link, and three banners made from
 // yesterday's team figures (total earnings, performance growth, total performance). The figures
 // load for signed-out users too; the code only for a signed-in one.
-#include "features/invite/controller/share_invite_controller.h"
+#include "features/share/controller/share_invite_controller.h"
 
 #include <QJsonObject>
 #include <optional>

@@ -8,7 +8,7 @@
 #include "features/ai/controller/team_daily_page_controller.h"
 #include "features/ai/controller/team_share_invite_controller.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
-#include "features/invite/controller/invite_share_actions.h"
+#include "features/share/controller/invite_share_actions.h"
 #include "platform/vendors/recording/recording_vendor.h"
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/share/social_share.h"

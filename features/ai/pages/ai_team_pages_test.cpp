@@ -6,11 +6,11 @@
 #include "features/ai/controller/ai_team_order_detail_page_controller.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/ai/controller/team_share_invite_controller.h"
-#include "features/invite/controller/invite_share_actions.h"
 #include "features/ai/controller/svip_reward_pool_controller.h"
 #include "features/ai/controller/team_daily_page_controller.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/repository/svip_reward_pool_repository.h"
+#include "features/share/controller/invite_share_actions.h"
 
 #include "common/constant/router_name.h"
 #include "common/models/authorize_token.h"

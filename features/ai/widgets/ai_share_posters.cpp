@@ -2,8 +2,8 @@
 
 #include "common/base/error_zone.h"
 #include "common/service/analytics_service.h"
-#include "features/invite/controller/invite_share_actions.h"
-#include "features/invite/controller/share_invite_controller.h"
+#include "features/share/controller/invite_share_actions.h"
+#include "features/share/controller/share_invite_controller.h"
 #include "platform/get/get.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"

@@ -13,7 +13,7 @@
 #include "features/asset/apis/deposit_repository.h"
 #include "features/asset/controller/select_deposit_currency_controller.h"
 #include "features/asset/controller/transfer_controller.h"
-#include "features/home/controller/screenshot_controller.h"
+#include "features/share/controller/screenshot_controller.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"

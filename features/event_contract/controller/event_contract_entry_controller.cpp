@@ -115,6 +115,7 @@ Q_COREAPP_STARTUP_FUNCTION(registerEventContractQmlTypes)
 void installEventContractStartupHooks(StartupHooks& hooks)
 {
     hooks.registerEventContractEntry = []() { Get::put(new EventContractEntryController(), {}, true); };
+    EventContractRewardUnlockFlow::installScreenshotRule();
     setEventContractEntryRefresher([]() -> QCoro::Task<bool> {
         auto* entry = Get::tryFind<EventContractEntryController>();
         if (!entry)

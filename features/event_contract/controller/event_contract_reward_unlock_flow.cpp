@@ -4,6 +4,7 @@
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
+#include "features/share/controller/screenshot_controller.h"
 #include "l10n/lt.h"
 #include "platform/get/get.h"
 
@@ -50,6 +51,11 @@ void EventContractRewardUnlockFlow::resetForTest()
 int EventContractRewardUnlockFlow::achievementCountdownOpenCount()
 {
     return g_countdownOpen;
+}
+
+void EventContractRewardUnlockFlow::installScreenshotRule()
+{
+    ScreenshotController::setSuppressWhile([] { return achievementCountdownOpenCount() > 0; });
 }
 
 QString EventContractRewardUnlockFlow::achievementTitle() const

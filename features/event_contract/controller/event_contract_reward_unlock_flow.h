@@ -57,8 +57,10 @@ public:
                                              Draw lotteryDraw = {}, SessionEnded onSessionEnded = {}, qint64 recordId = 0);
     /// The community grand reward's rules: the same panel without a draw, dismissible, a sample prize.
     static QCoro::Task<> showCommunityGrandRewardRules();
-    /// Dialogs of the countdown now open (the home page's screenshot sharing waits for 0).
+    /// Dialogs of the countdown now open (the screenshot share offer waits for 0).
     static int achievementCountdownOpenCount();
+    /// Tells the screenshot share offer to stay away while a countdown is open.
+    static void installScreenshotRule();
 
     QString phase() const { return _phase; }
     int countdownSeconds() const { return _seconds; }

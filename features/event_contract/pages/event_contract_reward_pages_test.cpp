@@ -11,7 +11,7 @@
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
 #include "features/event_contract/pages/event_contract_page_fixture_test.h"
-#include "features/home/controller/screenshot_controller.h"
+#include "features/share/controller/screenshot_controller.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
@@ -26,8 +26,14 @@ class EventContractRewardPagesTest : public EventContractPageTest
 {
 protected:
     EventContractRewardPagesTest() { pumpStepMs = 250; }
+    void SetUp() override
+    {
+        EventContractPageTest::SetUp();
+        EventContractRewardUnlockFlow::installScreenshotRule(); // as the app's start-up does
+    }
     void TearDown() override
     {
+        ScreenshotController::setSuppressWhile({});
         EventContractRewardUnlockFlow::resetForTest();
         EventContractPageTest::TearDown();
     }
@@ -71,12 +77,12 @@ protected:
     void throughCountdown(const QString& countdownShot = {})
     {
         ASSERT_TRUE(appears("ecRewardCountdown"));
-        EXPECT_TRUE(ScreenshotController::isAchievementCountdownDialogVisible()) << "no screenshot offer over it";
+        EXPECT_TRUE(ScreenshotController::offerSuppressed()) << "no screenshot offer over it";
         if (!countdownShot.isEmpty())
             page->screenshot(shot(countdownShot));
         advance(3000);
         ASSERT_TRUE(appears("ecRewardPickPanel"));
-        EXPECT_FALSE(ScreenshotController::isAchievementCountdownDialogVisible());
+        EXPECT_FALSE(ScreenshotController::offerSuppressed());
         ASSERT_TRUE(page->waitFor([&] { return !shown("ecRewardPickPanel")->property("sliding").toBool(); }));
     }
     /// A tile tapped, its flip shown, and the win dialog.

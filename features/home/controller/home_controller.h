@@ -7,6 +7,7 @@
 #include "common/base/base_controller.h"
 #include "common/market/market_rows.h"
 #include "common/network/websocket/app_web_socket_channel.h"
+#include "common/service/app_links.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/activity/models/activity_models.h"
@@ -322,7 +323,7 @@ public:
     const OfficialInfo& officialInfo() const { return _officialInfo; }
     const QList<ProductListItems>& aiProducts() const { return _aiProducts; }
     /// The coupon centre's web path (fixed).
-    QString couponCenterPath() const { return QStringLiteral("/couponscenter"); }
+    QString couponCenterPath() const { return AppLinks::instance().couponCenterPath(); }
     QVariantList functionListVariant() const;
     QVariantList homeTopBannerVariant() const;
     QVariantList homeHelpBannerVariant() const;
@@ -348,11 +349,11 @@ public:
     QVariantMap displayedLatestMessage() const;
     int vipLevel() const { return _vipLevel; }
     QString vipRateText() const { return _vipRateText; }
-    bool activityH5Enabled() const { return _activityH5Enabled; }
-    QString activityH5Path() const { return _activityH5Path; }
-    QString inviteBaseLink() const { return _inviteBaseLink; }
-    QString shareDefaultLink() const { return _shareDefaultLink; }
-    QString inviteNewBaseLink() const { return _inviteNewBaseLink; }
+    bool activityH5Enabled() const { return AppLinks::instance().activityH5Enabled(); }
+    QString activityH5Path() const { return AppLinks::instance().activityH5Path(); }
+    QString inviteBaseLink() const { return AppLinks::instance().inviteBaseLink(); }
+    QString shareDefaultLink() const { return AppLinks::instance().shareDefaultLink(); }
+    QString inviteNewBaseLink() const { return AppLinks::instance().inviteNewBaseLink(); }
 
     // Loaders (each ends on its own and keeps what is shown on a failure).
     QCoro::Task<> _loadFunctionList(bool showError);
@@ -498,9 +499,4 @@ private:
     int _vipLevel = 0;
     QString _vipRateText = QStringLiteral("--");
     QList<TeamVipConfigEntity> _vipConfigList;
-    bool _activityH5Enabled = false;
-    QString _activityH5Path = QStringLiteral("/activitycenter");
-    QString _inviteBaseLink;
-    QString _shareDefaultLink;
-    QString _inviteNewBaseLink;
 };

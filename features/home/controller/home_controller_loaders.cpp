@@ -293,9 +293,9 @@ QCoro::Task<> HomeController::_getShareLinks()
     if (!self)
         co_return;
     SpeedTestDomainManager& domains = SpeedTestDomainManager::instance();
-    _inviteBaseLink = invite.value_or(domains.getH5Url(QStringLiteral("/en/account/register")));
-    _shareDefaultLink = share.value_or(domains.getH5Url(QStringLiteral("/en")));
-    _inviteNewBaseLink = fresh.value_or(domains.getH5Url(QStringLiteral("/en/account/register")));
+    AppLinks::instance().setShareLinks(invite.value_or(domains.getH5Url(QStringLiteral("/en/account/register"))),
+                                       share.value_or(domains.getH5Url(QStringLiteral("/en"))),
+                                       fresh.value_or(domains.getH5Url(QStringLiteral("/en/account/register"))));
     Q_EMIT linksChanged();
 }
 
@@ -307,8 +307,6 @@ QCoro::Task<> HomeController::refreshActiveH5Switch()
         co_return;
     if (!answer)
         co_return;
-    _activityH5Enabled = answer->enable;
-    if (!answer->path.isEmpty())
-        _activityH5Path = answer->path;
+    AppLinks::instance().setActivityH5(answer->enable, answer->path);
     Q_EMIT activityChanged();
 }

@@ -51,16 +51,6 @@ QString InviteRepository::codePath(const QString& pathTemplate, qint64 id)
     return StringExt::format(pathTemplate, {QString::number(id)});
 }
 
-QCoro::Task<std::optional<InviteProfileInfo>> InviteRepository::getInviteProfileInfo()
-{
-    co_return read<InviteProfileInfo>(co_await get(QStringLiteral("/v1/invite/profile/info"), QVariantMap(), true));
-}
-
-QCoro::Task<std::optional<ShareContentEntity>> InviteRepository::getInviteProfileCodeShare()
-{
-    co_return read<ShareContentEntity>(co_await get(QStringLiteral("/v1/invite/invite-code/share"), QVariantMap(), true));
-}
-
 QCoro::Task<std::optional<InviteCodeModel>> InviteRepository::getInviteCodeList(pulltorefresh::PagingParams params)
 {
     co_return read<InviteCodeModel>(co_await get(QStringLiteral("/v1/invite/invite-code/list"), query(params), true));

@@ -1,5 +1,5 @@
 #pragma once
-// The invite back end: the profile, invite codes, rewards and claims, the per-code records, the
+// The invite back end: invite codes, rewards and claims, the per-code records, the
 // commission, referral and rebate figures, and the node figures. Stateless; every call goes through
 // the shared client, which reports a failure itself (the call then yields nothing, or false).
 // A record of the wrong shape raises JsonTypeError to the caller.
@@ -16,8 +16,6 @@ class InviteRepository
 public:
     InviteRepository() = delete;
 
-    static QCoro::Task<std::optional<InviteProfileInfo>> getInviteProfileInfo();
-    static QCoro::Task<std::optional<ShareContentEntity>> getInviteProfileCodeShare();
     static QCoro::Task<std::optional<InviteCodeModel>> getInviteCodeList(pulltorefresh::PagingParams params);
     /// The four yes/no calls answer true only when the server accepted the request.
     static QCoro::Task<bool> addInviteCode(bool isDefault, QString remark, double selfCommissionRate);

@@ -7,7 +7,8 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/invite/apis/invite_repository.h"
-#include "features/invite/controller/base_invite_controller.h"
+#include "features/share/apis/share_repository.h"
+#include "features/share/controller/base_invite_controller.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "l10n/lt_runtime.h"
 
@@ -38,7 +39,7 @@ QCoro::Task<> InviteCodeListController::_getInviteProfileInfo()
     QPointer<InviteCodeListController> self(this);
     std::optional<InviteProfileInfo> profile;
     try {
-        profile = co_await InviteRepository::getInviteProfileInfo();
+        profile = co_await ShareRepository::getInviteProfileInfo();
     } catch (const JsonTypeError& e) {
         logger.w(QStringLiteral("invite: unreadable profile: ") + QString::fromUtf8(e.what()));
     }

@@ -9,10 +9,11 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/invite/apis/invite_repository.h"
-#include "features/invite/controller/base_invite_controller.h"
 #include "features/invite/controller/invite_guarded_load.h"
 #include "features/invite/widgets/invite_commission_pie_chart.h"
 #include "features/my_team/api/my_team_repository.h"
+#include "features/share/apis/share_repository.h"
+#include "features/share/controller/base_invite_controller.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
@@ -90,7 +91,7 @@ QCoro::Task<> InviteCommissionController::loadAllData()
 QCoro::Task<> InviteCommissionController::loadProfileInfo()
 {
     QPointer<InviteCommissionController> self(this);
-    auto call1 = guarded("profile", InviteRepository::getInviteProfileInfo());
+    auto call1 = guarded("profile", ShareRepository::getInviteProfileInfo());
     auto r = co_await call1;
     if (!self || !r)
         co_return;

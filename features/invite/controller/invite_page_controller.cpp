@@ -12,6 +12,7 @@
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/controller/invite_guarded_load.h"
 #include "features/invite/controller/invite_poster_sheets.h"
+#include "features/share/apis/share_repository.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "l10n/lt_runtime.h"
 #include "platform/decimal/decimal.h"
@@ -111,7 +112,7 @@ void InvitePageController::changeTab(int index)
 QCoro::Task<> InvitePageController::_getInviteProfileInfo()
 {
     QPointer<InvitePageController> self(this);
-    const auto profile = co_await guarded("profile", InviteRepository::getInviteProfileInfo());
+    const auto profile = co_await guarded("profile", ShareRepository::getInviteProfileInfo());
     if (!self || !profile)
         co_return;
     _profileInfo = *profile;

@@ -3,8 +3,8 @@
 // commission and node summaries, records per code, the latest rewards, the unclaimed summary, the
 // older layout's three tabs, "Claim Now" and single claims. A claim counts only when the server
 // accepts it; then the summaries and the unclaimed count reload.
-#include "features/invite/controller/base_invite_controller.h"
 #include "features/invite/models/invite_models.h"
+#include "features/share/controller/base_invite_controller.h"
 
 #include <QCoro/QCoroTask>
 #include <QVariantList>

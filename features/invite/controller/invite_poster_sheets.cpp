@@ -1,8 +1,9 @@
 #include "features/invite/controller/invite_poster_sheets.h"
 
+#include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/analytics_service.h"
-#include "features/invite/controller/share_invite_controller.h"
+#include "features/invite/controller/invite_poster_controllers.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 
@@ -42,4 +43,9 @@ QCoro::Task<> ContractShareInviteBottomDialog::show()
 QCoro::Task<> ShareNodeBottomDialog::show()
 {
     co_await open("ShareNodeBottomDialog.qml");
+}
+
+void InvitePosterActions::openSharePoster()
+{
+    AppErrorZone::run(ShareInviteBottomDialog::show());
 }

@@ -2,6 +2,7 @@
 // The three invite poster sheets. Each builds its poster from its share controller, registering one
 // only when none of that type is registered, and removing it when it goes.
 #include <QCoro/QCoroTask>
+#include <QObject>
 
 class ShareInviteBottomDialog
 {
@@ -20,4 +21,13 @@ class ShareNodeBottomDialog
 {
 public:
     static QCoro::Task<> show();
+};
+
+/// Opens the general poster sheet from QML (the invite lists' empty state).
+class InvitePosterActions : public QObject
+{
+    Q_OBJECT
+public:
+    explicit InvitePosterActions(QObject* parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE void openSharePoster();
 };

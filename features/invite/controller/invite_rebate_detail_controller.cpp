@@ -11,11 +11,11 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/invite/apis/invite_repository.h"
-#include "features/invite/controller/base_invite_controller.h"
 #include "features/invite/controller/invite_guarded_load.h"
 #include "features/invite/controller/invite_poster_sheets.h"
 #include "features/invite/controller/select_filter_dialogs.h"
 #include "features/invite/widgets/invite_commission_pie_chart.h"
+#include "features/share/controller/base_invite_controller.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
 

@@ -1,11 +1,12 @@
 #pragma once
-// Records of the invite back end: the profile, invite codes, rewards, per-code records, the
-// commission and unclaimed summaries, node figures, share posters and the list filters.
+// Records of the invite back end: invite codes, rewards, per-code records, the commission and
+// unclaimed summaries, node figures and the list filters (the profile and the share posters are
+// the share kit's, in share_models.h).
 //
 // Reads are strict: a present value of the wrong JSON type throws JsonTypeError (absent and null
 // leave the field empty). Rates travel as fractions of 1 (0.8 is 80 %).
-#include "common/models/token_model.h" // JsonTypeError
 #include "features/invite/models/invite_rebate_models.h"
+#include "features/share/models/share_models.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -13,33 +14,6 @@
 #include <QString>
 #include <QVariantMap>
 #include <optional>
-
-namespace invite_json {
-std::optional<double> number(const QJsonObject& json, const QString& key);
-std::optional<qint64> integer(const QJsonObject& json, const QString& key);
-std::optional<QString> text(const QJsonObject& json, const QString& key);
-std::optional<bool> boolean(const QJsonObject& json, const QString& key);
-/// The number's own text: 12, 1.5, 0.29 (never 0.28999…).
-QString numberText(double value);
-/// rate × 100 cut toward zero, worked out on the rate's shortest decimal text (0.29 gives 29).
-int wholePercent(std::optional<double> rate);
-} // namespace invite_json
-
-struct InviteProfileInfo
-{
-    std::optional<double> highCommissionRate;
-    std::optional<QString> inviteCode;
-    std::optional<double> inviteeCommissionRate;
-    std::optional<bool> isLoginLimit;
-    std::optional<bool> isPartner;
-    std::optional<double> selfCommissionRate;
-
-    static InviteProfileInfo fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
-    int getHighRate() const { return invite_json::wholePercent(highCommissionRate); }
-    int getSelfRate() const { return invite_json::wholePercent(selfCommissionRate); }
-    int getInviteeRate() const { return invite_json::wholePercent(inviteeCommissionRate); }
-};
 
 struct InviteCodeItem
 {
@@ -159,51 +133,6 @@ struct NodeInfoModeEntity
     QJsonObject toJson() const;
     /// The value's text form, "0" for an absent one (rewardQuota, directInvitedCount, ...).
     QString figure(const QString& key) const;
-};
-
-/// One poster of a share sheet; built on the device, never read from the back end.
-struct inviteBannerEntity
-{
-    QString globalKey;
-    QString imgPath;
-    std::optional<QString> title;
-    std::optional<QString> desc;
-    QString numStr;
-
-    QJsonObject toJson() const;
-    QVariantMap toVariant() const;
-};
-
-struct ShareContentShareContentLanguagesCn
-{
-    std::optional<QString> title;
-    std::optional<QString> content;
-    static ShareContentShareContentLanguagesCn fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
-};
-
-struct ShareContentShareContent
-{
-    std::optional<QMap<QString, ShareContentShareContentLanguagesCn>> languages;
-    std::optional<QString> imageUrl;
-
-    static ShareContentShareContent fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
-    /// The texts of the app's current language, or nothing.
-    std::optional<ShareContentShareContentLanguagesCn> name() const;
-    /// The same for a given locale name ("zh_TW", "en_US", "ja").
-    std::optional<ShareContentShareContentLanguagesCn> nameFor(const QString& localeName) const;
-    /// The keys tried for a locale, in order ("en" closes the list).
-    static QStringList keysFor(const QString& localeName);
-};
-
-struct ShareContentEntity
-{
-    std::optional<QList<ShareContentShareContent>> shareContent;
-    std::optional<QString> inviteCode;
-
-    static ShareContentEntity fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
 };
 
 // ---- list filters ------------------------------------------------------------------------------

@@ -11,7 +11,7 @@ Column {
     objectName: "emptyInviteWidget"
     width: parent ? parent.width : ScreenUtil.screenWidth
 
-    InviteShareActions { id: actions }
+    InvitePosterActions { id: posters }
 
     Item { width: 1; height: root.topGap }
     ThemedImage {
@@ -35,7 +35,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 165
         height: 40
-        onPressed: actions.openSharePoster()
+        onPressed: posters.openSharePoster()
         StyledText {
             text: Lt.text("invite_now")
             weight: "medium"

@@ -3,7 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/invite/controller/share_invite_controller.h"
+#include "features/share/controller/share_invite_controller.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"

@@ -1,8 +1,8 @@
 #include "features/red_package/controller/red_package_common.h"
 
 #include "common/base/error_zone.h"
+#include "common/service/app_links.h"
 #include "common/service/user_service.h"
-#include "features/home/controller/home_controller.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
@@ -78,8 +78,7 @@ QString shareDefaultLink()
 {
     if (!testLink().isNull())
         return testLink();
-    HomeController* home = Get::tryFind<HomeController>();
-    return home ? home->shareDefaultLink() : QString();
+    return AppLinks::instance().shareDefaultLink();
 }
 
 qint64 nowMs()

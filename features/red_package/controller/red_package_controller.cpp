@@ -6,11 +6,11 @@
 #include "common/service/currency_service.h"
 #include "common/utils/foldable_helper.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/invite/apis/invite_repository.h"
 #include "features/red_package/apis/red_package_repository.h"
 #include "features/red_package/controller/red_package_common.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
+#include "features/share/apis/share_repository.h"
 #include "platform/core/clock.h"
 #include "platform/core/injection_points.h"
 #include "platform/router/router.h"
@@ -117,7 +117,7 @@ QCoro::Task<> RedPackageController::handleRedPackageCode(QString code)
     const std::shared_ptr<bool> alive = _alive;
     QString use = code;
     try {
-        const std::optional<InviteProfileInfo> profile = co_await InviteRepository::getInviteProfileInfo();
+        const std::optional<InviteProfileInfo> profile = co_await ShareRepository::getInviteProfileInfo();
         const QString own = profile ? profile->inviteCode.value_or(QString()) : QString();
         use = red_packet::stripInvitePrefix(code, own);
     } catch (const std::exception& e) {

@@ -4,10 +4,10 @@
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/widgets/common_snack_bar.h"
-#include "features/invite/apis/invite_repository.h"
-#include "features/invite/controller/base_invite_controller.h"
-#include "features/invite/controller/invite_share_actions.h"
-#include "features/invite/controller/share_invite_controller.h"
+#include "features/share/apis/share_repository.h"
+#include "features/share/controller/base_invite_controller.h"
+#include "features/share/controller/invite_share_actions.h"
+#include "features/share/controller/share_invite_controller.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
@@ -71,7 +71,7 @@ QCoro::Task<> FuturesSharePageState::_getInviteCode()
     std::weak_ptr<int> alive = _alive;
     std::optional<InviteProfileInfo> profile;
     try {
-        profile = co_await InviteRepository::getInviteProfileInfo();
+        profile = co_await ShareRepository::getInviteProfileInfo();
     } catch (const std::exception& e) {
         // A failed request leaves the code and the link empty.
         qCWarning(lcFuturesShare) << "invite profile failed:" << e.what();

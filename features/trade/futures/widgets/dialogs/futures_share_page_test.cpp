@@ -1,7 +1,7 @@
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/widgets_fixture_test.h"
-#include "features/invite/controller/base_invite_controller.h"
+#include "features/share/controller/base_invite_controller.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/notifier/futures_providers.h"

@@ -1,12 +1,11 @@
 #pragma once
 // The state behind the invite poster sheets: the user's invite link and code, the posters and the
 // key of the poster to capture. ShareInviteController is the general poster (its banners come from
-// the back end's share content), ShareContractInviteController the five futures posters and
-// ShareNodeController the node programme poster.
+// the back end's share content); the invite hub's contract and node posters derive from it.
 //
-// The general and contract controllers hold the share flag from onInit to onClose.
-#include "features/invite/controller/base_invite_controller.h"
-#include "features/invite/models/invite_models.h"
+// It holds the share flag from onInit to onClose unless a poster says otherwise.
+#include "features/share/controller/base_invite_controller.h"
+#include "features/share/models/share_models.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -77,36 +76,4 @@ protected:
     int _dotIndex = 0;
     bool _signedIn = false;
     std::unique_ptr<ShareComponentHold> _hold;
-};
-
-class ShareContractInviteController : public ShareInviteController
-{
-    Q_OBJECT
-public:
-    using ShareInviteController::ShareInviteController;
-
-protected:
-    void startSecondLoad() override { buildContractPosters(); }
-
-public:
-    /// The five posters of the futures invite, in the language in force now.
-    void buildContractPosters();
-    static QList<inviteBannerEntity> contractPosters();
-};
-
-class ShareNodeController : public ShareInviteController
-{
-    Q_OBJECT
-    Q_PROPERTY(QString nodeName READ nodeName NOTIFY changed)
-public:
-    using ShareInviteController::ShareInviteController;
-    QString nodeName() const { return _nodeName; }
-    QCoro::Task<> getNodeInfo();
-
-protected:
-    bool holdsShareFlag() const override { return false; }
-    void startSecondLoad() override;
-
-private:
-    QString _nodeName;
 };

@@ -2,17 +2,18 @@
 // Screenshot share: when the platform says a screenshot was taken, the home page offers the app's
 // own view as a PNG through the share sheet. Never someone else's picture: the capture is always
 // of this app's window. No offer right after the app returns, while it is behind, for 3 s after
-// the app saved a picture itself, during an achievement countdown, while a share sheet is open, or
-// when screenshots come so fast that they look like a screen recording.
+// the app saved a picture itself, while a feature's hook says no (event contracts' achievement
+// countdown), while a share sheet is open, or when screenshots come so fast that they look like a
+// screen recording.
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
-#include <optional>
-
 #include <QQuickWindow>
+#include <functional>
+#include <optional>
 
 /// Where the platform reports screenshots; desktop tests call report().
 class ScreenshotDetector : public QObject
@@ -50,8 +51,10 @@ public:
 
     // Shared state other screens write.
     static inline QDateTime screenshotIgnoreUntil;
-    /// An event-contract achievement countdown is on screen: no share offer over it.
-    static bool isAchievementCountdownDialogVisible();
+    /// The feature that shows something no offer may cover (event contracts: the achievement
+    /// countdown) installs the question; empty offers always.
+    static void setSuppressWhile(std::function<bool()> suppress);
+    static bool offerSuppressed();
 
 private:
     QPointer<QQuickWindow> _window;

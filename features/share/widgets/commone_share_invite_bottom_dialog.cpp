@@ -1,7 +1,7 @@
-#include "features/ai/widgets/share/commone_share_invite_bottom_dialog.h"
+#include "features/share/widgets/commone_share_invite_bottom_dialog.h"
 
 #include "common/log/logger.h"
-#include "features/invite/controller/invite_share_actions.h"
+#include "features/share/controller/invite_share_actions.h"
 #include "platform/router/router.h"
 
 #include <QImage>
@@ -26,7 +26,7 @@ QCoro::Task<> CommoneShareInviteBottomDialog::show(QByteArray imageBytes)
     options.name = QStringLiteral("commoneShareInviteBottomDialog");
     options.dismissible = true;
     RoutePage page;
-    page.component = QUrl(QStringLiteral("qrc:/App/features/ai/widgets/share/CommoneShareInviteBottomDialog.qml"));
+    page.component = QUrl(QStringLiteral("qrc:/App/features/share/widgets/CommoneShareInviteBottomDialog.qml"));
     page.properties = QVariantMap{{QStringLiteral("image"), QUrl::fromLocalFile(path).toString()},
                                   {QStringLiteral("posterKey"), screenshotPosterKey()}};
     co_await Router::instance().dialog(page, options);

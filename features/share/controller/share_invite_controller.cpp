@@ -1,10 +1,9 @@
-#include "features/invite/controller/share_invite_controller.h"
+#include "features/share/controller/share_invite_controller.h"
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
-#include "features/invite/apis/invite_repository.h"
-#include "l10n/lt_runtime.h"
+#include "features/share/apis/share_repository.h"
 #include "platform/get/get.h"
 #include "platform/vendors/share/share_sheet.h"
 
@@ -98,7 +97,7 @@ QCoro::Task<> ShareInviteController::_getInviteCode()
     QPointer<ShareInviteController> self(this);
     std::optional<InviteProfileInfo> profile;
     try {
-        profile = co_await InviteRepository::getInviteProfileInfo();
+        profile = co_await ShareRepository::getInviteProfileInfo();
     } catch (const JsonTypeError& e) {
         logger.w(QStringLiteral("invite: unreadable profile: ") + QString::fromUtf8(e.what()));
     }
@@ -114,7 +113,7 @@ QCoro::Task<> ShareInviteController::_getInviteProfileCodeShare()
     QPointer<ShareInviteController> self(this);
     std::optional<ShareContentEntity> content;
     try {
-        content = co_await InviteRepository::getInviteProfileCodeShare();
+        content = co_await ShareRepository::getInviteProfileCodeShare();
     } catch (const JsonTypeError& e) {
         logger.w(QStringLiteral("invite: unreadable share content: ") + QString::fromUtf8(e.what()));
     }
@@ -157,46 +156,4 @@ QCoro::Task<> ShareInviteController::shareImage(QString path)
     } catch (const std::exception& e) {
         logger.w(QStringLiteral("share: the sheet failed: ") + QString::fromUtf8(e.what()));
     }
-}
-
-QList<inviteBannerEntity> ShareContractInviteController::contractPosters()
-{
-    QList<inviteBannerEntity> out;
-    for (int i = 0; i < 5; ++i) {
-        inviteBannerEntity b;
-        b.globalKey = newPosterKey();
-        b.imgPath = QStringLiteral("assets/image/light/contract_invite_back%1.png").arg(i);
-        b.title = LtRuntime::textByKey(QStringLiteral("contract_share_invite_title_%1").arg(i));
-        b.desc = LtRuntime::textByKey(QStringLiteral("contract_share_invite_content_%1").arg(i));
-        out.append(b);
-    }
-    return out;
-}
-
-void ShareContractInviteController::buildContractPosters()
-{
-    _banners = contractPosters();
-    _dotIndex = 0;
-    _posterKey = _banners.first().globalKey;
-    Q_EMIT changed();
-}
-
-void ShareNodeController::startSecondLoad()
-{
-    AppErrorZone::run(getNodeInfo());
-}
-
-QCoro::Task<> ShareNodeController::getNodeInfo()
-{
-    QPointer<ShareNodeController> self(this);
-    std::optional<NodeInfoModeEntity> node;
-    try {
-        node = co_await InviteRepository::getNodeInfo();
-    } catch (const JsonTypeError& e) {
-        logger.w(QStringLiteral("invite: unreadable node figures: ") + QString::fromUtf8(e.what()));
-    }
-    if (!self || !node)
-        co_return;
-    _nodeName = node->nodeName.value_or(QString());
-    Q_EMIT changed();
 }

@@ -1,4 +1,4 @@
-#include "features/invite/controller/invite_share_actions.h"
+#include "features/share/controller/invite_share_actions.h"
 
 #include "common/base/error_zone.h"
 #include "common/utils/common_util.h"
@@ -9,8 +9,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/show_ok_dialog.h"
-#include "features/invite/controller/invite_poster_sheets.h"
-#include "features/invite/controller/base_invite_controller.h"
+#include "features/share/controller/base_invite_controller.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/app_paths.h"
@@ -207,27 +206,12 @@ void InviteShareActions::showTips(const QString& title, const QString& tip, cons
 {
     OkDialogOptions options;
     options.title = title.isEmpty() ? lt("reminder") : title;
-    options.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/invite/widgets/TipsDialogContent.qml"));
+    options.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/share/widgets/TipsDialogContent.qml"));
     options.contentWidget.properties = {{QStringLiteral("tip"), tip}, {QStringLiteral("secondTip"), secondTip}};
     options.twoButtons = true;
     options.cancelText = lt("cancel");
     options.okText = lt("confirm");
     AppErrorZone::run(showOkDialog(this, options));
-}
-
-void InviteShareActions::openSharePoster()
-{
-    AppErrorZone::run(ShareInviteBottomDialog::show());
-}
-
-void InviteShareActions::openContractPoster()
-{
-    AppErrorZone::run(ContractShareInviteBottomDialog::show());
-}
-
-void InviteShareActions::openNodePoster()
-{
-    AppErrorZone::run(ShareNodeBottomDialog::show());
 }
 
 void InviteShareActions::openSimpleShare(const QString& link)
@@ -342,7 +326,7 @@ QCoro::Task<> SimpleShareDialog::show(QString link)
     settings.backgroundColor = Qt::transparent;
     settings.barrierColor = QColor(0, 0, 0, 115);
     RoutePage sheet;
-    sheet.component = QUrl(QStringLiteral("qrc:/App/features/invite/widgets/SimpleShareDialog.qml"));
+    sheet.component = QUrl(QStringLiteral("qrc:/App/features/share/widgets/SimpleShareDialog.qml"));
     sheet.properties.insert(QStringLiteral("link"), link);
     co_await showAppBottomSheet(sheet, settings);
 }

@@ -1,19 +1,18 @@
-#include "features/home/controller/screenshot_controller.h"
-#include "features/ai/widgets/share/commone_share_invite_bottom_dialog.h"
-#include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
-#include "features/invite/controller/base_invite_controller.h"
+#include "features/share/controller/screenshot_controller.h"
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
+#include "features/share/controller/base_invite_controller.h"
+#include "features/share/widgets/commone_share_invite_bottom_dialog.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/core/app_paths.h"
 #include "platform/core/clock.h"
+#include "platform/core/injection_points.h"
+#include "platform/vendors/screenshot/screenshot_keys.h"
 #include "platform/vendors/share/share_sheet.h"
 
 #include <QBuffer>
 #include <QDir>
-#include "platform/vendors/screenshot/screenshot_keys.h"
-
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -78,9 +77,23 @@ std::optional<QByteArray> ScreenshotController::captureScreenshot()
     return png;
 }
 
-bool ScreenshotController::isAchievementCountdownDialogVisible()
+namespace {
+std::function<bool()>& suppressSlot()
 {
-    return EventContractRewardUnlockFlow::achievementCountdownOpenCount() > 0;
+    static std::function<bool()> suppress;
+    return suppress;
+}
+} // namespace
+
+void ScreenshotController::setSuppressWhile(std::function<bool()> suppress)
+{
+    suppressSlot() = std::move(suppress);
+    InjectionPoints::report(QStringLiteral("ScreenshotController::setSuppressWhile"), bool(suppressSlot()));
+}
+
+bool ScreenshotController::offerSuppressed()
+{
+    return suppressSlot() && suppressSlot()();
 }
 
 QCoro::Task<> ScreenshotShareHandler::offerShare(QByteArray png)
@@ -110,7 +123,7 @@ void ScreenshotShareHandler::onScreenshot()
     const QDateTime now = Clock::instance().now();
     if (ScreenshotController::screenshotIgnoreUntil.isValid() && now < ScreenshotController::screenshotIgnoreUntil)
         return;
-    if (ScreenshotController::isAchievementCountdownDialogVisible())
+    if (ScreenshotController::offerSuppressed())
         return;
     if (_rule.isRecording(now.toMSecsSinceEpoch())) {
         logger.i(QStringLiteral("screenshot: looks like a screen recording, no offer"));

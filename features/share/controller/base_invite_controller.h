@@ -1,6 +1,6 @@
 #pragma once
-// Invite links from the home page's base links and a code, and the process-wide "a share
-// component is open" flag that the home page's screenshot offer respects.
+// Invite links from the app's base links (AppLinks) and a code, and the process-wide "a share
+// component is open" flag that the screenshot offer respects.
 #include "common/base/base_controller.h"
 
 #include <QString>
@@ -15,10 +15,8 @@ public:
     static QString getInviteLink(const QString& code);
     /// The same on the new-invite base link.
     static QString getInviteNewLink(const QString& code);
-    /// The web site's registration page, for while the home page's links are still empty.
+    /// The web site's registration page, for while the app's links are still empty.
     static QString fallbackBaseLink();
-    /// Tests name the base links themselves; empty restores the home controller's.
-    static void setBaseLinksForTest(QString invite, QString fresh);
 };
 
 /// Counts the share components that are open (share controllers, poster and image saves); the
