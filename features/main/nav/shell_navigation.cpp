@@ -4,6 +4,7 @@
 #include "common/service/url_router_service.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
+#include "features/main/nav/nav_controller.h"
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "features/trade/common/utils/trade_route_helper.h"
@@ -45,6 +46,10 @@ void ShellNavigation::install(QObject* owner)
 {
     URLRouterNavigation nav;
     nav.switchBottomTab = switchBottomTab;
+    nav.switchTabAt = [](int index) {
+        if (NavController* tabs = NavController::find())
+            tabs->switchTab(index);
+    };
     nav.selectAssetTab = [](const QString& word) {
         if (AssetController* assets = AssetController::find())
             assets->selectTabByWord(word);
