@@ -114,6 +114,7 @@ void installCommonServices()
     AuthSessionServices session;
     session.storedToken = []() { return AuthorizeController::instance().getAuthorizeToken(); };
     session.storedUserInfo = []() { return AuthorizeController::instance().getCurrentUserInfo(false); };
+    session.refreshedUserInfo = []() { return AuthorizeController::instance().getCurrentUserInfo(true); };
     session.logout = [](bool byInvalidToken) { return AuthorizeController::instance().logout(byInvalidToken); };
     session.withdrawalFaCheckItem = []() -> QCoro::Task<std::optional<QJsonObject>> {
         UserFaRepository* repository = Get::tryFind<UserFaRepository>();
