@@ -21,7 +21,7 @@
 #include "features/invite/controller/invite_poster_sheets.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 
 #include <QPointer>
 
