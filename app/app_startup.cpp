@@ -36,6 +36,7 @@
 #include "features/main/first_screen_routes.h"
 #include "features/trade/kline/gallery/kline_routes.h"
 #include "features/visa/visa_feature.h"
+#include "features/invite/invite_feature.h"
 #include "l10n/locale_controller.h"
 #include "l10n/localization_host.h"
 #include "l10n/lt_runtime.h"
@@ -255,6 +256,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     installDepositFeature();
     installActivityFeature();
     installVisaFeature();
+    installInviteFeature();
     runHook(QStringLiteral("event-contract entry"), hooks().registerEventContractEntry);
 
     try {

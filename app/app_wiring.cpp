@@ -6,6 +6,8 @@
 #include "common/jsbridge/ravu_js_api.h"
 #include "common/service/analytics_service.h"
 #include "common/service/auth_session.h"
+#include "common/service/currency_service.h"
+#include "common/service/kyc_status.h"
 #include "common/service/popup_service.h"
 #include "common/service/url_router_service.h"
 #include "common/utils/daily_gold_navigation_util.h"
@@ -23,6 +25,7 @@
 #include "features/main/nav/ravu_bottom_nav_bar_controller.h"
 #include "features/kyc/liveness_camera_module.h"
 #include "features/message/message_setup.h"
+#include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/market/seckill/seckill_invite_code_dialog.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "platform/router/router.h"
@@ -136,6 +139,10 @@ void installCommonServices()
         return std::pair<int, QString>(kyc->kycStatus(), kyc->kycCountry());
     };
     AnalyticsService::setUserServices(std::move(analytics));
+
+    KycStatusProvider::setFinder([]() -> KycStatusProvider* { return Get::tryFind<KycStatusService>(); });
+    CurrencyService::setCurrencyConfigLookup(
+        [](const QString& code) { return CurrencyConfigRepository::instance().getCurrencyConfig(code); });
 }
 
 void installWidgetGallerySections()

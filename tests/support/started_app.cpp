@@ -5,6 +5,7 @@
 #include "common/config/flavors.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
+#include "features/account/controller/user_home_controller.h"
 #include "l10n/intl/intl.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -25,6 +26,7 @@ void resetSingletons()
     AppThemeData::instance().resetForTest();
     ScreenUtil::instance().resetForTest();
     F::resetForTest();
+    UserHomeController::setShareSheetOpener({});
     Get::reset();
     Intl::reset();
 }
