@@ -40,6 +40,7 @@
 #include "features/ravu_card/ravu_card_feature.h"
 #include "features/trade/kline/gallery/kline_routes.h"
 #include "features/visa/visa_feature.h"
+#include "features/invite/invite_feature.h"
 #include "l10n/locale_controller.h"
 #include "l10n/localization_host.h"
 #include "l10n/lt_runtime.h"
@@ -263,6 +264,7 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     installRavuCardFeature();
     installAiFeature();
     installFinanceFeature();
+    installInviteFeature();
     runHook(QStringLiteral("event-contract entry"), hooks().registerEventContractEntry);
 
     try {

@@ -7,6 +7,8 @@
 #include "common/navigation/tab_shell.h"
 #include "common/service/analytics_service.h"
 #include "common/service/auth_session.h"
+#include "common/service/currency_service.h"
+#include "common/service/kyc_status.h"
 #include "common/service/popup_service.h"
 #include "common/service/url_router_service.h"
 #include "common/utils/daily_gold_navigation_util.h"
@@ -31,6 +33,7 @@
 #include "features/share/apis/share_repository.h"
 #include "features/share/controller/base_invite_controller.h"
 #include "features/share/controller/invite_share_actions.h"
+#include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/market/seckill/seckill_invite_code_dialog.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "platform/router/router.h"
@@ -122,6 +125,7 @@ void installCommonServices()
     AuthSessionServices session;
     session.storedToken = []() { return AuthorizeController::instance().getAuthorizeToken(); };
     session.storedUserInfo = []() { return AuthorizeController::instance().getCurrentUserInfo(false); };
+    session.refreshedUserInfo = []() { return AuthorizeController::instance().getCurrentUserInfo(true); };
     session.logout = [](bool byInvalidToken) { return AuthorizeController::instance().logout(byInvalidToken); };
     session.withdrawalFaCheckItem = []() -> QCoro::Task<std::optional<QJsonObject>> {
         UserFaRepository* repository = Get::tryFind<UserFaRepository>();
@@ -165,6 +169,10 @@ void installCommonServices()
                 return *p.productName;
         return std::nullopt;
     });
+
+    KycStatusProvider::setFinder([]() -> KycStatusProvider* { return Get::tryFind<KycStatusService>(); });
+    CurrencyService::setCurrencyConfigLookup(
+        [](const QString& code) { return CurrencyConfigRepository::instance().getCurrencyConfig(code); });
 }
 
 void installWidgetGallerySections()

@@ -3,6 +3,7 @@
 #include "common/config/flavors.h"
 #include "common/constant/h5_path.h"
 #include "common/log/logger.h"
+#include "common/models/token_model.h"
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
 #include "common/utils/device_utils.h"
@@ -54,6 +55,19 @@ QCoro::Task<std::optional<QString>> shareLink(ShareForm form)
 }
 
 } // namespace
+
+QCoro::Task<std::optional<bool>> AppRepository::getRedPacketSwitch()
+{
+    const ApiClient::Data data = co_await ApiClient::instance().get(redPacketSwitchPath, quiet());
+    if (!data)
+        co_return std::nullopt;
+    const QJsonValue v = data->value(QLatin1String("data"));
+    if (v.isUndefined() || v.isNull())
+        co_return std::nullopt;
+    if (!v.isBool())
+        throw JsonTypeError(QStringLiteral("the red packet switch is not a boolean"));
+    co_return v.toBool();
+}
 
 QString AppRepository::currentLanguageTag()
 {

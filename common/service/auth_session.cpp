@@ -18,6 +18,7 @@ void AuthSession::setServices(AuthSessionServices services)
     const AuthSessionServices& s = slot();
     InjectionPoints::report(QStringLiteral("AuthSession::setServices"),
                             {{"storedToken", bool(s.storedToken)}, {"storedUserInfo", bool(s.storedUserInfo)},
+                             {"refreshedUserInfo", bool(s.refreshedUserInfo)},
                              {"logout", bool(s.logout)}, {"withdrawalFaCheckItem", bool(s.withdrawalFaCheckItem)}});
 }
 

@@ -17,6 +17,9 @@ struct AuthSessionServices
     std::function<std::optional<AuthorizeToken>()> storedToken;
     /// The signed-in user's profile as stored (no request when one is stored).
     std::function<QCoro::Task<std::optional<UserInfo>>()> storedUserInfo;
+    /// The signed-in user's profile asked of the back end and stored (the stored one when no answer
+    /// comes); nothing while signed out.
+    std::function<QCoro::Task<std::optional<UserInfo>>()> refreshedUserInfo;
     /// Signs out; true when the session ended on the back end's side (a 401).
     std::function<QCoro::Task<bool>(bool byInvalidToken)> logout;
     /// The check items of a withdrawal with no amount, as answered; throws when the check cannot run.

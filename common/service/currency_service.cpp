@@ -5,6 +5,7 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/market_data/market_cache.h"
 #include "common/utils/storage/key_value_storage.h"
+#include "platform/core/injection_points.h"
 
 #include <coroutine>
 #include <stdexcept>
@@ -62,6 +63,25 @@ CurrencyService::CurrencyService(QObject* parent) : QObject(parent) {}
 CurrencyService::~CurrencyService()
 {
     *_alive = false;
+}
+
+namespace {
+std::function<std::optional<CurrencyConfig>(const QString&)>& configLookup()
+{
+    static std::function<std::optional<CurrencyConfig>(const QString&)> lookup;
+    return lookup;
+}
+} // namespace
+
+std::optional<CurrencyConfig> CurrencyService::currencyConfig(const QString& code)
+{
+    return configLookup() ? configLookup()(code) : std::nullopt;
+}
+
+void CurrencyService::setCurrencyConfigLookup(std::function<std::optional<CurrencyConfig>(const QString& code)> lookup)
+{
+    configLookup() = std::move(lookup);
+    InjectionPoints::report(QStringLiteral("CurrencyService::setCurrencyConfigLookup"), bool(configLookup()));
 }
 
 CurrencyService* CurrencyService::find()

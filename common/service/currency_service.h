@@ -5,6 +5,7 @@
 //
 // Rate polling: every currencyConvertPollingSeconds of the line manager (15 s by default), at most
 // one refresh in flight (a second caller waits for the same one).
+#include "common/market/spot_market_config.h"
 #include "common/models/token_model.h"
 #include "common/repository/token_repository.h"
 #include "platform/core/app_lifecycle.h"
@@ -16,6 +17,7 @@
 #include <QObject>
 #include <QPointer>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -78,6 +80,11 @@ public:
     std::optional<TokenModel> getToken(const QString& coin) const;
     /// maxPrecision of the coin, 8 when unknown.
     int getTokenPrecision(const QString& coin) const;
+
+    /// A coin's currency configuration by its lower-case code, from the trade feature's configuration
+    /// cache; nothing while no lookup is installed (installCommonServices) or the coin is not configured.
+    static std::optional<CurrencyConfig> currencyConfig(const QString& code);
+    static void setCurrencyConfigLookup(std::function<std::optional<CurrencyConfig>(const QString& code)> lookup);
 
     /// Makes sure the table holds rates into fiatCode; the merged table is not stored.
     QCoro::Task<> mergeConvertMapForFiat(QString fiatCode);

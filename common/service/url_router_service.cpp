@@ -115,7 +115,7 @@ URLRouterService* URLRouterService::find()
 void URLRouterService::setNavigation(URLRouterNavigation navigation)
 {
     navigationSlot() = std::move(navigation);
-    InjectionPoints::report(QStringLiteral("URLRouterService::setNavigation"), {{"switchBottomTab", bool(navigationSlot().switchBottomTab)}, {"selectAssetTab", bool(navigationSlot().selectAssetTab)}, {"openFuturesHistory", bool(navigationSlot().openFuturesHistory)}, {"goSpotTradePage", bool(navigationSlot().goSpotTradePage)}, {"goFutureUTradePage", bool(navigationSlot().goFutureUTradePage)}, {"goEventContractEmbeddedInContractTab", bool(navigationSlot().goEventContractEmbeddedInContractTab)}, {"customerServiceAgentId", bool(navigationSlot().customerServiceAgentId)}, {"refreshImChatBotInfo", bool(navigationSlot().refreshImChatBotInfo)}});
+    InjectionPoints::report(QStringLiteral("URLRouterService::setNavigation"), {{"switchBottomTab", bool(navigationSlot().switchBottomTab)}, {"switchTabAt", bool(navigationSlot().switchTabAt)}, {"selectAssetTab", bool(navigationSlot().selectAssetTab)}, {"openFuturesHistory", bool(navigationSlot().openFuturesHistory)}, {"goSpotTradePage", bool(navigationSlot().goSpotTradePage)}, {"goFutureUTradePage", bool(navigationSlot().goFutureUTradePage)}, {"goEventContractEmbeddedInContractTab", bool(navigationSlot().goEventContractEmbeddedInContractTab)}, {"customerServiceAgentId", bool(navigationSlot().customerServiceAgentId)}, {"refreshImChatBotInfo", bool(navigationSlot().refreshImChatBotInfo)}});
 }
 
 const URLRouterNavigation& URLRouterService::navigation()

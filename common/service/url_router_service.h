@@ -25,6 +25,9 @@ struct URLRouterNavigation
 {
     /// Selects a bottom tab by its word ("home", "market", "trade", "contract", "mine", "asset").
     std::function<void(const QString& word)> switchBottomTab;
+    /// Selects a bottom tab by position (0 home … 4 assets) the way the shell's own tab taps do:
+    /// the assets tab asks a signed-out user to sign in first.
+    std::function<void(int index)> switchTabAt;
     /// Selects an inner tab of the asset tab by its word ("spot", "account", "ai", "card").
     std::function<void(const QString& word)> selectAssetTab;
     /// Opens the futures order history on tab 0, 1 or 2, pushed under the route name given.

@@ -5,8 +5,10 @@
 
 #include "common/constant/router_name.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "features/account/controller/user_home_controller.h"
 #include "features/account/preference/preference_language_controller.h"
 #include "features/home/controller/home_controller.h"
+#include "features/invite/invite_feature.h"
 #include "l10n/locale_controller.h"
 
 #include "platform/vendors/translations/translation_bundle.h"
@@ -65,6 +67,7 @@ protected:
     void SetUp() override
     {
         AccountSandboxTest::SetUp();
+        installInviteFeature(); // the "share" entry's poster sheet
         locale = std::make_unique<ScopedLocale>();
         loadAppFonts();
         updateTheme(Brightness::light);
@@ -93,6 +96,7 @@ protected:
         OverlayHost::instance().clear();
         updateTheme(Brightness::light);
         locale.reset();
+        UserHomeController::setShareSheetOpener({});
         AccountSandboxTest::TearDown();
     }
 

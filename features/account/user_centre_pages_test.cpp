@@ -173,7 +173,7 @@ TEST_P(GuestPagesTest, SmallPieces)
     page->screenshot(shot("empty_no_login"));
     page.reset();
     page = std::make_unique<PageHarness>();
-    ASSERT_TRUE(page->load(QUrl(kWidgets + "SelectPickerMedia.qml"), {{"showCancel", false}}, {{375, 200}, true}));
+    ASSERT_TRUE(page->load(QUrl(QStringLiteral("qrc:/App/common/widgets/SelectPickerMedia.qml")), {{"showCancel", false}}, {{375, 200}, true}));
     EXPECT_FALSE(page->item("pickerCancel")->isVisible());
     page->screenshot(shot("select_picker_media"));
     page.reset();

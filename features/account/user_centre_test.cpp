@@ -20,7 +20,7 @@
 #include "features/account/preference/preference_language_controller.h"
 #include "features/account/preference/preference_notification_controller.h"
 #include "features/account/preference/preference_setting_controller.h"
-#include "features/account/widgets/avatar_cropper.h"
+#include "common/widgets/avatar_cropper.h"
 #include "features/account/widgets/select_profile_view_state.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"

@@ -1,7 +1,7 @@
 // Group announcements (length limit, list, compose, detail), the add-member and group-name dialogs,
 // and four users of the sandbox's chat service running one group through them.
 #include "common/widgets/common_snack_bar.h"
-#include "features/ai/controller/add_group_person_sheet.h"
+#include "features/message/controller/add_group_person_sheet.h"
 #include "features/ai/controller/im_announcement_add_controller.h"
 #include "features/ai/controller/im_announcement_list_controller.h"
 #include "features/ai/controller/im_members_list_controller.h"

@@ -65,7 +65,7 @@ QString RavuCardKycType::getType(RavuCardAuthType type)
     return type == RavuCardAuthType::idCard ? QStringLiteral("kyc_type_idcard") : QStringLiteral("kyc_type_passport");
 }
 
-KycStatusService::KycStatusService(QObject* parent) : QObject(parent)
+KycStatusService::KycStatusService(QObject* parent) : KycStatusProvider(parent)
 {
     watchUser();
 }

@@ -3,6 +3,7 @@
 // the home page, the user centre, the card pages and the verification screens read it and ask it
 // to refresh. It holds the record of one user only: signing out or switching accounts drops it,
 // and a failed refresh keeps that user's last record rather than calling them unverified.
+#include "common/service/kyc_status.h"
 #include "features/account/models/kyc_auth_info_resp.h"
 #include "platform/get/get.h"
 
@@ -11,16 +12,6 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
-
-enum class UserKycAuthStatus {
-    unverified,
-    basicUnderReview,
-    basicRejected,
-    basicVerification,
-    advancedUnderReview,
-    advancedRejected,
-    advancedVerification
-};
 
 /// The texts and badge colours of a status; message keys, which the screens read through Lt.
 namespace KycL10nStatus {
@@ -40,7 +31,7 @@ namespace RavuCardKycType {
 QString getType(RavuCardAuthType type);
 } // namespace RavuCardKycType
 
-class KycStatusService : public QObject
+class KycStatusService : public KycStatusProvider
 {
     Q_OBJECT
     Q_PROPERTY(int authStatus READ authStatusIndex NOTIFY changed)
@@ -58,7 +49,7 @@ public:
 
     static KycStatusService* find() { return Get::find<KycStatusService>(); }
 
-    UserKycAuthStatus kycAuthStatus() const { return _authStatus; }
+    UserKycAuthStatus kycAuthStatus() const override { return _authStatus; }
     void setKycAuthStatus(UserKycAuthStatus status);
     int kycStatus() const { return _status; }
     void setKycStatus(int status);
@@ -89,15 +80,12 @@ public:
 
     /// For a signed-in user: reads the record and updates the values. Nothing for a guest. A record
     /// that does not read throws KycReadError before anything changes.
-    QCoro::Task<> refreshKycStatus();
+    QCoro::Task<> refreshKycStatus() override;
     Q_INVOKABLE void refresh();
 
     static UserKycAuthStatus getKycAuthStatus(const std::optional<KycAuthInfoResp>& record);
     /// The same from the raw JSON of a record (lenient: a record that does not read is unverified).
     static UserKycAuthStatus getKycAuthStatus(const std::optional<QJsonObject>& record);
-
-Q_SIGNALS:
-    void changed();
 
 private:
     void watchUser();

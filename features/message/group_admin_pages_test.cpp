@@ -5,7 +5,7 @@
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/message/message_test_support.h"
-#include "features/ai/controller/set_group_face_dialog.h"
+#include "features/message/controller/set_group_face_dialog.h"
 #include "common/service/message_event.h"
 #include "platform/core/clock.h"
 #include "platform/router/overlay_host.h"
@@ -85,11 +85,11 @@ TEST_P(GroupAdminPagesTest, ComposeAndDetail)
 TEST_P(GroupAdminPagesTest, TheAddMemberAndGroupNameDialogs)
 {
     const QString group = ownGroup();
-    ASSERT_TRUE(load(kAi + "widgets/AddGroupPersonDialog.qml", {{"groupInfo", args(group, 400).value("groupInfo")}}));
+    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/widgets/AddGroupPersonDialog.qml"), {{"groupInfo", args(group, 400).value("groupInfo")}}));
     EXPECT_EQ(page->text("groupFieldTitle"), QStringLiteral("Add Group Member"));
     page->settle();
     page->screenshot(shot("im_add_group_person"));
-    ASSERT_TRUE(load(kAi + "widgets/SetGroupNameDialog.qml", {{"groupInfo", args(group, 400).value("groupInfo")}}));
+    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/widgets/SetGroupNameDialog.qml"), {{"groupInfo", args(group, 400).value("groupInfo")}}));
     EXPECT_EQ(page->text("groupFieldTitle"), QStringLiteral("Edit Group Name"));
     page->settle();
     page->screenshot(shot("im_set_group_name"));

@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
+#include "features/message/controller/add_group_person_sheet.h"
 #include "features/message/controller/chat_profile_controller.h"
 #include "features/message/controller/create_group_chat_controller.h"
 #include "features/message/controller/group_announcement_controller.h"
@@ -15,6 +16,7 @@
 #include "features/message/controller/message_chat_controller.h"
 #include "features/message/controller/message_list_cotroller.h"
 #include "features/message/controller/message_page_controller.h"
+#include "features/message/controller/set_group_face_dialog.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "features/message/service/chat_startup_gate.h"
 #include "features/message/service/im_init_service.h"
@@ -65,6 +67,9 @@ void registerMessageQmlTypes()
     qmlRegisterType<GroupMemberProfileState>("App", 1, 0, "GroupMemberProfileState");
     qmlRegisterType<TrianglePainter>("App", 1, 0, "TrianglePainter");
     qmlRegisterType<InviteShareDialogState>("App", 1, 0, "InviteShareDialogState");
+    qmlRegisterType<AddGroupPersonDialogController>("App", 1, 0, "AddGroupPersonDialogController");
+    qmlRegisterType<SetGroupNameDialogController>("App", 1, 0, "SetGroupNameDialogController");
+    qmlRegisterType<SetGroupFaceDialogController>("App", 1, 0, "SetGroupFaceDialogController");
     qmlRegisterUncreatableType<VipCustomerServiceEntryController>("App", 1, 0, "VipCustomerServiceEntryController",
                                                                   QStringLiteral("VipCustomerServiceEntryController::find"));
     qmlRegisterSingletonInstance<MessageUnreadService>("App", 1, 0, "MessageUnreadService", MessageUnreadService::instance());

@@ -5,11 +5,10 @@
 #include "features/my_team/controller/my_team_team_records_controllers.h"
 #include "features/my_team/controller/my_team_user_level_controller.h"
 #include "features/my_team/controller/my_team_user_detail_controller.h"
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 #include "features/my_team/widget/bar_chart.h"
 #include "features/my_team/widget/inverted_equilateral_triangle_painter.h"
 #include "features/my_team/widget/line_chart_with_interaction.h"
-#include "features/my_team/widget/member_select_widget.h"
 #include "features/my_team/widget/my_team_member.h"
 #include "features/my_team/widget/my_team_revenue.h"
 
@@ -29,7 +28,6 @@ void registerMyTeamQmlTypes()
     qmlRegisterUncreatableType<MyTeamUserDetailController>("App", 1, 0, "MyTeamUserDetailController", byLocator);
     qmlRegisterUncreatableType<MyTeamController>("App", 1, 0, "MyTeamController", byLocator);
     qmlRegisterUncreatableType<MyTeamMemberState>("App", 1, 0, "MyTeamMemberState", byLocator);
-    qmlRegisterUncreatableType<MemberSelectWidget>("App", 1, 0, "MemberSelectWidget", byLocator);
     qmlRegisterUncreatableType<SetNinkNameDialogController>("App", 1, 0, "SetNinkNameDialogController", byLocator);
     qmlRegisterUncreatableType<MyTeamUserLevelState>("App", 1, 0, "MyTeamUserLevelState", byLocator);
     qmlRegisterUncreatableType<MyTeamIncomeAnalysisState>("App", 1, 0, "MyTeamIncomeAnalysisState", byLocator);

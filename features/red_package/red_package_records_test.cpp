@@ -1,6 +1,7 @@
 // The red packet records and their reading rules, the pure display and input rules, the creation
 // body, and the repository's requests against the sandbox (paths, pages, the claim sent once).
 #include "common/log/redact.h"
+#include "common/service/app_repository.h"
 #include "features/invite/invite_test_support.h"
 #include "features/red_package/apis/red_package_repository.h"
 #include "features/red_package/controller/red_package_common.h"
@@ -251,7 +252,7 @@ class RedPackageRepositoryTest : public InviteSandboxTest
 TEST_F(RedPackageRepositoryTest, ReadsTheSandboxsAnswers)
 {
     signInDemo();
-    EXPECT_EQ(await(RedPackageRepository::getRedPacketSwitch()), true);
+    EXPECT_EQ(await(AppRepository::getRedPacketSwitch()), true);
     const auto limits = await(RedPackageRepository::getRedPacketCurrencyList());
     ASSERT_TRUE(limits);
     ASSERT_EQ(limits->size(), 2);

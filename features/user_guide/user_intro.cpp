@@ -1,9 +1,9 @@
 #include "features/user_guide/user_intro.h"
 
+#include "common/service/auth_session.h"
 #include "common/service/user_service.h"
 #include "common/theme/screen_util.h"
 #include "common/utils/storage/key_value_storage.h"
-#include "features/account/login/authorize_controller.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
@@ -65,7 +65,10 @@ UserIntro::UserInfoLoader g_loader;
 
 QCoro::Task<bool> loadUserInfo()
 {
-    const std::optional<UserInfo> info = co_await AuthorizeController::instance().getCurrentUserInfo(true);
+    const AuthSessionServices& session = AuthSession::services();
+    if (!session.refreshedUserInfo)
+        co_return false;
+    const std::optional<UserInfo> info = co_await session.refreshedUserInfo();
     co_return info.has_value() && !info->isEmpty();
 }
 

@@ -6,6 +6,7 @@
 #include "common/service/balance_service.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
+#include "features/account/controller/user_home_controller.h"
 #include "l10n/intl/intl.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -27,6 +28,7 @@ void resetSingletons()
     AppThemeData::instance().resetForTest();
     ScreenUtil::instance().resetForTest();
     F::resetForTest();
+    UserHomeController::setShareSheetOpener({});
     Get::reset();
     Intl::reset();
 }

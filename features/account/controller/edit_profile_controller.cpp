@@ -7,6 +7,7 @@
 #include "features/account/login/saved_accounts.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
+#include "common/service/kyc_status.h"
 #include "common/service/user_service.h"
 #include "common/utils/common_util.h"
 #include "common/utils/storage/key_value_storage.h"
@@ -23,7 +24,6 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/account/preference/preference_notification_controller.h"
 #include "features/account/preference/preference_setting_controller.h"
-#include "features/kyc/kyc_status_service.h"
 #include "platform/core/build_settings.h"
 #include "platform/router/router.h"
 
@@ -66,8 +66,8 @@ EditProfileController::EditProfileController(QObject* parent) : BaseController(p
             _refreshNickName();
         });
     }
-    if (auto* kyc = Get::tryFind<KycStatusService>())
-        connect(kyc, &KycStatusService::changed, this, &EditProfileController::namesChanged);
+    if (auto* kyc = KycStatusProvider::find())
+        connect(kyc, &KycStatusProvider::changed, this, &EditProfileController::namesChanged);
 }
 
 EditProfileController::~EditProfileController() = default;
@@ -78,7 +78,7 @@ void EditProfileController::onInit()
     _refreshUserName();
     _refreshNickName();
     account_flow::start(refreshLoginUserInfo());
-    if (auto* kyc = Get::tryFind<KycStatusService>())
+    if (auto* kyc = KycStatusProvider::find())
         account_flow::start(kyc->refreshKycStatus());
     Get::put(new PreferenceNotificationController());
     Get::put(new PreferenceSettingController());
@@ -133,7 +133,7 @@ void EditProfileController::toggleHideUserName()
 QVariantList EditProfileController::personalRows() const
 {
     const UserInfo& info = loginUser();
-    const auto* kyc = Get::tryFind<KycStatusService>();
+    const auto* kyc = KycStatusProvider::find();
     const int kycStatus = kyc ? int(kyc->kycAuthStatus()) : 0;
     QString uid = info.userIdStr().value_or(QString());
     if (uid.isEmpty())
@@ -169,7 +169,7 @@ void EditProfileController::itemAction(int index)
         Navigation::open(QStringLiteral("/webView"), QVariantMap{{"url", H5Path::vipFeeUrl()}, {"title", lt("trade_vip_fee")}});
         break;
     case 1: {
-        const auto* kyc = Get::tryFind<KycStatusService>();
+        const auto* kyc = KycStatusProvider::find();
         const bool unverified = !kyc || kyc->kycAuthStatus() == UserKycAuthStatus::unverified;
         RouteParameters params;
         params.insert(QStringLiteral("kyc.backTo"), QStringLiteral("/user/editProfile"));

@@ -2,6 +2,7 @@
 
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
+#include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/utils/navigation.h"
@@ -10,7 +11,6 @@
 #include "common/widgets/loading.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/security/user_fa_repository.h"
-#include "features/trade/common/apis/config_repositories.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -377,7 +377,7 @@ QList<QStringList> InfoVerificationForgotSecurityNav::chunk(const QStringList& l
 
 QString infoVerificationCoinLogo(const QString& code)
 {
-    const std::optional<CurrencyConfig> config = CurrencyConfigRepository::instance().getCurrencyConfig(code.trimmed().toLower());
+    const std::optional<CurrencyConfig> config = CurrencyService::currencyConfig(code.trimmed().toLower());
     return config && config->logo ? config->logo->trimmed() : QString();
 }
 

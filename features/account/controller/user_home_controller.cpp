@@ -1,16 +1,18 @@
 #include "features/account/controller/user_home_controller.h"
 #include "common/utils/navigation.h"
-#include "features/red_package/apis/red_package_repository.h"
 
 #include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/analytics_service.h"
+#include "common/service/app_repository.h"
+#include "common/service/kyc_status.h"
 #include "common/service/user_service.h"
 #include "common/theme/app_theme_data.h"
 #include "common/utils/cache_util.h"
 #include "common/utils/common_util.h"
+#include "common/utils/my_utils.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
@@ -18,10 +20,8 @@
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/home/controller/home_controller.h"
-#include "features/invite/controller/invite_poster_sheets.h"
-#include "features/kyc/kyc_status_service.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
-#include "features/my_team/utils/my_utils.h"
+#include "platform/core/injection_points.h"
 
 #include <QPointer>
 
@@ -51,6 +51,12 @@ constexpr Entry kEntries[] = {
     {"contractRebate", "new_invite_contract_rebate", "icon_center_contract"},
     {"twoFaFundSecurity", "two_fa_fund_security", "two_fa_fund_security"},
 };
+
+std::function<QCoro::Task<>()>& shareSheetOpener()
+{
+    static std::function<QCoro::Task<>()> opener;
+    return opener;
+}
 
 const Entry* entryOf(const QString& type)
 {
@@ -87,8 +93,8 @@ UserHomeController::UserHomeController(QObject* parent) : BaseController(parent)
                 [] { account_flow::start(VipCustomerServiceEntryController::refreshChatBotInfo()); });
         connect(user, &UserService::userInfoChanged, this, &UserHomeController::userChanged);
     }
-    if (auto* kyc = Get::tryFind<KycStatusService>())
-        connect(kyc, &KycStatusService::changed, this, &UserHomeController::userChanged);
+    if (auto* kyc = KycStatusProvider::find())
+        connect(kyc, &KycStatusProvider::changed, this, &UserHomeController::userChanged);
     if (HomeController* home = HomeController::find()) {
         connect(home, &HomeController::vipChanged, this, &UserHomeController::vipChanged);
         // The activity cell follows the back end's web switch.
@@ -134,7 +140,7 @@ void UserHomeController::onInit()
 QCoro::Task<> UserHomeController::_initData()
 {
     QPointer<UserHomeController> self(this);
-    if (auto* kyc = Get::tryFind<KycStatusService>())
+    if (auto* kyc = KycStatusProvider::find())
         account_flow::start(kyc->refreshKycStatus());
     account_flow::start(VipCustomerServiceEntryController::refreshChatBotInfo());
     account_flow::start(_loadRedPacketSwitch());
@@ -162,7 +168,7 @@ QCoro::Task<> UserHomeController::_loadRedPacketSwitch()
     QPointer<UserHomeController> self(this);
     bool enabled = _redPacketEnabled;
     try {
-        if (const std::optional<bool> on = co_await RedPackageRepository::getRedPacketSwitch())
+        if (const std::optional<bool> on = co_await AppRepository::getRedPacketSwitch())
             enabled = *on;
     } catch (const std::exception&) {
         enabled = true;
@@ -181,6 +187,12 @@ QCoro::Task<> UserHomeController::_measureCache()
         co_return;
     _cacheSize = CacheUtil::formatSize(bytes);
     Q_EMIT cacheSizeChanged();
+}
+
+void UserHomeController::setShareSheetOpener(std::function<QCoro::Task<>()> opener)
+{
+    shareSheetOpener() = std::move(opener);
+    InjectionPoints::report(QStringLiteral("UserHomeController::setShareSheetOpener"), bool(shareSheetOpener()));
 }
 
 QStringList UserHomeController::entryTypes(bool isLogin)
@@ -257,7 +269,7 @@ QString UserHomeController::headImg() const
 
 int UserHomeController::kycBadge() const
 {
-    const auto* kyc = Get::tryFind<KycStatusService>();
+    const auto* kyc = KycStatusProvider::find();
     return badgeStatusOf(kyc ? int(kyc->kycAuthStatus()) : 0);
 }
 
@@ -305,7 +317,8 @@ void UserHomeController::userItemAction(const QString& type)
     } else if (type == QLatin1String("network")) {
         Navigation::open(QStringLiteral("/preference/networkStatus"));
     } else if (type == QLatin1String("share")) {
-        account_flow::start(ShareInviteBottomDialog::show());
+        if (shareSheetOpener())
+            account_flow::start(shareSheetOpener()());
     } else if (type == QLatin1String("help")) {
         account_flow::start(openHelpCentre());
     } else if (type == QLatin1String("contractRebate")) {

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 
 class UserHomeController : public BaseController
 {
@@ -42,6 +43,9 @@ public:
     static QStringList entryTypes(bool isLogin);
     /// The four states the header's badge shows, from the full verification state.
     static int badgeStatusOf(int fullStatus);
+    /// How the "share" entry opens the invite poster sheet; the invite feature installs it
+    /// (installInviteFeature). Without one the entry does nothing.
+    static void setShareSheetOpener(std::function<QCoro::Task<>()> opener);
 
     QString versionText() const { return _versionText; }
     bool isLogin() const;

@@ -11,7 +11,7 @@
 #include "features/activity/api/activity_repository.h"
 #include "features/activity/utils/activity_coupon_display_name.h"
 #include "features/activity/utils/activity_task_rules.h"
-#include "features/asset/deposit/otc_payment_method_controller.h"
+#include "features/trade/common/utils/trade_route_helper.h"
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
@@ -242,7 +242,7 @@ void ActivityCenterController::completeTask(qint64 taskType)
     using K = activity_task::TaskJump::Kind;
     switch (jump.kind) {
     case K::none: return;
-    case K::depositSheet: AppErrorZone::run(showOtcPaymentMethodBottomSheet()); return;
+    case K::depositSheet: goRechargePage(); return;
     case K::route: Router::instance().toNamed(jump.target, jump.arguments.isEmpty() ? QVariant() : QVariant(jump.arguments)); return;
     case K::appLink:
         if (URLRouterService* router = URLRouterService::find())

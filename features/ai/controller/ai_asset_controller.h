@@ -5,7 +5,7 @@
 #include "common/base/base_controller.h"
 #include "features/ai/models/ai_records.h"
 #include "features/ai/models/ai_team_records.h"
-#include "features/my_team/models/team_level_records.h"
+#include "common/widgets/member_select_widget.h"
 #include "common/models/bottom_sheet_entity.h"
 #include "common/models/banner_models.h"
 #include "platform/decimal/decimal.h"
@@ -34,9 +34,6 @@ public:
     static bool shouldShow();
     static void setClosed();
 };
-
-/// One filter option of the team pages (the team records' single-choice option).
-using DialogReleaseBean = team_level::DialogReleaseBean;
 
 /// The AI account inside the assets page: the account check, balances and the figures made from
 /// them, order summary, asset summary, products, fees, guide banners, the upgrade card's flag, the
@@ -217,8 +214,8 @@ public:
     const QJsonObject& teamPerformanceInfo() const { return _teamPerformanceInfo; }
     const QList<BottomSheetEntity>& productChoices() const { return _productChoices; }
     const BottomSheetEntity& selectedProduct() const { return _selectedProduct; }
-    const QList<DialogReleaseBean>& referralTypeOptions() const { return _referralTypeOptions; }
-    const QList<DialogReleaseBean>& levelOptions() const { return _levelOptions; }
+    const QList<TeamFilterEntry>& referralTypeOptions() const { return _referralTypeOptions; }
+    const QList<TeamFilterEntry>& levelOptions() const { return _levelOptions; }
     QString referralType, level, productId;
     /// Team order date filter, milliseconds (start of day 180 days back to the end of today).
     qint64 orderRangeStart = 0, orderRangeEnd = 0;
@@ -388,7 +385,7 @@ private:
     QJsonObject _teamPerformanceInfo, _nextVipConfig;
     bool _isEdgePoolOpen = false;
     QString _edgePoolAmountText;
-    QList<DialogReleaseBean> _referralTypeOptions, _levelOptions;
+    QList<TeamFilterEntry> _referralTypeOptions, _levelOptions;
     std::optional<qint64> _lastAccountInfoTime;
     double _lastVisibleFraction = 0;
 };

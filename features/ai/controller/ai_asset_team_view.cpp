@@ -13,8 +13,8 @@
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "features/common/pages/select_date_sheets.h"
-#include "features/my_team/utils/my_utils.h"
-#include "features/my_team/widget/member_select_widget.h"
+#include "common/utils/my_utils.h"
+#include "common/widgets/member_select_widget.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
@@ -252,12 +252,8 @@ void AIAssetController::openTeamFilter()
         return;
     }
     runTask([](QPointer<AIAssetController> self) -> QCoro::Task<> {
-        // The sheet edits entries of its own kind; the chosen positions come back to the options.
-        QList<TeamFilterEntry> types, levels;
-        for (const DialogReleaseBean& b : std::as_const(self->_referralTypeOptions))
-            types << TeamFilterEntry{b.label, b.value, b.selected};
-        for (const DialogReleaseBean& b : std::as_const(self->_levelOptions))
-            levels << TeamFilterEntry{b.label, b.value, b.selected};
+        // The sheet edits copies; the chosen positions come back to the options.
+        QList<TeamFilterEntry> types = self->_referralTypeOptions, levels = self->_levelOptions;
         const std::optional<std::pair<int, int>> chosen = co_await MemberSelectWidget::show(types, levels);
         if (!self)
             co_return;

@@ -1,10 +1,8 @@
-// The team daily report, its order list and the SVIP reward pool against the sandbox.
+// The team daily report and its order list against the sandbox.
 #include "features/ai/ai_sandbox_fixture_test.h"
 #include "features/ai/controller/ai_team_daily_order_list_controller.h"
-#include "features/ai/controller/svip_reward_pool_controller.h"
 #include "features/ai/controller/team_daily_page_controller.h"
 #include "features/ai/repository/ai_repository.h"
-#include "features/ai/repository/svip_reward_pool_repository.h"
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
 #include "common/constant/router_name.h"
@@ -151,50 +149,3 @@ TEST_F(AiTeamControllersTest, TheOrderListPagesSearchesAndFilters)
     EXPECT_TRUE(c->isFilter());
 }
 
-TEST_F(AiTeamControllersTest, TheRewardPoolStopsAfterTheThirdPageAndShowsWhatArrived)
-{
-    auto* c = open(new SvipRewardPoolController());
-    ASSERT_TRUE(wait([&] { return !c->isLoading(); }));
-    EXPECT_EQ(c->currentLevel(), 8);
-    EXPECT_EQ(c->levelName(), "SVIP2");
-    EXPECT_EQ(c->poolTotal(), "25,800.75");
-    EXPECT_EQ(c->totalReleased(), "4,120.50");
-    EXPECT_EQ(c->histMaxAum(), "1,280,000.00");
-    EXPECT_TRUE(c->todayNewAmount().startsWith("+"));
-    EXPECT_FALSE(c->showRetry());
-    EXPECT_EQ(c->injection().records.size(), 10);
-    for (int i = 0; i < 3; ++i)
-        test_tasks::await(c->loadMoreInjectionRecords());
-    EXPECT_EQ(c->injection().records.size(), 30) << "three of the sandbox's five pages";
-    EXPECT_FALSE(c->injectionHasMore());
-    EXPECT_EQ(sandbox().requests(SvipRewardPoolRepository::settleInPath).size(), 3) << "no fourth page";
-
-    // Without the level notice the pool still shows, at level 0.
-    Get::remove<SvipRewardPoolController>();
-    sandbox().injectHttpFault(QStringLiteral("/v1/invite/team/level/notice"), SandboxHttpFault::withStatus(500));
-    auto* again = open(new SvipRewardPoolController());
-    ASSERT_TRUE(wait([&] { return !again->isLoading(); }));
-    sandbox().clearHttpFaults();
-    EXPECT_EQ(again->currentLevel(), 0);
-    EXPECT_EQ(again->poolTotal(), "25,800.75");
-    EXPECT_EQ(again->claim().records.size(), 10);
-}
-
-TEST(SvipRewardPoolPaging, PagesFollowTheAnswerUpToTheThird)
-{
-    SvipRewardPoolController::List list;
-    SvipRewardPoolController::applyPage(list, {{"records", QJsonArray{QJsonObject{}}}, {"current", 1}, {"pages", 5}}, false, 1);
-    EXPECT_TRUE(list.hasMore);
-    SvipRewardPoolController::applyPage(list, {{"records", QJsonArray{}}, {"current", 2}, {"pages", 5}}, true, 2);
-    EXPECT_TRUE(list.hasMore);
-    SvipRewardPoolController::applyPage(list, {{"records", QJsonArray{}}, {"current", 3}, {"pages", 5}}, true, 3);
-    EXPECT_FALSE(list.hasMore) << "the third page is the last read, whatever the server holds";
-    SvipRewardPoolController::applyPage(list, {{"records", QJsonArray{}}, {"current", 2}, {"pages", 2}}, false, 2);
-    EXPECT_FALSE(list.hasMore);
-    SvipRewardPoolController::applyPage(list, {}, false, 1);
-    EXPECT_FALSE(list.hasMore) << "no page count: this is the only page";
-    EXPECT_EQ(SvipRewardPoolController::amount(QJsonValue(0.5)), "0.5000");
-    EXPECT_EQ(SvipRewardPoolController::amount(QJsonValue("0.0005")), "0.00050000");
-    EXPECT_EQ(SvipRewardPoolController::amount(QJsonValue(0)), "0");
-    EXPECT_EQ(SvipRewardPoolController::percent(QJsonValue(0.005)), "0.50%");
-}

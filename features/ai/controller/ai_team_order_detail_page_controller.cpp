@@ -6,7 +6,7 @@
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"

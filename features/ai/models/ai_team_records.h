@@ -1,8 +1,8 @@
 #pragma once
 // The team reports of the AI product: team profit for the income analysis, the daily team report,
 // the team's orders, and the member records the team pages read.
-#include "features/my_team/models/my_team_records.h"
 #include "features/ai/models/ai_record_kinds.h"
+#include "features/ai/models/ai_team_member_records.h"
 #include "features/trade/market/models/market_indicator_models.h"
 
 #define AI_FIELDS_TeamProfitListEntity(F) F(ak::Any, activeNum) F(ak::Any, regNum) F(ak::Any, fundNum)

@@ -1,15 +1,13 @@
-// The team daily report, its distribution dialog, the daily order list and the SVIP reward pool
-// against the sandbox in both themes, with their empty and failed states.
+// The team daily report, its distribution dialog and the daily order list against the sandbox in
+// both themes, with their empty and failed states.
 #include "common/base/error_zone.h"
 #include "features/ai/controller/ai_asset_controller.h"
 #include "features/ai/controller/ai_team_daily_order_list_controller.h"
 #include "features/ai/controller/ai_team_order_detail_page_controller.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/ai/controller/team_share_invite_controller.h"
-#include "features/ai/controller/svip_reward_pool_controller.h"
 #include "features/ai/controller/team_daily_page_controller.h"
 #include "features/ai/repository/ai_repository.h"
-#include "features/ai/repository/svip_reward_pool_repository.h"
 #include "features/share/controller/invite_share_actions.h"
 
 #include "common/constant/router_name.h"
@@ -109,81 +107,6 @@ TEST_P(AiTeamPagesTest, TheOrderListShowsRowsAndItsEmptyState)
     page().settle();
     EXPECT_TRUE(page().item("aiTeamDailyOrderEmpty")->isVisible());
     page().screenshot(shotName("team_daily_orders_empty"));
-}
-
-TEST_P(AiTeamPagesTest, TheRewardPoolShowsItsRecordsAndTheRetryView)
-{
-    auto* c = new SvipRewardPoolController();
-    Get::put(c);
-    ASSERT_TRUE(page().load(pages + "SvipRewardPoolPage.qml"));
-    ASSERT_TRUE(page().waitFor([c] { return !c->isLoading(); }, 8000));
-    QQuickItem* scroll = page().item("svipPoolScroll");
-    const auto reveal = [&](const char* name) {
-        const QPointF at = page().item(name)->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF());
-        const double maxY = std::max(0.0, scroll->property("contentHeight").toDouble() - scroll->height());
-        scroll->setProperty("contentY", std::clamp(at.y() - 100, 0.0, maxY));
-        page().settle();
-    };
-    page().tap("svipPoolInjectRulesHeader");
-    page().tap("svipPoolPayoutRulesHeader");
-    page().settle();
-    reveal("svipPoolRecordHeader0");
-    page().tap("svipPoolRecordHeader0");
-    page().settle();
-    EXPECT_TRUE(c->injectRulesExpanded());
-    EXPECT_EQ(page().text("svipPoolLevel"), "SVIP2");
-    EXPECT_TRUE(page().text("svipPoolUid").startsWith("UID:"));
-    EXPECT_GT(page().text("svipPoolUid").size(), 4);
-    // The pool in USDQ, what it is, and the distribution rules ending with their tip.
-    EXPECT_EQ(page().text("svipPoolTotal"), "25,800.75 USDQ");
-    EXPECT_EQ(page().text("svipPoolReleased"), "4,120.50 USDQ");
-    EXPECT_EQ(page().text("svipPoolExplain2"), "• In short: More growth, more rewards");
-    EXPECT_EQ(page().text("svipPoolPayoutRulesLine4"),
-              "Tip: The more new highs, the more frequent the releases. Maintaining long-term growth will yield higher returns.");
-    // Today is not settled: its figure is never shown, whatever the newest record holds.
-    EXPECT_FALSE(c->todayNewAmount().isEmpty());
-    EXPECT_EQ(page().text("svipPoolTodayAdded"), "Calculating..");
-    EXPECT_FALSE(page().exists("svipPoolTodayClaim0"));
-    // An injection: 1,234.50 at 1 % brings 12.3450 into the pool.
-    EXPECT_EQ(page().text("svipPoolRecordAmount0"), "+$12.34");
-    EXPECT_EQ(page().text("svipPoolDetail0_0"), "$1,234.50");
-    EXPECT_EQ(page().text("svipPoolDetail0_1"), "1.00%");
-    EXPECT_EQ(page().text("svipPoolDetail0_2"), "+$12.34");
-    page().screenshot(shotName("svip_pool"));
-
-    scroll->setProperty("contentY", 0);
-    page().settle();
-    reveal("svipPoolTab1");
-    page().tap("svipPoolTab1");
-    c->toggleRecord(1, 0);
-    page().settle();
-    EXPECT_EQ(c->tabIndex(), 1);
-    const QStringList today{"Calculating..", "$1,280,000.00", "Calculating..", "$25,800.75", "Calculating.."};
-    for (int i = 0; i < today.size(); ++i)
-        EXPECT_EQ(page().text(QStringLiteral("svipPoolTodayClaim%1").arg(i)), today[i]) << i;
-    EXPECT_EQ(page().text("svipPoolRecordAmount0"), "+12.50");
-    const QStringList release{"$2,200.00", "$1,485,200.00", "$1,479,800.00", "+0.42%", "$25,000.00", "$12.50"};
-    for (int i = 0; i < release.size(); ++i)
-        EXPECT_EQ(page().text(QStringLiteral("svipPoolDetail0_%1").arg(i)), release[i]) << i;
-
-    // Scrolled down, the tab bar stays on top.
-    scroll->setProperty("contentY", 0);
-    page().settle();
-    EXPECT_FALSE(page().item("svipPoolPinnedBar")->isVisible());
-    scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toDouble() - scroll->height()));
-    page().settle();
-    EXPECT_TRUE(page().item("svipPoolPinnedBar")->isVisible());
-    page().screenshot(shotName("svip_pool_claims"));
-    scroll->setProperty("contentY", 0);
-
-    sandbox.server().injectHttpFault(SvipRewardPoolRepository::settleOutPath, SandboxHttpFault::withStatus(500));
-    await(c->fetchEdgePoolData());
-    sandbox.server().clearHttpFaults();
-    page().settle();
-    EXPECT_TRUE(page().item("svipPoolRetry")->isVisible());
-    page().screenshot(shotName("svip_pool_retry"));
-    c->retry();
-    ASSERT_TRUE(page().waitFor([c] { return !c->isLoading() && !c->showRetry(); }, 8000));
 }
 
 TEST_P(AiTeamPagesTest, TheTipsDialogShowsYesterdaysEarnings)

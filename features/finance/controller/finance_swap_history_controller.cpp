@@ -2,9 +2,9 @@
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
+#include "common/service/url_router_service.h"
 #include "features/finance/apis/finance_swap_repository.h"
 #include "features/finance/utils/localized_string.h"
-#include "features/main/nav/nav_controller.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
@@ -165,6 +165,6 @@ void FinanceSwapResultLogic::onInit()
 void FinanceSwapResultLogic::toAssets()
 {
     Router::instance().popUntil(QStringLiteral("/"));
-    if (auto* nav = Get::tryFind<NavController>())
-        nav->switchTab(4);
+    if (const URLRouterNavigation& shell = URLRouterService::navigation(); shell.switchTabAt)
+        shell.switchTabAt(4);
 }

@@ -60,6 +60,10 @@ void ShellNavigation::install(QObject* owner)
 {
     URLRouterNavigation nav;
     nav.switchBottomTab = switchBottomTab;
+    nav.switchTabAt = [](int index) {
+        if (NavController* tabs = NavController::find())
+            tabs->switchTab(index);
+    };
     nav.selectAssetTab = [](const QString& word) {
         if (AssetController* assets = AssetController::find())
             assets->selectTabByWord(word);

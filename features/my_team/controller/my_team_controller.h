@@ -11,7 +11,7 @@
 #include "features/ai/models/ai_team_records.h"
 #include "common/models/bottom_sheet_entity.h"
 #include "features/my_team/models/my_team_records.h"
-#include "features/my_team/widget/member_select_widget.h"
+#include "common/widgets/member_select_widget.h"
 #include "platform/core/clock.h"
 
 #include <QCoro/QCoroTask>

@@ -8,7 +8,7 @@
 #include "common/utils/safe_convert.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "features/my_team/api/my_team_repository.h"
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 #include "features/my_team/utils/team_level_logic.h"
 #include "features/trade/common/widgets/date_filter_view.h"
 #include "common/widgets/date_picker.h"

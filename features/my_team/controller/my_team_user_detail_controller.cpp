@@ -10,7 +10,7 @@
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/my_team/api/my_team_repository.h"
 #include "features/my_team/models/team_rows.h"
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"

@@ -12,7 +12,7 @@
 #include "common/widgets/show_ok_dialog.h"
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/my_team/api/my_team_repository.h"
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"

@@ -3,7 +3,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/theme/app_theme_data.h"
 #include "features/ai/models/ai_record_kinds.h"
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 #include "l10n/lt_text.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/safe_convert.h"
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 #include "l10n/lt_text.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "features/my_team/widget/bar_chart.h"
 
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

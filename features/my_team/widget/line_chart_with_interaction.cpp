@@ -1,6 +1,6 @@
 #include "features/my_team/widget/line_chart_with_interaction.h"
 
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 
 #include <QFontMetricsF>
 #include <QJSValue>

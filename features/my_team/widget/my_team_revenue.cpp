@@ -4,7 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "features/my_team/api/my_team_repository.h"
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"

@@ -1,6 +1,6 @@
 #include "features/my_team/widget/team_charts.h"
 
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,7 +17,6 @@ public:
     static inline const QString basePath = QStringLiteral("/v1/redpacket/digital-bonus");
     static constexpr int pageSize = 20;
 
-    static QCoro::Task<std::optional<bool>> getRedPacketSwitch();
     static QCoro::Task<std::optional<QList<RedPacketCurrencyItem>>> getRedPacketCurrencyList();
     static QCoro::Task<std::optional<CreateRedPacketResponse>> createRedPacket(CreateRedPacketRequest request);
     static QCoro::Task<std::optional<SendHistoryListResponse>> getSendRecords(bool isShowLoading, int pageIndex);

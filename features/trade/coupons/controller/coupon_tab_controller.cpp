@@ -2,12 +2,12 @@
 
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/string_ext.h"
+#include "common/service/url_router_service.h"
 #include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
-#include "features/main/nav/nav_controller.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
 #include "l10n/lt.h"
@@ -321,9 +321,9 @@ void CouponTabController::showClaimedDialog(const QString& amountText, const QSt
 
 void CouponTabController::goTrade()
 {
-    auto* nav = NavController::find();
-    if (!nav)
+    const URLRouterNavigation& shell = URLRouterService::navigation();
+    if (!shell.switchTabAt)
         return;
     Router::instance().popUntil(QStringLiteral("/"));
-    nav->switchTab(_biz == CouponBizType::future ? 2 : 3);
+    shell.switchTabAt(_biz == CouponBizType::future ? 2 : 3);
 }

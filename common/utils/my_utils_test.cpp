@@ -1,6 +1,6 @@
 // The team formatting helpers: pictures, banners by language, signs and colours, grouped and
 // compact numbers, times and the referral and level-difference labels and tags.
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // records, 10 a page up to the third page (or the server's last). The overview, each first page and the level
 // notice are applied each on its own, so one missing answer never blanks what did arrive.
 #include "common/base/base_controller.h"
-#include "features/ai/repository/svip_reward_pool_repository.h"
+#include "features/my_team/api/svip_reward_pool_repository.h"
 
 #include <QJsonArray>
 #include <QVariantList>

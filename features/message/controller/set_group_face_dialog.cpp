@@ -1,4 +1,4 @@
-#include "features/ai/controller/set_group_face_dialog.h"
+#include "features/message/controller/set_group_face_dialog.h"
 
 #include "common/log/logger.h"
 #include "common/widgets/common_snack_bar.h"

@@ -1,4 +1,4 @@
-#include "features/my_team/widget/member_select_widget.h"
+#include "common/widgets/member_select_widget.h"
 
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "platform/router/router.h"
@@ -90,7 +90,7 @@ QCoro::Task<std::optional<std::pair<int, int>>> MemberSelectWidget::show(QList<T
     BottomDialogOptions options;
     options.fixedHeight = 450;
     RoutePage page;
-    page.component = QUrl(QStringLiteral("qrc:/App/features/my_team/widget/MemberSelectWidget.qml"));
+    page.component = QUrl(QStringLiteral("qrc:/App/common/widgets/MemberSelectWidget.qml"));
     page.properties.insert(QStringLiteral("sheet"), QVariant::fromValue<QObject*>(state));
     const QVariant result = co_await showBottomDialog(page, QString(), options);
     if (guard)

@@ -1,4 +1,4 @@
-#include "features/my_team/utils/my_utils.h"
+#include "common/utils/my_utils.h"
 
 #include "platform/decimal/decimal.h"
 

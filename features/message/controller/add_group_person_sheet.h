@@ -6,7 +6,6 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 class GroupFieldDialogController : public QObject
 {
@@ -43,7 +42,6 @@ private:
 class AddGroupPersonDialogController : public GroupFieldDialogController
 {
     Q_OBJECT
-    QML_ELEMENT
 
 public:
     /// The chat service's invalid-parameter code.
@@ -59,7 +57,6 @@ public:
 class SetGroupNameDialogController : public GroupFieldDialogController
 {
     Q_OBJECT
-    QML_ELEMENT
 
 public:
     using GroupFieldDialogController::GroupFieldDialogController;

@@ -3,12 +3,11 @@
 // square, is uploaded, set as the group's picture on the chat service, and announced with 212 and
 // its address, so the group's profile shows it at once.
 #include "common/base/base_controller.h"
-#include "features/ai/controller/add_group_person_sheet.h"
+#include "features/message/controller/add_group_person_sheet.h"
 
 class SetGroupFaceDialogController : public GroupFieldDialogController
 {
     Q_OBJECT
-    QML_ELEMENT
 
 public:
     using GroupFieldDialogController::GroupFieldDialogController;

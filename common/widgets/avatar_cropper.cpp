@@ -1,8 +1,8 @@
-#include "features/account/widgets/avatar_cropper.h"
+#include "common/widgets/avatar_cropper.h"
 
+#include "common/base/error_zone.h"
 #include "common/utils/app_permission.h"
 #include "common/utils/media_picker.h"
-#include "features/account/controller/account_flow.h"
 #include "platform/core/app_paths.h"
 #include "platform/router/router.h"
 
@@ -22,7 +22,7 @@ Q_LOGGING_CATEGORY(lcCropper, "ravu.account.avatar")
 
 void AvatarCropper::pick(int source)
 {
-    account_flow::start([](QPointer<AvatarCropper> self, int src) -> QCoro::Task<> {
+    AppErrorZone::run([](QPointer<AvatarCropper> self, int src) -> QCoro::Task<> {
         std::optional<QString> path;
         if (src == 0) {
             // The camera waits for its permission; a refusal ends at the settings prompt.
@@ -47,9 +47,9 @@ void AvatarCropper::pick(int source)
 
 void AvatarCropper::choose()
 {
-    account_flow::start([](QPointer<AvatarCropper> self) -> QCoro::Task<> {
+    AppErrorZone::run([](QPointer<AvatarCropper> self) -> QCoro::Task<> {
         RoutePage page;
-        page.component = QUrl(QStringLiteral("qrc:/App/features/account/widgets/user_center/SelectPickerMedia.qml"));
+        page.component = QUrl(QStringLiteral("qrc:/App/common/widgets/SelectPickerMedia.qml"));
         page.properties = {{QStringLiteral("showCancel"), true}, {QStringLiteral("centred"), true}};
         const QVariant chosen = co_await Router::instance().bottomSheet(page);
         if (!self)

@@ -1,11 +1,12 @@
 #pragma once
-// The member filter sheet: a user-type grid and a user-level grid with Reset and Confirm. Taps change
-// only the sheet's working copies; Reset also marks "All" in the caller's lists; Confirm answers the
-// two chosen positions.
+// The member filter sheet of the team pages (my_team's and the AI team's): a user-type grid and a
+// user-level grid with Reset and Confirm. Taps change only the sheet's working copies; Reset also
+// marks "All" in the caller's lists; Confirm answers the two chosen positions.
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <utility>
 
@@ -20,6 +21,8 @@ struct TeamFilterEntry
 class MemberSelectWidget : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by MemberSelectWidget::show")
     Q_PROPERTY(QStringList typeLabels READ typeLabels CONSTANT)
     Q_PROPERTY(QStringList levelLabels READ levelLabels CONSTANT)
     Q_PROPERTY(int typeIndex READ typeIndex NOTIFY changed)

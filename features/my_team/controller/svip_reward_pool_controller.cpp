@@ -1,4 +1,4 @@
-#include "features/ai/controller/svip_reward_pool_controller.h"
+#include "features/my_team/controller/svip_reward_pool_controller.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"

@@ -1,4 +1,4 @@
-#include "features/ai/repository/svip_reward_pool_repository.h"
+#include "features/my_team/api/svip_reward_pool_repository.h"
 
 #include "common/network/api_client.h"
 #include "features/my_team/api/my_team_repository.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The avatar picker's own square cropper: picks a picture through the platform picker and cuts the
+// The square cropper of the picture pickers (the own avatar, a chat group's picture): picks a picture through the platform picker and cuts the
 // chosen square out of it, scaled to a fixed size and encoded as PNG before it is uploaded.
 #include <QObject>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "features/ai/controller/add_group_person_sheet.h"
+#include "features/message/controller/add_group_person_sheet.h"
 
 #include "common/base/error_zone.h"
 #include "common/widgets/common_snack_bar.h"
@@ -41,7 +41,7 @@ void GroupFieldDialogController::confirm(const QString& text)
 
 void GroupFieldDialogController::showDialog(const QString& qmlFile, const QString& name, const QVariantMap& groupInfo)
 {
-    const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/") + qmlFile), {{QStringLiteral("groupInfo"), groupInfo}}};
+    const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/message/widgets/") + qmlFile), {{QStringLiteral("groupInfo"), groupInfo}}};
     DialogOptions options;
     options.name = name;
     options.arguments = QVariantMap{{QStringLiteral("groupInfo"), groupInfo}};
