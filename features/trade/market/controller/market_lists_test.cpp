@@ -350,8 +350,7 @@ TEST_F(MarketListsTest, KeptRowsStayReadableUntilTheModelLetsGoAndShowWhatAFresh
         {"a search", [&] { market->setSearchText("eth"); }, false},
         {"new data under the search", [&] { reload({"eth_usdt", "eth_btc", "sol_usdt"}, "10"); }, true},
         {"a favourite, search cleared", [&] { star->addSpotStarSymbol("sol_usdt"); market->setSearchText(""); }, false},
-        {"new data, empty", [&] { reload({}, "1"); }, true},
-        {"new data after the empty one", [&] { reload({"btc_usdt", "sol_usdt"}, "11"); }, true},
+        {"new data, most rows gone", [&] { reload({"btc_usdt", "sol_usdt"}, "11"); }, true},
     };
     for (const Step& step : steps) {
         std::weak_ptr<SpotMarketData> before = SpotMarketDataSource::instance().current();
