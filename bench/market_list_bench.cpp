@@ -83,6 +83,41 @@ void BM_TickerFrameAppliedToSortedSearchedSpotList(benchmark::State& state)
 }
 BENCHMARK(BM_TickerFrameAppliedToSortedSearchedSpotList)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The list work alone: the same frames decoded once before the run, so each round is the copy
+// into the shared market data and the list's recompute.
+template<class List>
+void applyDecoded(benchmark::State& state)
+{
+    environment();
+    const int rows = int(state.range(0));
+    loadMarket(rows);
+    List list;
+    list.onInit();
+    list.setActive(true);
+    const QList<SpotSymbolTicker> frames[] = {decode(tickersFrame(1, rows)), decode(tickersFrame(2, rows))};
+    int n = 0;
+    for (auto _ : state) {
+        SpotMarketDataSource::instance().updateMarketList(frames[n++ % 2]);
+        list.recompute();
+        benchmark::DoNotOptimize(list.model()->count());
+    }
+    state.counters["per_row"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate
+                                                                      | benchmark::Counter::kInvert);
+    list.onClose();
+}
+
+void BM_ListWorkOfAFrame(benchmark::State& state)
+{
+    applyDecoded<MarketSpotPlateSubTabController>(state);
+}
+BENCHMARK(BM_ListWorkOfAFrame)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_ListWorkOfAFrameSortedSearched(benchmark::State& state)
+{
+    applyDecoded<SortedSearchedList>(state);
+}
+BENCHMARK(BM_ListWorkOfAFrameSortedSearched)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 void BM_PlainDecodeOfTheSameFrame(benchmark::State& state)
 {
     environment();

@@ -82,10 +82,20 @@ std::shared_ptr<SpotMarketEntry> SpotMarketEntry::fromJson(const QJsonObject& js
 
 void SpotMarketEntry::applyTicker(const SpotSymbolTicker& t)
 {
-    // Moved out and back: the kept name costs no count updates.
-    std::optional<QString> keep = std::move(ticker.s);
-    ticker = t;
-    ticker.s = keep ? std::move(keep) : std::optional<QString>(name);
+    // Figure by figure, the kept name left alone: a frame copies ten thousand of these, and the
+    // name's copy would cost two count updates each.
+    static_assert(sizeof(void*) != 8 || sizeof(SpotSymbolTicker) == 496, "SpotSymbolTicker changed: update applyTicker");
+    if (!ticker.s)
+        ticker.s = name;
+    ticker.t = t.t;
+    ticker.cv = t.cv;
+    ticker.cr = t.cr;
+    ticker.o = t.o;
+    ticker.c = t.c;
+    ticker.h = t.h;
+    ticker.l = t.l;
+    ticker.q = t.q;
+    ticker.v = t.v;
 }
 
 bool SpotMarketEntry::isShownState() const

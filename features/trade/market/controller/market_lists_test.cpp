@@ -11,7 +11,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -283,5 +286,88 @@ TEST_F(MarketListsTest, FuturesSearchDropsOnlyTheFirstSeparator)
     advance(MarketSymbolListController::kFrameMs);
     ASSERT_EQ(list.model()->count(), 1);
     EXPECT_EQ(list.model()->rows().first().pairSpans, (MatchSpans{{"B", false}, {"TCU", true}, {"SDT", false}}));
+    list.onClose();
+}
+
+namespace {
+// Every role of every row, as a view reads them.
+QList<QStringList> shown(const QAbstractItemModel& m, int first = 0, int last = -1)
+{
+    QList<QStringList> out;
+    const QHash<int, QByteArray> roles = m.roleNames();
+    QList<int> keys = roles.keys();
+    std::sort(keys.begin(), keys.end());
+    for (int row = first; row <= (last < 0 ? m.rowCount() - 1 : last); ++row) {
+        QStringList texts;
+        for (int role : keys)
+            texts << m.data(m.index(row, 0), role).toString();
+        out << texts;
+    }
+    return out;
+}
+} // namespace
+
+// The model shows the controller's kept rows in place. Each step frees or moves rows the model
+// pointed at while a view reads the rows at every signal (before a reset, after it, each redrawn
+// run); the sanitised build fails on any read of a freed row. After each step the list shows
+// what a list made afresh shows.
+TEST_F(MarketListsTest, KeptRowsStayReadableUntilTheModelLetsGoAndShowWhatAFreshListShows)
+{
+    loadSpot();
+    MarketSpotPlateSubTabController list;
+    list.onInit();
+    QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    MarketSymbolListModel* model = list.model();
+    int reads = 0;
+    const auto readAll = [&] { reads += int(shown(*model).size()); };
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, readAll);
+    QObject::connect(model, &QAbstractItemModel::modelReset, readAll);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& a, const QModelIndex& b) {
+        reads += int(shown(*model, a.row(), b.row()).size());
+    });
+    list.setActive(true);
+
+    const auto reload = [](const QStringList& names, const char* close) {
+        QList<QJsonObject> json;
+        QList<SpotSymbolTicker> tickers;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            json << spotJson(names[i], int(names.size() - i));
+            tickers << spotTicker(names[i], close);
+        }
+        SpotMarketDataSource::instance().nextData(json, tickers);
+    };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        bool replacesData;
+    };
+    const Step steps[] = {
+        {"a frame moves two prices", [] {
+             SpotMarketDataSource::instance().updateMarketList({spotTicker("btc_usdt", "65001"), spotTicker("eth_btc", "0.06")});
+         }, false},
+        {"new data, same symbols and order", [&] { reload({"btc_usdt", "eth_usdt", "doge_usdt", "hid_usdt", "eth_btc"}, "7"); }, true},
+        {"new data drops a row and reorders", [&] { reload({"eth_btc", "btc_usdt", "doge_usdt", "eth_usdt"}, "8"); }, true},
+        {"a sort", [&] { list.sortController()->toggleSortByName(); }, false},
+        {"a frame under the sort", [] { SpotMarketDataSource::instance().updateMarketList({spotTicker("eth_usdt", "9")}); }, false},
+        {"a search", [&] { market->setSearchText("eth"); }, false},
+        {"new data under the search", [&] { reload({"eth_usdt", "eth_btc", "sol_usdt"}, "10"); }, true},
+        {"a favourite, search cleared", [&] { star->addSpotStarSymbol("sol_usdt"); market->setSearchText(""); }, false},
+        {"new data, most rows gone", [&] { reload({"btc_usdt", "sol_usdt"}, "11"); }, true},
+    };
+    for (const Step& step : steps) {
+        std::weak_ptr<SpotMarketData> before = SpotMarketDataSource::instance().current();
+        step.act();
+        EXPECT_EQ(before.expired(), false) << step.what << ": the shown rows' data is held until the model moves on";
+        advance(MarketSymbolListController::kFrameMs);
+        EXPECT_EQ(before.expired(), step.replacesData) << step.what << ": replaced data goes once the model shows the new rows";
+
+        MarketSpotPlateSubTabController fresh;
+        fresh.onInit();
+        fresh.setActive(true);
+        EXPECT_EQ(shown(*model), shown(*fresh.model())) << step.what;
+        fresh.onClose();
+    }
+    EXPECT_GT(reads, 0);
     list.onClose();
 }

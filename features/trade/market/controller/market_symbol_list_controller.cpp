@@ -149,6 +149,20 @@ void MarketSymbolListController::recompute()
         return;
     }
     _lastChangedRows = _model.setRows(_kind == Kind::spot ? computeSpot() : computeFuture());
+    // The model no longer points at rows of replaced data.
+    _retired.clear();
+    _retiredData.reset();
+}
+
+void MarketSymbolListController::keepFor(std::shared_ptr<const void> data) const
+{
+    if (_keptData == data)
+        return;
+    _retired = std::move(_kept);
+    _retiredData = std::move(_keptData);
+    _kept = KeptRows();
+    _keptAt.clear();
+    _keptData = std::move(data);
 }
 
 namespace {
@@ -204,9 +218,20 @@ bool MarketSymbolListController::refresh(KeptRow& kept, const Ticker& t, const Q
     const bool volume = kept.fresh || r.volume != t.v;
     if (rate || price || volume) {
         applyTicker(r, t);
-        // Only what changed is formatted again: most frames move the price alone.
-        r.computeTexts(price, volume, rate);
-        changed = true;
+        // Only what changed is formatted again: most frames move the price alone. The model
+        // redraws a kept row when its version moves, so only a change of the texts counts.
+        if (kept.fresh) {
+            r.computeTexts();
+        } else {
+            // Moved out, not copied: the texts formatted again replace them anyway.
+            const QString shownPrice = price ? std::move(r.priceText) : QString();
+            const QString shownVolume = volume ? std::move(r.volumeText) : QString();
+            const QString shownChange = rate ? std::move(r.changeText) : QString();
+            const int shownSign = r.sign;
+            r.computeTexts(price, volume, rate);
+            changed = changed || (price && r.priceText != shownPrice) || (volume && r.volumeText != shownVolume)
+                   || (rate && r.changeText != shownChange) || r.sign != shownSign;
+        }
     }
     kept.fresh = false;
     const bool star = stars.contains(kept.lowerSymbol);
@@ -258,11 +283,7 @@ bool MarketSymbolListController::refresh(KeptRow& kept, const Ticker& t, const Q
 std::vector<const MarketListRow*> MarketSymbolListController::computeSpot() const
 {
     const std::shared_ptr<SpotMarketData> data = SpotMarketDataSource::instance().current();
-    if (_cachedData != data.get()) {
-        _kept.clear();
-        _keptAt.clear();
-        _cachedData = data.get();
-    }
+    keepFor(data);
     const auto kept = [this](const SpotMarketEntry& e) -> KeptRow& {
         return keep(&e, [&e] { return MarketListRow::fromSpot(e); });
     };
@@ -304,11 +325,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeSpot() cons
 std::vector<const MarketListRow*> MarketSymbolListController::computeFuture() const
 {
     const std::shared_ptr<FutureMarketData> data = FutureMarketDataSource::instance().current();
-    if (_cachedData != data.get()) {
-        _kept.clear();
-        _keptAt.clear();
-        _cachedData = data.get();
-    }
+    keepFor(data);
     const auto kept = [this](const FutureMarketEntry& e) -> KeptRow& {
         return keep(&e, [&e] { return MarketListRow::fromFuture(e); });
     };

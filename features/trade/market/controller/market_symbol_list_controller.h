@@ -16,6 +16,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QSet>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -120,6 +121,20 @@ private:
     Source _source;
     QString _sortTag;
     std::optional<qint64> _plateId;
+    // The rows the model shows are these kept rows (declared first, so they outlive it). They
+    // belong to one market data object, held here so its entries (the keys) stay alive. When the
+    // data is replaced they are retired, not freed: the model reads them while it takes the new
+    // list, and recompute() frees them once it has. A search, sort or favourites change only
+    // picks other kept rows, and a frame changes them in place with a new version.
+    using KeptRows = std::unordered_map<const void*, KeptRow>; // node-based: rows never move
+    /// Switches the kept rows to data's, retiring the others when it is another object.
+    void keepFor(std::shared_ptr<const void> data) const;
+    mutable std::shared_ptr<const void> _keptData;
+    mutable KeptRows _kept;
+    // The kept row of each place of the list last time, tried before the map.
+    mutable std::vector<std::pair<const void*, KeptRow*>> _keptAt;
+    mutable std::shared_ptr<const void> _retiredData;
+    mutable KeptRows _retired;
     MarketSymbolListModel _model;
     QPointer<StarSymbolController> _star;
     QPointer<MarketController> _market;
@@ -134,11 +149,6 @@ private:
     bool _refreshing = false;
     bool _showRecommend = false;
     int _lastChangedRows = 0;
-    mutable const void* _cachedData = nullptr;
-    // Node-based, so the rows stay where they are while others are added.
-    mutable std::unordered_map<const void*, KeptRow> _kept;
-    // The kept row of each place of the list last time, tried before the map.
-    mutable std::vector<std::pair<const void*, KeptRow*>> _keptAt;
 };
 
 // The lists of the market tab, by the names their pages use.

@@ -23,7 +23,7 @@ QString MarketSymbolListModel::fiatText(const MarketListRow& row)
 
 void MarketSymbolListModel::_fiatChanged()
 {
-    if (!_rows.isEmpty())
+    if (!_rows.empty())
         emit dataChanged(index(0), index(int(_rows.size()) - 1), {FiatTextRole});
 }
 
@@ -36,7 +36,7 @@ QVariant MarketSymbolListModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const MarketListRow& r = _rows.at(index.row());
+    const MarketListRow& r = *_rows[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
     case PairTextRole: return r.pairText();
@@ -71,84 +71,77 @@ QHash<int, QByteArray> MarketSymbolListModel::roleNames() const
             {FiatTextRole, "fiatText"},     {IconUrlRole, "iconUrl"},       {ListingDateRole, "listingDate"}};
 }
 
+template<class Differs>
+int MarketSymbolListModel::replace(MarketListRows::Pointers rows, const Differs& differs, QList<MarketListRow> owned)
+{
+    bool sameOrder = rows.size() == _rows.size();
+    // A kept row's symbol is the shown row's own text: one pointer compare, no characters read.
+    for (std::size_t i = 0; sameOrder && i < rows.size(); ++i)
+        sameOrder = rows[i] == _rows[i] || rows[i]->symbol.isSharedWith(_rows[i]->symbol) || rows[i]->symbol == _rows[i]->symbol;
+    const auto take = [&] {
+        _rows = std::move(rows);
+        _owned = std::move(owned);
+        _versions.resize(_rows.size());
+        for (std::size_t i = 0; i < _rows.size(); ++i)
+            _versions[i] = _rows[i]->version;
+    };
+    if (!sameOrder) {
+        const bool countChanges = rows.size() != _rows.size();
+        // The view may still read the rows it shows until the reset begins.
+        beginResetModel();
+        take();
+        endResetModel();
+        if (countChanges)
+            emit countChanged();
+        return int(_rows.size());
+    }
+    // Told apart while the rows replaced can still be read, redrawn once the new ones are in.
+    std::vector<bool> changed(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        changed[i] = differs(rows[i], i);
+    take();
+    int count = 0;
+    std::size_t runStart = 0;
+    bool inRun = false;
+    for (std::size_t i = 0; i <= changed.size(); ++i) {
+        if (i < changed.size() && changed[i]) {
+            ++count;
+            if (!inRun)
+                runStart = i;
+            inRun = true;
+        } else if (inRun) {
+            emit dataChanged(index(int(runStart)), index(int(i - 1)));
+            inRun = false;
+        }
+    }
+    return count;
+}
+
 int MarketSymbolListModel::setRows(QList<MarketListRow> rows)
 {
     for (MarketListRow& r : rows)
         if (r.priceText.isEmpty())
             r.computeTexts();
-    bool sameOrder = rows.size() == _rows.size();
-    for (qsizetype i = 0; sameOrder && i < rows.size(); ++i)
-        sameOrder = rows[i].symbol == _rows[i].symbol;
-    if (!sameOrder) {
-        const bool countChanges = rows.size() != _rows.size();
-        beginResetModel();
-        _rows = std::move(rows);
-        endResetModel();
-        if (countChanges)
-            emit countChanged();
-        return int(_rows.size());
-    }
-    int changed = 0;
-    qsizetype runStart = -1;
-    for (qsizetype i = 0; i <= rows.size(); ++i) {
-        const bool differs = i < rows.size() && !rows[i].sameDisplay(_rows[i]);
-        if (i < rows.size())
-            _rows[i] = std::move(rows[i]);
-        if (differs) {
-            ++changed;
-            if (runStart < 0)
-                runStart = i;
-        } else if (runStart >= 0) {
-            emit dataChanged(index(int(runStart)), index(int(i - 1)));
-            runStart = -1;
-        }
-    }
-    return changed;
+    MarketListRows::Pointers pointers;
+    pointers.reserve(std::size_t(rows.size()));
+    for (const MarketListRow& r : std::as_const(rows))
+        pointers.push_back(&r);
+    return replace(std::move(pointers), [this](const MarketListRow* next, std::size_t i) {
+        return !next->sameDisplay(*_rows[i]);
+    }, std::move(rows));
 }
 
 int MarketSymbolListModel::setRows(const std::vector<const MarketListRow*>& rows)
 {
-    bool sameOrder = qsizetype(rows.size()) == _rows.size();
-    // A kept row's symbol is the shown row's own text: one pointer compare, no characters read.
-    for (qsizetype i = 0; sameOrder && i < _rows.size(); ++i)
-        sameOrder = rows[std::size_t(i)]->symbol.isSharedWith(_rows[i].symbol) || rows[std::size_t(i)]->symbol == _rows[i].symbol;
-    if (!sameOrder) {
-        const bool countChanges = qsizetype(rows.size()) != _rows.size();
-        QList<MarketListRow> copy;
-        copy.reserve(qsizetype(rows.size()));
-        for (const MarketListRow* r : rows)
-            copy.append(*r);
-        beginResetModel();
-        _rows = std::move(copy);
-        endResetModel();
-        if (countChanges)
-            emit countChanged();
-        return int(_rows.size());
-    }
-    int changed = 0;
-    qsizetype runStart = -1;
-    for (qsizetype i = 0; i <= _rows.size(); ++i) {
-        bool differs = false;
-        if (i < _rows.size()) {
-            const MarketListRow& next = *rows[std::size_t(i)];
-            if (next.version == 0 || next.version != _rows[i].version) {
-                differs = !next.sameDisplay(_rows[i]);
-                _rows[i].assignFrom(next);
-            }
-        }
-        if (differs) {
-            ++changed;
-            if (runStart < 0)
-                runStart = i;
-        } else if (runStart >= 0) {
-            emit dataChanged(index(int(runStart)), index(int(i - 1)));
-            runStart = -1;
-        }
-    }
-    return changed;
+    return replace(rows, [this](const MarketListRow* next, std::size_t i) {
+        // The same kept row: its version tells whether it changed since it was drawn.
+        if (next == _rows[i])
+            return next->version == 0 || next->version != _versions[i];
+        return !next->sameDisplay(*_rows[i]);
+    }, {});
 }
 
 QString MarketSymbolListModel::symbolAt(int row) const
 {
-    return row >= 0 && row < _rows.size() ? _rows.at(row).symbol : QString();
+    return row >= 0 && std::size_t(row) < _rows.size() ? _rows[std::size_t(row)]->symbol : QString();
 }

@@ -6,6 +6,57 @@
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
+#include <iterator>
+#include <vector>
+
+/// The rows a model shows, in order, read in place.
+class MarketListRows
+{
+public:
+    using Pointers = std::vector<const MarketListRow*>;
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = MarketListRow;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const MarketListRow*;
+        using reference = const MarketListRow&;
+        const_iterator() = default;
+        explicit const_iterator(Pointers::const_iterator it) : _it(it) {}
+        reference operator*() const { return **_it; }
+        pointer operator->() const { return *_it; }
+        const_iterator& operator++()
+        {
+            ++_it;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator was = *this;
+            ++_it;
+            return was;
+        }
+        bool operator==(const const_iterator&) const = default;
+
+    private:
+        Pointers::const_iterator _it;
+    };
+
+    explicit MarketListRows(const Pointers& rows) : _rows(&rows) {}
+    qsizetype size() const { return qsizetype(_rows->size()); }
+    qsizetype count() const { return size(); }
+    bool isEmpty() const { return _rows->empty(); }
+    const MarketListRow& at(qsizetype i) const { return *(*_rows)[std::size_t(i)]; }
+    const MarketListRow& operator[](qsizetype i) const { return at(i); }
+    const MarketListRow& first() const { return *_rows->front(); }
+    const MarketListRow& last() const { return *_rows->back(); }
+    const_iterator begin() const { return const_iterator(_rows->cbegin()); }
+    const_iterator end() const { return const_iterator(_rows->cend()); }
+
+private:
+    const Pointers* _rows;
+};
 
 class MarketSymbolListModel : public QAbstractListModel
 {
@@ -48,12 +99,18 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     int count() const { return int(_rows.size()); }
-    const QList<MarketListRow>& rows() const { return _rows; }
+    /// Valid until the rows are set again.
+    MarketListRows rows() const { return MarketListRows(_rows); }
 
-    /// Replaces the rows; returns how many rows were redrawn (all of them after a reset).
+    /// Replaces the rows with copies the model keeps; returns how many rows were redrawn (all of
+    /// them after a reset).
     int setRows(QList<MarketListRow> rows);
-    /// The same from rows kept by the caller (texts computed, versions set): rows whose version is
-    /// the one shown are passed over, the others copied.
+    /// Shows rows kept by the caller (texts computed, versions set) where they are, without a copy.
+    /// The caller owns them and keeps each alive until the model has been given a list without it
+    /// (this call reads the previous list's rows while it replaces them) or is destroyed; a kept
+    /// row changes only between two calls, and takes a new version when what it shows changes.
+    /// A row at the same place as before redraws when its version moved, another one when its
+    /// display differs from the row it replaces.
     int setRows(const std::vector<const MarketListRow*>& rows);
 
     Q_INVOKABLE QString symbolAt(int row) const;
@@ -67,5 +124,14 @@ private:
     /// Another valuation currency or new rates redraw every row's fiat value.
     void _fiatChanged();
 
-    QList<MarketListRow> _rows;
+    /// Replaces the shown rows: a reset when the symbols or their order change, else one
+    /// dataChanged per run of rows that differ(i) tells apart (read before the swap).
+    template<class Differs>
+    int replace(MarketListRows::Pointers rows, const Differs& differs, QList<MarketListRow> owned);
+
+    std::vector<const MarketListRow*> _rows;
+    /// The version of each shown row when it was last drawn.
+    std::vector<quint64> _versions;
+    /// The rows given by value, which _rows points into.
+    QList<MarketListRow> _owned;
 };

@@ -91,22 +91,39 @@ FuturesPositionMath::FuturesPositionMath(KlineMarketType market, FuturesPosition
     : _market(market), _position(std::move(position))
 {
     if (symbolM) {
-        _symbolM = std::move(*symbolM);
-        _usdt = FuturesSymbolModelEx::isRUVUased(_symbolM);
-        _coinUnit = FuturesSymbolModelEx::coinUnit(_symbolM);
-        _par = par(_symbolM);
+        _symbolRecords.append(std::move(*symbolM));
+        _symbol = &_symbolRecords.constFirst();
+        _usdt = FuturesSymbolModelEx::isRUVUased(*_symbol);
+        _coinUnit = FuturesSymbolModelEx::coinUnit(*_symbol);
+        _par = par(*_symbol);
     } else {
         // The index read the contract's figures with the same functions when its list came.
         const FuturesRiskIndex& x = index();
         const FuturesRiskIndex::Contract& c = x.contract(_position.symbol);
-        _symbolM = *c.model;
+        const QList<FuturesSymbolModel>& records = x.contractRecords();
+        // Kept by a share of the index's list, not a copy of the record.
+        if (!records.isEmpty() && c.model >= records.constData() && c.model < records.constData() + records.size()) {
+            _symbolRecords = records;
+            _symbol = c.model;
+        } else {
+            _symbolRecords.append(*c.model); // the index's empty contract
+            _symbol = &_symbolRecords.constFirst();
+        }
         _usdt = c.usdt;
         _coinUnit = c.coinUnit;
         _par = c.par;
         _contract = &c;
         _contractsGeneration = x.contractsGeneration();
     }
-    if (const FuturesRiskIndex::Position* r = FuturesRiskIndex::of(_market).find(_position)) {
+    const FuturesRiskIndex& x = index();
+    const FuturesRiskIndex::Position* r = x.find(_position);
+    if (_contractsGeneration != 0) {
+        // row()'s answer for this record, found once. Prices are looked up by the exact
+        // symbol: the row's must be the contract's.
+        _row = r && r->model->symbol == _symbol->symbol ? r : nullptr;
+        _rowGeneration = x.positionsGeneration();
+    }
+    if (r) {
         // Same texts, so the same decimals: parsed once when the list came.
         _s = r->size;
         _e = r->entry;
@@ -138,7 +155,7 @@ const FuturesRiskIndex::Position* FuturesPositionMath::row() const
         _rowGeneration = x.positionsGeneration();
         _row = x.find(_position);
         // Prices are looked up by the exact symbol: the row's must be the contract's.
-        if (_row && _row->model->symbol != _symbolM.symbol)
+        if (_row && _row->model->symbol != _symbol->symbol)
             _row = nullptr;
     }
     return _row;
@@ -175,6 +192,9 @@ QString FuturesPositionMath::mathMaintainMarginsRate() const
 
 Decimal FuturesPositionMath::_mathMaintainMargins_isolated() const
 {
+    // The index's row holds the same product, made once per list.
+    if (const FuturesRiskIndex::Position* row = this->row())
+        return row->maintain;
     // The rate as its text would read back: the same digits and scale, 0 without brackets.
     const Decimal r = maintenanceRate().value_or(Decimal());
     return _usdt ? _s * _par * _e * r : (safeQuotient((_s * _par), _e)) * r;
@@ -186,7 +206,7 @@ Decimal FuturesPositionMath::accountMaintain(bool* missing) const { return index
 
 Decimal FuturesPositionMath::accountProfitOfOthers() const
 {
-    return index().crossProfit(margin(true), priceTypeProvider()(), &_symbolM.symbol);
+    return index().crossProfit(margin(true), priceTypeProvider()(), &_symbol->symbol);
 }
 
 Decimal FuturesPositionMath::mathMaintainMargins() const
@@ -207,7 +227,7 @@ Decimal FuturesPositionMath::mathFloatProfit_isolated(std::optional<Decimal> inp
     const bool isLong = FuturesPositionModelEx::isLong(_position);
     const Decimal& z = zhang ? *zhang : _s;
     if (inputPrice || _usdt) {
-        const Decimal p = inputPrice ? *inputPrice : price(_symbolM.symbol, priceType.value_or(priceTypeProvider()()));
+        const Decimal p = inputPrice ? *inputPrice : price(_symbol->symbol, priceType.value_or(priceTypeProvider()()));
         return floatProfit(_usdt, isLong, z, _par, _e, p);
     }
     // Coin-margined at a known price: both reciprocals are kept, each taken once.
@@ -215,8 +235,8 @@ Decimal FuturesPositionMath::mathFloatProfit_isolated(std::optional<Decimal> inp
         _inverseEntry = safeQuotient(Decimal(1), _e);
     const CoinSelectedPrice kind = priceType.value_or(priceTypeProvider()());
     const FuturesRiskIndex& x = index();
-    return floatProfit(false, isLong, z, _par, _e, x.price(_symbolM.symbol, kind), *_inverseEntry,
-                       x.inversePrice(_symbolM.symbol, kind));
+    return floatProfit(false, isLong, z, _par, _e, x.price(_symbol->symbol, kind), *_inverseEntry,
+                       x.inversePrice(_symbol->symbol, kind));
 }
 
 Decimal FuturesPositionMath::mathFloatProfit_cross(bool containOwn) const
@@ -227,11 +247,11 @@ Decimal FuturesPositionMath::mathFloatProfit_cross(bool containOwn) const
             const CoinSelectedPrice kind = priceTypeProvider()();
             std::optional<Decimal>& slot = f->othersProfit[std::size_t(kind)];
             if (!slot)
-                slot = index().crossProfit(margin(false), kind, &_symbolM.symbol);
+                slot = index().crossProfit(margin(false), kind, &_symbol->symbol);
             return *slot;
         }
     }
-    return index().crossProfit(margin(false), priceTypeProvider()(), containOwn ? nullptr : &_symbolM.symbol);
+    return index().crossProfit(margin(false), priceTypeProvider()(), containOwn ? nullptr : &_symbol->symbol);
 }
 
 Decimal FuturesPositionMath::mathMinPNL_cross() const { return index().crossMinProfit(margin(false)); }
@@ -283,6 +303,19 @@ QString FuturesPositionMath::mathForcePrice(std::optional<Decimal> margins) cons
 
 QString FuturesPositionMath::forcePriceIsolated(std::optional<Decimal> margins) const
 {
+    // Without a margin of its own asked, the price reads only the row's figures: made once per row.
+    if (!margins) {
+        if (const FuturesRiskIndex::Position* r = row()) {
+            if (!r->isolatedPrice)
+                r->isolatedPrice = isolatedPrice(std::nullopt);
+            return *r->isolatedPrice;
+        }
+    }
+    return isolatedPrice(margins);
+}
+
+QString FuturesPositionMath::isolatedPrice(const std::optional<Decimal>& margins) const
+{
     // Without brackets the maintenance margin is unknown, and so is the price.
     const auto* tiers = index().tiers(_position.symbol);
     if (!tiers || tiers->empty())
@@ -290,7 +323,7 @@ QString FuturesPositionMath::forcePriceIsolated(std::optional<Decimal> margins) 
     const bool isLong = FuturesPositionModelEx::isLong(_position);
     const auto p = isolatedLiquidation(_usdt, isLong, _s, _par, _e, margins ? *margins : _m,
                                        _mathMaintainMargins_isolated());
-    return p ? formatPrice(*p, _symbolM.pricePrecision, isLong) : kNone;
+    return p ? formatPrice(*p, _symbol->pricePrecision, isLong) : kNone;
 }
 
 QString FuturesPositionMath::forcePriceCross() const
@@ -311,7 +344,7 @@ QString FuturesPositionMath::crossPrice() const
     // A liquidation counts the position's own account only: a bonus position's margin is not
     // the ordinary one's.
     const FuturesRiskIndex& x = index();
-    const FuturesRiskIndex::Holding h = x.crossHolding(_symbolM.symbol, _position.welfareAccount, _usdt);
+    const FuturesRiskIndex::Holding h = x.crossHolding(_symbol->symbol, _position.welfareAccount, _usdt);
     const Decimal &l = h.longSize, &sh = h.shortSize;
     if (l == sh)
         return kNone;
@@ -319,7 +352,7 @@ QString FuturesPositionMath::crossPrice() const
     const Decimal mm = accountMaintain(&missing);
     if (missing)
         return kNone;
-    const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(state(), FuturesSymbolModelEx::coinUnit(_symbolM));
+    const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(state(), _coinUnit);
     if (!b)
         return kNone;
     const Decimal u = accountProfitOfOthers();
@@ -329,15 +362,15 @@ QString FuturesPositionMath::crossPrice() const
     const Decimal el = _usdt ? (safeQuotient(h.longCost, l)) : (safeQuotient(l, h.longCost));
     const Decimal es = _usdt ? (safeQuotient(h.shortCost, sh)) : (safeQuotient(sh, h.shortCost));
     const auto p = crossLiquidation(_usdt, _par, l, el, sh, es, balance, mm);
-    return p ? formatPrice(*p, _symbolM.pricePrecision, l > sh) : kNone;
+    return p ? formatPrice(*p, _symbol->pricePrecision, l > sh) : kNone;
 }
 
 Decimal FuturesPositionMath::_getMinPositionMargin() const
 {
     const Decimal mm = mathMaintainMargins();
-    const Decimal f = StringDecimal::decimal(_symbolM.liquidationFee);
+    const Decimal f = StringDecimal::decimal(_symbol->liquidationFee);
     const Decimal im = StringDecimal::decimal(FuturesPositionModelEx::startMargins(
-        _position, _usdt, DoubleDecimal::shortestText(_symbolM.contractSize)));
+        _position, _usdt, DoubleDecimal::shortestText(_symbol->contractSize)));
     const bool isLong = FuturesPositionModelEx::isLong(_position);
     const Decimal one(1);
     // Keeps the isolated liquidation price at 0.98 / (1 + f) of the entry for a long and

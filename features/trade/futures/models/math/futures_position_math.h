@@ -64,7 +64,7 @@ public:
     Decimal accountMaintain(bool* missing = nullptr) const;
     Decimal accountProfitOfOthers() const;
 
-    const FuturesSymbolModel& symbolM() const { return _symbolM; }
+    const FuturesSymbolModel& symbolM() const { return *_symbol; }
     bool isUsdtMargined() const { return _usdt; }
 
 private:
@@ -76,13 +76,18 @@ private:
     std::optional<Decimal> maintenanceRate() const;
     Decimal marginsRate() const;
     QString crossPrice() const;
+    QString isolatedPrice(const std::optional<Decimal>& margins) const;
     /// The index's row of this record when the contract is the index's too (its figures then
     /// are this math's), else null.
     const FuturesRiskIndex::Position* row() const;
 
     KlineMarketType _market;
     FuturesPositionModel _position;
-    FuturesSymbolModel _symbolM;
+    // The contract: a one-record list of the one given, or a share of the index's list (no copy
+    // of the record, and a later list leaves this one's record alive). Never changed, so the
+    // record stays where _symbol points through copies of this math.
+    QList<FuturesSymbolModel> _symbolRecords;
+    const FuturesSymbolModel* _symbol = nullptr;
     bool _usdt = false;
     QString _coinUnit;
     Decimal _s, _e, _m, _par;

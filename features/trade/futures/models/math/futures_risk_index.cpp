@@ -110,6 +110,7 @@ void FuturesRiskIndex::readPositions()
         x.value = x.contract->usdt ? x.size * x.contract->par * x.entry
                                    : safeQuotient(x.size * x.contract->par, x.entry);
         x.rate = rate(p.symbol, x.value);
+        x.maintain = x.value * x.rate.value_or(Decimal());
         _bySizeText.insert(p.positionSize.constData(), int(_positions.size()));
         _positions.push_back(std::move(x));
     }
@@ -132,7 +133,10 @@ const FuturesRiskIndex::Position* FuturesRiskIndex::find(const FuturesPositionMo
 
 const FuturesRiskIndex::Contract& FuturesRiskIndex::contract(const QString& symbol) const
 {
-    const auto it = _byLower.constFind(symbol.toLower());
+    // Symbols come lower case already: only another spelling pays for a lower-cased copy.
+    auto it = _byLower.constFind(symbol);
+    if (it == _byLower.cend())
+        it = _byLower.constFind(symbol.toLower());
     return it == _byLower.cend() ? _empty : _contracts[std::size_t(*it)];
 }
 

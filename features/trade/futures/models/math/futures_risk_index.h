@@ -38,6 +38,11 @@ public:
         /// Notional in the position's own contract's kind and its maintenance rate (none without brackets).
         Decimal value;
         std::optional<Decimal> rate;
+        /// value × rate, 0 (at value's scale) without brackets: the isolated maintenance margin.
+        Decimal maintain;
+        /// The isolated liquidation price as shown, once asked: it reads no price, so it holds
+        /// for as long as the row does.
+        mutable std::optional<QString> isolatedPrice;
     };
 
     /// The index of the market kind's current record.
@@ -45,6 +50,8 @@ public:
 
     /// Case-insensitive, as the data centre looks contracts up.
     const Contract& contract(const QString& symbol) const;
+    /// The contract records the contracts point into; a copy of the list keeps them alive.
+    const QList<FuturesSymbolModel>& contractRecords() const { return _symbols; }
     /// Exact symbol; null when none is loaded.
     const std::vector<Tier>* tiers(const QString& symbol) const;
     /// The smallest bracket covering value, the top one above every ceiling; none without brackets.
