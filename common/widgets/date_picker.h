@@ -26,6 +26,7 @@ void showDatePickerForDate(DatePickerConfirm onConfirm, DatePickerForDateOptions
 
 class DatePickerModel;
 class DatePickerTheme;
+Q_MOC_INCLUDE("common/widgets/date_picker_model.h")
 
 /// The inline range picker of the income analysis (DatePickerComponent.qml): a start and an end
 /// field over year, month and day wheels within an earliest and a latest date. Each time a wheel
