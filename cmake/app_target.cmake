@@ -60,7 +60,9 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
 endif()
 
 # Qt 6.4's type registration includes QML-exposed headers by file name alone: every folder that declares
-# such a type joins App's include path, and two such headers may not share a name.
+# such a type joins the include path of that one generated source, and two such headers may not share a
+# name. Only that source: on every App compile the list would make a header moved to a new folder
+# change every compile command, so nothing would come from the compiler cache.
 set(_qml_header_dirs)
 set(_qml_header_names)
 foreach(f IN LISTS APP_SOURCES)
@@ -78,7 +80,8 @@ foreach(f IN LISTS APP_SOURCES)
   endif()
 endforeach()
 list(REMOVE_DUPLICATES _qml_header_dirs)
-target_include_directories(App PRIVATE ${_qml_header_dirs})
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/app_qmltyperegistrations.cpp PROPERTIES
+  INCLUDE_DIRECTORIES "${_qml_header_dirs}")
 if(RAVU_WITH_WEBENGINE)
   target_compile_definitions(App PUBLIC RAVU_WITH_WEBENGINE=1)
 endif()
