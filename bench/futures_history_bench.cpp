@@ -1,7 +1,9 @@
 // Cost of one futures history page: an answer of 20 finished orders from its bytes to the rows the
-// list draws (contract, tags, converted amounts, times), beside a bare JSON parse of the same
-// bytes. Target: within 1 ms.
+// list draws (contract, tags, converted amounts, times), each role of each row read as its delegate
+// reads it, beside a bare JSON parse of the same bytes. Target: within 1 ms, and within 3 times the
+// parse.
 #include "bench/bench_support.h"
+#include "features/trade/futures/pages/history/futures_history_row_model.h"
 #include "features/trade/futures/pages/history/futures_history_rows.h"
 #include "platform/core/ordered_json.h"
 
@@ -61,6 +63,28 @@ FuturesSymbolModel contract()
     return m;
 }
 
+// What a delegate does with its row: every role once, every item of a list role.
+qsizetype readEveryRole(const FuturesHistoryRowModel& model)
+{
+    const QList<int> roles = model.roleNames().keys();
+    qsizetype read = 0;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const QModelIndex index = model.index(i);
+        for (int role : roles) {
+            const QVariant v = model.data(index, role);
+            if (v.metaType() == QMetaType::fromType<QStringList>()) {
+                for (const QString& s : v.toStringList())
+                    read += s.size();
+            } else if (v.metaType() == QMetaType::fromType<QString>()) {
+                read += v.toString().size();
+            } else {
+                read += v.toBool();
+            }
+        }
+    }
+    return read;
+}
+
 void BM_HistoryPageIntoRows(benchmark::State& state)
 {
     environment();
@@ -68,7 +92,7 @@ void BM_HistoryPageIntoRows(benchmark::State& state)
     const FuturesSymbolModel c = contract();
     for (auto _ : state) {
         const QJsonArray array = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("items")).toArray();
-        QVariantList rows;
+        QList<futures_history::HistoryRow> rows;
         rows.reserve(array.size());
         // As the list does: the page's texts looked up once for all its rows.
         futures_history::RowTexts texts;
@@ -76,7 +100,9 @@ void BM_HistoryPageIntoRows(benchmark::State& state)
             rows << futures_history::historyCell(KlineMarketType::uType, c, UnitType::usdtValue,
                                                  FuturesOrderModel::fromMap(v.toObject()),
                                                  futures_history::FuturesEntrustTabType::limit, texts);
-        benchmark::DoNotOptimize(rows.constData());
+        FuturesHistoryRowModel model;
+        model.append(std::move(rows));
+        benchmark::DoNotOptimize(readEveryRole(model));
     }
     state.SetBytesProcessed(qint64(state.iterations()) * bytes.size());
 }

@@ -78,6 +78,7 @@ void registerFuturesQmlTypes()
     qmlRegisterType<FuturesStopPLSettingsDialogState>("App", 1, 0, "FuturesStopPLSettingsDialogState");
     qmlRegisterType<FuturesHistoryPageState>("App", 1, 0, "FuturesHistoryPageState");
     qmlRegisterType<FuturesHistoryListState>("App", 1, 0, "FuturesHistoryListState");
+    qmlRegisterAnonymousType<FuturesHistoryRowModel>("App", 1);
     qmlRegisterType<FuturesHistoryDetailState>("App", 1, 0, "FuturesHistoryDetailState");
     qmlRegisterType<FuturesCurrentTrackingPageWidgetState>("App", 1, 0, "FuturesCurrentTrackingPageWidgetState");
     qmlRegisterType<FuturesCopyTradeDialogState>("App", 1, 0, "FuturesCopyTradeDialogState");

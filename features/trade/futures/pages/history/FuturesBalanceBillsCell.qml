@@ -5,8 +5,10 @@ import App
 Item {
     id: root
     objectName: "futuresBalanceBillsCell"
-    /// {coin, lines}
-    property var item: ({})
+    property string coin
+    property var lineTitles: []
+    property var lineValues: []
+    property var lineRoles: []
     implicitHeight: column.implicitHeight + 24 + 1
 
     Column {
@@ -18,7 +20,7 @@ Item {
         Text {
             objectName: "billCellCoin"
             textFormat: Text.PlainText
-            text: root.item.coin || ""
+            text: root.coin
             font.pointSize: ScreenUtil.spFont(14)
             font.weight: Font.Medium
             color: AppTheme.colors.textPrimary
@@ -28,7 +30,7 @@ Item {
             height: lines.implicitHeight + 24
             radius: 4
             color: AppTheme.colors.pageTertiary
-            FuturesHistoryLines { id: lines; x: 12; y: 12; width: parent.width - 24; detailRows: true; lines: root.item.lines || []; namePrefix: "billLine" }
+            FuturesHistoryLines { id: lines; x: 12; y: 12; width: parent.width - 24; detailRows: true; titles: root.lineTitles; values: root.lineValues; roles: root.lineRoles; namePrefix: "billLine" }
         }
     }
     Rectangle {

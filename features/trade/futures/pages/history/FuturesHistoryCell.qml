@@ -6,8 +6,15 @@ import App
 Item {
     id: root
     objectName: "futuresHistoryCell"
-    /// {name, status, showStatus, tappable, tags, lines}
-    property var item: ({})
+    property string contractName
+    property string status
+    property bool showStatus: false
+    property bool tappable: false
+    property var tagTexts: []
+    property var tagRoles: []
+    property var lineTitles: []
+    property var lineValues: []
+    property var lineRoles: []
     property bool showCancel: false
     signal tapped()
     signal cancelTapped()
@@ -15,7 +22,7 @@ Item {
 
     CustomInkWell {
         anchors.fill: parent
-        enabled: root.item.tappable === true
+        enabled: root.tappable
         onTap: root.tapped()
     }
     Column {
@@ -31,24 +38,24 @@ Item {
                 id: name
                 objectName: "historyCellName"
                 textFormat: Text.PlainText
-                text: root.item.name || ""
+                text: root.contractName
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
                 color: AppTheme.colors.textPrimary
             }
             Text {
                 objectName: "historyCellStatus"
-                visible: root.item.showStatus === true && !root.showCancel
+                visible: root.showStatus && !root.showCancel
                 anchors.right: parent.right
                 anchors.rightMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: root.item.status || ""
+                text: root.status
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textTertiary
             }
             SafeSvgAsset {
-                visible: root.item.showStatus === true && !root.showCancel
+                visible: root.showStatus && !root.showCancel
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: 10; height: 10
@@ -70,8 +77,8 @@ Item {
                 }
             }
         }
-        FuturesHistoryTags { tags: root.item.tags || [] }
-        FuturesHistoryLines { width: column.width; lines: root.item.lines || [] }
+        FuturesHistoryTags { texts: root.tagTexts; roles: root.tagRoles }
+        FuturesHistoryLines { width: column.width; titles: root.lineTitles; values: root.lineValues; roles: root.lineRoles }
     }
     Rectangle {
         anchors.bottom: parent.bottom

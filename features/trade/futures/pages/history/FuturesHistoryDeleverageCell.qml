@@ -6,8 +6,14 @@ import App
 Item {
     id: root
     objectName: "futuresHistoryDeleverageCell"
-    /// {name, time, tags, lines: [price, pnl, quantity]}
-    property var item: ({})
+    property string contractName
+    property string time
+    property var tagTexts: []
+    property var tagRoles: []
+    /// Order price, closed PnL and quantity.
+    property var lineTitles: []
+    property var lineValues: []
+    property var lineRoles: []
     implicitHeight: column.implicitHeight + 24 + 1
 
     Column {
@@ -19,17 +25,17 @@ Item {
         Text {
             objectName: "adlCellName"
             textFormat: Text.PlainText
-            text: root.item.name || ""
+            text: root.contractName
             font.pointSize: ScreenUtil.spFont(14)
             font.weight: Font.Medium
             color: AppTheme.colors.textPrimary
         }
         Row {
             spacing: 8
-            FuturesHistoryTags { tags: root.item.tags || [] }
+            FuturesHistoryTags { texts: root.tagTexts; roles: root.tagRoles }
             Text {
                 textFormat: Text.PlainText
-                text: root.item.time || ""
+                text: root.time
                 font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textTertiary
             }
@@ -37,10 +43,10 @@ Item {
         Row {
             width: column.width
             Repeater {
-                model: root.item.lines || []
+                model: root.lineTitles.length
                 delegate: Column {
-                    required property var modelData
                     required property int index
+                    readonly property string role: root.lineRoles[index] || ""
                     width: column.width / 3
                     spacing: 4
                     Text {
@@ -48,7 +54,7 @@ Item {
                         horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
-                        text: modelData.title
+                        text: root.lineTitles[index]
                         font.pointSize: ScreenUtil.spFont(11)
                         color: AppTheme.colors.textTertiary
                     }
@@ -58,11 +64,11 @@ Item {
                         horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
-                        text: modelData.value
+                        text: root.lineValues[index]
                         font.pointSize: ScreenUtil.spFont(12)
                         font.weight: Font.Medium
-                        color: modelData.role === "positive" ? AppTheme.colors.positive
-                             : modelData.role === "negative" ? AppTheme.colors.negative : AppTheme.colors.textPrimary
+                        color: parent.role === "positive" ? AppTheme.colors.positive
+                             : parent.role === "negative" ? AppTheme.colors.negative : AppTheme.colors.textPrimary
                     }
                 }
             }

@@ -1,33 +1,38 @@
 import QtQuick
 import App
 
-// Title-and-value lines ({title, value, role}): grey title on the left, value on the right. Detail
-// screens and bills take the shared futures detail row (detailRows), list cells the compact one.
+// Title-and-value lines, each with a role ("positive", "negative" or plain): grey title on the
+// left, value on the right. List rows hand titles, values and roles as three lists; details hand
+// lines as [{title, value, role}]. Detail screens and bills take the shared futures detail row
+// (detailRows), list cells the compact one.
 Column {
     id: root
     property var lines: []
+    property var titles: root.lines.map(l => l.title)
+    property var values: root.lines.map(l => l.value)
+    property var roles: root.lines.map(l => l.role || "")
     property string namePrefix: "historyLine"
     property bool detailRows: false
     spacing: 8
     Repeater {
-        model: root.detailRows ? root.lines : []
+        model: root.detailRows ? root.titles.length : 0
         delegate: FuturesDetailRows.LeftTitleRightValue {
-            required property var modelData
             required property int index
+            readonly property string role: root.roles[index] || ""
             width: root.width
             titleName: root.namePrefix + "Title_" + index
             valueName: root.namePrefix + "Value_" + index
-            title: modelData.title
-            value: modelData.value
-            valueColor: modelData.role === "positive" ? AppTheme.colors.positive
-                      : modelData.role === "negative" ? AppTheme.colors.negative : undefined
+            title: root.titles[index]
+            value: root.values[index]
+            valueColor: role === "positive" ? AppTheme.colors.positive
+                      : role === "negative" ? AppTheme.colors.negative : undefined
         }
     }
     Repeater {
-        model: root.detailRows ? [] : root.lines
+        model: root.detailRows ? 0 : root.titles.length
         delegate: Item {
-            required property var modelData
             required property int index
+            readonly property string role: root.roles[index] || ""
             width: root.width
             height: Math.max(t.implicitHeight, v.implicitHeight)
             Text {
@@ -36,7 +41,7 @@ Column {
                 width: Math.min(implicitWidth, parent.width * 0.6)
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: modelData.title
+                text: root.titles[index]
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textTertiary
             }
@@ -48,11 +53,11 @@ Column {
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: modelData.value
+                text: root.values[index]
                 font.pointSize: ScreenUtil.spFont(12)
                 font.weight: Font.Medium
-                color: modelData.role === "positive" ? AppTheme.colors.positive
-                     : modelData.role === "negative" ? AppTheme.colors.negative : AppTheme.colors.textPrimary
+                color: parent.role === "positive" ? AppTheme.colors.positive
+                     : parent.role === "negative" ? AppTheme.colors.negative : AppTheme.colors.textPrimary
             }
         }
     }

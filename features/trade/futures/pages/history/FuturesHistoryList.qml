@@ -12,7 +12,7 @@ Item {
     /// Shown and on top: the Orders tab follows the user channel only then.
     property bool active: true
     property FuturesHistoryListState listState: FuturesHistoryListState { id: listData }
-    readonly property var rows: listData.rows
+    readonly property int rowCount: listData.rowModel.count
     readonly property string rowKind: listData.rowKind
 
     onActiveChanged: listData.setVisibleOnScreen(root.active)
@@ -84,11 +84,21 @@ Item {
             objectName: "historyListView"
             anchors.fill: parent
             boundsBehavior: Flickable.DragOverBounds
-            model: root.rows
+            model: listData.rowModel
             delegate: Item {
                 id: rowItem
-                required property var modelData
                 required property int index
+                required property string contractName
+                required property string status
+                required property string time
+                required property string coin
+                required property bool showStatus
+                required property bool tappable
+                required property var tagTexts
+                required property var tagRoles
+                required property var lineTitles
+                required property var lineValues
+                required property var lineRoles
                 width: list.width
                 height: rowLoader.item ? rowLoader.item.implicitHeight : 0
                 Loader {
@@ -101,7 +111,15 @@ Item {
                 Component {
                     id: orderRow
                     FuturesHistoryCell {
-                        item: rowItem.modelData
+                        contractName: rowItem.contractName
+                        status: rowItem.status
+                        showStatus: rowItem.showStatus
+                        tappable: rowItem.tappable
+                        tagTexts: rowItem.tagTexts
+                        tagRoles: rowItem.tagRoles
+                        lineTitles: rowItem.lineTitles
+                        lineValues: rowItem.lineValues
+                        lineRoles: rowItem.lineRoles
                         showCancel: root.pageType === 0
                         onTapped: listData.openRow(rowItem.index)
                         onCancelTapped: listData.cancelOrder(rowItem.index)
@@ -109,18 +127,47 @@ Item {
                 }
                 Component {
                     id: tpSlRow
-                    FuturesHistoryTpSlCell { item: rowItem.modelData; onTapped: listData.openRow(rowItem.index) }
+                    FuturesHistoryTpSlCell {
+                        contractName: rowItem.contractName
+                        status: rowItem.status
+                        time: rowItem.time
+                        tagTexts: rowItem.tagTexts
+                        tagRoles: rowItem.tagRoles
+                        lineTitles: rowItem.lineTitles
+                        lineValues: rowItem.lineValues
+                        lineRoles: rowItem.lineRoles
+                        onTapped: listData.openRow(rowItem.index)
+                    }
                 }
-                Component { id: adlRow; FuturesHistoryDeleverageCell { item: rowItem.modelData } }
-                Component { id: billRow; FuturesBalanceBillsCell { item: rowItem.modelData } }
+                Component {
+                    id: adlRow
+                    FuturesHistoryDeleverageCell {
+                        contractName: rowItem.contractName
+                        time: rowItem.time
+                        tagTexts: rowItem.tagTexts
+                        tagRoles: rowItem.tagRoles
+                        lineTitles: rowItem.lineTitles
+                        lineValues: rowItem.lineValues
+                        lineRoles: rowItem.lineRoles
+                    }
+                }
+                Component {
+                    id: billRow
+                    FuturesBalanceBillsCell {
+                        coin: rowItem.coin
+                        lineTitles: rowItem.lineTitles
+                        lineValues: rowItem.lineValues
+                        lineRoles: rowItem.lineRoles
+                    }
+                }
             }
             header: Item {
                 width: list.width
-                height: root.rows.length === 0 && !listData.failed ? empty.implicitHeight : 0
+                height: root.rowCount === 0 && !listData.failed ? empty.implicitHeight : 0
                 Column {
                     id: empty
                     objectName: "historyEmpty"
-                    visible: root.rows.length === 0 && !listData.failed
+                    visible: root.rowCount === 0 && !listData.failed
                     width: parent.width
                     topPadding: 40
                     spacing: 8
@@ -148,7 +195,7 @@ Item {
                     visible: listData.failed
                     width: parent.width
                     height: visible ? 48 : 0
-                    onTap: root.rows.length === 0 ? listData.refresh() : listData.loadMore()
+                    onTap: root.rowCount === 0 ? listData.refresh() : listData.loadMore()
                     Text {
                         anchors.centerIn: parent
                         text: Lt.text("ravu_payee_sign_rewrite")

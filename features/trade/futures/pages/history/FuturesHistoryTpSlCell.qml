@@ -5,8 +5,14 @@ import App
 Item {
     id: root
     objectName: "futuresHistoryTpSlCell"
-    /// {name, status, time, tags, lines}
-    property var item: ({})
+    property string contractName
+    property string status
+    property string time
+    property var tagTexts: []
+    property var tagRoles: []
+    property var lineTitles: []
+    property var lineValues: []
+    property var lineRoles: []
     signal tapped()
     implicitHeight: column.implicitHeight + 24 + 1
 
@@ -24,7 +30,7 @@ Item {
                 id: name
                 objectName: "tpSlCellName"
                 textFormat: Text.PlainText
-                text: root.item.name || ""
+                text: root.contractName
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
                 color: AppTheme.colors.textPrimary
@@ -35,7 +41,7 @@ Item {
                 anchors.rightMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: root.item.status || ""
+                text: root.status
                 font.pointSize: ScreenUtil.spFont(12)
                 color: AppTheme.colors.textTertiary
             }
@@ -49,15 +55,15 @@ Item {
         }
         Row {
             spacing: 8
-            FuturesHistoryTags { tags: root.item.tags || [] }
+            FuturesHistoryTags { texts: root.tagTexts; roles: root.tagRoles }
             Text {
                 textFormat: Text.PlainText
-                text: root.item.time || ""
+                text: root.time
                 font.pointSize: ScreenUtil.spFont(11)
                 color: AppTheme.colors.textTertiary
             }
         }
-        FuturesHistoryLines { width: column.width; lines: root.item.lines || []; namePrefix: "tpSlLine" }
+        FuturesHistoryLines { width: column.width; titles: root.lineTitles; values: root.lineValues; roles: root.lineRoles; namePrefix: "tpSlLine" }
     }
     Rectangle {
         anchors.bottom: parent.bottom

@@ -26,6 +26,31 @@ QVariantMap tag(const QString& text, const QString& role)
     return {{QStringLiteral("text"), text}, {QStringLiteral("role"), role}};
 }
 
+// A list row holds at most three tags and five lines: room for them in one allocation each.
+HistoryRow emptyRow()
+{
+    HistoryRow r;
+    r.tagTexts.reserve(3);
+    r.tagRoles.reserve(3);
+    r.lineTitles.reserve(5);
+    r.lineValues.reserve(5);
+    r.lineRoles.reserve(5);
+    return r;
+}
+
+void addTag(HistoryRow& r, const QString& text, const QString& role)
+{
+    r.tagTexts.append(text);
+    r.tagRoles.append(role);
+}
+
+void addLine(HistoryRow& r, const QString& title, const QString& value, const QString& role = {})
+{
+    r.lineTitles.append(title);
+    r.lineValues.append(value);
+    r.lineRoles.append(role);
+}
+
 QString time(qint64 ms, const char* pattern)
 {
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QString::fromLatin1(pattern));
@@ -141,6 +166,15 @@ QVariantList closeTags(const QString& first, const FuturesOrderModel& o)
         tags << tag(marginTag(o), QStringLiteral("neutral"));
     return tags;
 }
+
+void addCloseTags(HistoryRow& r, const QString& first, const FuturesOrderModel& o)
+{
+    const QString role = sideRole(o.positionSide.toUpper() != QLatin1String("LONG"));
+    addTag(r, first, role);
+    addTag(r, closeWord(o.positionSide), role);
+    if (o.leverage > 0)
+        addTag(r, marginTag(o), QStringLiteral("neutral"));
+}
 } // namespace
 
 RowTexts::RowTexts()
@@ -177,6 +211,17 @@ const QStringList& RowTexts::typeSide(const FuturesOrderModel& o)
     if (!slot)
         slot = FuturesOrderModelEx::getTypeSideText2(o);
     return *slot;
+}
+
+const RowTexts::Contract& RowTexts::contract(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit)
+{
+    for (const Contract& k : _contracts)
+        if (k.kind == kind && k.unit == unit && k.symbol == c.symbol)
+            return k;
+    _contracts.push_back({c.symbol, kind, unit,
+                          FuturesSymbolModelEx::contractName(c) + u' ' + FuturesSymbolModelEx::contractTypeDec(c),
+                          c.quoteCoin.toUpper(), quantityUnit(kind, c, unit)});
+    return _contracts.back();
 }
 
 QString RowTexts::time(qint64 ms, char dateSeparator)
@@ -247,20 +292,21 @@ QString marginTag(const FuturesOrderModel& o)
            QStringLiteral("·") + QString::number(o.leverage) + u'X';
 }
 
-QVariantMap historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
-                        FuturesEntrustTabType tab)
+HistoryRow historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
+                       FuturesEntrustTabType tab)
 {
     RowTexts texts;
     return historyCell(kind, c, unit, o, tab, texts);
 }
 
-QVariantMap historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
-                        FuturesEntrustTabType tab, RowTexts& t)
+HistoryRow historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
+                       FuturesEntrustTabType tab, RowTexts& t)
 {
     using T = FuturesEntrustTabType;
     const bool takeover = tab == T::takeover;
-    const QString quote = c.quoteCoin.toUpper();
-    const QString unitText = quantityUnit(kind, c, unit);
+    const RowTexts::Contract& contract = t.contract(kind, c, unit);
+    const QString& quote = contract.quote;
+    const QString& unitText = contract.quantityUnit;
     const QStringList& typeSide = t.typeSide(o);
     QString type = typeSide.value(0);
     QString side = typeSide.value(1);
@@ -272,16 +318,18 @@ QVariantMap historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitT
                                                           : QString();
         role = sideRole(o.positionSide.toUpper() != QLatin1String("LONG"));
     }
-    QVariantList tags;
+    HistoryRow r = emptyRow();
     if (tab == T::liqEntrust) {
-        tags << tag(t.text("futures_forceClose_price") + side, role);
+        addTag(r, t.text("futures_forceClose_price") + side, role);
     } else {
-        tags << tag(type, role) << tag(side, role);
+        addTag(r, type, role);
+        addTag(r, side, role);
     }
     if (o.leverage > 0)
-        tags << tag((o.positionType == QLatin1String("ISOLATED") ? t.text("futures_isolated") : t.text("full_warehouse")) +
-                        QStringLiteral("·") + QString::number(o.leverage) + u'X',
-                    QStringLiteral("neutral"));
+        addTag(r,
+               (o.positionType == QLatin1String("ISOLATED") ? t.text("futures_isolated") : t.text("full_warehouse")) +
+                   QStringLiteral("·") + QString::number(o.leverage) + u'X',
+               QStringLiteral("neutral"));
 
     const QString convPrice = takeover ? o.markPrice : o.avgPrice;
     const QString filled = showAmount(kind, c, unit, takeover ? o.positionSize : o.executedQty, convPrice);
@@ -291,74 +339,74 @@ QVariantMap historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitT
     const QString when = t.time(o.createdTime, '-');
     const bool closing = FuturesOrderModelEx::isCloseSide(o);
 
-    QVariantList lines;
     auto pnl = [&] {
-        return line(t.text("close_profit_loss") + u'(' + quote + u')', pnlText(o.closeProfit), pnlRole(o.closeProfit));
+        addLine(r, t.text("close_profit_loss") + u'(' + quote + u')', pnlText(o.closeProfit), pnlRole(o.closeProfit));
     };
     if (tab == T::limit) {
-        lines << line(t.text("avg_price"), fill + u' ' + quote) << line(t.text("trade_quantity"), filled + u' ' + unitText)
-              << line(t.text("order_quantity"), ordered + u' ' + unitText) << line(t.text("time"), when);
+        addLine(r, t.text("avg_price"), fill + u' ' + quote);
+        addLine(r, t.text("trade_quantity"), filled + u' ' + unitText);
+        addLine(r, t.text("order_quantity"), ordered + u' ' + unitText);
+        addLine(r, t.text("time"), when);
         if (closing)
-            lines << pnl();
+            pnl();
     } else if (tab == T::liqEntrust) {
-        lines << line(t.text("futures_liq_price"), fill) << line(t.text("liquidation_order_price"), orderPrice)
-              << line(t.text("trade_quantity") + unitText, filled);
+        addLine(r, t.text("futures_liq_price"), fill);
+        addLine(r, t.text("liquidation_order_price"), orderPrice);
+        addLine(r, t.text("trade_quantity") + unitText, filled);
         if (closing)
-            lines << pnl();
-        lines << line(t.text("time"), when);
+            pnl();
+        addLine(r, t.text("time"), when);
     } else {
-        lines << line(t.text("futures_mark_price"), o.markPrice.isEmpty() ? kDash : price(o.markPrice, c))
-              << line(t.text("trade_quantity") + u'(' + unitText + u')', filled)
-              << line(t.text("order_quantity") + u'(' + unitText + u')', ordered);
+        addLine(r, t.text("futures_mark_price"), o.markPrice.isEmpty() ? kDash : price(o.markPrice, c));
+        addLine(r, t.text("trade_quantity") + u'(' + unitText + u')', filled);
+        addLine(r, t.text("order_quantity") + u'(' + unitText + u')', ordered);
     }
-    return {{QStringLiteral("name"), FuturesSymbolModelEx::contractName(c) + u' ' + FuturesSymbolModelEx::contractTypeDec(c)},
-            {QStringLiteral("status"), t.stateTitle(o.state)},
-            {QStringLiteral("showStatus"), !takeover},
-            {QStringLiteral("tappable"), !takeover},
-            {QStringLiteral("tags"), tags},
-            {QStringLiteral("lines"), lines}};
+    r.name = contract.name;
+    r.status = t.stateTitle(o.state);
+    r.showStatus = !takeover;
+    r.tappable = !takeover;
+    return r;
 }
 
-QVariantMap tpSlCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& atPrice,
-                     const FuturesOrderModel& o)
+HistoryRow tpSlCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& atPrice,
+                    const FuturesOrderModel& o)
 {
     const QString unitText = FuturesTypeEx::amountsUnit(kind, c, unit);
     const QString qty = o.closeType == QLatin1String("ALL") ? lt("futures_all_position")
                                                             : showAmount(kind, c, unit, o.origQty, atPrice);
-    const QVariantMap qtyLine = line(lt("futures_trust_amount") + u'(' + unitText + u')', qty);
-    QVariantList lines;
+    const QString qtyTitle = lt("futures_trust_amount") + u'(' + unitText + u')';
+    HistoryRow r = emptyRow();
     if (hasTp(o)) {
-        lines << line(lt("futures_tp_trigger"), tpTrigger(o, c))
-              << line(lt("futures_stop_profit_entrust_price"), delegatePrice(o.profitDelegateOrderType, o.profitDelegatePrice))
-              << qtyLine;
+        addLine(r, lt("futures_tp_trigger"), tpTrigger(o, c));
+        addLine(r, lt("futures_stop_profit_entrust_price"), delegatePrice(o.profitDelegateOrderType, o.profitDelegatePrice));
+        addLine(r, qtyTitle, qty);
     }
     if (hasSl(o)) {
+        addLine(r, lt("futures_stop_trigger_price"), slTrigger(o, c));
+        addLine(r, lt("futures_sl_order"), delegatePrice(o.stopDelegateOrderType, o.stopDelegatePrice));
         if (!hasTp(o))
-            lines << line(lt("futures_stop_trigger_price"), slTrigger(o, c))
-                  << line(lt("futures_sl_order"), delegatePrice(o.stopDelegateOrderType, o.stopDelegatePrice)) << qtyLine;
-        else
-            lines << line(lt("futures_stop_trigger_price"), slTrigger(o, c))
-                  << line(lt("futures_sl_order"), delegatePrice(o.stopDelegateOrderType, o.stopDelegatePrice));
+            addLine(r, qtyTitle, qty);
     }
-    return {{QStringLiteral("name"), FuturesSymbolModelEx::contractName(c) + FuturesSymbolModelEx::contractTypeDec(c)},
-            {QStringLiteral("status"), stateTitle(o.state)},
-            {QStringLiteral("time"), time(o.createdTime, "yyyy/MM/dd HH:mm:ss")},
-            {QStringLiteral("tags"), closeTags(lt("tp_and_sl"), o)},
-            {QStringLiteral("lines"), lines}};
+    r.name = FuturesSymbolModelEx::contractName(c) + FuturesSymbolModelEx::contractTypeDec(c);
+    r.status = stateTitle(o.state);
+    r.time = time(o.createdTime, "yyyy/MM/dd HH:mm:ss");
+    r.tappable = true;
+    addCloseTags(r, lt("tp_and_sl"), o);
+    return r;
 }
 
-QVariantMap deleverageCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o)
+HistoryRow deleverageCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o)
 {
     const QString unitText = quantityUnit(kind, c, unit);
-    const QVariantList lines{
-        line(lt("order_price"), price(o.price, c)),
-        line(lt("close_profit_loss") + u'(' + c.quoteCoin.toUpper() + u')', pnlText(o.realizedProfit), pnlRole(o.realizedProfit)),
-        line(lt("order_quantity") + u'(' + unitText + u')', showAmount(kind, c, unit, o.quantity, o.price)),
-    };
-    return {{QStringLiteral("name"), FuturesSymbolModelEx::contractName(c) + FuturesSymbolModelEx::contractTypeDec(c)},
-            {QStringLiteral("time"), time(o.createdTime, "yyyy/MM/dd HH:mm:ss")},
-            {QStringLiteral("tags"), closeTags(lt("CONTRACT_1036_title"), o)},
-            {QStringLiteral("lines"), lines}};
+    HistoryRow r = emptyRow();
+    addLine(r, lt("order_price"), price(o.price, c));
+    addLine(r, lt("close_profit_loss") + u'(' + c.quoteCoin.toUpper() + u')', pnlText(o.realizedProfit),
+            pnlRole(o.realizedProfit));
+    addLine(r, lt("order_quantity") + u'(' + unitText + u')', showAmount(kind, c, unit, o.quantity, o.price));
+    r.name = FuturesSymbolModelEx::contractName(c) + FuturesSymbolModelEx::contractTypeDec(c);
+    r.time = time(o.createdTime, "yyyy/MM/dd HH:mm:ss");
+    addCloseTags(r, lt("CONTRACT_1036_title"), o);
+    return r;
 }
 
 QString billLookupSymbol(const BalanceBillsModel& b)
@@ -368,20 +416,20 @@ QString billLookupSymbol(const BalanceBillsModel& b)
     return b.coin ? b.coin->toLower() : QString();
 }
 
-QVariantMap billCell(const BalanceBillsModel& b, const std::optional<FuturesSymbolModel>& contract)
+HistoryRow billCell(const BalanceBillsModel& b, const std::optional<FuturesSymbolModel>& contract)
 {
     QString name = kDash;
     if (b.symbol && !b.symbol->isEmpty() && contract)
         name = FuturesSymbolModelEx::isDelivery(*contract) ? FuturesSymbolModelEx::deliveryNotPostionShowName(*contract)
                                                            : FuturesSymbolModelEx::singleShowName(*contract);
-    const QVariantList lines{
-        line(lt("type"), BalanceBillsTypeEx::title(BalanceBillsTypeEx::fromValue(b.type.value_or(QString())))),
-        line(lt("wallet_contract"), name),
-        line(lt("futures_total"), b.amount.value_or(QString())),
-        line(lt("futures_balance"), b.afterAmount.value_or(QString())),
-        line(lt("time"), time(b.createdTime.value_or(0), "yyyy-MM-dd HH:mm:ss")),
-    };
-    return {{QStringLiteral("coin"), b.coin ? b.coin->toUpper() : kDash}, {QStringLiteral("lines"), lines}};
+    HistoryRow r = emptyRow();
+    addLine(r, lt("type"), BalanceBillsTypeEx::title(BalanceBillsTypeEx::fromValue(b.type.value_or(QString()))));
+    addLine(r, lt("wallet_contract"), name);
+    addLine(r, lt("futures_total"), b.amount.value_or(QString()));
+    addLine(r, lt("futures_balance"), b.afterAmount.value_or(QString()));
+    addLine(r, lt("time"), time(b.createdTime.value_or(0), "yyyy-MM-dd HH:mm:ss"));
+    r.coin = b.coin ? b.coin->toUpper() : kDash;
+    return r;
 }
 
 QVariantMap orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,

@@ -1,6 +1,7 @@
 #pragma once
 // The figures of the futures history rows and details, worked out from the record, the contract
-// and the quantity unit, as maps for QML. Amounts are Decimal throughout.
+// and the quantity unit: list rows as plain records a list model serves by role, details as maps
+// for QML. Amounts are Decimal throughout.
 #include "common/market/futures_enums.h"
 #include "common/market/futures_symbol_model.h"
 #include "common/market/kline_market_type.h"
@@ -8,6 +9,7 @@
 #include "features/trade/futures/models/futures_history_records.h"
 #include "features/trade/futures/models/futures_market_records.h"
 
+#include <QStringList>
 #include <QVariantMap>
 #include <optional>
 #include <string>
@@ -43,6 +45,17 @@ public:
     /// The local time of ms as "yyyy-MM-dd HH:mm:ss" with dateSeparator in place of '-'.
     QString time(qint64 ms, char dateSeparator);
 
+    /// What a row shows of its contract: "BTCUSDT Perp", the quote coin and the quantity unit.
+    struct Contract
+    {
+        QString symbol;
+        KlineMarketType kind;
+        UnitType unit;
+        QString name, quote, quantityUnit;
+    };
+    /// Worked out once per contract, kind and unit.
+    const Contract& contract(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit);
+
 private:
     struct Text
     {
@@ -51,22 +64,41 @@ private:
     };
     std::vector<Text> _texts;
     std::vector<std::pair<QString, QString>> _states;
+    std::vector<Contract> _contracts;
     std::optional<QStringList> _typeSides[4 * 3 * 3];
 };
 
-/// A row of the limit, liquidation and take-over kinds: name, status, showStatus, tags [{text, role}],
-/// lines [{title, value, role}], tappable.
-QVariantMap historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
-                        FuturesEntrustTabType tab);
-QVariantMap historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
-                        FuturesEntrustTabType tab, RowTexts& texts);
+/// One row of the history list, as its delegate reads it. Tags and lines are kept as lists side by
+/// side (text with role; title, value and role) so a row costs a few lists, not a map per item.
+/// Roles are "positive", "negative", "neutral" (tags) or empty.
+struct HistoryRow
+{
+    QString name;
+    QString status;
+    /// TP/SL and auto-deleveraging rows.
+    QString time;
+    /// Bill rows.
+    QString coin;
+    bool showStatus = false;
+    bool tappable = false;
+    QStringList tagTexts, tagRoles;
+    QStringList lineTitles, lineValues, lineRoles;
+
+    bool operator==(const HistoryRow&) const = default;
+};
+
+/// A row of the limit, liquidation and take-over kinds: name, status, showStatus, tags, lines, tappable.
+HistoryRow historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
+                       FuturesEntrustTabType tab);
+HistoryRow historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,
+                       FuturesEntrustTabType tab, RowTexts& texts);
 /// A TP/SL row; price is the symbol's current price in the chosen price kind.
-QVariantMap tpSlCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& price,
-                     const FuturesOrderModel& o);
-QVariantMap deleverageCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit,
-                           const FuturesOrderModel& o);
+HistoryRow tpSlCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& price,
+                    const FuturesOrderModel& o);
+HistoryRow deleverageCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit,
+                          const FuturesOrderModel& o);
 /// contract is the bill's contract when one was found.
-QVariantMap billCell(const BalanceBillsModel& b, const std::optional<FuturesSymbolModel>& contract);
+HistoryRow billCell(const BalanceBillsModel& b, const std::optional<FuturesSymbolModel>& contract);
 /// The symbol a bill's contract is looked up by: its symbol, else its coin in lower case.
 QString billLookupSymbol(const BalanceBillsModel& b);
 

@@ -190,14 +190,16 @@ std::optional<QString> FuturesHistoryListState::chosenSymbol() const
     return list.at(_symbolIndex - 1).symbol;
 }
 
-QVariantList FuturesHistoryListState::rows() const
+QList<HistoryRow> FuturesHistoryListState::buildRows(qsizetype first) const
 {
-    QVariantList out;
+    QList<HistoryRow> out;
     const UnitType unit = unitOf(_kindOfMarket);
     if (_page == HistoryPageType::capital) {
-        for (const BalanceBillsModel& b : _bills) {
+        const auto list = symbols();
+        out.reserve(std::max<qsizetype>(0, _bills.size() - first));
+        for (qsizetype i = first; i < _bills.size(); ++i) {
+            const BalanceBillsModel& b = _bills.at(i);
             const QString lookup = billLookupSymbol(b);
-            const auto list = symbols();
             std::optional<FuturesSymbolModel> c;
             for (const auto& s : list)
                 if (s.symbol == lookup)
@@ -208,7 +210,9 @@ QVariantList FuturesHistoryListState::rows() const
     }
     const auto& state = futuresStateProvider(_kindOfMarket).state();
     RowTexts texts;
-    for (const FuturesOrderModel& o : _orders) {
+    out.reserve(std::max<qsizetype>(0, _orders.size() - first));
+    for (qsizetype i = first; i < _orders.size(); ++i) {
+        const FuturesOrderModel& o = _orders.at(i);
         const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(state, o.symbol);
         switch (_filter.kind) {
         case Kind::stopPL:
@@ -230,8 +234,10 @@ void FuturesHistoryListState::start()
         return;
     _started = true;
     // Rows name their contracts, which may arrive after the rows.
-    _contracts = futuresStateProvider(_kindOfMarket).select(FuturesStateField::allSymbolList,
-                                                            [this](const FuturesState&) { Q_EMIT changed(); });
+    _contracts = futuresStateProvider(_kindOfMarket).select(FuturesStateField::allSymbolList, [this](const FuturesState&) {
+        _rowModel.setRows(buildRows(0));
+        Q_EMIT changed();
+    });
     ensureContracts(_kindOfMarket);
     if (_page == HistoryPageType::current) {
         _user = std::make_unique<FuturesUserRepository>(_kindOfMarket, this);
@@ -294,6 +300,7 @@ void FuturesHistoryListState::refreshData(bool isRefresh)
         _orders.clear();
         _raw.clear();
         _bills.clear();
+        _rowModel.setRows({});
     } else {
         if (_isLoadingMore || _isRefreshing)
             return;
@@ -334,6 +341,7 @@ QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHist
         Q_EMIT self->changed();
         co_return;
     }
+    const qsizetype first = self->_page == HistoryPageType::capital ? self->_bills.size() : self->_orders.size();
     try {
         if (self->_page == HistoryPageType::capital) {
             for (const QJsonValue& v : *page)
@@ -346,6 +354,7 @@ QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHist
         }
     } catch (const std::exception& e) {
         qCWarning(lcFuturesHistoryScreen) << "history page unreadable:" << e.what();
+        self->_rowModel.append(self->buildRows(first)); // the records read before the bad one
         self->_currentPage = std::max(1, self->_currentPage - 1);
         self->_failed = true;
         if (self->_refresher.isLoading())
@@ -353,6 +362,7 @@ QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHist
         Q_EMIT self->changed();
         co_return;
     }
+    self->_rowModel.append(self->buildRows(first));
     self->_hasNextPage = page->size() == kPageSize;
     if (self->_hasNextPage)
         self->_refresher.loadComplete();

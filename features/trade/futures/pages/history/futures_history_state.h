@@ -8,6 +8,7 @@
 #include "features/trade/futures/controller/history/futures_history_query.h"
 #include "features/trade/futures/models/futures_history_records.h"
 #include "features/trade/futures/models/futures_market_records.h"
+#include "features/trade/futures/pages/history/futures_history_row_model.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>
@@ -64,7 +65,8 @@ class FuturesHistoryListState : public QObject, public FuturesUserDelegate
     Q_PROPERTY(QString dateFilterTitle READ dateFilterTitle NOTIFY changed)
     /// "order", "tpsl", "adl", "bill" or "current".
     Q_PROPERTY(QString rowKind READ rowKind NOTIFY changed)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    /// The rows as the list draws them, by role.
+    Q_PROPERTY(FuturesHistoryRowModel* rowModel READ rowModel CONSTANT)
     Q_PROPERTY(qint64 startTime READ startTime NOTIFY changed)
     Q_PROPERTY(qint64 endTime READ endTime NOTIFY changed)
     Q_PROPERTY(RefreshController* refresher READ refresher CONSTANT)
@@ -86,7 +88,8 @@ public:
     QString typeTitle() const;
     QString dateFilterTitle() const { return _dateFilterTitle; }
     QString rowKind() const;
-    QVariantList rows() const;
+    FuturesHistoryRowModel* rowModel() { return &_rowModel; }
+    const QList<futures_history::HistoryRow>& rows() const { return _rowModel.rows(); }
     qint64 startTime() const { return _filter.startTime; }
     qint64 endTime() const { return _filter.endTime; }
     RefreshController* refresher() { return &_refresher; }
@@ -130,6 +133,8 @@ private:
     static QCoro::Task<> run(std::weak_ptr<int> alive, FuturesHistoryListState* self, quint64 generation,
                              futures_history::HistoryQuery q, bool isRefresh);
     QList<FuturesSymbolModel> symbols() const;
+    /// The rows of the records from index first on, with one page's texts.
+    QList<futures_history::HistoryRow> buildRows(qsizetype first) const;
 
     HistoryPageType _page = HistoryPageType::current;
     KlineMarketType _kindOfMarket = KlineMarketType::uType;
@@ -149,6 +154,7 @@ private:
     /// The orders as received, handed to the detail screens.
     QList<QJsonObject> _raw;
     QList<BalanceBillsModel> _bills;
+    FuturesHistoryRowModel _rowModel{this};
     RefreshController _refresher;
     std::unique_ptr<FuturesUserRepository> _user;
     Subscription _contracts;

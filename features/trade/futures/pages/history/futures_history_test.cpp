@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QUrlQuery>
+#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -55,14 +56,14 @@ QString lineValue(const QVariantMap& row, const char* list, int i)
     return row.value(QString::fromLatin1(list)).toList().value(i).toMap().value(QStringLiteral("value")).toString();
 }
 
-QString lineTitle(const QVariantMap& row, const char* list, int i)
+QString lineValue(const HistoryRow& row, int i)
 {
-    return row.value(QString::fromLatin1(list)).toList().value(i).toMap().value(QStringLiteral("title")).toString();
+    return row.lineValues.value(i);
 }
 
-QString tagText(const QVariantMap& row, int i)
+QString lineTitle(const HistoryRow& row, int i)
 {
-    return row.value(QStringLiteral("tags")).toList().value(i).toMap().value(QStringLiteral("text")).toString();
+    return row.lineTitles.value(i);
 }
 
 TEST(FuturesHistoryQueries, EachListSendsItsPathKeysAndPaging)
@@ -136,35 +137,35 @@ TEST(FuturesHistoryRows, OrderRowsByKindUnitAndSide)
         "positionSide": "LONG", "positionType": "CROSSED", "leverage": 20, "orderType": "LIMIT", "price": "1234.5",
         "avgPrice": "1234.565", "origQty": "5", "executedQty": "5", "closeProfit": "12.5", "markPrice": "1200"})"));
     auto row = historyCell(KlineMarketType::uType, btc(), UnitType::amount, o, K::limit);
-    EXPECT_EQ(row.value("name").toString(), QStringLiteral("BTCUSDT Perp"));
-    EXPECT_EQ(row.value("status").toString(), QStringLiteral("Fully Filled"));
-    EXPECT_EQ(lineValue(row, "lines", 0), QStringLiteral("1,234.57 USDT")) << "half away from zero";
-    EXPECT_EQ(lineValue(row, "lines", 1), QStringLiteral("0.005 BTC"));
-    EXPECT_EQ(lineTitle(row, "lines", 4), QStringLiteral("Closed PnL(USDT)"));
-    EXPECT_EQ(lineValue(row, "lines", 4), QStringLiteral("12.5"));
-    EXPECT_EQ(tagText(row, 2), QStringLiteral("Cross·20X"));
+    EXPECT_EQ(row.name, QStringLiteral("BTCUSDT Perp"));
+    EXPECT_EQ(row.status, QStringLiteral("Fully Filled"));
+    EXPECT_EQ(lineValue(row, 0), QStringLiteral("1,234.57 USDT")) << "half away from zero";
+    EXPECT_EQ(lineValue(row, 1), QStringLiteral("0.005 BTC"));
+    EXPECT_EQ(lineTitle(row, 4), QStringLiteral("Closed PnL(USDT)"));
+    EXPECT_EQ(lineValue(row, 4), QStringLiteral("12.5"));
+    EXPECT_EQ(row.tagTexts.value(2), QStringLiteral("Cross·20X"));
 
     const auto liq = historyCell(KlineMarketType::uType, btc(), UnitType::amount, o, K::liqEntrust);
-    EXPECT_EQ(tagText(liq, 0), QStringLiteral("LiquidationClose Long"));
-    EXPECT_EQ(liq.value("tags").toList().size(), 2) << "no side tag";
-    EXPECT_EQ(lineTitle(liq, "lines", 2), QStringLiteral("FilledBTC"));
+    EXPECT_EQ(liq.tagTexts.value(0), QStringLiteral("LiquidationClose Long"));
+    EXPECT_EQ(liq.tagTexts.size(), 2) << "no side tag";
+    EXPECT_EQ(lineTitle(liq, 2), QStringLiteral("FilledBTC"));
 
     o.positionSize = QStringLiteral("40");
     const auto take = historyCell(KlineMarketType::uType, btc(), UnitType::usdtValue, o, K::takeover);
-    EXPECT_FALSE(take.value("tappable").toBool());
-    EXPECT_FALSE(take.value("showStatus").toBool());
-    EXPECT_EQ(lineValue(take, "lines", 1), lineValue(take, "lines", 2));
-    EXPECT_EQ(lineValue(take, "lines", 1), QStringLiteral("48.0000")) << "40 contracts at the mark price";
+    EXPECT_FALSE(take.tappable);
+    EXPECT_FALSE(take.showStatus);
+    EXPECT_EQ(lineValue(take, 1), lineValue(take, 2));
+    EXPECT_EQ(lineValue(take, 1), QStringLiteral("48.0000")) << "40 contracts at the mark price";
 
     o.orderSide = QStringLiteral("BUY");
     o.avgPrice.clear();
     o.closeProfit = QStringLiteral("0");
     o.leverage = 0;
     row = historyCell(KlineMarketType::uType, btc(), UnitType::cont, o, K::limit);
-    EXPECT_EQ(lineValue(row, "lines", 0), QStringLiteral("-- USDT"));
-    EXPECT_EQ(row.value("lines").toList().size(), 4) << "an opening order has no closed PnL";
-    EXPECT_EQ(row.value("tags").toList().size(), 2) << "no margin tag at leverage 0";
-    EXPECT_EQ(lineValue(row, "lines", 1), QStringLiteral("5 Lot"));
+    EXPECT_EQ(lineValue(row, 0), QStringLiteral("-- USDT"));
+    EXPECT_EQ(row.lineTitles.size(), 4) << "an opening order has no closed PnL";
+    EXPECT_EQ(row.tagTexts.size(), 2) << "no margin tag at leverage 0";
+    EXPECT_EQ(lineValue(row, 1), QStringLiteral("5 Lot"));
 }
 
 TEST(FuturesHistoryRows, PageTextsGiveTheRowsOfLookupsOneByOne)
@@ -205,31 +206,31 @@ TEST(FuturesHistoryRows, TpSlAdlAndBillRows)
     FuturesSymbolModel c = btc();
     c.pricePrecision = 1;
     auto row = tpSlCell(KlineMarketType::uType, c, UnitType::cont, QStringLiteral("0"), o);
-    EXPECT_EQ(lineValue(row, "lines", 0), QStringLiteral("Mark≥70,000.0"));
-    EXPECT_EQ(lineValue(row, "lines", 1), QStringLiteral("65000.0"));
-    EXPECT_EQ(lineValue(row, "lines", 2), QStringLiteral("All Positions"));
-    EXPECT_EQ(lineValue(row, "lines", 3), QStringLiteral("Mark≤29,000.0"));
-    EXPECT_EQ(lineValue(row, "lines", 4), QStringLiteral("Market"));
-    EXPECT_EQ(row.value("tags").toList().value(1).toMap().value("role").toString(), QStringLiteral("negative"));
+    EXPECT_EQ(lineValue(row, 0), QStringLiteral("Mark≥70,000.0"));
+    EXPECT_EQ(lineValue(row, 1), QStringLiteral("65000.0"));
+    EXPECT_EQ(lineValue(row, 2), QStringLiteral("All Positions"));
+    EXPECT_EQ(lineValue(row, 3), QStringLiteral("Mark≤29,000.0"));
+    EXPECT_EQ(lineValue(row, 4), QStringLiteral("Market"));
+    EXPECT_EQ(row.tagRoles.value(1), QStringLiteral("negative"));
     o.triggerProfitPrice = QStringLiteral("0");
     o.triggerStopPrice = QStringLiteral("0");
-    EXPECT_TRUE(tpSlCell(KlineMarketType::uType, c, UnitType::cont, {}, o).value("lines").toList().isEmpty());
+    EXPECT_TRUE(tpSlCell(KlineMarketType::uType, c, UnitType::cont, {}, o).lineTitles.isEmpty());
 
     auto adl = FuturesOrderModel::fromMap(obj(R"({"symbol": "btc_usdt", "positionSide": "SHORT", "price": "",
         "quantity": "8", "realizedProfit": "-4"})"));
     row = deleverageCell(KlineMarketType::uType, btc(), UnitType::cont, adl);
-    EXPECT_EQ(lineValue(row, "lines", 0), QStringLiteral("0.00"));
-    EXPECT_EQ(lineValue(row, "lines", 1), QStringLiteral("-4"));
-    EXPECT_EQ(row.value("lines").toList().value(1).toMap().value("role").toString(), QStringLiteral("negative"));
-    EXPECT_EQ(tagText(row, 1), QStringLiteral("Close Short"));
+    EXPECT_EQ(lineValue(row, 0), QStringLiteral("0.00"));
+    EXPECT_EQ(lineValue(row, 1), QStringLiteral("-4"));
+    EXPECT_EQ(row.lineRoles.value(1), QStringLiteral("negative"));
+    EXPECT_EQ(row.tagTexts.value(1), QStringLiteral("Close Short"));
 
     const auto bill = BalanceBillsModel::fromJson(obj(R"({"type": "FUND", "amount": "-1.25", "afterAmount": "99"})"));
     row = billCell(bill, btc());
-    EXPECT_EQ(row.value("coin").toString(), QStringLiteral("--"));
-    EXPECT_EQ(lineValue(row, "lines", 0), QStringLiteral("Funding Fee"));
-    EXPECT_EQ(lineValue(row, "lines", 1), QStringLiteral("--")) << "no symbol, no contract name";
-    EXPECT_EQ(lineValue(row, "lines", 2), QStringLiteral("-1.25"));
-    EXPECT_EQ(lineValue(row, "lines", 4), QDateTime::fromMSecsSinceEpoch(0).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    EXPECT_EQ(row.coin, QStringLiteral("--"));
+    EXPECT_EQ(lineValue(row, 0), QStringLiteral("Funding Fee"));
+    EXPECT_EQ(lineValue(row, 1), QStringLiteral("--")) << "no symbol, no contract name";
+    EXPECT_EQ(lineValue(row, 2), QStringLiteral("-1.25"));
+    EXPECT_EQ(lineValue(row, 4), QDateTime::fromMSecsSinceEpoch(0).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
 TEST(FuturesHistoryRows, FillsAreValuedAtTheirOwnPriceAndFeesAreCut)
@@ -324,6 +325,43 @@ protected:
         page().settle();
         page().screenshot(shot(QString::fromLatin1(name)));
     }
+    // Delegates are visual children, not always object children: both are searched.
+    static QObject* below(QObject* from, const QString& name)
+    {
+        std::deque<QObject*> queue{from};
+        while (!queue.empty()) {
+            QObject* o = queue.front();
+            queue.pop_front();
+            if (o != from && o->objectName() == name)
+                return o;
+            if (auto* it = qobject_cast<QQuickItem*>(o))
+                for (QQuickItem* child : it->childItems())
+                    queue.push_back(child);
+            for (QObject* child : o->children())
+                queue.push_back(child);
+        }
+        return nullptr;
+    }
+    // A text of the first row the list draws, found by objectName inside that row's delegate.
+    QString drawn(const char* listName, const char* objectName)
+    {
+        auto* view = qobject_cast<QQuickItem*>(below(page().find<QObject>(QString::fromLatin1(listName)), QStringLiteral("historyListView")));
+        QQuickItem* row = nullptr;
+        if (!view || !QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0)) || !row)
+            return QStringLiteral("(no row)");
+        QObject* text = below(row, QString::fromLatin1(objectName));
+        return text ? text->property("text").toString() : QStringLiteral("(no %1)").arg(QString::fromLatin1(objectName));
+    }
+    // The first drawn row shows its record's title text and line value (by role, not by position).
+    void expectFirstRowDrawn(const char* listName, const QString& title, const char* titleObject,
+                             const char* valueObject, int line)
+    {
+        const auto* l = list(listName);
+        ASSERT_TRUE(l && !l->rows().isEmpty()) << listName;
+        EXPECT_EQ(drawn(listName, titleObject), title) << listName;
+        EXPECT_EQ(drawn(listName, (valueObject + std::to_string(line)).c_str()), l->rows().first().lineValues.value(line))
+            << listName << " " << valueObject;
+    }
 };
 
 TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
@@ -346,6 +384,8 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
     ASSERT_TRUE(page().waitFor([&] { return history->rows().size() == 20; }));
     EXPECT_TRUE(history->hasNextPage());
     showTab(1, "futures_history_history");
+    expectFirstRowDrawn("futuresHistoryHistory", history->rows().first().name, "historyCellName", "historyLineValue_", 3);
+    EXPECT_EQ(drawn("futuresHistoryHistory", "historyCellStatus"), history->rows().first().status);
     history->loadMore();
     ASSERT_TRUE(page().waitFor([&] { return history->rows().size() == 40; }));
     EXPECT_EQ(asked("/v1/future-u/trade/order/list").last().query.queryItemValue(QStringLiteral("page")), QStringLiteral("2"));
@@ -366,13 +406,23 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
     EXPECT_FALSE(history->hasNextPage());
     EXPECT_FALSE(history->failed());
 
-    for (auto [kind, count, shotName] : std::vector<std::tuple<K, int, const char*>>{
-             {K::liqEntrust, 5, "futures_history_liquidation"}, {K::stopPL, 20, "futures_history_tpsl"},
-             {K::takeover, 20, "futures_history_takeover"}, {K::deleverage, 20, "futures_history_adl"}}) {
-        history->selectKind(kind);
-        ASSERT_TRUE(page().waitFor([&, count = count] { return !history->isRefreshing() && history->rows().size() == count; })) << shotName;
+    struct Kind
+    {
+        K kind;
+        int count;
+        const char* shotName;
+        const char* nameObject;
+        const char* valuePrefix;
+    };
+    for (const Kind& k : {Kind{K::liqEntrust, 5, "futures_history_liquidation", "historyCellName", "historyLineValue_"},
+                          Kind{K::stopPL, 20, "futures_history_tpsl", "tpSlCellName", "tpSlLineValue_"},
+                          Kind{K::takeover, 20, "futures_history_takeover", "historyCellName", "historyLineValue_"},
+                          Kind{K::deleverage, 20, "futures_history_adl", "adlCellName", "adlValue_"}}) {
+        history->selectKind(k.kind);
+        ASSERT_TRUE(page().waitFor([&] { return !history->isRefreshing() && history->rows().size() == k.count; })) << k.shotName;
         page().settle();
-        page().screenshot(shot(QString::fromLatin1(shotName)));
+        page().screenshot(shot(QString::fromLatin1(k.shotName)));
+        expectFirstRowDrawn("futuresHistoryHistory", history->rows().first().name, k.nameObject, k.valuePrefix, 1);
     }
     EXPECT_EQ(asked("/v1/future-u/trade/order/list").last().query.queryItemValue(QStringLiteral("forceClose")), QStringLiteral("true"));
     history->loadMore();
@@ -382,6 +432,7 @@ TEST_P(FuturesHistoryScreen, EveryTabPagesToItsEndAndKeepsItsRows)
     auto* funds = list("futuresHistoryFunds");
     ASSERT_TRUE(page().waitFor([&] { return funds->rows().size() == 20; }));
     showTab(2, "futures_history_funds");
+    expectFirstRowDrawn("futuresHistoryFunds", funds->rows().first().coin, "billCellCoin", "billLineValue_", 2);
     funds->loadMore();
     ASSERT_TRUE(page().waitFor([&] { return funds->rows().size() > 20 && !funds->isLoadingMore(); }));
     const auto bills = asked("/v1/future-u/user/balance/bills");
