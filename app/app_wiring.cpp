@@ -5,6 +5,7 @@
 #include "common/constant/router_name.h"
 #include "common/jsbridge/ravu_js_api.h"
 #include "common/navigation/tab_shell.h"
+#include "common/service/home_standing.h"
 #include "common/service/analytics_service.h"
 #include "common/service/auth_session.h"
 #include "common/service/currency_service.h"
@@ -15,7 +16,7 @@
 #include "common/widgets/gallery/widget_gallery.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/account/security/user_fa_repository.h"
-#include "features/activity/controller/choose_coupons_controller.h"
+#include "features/ai/controller/choose_coupons_controller.h"
 #include "features/ai/repository/ai_pledge_status.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/asset/repository/balance_service_setup.h"
@@ -155,6 +156,36 @@ void installCommonServices()
     TabShellServices shell;
     shell.isUp = []() { return Get::isRegistered<HomeController>(); };
     TabShell::setServices(std::move(shell));
+
+    // The user centre shows the VIP standing and reloads the badges of the home tab.
+    HomeStandingServices vip;
+    vip.level = []() {
+        const HomeController* home = HomeController::find();
+        return home ? home->vipLevel() : 0;
+    };
+    vip.rateText = []() {
+        const HomeController* home = HomeController::find();
+        return home ? home->vipRateText() : QString();
+    };
+    vip.refresh = []() -> QCoro::Task<> {
+        HomeController* home = HomeController::find();
+        if (!home)
+            co_return;
+        // Both at once, as two requests.
+        QCoro::Task<> notice = home->_loadVipLevelNotice();
+        QCoro::Task<> activity = home->refreshActiveH5Switch();
+        co_await notice;
+        co_await activity;
+    };
+    vip.follow = [](QObject* receiver, std::function<void()> changed) {
+        if (HomeController* home = HomeController::find())
+            QObject::connect(home, &HomeController::vipChanged, receiver, std::move(changed));
+    };
+    vip.reloadUnread = []() {
+        if (HomeController* home = HomeController::find())
+            home->loadUnread();
+    };
+    HomeStanding::setServices(std::move(vip));
 
     WithdrawResultController::setPromotionPresenter(
         [](QPointer<QObject> page) { return home_promotion::showHomeBannerTemplatePopup(std::move(page)); });

@@ -1,6 +1,7 @@
 // g++ 12 destroys the result of a co_await inside a conditional operator twice
 // ("x = c ? co_await a() : co_await b();"): with a QString or an optional of one, that is a
-// use after free the sanitizer reports. The sources write an if/else instead.
+// use after free the sanitizer reports. So does a task chosen by one ("co_await (c ? a() : b())"),
+// freed while it ends. The sources write an if/else, or name the task, instead.
 #include "ravu_source_dir.h"
 
 #include <QDir>
@@ -15,7 +16,8 @@ namespace {
 
 const QRegularExpression& awaitInConditional()
 {
-    static const QRegularExpression re(QStringLiteral(R"(\?\s*co_await\b|\?[^;?]*[^:]:\s*co_await\b)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(\?\s*co_await\b|\?[^;?]*[^:]:\s*co_await\b|\bco_await\s*\((?:[^;()]|\([^;()]*\))*\?)"));
     return re;
 }
 
@@ -37,6 +39,9 @@ TEST(CoroutineLint, RuleFindsAnAwaitInAConditional)
         {"const auto v = ok ? QString() : co_await load();", true},
         {"QString url;\nif (w)\n    url = co_await a();\nelse\n    url = co_await b();", false},
         {"const auto r = co_await H5Path::helpUrl(w ? kA : kB);", false},
+        // The awaited task itself chosen by a conditional: its temporary is freed while it ends.
+        {"const auto list = co_await (ai ? src.aiBalances() : src.earnBalances());", true},
+        {"const auto list = co_await (ai ? src.aiBalances(a, f(b)) : src.earnBalances());", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(faulty(QString::fromUtf8(c.source)), c.faulty) << c.source;

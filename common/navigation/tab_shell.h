@@ -12,6 +12,9 @@ struct TabShellServices
 class TabShell
 {
 public:
+    /// The bottom bar's height in design units; pages above it keep clear of it.
+    static constexpr double barHeight = 46;
+
     static void setServices(TabShellServices services);
     static bool isUp();
 };

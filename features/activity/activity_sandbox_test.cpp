@@ -9,7 +9,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/activity/api/activity_repository.h"
 #include "features/activity/controller/activity_center_controller.h"
-#include "features/activity/controller/choose_coupons_controller.h"
+#include "features/ai/controller/choose_coupons_controller.h"
 #include "features/activity/controller/coupons_manage_controller.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"

@@ -9,6 +9,7 @@
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/account_fixture_test.h"
 #include "features/asset/deposit/otc_payment_method_controller.h"
+#include "features/otc/otc_feature.h"
 #include "features/otc/api/otc_repository.h"
 #include "features/otc/controller/otc_controllers.h"
 #include "common/service/event_bus.h"
@@ -212,6 +213,7 @@ protected:
         loadAppFonts();
         updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
         RouterOkDialogPresenter::install();
+        installOtcFeature(); // the fund records' purchase tab, as at start-up
         Router::instance().setRoutes(RouterName::routerNames());
         page = std::make_unique<PageHarness>();
         ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));

@@ -309,10 +309,10 @@ void Get::disposeRouteScope(RouteScopeId route)
 QStringList getRegisteredTypeNames()
 {
     QStringList names;
-    for (const auto& [key, entry] : registry().entries) {
-        if (key.second.isEmpty())
-            names << typeName(key.first.name());
-    }
+    // A type registered under tags only (one instance per kind) counts as registered too.
+    for (const auto& [key, entry] : registry().entries)
+        names << typeName(key.first.name());
+    names.removeDuplicates();
     names.sort();
     return names;
 }

@@ -2,5 +2,5 @@
 // What the service locator holds, by type name: the app wiring test checks the start-up's services.
 #include <QStringList>
 
-/// The types registered without a tag, by their C++ names (lazy ones included), sorted.
+/// The registered types, tagged or not, by their C++ names (lazy ones included), sorted, each once.
 QStringList getRegisteredTypeNames();

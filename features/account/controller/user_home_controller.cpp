@@ -6,9 +6,11 @@
 #include "common/constant/h5_path.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/analytics_service.h"
+#include "common/service/app_links.h"
 #include "common/service/app_repository.h"
 #include "common/service/kyc_status.h"
 #include "common/service/user_service.h"
+#include "common/service/home_standing.h"
 #include "common/theme/app_theme_data.h"
 #include "common/utils/cache_util.h"
 #include "common/utils/common_util.h"
@@ -19,7 +21,6 @@
 #include "features/account/account_setup.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
-#include "features/home/controller/home_controller.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "platform/core/injection_points.h"
 
@@ -95,29 +96,23 @@ UserHomeController::UserHomeController(QObject* parent) : BaseController(parent)
     }
     if (auto* kyc = KycStatusProvider::find())
         connect(kyc, &KycStatusProvider::changed, this, &UserHomeController::userChanged);
-    if (HomeController* home = HomeController::find()) {
-        connect(home, &HomeController::vipChanged, this, &UserHomeController::vipChanged);
-        // The activity cell follows the back end's web switch.
-        connect(home, &HomeController::activityChanged, this, &UserHomeController::userChanged);
-    }
+    HomeStanding::follow(this, [this] { Q_EMIT vipChanged(); });
+    // The activity cell follows the back end's web switch.
+    connect(&AppLinks::instance(), &AppLinks::changed, this, &UserHomeController::userChanged);
 }
 
 void UserHomeController::onReady()
 {
     BaseController::onReady();
-    if (HomeController* home = HomeController::find()) {
-        account_flow::start(home->_loadVipLevelNotice());
-        account_flow::start(home->refreshActiveH5Switch());
-    }
+    account_flow::start(HomeStanding::refresh());
 }
 
 int UserHomeController::vipLevel() const
 {
-    const HomeController* home = HomeController::find();
-    return home ? home->vipLevel() : 0;
+    return HomeStanding::level();
 }
 
-QString UserHomeController::vipName() const { return HomeController::getVipName(vipLevel()); }
+QString UserHomeController::vipName() const { return HomeStanding::nameOf(vipLevel()); }
 
 QString UserHomeController::vipLogo() const
 {
@@ -126,9 +121,7 @@ QString UserHomeController::vipLogo() const
 
 QString UserHomeController::vipRateText() const
 {
-    const HomeController* home = HomeController::find();
-    const QString text = home ? home->vipRateText() : QString();
-    return text.isEmpty() ? QStringLiteral("--") : text;
+    return HomeStanding::rateText();
 }
 
 void UserHomeController::onInit()
@@ -239,8 +232,7 @@ QVariantList UserHomeController::items() const
         if (type == QLatin1String("redPackage") && !_redPacketEnabled)
             continue;
         const Entry* e = entryOf(type);
-        const HomeController* home = HomeController::find();
-        const bool web = type == QLatin1String("activity") && home && home->activityH5Enabled();
+        const bool web = type == QLatin1String("activity") && AppLinks::instance().activityH5Enabled();
         out.append(QVariantMap{{QStringLiteral("type"), web ? QStringLiteral("activityH5") : type},
                                {QStringLiteral("titleKey"), QString::fromLatin1(e->titleKey)},
                                {QStringLiteral("icon"), QString::fromLatin1(e->icon)}});
@@ -302,8 +294,7 @@ void UserHomeController::userItemAction(const QString& type)
         Navigation::replace(QStringLiteral("/ravu/activity/center/page"));
     } else if (type == QLatin1String("activityH5")) {
         analytics.logEvent(QStringLiteral("sidebar_activity_click"));
-        const HomeController* home = HomeController::find();
-        const QString path = home ? home->activityH5Path() : QStringLiteral("/activitycenter");
+        const QString path = AppLinks::instance().activityH5Path();
         Navigation::open(QStringLiteral("/webView"), webArgs(SpeedTestDomainManager::instance().getH5Url(path),
                                                              QStringLiteral("activity_center_page_title")));
     } else if (type == QLatin1String("notice")) {
@@ -335,8 +326,7 @@ QCoro::Task<> UserHomeController::_openMessageList()
 {
     (void)co_await Navigation::to(QStringLiteral("/home/message/messageList"));
     // Messages read there change the badges of the home page.
-    if (HomeController* home = HomeController::find())
-        home->loadUnread();
+    HomeStanding::reloadUnread();
 }
 
 void UserHomeController::_confirmClearCache()

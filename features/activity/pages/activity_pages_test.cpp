@@ -8,7 +8,7 @@
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/activity/controller/activity_center_controller.h"
-#include "features/activity/controller/choose_coupons_controller.h"
+#include "features/ai/controller/choose_coupons_controller.h"
 #include "features/activity/controller/coupons_manage_controller.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"

@@ -1,7 +1,7 @@
 #include "features/ai/controller/ai_create_order_helpers.h"
 
 #include "common/utils/navigation.h"
-#include "features/activity/controller/choose_coupons_controller.h"
+#include "features/ai/controller/choose_coupons_controller.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"

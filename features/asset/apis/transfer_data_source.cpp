@@ -46,43 +46,57 @@ QCoro::Task<std::optional<bool>> TransferDataSource::isOpenFutureAccount()
 QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getAiBalances()
 {
     auto* p = TransferAccountProvider::of(TransferAccountKind::ai);
-    co_return p ? co_await p->balances() : std::nullopt;
+    if (!p)
+        co_return std::nullopt;
+    co_return co_await p->balances();
 }
 
 QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getFinanceBalances()
 {
     auto* p = TransferAccountProvider::of(TransferAccountKind::finance);
-    co_return p ? co_await p->balances() : std::nullopt;
+    if (!p)
+        co_return std::nullopt;
+    co_return co_await p->balances();
 }
 
 QCoro::Task<std::optional<QList<TransferCard>>> TransferDataSource::getCards()
 {
     auto* p = TransferAccountProvider::of(TransferAccountKind::physicalCard);
-    co_return p ? co_await p->transferTargets() : std::nullopt;
+    if (!p)
+        co_return std::nullopt;
+    co_return co_await p->transferTargets();
 }
 
 QCoro::Task<std::optional<QList<TransferCard>>> TransferDataSource::getKYCCheck()
 {
     auto* p = TransferAccountProvider::of(TransferAccountKind::physicalCard);
-    co_return p ? co_await p->checkedTransferTargets() : std::nullopt;
+    if (!p)
+        co_return std::nullopt;
+    co_return co_await p->checkedTransferTargets();
 }
 
 QCoro::Task<std::optional<Decimal>> TransferDataSource::physicalCardFeeRate()
 {
     auto* p = TransferAccountProvider::of(TransferAccountKind::physicalCard);
-    co_return p ? co_await p->transferInFeeRate() : std::nullopt;
+    if (!p)
+        co_return std::nullopt;
+    co_return co_await p->transferInFeeRate();
 }
 
 QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getVirtualCardBalances()
 {
     auto* p = TransferAccountProvider::of(TransferAccountKind::virtualCard);
-    co_return p ? co_await p->balances() : std::nullopt;
+    if (!p)
+        co_return std::nullopt;
+    co_return co_await p->balances();
 }
 
 QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getPhysicalCardBalances()
 {
     auto* p = TransferAccountProvider::of(TransferAccountKind::physicalCard);
-    co_return p ? co_await p->balances() : std::nullopt;
+    if (!p)
+        co_return std::nullopt;
+    co_return co_await p->balances();
 }
 
 QCoro::Task<bool> TransferDataSource::transfer(TransferRequest request)

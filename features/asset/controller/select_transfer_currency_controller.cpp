@@ -100,7 +100,9 @@ QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
                     if (f.coin.value_or(QString()) == QLatin1String("USDT"))
                         balance = dec(f.amount.value_or(QString()));
         } else {
-            const auto list = co_await (_from == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances());
+            QCoro::Task<std::optional<QList<TransferBalance>>> asking =
+                _from == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances();
+            const auto list = co_await asking;
             if (list)
                 for (const TransferBalance& b : *list)
                     if (b.currency.toUpper() == QLatin1String("USDT"))
@@ -145,7 +147,9 @@ QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
     }
     case AccountType::ai:
     case AccountType::finance: {
-        const auto list = co_await (_from == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances());
+        QCoro::Task<std::optional<QList<TransferBalance>>> asking =
+            _from == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances();
+        const auto list = co_await asking;
         for (const TokenModel& t : tokens) {
             if (lower(t.currency) == QLatin1String("dudi"))
                 continue;

@@ -461,7 +461,9 @@ QCoro::Task<> TransferController::_getCurrencyAvailableAmount(AccountType accoun
     }
     case AccountType::ai:
     case AccountType::finance: {
-        const auto list = co_await (account == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances());
+        QCoro::Task<std::optional<QList<TransferBalance>>> asking =
+            account == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances();
+        const auto list = co_await asking;
         if (list)
             for (const TransferBalance& b : *list)
                 if (same(b.currency)) {
@@ -525,7 +527,9 @@ QCoro::Task<Decimal> TransferController::_fetchAccountAvailableAmount(AccountTyp
     }
     case AccountType::ai:
     case AccountType::finance: {
-        const auto list = co_await (account == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances());
+        QCoro::Task<std::optional<QList<TransferBalance>>> asking =
+            account == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances();
+        const auto list = co_await asking;
         if (list)
             for (const TransferBalance& b : *list)
                 if (same(b.currency))

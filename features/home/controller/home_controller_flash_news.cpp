@@ -177,5 +177,5 @@ QVariantList HomeController::flashNewsRows() const
 
 double HomeController::bottomNavHeight()
 {
-    return RavuBottomNavBarController::bottomNavHeight;
+    return TabShell::barHeight;
 }

@@ -109,8 +109,8 @@ void HomeController::logEvent(const QString& name, const QVariantMap& parameters
 
 void HomeController::openMarketData()
 {
-    if (auto* nav = RavuBottomNavBarController::find())
-        nav->switchTabWithId(BottomTabId::market);
+    if (const auto& switchTab = URLRouterService::navigation().switchBottomTab)
+        switchTab(QStringLiteral("market"));
     if (auto* market = Get::tryFind<MarketController>())
         market->jumpTabToIndex(5);
 }

@@ -1,10 +1,11 @@
+#include "common/service/home_standing.h"
 #include "features/home/controller/home_controller_support.h"
 
 // ---- pure rules ------------------------------------------------------------------------------
 
 QString HomeController::getVipName(int level)
 {
-    return level > 6 ? QStringLiteral("SVIP%1").arg(level - 6) : QStringLiteral("VIP%1").arg(level);
+    return HomeStanding::nameOf(level);
 }
 
 QString HomeController::vipRateFor(const QList<TeamVipConfigEntity>& configs, int level)

@@ -2,6 +2,7 @@
 // The tab shell's selection: which bar position is shown, the key of the tab last selected, and the
 // ways other features switch tabs. Selecting the assets tab while signed out opens "/login" over
 // home instead; signing out on the assets tab moves to home.
+#include "common/navigation/tab_shell.h"
 #include "common/base/base_controller.h"
 #include "features/main/nav/bottom_tab_id.h"
 
@@ -21,7 +22,7 @@ public:
     static inline const QString idAsset = QStringLiteral("asset");
     static inline const QString idTrade = QStringLiteral("trade");
     /// The bar's height in units of the screen-height scale.
-    static constexpr double bottomNavHeight = 46;
+    static constexpr double bottomNavHeight = TabShell::barHeight;
 
     using BaseController::BaseController;
     static RavuBottomNavBarController* find();

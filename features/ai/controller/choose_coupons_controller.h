@@ -103,7 +103,7 @@ class ChooseCouponsSheet
 {
 public:
     ChooseCouponsSheet() = delete;
-    static inline const QString sheetUrl = QStringLiteral("qrc:/App/features/activity/widgets/ChooseCouponsSheet.qml");
+    static inline const QString sheetUrl = QStringLiteral("qrc:/App/features/ai/widgets/ChooseCouponsSheet.qml");
     /// Opens the chooser for the product with the order's coupon (0 for none): the chosen id, 0, or
     /// nothing when the sheet was dismissed.
     static QCoro::Task<std::optional<qint64>> show(QString productId, qint64 selectedCouponId);

@@ -1,4 +1,4 @@
-#include "features/activity/controller/choose_coupons_controller.h"
+#include "features/ai/controller/choose_coupons_controller.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -10,7 +10,6 @@
 #include "features/activity/utils/activity_coupon_display_name.h"
 #include "features/activity/utils/activity_task_rules.h"
 #include "features/ai/repository/ai_repository.h"
-#include "features/home/controller/home_controller.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
 #include "platform/core/injection_points.h"
