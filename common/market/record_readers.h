@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <type_traits>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,17 @@ public:
 };
 
 namespace record {
+/// A field written back: null when absent, an integer as a JSON number.
+template<class T>
+QJsonValue orNull(const std::optional<T>& v)
+{
+    if (!v)
+        return QJsonValue(QJsonValue::Null);
+    if constexpr (std::is_same_v<T, qint64>)
+        return QJsonValue(double(*v));
+    else
+        return QJsonValue(*v);
+}
 std::optional<QString> text(const QJsonObject& json, const char* key);   ///< throws when present and not text
 std::optional<qint64> integer(const QJsonObject& json, const char* key); ///< throws when present and not integer
 std::optional<QString> textIf(const QJsonObject& json, const char* key);   ///< absent when another type

@@ -23,18 +23,10 @@ std::optional<qint64> lenientInt(const QJsonObject& json, const char* key)
     return std::nullopt;
 }
 
-template<class T>
-QJsonValue orNull(const std::optional<T>& v)
-{
-    if (!v)
-        return QJsonValue(QJsonValue::Null);
-    if constexpr (std::is_same_v<T, qint64>)
-        return QJsonValue(double(*v));
-    else
-        return QJsonValue(*v);
-}
 
 } // namespace
+
+using record::orNull;
 
 HomeBannerItem HomeBannerItem::fromJson(const QJsonObject& j)
 {

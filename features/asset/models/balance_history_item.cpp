@@ -1,23 +1,9 @@
 #include "features/asset/models/balance_history_item.h"
 
+#include "common/market/record_readers.h"
 #include "common/utils/safe_convert.h"
 
-#include <type_traits>
-
-namespace {
-
-template<class T>
-QJsonValue orNull(const std::optional<T>& v)
-{
-    if (!v)
-        return QJsonValue(QJsonValue::Null);
-    if constexpr (std::is_same_v<T, qint64>)
-        return QJsonValue(double(*v));
-    else
-        return QJsonValue(*v);
-}
-
-} // namespace
+using record::orNull;
 
 BalanceFundBalanceTotalHistoryItem BalanceFundBalanceTotalHistoryItem::fromJson(const QJsonObject& j)
 {

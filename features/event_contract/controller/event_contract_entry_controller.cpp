@@ -21,7 +21,7 @@ EventContractEntryController::EventContractEntryController(QObject* parent) : QO
 
 void EventContractEntryController::onInit()
 {
-    setEventContractEntryHooks({[this] { return _showEventContractTab; },
+    ::setEventContractEntryHooks({[this] { return _showEventContractTab; },
                                 [this](QObject* context, std::function<void()> changed) {
                                     connect(this, &EventContractEntryController::showEventContractTabChanged,
                                             context, std::move(changed));
@@ -38,7 +38,7 @@ void EventContractEntryController::onClose()
 {
     *_alive = false;
     _loginSubscription = Subscription();
-    setEventContractEntryHooks({});
+    ::setEventContractEntryHooks({});
 }
 
 void EventContractEntryController::setShow(bool show)
