@@ -26,6 +26,11 @@ foreach(f IN LISTS APP_QML)
   endif()
 endforeach()
 
+# Features whose C++ declares no QML type build as libraries of their own, whole-archived below.
+include(${PROJECT_SOURCE_DIR}/cmake/app_features.cmake)
+add_custom_target(app_generated_sources DEPENDS ${APP_GENERATED_SOURCES})
+ravu_feature_libraries(APP_SOURCES RAVU_FEATURE_LIBS)
+
 qt_add_library(App SHARED)
 # The QML compiler through a wrapper that makes its output repeatable (see the wrapper).
 get_target_property(RAVU_QMLCACHEGEN Qt6::qmlcachegen IMPORTED_LOCATION_NONE)
@@ -50,6 +55,12 @@ target_link_libraries(App PUBLIC platform ravu_deps)
 find_library(RAVU_SIMDJSON simdjson REQUIRED)
 target_link_libraries(App PRIVATE ${RAVU_SIMDJSON})
 ravu_use_pch(App)
+# PRIVATE: a test linking App gets each feature's objects once, from libApp.so. The features' own
+# links to each other are left out here (RAVU_LINKS_FEATURES, cmake/app_features.cmake).
+set_target_properties(App PROPERTIES RAVU_LINKS_FEATURES ON)
+if(RAVU_FEATURE_LIBS)
+  target_link_libraries(App PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${RAVU_FEATURE_LIBS}>")
+endif()
 # The optimised tree binds App's references to its own code and data when linking, and keeps the
 # compiled QML's symbols out of the dynamic table: far fewer symbol look-ups when the Runner starts.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
@@ -59,6 +70,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   # Template statics (every meta-type of App's own types among them) are otherwise "unique" symbols,
   # which the loader looks up through the whole process at each start whatever -Bsymbolic says. App
   # shares none with another module but Qt's meta-types, which Qt matches by name.
+  # The feature libraries compile with it too.
   target_compile_options(App PRIVATE -fno-gnu-unique)
   # The linker's own output sits in the page cache in large blocks, and a process mapping it then
   # has whole blocks resident (megabytes more than it touches). A copy is laid out as an installed
@@ -77,7 +89,7 @@ set(_qml_header_dirs)
 set(_qml_header_names)
 foreach(f IN LISTS APP_SOURCES)
   if(f MATCHES "\\.h$")
-    file(STRINGS ${f} _qml_decl REGEX "^[ \t]*QML_(ELEMENT|NAMED_ELEMENT|SINGLETON|UNCREATABLE|FOREIGN|ANONYMOUS|VALUE_TYPE)")
+    file(STRINGS ${f} _qml_decl REGEX "${RAVU_QML_DECL_REGEX}")
     if(_qml_decl)
       get_filename_component(_dir ${f} DIRECTORY)
       get_filename_component(_name ${f} NAME)
@@ -93,6 +105,7 @@ list(REMOVE_DUPLICATES _qml_header_dirs)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/app_qmltyperegistrations.cpp PROPERTIES
   INCLUDE_DIRECTORIES "${_qml_header_dirs}")
 if(RAVU_WITH_WEBENGINE)
+  # The feature libraries take it too (ravu_feature_compile_settings).
   target_compile_definitions(App PUBLIC RAVU_WITH_WEBENGINE=1)
 endif()
 
