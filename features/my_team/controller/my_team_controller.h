@@ -19,6 +19,7 @@
 #include <QVariantMap>
 
 class RefreshController;
+Q_MOC_INCLUDE("common/widgets/pulltorefresh/refresh_controller.h")
 
 /// The header's figure category, kept as a value and named only for display.
 enum class TeamFigureCategory { yesterday, teamResults };

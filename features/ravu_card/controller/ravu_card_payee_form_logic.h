@@ -15,6 +15,7 @@
 #include <functional>
 
 class SignatureControl;
+Q_MOC_INCLUDE("common/widgets/signature_control.h")
 
 /// The payee body both steps write into; handed from the form to the documents step as is.
 class ravuCardPayeeDraft : public QObject
