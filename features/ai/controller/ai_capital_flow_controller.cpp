@@ -265,12 +265,7 @@ QCoro::Task<> AICapitalFlowListPageController::aiBills()
     const QString biz = QString::fromLatin1(billKinds().value(_kind).bizType);
     if (!biz.isEmpty())
         query.insert(QStringLiteral("bizType"), biz);
-    std::optional<AiBillsEntity> result;
-    try {
-        result = co_await AiRepository::aiBills(query);
-    } catch (const std::exception&) {
-        result.reset();
-    }
+    const std::optional<AiBillsEntity> result = co_await ai_frame::quietly(AiRepository::aiBills(query));
     if (!self)
         co_return;
     // Only the answer for the current filters is shown.

@@ -123,12 +123,7 @@ QCoro::Task<> AIConvertmentListPageController::aiConvertList()
     const QVariantMap query{{QStringLiteral("startTime"), QString::number(_range.startTime)},
                             {QStringLiteral("endTime"), QString::number(_range.endTime)},
                             {QStringLiteral("limit"), QStringLiteral("500")}};
-    std::optional<AiConvertEntity> result;
-    try {
-        result = co_await AiRepository::aiConvertList(query);
-    } catch (const std::exception&) {
-        result.reset();
-    }
+    const std::optional<AiConvertEntity> result = co_await ai_frame::quietly(AiRepository::aiConvertList(query));
     if (!self)
         co_return;
     if (result && generation == _generation)

@@ -220,12 +220,7 @@ QVariantList AiInvestmentListController::productRows() const
 QCoro::Task<> AiInvestmentListController::getAiProductList()
 {
     QPointer<AiInvestmentListController> self(this);
-    std::optional<ProductListEntity> list;
-    try {
-        list = co_await AiRepository::getAiProductList(true);
-    } catch (const std::exception&) {
-        list.reset();
-    }
+    const std::optional<ProductListEntity> list = co_await ai_frame::quietly(AiRepository::getAiProductList(true));
     if (!self || !list)
         co_return;
     _choices = _choices.mid(0, 1);
@@ -249,12 +244,7 @@ QCoro::Task<> AiInvestmentListController::getAiOrderList()
     QPointer<AiInvestmentListController> self(this);
     const quint64 generation = ++_generation;
     const DateRange range = _range;
-    std::optional<AiOrderListEntity> result;
-    try {
-        result = co_await AiRepository::getAiOrderList(_current ? 1 : 0, _chosen.id.value_or(0), range.startTime, range.endTime);
-    } catch (const std::exception&) {
-        result.reset();
-    }
+    const std::optional<AiOrderListEntity> result = co_await ai_frame::quietly(AiRepository::getAiOrderList(_current ? 1 : 0, _chosen.id.value_or(0), range.startTime, range.endTime));
     if (!self)
         co_return;
     // The newest load wins; the dates narrow the rows even when the service sends more.
