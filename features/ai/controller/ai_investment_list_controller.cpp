@@ -309,13 +309,3 @@ void AiInvestmentListController::openOrder(int index)
     const QVariantMap args{{QStringLiteral("orderId"), o.id.value_or(QString())}, {QStringLiteral("productId"), o.productId.text()}};
     Navigation::open(QStringLiteral("/ravu/ai/commissionDetails"), args);
 }
-
-void AiInvestmentListController::explainHostingPeriod(int index)
-{
-    if (index < 0 || index >= _shown.size())
-        return;
-    AlertOptions o;
-    o.title = lt("ai_text_hosting_period");
-    o.content = fixedTerm(_shown.at(index)) ? lt("ai_text_date_1") : lt("ai_text_days_1_2_3");
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(lt("i_know"), o); }(o));
-}

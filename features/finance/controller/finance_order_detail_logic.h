@@ -35,7 +35,6 @@ public:
     void readRoute(const QVariant& arguments, const QString& orderIdParameter);
 
     const std::optional<FinanceOrderModel>& order() const { return _order; }
-    const std::optional<QList<FinanceOrderIncomeModel>>& incomeList() const { return _incomeList; }
     QString orderId() const { return _orderId; }
     QVariantList contents() const;
     QVariantMap header() const;
