@@ -81,6 +81,14 @@ namespace ai_kind {
 void wrongKind(AiReadMode mode, const char* key, const char* expected);
 bool isNone(const QJsonValue& v);
 
+/// A kind kept as an optional value of a JSON type, written back as that value or null.
+template<class T>
+struct Optional
+{
+    using type = std::optional<T>;
+    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
+};
+
 struct Any
 {
     using type = AiAny;
@@ -88,34 +96,26 @@ struct Any
     static QJsonValue write(const type& t) { return t.has_value() ? t.json() : QJsonValue(); }
 };
 
-struct Text
+struct Text : Optional<QString>
 {
-    using type = std::optional<QString>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
-struct Flag
+struct Flag : Optional<bool>
 {
-    using type = std::optional<bool>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// A JSON number converted to an integer, truncated toward zero.
-struct Integer
+struct Integer : Optional<qint64>
 {
-    using type = std::optional<qint64>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// A JSON number as binary floating point.
-struct Real
+struct Real : Optional<double>
 {
-    using type = std::optional<double>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// A list whose every element is a number.
@@ -160,9 +160,8 @@ struct IntegerList
 };
 
 /// A JSON list kept as it came, its elements not read.
-struct RawList
+struct RawList : Optional<QJsonArray>
 {
-    using type = std::optional<QJsonArray>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key)
     {
         if (isNone(v))
@@ -173,31 +172,24 @@ struct RawList
         }
         return v.toArray();
     }
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// A JSON object kept as it is (further details of a record).
-struct Object
+struct Object : Optional<QJsonObject>
 {
-    using type = std::optional<QJsonObject>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// Lenient by nature: any scalar as its text form; lists and objects give no value.
-struct TextForm
+struct TextForm : Optional<QString>
 {
-    using type = std::optional<QString>;
     static type read(const QJsonValue& v, AiReadMode, const char*);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// Lenient by nature: a number or a numeric text as an integer; anything else gives no value.
-struct LenientInteger
+struct LenientInteger : Optional<qint64>
 {
-    using type = std::optional<qint64>;
     static type read(const QJsonValue& v, AiReadMode, const char*);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 template<class R>
@@ -267,14 +259,12 @@ struct LenientNested
 };
 
 /// An object kept only when the value is one.
-struct LenientObject
+struct LenientObject : Optional<QJsonObject>
 {
-    using type = std::optional<QJsonObject>;
     static type read(const QJsonValue& v, AiReadMode, const char*)
     {
         return v.isObject() ? std::optional<QJsonObject>(v.toObject()) : std::nullopt;
     }
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// The key must be present with a value of kind K.
