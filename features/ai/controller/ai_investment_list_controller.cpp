@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
+#include "features/ai/controller/ai_dated_list.h"
 #include "l10n/lt_text.h"
 #include "platform/core/injection_points.h"
 #include "common/base/page_controller_binding.h"
@@ -186,10 +187,7 @@ void AiInvestmentListController::onInit()
     AppErrorZone::run(getAiProductList());
     reload();
     // Another screen changed the user's AI orders.
-    _events = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == 229)
-            reload();
-    });
+    _events = ai_dated_list::reloadOnMoneyMoved(this);
     InjectionPoints::report(QStringLiteral("AiInvestmentListController::onMessageEvent"), true);
 }
 
@@ -284,11 +282,7 @@ void AiInvestmentListController::openProductSheet()
 
 void AiInvestmentListController::openDateSheet()
 {
-    AppErrorZone::run([](QPointer<AiInvestmentListController> self) -> QCoro::Task<> {
-        const std::optional<DateRange> range = co_await SelectDateBottomAiDialog::show(self->_range);
-        if (self && range)
-            self->changeFilterTime(*range);
-    }(this));
+    ai_dated_list::pickRange<SelectDateBottomAiDialog>(this);
 }
 
 void AiInvestmentListController::changeFilterTime(const DateRange& range)
