@@ -80,6 +80,16 @@ namespace ai_kind {
 /// Reports a value of the wrong kind: throws in strict mode; the caller leaves the field empty.
 void wrongKind(AiReadMode mode, const char* key, const char* expected);
 bool isNone(const QJsonValue& v);
+/// Whether a kind reads v: false for a missing or null value, and for one of the wrong kind after
+/// reporting it.
+inline bool readable(const QJsonValue& v, AiReadMode mode, const char* key, bool rightKind, const char* expected)
+{
+    if (isNone(v))
+        return false;
+    if (!rightKind)
+        wrongKind(mode, key, expected);
+    return rightKind;
+}
 
 /// A kind kept as an optional value of a JSON type, written back as that value or null.
 template<class T>
@@ -132,12 +142,8 @@ struct IntegerList
     using type = std::optional<QList<qint64>>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key)
     {
-        if (isNone(v))
+        if (!readable(v, mode, key, v.isArray(), "a list of numbers"))
             return std::nullopt;
-        if (!v.isArray()) {
-            wrongKind(mode, key, "a list of numbers");
-            return std::nullopt;
-        }
         QList<qint64> out;
         for (const QJsonValue& e : v.toArray()) {
             const std::optional<qint64> n = Integer::read(e, mode, key);
@@ -164,12 +170,8 @@ struct RawList : Optional<QJsonArray>
 {
     static type read(const QJsonValue& v, AiReadMode mode, const char* key)
     {
-        if (isNone(v))
+        if (!readable(v, mode, key, v.isArray(), "a list"))
             return std::nullopt;
-        if (!v.isArray()) {
-            wrongKind(mode, key, "a list");
-            return std::nullopt;
-        }
         return v.toArray();
     }
 };
@@ -198,12 +200,8 @@ struct ListOf
     using type = std::optional<QList<R>>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key)
     {
-        if (isNone(v))
+        if (!readable(v, mode, key, v.isArray(), "a list"))
             return std::nullopt;
-        if (!v.isArray()) {
-            wrongKind(mode, key, "a list");
-            return std::nullopt;
-        }
         QList<R> out;
         const QJsonArray a = v.toArray();
         out.reserve(a.size());
@@ -233,12 +231,8 @@ struct Nested
     using type = std::optional<R>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key)
     {
-        if (isNone(v))
+        if (!readable(v, mode, key, v.isObject(), "an object"))
             return std::nullopt;
-        if (!v.isObject()) {
-            wrongKind(mode, key, "an object");
-            return std::nullopt;
-        }
         return R::fromJson(v.toObject(), mode);
     }
     static QJsonValue write(const type& t) { return t ? QJsonValue(t->toJson()) : QJsonValue(); }
