@@ -30,15 +30,10 @@ struct WebPushes : RouteObserver
     QVariantMap web;
 };
 
-
 class FinanceEarnFlowTest : public FinanceNavigatorTest
 {
 protected:
     SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
-    bool on(const QString& route, int ms = 8000)
-    {
-        return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms) && page->waitForStackIdle();
-    }
     /// Waits for a pushed page's slide to end: the item's centre is inside the window.
     bool inWindow(const QString& name)
     {

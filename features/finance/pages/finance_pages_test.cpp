@@ -29,10 +29,6 @@ protected:
         Router::instance().toNamed("/finance/myTeam");
         ASSERT_TRUE(on("/finance/myTeam"));
     }
-    bool on(const QString& route, int ms = 8000)
-    {
-        return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms) && page->waitForStackIdle();
-    }
     /// Waits for a pushed page's slide to end: the item's centre is inside the window.
     bool inWindow(const QString& name)
     {

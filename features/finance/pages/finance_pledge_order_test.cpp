@@ -14,7 +14,6 @@
 
 namespace {
 
-
 class FinancePledgeOrderTest : public FinanceNavigatorTest
 {
 protected:
