@@ -7,6 +7,7 @@
 #include "sandbox/src/event_contract/sandbox_event_contract.h"
 #include "tests/support/demo_session.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 class EventContractSandboxTest : public NetworkTest
@@ -22,4 +23,14 @@ protected:
     }
     SandboxEventContract& engine() { return SandboxEventContract::of(sandbox()); }
     QList<SandboxRecord> sent(const QString& path) { return sandbox().requests(path); }
+    /// Waits for pred while the app clock moves on (the throttled subscribe frames are on it).
+    bool pump(const std::function<bool()>& pred)
+    {
+        for (int i = 0; i < 40; ++i) {
+            if (waitFor(pred, 250))
+                return true;
+            advance(500);
+        }
+        return pred();
+    }
 };

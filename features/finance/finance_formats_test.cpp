@@ -1,7 +1,6 @@
 // The earn text formats, enumerations and records: pure functions, checked as tables.
-#include "common/network/network_fixture_test.h"
 #include "common/service/currency_service.h"
-#include "features/finance/finance_service.h"
+#include "features/finance/finance_service_fixture_test.h"
 #include "features/finance/models/finance_bill_model.h"
 #include "features/finance/models/finance_bonus_model.h"
 #include "features/finance/models/finance_coin_model.h"
@@ -18,23 +17,7 @@ namespace {
 
 QJsonObject obj(const char* text) { return QJsonDocument::fromJson(text).object(); }
 
-class FinanceFormatsTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        Get::reset();
-        locale = std::make_unique<ScopedLocale>();
-        service = Get::put(new FinanceService());
-    }
-    void TearDown() override
-    {
-        Get::reset();
-        locale.reset();
-    }
-    std::unique_ptr<ScopedLocale> locale;
-    FinanceService* service = nullptr;
-};
+using FinanceFormatsTest = FinanceServiceTest;
 
 } // namespace
 

@@ -13,7 +13,22 @@
 
 namespace {
 
-class CommissionControllerTest : public InviteSandboxTest
+/// One page controller under test, closed at the end as its page would close it.
+template <class C>
+class ControllerTest : public InviteSandboxTest
+{
+protected:
+    void TearDown() override
+    {
+        if (c)
+            c->onClose();
+        c.reset();
+        InviteSandboxTest::TearDown();
+    }
+    std::unique_ptr<C> c;
+};
+
+class CommissionControllerTest : public ControllerTest<InviteCommissionController>
 {
 protected:
     void SetUp() override
@@ -21,13 +36,6 @@ protected:
         InviteSandboxTest::SetUp();
         signInDemo();
         sandbox().clearReceived();
-    }
-    void TearDown() override
-    {
-        if (c)
-            c->onClose();
-        c.reset();
-        InviteSandboxTest::TearDown();
     }
     void open()
     {
@@ -39,7 +47,6 @@ protected:
     {
         sandbox().injectHttpFault("/v1/invite/userInvitation/invitedUsersList", SandboxHttpFault::refused(9001, "busy", times));
     }
-    std::unique_ptr<InviteCommissionController> c;
 };
 
 TEST_F(CommissionControllerTest, OpeningLoadsEverythingOnceAndARefreshSkipsTheOverview)
@@ -228,16 +235,9 @@ TEST(InviteCommissionViews, ChartsSizeSlicesByTheRealAmounts)
 
 // ---- rebate page -------------------------------------------------------------------------------
 
-class RebateControllerTest : public InviteSandboxTest
+class RebateControllerTest : public ControllerTest<InviteRebateDetailController>
 {
 protected:
-    void TearDown() override
-    {
-        if (c)
-            c->onClose();
-        c.reset();
-        InviteSandboxTest::TearDown();
-    }
     void open()
     {
         demo_session::registerSignInServices();
@@ -246,7 +246,6 @@ protected:
         ASSERT_TRUE(waitFor([&] { return c->vipLevelList.has_value() && (!c->isLogin() || (c->rebateRecordList && c->inviteUserRecordList && c->basicInfo)); }));
     }
     QString lastQuery(const char* path) { return sent(path).last().query.toString(); }
-    std::unique_ptr<InviteRebateDetailController> c;
 };
 
 TEST_F(RebateControllerTest, SignedOutLoadsOnlyTheVipTable)

@@ -284,6 +284,20 @@ protected:
             }
     }
     void apply() { list->applyFilters(list->filters()); }
+    /// The first reward from `from` on that is still to be claimed.
+    int unclaimedFrom(int from = 0)
+    {
+        while (list->rewardList().at(from).hasClaimed())
+            ++from;
+        return from;
+    }
+    /// Claims it and waits until it shows claimed and the pending count has gone down by one.
+    void claimAndWait(int index)
+    {
+        const int pending = list->notReceivedCount();
+        list->claim(index);
+        ASSERT_TRUE(waitFor([&] { return list->rewardList().at(index).hasClaimed() && list->notReceivedCount() == pending - 1; }));
+    }
     RewardDetailPageController* list = nullptr;
 };
 
@@ -347,16 +361,11 @@ TEST_F(RewardListTest, ClaimsGoThroughTheHubAndMoveTheCounts)
     auto* hub = start<InvitePageController>();
     ASSERT_TRUE(waitFor([&] { return list->notReceivedCount() > 0; }));
     const int pending = list->notReceivedCount();
-    int index = 0;
-    while (list->rewardList().at(index).hasClaimed())
-        ++index;
-    list->claim(index);
-    ASSERT_TRUE(waitFor([&] { return list->rewardList().at(index).hasClaimed() && list->notReceivedCount() == pending - 1; }));
+    const int index = unclaimedFrom();
+    ASSERT_NO_FATAL_FAILURE(claimAndWait(index));
 
     // A claim the server refuses stays "Claim".
-    int next = index + 1;
-    while (list->rewardList().at(next).hasClaimed())
-        ++next;
+    const int next = unclaimedFrom(index + 1);
     sandbox().injectHttpFault("/v1/invite/fund-retention-rebate/receive", SandboxHttpFault::refused(20302, "no", 1));
     const qsizetype before = sent("/v1/invite/fund-retention-rebate/receive").size();
     list->claim(next);
@@ -371,12 +380,8 @@ TEST_F(RewardListTest, AClaimWithoutTheHubUnderneathClaimsByItself)
 {
     ASSERT_EQ(InvitePageController::find(), nullptr) << "the list was reached by a link";
     ASSERT_TRUE(waitFor([&] { return list->notReceivedCount() > 0; }));
-    const int pending = list->notReceivedCount();
-    int index = 0;
-    while (list->rewardList().at(index).hasClaimed())
-        ++index;
-    list->claim(index);
-    ASSERT_TRUE(waitFor([&] { return list->rewardList().at(index).hasClaimed() && list->notReceivedCount() == pending - 1; }));
+    const int index = unclaimedFrom();
+    ASSERT_NO_FATAL_FAILURE(claimAndWait(index));
     EXPECT_EQ(sent("/v1/invite/fund-retention-rebate/receive").size(), 1);
     EXPECT_EQ(sent("/v1/invite/fund-retention-rebate/receive").last().query.queryItemValue("id"),
               QString::number(*list->rewardList().at(index).id));

@@ -113,7 +113,6 @@ public:
     QString totalAssetFiatAmountText() const { return _totalAssetFiatAmountText; }
     bool isAiAccountOpened() const { return _isAiAccountOpened; }
     bool isProfitAnalysisEnabled() const { return _isProfitAnalysisEnabled; }
-    bool isTabVisible() const { return _isTabVisible; }
     void setTabVisible(bool visible) { _isTabVisible = visible; }
     bool showStrategyUpgradeCard() const { return _showStrategyUpgradeCard; }
     void setShowStrategyUpgradeCard(bool show);
@@ -130,7 +129,6 @@ public:
     const std::optional<QList<OrderPieChartEntity>>& orderPieChart() const { return _orderPieChart; }
     const std::optional<AllFeeData>& allFeeData() const { return _allFeeData; }
     const QList<ProductListItems>& aiProducts() const { return _aiProducts; }
-    const QList<HomeBannerItem>& veVozGuideBanners() const { return _veVozGuideBanners; }
     /// The order guide's entries: {pic, blackPic, title, desc, url} (the page picks the theme's picture).
     QVariantList guideBanners() const;
     static QVariantList guideRows(const QList<HomeBannerItem>& banners);
@@ -145,7 +143,6 @@ public:
     // ---- operations ----
     /// The account check with the full load; a call within a second of the last accepted one does nothing.
     QCoro::Task<> getAiAccountInfo(bool forceHideLoading = false);
-    Q_INVOKABLE void checkAccount() { runTask(getAiAccountInfo()); }
     QCoro::Task<> openAiAccount();
     QCoro::Task<> getTotalAssetBalance(bool forceHideLoading = false);
     QCoro::Task<> getOrderSummary(bool forceHideLoading = false);
@@ -157,7 +154,6 @@ public:
     QCoro::Task<> getVEVozAd();
     /// The VeVoz shortcut: the AI home page while subscriptions are open, a notice otherwise.
     QCoro::Task<> aiProductAiAssessment();
-    Q_INVOKABLE void openVeVoz() { runTask(aiProductAiAssessment()); }
     /// Opens the earnings withdrawal sheet ("coupon" trial-fund earnings, "other" the profit pool).
     Q_INVOKABLE void aiWithdrawCheck(const QString& type);
 
@@ -209,13 +205,10 @@ public:
     const QList<MyTeamMemberBeanDataContent>& teamMembers() const { return _teamMembers; }
     const QList<TeamOrderItems>& teamOrders() const { return _teamOrders; }
     const std::optional<MyTeamUserProfitInfoData>& myTeamProfitInfo() const { return _myTeamProfitInfo; }
-    const MyTeamUserProfitInfoData& teamAccountInfo() const { return _teamAccountInfo; }
     const QJsonObject& nextVipConfig() const { return _nextVipConfig; }
     const QJsonObject& teamPerformanceInfo() const { return _teamPerformanceInfo; }
     const QList<BottomSheetEntity>& productChoices() const { return _productChoices; }
     const BottomSheetEntity& selectedProduct() const { return _selectedProduct; }
-    const QList<TeamFilterEntry>& referralTypeOptions() const { return _referralTypeOptions; }
-    const QList<TeamFilterEntry>& levelOptions() const { return _levelOptions; }
     QString referralType, level, productId;
     /// Team order date filter, milliseconds (start of day 180 days back to the end of today).
     qint64 orderRangeStart = 0, orderRangeEnd = 0;

@@ -4,6 +4,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
+#include "features/ai/utils/ai_pledge_figures.h"
 #include "features/ai/repository/ai_pledge_status.h"
 #include "common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
@@ -86,16 +87,7 @@ void AIAssetController::setPledgeAmountText(const QString& text)
 
 QString AIAssetController::pledgeAmountWarning(int selectedCount, const QString& amountText, const Decimal& available)
 {
-    if (selectedCount == 0)
-        return QStringLiteral("ai_stake_text_069");
-    const Decimal amount = Decimal::parse(amountText.trimmed()).value_or(Decimal(0));
-    if (amount <= Decimal(0))
-        return QStringLiteral("finance_pledge_amount_input_placeholder");
-    if (amount < Decimal(10))
-        return QStringLiteral("ai_stake_text_085");
-    if (amount > available)
-        return QStringLiteral("ai_stake_text_017");
-    return {};
+    return ai_pledge::pledgeWarningKey(selectedCount, Decimal::parse(amountText.trimmed()).value_or(Decimal(0)), available);
 }
 
 QCoro::Task<bool> AIAssetController::submitPledgeFromAssetPage(QString amountText)

@@ -583,21 +583,6 @@ QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::q
     co_return Outcome::applied;
 }
 
-QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::_queryCurrentPledgeOrders(bool isShowLoading, int page)
-{
-    co_return co_await queryPaged(1, isShowLoading, page);
-}
-
-QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::_queryHistoryPledgeOrders(bool isShowLoading, int page)
-{
-    co_return co_await queryPaged(2, isShowLoading, page);
-}
-
-QCoro::Task<VeVozPledgeDetailController::Outcome> VeVozPledgeDetailController::_queryFlowRecords(bool isShowLoading, int page)
-{
-    co_return co_await queryPaged(3, isShowLoading, page);
-}
-
 QCoro::Task<> VeVozPledgeDetailController::fetchPaged(int tab, bool isShowLoading)
 {
     const std::shared_ptr<bool> alive = _alive;
@@ -646,14 +631,9 @@ QCoro::Task<> VeVozPledgeDetailController::loadMorePaged(int tab)
 }
 
 QCoro::Task<> VeVozPledgeDetailController::fetchCurrentPledgeOrders() { co_await fetchPaged(1, true); }
-QCoro::Task<> VeVozPledgeDetailController::refreshCurrentPledgeOrders() { co_await refreshPaged(1); }
-QCoro::Task<> VeVozPledgeDetailController::loadMoreCurrentPledgeOrders() { co_await loadMorePaged(1); }
 QCoro::Task<> VeVozPledgeDetailController::fetchHistoryPledgeOrders() { co_await fetchPaged(2, true); }
-QCoro::Task<> VeVozPledgeDetailController::refreshHistoryPledgeOrders() { co_await refreshPaged(2); }
 QCoro::Task<> VeVozPledgeDetailController::loadMoreHistoryPledgeOrders() { co_await loadMorePaged(2); }
 QCoro::Task<> VeVozPledgeDetailController::fetchFlowRecords(bool isShowLoading) { co_await fetchPaged(3, isShowLoading); }
-QCoro::Task<> VeVozPledgeDetailController::refreshFlowRecords() { co_await refreshPaged(3); }
-QCoro::Task<> VeVozPledgeDetailController::loadMoreFlowRecords() { co_await loadMorePaged(3); }
 
 void VeVozPledgeDetailController::refreshList(int tab)
 {

@@ -91,10 +91,7 @@ public:
 
     // ---- current and history ----
     QCoro::Task<> fetchCurrentPledgeOrders();
-    QCoro::Task<> refreshCurrentPledgeOrders();
-    QCoro::Task<> loadMoreCurrentPledgeOrders();
     QCoro::Task<> fetchHistoryPledgeOrders();
-    QCoro::Task<> refreshHistoryPledgeOrders();
     QCoro::Task<> loadMoreHistoryPledgeOrders();
     Q_INVOKABLE void toggleSelectCurrent(const QString& pledgeOrderId, bool selected);
     Q_INVOKABLE void toggleRepayMode(bool on);
@@ -120,8 +117,6 @@ public:
 
     // ---- flow ----
     QCoro::Task<> fetchFlowRecords(bool isShowLoading = true);
-    QCoro::Task<> refreshFlowRecords();
-    QCoro::Task<> loadMoreFlowRecords();
     QCoro::Task<> changeFlowType(QString type);
     QCoro::Task<> changeFlowDateRange(DateRange range);
     QString flowDateLabel() const;
@@ -149,7 +144,6 @@ public:
     QString repayAmount() const { return _repayAmount; }
     void setRepayAmount(const QString& text);
     const QList<AiPledgeEligibleOrder>& eligibleOrders() const { return _eligibleOrders; }
-    const QList<AiPledgeEligibleOrder>& allEligibleOrders() const { return _allEligibleOrders; }
     const QList<AiPledgeOrderItem>& currentPledgeOrders() const { return _currentPledgeOrders; }
     const QList<AiPledgeOrderItem>& historyPledgeOrders() const { return _historyPledgeOrders; }
     const QList<AiPledgeFlowItem>& flowRecords() const { return _flowRecords; }
@@ -158,7 +152,6 @@ public:
     int currentTotalCount() const { return int(_current.totalCount); }
     int currentUnfilteredTotalCount() const { return int(_currentUnfilteredTotalCount); }
     const QString& usedPledgeAsset() const { return _usedPledgeAsset; }
-    const QString& selectedFlowType() const { return _selectedFlowType; }
     int filtersRevision() const { return _filtersRevision; }
     RefreshController* currentRefreshController() { return &_currentRefresh; }
     RefreshController* historyRefreshController() { return &_historyRefresh; }
@@ -198,9 +191,6 @@ private:
     QCoro::Task<> _loadPledgeProductOptions();
     void _loadDataByTab(int index);
     bool _matchesPledgeFilters(const AiPledgeEligibleOrder& order) const;
-    QCoro::Task<Outcome> _queryCurrentPledgeOrders(bool isShowLoading, int page);
-    QCoro::Task<Outcome> _queryHistoryPledgeOrders(bool isShowLoading, int page);
-    QCoro::Task<Outcome> _queryFlowRecords(bool isShowLoading, int page);
     QCoro::Task<> _fetchUsedPledgeAsset();
     QCoro::Task<> fetchPaged(int tab, bool isShowLoading);
     QCoro::Task<> refreshPaged(int tab);

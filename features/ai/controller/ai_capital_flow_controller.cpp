@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
+#include "features/ai/controller/ai_dated_list.h"
 #include "platform/core/injection_points.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
@@ -209,10 +210,7 @@ void AICapitalFlowListPageController::onInit()
     BaseController::onInit();
     _kind = 0;
     // Another screen moved AI money: the list follows.
-    _events = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == 229)
-            reload();
-    });
+    _events = ai_dated_list::reloadOnMoneyMoved(this);
     InjectionPoints::report(QStringLiteral("AICapitalFlowListPageController::onMessageEvent"), true);
     reload();
 }
@@ -265,12 +263,7 @@ QCoro::Task<> AICapitalFlowListPageController::aiBills()
     const QString biz = QString::fromLatin1(billKinds().value(_kind).bizType);
     if (!biz.isEmpty())
         query.insert(QStringLiteral("bizType"), biz);
-    std::optional<AiBillsEntity> result;
-    try {
-        result = co_await AiRepository::aiBills(query);
-    } catch (const std::exception&) {
-        result.reset();
-    }
+    const std::optional<AiBillsEntity> result = co_await ai_frame::quietly(AiRepository::aiBills(query));
     if (!self)
         co_return;
     // Only the answer for the current filters is shown.
@@ -307,11 +300,7 @@ void AICapitalFlowListPageController::openKindSheet()
 
 void AICapitalFlowListPageController::openDateSheet()
 {
-    AppErrorZone::run([](QPointer<AICapitalFlowListPageController> self) -> QCoro::Task<> {
-        const std::optional<DateRange> range = co_await SelectDateBottomAiDialog::show(self->_range);
-        if (self && range)
-            self->changeFilterTime(*range);
-    }(this));
+    ai_dated_list::pickRange<SelectDateBottomAiDialog>(this);
 }
 
 void AICapitalFlowListPageController::changeFilterTime(const DateRange& range)

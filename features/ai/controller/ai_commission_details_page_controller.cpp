@@ -516,11 +516,6 @@ QString AiCommissionDetailsPageController::upgradeBody() const
     return dumpCompactString(list);
 }
 
-void AiCommissionDetailsPageController::startUpgrade()
-{
-    start(upgrade());
-}
-
 QCoro::Task<> AiCommissionDetailsPageController::upgrade()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
@@ -554,11 +549,6 @@ void AiCommissionDetailsPageController::openRedeem()
 void AiCommissionDetailsPageController::openUpgradeNow()
 {
     start(runUpgradeNowSheet());
-}
-
-void AiCommissionDetailsPageController::openBoost()
-{
-    start(runBoostSheet());
 }
 
 QCoro::Task<> AiCommissionDetailsPageController::runRedeemSheet()

@@ -139,7 +139,6 @@ public:
     QCoro::Task<> cancelrenewal();
     Q_INVOKABLE void startReorder();
     QCoro::Task<> reorder();
-    Q_INVOKABLE void startUpgrade();
     QCoro::Task<> upgrade();
     Q_INVOKABLE void loadMoreContracts();
     Q_INVOKABLE void toggleDay(int index);
@@ -148,7 +147,6 @@ public:
     /// "Redeem": the 360-day sheet for product 5, the upgrade offer otherwise.
     Q_INVOKABLE void openRedeem();
     Q_INVOKABLE void openUpgradeNow();
-    Q_INVOKABLE void openBoost();
     Q_INVOKABLE void openTimeZoneSheet();
     Q_INVOKABLE void openDateSheet();
     Q_INVOKABLE void backToVevoz();

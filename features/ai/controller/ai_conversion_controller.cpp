@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
+#include "features/ai/controller/ai_dated_list.h"
 #include "platform/core/injection_points.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
@@ -88,10 +89,7 @@ AIConvertmentListPageController::AIConvertmentListPageController(QObject* parent
 void AIConvertmentListPageController::onInit()
 {
     BaseController::onInit();
-    _events = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == 229)
-            reload();
-    });
+    _events = ai_dated_list::reloadOnMoneyMoved(this);
     InjectionPoints::report(QStringLiteral("AIConvertmentListPageController::onMessageEvent"), true);
     reload();
 }
@@ -123,12 +121,7 @@ QCoro::Task<> AIConvertmentListPageController::aiConvertList()
     const QVariantMap query{{QStringLiteral("startTime"), QString::number(_range.startTime)},
                             {QStringLiteral("endTime"), QString::number(_range.endTime)},
                             {QStringLiteral("limit"), QStringLiteral("500")}};
-    std::optional<AiConvertEntity> result;
-    try {
-        result = co_await AiRepository::aiConvertList(query);
-    } catch (const std::exception&) {
-        result.reset();
-    }
+    const std::optional<AiConvertEntity> result = co_await ai_frame::quietly(AiRepository::aiConvertList(query));
     if (!self)
         co_return;
     if (result && generation == _generation)
@@ -140,12 +133,8 @@ QCoro::Task<> AIConvertmentListPageController::aiConvertList()
 
 void AIConvertmentListPageController::openDateSheet()
 {
-    AppErrorZone::run([](QPointer<AIConvertmentListPageController> self) -> QCoro::Task<> {
-        // The exchange sheet's presets: 7, 30 and 60 days.
-        const std::optional<DateRange> range = co_await SelectDateBottomAiExchangeDialog::show(self->_range);
-        if (self && range)
-            self->changeFilterTime(*range);
-    }(this));
+    // The exchange sheet's presets: 7, 30 and 60 days.
+    ai_dated_list::pickRange<SelectDateBottomAiExchangeDialog>(this);
 }
 
 void AIConvertmentListPageController::changeFilterTime(const DateRange& range)

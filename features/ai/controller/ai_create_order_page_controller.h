@@ -134,7 +134,6 @@ public:
     QString amountTips() const { return _amountTips; }
     QString amountHint() const;
     QString minAmountInCoin() const { return _minAmountInCoin; }
-    const AiPayEntry& selectedCoin() const { return _selectedCoin; }
     QString selectedCoinName() const { return _selectedCoin.name.value_or(QString()); }
     QString selectedCoinAvailable() const { return _selectedCoin.bizType.toString(); }
     QString payAccountName() const { return getAccountName(_payAccountType).value_or(QString()); }
@@ -161,7 +160,6 @@ public:
     QList<int> payTypes() const { return _payTypes; }
     const CouponItemEntity& selectedCoupon() const { return _selectedCoupon; }
     QString selectedCouponId() const { return _selectedCouponId; }
-    QString autoMatchedCouponId() const { return _autoMatchedCouponId; }
     QVariantList coinRows() const;
     QVariantList accountRows() const;
     QVariantList couponRows() const;
@@ -181,16 +179,12 @@ public:
     KLineListPtr signalKlines() const { return _signalKlines; }
     /// One chart mark per loaded signal: buy for a long position.
     std::vector<HistoryOrderEntity> signalMarks() const;
-    std::optional<double> signalReturns() const { return _signalReturns; }
-    std::optional<double> signalWinRate() const { return _signalWinRate; }
-    std::optional<qint64> signalOrders() const { return _signalOrders; }
     QVariantMap signalStatsTexts() const;
     static QVariantList payoutScheduleRows();
     static QVariantList weeklyRateRows();
     /// A fraction as a percentage with 2 decimals, "--" when none.
     static QString signalPercentText(std::optional<double> fraction);
     const QList<qint64>& yieldDates() const { return _yields.days; }
-    const QList<double>& productCumulativeYields() const { return _yields.own; }
     const QList<double>& btcCumulativeYields() const { return _yields.btc; }
     const QList<double>& ethCumulativeYields() const { return _yields.eth; }
     QVariantList yieldDatesVariant() const;
@@ -238,7 +232,6 @@ public:
     QCoro::Task<> couponList(QString productId, bool isShowLoading = true);
     bool _tryAutoSelectBestFundingCouponByInput();
     void clearSelectedCoupon(bool clearAmount = true);
-    void resetAutoMatchedFundingCouponTips() { _autoMatchedCouponId.clear(); }
     bool validateFundingCouponBeforeSubmit();
     bool checkUserBalance();
     QCoro::Task<> getUserInviteFather(bool openGuidance = true);
@@ -283,9 +276,6 @@ public:
     void setSelectedCoinForTest(const AiPayEntry& coin) { _selectedCoin = coin; }
     void setCouponsForTest(const QList<CouponItemEntity>& coupons);
     void setSelectedCouponForTest(const CouponItemEntity& c) { _selectedCoupon = c; }
-    void setPayAccountTypeForTest(int type) { _payAccountType = type; }
-    void setSpotAssetsForTest(const QList<SpotAsset>& a) { _spotAssets = a; }
-    void setAiAssetsForTest(const QList<AiBalancesAssets>& a) { _aiAssets = a; }
     void setHasDepositedForTest(bool v) { _hasDeposited = v; }
     void setNeedBindInviterForTest(bool v) { _needBindInviter = v; }
     /// Milliseconds between the status steps of a placed order (800 in the app).

@@ -43,12 +43,7 @@ QVariantList AIExchangePageController::faqList() const
 QCoro::Task<> AIExchangePageController::getAiAssets()
 {
     QPointer<AIExchangePageController> self(this);
-    std::optional<AiBalancesEntity> b;
-    try {
-        b = co_await AiRepository::getAiBalances();
-    } catch (const std::exception&) {
-        b.reset();
-    }
+    const std::optional<AiBalancesEntity> b = co_await ai_frame::quietly(AiRepository::getAiBalances());
     if (!self || !b)
         co_return;
     for (const AiBalancesAssets& a : b->assets.value_or(QList<AiBalancesAssets>())) {
@@ -65,12 +60,7 @@ QCoro::Task<> AIExchangePageController::getAiAssets()
 QCoro::Task<> AIExchangePageController::aicfgtype()
 {
     QPointer<AIExchangePageController> self(this);
-    std::optional<AiTextCfgEntity> cfg;
-    try {
-        cfg = co_await AiRepository::aicfgtype(QStringLiteral("2"));
-    } catch (const std::exception&) {
-        cfg.reset();
-    }
+    const std::optional<AiTextCfgEntity> cfg = co_await ai_frame::quietly(AiRepository::aicfgtype(QStringLiteral("2")));
     if (!self || !cfg || !cfg->aiTextCfgDetailDTOList || cfg->aiTextCfgDetailDTOList->isEmpty())
         co_return;
     _faqList = *cfg->aiTextCfgDetailDTOList;

@@ -60,8 +60,6 @@ public:
     QString aiTipText() const { return _aiTipText; }
     bool fromVisa() const { return _fromVisa; }
     bool hasAiAccount() const { return _hasAiAccount; }
-    const QList<ProductListItems>& flexibleProductList() const { return _flexible; }
-    const QList<ProductListItems>& fixedProductList() const { return _fixed; }
 
     /// Benchmark and test seam: the lists a product answer would give, shown as loaded.
     void setProductsForTest(const QList<ProductListItems>& flexible, const QList<ProductListItems>& fixed);

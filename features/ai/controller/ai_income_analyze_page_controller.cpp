@@ -175,11 +175,7 @@ void AiIncomeAnalyzePageController::recomputeFiat()
 QCoro::Task<> AiIncomeAnalyzePageController::getAiAsset()
 {
     QPointer<AiIncomeAnalyzePageController> self(this);
-    std::optional<AIAssetResponse> balances;
-    try {
-        balances = co_await AIAssetRepository::getBalances();
-    } catch (const std::exception&) {
-    }
+    const std::optional<AIAssetResponse> balances = co_await ai_frame::quietly(AIAssetRepository::getBalances());
     if (!self)
         co_return;
     if (!balances) {
@@ -281,12 +277,7 @@ QCoro::Task<> AiIncomeAnalyzePageController::load(QCoro::Task<std::optional<T>> 
     QVariantMap query;
     query.insert(QString::fromLatin1("startTime"), start);
     query.insert(QString::fromLatin1("endTime"), end);
-    std::optional<T> answer;
-    try {
-        answer = co_await call(query);
-    } catch (const std::exception&) {
-        // an answer that fits no record counts as a failed call
-    }
+    const std::optional<T> answer = co_await ai_frame::quietly(call(query));
     // An answer of an earlier run, or of bounds no longer chosen, is dropped.
     if (!self)
         co_return;
@@ -317,11 +308,7 @@ QCoro::Task<> AiIncomeAnalyzePageController::profitTotalDailyIncome()
     co_await loadTotalDaily();
     if (!self)
         co_return;
-    std::optional<QJsonObject> finished;
-    try {
-        finished = co_await AiRepository::teamIsFinished();
-    } catch (const std::exception&) {
-    }
+    const std::optional<QJsonObject> finished = co_await ai_frame::quietly(AiRepository::teamIsFinished());
     if (!self)
         co_return;
     if (!finished)

@@ -85,9 +85,6 @@ public:
     const ProfitPersonDailyIncomeEntity& personDailyIncome() const { return _personDailyIncome; }
     const TeamProfitUserEntity& teamUserProfit() const { return _teamUserProfit; }
     const QList<ChartEarningsEntity>& totalDailyEarnings() const { return _totalDailyEarnings; }
-    const QList<ChartEarningsEntity>& personDailyEarnings() const { return _personDailyEarnings; }
-    const QList<ChartEarningsEntity>& teamDailyEarnings() const { return _teamDailyEarnings; }
-    const QList<QPointF>& totalCumulativeSpots() const { return _totalCumulativeSpots; }
     const QList<QPointF>& balanceHistorySpots() const { return _balanceHistorySpots; }
     const QList<QPointF>& personCumulativeSpots() const { return _personCumulativeSpots; }
     const QList<QPointF>& teamCumulativeSpots() const { return _teamCumulativeSpots; }

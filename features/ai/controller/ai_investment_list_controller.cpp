@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
+#include "features/ai/controller/ai_dated_list.h"
 #include "l10n/lt_text.h"
 #include "platform/core/injection_points.h"
 #include "common/base/page_controller_binding.h"
@@ -186,10 +187,7 @@ void AiInvestmentListController::onInit()
     AppErrorZone::run(getAiProductList());
     reload();
     // Another screen changed the user's AI orders.
-    _events = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == 229)
-            reload();
-    });
+    _events = ai_dated_list::reloadOnMoneyMoved(this);
     InjectionPoints::report(QStringLiteral("AiInvestmentListController::onMessageEvent"), true);
 }
 
@@ -220,12 +218,7 @@ QVariantList AiInvestmentListController::productRows() const
 QCoro::Task<> AiInvestmentListController::getAiProductList()
 {
     QPointer<AiInvestmentListController> self(this);
-    std::optional<ProductListEntity> list;
-    try {
-        list = co_await AiRepository::getAiProductList(true);
-    } catch (const std::exception&) {
-        list.reset();
-    }
+    const std::optional<ProductListEntity> list = co_await ai_frame::quietly(AiRepository::getAiProductList(true));
     if (!self || !list)
         co_return;
     _choices = _choices.mid(0, 1);
@@ -249,12 +242,7 @@ QCoro::Task<> AiInvestmentListController::getAiOrderList()
     QPointer<AiInvestmentListController> self(this);
     const quint64 generation = ++_generation;
     const DateRange range = _range;
-    std::optional<AiOrderListEntity> result;
-    try {
-        result = co_await AiRepository::getAiOrderList(_current ? 1 : 0, _chosen.id.value_or(0), range.startTime, range.endTime);
-    } catch (const std::exception&) {
-        result.reset();
-    }
+    const std::optional<AiOrderListEntity> result = co_await ai_frame::quietly(AiRepository::getAiOrderList(_current ? 1 : 0, _chosen.id.value_or(0), range.startTime, range.endTime));
     if (!self)
         co_return;
     // The newest load wins; the dates narrow the rows even when the service sends more.
@@ -294,11 +282,7 @@ void AiInvestmentListController::openProductSheet()
 
 void AiInvestmentListController::openDateSheet()
 {
-    AppErrorZone::run([](QPointer<AiInvestmentListController> self) -> QCoro::Task<> {
-        const std::optional<DateRange> range = co_await SelectDateBottomAiDialog::show(self->_range);
-        if (self && range)
-            self->changeFilterTime(*range);
-    }(this));
+    ai_dated_list::pickRange<SelectDateBottomAiDialog>(this);
 }
 
 void AiInvestmentListController::changeFilterTime(const DateRange& range)
@@ -318,14 +302,4 @@ void AiInvestmentListController::openOrder(int index)
                                                           QStringLiteral("vevoz_order_detail_view"));
     const QVariantMap args{{QStringLiteral("orderId"), o.id.value_or(QString())}, {QStringLiteral("productId"), o.productId.text()}};
     Navigation::open(QStringLiteral("/ravu/ai/commissionDetails"), args);
-}
-
-void AiInvestmentListController::explainHostingPeriod(int index)
-{
-    if (index < 0 || index >= _shown.size())
-        return;
-    AlertOptions o;
-    o.title = lt("ai_text_hosting_period");
-    o.content = fixedTerm(_shown.at(index)) ? lt("ai_text_date_1") : lt("ai_text_days_1_2_3");
-    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> { co_await showBasicDialog(lt("i_know"), o); }(o));
 }

@@ -66,7 +66,6 @@ public:
     Q_INVOKABLE void openDateSheet();
     void changeFilterTime(const DateRange& range);
     Q_INVOKABLE void openOrder(int index);
-    Q_INVOKABLE void explainHostingPeriod(int index);
 
 Q_SIGNALS:
     void rowsChanged();

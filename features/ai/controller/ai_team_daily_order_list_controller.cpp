@@ -87,11 +87,7 @@ QString AITeamDailyOrderListPageController::title() const
 QCoro::Task<> AITeamDailyOrderListPageController::getAiProductList()
 {
     QPointer<AITeamDailyOrderListPageController> self(this);
-    std::optional<QList<ProductListItems>> products;
-    try {
-        products = co_await AiRepository::getAiProductListItems(false);
-    } catch (const std::exception&) {
-    }
+    const std::optional<QList<ProductListItems>> products = co_await ai_frame::quietly(AiRepository::getAiProductListItems(false));
     if (!self)
         co_return;
     if (products) {

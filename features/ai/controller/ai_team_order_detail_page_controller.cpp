@@ -66,12 +66,8 @@ void AITeamOrderDetailPageController::readArguments(const QVariant& arguments)
 QCoro::Task<> AITeamOrderDetailPageController::getAiOrderinfo()
 {
     const std::shared_ptr<bool> alive = _alive;
-    std::optional<AiOrderInfoEntity> info;
-    try {
-        info = co_await AiRepository::getAiOrderinfo(_orderId, _productId);
-    } catch (const std::exception&) {
-        // an unreadable answer: the block stays on the empty record
-    }
+    // Unreadable: the block stays on the empty record.
+    const std::optional<AiOrderInfoEntity> info = co_await ai_frame::quietly(AiRepository::getAiOrderinfo(_orderId, _productId));
     if (!*alive || !info)
         co_return;
     _orderInfo = *info;
@@ -82,22 +78,14 @@ QCoro::Task<> AITeamOrderDetailPageController::getUserInfo()
 {
     const std::shared_ptr<bool> alive = _alive;
     const QVariantMap query{{QStringLiteral("userId"), _userId}};
-    std::optional<MyTeamUserInfoData> detail;
-    try {
-        detail = co_await AiRepository::getUserDetail(query);
-    } catch (const std::exception&) {
-        // amounts this page does not show: the relation still follows
-    }
+    // Unreadable: the amounts stay out and the relation still follows.
+    const std::optional<MyTeamUserInfoData> detail = co_await ai_frame::quietly(AiRepository::getUserDetail(query));
     if (!*alive)
         co_return;
     if (detail)
         _userDetail = detail;
-    std::optional<MyTeamMemberRelationData> relation;
-    try {
-        relation = co_await AiRepository::getMemberRelation(query);
-    } catch (const std::exception&) {
-        // level 0 and no tag
-    }
+    // Unreadable: level 0 and no tag.
+    const std::optional<MyTeamMemberRelationData> relation = co_await ai_frame::quietly(AiRepository::getMemberRelation(query));
     if (!*alive || !relation)
         co_return;
     _memberRelation = *relation;

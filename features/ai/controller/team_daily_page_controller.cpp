@@ -79,13 +79,8 @@ void TeamDailyPageController::readArguments(const QVariant& arguments)
 QCoro::Task<> TeamDailyPageController::getTeamYestRptInfo()
 {
     QPointer<TeamDailyPageController> self(this);
-    std::optional<TeamYestRptInfoEntity> info;
-    try {
-        QVariantMap query;
-        query.insert(QStringLiteral("dataDate"), _dataDate);
-        info = co_await AiRepository::getTeamYestRptInfo(query);
-    } catch (const std::exception&) {
-    }
+    const QVariantMap query{{QStringLiteral("dataDate"), _dataDate}};
+    const std::optional<TeamYestRptInfoEntity> info = co_await ai_frame::quietly(AiRepository::getTeamYestRptInfo(query));
     if (!self)
         co_return;
     if (info)
@@ -101,15 +96,9 @@ QCoro::Task<> TeamDailyPageController::getTeamYestRptPage(bool isMore)
         _isNoMore = false;
     }
     QPointer<TeamDailyPageController> self(this);
-    std::optional<TeamYestRptPageEntity> page;
-    try {
-        QVariantMap query;
-        query.insert(QStringLiteral("pageNo"), _pageNo);
-        query.insert(QStringLiteral("pageSize"), pageSize);
-        query.insert(QStringLiteral("dataDate"), _dataDate);
-        page = co_await AiRepository::getTeamYestRptPage(isMore, query);
-    } catch (const std::exception&) {
-    }
+    const QVariantMap query{
+        {QStringLiteral("pageNo"), _pageNo}, {QStringLiteral("pageSize"), pageSize}, {QStringLiteral("dataDate"), _dataDate}};
+    const std::optional<TeamYestRptPageEntity> page = co_await ai_frame::quietly(AiRepository::getTeamYestRptPage(isMore, query));
     if (!self || !page)
         co_return; // a later "Load More" asks for the same page again
     if (!isMore)
@@ -126,13 +115,8 @@ QCoro::Task<> TeamDailyPageController::getTeamYestRptPage(bool isMore)
 QCoro::Task<> TeamDailyPageController::topUserPerformanceStats()
 {
     QPointer<TeamDailyPageController> self(this);
-    std::optional<TopUserPerformanceStatsEntity> stats;
-    try {
-        QVariantMap query;
-        query.insert(QStringLiteral("datetime"), _datetime);
-        stats = co_await AiRepository::topUserPerformanceStats(query);
-    } catch (const std::exception&) {
-    }
+    const QVariantMap query{{QStringLiteral("datetime"), _datetime}};
+    const std::optional<TopUserPerformanceStatsEntity> stats = co_await ai_frame::quietly(AiRepository::topUserPerformanceStats(query));
     if (!self || !stats)
         co_return;
     const auto fill = [](QList<TopUserPerformanceStatsAddTopUser>& list, const auto& from) {
@@ -148,13 +132,9 @@ QCoro::Task<> TeamDailyPageController::topUserPerformanceStats()
 QCoro::Task<> TeamDailyPageController::newOrdersDistribution()
 {
     QPointer<TeamDailyPageController> self(this);
-    std::optional<QList<NewOrdersDistributionItemsDistribution>> list;
-    try {
-        QVariantMap query;
-        query.insert(QStringLiteral("datetime"), _datetime);
-        list = co_await AiRepository::newOrdersDistribution(query);
-    } catch (const std::exception&) {
-    }
+    const QVariantMap query{{QStringLiteral("datetime"), _datetime}};
+    const std::optional<QList<NewOrdersDistributionItemsDistribution>> list =
+        co_await ai_frame::quietly(AiRepository::newOrdersDistribution(query));
     if (!self || !list)
         co_return;
     _distributionList = ai_team::sortDistribution(*list);
@@ -164,11 +144,7 @@ QCoro::Task<> TeamDailyPageController::newOrdersDistribution()
 QCoro::Task<> TeamDailyPageController::getTeamIsFinished()
 {
     QPointer<TeamDailyPageController> self(this);
-    std::optional<QJsonObject> answer;
-    try {
-        answer = co_await AiRepository::teamIsFinished();
-    } catch (const std::exception&) {
-    }
+    const std::optional<QJsonObject> answer = co_await ai_frame::quietly(AiRepository::teamIsFinished());
     if (!self || !ai_team::reportNotFinished(answer))
         co_return;
     // Only over the report page itself: a late answer after the user left shows nothing.

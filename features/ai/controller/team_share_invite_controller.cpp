@@ -50,12 +50,8 @@ QList<inviteBannerEntity> TeamShareInviteController::teamBanners(const QJsonObje
 QCoro::Task<> TeamShareInviteController::teamYestSharePage()
 {
     QPointer<TeamShareInviteController> self(this);
-    std::optional<QJsonObject> figures;
-    try {
-        figures = co_await AiRepository::teamYestSharePage();
-    } catch (const std::exception&) {
-        // an unreadable answer builds no posters
-    }
+    // an unreadable answer builds no posters
+    const std::optional<QJsonObject> figures = co_await ai_frame::quietly(AiRepository::teamYestSharePage());
     if (!self || !figures || !_banners.isEmpty())
         co_return;
     _banners = teamBanners(*figures);

@@ -109,23 +109,15 @@ void wrongKind(AiReadMode mode, const char* key, const char* expected)
 
 Text::type Text::read(const QJsonValue& v, AiReadMode mode, const char* key)
 {
-    if (isNone(v))
+    if (!readable(v, mode, key, v.isString(), "text"))
         return std::nullopt;
-    if (!v.isString()) {
-        wrongKind(mode, key, "text");
-        return std::nullopt;
-    }
     return v.toString();
 }
 
 Flag::type Flag::read(const QJsonValue& v, AiReadMode mode, const char* key)
 {
-    if (isNone(v))
+    if (!readable(v, mode, key, v.isBool(), "a flag"))
         return std::nullopt;
-    if (!v.isBool()) {
-        wrongKind(mode, key, "a flag");
-        return std::nullopt;
-    }
     return v.toBool();
 }
 
@@ -157,12 +149,8 @@ Real::type Real::read(const QJsonValue& v, AiReadMode mode, const char* key)
 
 RealList::type RealList::read(const QJsonValue& v, AiReadMode mode, const char* key)
 {
-    if (isNone(v))
+    if (!readable(v, mode, key, v.isArray(), "a list of numbers"))
         return std::nullopt;
-    if (!v.isArray()) {
-        wrongKind(mode, key, "a list of numbers");
-        return std::nullopt;
-    }
     QList<double> out;
     for (const QJsonValue& e : v.toArray()) {
         if (mode == AiReadMode::lenient && e.isString()) {
@@ -191,12 +179,8 @@ QJsonValue RealList::write(const type& t)
 
 Object::type Object::read(const QJsonValue& v, AiReadMode mode, const char* key)
 {
-    if (isNone(v))
+    if (!readable(v, mode, key, v.isObject(), "an object"))
         return std::nullopt;
-    if (!v.isObject()) {
-        wrongKind(mode, key, "an object");
-        return std::nullopt;
-    }
     return v.toObject();
 }
 

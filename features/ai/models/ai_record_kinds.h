@@ -80,6 +80,24 @@ namespace ai_kind {
 /// Reports a value of the wrong kind: throws in strict mode; the caller leaves the field empty.
 void wrongKind(AiReadMode mode, const char* key, const char* expected);
 bool isNone(const QJsonValue& v);
+/// Whether a kind reads v: false for a missing or null value, and for one of the wrong kind after
+/// reporting it.
+inline bool readable(const QJsonValue& v, AiReadMode mode, const char* key, bool rightKind, const char* expected)
+{
+    if (isNone(v))
+        return false;
+    if (!rightKind)
+        wrongKind(mode, key, expected);
+    return rightKind;
+}
+
+/// A kind kept as an optional value of a JSON type, written back as that value or null.
+template<class T>
+struct Optional
+{
+    using type = std::optional<T>;
+    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
+};
 
 struct Any
 {
@@ -88,34 +106,26 @@ struct Any
     static QJsonValue write(const type& t) { return t.has_value() ? t.json() : QJsonValue(); }
 };
 
-struct Text
+struct Text : Optional<QString>
 {
-    using type = std::optional<QString>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
-struct Flag
+struct Flag : Optional<bool>
 {
-    using type = std::optional<bool>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// A JSON number converted to an integer, truncated toward zero.
-struct Integer
+struct Integer : Optional<qint64>
 {
-    using type = std::optional<qint64>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// A JSON number as binary floating point.
-struct Real
+struct Real : Optional<double>
 {
-    using type = std::optional<double>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// A list whose every element is a number.
@@ -132,12 +142,8 @@ struct IntegerList
     using type = std::optional<QList<qint64>>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key)
     {
-        if (isNone(v))
+        if (!readable(v, mode, key, v.isArray(), "a list of numbers"))
             return std::nullopt;
-        if (!v.isArray()) {
-            wrongKind(mode, key, "a list of numbers");
-            return std::nullopt;
-        }
         QList<qint64> out;
         for (const QJsonValue& e : v.toArray()) {
             const std::optional<qint64> n = Integer::read(e, mode, key);
@@ -160,44 +166,32 @@ struct IntegerList
 };
 
 /// A JSON list kept as it came, its elements not read.
-struct RawList
+struct RawList : Optional<QJsonArray>
 {
-    using type = std::optional<QJsonArray>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key)
     {
-        if (isNone(v))
+        if (!readable(v, mode, key, v.isArray(), "a list"))
             return std::nullopt;
-        if (!v.isArray()) {
-            wrongKind(mode, key, "a list");
-            return std::nullopt;
-        }
         return v.toArray();
     }
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// A JSON object kept as it is (further details of a record).
-struct Object
+struct Object : Optional<QJsonObject>
 {
-    using type = std::optional<QJsonObject>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// Lenient by nature: any scalar as its text form; lists and objects give no value.
-struct TextForm
+struct TextForm : Optional<QString>
 {
-    using type = std::optional<QString>;
     static type read(const QJsonValue& v, AiReadMode, const char*);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// Lenient by nature: a number or a numeric text as an integer; anything else gives no value.
-struct LenientInteger
+struct LenientInteger : Optional<qint64>
 {
-    using type = std::optional<qint64>;
     static type read(const QJsonValue& v, AiReadMode, const char*);
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 template<class R>
@@ -206,12 +200,8 @@ struct ListOf
     using type = std::optional<QList<R>>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key)
     {
-        if (isNone(v))
+        if (!readable(v, mode, key, v.isArray(), "a list"))
             return std::nullopt;
-        if (!v.isArray()) {
-            wrongKind(mode, key, "a list");
-            return std::nullopt;
-        }
         QList<R> out;
         const QJsonArray a = v.toArray();
         out.reserve(a.size());
@@ -241,12 +231,8 @@ struct Nested
     using type = std::optional<R>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key)
     {
-        if (isNone(v))
+        if (!readable(v, mode, key, v.isObject(), "an object"))
             return std::nullopt;
-        if (!v.isObject()) {
-            wrongKind(mode, key, "an object");
-            return std::nullopt;
-        }
         return R::fromJson(v.toObject(), mode);
     }
     static QJsonValue write(const type& t) { return t ? QJsonValue(t->toJson()) : QJsonValue(); }
@@ -267,14 +253,12 @@ struct LenientNested
 };
 
 /// An object kept only when the value is one.
-struct LenientObject
+struct LenientObject : Optional<QJsonObject>
 {
-    using type = std::optional<QJsonObject>;
     static type read(const QJsonValue& v, AiReadMode, const char*)
     {
         return v.isObject() ? std::optional<QJsonObject>(v.toObject()) : std::nullopt;
     }
-    static QJsonValue write(const type& t) { return t ? QJsonValue(*t) : QJsonValue(); }
 };
 
 /// The key must be present with a value of kind K.

@@ -1,9 +1,9 @@
 // The income analysis in the app's navigator: the demo account opens it from the AI tab, picks
 // "Last 180D" and then "Last 30D" while the sandbox holds the long answers back, sees only the
 // 30-day figures on all three tabs, and goes on from a day sheet to the team daily report.
+#include "features/ai/pages/ai_navigator_fixture_test.h"
 #include "common/constant/router_name.h"
 #include "common/network/network_fixture_test.h"
-#include "features/account/signed_in_navigator_fixture_test.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "features/account/apis/authorize_repository.h"
@@ -21,17 +21,10 @@
 
 namespace {
 
-class AiIncomeFlowTest : public SignedInNavigatorTest
+class AiIncomeFlowTest : public AiNavigatorTest
 {
 protected:
     Brightness brightness() const override { return Brightness::dark; }
-    bool tapped(const QString& name)
-    {
-        if (!page->tapShown(name))
-            return false;
-        clock().runFrame();
-        return true;
-    }
 };
 
 } // namespace

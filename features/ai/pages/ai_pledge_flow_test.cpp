@@ -2,7 +2,7 @@
 // assets' pledge card; with the has-been-pledged question failing nothing is sent; then it is shown
 // the risk notice, signs it on the landscape pad with driven strokes, pledges, and sees the current
 // pledge, its flow record and the futures balance grow; a repayment gives them back.
-#include "features/account/signed_in_navigator_fixture_test.h"
+#include "features/ai/pages/ai_navigator_fixture_test.h"
 #include "common/base/error_zone.h"
 #include "common/service/currency_service.h"
 #include "common/service/upload_repository.h"
@@ -20,16 +20,9 @@
 
 namespace {
 
-class AiPledgeFlowTest : public SignedInNavigatorTest
+class AiPledgeFlowTest : public AiNavigatorTest
 {
 protected:
-    bool tapped(const QString& name)
-    {
-        if (!page->waitFor([&] { return page->shown(name) != nullptr; }) || !page->tapShown(name))
-            return false;
-        clock().runFrame();
-        return true;
-    }
     qsizetype sent(const QString& path) { return sandbox().requests(path).size(); }
     QString wallet()
     {

@@ -1,7 +1,7 @@
 // The team screens in the app's navigator as the demo account: the team's own page from the invite
 // entry, a member found by search and given a remark, then the daily report, its order list
 // narrowed to one member and an order's detail; the team posters are saved and shared on the way.
-#include "features/account/signed_in_navigator_fixture_test.h"
+#include "features/ai/pages/ai_navigator_fixture_test.h"
 #include "features/ai/controller/ai_asset_controller.h"
 #include "features/ai/controller/ai_team_daily_order_list_controller.h"
 #include "features/ai/controller/ai_team_order_detail_page_controller.h"
@@ -23,17 +23,7 @@
 
 namespace {
 
-class AiTeamFlowTest : public SignedInNavigatorTest
-{
-protected:
-    bool tapped(const QString& name)
-    {
-        if (!page->tapShown(name))
-            return false;
-        clock().runFrame();
-        return true;
-    }
-};
+using AiTeamFlowTest = AiNavigatorTest;
 
 } // namespace
 

@@ -50,12 +50,10 @@ public:
     QString principalAmount() const { return _principalAmount; }
     QString principalText() const;
     QString feeRateText() const { return _feeRateText; }
-    QString currentFeeRate() const { return _currentFeeRate; }
     const QList<AiWithdrawFeeRate>& feeTiers() const { return _feeTiers; }
     int tierIndex() const { return _tierIndex; }
     QVariantList feeRows() const;
     QString amountText() const { return _amountText; }
-    QStringList unmetConditions() const { return _unmetConditions; }
     bool kycUnmet() const { return _unmetConditions.contains(QStringLiteral("KYC")); }
     bool orderUnmet() const { return _unmetConditions.contains(QStringLiteral("ORDER")); }
     bool showConditions() const { return _showGuide && (kycUnmet() || orderUnmet()); }

@@ -215,8 +215,6 @@ public:
     QString welfareCouponTrailingText() const;
     bool welfareCouponHighlighted() const;
     int availableCouponCount() const;
-    /// The stake range shown above the keyboard.
-    QString quantityOrderRangeLabel() const { return rangeLabel(); }
     Q_INVOKABLE void setSymbolFromMarketPicker(const QString& key);
     Q_INVOKABLE void openSymbolPicker();
     /// The symbol picker asks for a fresh list once per opening.
@@ -241,7 +239,6 @@ public:
     // ---- chart -------------------------------------------------------------------------------------
     static const QList<KlineInterval>& klineIntervals();
     QStringList klineIntervalLabels() const;
-    KlineInterval klineInterval() const { return _klineInterval; }
     int klineIntervalIndex() const;
     bool klineLoading() const { return _klineLoading; }
     const QList<KLineEntityData>& klineData() const { return _klineData; }
@@ -273,7 +270,6 @@ public:
 
     // ---- reward fund ---------------------------------------------------------------------------
     const EventContractRewardCounter& rewardCounter() const { return _rewardCounter; }
-    const QList<EventContractMarqueeItem>& marqueeItems() const { return _marqueeItems; }
     QString rewardFundBalanceText() const;
     QStringList rewardCounterValues() const;
     QVariantList marqueeEntries() const;

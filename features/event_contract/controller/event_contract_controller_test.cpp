@@ -26,16 +26,6 @@ protected:
         ASSERT_TRUE(waitFor([&] { return controller->bootstrapped(); }));
     }
     EventContractWsPricePush price(qint64 id, const char* symbol, double p) { return {id, QString::fromLatin1(symbol), p}; }
-    /// Waits for pred while the app clock moves on (the throttled subscribe frames are on it).
-    bool pump(const std::function<bool()>& pred)
-    {
-        for (int i = 0; i < 40; ++i) {
-            if (waitFor(pred, 250))
-                return true;
-            advance(500);
-        }
-        return pred();
-    }
     EventContractController* controller = nullptr;
 };
 

@@ -36,7 +36,6 @@ public:
     ~EventContractTransactionHistoryController() override;
     void onInit() override;
 
-    int statsRangeIndex() const { return _statsRangeIndex; }
     const EventContractTransactionSummary& summary() const { return _summary; }
     /// The texts of the top block and the sign of the total (-1, 0, 1) that picks its colour.
     QVariantMap summaryTexts() const;
@@ -167,7 +166,6 @@ public:
 
     QString apiSymbol() const { return _apiSymbol; }
     QString displaySymbol() const { return _displaySymbol; }
-    QDateTime selectedMinute() const { return _selectedMinute; }
     const QList<EventContractIndexHistoryItem>& items() const { return _items; }
     QVariantList itemsForView() const;
     bool loading() const { return _loading; }

@@ -51,8 +51,6 @@ public:
     std::optional<EventContractLotteryPending> _pickNext() const;
     QList<EventContractLotteryPending> queue() const;
     bool processing() const { return _processing; }
-    bool eventContractPageVisible() const { return _eventContractPageVisible; }
-    bool contractBusinessHomeVisible() const { return _contractBusinessHomeVisible; }
     int flowsOpened() const { return _flowsOpened; }
 
     QCoro::Task<> _processQueue();

@@ -37,15 +37,6 @@ protected:
         ASSERT_TRUE(waitFor([&] { return controller->bootstrapped(); }));
         ASSERT_TRUE(pump([&] { return sandbox().subscriptions(SandboxSocketKind::EventContract).contains("LOTTERY_TRIGGER"); }));
     }
-    bool pump(const std::function<bool()>& pred)
-    {
-        for (int i = 0; i < 40; ++i) {
-            if (waitFor(pred, 250))
-                return true;
-            advance(500);
-        }
-        return pred();
-    }
     qint64 userId()
     {
         SandboxRequest probe;

@@ -27,7 +27,6 @@ public:
     Q_INVOKABLE void selectAccount(int account);
     bool loading() const { return _loading; }
     double spotAvailable() const { return _spotAvailable; }
-    double contractAvailable() const { return _contractAvailable; }
     QString spotAvailableText() const;
     QString contractAvailableText() const;
     /// Spot first, then the contract account; a failure leaves both at 0.

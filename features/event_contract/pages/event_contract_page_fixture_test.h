@@ -4,6 +4,7 @@
 #include "common/constant/router_name.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/event_contract_test_support.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
@@ -82,7 +83,20 @@ protected:
         return pred();
     }
 
+    /// The event-contract tab opened as the demo account, its symbol shown and its controller started.
+    void openPage()
+    {
+        signInDemo();
+        Router::instance().toNamed(QStringLiteral("/trade/event-contract"), QVariantMap{{"source", "test"}});
+        ASSERT_TRUE(page->waitForStackIdle(8000));
+        ASSERT_TRUE(pump([&] { return textOf("ecSymbol") == "BTC/USDT"; }));
+        ctl = EventContractController::findActive();
+        ASSERT_NE(ctl, nullptr);
+        ASSERT_TRUE(pump([&] { return ctl->bootstrapped(); }));
+    }
+
     qint64 pumpStepMs = 500;
+    EventContractController* ctl = nullptr;
     std::unique_ptr<ScopedLocale> locale;
     std::unique_ptr<PageHarness> page;
 };

@@ -21,22 +21,7 @@
 
 namespace {
 
-class EventContractPagesTest : public EventContractPageTest
-{
-protected:
-    void openPage()
-    {
-        signInDemo();
-        Router::instance().toNamed(QStringLiteral("/trade/event-contract"), QVariantMap{{"source", "test"}});
-        ASSERT_TRUE(page->waitForStackIdle(8000));
-        ASSERT_TRUE(pump([&] { return textOf("ecSymbol") == "BTC/USDT"; }));
-        ctl = EventContractController::findActive();
-        ASSERT_NE(ctl, nullptr);
-        ASSERT_TRUE(pump([&] { return ctl->bootstrapped(); }));
-    }
-
-    EventContractController* ctl = nullptr;
-};
+using EventContractPagesTest = EventContractPageTest;
 
 TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
 {

@@ -44,14 +44,12 @@ protected:
         probe.headers.append({QByteArray("Authorization"), "Bearer " + ctl->_orderOpenSubscriptionListenKeyJwt()->toUtf8()});
         return sandboxSessionUserId(sandbox(), probe).value();
     }
-    void openPage()
+    /// The page open and listening for the lottery's trigger.
+    void openListeningPage()
     {
-        signInDemo();
-        Router::instance().toNamed(QStringLiteral("/trade/event-contract"), QVariantMap{{"source", "test"}});
-        ASSERT_TRUE(page->waitForStackIdle(8000));
-        ctl = EventContractController::findActive();
-        ASSERT_NE(ctl, nullptr);
-        ASSERT_TRUE(pump([&] { return ctl->bootstrapped(); }));
+        openPage();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(pump([&] { return sandbox().subscriptions(SandboxSocketKind::EventContract).contains("LOTTERY_TRIGGER"); }));
     }
     /// An order of 10 on HIGHER through the panel, then on to its expiry and settlement.
@@ -97,13 +95,11 @@ protected:
         advance(EventContractRewardUnlockFlow::flipMs);
         ASSERT_TRUE(appears("ecRewardWinPanel"));
     }
-
-    EventContractController* ctl = nullptr;
 };
 
 TEST_P(EventContractRewardPagesTest, OrdersToADrawWinACouponAndSpendIt)
 {
-    openPage();
+    openListeningPage();
     const qint64 uid = userId();
     ASSERT_TRUE(appears("ecRewardMarquee"));
     EXPECT_EQ(textOf("ecRewardStatValue1"), "3/5");
@@ -169,7 +165,7 @@ TEST_P(EventContractRewardPagesTest, OrdersToADrawWinACouponAndSpendIt)
 
 TEST_P(EventContractRewardPagesTest, WinCardsRulesAndAWayOutWhenDrawsFail)
 {
-    openPage();
+    openListeningPage();
     const qint64 uid = userId();
 
     for (const char* prize : {"RANDOM_POINTS", "CASH_FEEDBACK"}) {

@@ -13,22 +13,10 @@ namespace {
 class EventContractSectionsPagesTest : public EventContractPageTest
 {
 protected:
-    void openPage()
-    {
-        signInDemo();
-        Router::instance().toNamed(QStringLiteral("/trade/event-contract"), QVariantMap{{"source", "test"}});
-        ASSERT_TRUE(page->waitForStackIdle(8000));
-        ASSERT_TRUE(pump([&] { return textOf("ecSymbol") == "BTC/USDT"; }));
-        ctl = EventContractController::findActive();
-        ASSERT_NE(ctl, nullptr);
-        ASSERT_TRUE(pump([&] { return ctl->bootstrapped(); }));
-    }
     bool gone(const QString& name)
     {
         return pump([&] { return shown(name) == nullptr; });
     }
-
-    EventContractController* ctl = nullptr;
 };
 
 TEST_P(EventContractSectionsPagesTest, HeaderChartAndPanelSheetsChangeWhatThePageUses)

@@ -25,7 +25,6 @@ public:
     void fetchData();
 
     const std::optional<FinanceProductModel>& product() const { return _product; }
-    const std::optional<FinanceAdvConfigModel>& advConfig() const { return _advConfig; }
     bool signedIn() const { return _signedIn; }
 
 private:

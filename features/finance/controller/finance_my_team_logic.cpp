@@ -5,6 +5,7 @@
 #include "common/theme/screen_util.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/finance/apis/finance_team_repository.h"
+#include "features/finance/controller/finance_paging.h"
 #include "features/finance/controller/finance_team_views.h"
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_runtime.h"
@@ -355,22 +356,11 @@ QCoro::Task<> FinanceMyTeamMemberListLogic::requestMemberList(int page)
     _searchModel = answer;
     Q_EMIT searchModelChanged();
     const QList<FinanceTeamSearchMemberModel> records = answer->records.value_or(QList<FinanceTeamSearchMemberModel>());
-    if (page == 1)
-        _members = records;
-    else
-        _members.append(records);
+    finance_paging::land(_members, page, records);
     Q_EMIT membersChanged();
     if (page == 1)
         _refresh.refreshCompleted();
-    // Without "current" or "pages" an empty page is taken as the end.
-    const bool more = answer->current && answer->pages ? *answer->current < *answer->pages : !records.isEmpty();
-    if (more) {
-        _refresh.resetNoData();
-        if (page > 1)
-            _refresh.loadComplete();
-    } else {
-        _refresh.loadNoData();
-    }
+    finance_paging::settleFooter(_refresh, page, *answer, records);
 }
 
 void FinanceMyTeamMemberListLogic::refresh()

@@ -183,6 +183,14 @@ QVariantList incomeContent(const std::optional<QList<FinanceOrderIncomeModel>>& 
     return rows;
 }
 
+bool actionTaken(const std::optional<ApiResponse>& envelope)
+{
+    if (envelope && envelope->code == 0)
+        return true;
+    CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope) : lt("finance_order_op_error"));
+    return false;
+}
+
 } // namespace finance_order_detail
 
 FinanceOrderDetailLogic::FinanceOrderDetailLogic(QObject* parent) : BaseController(parent), _refresh(true, this)
@@ -326,10 +334,8 @@ QCoro::Task<> FinanceOrderDetailLogic::onReorder()
     if (!self)
         co_return;
     hold.release();
-    if (!envelope || envelope->code != 0) {
-        CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope) : lt("finance_order_op_error"));
+    if (!finance_order_detail::actionTaken(envelope))
         co_return;
-    }
     CommonSnackBar::showSuccess(lt("finance_order_auto_reorder_open"));
     AppErrorZone::run(onRefresh());
     if (!_reordered) {
@@ -347,8 +353,7 @@ QCoro::Task<> FinanceOrderDetailLogic::onAutoReorder()
     const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::fetchFinanceOrderAutoReOrder(!wasOn, _order->id);
     if (!self)
         co_return;
-    if (!envelope || envelope->code != 0) {
-        CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope) : lt("finance_order_op_error"));
+    if (!finance_order_detail::actionTaken(envelope)) {
         // The switch shows the record's state: redraw it as it was.
         Q_EMIT orderChanged();
         co_return;

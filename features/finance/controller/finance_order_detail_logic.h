@@ -1,6 +1,7 @@
 #pragma once
 // "/finance/orderDetail": one earn order with its staking rows by status, its income payments,
 // redeem and reinvest for an order pending redemption, and the auto-reinvest switch.
+#include "common/network/api_response.h"
 #include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
@@ -16,6 +17,9 @@ namespace finance_order_detail {
 QVariantList listContent(const FinanceOrderModel& order);
 /// The yield section's rows; none while the payments are unknown.
 QVariantList incomeContent(const std::optional<QList<FinanceOrderIncomeModel>>& incomes);
+/// Shows why an order action was refused (the server's text, or a general one when no answer came);
+/// true when the server took it.
+bool actionTaken(const std::optional<ApiResponse>& envelope);
 } // namespace finance_order_detail
 
 class FinanceOrderDetailLogic : public BaseController
@@ -35,7 +39,6 @@ public:
     void readRoute(const QVariant& arguments, const QString& orderIdParameter);
 
     const std::optional<FinanceOrderModel>& order() const { return _order; }
-    const std::optional<QList<FinanceOrderIncomeModel>>& incomeList() const { return _incomeList; }
     QString orderId() const { return _orderId; }
     QVariantList contents() const;
     QVariantMap header() const;

@@ -274,10 +274,8 @@ QCoro::Task<> FinanceOrderListContentLogic::onReorder(FinanceOrderModel order)
     if (!self)
         co_return;
     hold.release();
-    if (!envelope || envelope->code != 0) {
-        CommonSnackBar::showError(envelope ? financeErrorMsg(*envelope) : lt("finance_order_op_error"));
+    if (!finance_order_detail::actionTaken(envelope))
         co_return;
-    }
     CommonSnackBar::showSuccess(lt("finance_order_auto_reorder_open"));
     jumpToReOrderTab();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Page bookkeeping of the earn lists: the page number moves on only when a page came back, so a
 // failed load-more asks for the same page again on the next pull-up.
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+
+#include <QList>
 #include <QtGlobal>
 #include <optional>
 
@@ -32,3 +35,32 @@ public:
 private:
     int _page = 0;
 };
+
+namespace finance_paging {
+
+/// Page 1 replaces the rows, a later page adds to them.
+template <class Row>
+void land(QList<Row>& rows, int page, const QList<Row>& records)
+{
+    if (page == 1)
+        rows = records;
+    else
+        rows.append(records);
+}
+
+/// The footer after a page of a team list landed: more to come while the answer's page is below
+/// its page count; without those counts, while a page brings rows.
+template <class Answer, class Row>
+void settleFooter(RefreshController& refresh, int page, const Answer& answer, const QList<Row>& records)
+{
+    const bool more = answer.current && answer.pages ? *answer.current < *answer.pages : !records.isEmpty();
+    if (more) {
+        refresh.resetNoData();
+        if (page > 1)
+            refresh.loadComplete();
+    } else {
+        refresh.loadNoData();
+    }
+}
+
+} // namespace finance_paging

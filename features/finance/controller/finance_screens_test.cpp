@@ -1,12 +1,11 @@
 // The earn screens' pure parts as tables: bonus counts and buttons, bill kinds and rows, the
 // order detail's rows by status, the shake's displacement and the filter's quick ranges.
-#include "common/network/network_fixture_test.h"
 #include "features/finance/controller/finance_bill_detail_logic.h"
 #include "features/finance/controller/finance_bonus_logic.h"
 #include "features/finance/controller/finance_list_filter_logic.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
 #include "features/finance/controller/finance_order_shared.h"
-#include "features/finance/finance_service.h"
+#include "features/finance/finance_service_fixture_test.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -15,22 +14,7 @@ namespace {
 
 QJsonObject obj(const char* text) { return QJsonDocument::fromJson(text).object(); }
 
-class FinanceScreensTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        Get::reset();
-        locale = std::make_unique<ScopedLocale>();
-        Get::put(new FinanceService());
-    }
-    void TearDown() override
-    {
-        Get::reset();
-        locale.reset();
-    }
-    std::unique_ptr<ScopedLocale> locale;
-};
+using FinanceScreensTest = FinanceServiceTest;
 
 QStringList titles(const QVariantList& rows)
 {

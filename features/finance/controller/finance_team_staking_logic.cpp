@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "features/finance/apis/finance_team_repository.h"
+#include "features/finance/controller/finance_paging.h"
 #include "features/finance/controller/finance_team_views.h"
 #include "features/finance/utils/localized_string.h"
 #include "platform/router/router.h"
@@ -225,21 +226,11 @@ QCoro::Task<> FinanceMyTeamStakingListLogic::requestTeamStakingInfo(int page)
     }
     _page = page;
     const auto records = answer->records.value_or(QList<FinanceTeamSearchMemberModel>());
-    if (page == 1)
-        _members = records;
-    else
-        _members.append(records);
+    finance_paging::land(_members, page, records);
     Q_EMIT membersChanged();
     if (auto* detail = Get::tryFind<FinanceMyTeamStakingDetailLogic>())
         detail->teamStakingInfo(*answer);
-    const bool more = answer->current && answer->pages ? *answer->current < *answer->pages : !records.isEmpty();
-    if (more) {
-        _refresh.resetNoData();
-        if (page > 1)
-            _refresh.loadComplete();
-    } else {
-        _refresh.loadNoData();
-    }
+    finance_paging::settleFooter(_refresh, page, *answer, records);
 }
 
 void FinanceMyTeamStakingListLogic::refresh()
@@ -434,19 +425,9 @@ QCoro::Task<> FinanceTeamStakingContentLogic::requestListData(int page)
     if (page == 1)
         _refresh.refreshCompleted();
     const auto records = answer->records.value_or(QList<FinanceTeamStakingContentModel>());
-    if (page == 1)
-        _orders = records;
-    else
-        _orders.append(records);
+    finance_paging::land(_orders, page, records);
     Q_EMIT ordersChanged();
-    const bool more = answer->current && answer->pages ? *answer->current < *answer->pages : !records.isEmpty();
-    if (more) {
-        _refresh.resetNoData();
-        if (page > 1)
-            _refresh.loadComplete();
-    } else {
-        _refresh.loadNoData();
-    }
+    finance_paging::settleFooter(_refresh, page, *answer, records);
 }
 
 void FinanceTeamStakingContentLogic::refresh()

@@ -1,8 +1,7 @@
 // What the earn team screens draw, from records: header fade, the team header, the statistics
 // rows, tab titles and the member and order cards.
-#include "common/network/network_fixture_test.h"
 #include "features/finance/controller/finance_team_views.h"
-#include "features/finance/finance_service.h"
+#include "features/finance/finance_service_fixture_test.h"
 
 #include <QJsonDocument>
 #include <QTimeZone>
@@ -13,22 +12,7 @@ namespace {
 QJsonObject obj(const char* text) { return QJsonDocument::fromJson(text).object(); }
 QString at(const QVariantList& rows, int i, const char* key) { return rows.at(i).toMap().value(key).toString(); }
 
-class FinanceTeamViewsTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        Get::reset();
-        locale = std::make_unique<ScopedLocale>();
-        Get::put(new FinanceService());
-    }
-    void TearDown() override
-    {
-        Get::reset();
-        locale.reset();
-    }
-    std::unique_ptr<ScopedLocale> locale;
-};
+using FinanceTeamViewsTest = FinanceServiceTest;
 
 } // namespace
 

@@ -62,7 +62,6 @@ struct FinanceBillDetailModel
     std::optional<QString> secondaryAmountFormat() const;
     QString plusSecondaryAmountFormat() const;
     QString estimateValueFormat() const;
-    QString balanceFormat() const;
     QJsonObject extraMap() const;
     QList<QJsonObject> extraList() const;
     QList<FinanceBillExtraIncomesModel> extraIncomesInfos() const;

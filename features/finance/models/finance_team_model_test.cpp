@@ -1,7 +1,6 @@
 // The earn team records and their display texts, as tables: what each reader keeps of odd JSON,
 // the level and upgrade sentences per level, the quota bar, member shares and order card values.
-#include "common/network/network_fixture_test.h"
-#include "features/finance/finance_service.h"
+#include "features/finance/finance_service_fixture_test.h"
 #include "features/finance/models/finance_team_model.h"
 #include "features/finance/models/page_model.h"
 
@@ -14,22 +13,7 @@ QJsonObject obj(const char* text) { return QJsonDocument::fromJson(text).object(
 QString dec(const std::optional<Decimal>& d) { return d ? d->toPlainString(true) : QStringLiteral("unset"); }
 QString num(const std::optional<qint64>& v) { return v ? QString::number(*v) : QStringLiteral("unset"); }
 
-class FinanceTeamModelTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        Get::reset();
-        locale = std::make_unique<ScopedLocale>();
-        Get::put(new FinanceService());
-    }
-    void TearDown() override
-    {
-        Get::reset();
-        locale.reset();
-    }
-    std::unique_ptr<ScopedLocale> locale;
-};
+using FinanceTeamModelTest = FinanceServiceTest;
 
 constexpr const char* kLevelBase =
     R"("teamStakingValue":0,"teamRequireStakingValue":"3000","iconDividendRate":1.005,"iconMaxDividendRate":2)";

@@ -4,13 +4,12 @@
 // its earn text, a bonus claimed by code and staked with, and the earn balance following.
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
-#include "features/account/account_fixture_test.h"
 #include "features/finance/controller/finance_bonus_logic.h"
 #include "features/finance/controller/finance_coupon_order_logic.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
 #include "features/finance/controller/finance_order_list_logic.h"
 #include "features/finance/controller/finance_pledge_order_logic.h"
-#include "features/finance/finance_service.h"
+#include "features/finance/pages/finance_navigator_fixture_test.h"
 #include "platform/router/router.h"
 #include "sandbox/src/finance/sandbox_finance.h"
 
@@ -31,23 +30,10 @@ struct WebPushes : RouteObserver
     QVariantMap web;
 };
 
-using account_test::AccountSandboxTest;
-using account_test::DemoNavigatorTest;
-
-class FinanceEarnFlowTest : public DemoNavigatorTest
+class FinanceEarnFlowTest : public FinanceNavigatorTest
 {
 protected:
-    void putServices() override
-    {
-        Get::put(new FinanceService(), {}, true);
-    }
-    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
     SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
-    bool on(const QString& route, int ms = 8000)
-    {
-        return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms) && page->waitForStackIdle();
-    }
-    void settle() { page->waitFor([] { return false; }, 150); }
     /// Waits for a pushed page's slide to end: the item's centre is inside the window.
     bool inWindow(const QString& name)
     {

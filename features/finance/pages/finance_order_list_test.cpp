@@ -3,10 +3,9 @@
 // tile's "Reinvest" landing on the ended group's "Reinvested" tab.
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
-#include "features/account/account_fixture_test.h"
 #include "features/finance/controller/finance_list_filter_logic.h"
 #include "features/finance/controller/finance_order_list_logic.h"
-#include "features/finance/finance_service.h"
+#include "features/finance/pages/finance_navigator_fixture_test.h"
 #include "platform/router/router.h"
 #include "sandbox/src/finance/sandbox_finance.h"
 
@@ -14,20 +13,14 @@
 
 namespace {
 
-using account_test::AccountSandboxTest;
-using account_test::DemoNavigatorTest;
 const QString kQuery = QStringLiteral("/v1/earn/order/queryPage");
 
-class FinanceOrderListTest : public DemoNavigatorTest
+class FinanceOrderListTest : public FinanceNavigatorTest
 {
 protected:
-    void putServices() override
-    {
-        Get::put(new FinanceService(), {}, true);
-    }
     void SetUp() override
     {
-        DemoNavigatorTest::SetUp();
+        FinanceNavigatorTest::SetUp();
         if (HasFatalFailure())
             return;
         Router::instance().toNamed("/finance/orderMain");
@@ -35,7 +28,6 @@ protected:
                                                   && !lastQuery().isEmpty(); }, 8000));
         ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::inProgress, FinanceOrderStatus::all)->orderRecords().size() == 10; }));
     }
-    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
     FinanceOrderListContentLogic* list(FinanceOrderState state, FinanceOrderStatus status)
     {
         return Get::tryFind<FinanceOrderListContentLogic>(finance_order_list::listTag(state, status));
@@ -49,7 +41,6 @@ protected:
         const auto all = sandbox().requests(kQuery);
         return all.isEmpty() ? QJsonObject() : all.last().json().toObject();
     }
-    void settle() { page->waitFor([] { return false; }, 150); }
 };
 
 } // namespace

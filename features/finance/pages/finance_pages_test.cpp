@@ -5,43 +5,30 @@
 #include "common/constant/router_name.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/app_dialogs.h"
-#include "features/account/account_fixture_test.h"
 #include "features/finance/controller/finance_bill_detail_logic.h"
 #include "features/finance/controller/finance_bonus_logic.h"
 #include "features/finance/controller/finance_list_filter_logic.h"
 #include "features/finance/controller/finance_swap_history_controller.h"
-#include "features/finance/finance_service.h"
+#include "features/finance/pages/finance_navigator_fixture_test.h"
 #include "platform/router/router.h"
 
 #include <QQuickItem>
 
 namespace {
 
-using account_test::AccountSandboxTest;
-using account_test::DemoNavigatorTest;
 const QString kSwap = QStringLiteral("/v1/earn/account/swap/history");
 
-class FinancePagesTest : public DemoNavigatorTest
+class FinancePagesTest : public FinanceNavigatorTest
 {
 protected:
-    void putServices() override
-    {
-        Get::put(new FinanceService(), {}, true);
-    }
     void SetUp() override
     {
-        DemoNavigatorTest::SetUp();
+        FinanceNavigatorTest::SetUp();
         if (HasFatalFailure())
             return;
         Router::instance().toNamed("/finance/myTeam");
         ASSERT_TRUE(on("/finance/myTeam"));
     }
-    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
-    bool on(const QString& route, int ms = 8000)
-    {
-        return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms) && page->waitForStackIdle();
-    }
-    void settle() { page->waitFor([] { return false; }, 150); }
     /// Waits for a pushed page's slide to end: the item's centre is inside the window.
     bool inWindow(const QString& name)
     {

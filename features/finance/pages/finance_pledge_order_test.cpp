@@ -4,9 +4,8 @@
 // auto-balance sheet and coin sheet.
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
-#include "features/account/account_fixture_test.h"
 #include "features/finance/controller/finance_pledge_order_logic.h"
-#include "features/finance/finance_service.h"
+#include "features/finance/pages/finance_navigator_fixture_test.h"
 #include "platform/router/router.h"
 #include "sandbox/src/finance/sandbox_finance.h"
 
@@ -15,26 +14,18 @@
 
 namespace {
 
-using account_test::AccountSandboxTest;
-using account_test::DemoNavigatorTest;
-
-class FinancePledgeOrderTest : public DemoNavigatorTest
+class FinancePledgeOrderTest : public FinanceNavigatorTest
 {
 protected:
-    void putServices() override
-    {
-        Get::put(new FinanceService(), {}, true);
-    }
     void SetUp() override
     {
-        DemoNavigatorTest::SetUp();
+        FinanceNavigatorTest::SetUp();
         if (HasFatalFailure())
             return;
         // A page under the form, for the form to go back to.
         Router::instance().toNamed("/finance/myTeam");
         ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam"; }));
     }
-    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
     SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
     /// Opens the form and waits until product, balances, user info and the first summary are in.
     FinancePledgeOrderLogic2* open(const QVariantMap& arguments)

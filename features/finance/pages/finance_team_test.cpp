@@ -3,12 +3,11 @@
 // and the team orders with a filter that survives a theme switch. Also what the sandbox refuses.
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
-#include "features/account/account_fixture_test.h"
 #include "common/theme/screen_util.h"
 #include "features/finance/apis/finance_team_repository.h"
 #include "features/finance/controller/finance_my_team_logic.h"
 #include "features/finance/controller/finance_team_staking_logic.h"
-#include "features/finance/finance_service.h"
+#include "features/finance/pages/finance_navigator_fixture_test.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 #include "sandbox/src/finance/sandbox_finance_team.h"
@@ -21,13 +20,12 @@
 namespace {
 
 using account_test::AccountSandboxTest;
-using account_test::DemoNavigatorTest;
 const QString kSearch = QStringLiteral("/v1/earn/team/referral/search");
 const QString kOrders = QStringLiteral("/v1/earn/team/staking/order");
 const QString kTeam = QStringLiteral("/v1/earn/team/staking/info/team");
 QDate today() { return Clock::instance().now().toLocalTime().date(); }
 
-class FinanceTeamTest : public DemoNavigatorTest
+class FinanceTeamTest : public FinanceNavigatorTest
 {
 protected:
     void beforeSignIn() override
@@ -37,16 +35,15 @@ protected:
     }
     void putServices() override
     {
-        Get::put(new FinanceService(), {}, true);
+        FinanceNavigatorTest::putServices();
         FinanceUserPledgeLogic::resetExpandedForTest();
     }
     void TearDown() override
     {
         sandbox().setNow({});
-        DemoNavigatorTest::TearDown();
+        FinanceNavigatorTest::TearDown();
     }
     bool dark() const { return GetParam() == PageTheme::Dark; }
-    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
     /// Waits while the app's clock runs, so the screens' delayed first loads start.
     bool until(const std::function<bool()>& done, int ms = 8000)
     {

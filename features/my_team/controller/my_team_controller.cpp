@@ -173,11 +173,7 @@ QCoro::Task<> MyTeamMainPageState::_getMemberData(bool reset)
 {
     Paging& p = _memberPaging;
     if (reset) {
-        ++p.generation;
-        p.empty = true;
-        p.pageNum = 1;
-        p.more = true;
-        p.loading = false;
+        p.restart();
         _memberTotal = 0;
         _members.clear();
         Q_EMIT membersChanged();
@@ -207,16 +203,10 @@ QCoro::Task<> MyTeamMainPageState::_getMemberData(bool reset)
     _refresh->refreshCompleted();
     if (generation != p.generation)
         co_return; // a newer search, filter or reload has started
-    p.loading = false;
     const QList<MyTeamMemberBeanDataContent> content = page && page->content ? *page->content : QList<MyTeamMemberBeanDataContent>();
-    if (reset && !content.isEmpty())
-        p.empty = false;
+    p.landed(reset, content.size());
     _memberTotal = page ? int(page->totalElements.value_or(0)) : 0;
     _members.append(content);
-    if (content.size() >= pageSize)
-        ++p.pageNum;
-    else
-        p.more = false;
     Q_EMIT membersChanged();
     Q_EMIT footerChanged();
 }
@@ -225,11 +215,7 @@ QCoro::Task<> MyTeamMainPageState::_getUserMemberOrderData(bool reset)
 {
     Paging& p = _orderPaging;
     if (reset) {
-        ++p.generation;
-        p.empty = true;
-        p.pageNum = 1;
-        p.more = true;
-        p.loading = false;
+        p.restart();
         _orderTotal = 0;
         _orders.clear();
         Q_EMIT ordersChanged();
@@ -257,16 +243,10 @@ QCoro::Task<> MyTeamMainPageState::_getUserMemberOrderData(bool reset)
     _refresh->refreshCompleted();
     if (generation != p.generation)
         co_return;
-    p.loading = false;
     const QList<TeamOrderItems> items = page && page->items ? *page->items : QList<TeamOrderItems>();
-    if (reset && !items.isEmpty())
-        p.empty = false;
+    p.landed(reset, items.size());
     _orderTotal = page ? int(page->totalCount.value_or(0)) : 0;
     _orders.append(items);
-    if (items.size() >= pageSize)
-        ++p.pageNum;
-    else
-        p.more = false;
     Q_EMIT ordersChanged();
     Q_EMIT footerChanged();
 }

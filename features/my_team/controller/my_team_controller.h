@@ -89,6 +89,27 @@ public:
         bool empty = true;
         quint64 generation = 0;
         bool loading = false;
+
+        /// Back to the first page; an answer still on its way is dropped.
+        void restart()
+        {
+            ++generation;
+            empty = true;
+            pageNum = 1;
+            more = true;
+            loading = false;
+        }
+        /// A page of `count` rows came back: a short one is the last.
+        void landed(bool reset, qsizetype count)
+        {
+            loading = false;
+            if (reset && count > 0)
+                empty = false;
+            if (count >= pageSize)
+                ++pageNum;
+            else
+                more = false;
+        }
     };
 
     explicit MyTeamMainPageState(QObject* parent = nullptr);

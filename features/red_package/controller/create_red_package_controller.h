@@ -48,8 +48,6 @@ public:
     bool showEstimate() const { return _estimate != QLatin1String("0") && _currency.toUpper() != QLatin1String("USDT"); }
     bool isLoadingCurrencies() const { return _loadingConfigs; }
     const QList<RedPacketCurrencyItem>& currencyConfigs() const { return _configs; }
-    const std::optional<CreateRedPacketResponse>& createdPacket() const { return _created; }
-    const QString& selectedPacketType() const { return _packetType; }
 
     QCoro::Task<> loadCurrencyList();
     /// Waits for the token list, then picks MVT or USDT by spot value (a user's pick wins).

@@ -29,27 +29,35 @@ QString routeNameOf(const char* file)
     name[0] = name[0].toLower();
     return name;
 }
-} // namespace
 
-QCoro::Task<QVariant> sheet(const char* file, QVariantMap properties, bool dismissible)
+RoutePage pageOf(const char* file, QVariantMap properties)
 {
     RoutePage page;
     page.component = qml(file);
     page.properties = std::move(properties);
+    return page;
+}
+
+DialogOptions optionsOf(const char* file, bool dismissible)
+{
     DialogOptions options;
     options.name = routeNameOf(file);
     options.dismissible = dismissible;
+    return options;
+}
+} // namespace
+
+QCoro::Task<QVariant> sheet(const char* file, QVariantMap properties, bool dismissible)
+{
+    const RoutePage page = pageOf(file, std::move(properties));
+    const DialogOptions options = optionsOf(file, dismissible);
     co_return co_await Router::instance().bottomSheet(page, options);
 }
 
 QCoro::Task<QVariant> dialog(const char* file, QVariantMap properties, bool dismissible)
 {
-    RoutePage page;
-    page.component = qml(file);
-    page.properties = std::move(properties);
-    DialogOptions options;
-    options.name = routeNameOf(file);
-    options.dismissible = dismissible;
+    const RoutePage page = pageOf(file, std::move(properties));
+    const DialogOptions options = optionsOf(file, dismissible);
     co_return co_await Router::instance().dialog(page, options);
 }
 

@@ -60,13 +60,6 @@ bool RedPackageDetailController::isExpired() const
     return _detail && _detail->isExpired(red_packet::nowMs());
 }
 
-QString RedPackageDetailController::getFormattedExpireTime() const
-{
-    if (!_detail)
-        return {};
-    return red_packet::timeText(_detail->expireTime);
-}
-
 QCoro::Task<> RedPackageDetailController::loadRedPacketDetail()
 {
     const std::shared_ptr<bool> alive = _alive;

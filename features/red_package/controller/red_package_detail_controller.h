@@ -24,11 +24,9 @@ public:
     const std::optional<QString>& redPacketId() const { return _id; }
     const std::optional<QString>& redPacketCode() const { return _code; }
     bool fromSent() const { return _fromSent; }
-    const std::optional<RedPacketDetailResponse>& redPacketDetail() const { return _detail; }
     void setDetail(const std::optional<RedPacketDetailResponse>& detail);
     bool loaded() const { return _detail.has_value(); }
     bool isExpired() const;
-    QString getFormattedExpireTime() const;
 
     QCoro::Task<> loadRedPacketDetail();
     /// Everything the page shows, worked out at the time of the call.

@@ -26,7 +26,6 @@ public:
     QString searchText() const { return _search; }
     void setSearchText(const QString& text);
     const QList<CurrencyBalanceModel>& currencyList() const { return _list; }
-    const QSet<QString>& expandedCurrencies() const { return _expanded; }
 
     QCoro::Task<> _loadCurrencyList();
     /// Builds the sorted list from the tokens and the spot balances (pure).

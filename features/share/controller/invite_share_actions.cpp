@@ -214,11 +214,6 @@ void InviteShareActions::showTips(const QString& title, const QString& tip, cons
     AppErrorZone::run(showOkDialog(this, options));
 }
 
-void InviteShareActions::openSimpleShare(const QString& link)
-{
-    AppErrorZone::run(SimpleShareDialog::show(link));
-}
-
 QVariantList InviteShareActions::highlightedTitle(const QString& title)
 {
     static const QString mark = QStringLiteral("90%");

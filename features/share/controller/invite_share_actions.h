@@ -53,7 +53,6 @@ public:
     /// The explanation of a tips label: a Cancel/Confirm dialog titled "Reminder" when no title is
     /// given, with the tip and, below it, the second tip.
     Q_INVOKABLE void showTips(const QString& title, const QString& tip, const QString& secondTip = {});
-    Q_INVOKABLE void openSimpleShare(const QString& link);
     /// A poster title in runs [{text, highlight}]: every "90%" is highlighted, nothing else.
     Q_INVOKABLE static QVariantList highlightedTitle(const QString& title);
     Q_INVOKABLE static QString shortLink(const QString& link);

@@ -146,14 +146,3 @@ QCoro::Task<> ShareInviteController::shareLink(QString link)
         logger.w(QStringLiteral("share: the sheet failed: ") + QString::fromUtf8(e.what()));
     }
 }
-
-QCoro::Task<> ShareInviteController::shareImage(QString path)
-{
-    ShareComponentHold hold;
-    try {
-        const QStringList files{path};
-        co_await ShareSheet::instance().shareFiles(files, QString(), QString(), QRectF());
-    } catch (const std::exception& e) {
-        logger.w(QStringLiteral("share: the sheet failed: ") + QString::fromUtf8(e.what()));
-    }
-}

@@ -56,8 +56,6 @@ public:
 
     /// The system share sheet with a link; ends when it closes. Holds the share flag meanwhile.
     static QCoro::Task<> shareLink(QString link);
-    /// The same with a PNG file (the screenshot offer).
-    static QCoro::Task<> shareImage(QString path);
 
 Q_SIGNALS:
     void changed();

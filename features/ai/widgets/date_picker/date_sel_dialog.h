@@ -27,8 +27,6 @@ public:
     DateSelDialogController(QDateTime initialStart, QDateTime initialEnd, QDateTime now, QObject* parent = nullptr);
 
     DatePickerState* pickerState() const { return _state; }
-    QDateTime pickedStart() const { return _pickedStart; }
-    QDateTime pickedEnd() const { return _pickedEnd; }
     void setOnRangeConfirmed(Confirmed f) { _onRangeConfirmed = std::move(f); }
 
     Q_INVOKABLE void reset();

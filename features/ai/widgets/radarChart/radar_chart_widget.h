@@ -76,7 +76,6 @@ public:
     void setLineColor(const QColor& color);
     double labelFontSize() const { return _data.labelSize(); }
     void setLabelFontSize(double size);
-    const RadarDataSets& dataSets() const { return _data; }
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:

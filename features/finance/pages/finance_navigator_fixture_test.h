@@ -1,0 +1,19 @@
+#pragma once
+// The earn screens in the app's navigator as the demo account, in one theme, with the earn service.
+#include "features/account/account_fixture_test.h"
+#include "features/finance/finance_service.h"
+#include "platform/router/router.h"
+
+class FinanceNavigatorTest : public account_test::DemoNavigatorTest
+{
+protected:
+    void putServices() override { Get::put(new FinanceService(), {}, true); }
+    /// The screenshot's file name in this theme.
+    QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
+    /// The route is on top and the stack has come to rest.
+    bool on(const QString& route, int ms = 8000)
+    {
+        return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms) && page->waitForStackIdle();
+    }
+    void settle() { page->waitFor([] { return false; }, 150); }
+};
