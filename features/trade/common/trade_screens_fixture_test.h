@@ -13,7 +13,8 @@
 
 #include <memory>
 
-class TradeScreensTest : public TradeSocketTest, public ::testing::WithParamInterface<PageTheme>
+/// The sandbox's times on the app's clock, fresh preferences and spot configuration.
+class TradeSandboxTest : public TradeSocketTest
 {
 protected:
     void SetUp() override
@@ -24,6 +25,20 @@ protected:
         Preferences::resetForTest();
         Preferences::instance()->clear();
         SpotMarketConfigRepository::resetForTest();
+    }
+    void TearDown() override
+    {
+        SpotMarketConfigRepository::resetForTest();
+        TradeSocketTest::TearDown();
+    }
+};
+
+class TradeScreensTest : public TradeSandboxTest, public ::testing::WithParamInterface<PageTheme>
+{
+protected:
+    void SetUp() override
+    {
+        TradeSandboxTest::SetUp();
         // The futures tour would cover the contract tab; the test of the tour asks for it again.
         if (!UserIntro::isContainStatus(QStringLiteral("future")))
             UserIntro::saveStatus(QStringLiteral("future"));
@@ -41,8 +56,7 @@ protected:
         UserIntro::setUserInfoLoader({});
         Router::instance().reset();
         _page.reset();
-        SpotMarketConfigRepository::resetForTest();
-        TradeSocketTest::TearDown();
+        TradeSandboxTest::TearDown();
     }
     PageHarness& page() { return *_page; }
     QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }

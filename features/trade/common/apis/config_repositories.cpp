@@ -65,6 +65,37 @@ std::unique_ptr<T>& slot()
     return s;
 }
 
+// The constructors are private: each repository hands over a maker written in its own scope.
+template<class T, class Make>
+T& lazyInstance(Make make)
+{
+    auto& s = slot<T>();
+    if (!s)
+        s.reset(make());
+    return *s;
+}
+
+template<class T, class Make>
+void resetInPlace(Make make)
+{
+    // Reset in place: a refresh still in flight may come back to this object.
+    if (auto& s = slot<T>())
+        *s = make();
+}
+
+/// Called from a catch block: the refresh is over, and why it failed goes to the log.
+void refreshFailed(ConfigCacheClock& clock)
+{
+    clock.inFlight = false;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        logger.e(QString::fromUtf8(e.what()));
+    } catch (...) {
+        logger.e(QStringLiteral("configuration refresh failed"));
+    }
+}
+
 } // namespace
 
 std::optional<SpotMarketConfigVersion> SpotMarketConfigVersion::fromPayload(const Request::Response& payload)
@@ -169,17 +200,12 @@ SpotMarketConfigRepository::SpotMarketConfigRepository()
 
 SpotMarketConfigRepository& SpotMarketConfigRepository::instance()
 {
-    auto& s = slot<SpotMarketConfigRepository>();
-    if (!s)
-        s.reset(new SpotMarketConfigRepository());
-    return *s;
+    return lazyInstance<SpotMarketConfigRepository>([] { return new SpotMarketConfigRepository(); });
 }
 
 void SpotMarketConfigRepository::resetForTest()
 {
-    // Reset in place: a refresh still in flight may come back to this object.
-    if (auto& s = slot<SpotMarketConfigRepository>())
-        *s = SpotMarketConfigRepository();
+    resetInPlace<SpotMarketConfigRepository>([] { return SpotMarketConfigRepository(); });
 }
 
 void SpotMarketConfigRepository::_check()
@@ -216,12 +242,8 @@ QCoro::Task<> SpotMarketConfigRepository::_refresh()
         HomeRequest repo;
         const auto payload = co_await repo.symbol(_clock.version);
         _handle(payload);
-    } catch (const std::exception& e) {
-        _clock.inFlight = false;
-        logger.e(QString::fromUtf8(e.what()));
     } catch (...) {
-        _clock.inFlight = false;
-        logger.e(QStringLiteral("configuration refresh failed"));
+        refreshFailed(_clock);
     }
 }
 
@@ -281,17 +303,12 @@ FuturesMarketConfigRepository::FuturesMarketConfigRepository()
 
 FuturesMarketConfigRepository& FuturesMarketConfigRepository::instance()
 {
-    auto& s = slot<FuturesMarketConfigRepository>();
-    if (!s)
-        s.reset(new FuturesMarketConfigRepository());
-    return *s;
+    return lazyInstance<FuturesMarketConfigRepository>([] { return new FuturesMarketConfigRepository(); });
 }
 
 void FuturesMarketConfigRepository::resetForTest()
 {
-    // Reset in place: a refresh still in flight may come back to this object.
-    if (auto& s = slot<FuturesMarketConfigRepository>())
-        *s = FuturesMarketConfigRepository();
+    resetInPlace<FuturesMarketConfigRepository>([] { return FuturesMarketConfigRepository(); });
 }
 
 void FuturesMarketConfigRepository::_check(bool coin)
@@ -331,9 +348,8 @@ QCoro::Task<> FuturesMarketConfigRepository::_refresh(bool coin)
         HomeRequest repo;
         const auto payload = co_await repo.futuresSymbol(coin, _sides[coin].clock.version);
         _handle(coin, payload);
-    } catch (const std::exception& e) {
-        _sides[coin].clock.inFlight = false;
-        logger.e(QString::fromUtf8(e.what()));
+    } catch (const std::exception&) {
+        refreshFailed(_sides[coin].clock);
     }
 }
 
@@ -372,17 +388,12 @@ CurrencyConfigRepository::CurrencyConfigRepository()
 
 CurrencyConfigRepository& CurrencyConfigRepository::instance()
 {
-    auto& s = slot<CurrencyConfigRepository>();
-    if (!s)
-        s.reset(new CurrencyConfigRepository());
-    return *s;
+    return lazyInstance<CurrencyConfigRepository>([] { return new CurrencyConfigRepository(); });
 }
 
 void CurrencyConfigRepository::resetForTest()
 {
-    // Reset in place: a refresh still in flight may come back to this object.
-    if (auto& s = slot<CurrencyConfigRepository>())
-        *s = CurrencyConfigRepository();
+    resetInPlace<CurrencyConfigRepository>([] { return CurrencyConfigRepository(); });
 }
 
 void CurrencyConfigRepository::_check()
@@ -426,12 +437,8 @@ QCoro::Task<> CurrencyConfigRepository::_refresh()
         HomeRequest repo;
         const auto payload = co_await repo.currencies(_clock.version);
         _handle(payload);
-    } catch (const std::exception& e) {
-        _clock.inFlight = false;
-        logger.e(QString::fromUtf8(e.what()));
     } catch (...) {
-        _clock.inFlight = false;
-        logger.e(QStringLiteral("configuration refresh failed"));
+        refreshFailed(_clock);
     }
 }
 

@@ -48,6 +48,19 @@ void applyNfts(std::map<QString, SpotNftDepth>& into, const std::map<QString, Sp
     }
 }
 
+/// What a full spot book and a spot update share: ids, symbol and the NFT levels.
+DepthBook spotBookHead(const SpotDepth& d)
+{
+    DepthBook b;
+    b.lastUpdateId = d.lastUpdateId.value_or(0);
+    b.firstUpdateId = d.firstUpdateId.value_or(0);
+    b.symbol = d.symbol;
+    putNfts(b.bidNfts, d.bids.nfts);
+    putNfts(b.askNfts, d.asks.nfts);
+    b.hasNftLevels = d.hasNftLevels;
+    return b;
+}
+
 } // namespace
 
 void DepthPrice::makeKey()
@@ -64,29 +77,17 @@ void DepthPrice::makeKey()
 
 DepthBook DepthBook::fromSpotDepth(const SpotDepth& d)
 {
-    DepthBook b;
-    b.lastUpdateId = d.lastUpdateId.value_or(0);
-    b.firstUpdateId = d.firstUpdateId.value_or(0);
-    b.symbol = d.symbol;
+    DepthBook b = spotBookHead(d);
     putLevels(b.bids, d.bids.levels, true);
     putLevels(b.asks, d.asks.levels, false);
-    putNfts(b.bidNfts, d.bids.nfts);
-    putNfts(b.askNfts, d.asks.nfts);
-    b.hasNftLevels = d.hasNftLevels;
     return b;
 }
 
 DepthBook DepthBook::updateFromSpotDepth(const SpotDepth& d)
 {
-    DepthBook b;
-    b.lastUpdateId = d.lastUpdateId.value_or(0);
-    b.firstUpdateId = d.firstUpdateId.value_or(0);
-    b.symbol = d.symbol;
+    DepthBook b = spotBookHead(d);
     b.bidChanges = d.bids.levels;
     b.askChanges = d.asks.levels;
-    putNfts(b.bidNfts, d.bids.nfts);
-    putNfts(b.askNfts, d.asks.nfts);
-    b.hasNftLevels = d.hasNftLevels;
     return b;
 }
 

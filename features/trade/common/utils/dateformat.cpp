@@ -289,17 +289,34 @@ std::optional<QString> toDecimalString(double value, const DecimalFormat& format
     return StringExt::toDecimalString(*exact, format);
 }
 
+namespace {
+/// An abbreviated number (one place, then the suffix) keeps only the caller's separators.
+DecimalFormat separatorsOf(const AbbreviationOptions& o, int scale)
+{
+    DecimalFormat f;
+    f.scale = scale;
+    f.mDecimalSeparator = o.mDecimalSeparator;
+    f.mGroupingSeparator = o.mGroupingSeparator;
+    return f;
+}
+
+/// A number too small to abbreviate is written with all the caller's options.
+DecimalFormat abbreviationFormat(const AbbreviationOptions& o, int scale)
+{
+    DecimalFormat f = separatorsOf(o, scale);
+    f.minDigits = o.minDigits;
+    f.mode = o.mode;
+    return f;
+}
+} // namespace
+
 QString toAbbreviationString(double x, int scale, const AbbreviationOptions& o)
 {
     const double a = std::fabs(x);
     const bool chinese = o.isChineseLanguage.has_value() ? *o.isChineseLanguage
                                                          : AppInfoManager::instance().languageIsChinese();
     auto abbreviated = [&](double divisor, const QString& suffix) {
-        DecimalFormat f;
-        f.scale = 1;
-        f.mDecimalSeparator = o.mDecimalSeparator;
-        f.mGroupingSeparator = o.mGroupingSeparator;
-        return toDecimalString(x / divisor, f).value_or(QString()) + suffix;
+        return toDecimalString(x / divisor, separatorsOf(o, 1)).value_or(QString()) + suffix;
     };
     if (chinese) {
         if (a >= 100000000.0)
@@ -314,13 +331,7 @@ QString toAbbreviationString(double x, int scale, const AbbreviationOptions& o)
         if (a >= 1e3)
             return abbreviated(1e3, QStringLiteral("K"));
     }
-    DecimalFormat f;
-    f.scale = scale;
-    f.minDigits = o.minDigits;
-    f.mode = o.mode;
-    f.mDecimalSeparator = o.mDecimalSeparator;
-    f.mGroupingSeparator = o.mGroupingSeparator;
-    return toDecimalString(x, f).value_or(QString());
+    return toDecimalString(x, abbreviationFormat(o, scale)).value_or(QString());
 }
 
 QString toAbbreviationString(const Decimal& x, int scale, const AbbreviationOptions& o)
@@ -331,11 +342,7 @@ QString toAbbreviationString(const Decimal& x, int scale, const AbbreviationOpti
     const bool chinese = o.isChineseLanguage.has_value() ? *o.isChineseLanguage
                                                          : AppInfoManager::instance().languageIsChinese();
     auto abbreviated = [&](int zeros, const QString& suffix) {
-        DecimalFormat f;
-        f.scale = 1;
-        f.mDecimalSeparator = o.mDecimalSeparator;
-        f.mGroupingSeparator = o.mGroupingSeparator;
-        return StringExt::toDecimalString(x.movePointLeft(zeros), f).value_or(QString()) + suffix;
+        return StringExt::toDecimalString(x.movePointLeft(zeros), separatorsOf(o, 1)).value_or(QString()) + suffix;
     };
     if (chinese) {
         if (a >= hundredMillion)
@@ -350,13 +357,7 @@ QString toAbbreviationString(const Decimal& x, int scale, const AbbreviationOpti
         if (a >= thousand)
             return abbreviated(3, QStringLiteral("K"));
     }
-    DecimalFormat f;
-    f.scale = scale;
-    f.minDigits = o.minDigits;
-    f.mode = o.mode;
-    f.mDecimalSeparator = o.mDecimalSeparator;
-    f.mGroupingSeparator = o.mGroupingSeparator;
-    return StringExt::toDecimalString(x, f).value_or(QString());
+    return StringExt::toDecimalString(x, abbreviationFormat(o, scale)).value_or(QString());
 }
 
 } // namespace NumExt

@@ -63,11 +63,6 @@ void AppWebSocket::request(const QString& text)
     _bindServer();
 }
 
-void AppWebSocket::sendPing()
-{
-    _core.send(QStringLiteral("ping"));
-}
-
 void AppWebSocket::rebindServer()
 {
     _core.reconnect();

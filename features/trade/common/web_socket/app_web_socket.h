@@ -45,7 +45,6 @@ public:
     ~AppWebSocket() override;
 
     void request(const QString& text);
-    void sendPing();
     /// Drops the socket and connects again, to the URL the host function gives now. A failed
     /// attempt on the new line is retried every 2 s like any other.
     void rebindServer();

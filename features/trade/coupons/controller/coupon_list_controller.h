@@ -26,7 +26,6 @@ public:
     UserCouponStatus status() const { return _status; }
     QString statusKey() const { return userCouponStatusKey(_status); }
     CouponType couponType() const { return _couponType; }
-    void setCouponType(CouponType type) { _couponType = type; }
     const QList<CouponPageItem>& couponList() const { return _couponList; }
     int currentPage() const { return _currentPage; }
     int totalPage() const { return _totalPage; }

@@ -1,9 +1,6 @@
 // The coupon centre in both themes against the sandbox: lists with counts, a claim and its
 // congratulation dialog, redeeming a refused and a good code, the kind and explanation sheets.
-#include "common/constant/router_name.h"
-#include "common/widgets/dialog/app_dialogs.h"
-#include "common/widgets/show_ok_dialog.h"
-#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/common/trade_navigator_fixture_test.h"
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
 #include "platform/core/clock.h"
@@ -15,7 +12,7 @@
 
 namespace {
 
-class CouponPages : public TradeScreensTest
+class CouponPages : public TradeNavigatorTest
 {
 protected:
     void SetUp() override
@@ -23,18 +20,8 @@ protected:
         TradeScreensTest::SetUp();
         sandbox().setNow([] { return Clock::instance().nowMs(); });
         signIn();
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        openHarness();
-        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        openNavigator();
     }
-    void TearDown() override
-    {
-        // The presenter is process-wide: later tests expect none.
-        setOkDialogPresenter(nullptr);
-        TradeScreensTest::TearDown();
-    }
-    bool shows(const QString& name) { return page().shown(name) != nullptr; }
     CouponTabController* open(const char* biz)
     {
         Router::instance().toNamed("/trade/couponTabPage", QVariantMap{{"coupon.bizType", biz}});

@@ -92,6 +92,16 @@ QJsonObject requireObject(const Request::Response& r)
     return r->toObject();
 }
 
+/// A GET answered with one record; nothing when no answer came.
+template<class T>
+QCoro::Task<std::optional<T>> getRecordAt(QString path, QVariantMap query, bool quiet = false)
+{
+    const auto r = co_await getAt(std::move(path), std::move(query), quiet);
+    if (!r)
+        co_return std::nullopt;
+    co_return T::fromJson(requireObject(r));
+}
+
 template<class T, class Reader>
 QList<T> requireList(const Request::Response& r, Reader reader)
 {
@@ -300,10 +310,7 @@ QCoro::Task<std::optional<FuturesOrderPaging>> FuturesRepository::orderEntrustLi
         q.insert(QStringLiteral("startTime"), *startTime);
     if (endTime)
         q.insert(QStringLiteral("endTime"), *endTime);
-    const auto r = co_await getAt(tradeBase() + QStringLiteral("/order-entrust/list"), q, true);
-    if (!r)
-        co_return std::nullopt;
-    co_return FuturesOrderPaging::fromJson(requireObject(r));
+    co_return co_await getRecordAt<FuturesOrderPaging>(tradeBase() + QStringLiteral("/order-entrust/list"), q, true);
 }
 
 QCoro::Task<std::optional<QList<FuturesPosition>>> FuturesRepository::positionList(QString symbol)
@@ -832,10 +839,7 @@ QCoro::Task<std::optional<FundingRatesPaging>> FuturesRepository::getFundingRate
                   {QStringLiteral("symbol"), symbol},
                   {QStringLiteral("direction"), QStringLiteral("NEXT")}};
     putIf(q, "id", id);
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/q/funding-rate-record"), q);
-    if (!r)
-        co_return std::nullopt;
-    co_return FundingRatesPaging::fromJson(requireObject(r));
+    co_return co_await getRecordAt<FundingRatesPaging>(marketBase() + QStringLiteral("/q/funding-rate-record"), q);
 }
 
 QCoro::Task<std::optional<RiskFundPaging>> FuturesRepository::getContractRiskBalanceList(QString symbol,
@@ -847,20 +851,13 @@ QCoro::Task<std::optional<RiskFundPaging>> FuturesRepository::getContractRiskBal
                   {QStringLiteral("interval"), QStringLiteral("1m")},
                   {QStringLiteral("direction"), QStringLiteral("NEXT")}};
     putIf(q, "id", pageId);
-    const auto r = co_await getAt(marketBase() + QStringLiteral("/contract/risk-balance"), q);
-    if (!r)
-        co_return std::nullopt;
-    co_return RiskFundPaging::fromJson(requireObject(r));
+    co_return co_await getRecordAt<RiskFundPaging>(marketBase() + QStringLiteral("/contract/risk-balance"), q);
 }
 
 QCoro::Task<std::optional<LeverageBracketResult>> FuturesRepository::getSymbolRiskLimitsList(QString symbol)
 {
     QVariantMap a56{{QStringLiteral("symbol"), symbol}};
-    const auto r =
-        co_await getAt(marketBase() + QStringLiteral("/leverage/bracket/detail"), a56);
-    if (!r)
-        co_return std::nullopt;
-    co_return LeverageBracketResult::fromJson(requireObject(r));
+    co_return co_await getRecordAt<LeverageBracketResult>(marketBase() + QStringLiteral("/leverage/bracket/detail"), a56);
 }
 
 // --- FuturesInformationRepository
@@ -869,10 +866,8 @@ QCoro::Task<std::optional<LeverageBracketResult>> FuturesInformationRepository::
                                                                                                 QString symbol)
 {
     QVariantMap a57{{QStringLiteral("symbol"), symbol}};
-    const auto r = co_await getAt(u'/' + base + QStringLiteral("/market/public/leverage/bracket/detail"), a57);
-    if (!r)
-        co_return std::nullopt;
-    co_return LeverageBracketResult::fromJson(requireObject(r));
+    co_return co_await getRecordAt<LeverageBracketResult>(u'/' + base + QStringLiteral("/market/public/leverage/bracket/detail"),
+                                                          a57);
 }
 
 QCoro::Task<std::optional<RiskFundPaging>> FuturesInformationRepository::getRiskFundList(QString base, QString symbol)
@@ -881,18 +876,12 @@ QCoro::Task<std::optional<RiskFundPaging>> FuturesInformationRepository::getRisk
                                    {QStringLiteral("direction"), QStringLiteral("NEXT")},
                                    {QStringLiteral("limit"), QStringLiteral("20")},
                                    {QStringLiteral("id"), QVariant()}};
-    const auto r = co_await getAt(u'/' + base + QStringLiteral("/market/public/contract/risk-balance"), a58);
-    if (!r)
-        co_return std::nullopt;
-    co_return RiskFundPaging::fromJson(requireObject(r));
+    co_return co_await getRecordAt<RiskFundPaging>(u'/' + base + QStringLiteral("/market/public/contract/risk-balance"), a58);
 }
 
 QCoro::Task<std::optional<FundingSingleRatesModel>> FuturesInformationRepository::getFundRate(QString base,
                                                                                             QString symbol)
 {
     QVariantMap a59{{QStringLiteral("symbol"), symbol}};
-    const auto r = co_await getAt(u'/' + base + QStringLiteral("/market/public/q/funding-rate"), a59);
-    if (!r)
-        co_return std::nullopt;
-    co_return FundingSingleRatesModel::fromJson(requireObject(r));
+    co_return co_await getRecordAt<FundingSingleRatesModel>(u'/' + base + QStringLiteral("/market/public/q/funding-rate"), a59);
 }

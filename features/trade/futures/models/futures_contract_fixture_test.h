@@ -2,7 +2,8 @@
 // The BTC/USDT perpetual the futures screen tests trade: 0.001 BTC a contract, a 0.1 tick.
 #include "common/market/futures_symbol_model.h"
 
-inline FuturesSymbolModel btcUsdtPerpetualForTest()
+/// Only what names the contract; each test adds the sizes and precisions it reads.
+inline FuturesSymbolModel btcUsdtPerpetualNamesForTest()
 {
     FuturesSymbolModel m;
     m.symbol = QStringLiteral("btc_usdt");
@@ -10,6 +11,12 @@ inline FuturesSymbolModel btcUsdtPerpetualForTest()
     m.quoteCoin = QStringLiteral("usdt");
     m.underlyingType = QStringLiteral("U_BASED");
     m.contractType = QStringLiteral("PERPETUAL");
+    return m;
+}
+
+inline FuturesSymbolModel btcUsdtPerpetualForTest()
+{
+    FuturesSymbolModel m = btcUsdtPerpetualNamesForTest();
     m.contractSize = 0.001;
     m.minStepPrice = 0.1;
     m.pricePrecision = 1;

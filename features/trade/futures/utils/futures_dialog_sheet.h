@@ -1,8 +1,11 @@
 #pragma once
-// Opens one of the futures dialogs as a bottom sheet with the market and one record (a position or a
-// copy-trade order) as its properties; a sheet that cannot open is dropped quietly.
+// Opens one of the futures dialogs as a bottom sheet, either with the market and one record (a position
+// or a copy-trade order) as its properties or with a controller it owns; a sheet that cannot open is
+// dropped quietly.
 #include "common/base/error_zone.h"
 #include "common/market/kline_market_type.h"
+#include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/global_state/futures_state.h"
 #include "platform/router/router.h"
 
 #include <QCoro/QCoroTask>
@@ -20,4 +23,31 @@ inline void openFuturesDialogSheet(const char* file, KlineMarketType market, con
         } catch (const std::exception&) {
         }
     }(page));
+}
+
+/// The sheet's controller is deleted once the sheet has closed.
+inline void openFuturesControllerSheet(const char* file, QObject* controller)
+{
+    RoutePage page;
+    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/") + QLatin1String(file));
+    page.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller));
+    AppErrorZone::run([](RoutePage page, QObject* controller) -> QCoro::Task<> {
+        try {
+            co_await Router::instance().bottomSheet(page);
+        } catch (const std::exception&) {
+        }
+        controller->deleteLater();
+    }(page, controller));
+}
+
+/// A sheet of the order form about the contract on screen, given the long position held in it, if any.
+template<class Controller>
+void openFuturesContractSheet(const char* file, KlineMarketType kind, LongShortDirection direction)
+{
+    const FuturesState& s = futuresStateProvider(kind).state();
+    const FuturesPositionModel p = FuturesDataCenter::getPositionModel(kind, LongShortDirection::LONG, s.symbolM.symbol);
+    std::optional<FuturesPositionModel> position;
+    if (!p.symbol.isEmpty())
+        position = p;
+    openFuturesControllerSheet(file, new Controller(kind, direction, position, s.symbolM));
 }

@@ -4,6 +4,7 @@
 #include "common/market/futures_symbol_model.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "common/widgets/alert.h"
+#include "features/trade/common/utils/sheet_answer.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/utils/unit_converter.h"
@@ -285,13 +286,7 @@ QCoro::Task<std::optional<CoinSelectedPrice>> showTriggerPriceDialog(CoinSelecte
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesTriggerPriceDialog.qml"));
     page.properties.insert(QStringLiteral("rows"), rows);
-    QVariant v;
-    try {
-        v = co_await Router::instance().bottomSheet(page);
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
-    const QVariantMap m = v.toMap();
+    const QVariantMap m = co_await bottomSheetAnswer(page);
     if (!m.contains(QStringLiteral("code")))
         co_return std::nullopt;
     co_return CoinSelectedPriceEx::fromInt(m.value(QStringLiteral("code")).toLongLong());
@@ -313,13 +308,7 @@ QCoro::Task<std::optional<int>> showStrategyDialog(QStringList names, int select
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesSelectStrategyDialog.qml"));
     page.properties.insert(QStringLiteral("title"), title);
     page.properties.insert(QStringLiteral("rows"), strategyRows(names, selectedPosition, explanations));
-    QVariant v;
-    try {
-        v = co_await Router::instance().bottomSheet(page);
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
-    const QVariantMap m = v.toMap();
+    const QVariantMap m = co_await bottomSheetAnswer(page);
     if (!m.contains(QStringLiteral("index")))
         co_return std::nullopt;
     co_return m.value(QStringLiteral("index")).toInt();

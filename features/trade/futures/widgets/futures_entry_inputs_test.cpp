@@ -15,6 +15,7 @@
 #include "features/trade/futures/widgets/futures_order_entry_fixture_test.h"
 #include "features/trade/futures/widgets/futures_order_events.h"
 #include "features/trade/futures/widgets/futures_order_form_state.h"
+#include "features/trade/futures/widgets/futures_request_fields_test.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "sandbox/src/futures/sandbox_futures.h"
@@ -29,18 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QUrlQuery fieldsOf(const QByteArray& body)
-{
-    const QJsonDocument d = QJsonDocument::fromJson(body);
-    if (!d.isObject())
-        return QUrlQuery(QString::fromUtf8(body));
-    QUrlQuery q;
-    const QJsonObject o = d.object();
-    for (auto it = o.begin(); it != o.end(); ++it)
-        q.addQueryItem(it.key(), it.value().toVariant().toString());
-    return q;
-}
 
 TEST(FuturesEntryInputRules, ActivationPriceBoundsAndStoredForm)
 {
@@ -105,7 +94,7 @@ protected:
     {
         QList<QUrlQuery> out;
         for (const auto& r : sandbox().requests(QStringLiteral("/v1/future-u/trade") + QLatin1String(path)))
-            out << fieldsOf(r.body);
+            out << requestFieldsForTest(r.body);
         return out;
     }
 
@@ -478,7 +467,7 @@ TEST_P(FuturesEntryInputsScreen, AHalfMarginModeChangeIsToldInOurWordsAndReloade
     auto& n = ready();
     SandboxHandler change = sandbox().route("POST", QStringLiteral("/v1/future-u/trade/position/change-type"));
     sandbox().addRoute("POST", QStringLiteral("/v1/future-u/trade/position/change-type"), [change](const SandboxRequest& r) {
-        if (fieldsOf(r.body).queryItemValue("positionSide") == QLatin1String("SHORT"))
+        if (requestFieldsForTest(r.body).queryItemValue("positionSide") == QLatin1String("SHORT"))
             return SandboxReply::fail(3012, QStringLiteral("busy"));
         return change(r);
     });

@@ -23,6 +23,7 @@
 #include "features/trade/futures/widgets/futures_order_entry_fixture_test.h"
 #include "features/trade/futures/widgets/futures_order_events.h"
 #include "features/trade/futures/widgets/futures_order_form_state.h"
+#include "features/trade/futures/widgets/futures_request_fields_test.h"
 #include "features/trade/futures/widgets/futures_trade_tab_widget_state.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "features/trade/kline/notifier/mini_k_line_market_controller.h"
@@ -43,19 +44,6 @@ namespace {
 FuturesLeverageModel bracket(const char* lever, const char* ceiling)
 {
     return FuturesLeverageModel{QString::fromLatin1(lever), QString::fromLatin1(ceiling), QStringLiteral("0.01")};
-}
-
-// A request body's fields (JSON or form) as one query.
-QUrlQuery bodyOf(const QByteArray& body)
-{
-    const QJsonDocument d = QJsonDocument::fromJson(body);
-    if (!d.isObject())
-        return QUrlQuery(QString::fromUtf8(body));
-    QUrlQuery q;
-    const QJsonObject o = d.object();
-    for (auto it = o.begin(); it != o.end(); ++it)
-        q.addQueryItem(it.key(), it.value().toVariant().toString());
-    return q;
 }
 
 const QList<FuturesLeverageModel> kBrackets{bracket("125", "50000"), bracket("100", "250000"), bracket("50", "1000000")};
@@ -145,7 +133,7 @@ protected:
     {
         QList<QUrlQuery> out;
         for (const auto& r : sandbox().requests(QStringLiteral("/v1/future-u/trade/order/create")))
-            out << bodyOf(r.body);
+            out << requestFieldsForTest(r.body);
         return out;
     }
     void noConfirmation()
@@ -153,17 +141,23 @@ protected:
         for (auto t : {FuturesOrderType::LIMIT, FuturesOrderType::MARKET})
             await(LocalDataStore::setBool(FuturesTradeFormStackWidgetState::confirmKeyOf(t), false));
     }
+    /// Orders go without a confirmation; the form's refreshes and the orders placed are counted.
+    void countPlacing()
+    {
+        noConfirmation();
+        FuturesTradeFormStackWidgetState::setHooks({.refresh = [this](KlineMarketType) { ++refreshes; }});
+        placedEvents = eventBus().on<FuturesOrderNotification>([this](const FuturesOrderNotification&) { ++placed; });
+    }
+    int refreshes = 0;
+    int placed = 0;
+    Subscription placedEvents;
 };
 
 TEST_P(FuturesOrderEntryScreen, OrderBodiesFollowTypeSideAndTimeInForce)
 {
     auto& n = ready();
-    noConfirmation();
-    int refreshes = 0;
-    FuturesTradeFormStackWidgetState::setHooks({.refresh = [&](KlineMarketType) { ++refreshes; }});
+    countPlacing();
     FuturesTradeFormStackWidgetState form;
-    int placed = 0;
-    Subscription events = eventBus().on<FuturesOrderNotification>([&](const FuturesOrderNotification&) { ++placed; });
 
     // A limit long with TP/SL on entry.
     form.selectOrderType(int(FuturesOrderType::LIMIT));
@@ -306,12 +300,8 @@ TEST_P(FuturesOrderEntryScreen, TheConfirmationShowsTheWholeContractsThatAreSent
 TEST_P(FuturesOrderEntryScreen, ASecondTapWhileTheAnswerIsSlowSendsNothingAndARefusalKeepsTheForm)
 {
     ready();
-    noConfirmation();
-    int refreshes = 0;
-    FuturesTradeFormStackWidgetState::setHooks({.refresh = [&](KlineMarketType) { ++refreshes; }});
+    countPlacing();
     FuturesTradeFormStackWidgetState form;
-    int placed = 0;
-    Subscription events = eventBus().on<FuturesOrderNotification>([&](const FuturesOrderNotification&) { ++placed; });
     form.selectOrderType(int(FuturesOrderType::LIMIT));
     const QString price = (last() - Decimal(500)).setScale(1, Decimal::Rounding::Down).toString();
     form.editPrice(price);
@@ -606,14 +596,14 @@ TEST_P(FuturesOrderEntryScreen, LeverageSheetCapsByTheHeldValueDebouncesAndRepor
     ASSERT_TRUE(waitFor([&] { return closes == 1; }));
     auto sent = sandbox().requests(QStringLiteral("/v1/future-u/trade/position/adjust-leverage"));
     ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(bodyOf(sent[0].body).queryItemValue("positionSide"), "LONG");
-    EXPECT_EQ(bodyOf(sent[1].body).queryItemValue("positionSide"), "SHORT");
+    EXPECT_EQ(requestFieldsForTest(sent[0].body).queryItemValue("positionSide"), "LONG");
+    EXPECT_EQ(requestFieldsForTest(sent[1].body).queryItemValue("positionSide"), "SHORT");
     EXPECT_EQ(e.leverage(SandboxFuturesEngine::Account::Ordinary, QStringLiteral("btc_usdt"), SandboxFuturesEngine::Side::Long), limit);
 
     // The short request refused after the long one went through: our own message, and a reload.
     SandboxHandler adjust = sandbox().route("POST", QStringLiteral("/v1/future-u/trade/position/adjust-leverage"));
     sandbox().addRoute("POST", QStringLiteral("/v1/future-u/trade/position/adjust-leverage"), [adjust](const SandboxRequest& r) {
-        if (bodyOf(r.body).queryItemValue("positionSide") == QLatin1String("SHORT"))
+        if (requestFieldsForTest(r.body).queryItemValue("positionSide") == QLatin1String("SHORT"))
             return SandboxReply::fail(3012, QStringLiteral("busy"));
         return adjust(r);
     });
@@ -673,8 +663,8 @@ TEST_P(FuturesOrderEntryScreen, TheMarginModeSheetSwitchesBothSidesWithoutPositi
     EXPECT_TRUE(await(sheet.fetchUpdate(LeverageType::ISOLATED)));
     const auto sent = sandbox().requests(QStringLiteral("/v1/future-u/trade/position/change-type"));
     ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(bodyOf(sent[0].body).queryItemValue("positionSide"), "LONG");
-    EXPECT_EQ(bodyOf(sent[1].body).queryItemValue("positionType"), "ISOLATED");
+    EXPECT_EQ(requestFieldsForTest(sent[0].body).queryItemValue("positionSide"), "LONG");
+    EXPECT_EQ(requestFieldsForTest(sent[1].body).queryItemValue("positionType"), "ISOLATED");
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(sandboxFuturesEngine().isolatedMode(QStringLiteral("btc_usdt")));
     EXPECT_EQ(n.state().symbolM.initPositionType, QStringLiteral("ISOLATED"));

@@ -2,6 +2,7 @@
 
 #include "common/service/user_service.h"
 #include "common/utils/local_data_store.h"
+#include "features/trade/common/utils/sheet_answer.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
@@ -51,13 +52,7 @@ QCoro::Task<> runSheet(KlineMarketType kind)
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesUnitSettingsSheet.qml"));
     page.properties.insert(QStringLiteral("rows"), futuresUnitRows(kind));
     page.properties.insert(QStringLiteral("current"), UnitTypeEx::code(futuresStateProvider(kind).state().unitType));
-    QVariant v;
-    try {
-        v = co_await Router::instance().bottomSheet(page);
-    } catch (const std::exception&) {
-        co_return;
-    }
-    const QVariantMap m = v.toMap();
+    const QVariantMap m = co_await bottomSheetAnswer(page);
     if (m.contains(QStringLiteral("code")))
         co_await chooseFuturesUnit(kind, UnitTypeEx::fromInt(m.value(QStringLiteral("code")).toLongLong()));
 }

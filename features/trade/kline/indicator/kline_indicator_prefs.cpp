@@ -91,17 +91,6 @@ QCoro::Task<KlineIndicatorParams> KlineIndicatorPrefs::getAwaitIndicatorSP()
     co_return read();
 }
 
-QCoro::Task<std::vector<ProxyData>> KlineIndicatorPrefs::getMA() { co_return readLines(QStringLiteral("ma")); }
-QCoro::Task<std::vector<ProxyData>> KlineIndicatorPrefs::getEMA() { co_return readLines(QStringLiteral("ema")); }
-QCoro::Task<BollData> KlineIndicatorPrefs::getBoll() { co_return readOne(QStringLiteral("boll"), DefaultKlineData::getDefaultBollData()); }
-QCoro::Task<SarData> KlineIndicatorPrefs::getSar() { co_return readOne(QStringLiteral("sar"), DefaultKlineData::getDefaultSarData()); }
-QCoro::Task<MacdData> KlineIndicatorPrefs::getMacd() { co_return readOne(QStringLiteral("macd"), DefaultKlineData::getDefaultMacdData()); }
-QCoro::Task<KdjData> KlineIndicatorPrefs::getKdj() { co_return readOne(QStringLiteral("kdj"), DefaultKlineData::getDefaultKdjData()); }
-QCoro::Task<RsiData> KlineIndicatorPrefs::getRsi() { co_return readOne(QStringLiteral("rsi"), DefaultKlineData::getDefaultRsiData()); }
-QCoro::Task<WrData> KlineIndicatorPrefs::getWr() { co_return readOne(QStringLiteral("wr"), DefaultKlineData::getDefaultWrData()); }
-QCoro::Task<ObvData> KlineIndicatorPrefs::getObv() { co_return readOne(QStringLiteral("obv"), DefaultKlineData::getDefaultObvData()); }
-QCoro::Task<StochRSIData> KlineIndicatorPrefs::getStochRSI() { co_return readOne(QStringLiteral("stochRSI"), DefaultKlineData::getDefaultStochRSIData()); }
-
 std::vector<ProxyData> KlineIndicatorPrefs::toProxyDataList(const QString& t) { return parse<std::vector<ProxyData>>(t, parseList); }
 BollData KlineIndicatorPrefs::toBollData(const QString& t) { return parse<BollData>(t, &BollData::fromJson); }
 SarData KlineIndicatorPrefs::toSarData(const QString& t) { return parse<SarData>(t, &SarData::fromJson); }

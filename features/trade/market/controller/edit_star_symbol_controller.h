@@ -30,11 +30,6 @@ public:
     EditStarListModel* spotEditItems() { return &_spot.model; }
     EditStarListModel* futureEditItems() { return &_future.model; }
 
-    Q_INVOKABLE void toggleCheckAllSpotStarList() { _spot.model.toggleCheckAll(); }
-    Q_INVOKABLE void toggleCheckAllFutureStarList() { _future.model.toggleCheckAll(); }
-    Q_INVOKABLE void deleteCheckedSpotStarList() { _spot.model.deleteChecked(); }
-    Q_INVOKABLE void deleteCheckedFutureStarList() { _future.model.deleteChecked(); }
-
     /// The futures list that "Completed" would store (the edited rows with the favourites that have no
     /// row put back at their old positions); nothing while that kind is not loaded.
     std::optional<QStringList> futureListToSave() const { return _future.toSave(); }

@@ -136,7 +136,6 @@ QCoro::Task<> MarketDataPageController::getMarketGainersLosersRange()
 void MarketDataPageController::applyGainersLosers(const MarketGainersLosersRange& range)
 {
     _chartData.clear(); // observers hear of it once the list is whole
-    _gainersLosersRange = range;
     Decimal rising, falling;
 
     const QJsonArray gainers = range.gainerRange.value_or(QJsonArray());

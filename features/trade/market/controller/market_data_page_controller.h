@@ -68,10 +68,7 @@ public:
     const MarketCapVolumeTotalMarketCap& totalMarketCapInfo() const { return _totalMarketCapInfo; }
     const QList<MarketCapVolumeMarketCapDetails>& marketCapDetailItems() const { return _marketCapDetailItems; }
     const MarketCapVolumeTradeVolume& tradeVolumeInfo() const { return _tradeVolumeInfo; }
-    const MarketGainersLosersRange& gainersLosersRange() const { return _gainersLosersRange; }
     const std::optional<MarketEthFlowModel>& ethFlow() const { return _ethFlow; }
-    QString ethFlowType() const { return _ethFlowType; }
-    QString ethFlowPeriod() const { return _ethFlowPeriod; }
 
     QVariantList btcDominanceVariant() const;
     QVariantList chartDataVariant() const;
@@ -119,7 +116,6 @@ private:
     MarketCapVolumeTotalMarketCap _totalMarketCapInfo;
     QList<MarketCapVolumeMarketCapDetails> _marketCapDetailItems;
     MarketCapVolumeTradeVolume _tradeVolumeInfo;
-    MarketGainersLosersRange _gainersLosersRange;
     double _maxBucketCount = 0;
     QString _gainersTotal = QStringLiteral("0.0");
     QString _losersTotal = QStringLiteral("0.0");

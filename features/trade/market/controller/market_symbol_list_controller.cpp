@@ -280,6 +280,25 @@ bool MarketSymbolListController::refresh(KeptRow& kept, const Ticker& t, const Q
     return shown;
 }
 
+template<class Entries, class Make>
+std::vector<const MarketListRow*> MarketSymbolListController::listedRows(const Entries& entries, const Make& make,
+                                                                         const QSet<QString>& stars,
+                                                                         const QString& text) const
+{
+    std::vector<const MarketListRow*> rows;
+    rows.reserve(std::size_t(entries.size()));
+    std::size_t place = 0;
+    for (const auto& e : entries) {
+        const auto& entry = *e;
+        KeptRow& k = keepAt(place++, &entry, [&make, &entry] { return make(entry); });
+        if (_plateId && !k.row.plates.contains(*_plateId))
+            continue;
+        if (refresh(k, e->ticker, stars, text))
+            rows.push_back(&k.row);
+    }
+    return rows;
+}
+
 std::vector<const MarketListRow*> MarketSymbolListController::computeSpot() const
 {
     const std::shared_ptr<SpotMarketData> data = SpotMarketDataSource::instance().current();
@@ -307,16 +326,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeSpot() cons
                 rows.push_back(&k.row);
         }
     } else {
-        rows.reserve(std::size_t(data->displaySymbols.size()));
-        std::size_t place = 0;
-        for (const SpotMarketEntryPtr& e : data->displaySymbols) {
-            const SpotMarketEntry& entry = *e;
-            KeptRow& k = keepAt(place++, &entry, [&entry] { return MarketListRow::fromSpot(entry); });
-            if (_plateId && !k.row.plates.contains(*_plateId))
-                continue;
-            if (refresh(k, e->ticker, starSet, text))
-                rows.push_back(&k.row);
-        }
+        rows = listedRows(data->displaySymbols, &MarketListRow::fromSpot, starSet, text);
     }
     sortMarketListRows(rows, _sort ? _sort->sortType() : MarketSymbolSortType::none);
     return rows;
@@ -345,16 +355,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeFuture() co
             }
         }
     } else {
-        rows.reserve(std::size_t(data->displaySymbols.size()));
-        std::size_t place = 0;
-        for (const FutureMarketEntryPtr& e : data->displaySymbols) {
-            const FutureMarketEntry& entry = *e;
-            KeptRow& k = keepAt(place++, &entry, [&entry] { return MarketListRow::fromFuture(entry); });
-            if (_plateId && !k.row.plates.contains(*_plateId))
-                continue;
-            if (refresh(k, e->ticker, starSet, text))
-                rows.push_back(&k.row);
-        }
+        rows = listedRows(data->displaySymbols, &MarketListRow::fromFuture, starSet, text);
     }
     sortMarketListRows(rows, _sort ? _sort->sortType() : MarketSymbolSortType::none);
     return rows;

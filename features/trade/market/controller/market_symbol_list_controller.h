@@ -113,6 +113,10 @@ private:
     /// the search leaves it out.
     template<class Ticker>
     bool refresh(KeptRow& kept, const Ticker& ticker, const QSet<QString>& stars, const QString& text) const;
+    /// The rows of the market's whole list, in its order and within the chosen plate.
+    template<class Entries, class Make>
+    std::vector<const MarketListRow*> listedRows(const Entries& entries, const Make& make,
+                                                 const QSet<QString>& stars, const QString& text) const;
     std::vector<const MarketListRow*> computeSpot() const;
     std::vector<const MarketListRow*> computeFuture() const;
     void updateShowRecommend();

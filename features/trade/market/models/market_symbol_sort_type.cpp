@@ -71,16 +71,6 @@ QList<SpotSymbol> sortSpotSymbolList(MarketSymbolSortType t, const QList<SpotSym
     return sorted(t, symbols);
 }
 
-QList<FutureSymbol> sortFutureSymbolList(MarketSymbolSortType t, const QList<FutureSymbol>& symbols)
-{
-    return sorted(t, symbols);
-}
-
-QList<SpotSymbol> sortSpotSymbolListHome(const SpotMarketSymbolList& list, MarketSymbolSortType type)
-{
-    return sorted(type, list.list());
-}
-
 QList<SpotMarketUiItem> sortBySpotMarketData(MarketSymbolSortType t, const QList<SpotMarketUiItem>& rows)
 {
     if (t != MarketSymbolSortType::chgAscending && t != MarketSymbolSortType::chgDescending)

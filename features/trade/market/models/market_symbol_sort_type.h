@@ -16,8 +16,6 @@ QString value(MarketSymbolSortType t);
 /// Exact stored value; none otherwise.
 MarketSymbolSortType fromValue(const std::optional<QString>& text);
 QList<SpotSymbol> sortSpotSymbolList(MarketSymbolSortType t, const QList<SpotSymbol>& symbols);
-QList<FutureSymbol> sortFutureSymbolList(MarketSymbolSortType t, const QList<FutureSymbol>& symbols);
-QList<SpotSymbol> sortSpotSymbolListHome(const SpotMarketSymbolList& list, MarketSymbolSortType type);
 /// Rows by change only; any other order keeps them as given.
 QList<SpotMarketUiItem> sortBySpotMarketData(MarketSymbolSortType t, const QList<SpotMarketUiItem>& rows);
 } // namespace market_sort

@@ -207,7 +207,6 @@ void OptionsTradeController::queryCompletedOrder()
         Router::instance().closeBottomSheet();
         if (!order)
             co_return;
-        Q_EMIT self->orderSettled(order->id);
         self->_getSpotAssets(false);
         RoutePage content;
         content.component = QUrl(QStringLiteral("qrc:/App/features/trade/options/pages/OptionsOrderResultDialog.qml"));

@@ -129,7 +129,6 @@ Q_SIGNALS:
     void showMiniKLineChanged();
     void orderCreated(qint64 orderId);
     void amountCleared();
-    void orderSettled(qint64 orderId);
 
 private:
     QCoro::Task<> _getSymbol(bool showLoading);

@@ -68,7 +68,6 @@ QString OptionsOrder::displayType() const
 }
 
 ColorRole OptionsOrder::displayTypeColor() const { return orderType ? ColorRole::positive : ColorRole::negative; }
-ColorRole OptionsOrder::displayIncomeColor() const { return isWin ? ColorRole::positive : ColorRole::negative; }
 
 QString OptionsOrder::profit() const { return winOrLoss(*this, dec(income) - dec(fee)); }
 QString OptionsOrder::capitalProfit() const { return winOrLoss(*this, dec(amount) + dec(income) - dec(fee)); }

@@ -71,13 +71,8 @@ TEST_P(DemoTradeExtrasFlow, OptionCouponAndAlert)
     const qint64 orderId = trade->lastOrder()->id;
     page().tapShown("optionsResultContinue");
     ASSERT_TRUE(page().waitFor([&] { return !shows("optionsResultContinue"); }));
-    ASSERT_TRUE(page().waitForStackIdle());
-    page().tap("optionsTradeOrders");
-    OptionsOrderPageState* orders = nullptr;
-    ASSERT_TRUE(page().waitFor([&] { return (orders = Get::tryFind<OptionsOrderPageState>()) != nullptr; }));
-    ASSERT_TRUE(page().waitForStackIdle());
-    page().tapShown("optionsOrderTab_1");
-    ASSERT_TRUE(page().waitFor([&] { return !orders->history().isEmpty(); }));
+    OptionsOrderPageState* const orders = openOrderHistory();
+    ASSERT_NE(orders, nullptr);
     EXPECT_EQ(orders->history().front().toMap().value("id").toLongLong(), orderId) << "the settled order heads the history";
     backToRoot();
 

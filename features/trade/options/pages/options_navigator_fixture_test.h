@@ -1,19 +1,18 @@
 #pragma once
-// The options screens in the app's navigator: the OK-dialog presenter, the app's routes and the
-// router's stack view over the trade screens' fixture, with virtual time moved in steps.
-#include "common/constant/router_name.h"
+// The options screens in the app's navigator, signed in as the demo account, with virtual time moved
+// in steps.
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
-#include "common/widgets/dialog/app_dialogs.h"
-#include "common/widgets/show_ok_dialog.h"
-#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/common/trade_navigator_fixture_test.h"
+#include "features/trade/options/controller/options_order_page_state.h"
+#include "platform/get/get.h"
 #include "tests/support/demo_session.h"
 
 #include <functional>
 
-class OptionsNavigatorTest : public TradeScreensTest
+class OptionsNavigatorTest : public TradeNavigatorTest
 {
 protected:
     /// Signs the sandbox's demo account in through the sign-in services, registering what is missing.
@@ -22,21 +21,20 @@ protected:
         demo_session::registerSignInServices();
         ASSERT_TRUE(demo_session::signIn());
     }
-    /// The end of a SetUp, once the test has signed in.
-    void openNavigator()
+    /// From the trade screen, the orders page on its history tab once it lists an order; null when a
+    /// step does not come.
+    OptionsOrderPageState* openOrderHistory()
     {
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        openHarness();
-        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        if (!page().waitForStackIdle())
+            return nullptr;
+        page().tap("optionsTradeOrders");
+        OptionsOrderPageState* orders = nullptr;
+        if (!page().waitFor([&] { return (orders = Get::tryFind<OptionsOrderPageState>()) != nullptr; }) ||
+            !page().waitForStackIdle())
+            return nullptr;
+        page().tapShown("optionsOrderTab_1");
+        return page().waitFor([&] { return !orders->history().isEmpty(); }) ? orders : nullptr;
     }
-    void TearDown() override
-    {
-        // The presenter is process-wide: later tests expect none.
-        setOkDialogPresenter(nullptr);
-        TradeScreensTest::TearDown();
-    }
-    bool shows(const QString& name) { return page().shown(name) != nullptr; }
     /// Moves virtual time in steps so timers and network replies interleave.
     bool runUntil(const std::function<bool()>& done, int seconds)
     {

@@ -140,13 +140,8 @@ TEST_P(OptionsTradePages, PlaceCountDownSettleAndFindTheHistoryRow)
     if (win)
         ASSERT_TRUE(page().waitFor([&] { return c->availableText() != "9,949.88"; })) << "the income is credited";
 
-    ASSERT_TRUE(page().waitForStackIdle());
-    page().tap("optionsTradeOrders");
-    OptionsOrderPageState* orders = nullptr;
-    ASSERT_TRUE(page().waitFor([&] { return (orders = Get::tryFind<OptionsOrderPageState>()) != nullptr; }));
-    ASSERT_TRUE(page().waitForStackIdle());
-    page().tapShown("optionsOrderTab_1");
-    ASSERT_TRUE(page().waitFor([&] { return !orders->history().isEmpty(); }));
+    OptionsOrderPageState* const orders = openOrderHistory();
+    ASSERT_NE(orders, nullptr);
     EXPECT_EQ(orders->history().front().toMap().value("amount").toString(), "50.12 USDT") << "the new order heads the history";
 }
 

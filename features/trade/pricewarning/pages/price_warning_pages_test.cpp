@@ -1,9 +1,6 @@
 // The alert list in both themes against the sandbox: rows with their alerts, manage mode with
 // Select All (hidden alerts untouched, Delete sends at once) and the empty list.
-#include "common/constant/router_name.h"
-#include "common/widgets/dialog/app_dialogs.h"
-#include "common/widgets/show_ok_dialog.h"
-#include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/common/trade_navigator_fixture_test.h"
 #include "features/trade/pricewarning/apis/price_warning_type.h"
 #include "features/trade/pricewarning/controller/price_warning_create_logic.h"
 #include "features/trade/pricewarning/apis/price_warning_repository.h"
@@ -70,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, PriceWarningPages, ::testing::Values(PageTheme:
 namespace {
 
 /// The creation page inside the navigator, opened by its route with symbolId and bizType.
-class PriceWarningCreatePages : public TradeScreensTest
+class PriceWarningCreatePages : public TradeNavigatorTest
 {
 protected:
     void SetUp() override
@@ -79,18 +76,8 @@ protected:
         SpotMarketDataSource::resetForTest();
         FutureMarketDataSource::resetForTest();
         signIn();
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        openHarness();
-        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        openNavigator();
     }
-    void TearDown() override
-    {
-        // The presenter is process-wide: later tests expect none.
-        setOkDialogPresenter(nullptr);
-        TradeScreensTest::TearDown();
-    }
-    bool shows(const QString& name) { return page().shown(name) != nullptr; }
     void settle()
     {
         clock().runFrame();

@@ -31,9 +31,6 @@ public:
     /// Opens the coin's spot asset page.
     Q_INVOKABLE void openCoin(const QString& coin);
 
-    const QList<SpotHttpBalance>& pairBalances() const { return _pair; }
-    const QList<SpotHttpBalance>& otherBalances() const { return _other; }
-
 Q_SIGNALS:
     void changed();
 

@@ -84,7 +84,6 @@ public:
     bool isFavourite() const;
     QVariantList openOrders() const;
     QVariantList softnotes() const { return _softnotes; }
-    QStringList nominalValues() const { return _nominalValues; }
     bool signedIn() const { return _signedIn; }
     /// A note as the note list and the picker show it.
     static QVariantMap noteRow(const CouponModel& note);
@@ -93,12 +92,6 @@ public:
     const QHash<QString, QString>& balances() const { return _balances; }
     const std::optional<SpotMarketConfig>& marketConfig() const { return _config; }
     QStringList precisionList() const { return _precisionList; }
-    bool firstTickerPending() const { return _firstTickerPending; }
-
-    DepthPrecisionController& depthPrecisionController() { return _depthPrecision; }
-    StartTimerController& startTimerController() { return _startTimer; }
-    DepthClickController& depthClickController() { return _depthClick; }
-    TickersChangeController& tickersChangeController() { return _tickers; }
 
     /// The grouping steps: 10^(i − price precision) for i below the merge precision.
     static QStringList buildPrecisionList(std::optional<qint64> mergePrecision, std::optional<qint64> pricePrecision);

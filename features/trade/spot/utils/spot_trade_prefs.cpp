@@ -32,7 +32,6 @@ QString SpotTradePrefs::getSpotOrderLayout()
 {
     return prefs().getString(QStringLiteral("spotOrderLayout"), QStringLiteral("right"));
 }
-void SpotTradePrefs::setSpotOrderLayout(const QString& name) { prefs().setString(QStringLiteral("spotOrderLayout"), name); }
 
 QString SpotTradePrefs::getSpotTradeSymbol(bool spot)
 {

@@ -19,7 +19,6 @@ public:
     static bool getContinuouslyPlacingOrders();
     static void setContinuouslyPlacingOrders(bool value);
     static QString getSpotOrderLayout();
-    static void setSpotOrderLayout(const QString& name);
     /// "spot-symbol" for the spot business, "margin-symbol" otherwise; "btc_usdt" when none or empty.
     static QString getSpotTradeSymbol(bool spot = true);
     static void setSpotTradeSymbol(const QString& symbol, bool spot = true);

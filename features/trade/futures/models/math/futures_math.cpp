@@ -29,11 +29,6 @@ std::unique_ptr<FuturesMath> FuturesMath::init(KlineMarketType market, FuturesSy
 
 const FuturesState& FuturesMath::state() const { return futuresStateProvider(market).state(); }
 
-QList<FuturesPositionModel> FuturesMath::_allPositionList() const
-{
-    return FuturesDataCenter::getPositionList(market, symbolM.symbol);
-}
-
 FuturesPositionModel FuturesMath::_getPosition(LongShortDirection side) const
 {
     return FuturesDataCenter::getPositionModel(state(), side, symbolM.symbol);

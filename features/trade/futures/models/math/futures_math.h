@@ -19,13 +19,8 @@ public:
                                              Decimal zhang, Decimal orderCount, Decimal contractSize,
                                              Decimal takerFee, Decimal availableBalance);
 
-    QList<FuturesPositionModel> _allPositionList() const;
     FuturesPositionModel _getPosition(LongShortDirection side) const;
-    FuturesPositionModel longPosition() const { return _getPosition(LongShortDirection::LONG); }
-    FuturesPositionModel shortPosition() const { return _getPosition(LongShortDirection::SHORT); }
     Decimal lever(LongShortDirection side) const;
-    Decimal longLever() const { return lever(LongShortDirection::LONG); }
-    Decimal shortLever() const { return lever(LongShortDirection::SHORT); }
     UnitType unitType() const;
     QList<FuturesLeverageModel> _leverList() const;
     /// The largest notional among the brackets that allow the side's leverage; none when none does.
@@ -34,7 +29,6 @@ public:
     /// Contracts the side may still hold by its bracket (the largest double when unlimited).
     virtual Decimal riskMaxValue(LongShortDirection side) const = 0;
     Decimal longRiskMaxValue() const { return riskMaxValue(LongShortDirection::LONG); }
-    Decimal shortRiskMaxValue() const { return riskMaxValue(LongShortDirection::SHORT); }
     virtual Decimal openAmounts(LongShortDirection side) const = 0;
     Decimal openLongAmounts() const { return openAmounts(LongShortDirection::LONG); }
     Decimal openShortAmounts() const { return openAmounts(LongShortDirection::SHORT); }

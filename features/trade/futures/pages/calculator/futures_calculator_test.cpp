@@ -1,9 +1,11 @@
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/calculator/futures_calculator_math.h"
 #include "features/trade/futures/pages/calculator/futures_calculator_state.h"
 #include "common/theme/app_theme_data.h"
+#include "features/trade/futures/pages/futures_screens_fixture_test.h"
 
 #include <QQuickItem>
 
@@ -15,12 +17,7 @@ using L = LongShortDirection;
 
 FuturesSymbolModel usdtContract(qint64 pricePrecision = 2)
 {
-    FuturesSymbolModel m;
-    m.symbol = QStringLiteral("btc_usdt");
-    m.baseCoin = QStringLiteral("btc");
-    m.quoteCoin = QStringLiteral("usdt");
-    m.underlyingType = QStringLiteral("U_BASED");
-    m.contractType = QStringLiteral("PERPETUAL");
+    FuturesSymbolModel m = btcUsdtPerpetualNamesForTest();
     m.contractSizeString = QStringLiteral("0.01");
     m.contractSize = 0.01;
     m.pricePrecision = pricePrecision;
@@ -126,20 +123,8 @@ TEST(FuturesCalculatorMathTest, ProfitAndTargetWorkedExamples)
                         Decimal(20)));
 }
 
-class FuturesCalculatorScreen : public TradeScreensTest
+class FuturesCalculatorScreen : public FuturesScreensTest
 {
-protected:
-    void SetUp() override
-    {
-        TradeScreensTest::SetUp();
-        openHarness();
-    }
-    void TearDown() override
-    {
-        TradeScreensTest::TearDown();
-        resetFuturesProvidersForTest();
-        resetFuturesStateForTest();
-    }
 };
 
 TEST_P(FuturesCalculatorScreen, TabsComputeFromTheStateAndShareTheSide)

@@ -33,6 +33,15 @@ bool isUsdtFamily(KlineMarketType k)
     return isUsdtKind(k);
 }
 
+/// Tells the loader whether another page may follow (set the flag first: the loader may ask at once).
+void endLoad(RefreshController& refresher, bool more)
+{
+    if (more)
+        refresher.loadComplete();
+    else
+        refresher.loadNoData();
+}
+
 UnitType unitOf(KlineMarketType kind)
 {
     return futuresStateProvider(kind).state().unitType;
@@ -364,10 +373,7 @@ QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHist
     }
     self->_rowModel.append(self->buildRows(first));
     self->_hasNextPage = page->size() == kPageSize;
-    if (self->_hasNextPage)
-        self->_refresher.loadComplete();
-    else
-        self->_refresher.loadNoData();
+    endLoad(self->_refresher, self->_hasNextPage);
     Q_EMIT self->changed();
 }
 
@@ -718,10 +724,7 @@ QCoro::Task<> FuturesHistoryDetailState::run(std::weak_ptr<int> alive, FuturesHi
         self->_fills.clear();
     self->_fills.append(*got);
     self->_hasNextPage = got->size() == kPageSize;
-    if (self->_hasNextPage)
-        self->_refresher.loadComplete();
-    else
-        self->_refresher.loadNoData();
+    endLoad(self->_refresher, self->_hasNextPage);
     Q_EMIT self->changed();
 }
 

@@ -4,9 +4,11 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/controller/history/futures_history_query.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/notifier/futures_home_loader.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
+#include "features/trade/futures/pages/futures_screens_fixture_test.h"
 #include "features/trade/futures/pages/history/futures_history_rows.h"
 #include "features/trade/futures/pages/history/futures_history_state.h"
 #include "features/trade/futures/widgets/futures_order_form_state.h"
@@ -38,12 +40,7 @@ QJsonObject obj(const char* text)
 
 FuturesSymbolModel btc()
 {
-    FuturesSymbolModel m;
-    m.symbol = QStringLiteral("btc_usdt");
-    m.baseCoin = QStringLiteral("btc");
-    m.quoteCoin = QStringLiteral("usdt");
-    m.underlyingType = QStringLiteral("U_BASED");
-    m.contractType = QStringLiteral("PERPETUAL");
+    FuturesSymbolModel m = btcUsdtPerpetualNamesForTest();
     m.contractSize = 0.001;
     m.pricePrecision = 2;
     m.quoteCoinDisplayPrecision = 4;
@@ -270,13 +267,12 @@ TEST(FuturesHistoryRows, FillsAreValuedAtTheirOwnPriceAndFeesAreCut)
     }
 }
 
-class FuturesHistoryScreen : public TradeScreensTest
+class FuturesHistoryScreen : public FuturesScreensTest
 {
 protected:
     void SetUp() override
     {
-        TradeScreensTest::SetUp();
-        openHarness();
+        FuturesScreensTest::SetUp();
         signIn();
         // The history is seeded before the app's virtual now, which the date filters use.
         sandbox().setNow([] { return Clock::instance().nowMs(); });
@@ -284,9 +280,7 @@ protected:
     }
     void TearDown() override
     {
-        TradeScreensTest::TearDown();
-        resetFuturesProvidersForTest();
-        resetFuturesStateForTest();
+        FuturesScreensTest::TearDown();
         resetOpenFutureForTest();
     }
     FuturesHistoryListState* list(const char* name)

@@ -9,6 +9,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/futures_order_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/home/futures_confirm_all.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "l10n/lt_text.h"
 
@@ -244,16 +245,8 @@ void FuturesCurrentDelegationPageWidgetState::cancelAll()
                                                           : "futures_order_cancel");
     o.okText = lt("sure");
     o.cancelText = lt("cancel");
-    o.twoButtons = true;
     o.hasTipImg = true;
-    std::weak_ptr<int> alive = _alive;
-    o.onTapOk = [this, alive] {
-        if (!alive.expired())
-            AppErrorZone::run([](FuturesCurrentDelegationPageWidgetState* self) -> QCoro::Task<> {
-                co_await self->fetchCancelAllEntrust();
-            }(this));
-    };
-    AppErrorZone::run(showOkDialog(this, o));
+    confirmThenRun(this, _alive, o, &FuturesCurrentDelegationPageWidgetState::fetchCancelAllEntrust);
 }
 
 QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::fetchCancelAllEntrust()

@@ -12,6 +12,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/home/futures_confirm_all.h"
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
@@ -247,15 +248,7 @@ void FuturesPositionPageWidgetState::closeAll()
     o.title = lt("trade_allQuit");
     o.content = lt("trade_allQuitDetail");
     o.okText = lt("trade_confirm");
-    o.twoButtons = true;
-    std::weak_ptr<int> alive = _alive;
-    o.onTapOk = [this, alive] {
-        if (!alive.expired())
-            AppErrorZone::run([](FuturesPositionPageWidgetState* self) -> QCoro::Task<> {
-                co_await self->closeAllPositions();
-            }(this));
-    };
-    AppErrorZone::run(showOkDialog(this, o));
+    confirmThenRun(this, _alive, o, &FuturesPositionPageWidgetState::closeAllPositions);
 }
 
 QCoro::Task<bool> FuturesPositionPageWidgetState::closeAllPositions()
@@ -355,16 +348,7 @@ void FuturesPositionPageWidgetState::openLeverSheet(int index)
     const FuturesPositionModel p = _shown.at(index);
     auto* controller = new SwitchLeverSheetController(_market, FuturesPositionModelEx::longShortType(p), p,
                                                       FuturesDataCenter::getSymbolModel(_market, p.symbol));
-    RoutePage page;
-    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/SwitchLeverSheet.qml"));
-    page.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller));
-    AppErrorZone::run([](RoutePage page, QObject* controller) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
-        controller->deleteLater();
-    }(page, controller));
+    openFuturesControllerSheet("SwitchLeverSheet.qml", controller);
 }
 
 void FuturesPositionPageWidgetState::openStopPLSheet(int index)

@@ -2,9 +2,9 @@
 
 #include "common/market/decimal_ext.h"
 #include "features/trade/common/utils/dateformat.h"
-#include "common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/pages/information/futures_info_reminder.h"
 #include "features/trade/futures/pages/information/futures_infors_rows.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
@@ -18,17 +18,6 @@ namespace {
 const QString kMissing = QStringLiteral("--");
 constexpr qint64 kAfterFundingMs = 2000;
 constexpr qint64 kLongestWaitMs = 60000;
-
-QCoro::Task<> showReminder(QString text)
-{
-    AlertOptions o;
-    o.title = lt("hint");
-    o.content = std::move(text);
-    try {
-        co_await showBasicDialog(lt("confirm"), o);
-    } catch (const std::exception&) {
-    }
-}
 
 QString grouped(const Decimal& v)
 {
@@ -173,7 +162,7 @@ void FuturesInformationTradingRulesState::tick()
 void FuturesInformationTradingRulesState::showTip(const QString& tip)
 {
     if (!tip.isEmpty())
-        showReminder(tip);
+        futures_infors::showReminder(tip);
 }
 
 // ---- risk limits --------------------------------------------------------------------------------
@@ -208,5 +197,5 @@ void FuturesInformationRiskLimitsState::start()
 void FuturesInformationRiskLimitsState::showTip(const QString& tip)
 {
     if (!tip.isEmpty())
-        showReminder(tip);
+        futures_infors::showReminder(tip);
 }

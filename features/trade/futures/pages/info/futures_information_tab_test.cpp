@@ -1,6 +1,7 @@
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/futures_screens_fixture_test.h"
 #include "features/trade/futures/pages/info/futures_information_tab_state.h"
 
 #include <QQuickItem>
@@ -35,21 +36,14 @@ FuturesSymbolModel contract(const char* symbol, const char* type)
     return m;
 }
 
-class FuturesInfoTabScreen : public TradeScreensTest
+class FuturesInfoTabScreen : public FuturesScreensTest
 {
 protected:
     void SetUp() override
     {
-        TradeScreensTest::SetUp();
-        openHarness();
+        FuturesScreensTest::SetUp();
         futuresStateProvider(KlineMarketType::uType)
             .updateAllSymbolList({contract("btc_usdt", "PERPETUAL"), contract("btc_usdt_q", "DELIVERY")});
-    }
-    void TearDown() override
-    {
-        TradeScreensTest::TearDown();
-        resetFuturesProvidersForTest();
-        resetFuturesStateForTest();
     }
     // The funding answers name this time as the next funding.
     void answerFunding(qint64 next)

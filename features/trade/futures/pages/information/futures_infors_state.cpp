@@ -1,11 +1,11 @@
 #include "features/trade/futures/pages/information/futures_infors_state.h"
 
 #include "common/widgets/loading.h"
-#include "common/widgets/alert.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/pages/information/futures_info_reminder.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
@@ -20,17 +20,6 @@ namespace {
 QString priceTitle(CoinSelectedPrice p)
 {
     return LtRuntime::textByKey(CoinSelectedPriceEx::titleKey(p));
-}
-
-QCoro::Task<> showReminder(QString text)
-{
-    AlertOptions o;
-    o.title = lt("hint");
-    o.content = std::move(text);
-    try {
-        co_await showBasicDialog(lt("confirm"), o);
-    } catch (const std::exception&) {
-    }
 }
 } // namespace
 
@@ -54,7 +43,7 @@ QStringList FuturesInforsPageState::titles() const
 
 void FuturesInforsPageState::showHint()
 {
-    showReminder(lt("futures_risk_limits_top_tips"));
+    futures_infors::showReminder(lt("futures_risk_limits_top_tips"));
 }
 
 void FuturesInforsPageState::open(KlineMarketType kind, const QString& symbol)
@@ -301,7 +290,7 @@ void FuturesInforsListState::selectPriceType(CoinSelectedPrice price)
 void FuturesInforsListState::showTip(const QString& tip)
 {
     if (!tip.isEmpty())
-        showReminder(tip);
+        futures_infors::showReminder(tip);
 }
 
 // ---- Funding Rate -------------------------------------------------------------------------------
@@ -328,17 +317,9 @@ QVariantList FuturesFundingRateListState::rows() const
 
 QCoro::Task<std::function<void()>> FuturesFundingRateListState::fetch(bool isRefresh)
 {
-    std::optional<QString> cursor;
-    if (!isRefresh && !_rows.isEmpty())
-        cursor = _rows.last().id;
+    const std::optional<QString> cursor = nextCursor(isRefresh, _rows);
     const auto page = co_await FuturesRepository(_kind).getFundingRateRecordList(cursor, _symbol);
-    co_return [this, page] {
-        if (!page)
-            return;
-        if (page->items)
-            _rows.append(*page->items);
-        setHasNextPage(page->hasNext.value_or(false));
-    };
+    co_return appendPage(_rows, page);
 }
 
 // ---- Insurance Fund -----------------------------------------------------------------------------
@@ -354,17 +335,9 @@ QVariantList FuturesRiskFundListState::rows() const
 
 QCoro::Task<std::function<void()>> FuturesRiskFundListState::fetch(bool isRefresh)
 {
-    std::optional<QString> cursor;
-    if (!isRefresh && !_rows.isEmpty())
-        cursor = _rows.last().id;
+    const std::optional<QString> cursor = nextCursor(isRefresh, _rows);
     const auto page = co_await FuturesRepository(_kind).getContractRiskBalanceList(_symbol, cursor);
-    co_return [this, page] {
-        if (!page)
-            return;
-        if (page->items)
-            _rows.append(*page->items);
-        setHasNextPage(page->hasNext.value_or(false));
-    };
+    co_return appendPage(_rows, page);
 }
 
 // ---- Contract Index -----------------------------------------------------------------------------

@@ -118,6 +118,26 @@ protected:
     virtual void onContractChanged() { load(true); }
     void load(bool isRefresh);
     void setHasNextPage(bool hasNext) { _hasNextPage = hasNext; }
+    /// A paged list asks from its last row's id; a reload asks from the start.
+    template<class Row>
+    static std::optional<QString> nextCursor(bool isRefresh, const QList<Row>& rows)
+    {
+        if (isRefresh || rows.isEmpty())
+            return std::nullopt;
+        return rows.last().id;
+    }
+    /// The applier of one answered page: its items join the rows, and whether more follow is kept.
+    template<class Row, class Page>
+    std::function<void()> appendPage(QList<Row>& rows, Page page)
+    {
+        return [this, &rows, page] {
+            if (!page)
+                return;
+            if (page->items)
+                rows.append(*page->items);
+            setHasNextPage(page->hasNext.value_or(false));
+        };
+    }
 
     KlineMarketType _kind = KlineMarketType::uType;
     QString _symbol;

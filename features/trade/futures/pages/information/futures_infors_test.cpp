@@ -1,7 +1,9 @@
 #include "common/widgets/loading.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/futures_screens_fixture_test.h"
 #include "features/trade/futures/pages/information/futures_infors_rows.h"
 #include "features/trade/futures/pages/information/futures_infors_state.h"
 
@@ -16,12 +18,7 @@ using namespace futures_infors;
 
 FuturesSymbolModel usdtContract()
 {
-    FuturesSymbolModel m;
-    m.symbol = QStringLiteral("btc_usdt");
-    m.baseCoin = QStringLiteral("btc");
-    m.quoteCoin = QStringLiteral("usdt");
-    m.underlyingType = QStringLiteral("U_BASED");
-    m.contractType = QStringLiteral("PERPETUAL");
+    FuturesSymbolModel m = btcUsdtPerpetualNamesForTest();
     m.contractSize = 0.001;
     m.minQty = 1.5;
     m.minStepPrice = 0.1;
@@ -139,20 +136,9 @@ TEST(FuturesInforsRows, FundingRatesIntervalsSeriesSymbolsAndTiers)
                                          {"3", "20X", "250,000 - 1,000,000", "0.00%"}}));
 }
 
-class FuturesInforsScreen : public TradeScreensTest
+class FuturesInforsScreen : public FuturesScreensTest
 {
 protected:
-    void SetUp() override
-    {
-        TradeScreensTest::SetUp();
-        openHarness();
-    }
-    void TearDown() override
-    {
-        TradeScreensTest::TearDown();
-        resetFuturesProvidersForTest();
-        resetFuturesStateForTest();
-    }
     bool openPage(KlineMarketType kind, const char* symbol)
     {
         return page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/information/FuturesInforsPage.qml"),

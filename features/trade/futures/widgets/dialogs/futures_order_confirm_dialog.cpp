@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/market/decimal_ext.h"
 #include "common/widgets/alert.h"
+#include "features/trade/common/utils/sheet_answer.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
@@ -196,13 +197,7 @@ QCoro::Task<std::optional<bool>> showOrderConfirmSheet(KlineMarketType kind, boo
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmDialog.qml"));
     page.properties.insert(QStringLiteral("marketType"), int(kind));
     page.properties.insert(QStringLiteral("isBuy"), isBuy);
-    QVariant v;
-    try {
-        v = co_await Router::instance().bottomSheet(page);
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
-    const QVariantMap m = v.toMap();
+    const QVariantMap m = co_await bottomSheetAnswer(page);
     if (!m.value(QStringLiteral("confirm")).toBool())
         co_return std::nullopt;
     co_return m.value(QStringLiteral("noPrompt")).toBool();

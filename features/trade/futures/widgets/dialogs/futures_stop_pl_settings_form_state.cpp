@@ -317,8 +317,6 @@ void FuturesStopPLSettingsFormWidgetState::refreshConfirm()
         _confirmEnabled = enabled;
         emit confirmEnabledChanged();
     }
-    if (_onConfirmEnabledChanged)
-        _onConfirmEnabledChanged(enabled);
 }
 
 void FuturesStopPLSettingsFormWidgetState::toggleProfitMarket()
@@ -432,14 +430,6 @@ void FuturesStopPLSettingsFormWidgetState::updateMaxAmounts()
 QString FuturesStopPLSettingsFormWidgetState::maxAmountsText() const
 {
     return DecimalEx::formatString(dec(_maxAmounts), countPrecision());
-}
-
-void FuturesStopPLSettingsFormWidgetState::refreshMaxAmounts()
-{
-    if (_tab != FuturesStopPLSettingsTabType::fixed)
-        return;
-    updateMaxAmounts();
-    emit inputsChanged();
 }
 
 void FuturesStopPLSettingsFormWidgetState::updateSliderAmountsText()

@@ -111,11 +111,7 @@ public:
     Q_INVOKABLE void sliderMoved(int percent);
     /// The confirm event: shows the first problem and returns the input to focus (-1 for none).
     Q_INVOKABLE int onConfirm();
-    /// The maximum follows the latest price on a rebuild of the fixed tab.
-    Q_INVOKABLE void refreshMaxAmounts();
 
-    /// Told whether the host may confirm, after every evaluation.
-    void setOnConfirmEnabledChanged(std::function<void(bool)> fn) { _onConfirmEnabledChanged = std::move(fn); }
     FuturesStopPLState slot() const;
 
 Q_SIGNALS:
@@ -155,7 +151,6 @@ private:
     bool _confirmEnabled = false;
     bool _started = false;
     bool _kindChosen = false; ///< a choice made before the stored kind arrived wins
-    std::function<void(bool)> _onConfirmEnabledChanged;
     Subscription _confirmEvent;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -5,6 +5,7 @@
 #include "common/widgets/tag_debouncer.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
@@ -254,20 +255,5 @@ QCoro::Task<bool> SwitchLeverSheetController::fetchUpdate()
 
 void showSwitchLeverSheet(KlineMarketType kind, LongShortDirection direction)
 {
-    const FuturesState& s = futuresStateProvider(kind).state();
-    const FuturesPositionModel p = FuturesDataCenter::getPositionModel(kind, LongShortDirection::LONG, s.symbolM.symbol);
-    std::optional<FuturesPositionModel> position;
-    if (!p.symbol.isEmpty())
-        position = p;
-    auto* controller = new SwitchLeverSheetController(kind, direction, position, s.symbolM);
-    RoutePage page;
-    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/SwitchLeverSheet.qml"));
-    page.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller));
-    [](RoutePage page, QObject* controller) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
-        controller->deleteLater();
-    }(page, controller);
+    openFuturesContractSheet<SwitchLeverSheetController>("SwitchLeverSheet.qml", kind, direction);
 }

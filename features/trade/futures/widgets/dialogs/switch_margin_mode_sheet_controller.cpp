@@ -3,6 +3,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
+#include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
@@ -83,20 +84,5 @@ QCoro::Task<bool> SwitchMarginModeSheetController::fetchUpdate(LeverageType mode
 
 void showSwitchMarginModeSheet(KlineMarketType kind, LongShortDirection direction)
 {
-    const FuturesState& s = futuresStateProvider(kind).state();
-    const FuturesPositionModel p = FuturesDataCenter::getPositionModel(kind, LongShortDirection::LONG, s.symbolM.symbol);
-    std::optional<FuturesPositionModel> position;
-    if (!p.symbol.isEmpty())
-        position = p;
-    auto* controller = new SwitchMarginModeSheetController(kind, direction, position, s.symbolM);
-    RoutePage page;
-    page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/SwitchMarginModeSheet.qml"));
-    page.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller));
-    [](RoutePage page, QObject* controller) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
-        controller->deleteLater();
-    }(page, controller);
+    openFuturesContractSheet<SwitchMarginModeSheetController>("SwitchMarginModeSheet.qml", kind, direction);
 }

@@ -1,5 +1,6 @@
 #include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
 
+#include "features/trade/common/utils/sheet_answer.h"
 #include "platform/router/router.h"
 
 QCoro::Task<std::optional<int>> showUnitSelectDialog(QString currentUnit, QString quoteUnit, QString baseUnit)
@@ -9,13 +10,7 @@ QCoro::Task<std::optional<int>> showUnitSelectDialog(QString currentUnit, QStrin
     page.properties.insert(QStringLiteral("currentUnit"), currentUnit);
     page.properties.insert(QStringLiteral("quoteUnit"), quoteUnit);
     page.properties.insert(QStringLiteral("baseUnit"), baseUnit);
-    QVariant v;
-    try {
-        v = co_await Router::instance().bottomSheet(page);
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
-    const QVariantMap m = v.toMap();
+    const QVariantMap m = co_await bottomSheetAnswer(page);
     if (!m.contains(QStringLiteral("index")))
         co_return std::nullopt;
     co_return m.value(QStringLiteral("index")).toInt();

@@ -5,8 +5,8 @@
 #include "common/service/user_service.h"
 #include "common/widgets/loading.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/common/widgets/date_filter_view.h"
-#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/spot/apis/spot_trade_ws_repository.h"
 #include "features/trade/spot/pages/dialogs/spot_order_dialogs.h"
 #include "features/trade/spot/utils/spot_order_symbol_display.h"
@@ -205,24 +205,15 @@ TEST(SpotCoinTipsTest, OnlyTheTwoKnownCodesRememberTheDay)
 
 // ---- against the sandbox -------------------------------------------------------------------------
 
-class SpotOrderListsTest : public TradeSocketTest
+// Orders are stamped on the app's clock, the one the lists' day ranges are computed on.
+class SpotOrderListsTest : public TradeSandboxTest
 {
 protected:
     void SetUp() override
     {
-        TradeSocketTest::SetUp();
-        // Orders are stamped on the app's clock, the one the lists' day ranges are computed on.
-        sandbox().setNow([] { return Clock::instance().nowMs(); });
-        Preferences::resetForTest();
-        Preferences::instance()->clear();
-        SpotMarketConfigRepository::resetForTest();
+        TradeSandboxTest::SetUp();
         signIn();
         await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
-    }
-    void TearDown() override
-    {
-        SpotMarketConfigRepository::resetForTest();
-        TradeSocketTest::TearDown();
     }
     SandboxSpotTrading& book() { return SandboxSpotTrading::of(sandbox()); }
     SandboxSpotTrading::Account& account() { return book().account("tok-access-123"); }

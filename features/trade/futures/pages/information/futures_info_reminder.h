@@ -1,0 +1,9 @@
+#pragma once
+// The explanation the contract information screens show when a figure's title is tapped.
+#include <QCoro/QCoroTask>
+#include <QString>
+
+namespace futures_infors {
+/// A one-button dialog titled "hint"; it completes once closed, and one that cannot open is dropped.
+QCoro::Task<> showReminder(QString text);
+} // namespace futures_infors
