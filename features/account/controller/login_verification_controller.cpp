@@ -66,12 +66,6 @@ void LoginVerificationController::setIsEnable(bool enable)
     Q_EMIT isEnableChanged();
 }
 
-void LoginVerificationController::setFaCheckId(const QString& id)
-{
-    if (_faCheckItem)
-        _faCheckItem->faCheckId = id;
-}
-
 void LoginVerificationController::setArguments(const QVariantMap& arguments)
 {
     QStringList keys = arguments.keys();
@@ -98,11 +92,8 @@ void LoginVerificationController::setArguments(const QVariantMap& arguments)
     account_flow::start(getFaCheckItem(textArg(arguments, "passToken")));
 }
 
-void LoginVerificationController::applyCheck(const FaCheckItemResp& check)
+void LoginVerificationController::takeItems(const QList<FaItems>& items)
 {
-    _email = check.email.value_or(QString());
-    _mobile = check.mobile.value_or(QString());
-    const QList<FaItems> items = check.faItems.value_or(QList<FaItems>());
     for (const FaItems& item : items) {
         if (item.validateItemType == 0)
             _emailItem = item;
@@ -111,6 +102,14 @@ void LoginVerificationController::applyCheck(const FaCheckItemResp& check)
         else if (item.validateItemType == 2)
             _googleItem = item;
     }
+}
+
+void LoginVerificationController::applyCheck(const FaCheckItemResp& check)
+{
+    _email = check.email.value_or(QString());
+    _mobile = check.mobile.value_or(QString());
+    const QList<FaItems> items = check.faItems.value_or(QList<FaItems>());
+    takeItems(items);
     Q_EMIT itemsChanged();
     for (const FaItems& item : items) {
         if (item.validateItemType == 0) {
@@ -135,14 +134,7 @@ void LoginVerificationController::holdCheckItem(const FaCheckItemResp& check)
     _emailItem.reset();
     _mobileItem.reset();
     _googleItem.reset();
-    for (const FaItems& item : check.faItems.value_or(QList<FaItems>())) {
-        if (item.validateItemType == 0)
-            _emailItem = item;
-        else if (item.validateItemType == 1)
-            _mobileItem = item;
-        else if (item.validateItemType == 2)
-            _googleItem = item;
-    }
+    takeItems(check.faItems.value_or(QList<FaItems>()));
     Q_EMIT itemsChanged();
 }
 

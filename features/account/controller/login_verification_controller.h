@@ -28,7 +28,6 @@ public:
     virtual bool isEnable() const { return _isEnable; }
 
     const std::optional<FaCheckItemResp>& faCheckItem() const { return _faCheckItem; }
-    void setFaCheckId(const QString& id);
     const QString& userName() const { return _userName; }
     /// The account name a code is sent to.
     void setUserName(const QString& name) { _userName = name; }
@@ -63,6 +62,8 @@ Q_SIGNALS:
 protected:
     void setIsEnable(bool enable);
     void applyCheck(const FaCheckItemResp& check);
+    /// Each item into its slot by kind (email, mobile, authenticator); other slots stay as they are.
+    void takeItems(const QList<FaItems>& items);
     virtual MsgType resendMsgType() const { return MsgType::faLoginAuth; }
     virtual QString analyticsPrefix() const { return QStringLiteral("login_code_"); }
 

@@ -12,6 +12,8 @@
 #include "features/account/security/user_fa_repository.h"
 #include "platform/get/get.h"
 
+#include <functional>
+
 
 namespace {
 
@@ -37,6 +39,28 @@ QCoro::Task<std::optional<UserFaResp>> fetchConfig(bool isShowLoading)
         co_return std::nullopt;
     const qint64 accountId = user->getAccountId();
     co_return co_await UserFaRepository::shared().getUser2FaConfig(accountId, isShowLoading);
+}
+
+/// Clears the counts, fetches the configuration and applies it, telling `changed` before and after
+/// the wait. The state belongs to the controller that owns `alive`: nothing is touched once it is gone.
+QCoro::Task<> reloadBindState(SecurityBindState& state, std::optional<DoubleAuthLevel>& level,
+                              std::shared_ptr<bool> alive, bool isShowLoading, bool withPasskey,
+                              std::function<void()> changed)
+{
+    UserService* user = Get::tryFind<UserService>();
+    if (!user || !user->isLogin())
+        co_return;
+    state.boundCount = 0;
+    state.enabledCount = 0;
+    level = DoubleAuthLevel::low;
+    changed();
+    const std::optional<UserFaResp> config = co_await fetchConfig(isShowLoading);
+    if (!*alive)
+        co_return;
+    if (config && config->data)
+        security_items::apply(state, *config->data, withPasskey);
+    level = levelOf(state.enabledCount, withPasskey);
+    changed();
 }
 
 // The security screens opened from the rows; where the screen is not in the route table yet the
@@ -138,21 +162,8 @@ void SecurityCenterHomeController::onClose()
 
 QCoro::Task<> SecurityCenterHomeController::getBindStatus(bool isShowLoading)
 {
-    UserService* user = Get::tryFind<UserService>();
-    if (!user || !user->isLogin())
-        co_return;
-    const std::shared_ptr<bool> alive = _alive;
-    _state.boundCount = 0;
-    _state.enabledCount = 0;
-    _doubleAuthLevel = DoubleAuthLevel::low;
-    Q_EMIT bindStateChanged();
-    const std::optional<UserFaResp> config = co_await fetchConfig(isShowLoading);
-    if (!*alive)
-        co_return;
-    if (config && config->data)
-        security_items::apply(_state, *config->data, false);
-    _doubleAuthLevel = levelOf(_state.enabledCount, false);
-    Q_EMIT bindStateChanged();
+    return reloadBindState(_state, _doubleAuthLevel, _alive, isShowLoading, false,
+                           [this] { Q_EMIT bindStateChanged(); });
 }
 
 QString SecurityCenterHomeController::_getLeveStr(std::optional<DoubleAuthLevel> level)
@@ -260,21 +271,7 @@ void SecuritySettingController::onClose()
 
 QCoro::Task<> SecuritySettingController::getBindStatus()
 {
-    UserService* user = Get::tryFind<UserService>();
-    if (!user || !user->isLogin())
-        co_return;
-    const std::shared_ptr<bool> alive = _alive;
-    _state.boundCount = 0;
-    _state.enabledCount = 0;
-    _doubleAuthLevel = DoubleAuthLevel::low;
-    Q_EMIT bindStateChanged();
-    const std::optional<UserFaResp> config = co_await fetchConfig(true);
-    if (!*alive)
-        co_return;
-    if (config && config->data)
-        security_items::apply(_state, *config->data, true);
-    _doubleAuthLevel = levelOf(_state.enabledCount, true);
-    Q_EMIT bindStateChanged();
+    return reloadBindState(_state, _doubleAuthLevel, _alive, true, true, [this] { Q_EMIT bindStateChanged(); });
 }
 
 QColor SecuritySettingController::levelColor() const

@@ -8,6 +8,7 @@
 #include "common/widgets/loading.h"
 #include "features/account/apis/user_repository.h"
 #include "features/account/controller/account_flow.h"
+#include "features/account/controller/country_picker.h"
 #include "features/account/controller/security_center_home_controller.h"
 #include "features/account/controller/security_ga_controllers.h"
 #include "features/account/controller/security_ga_success_controller.h"
@@ -72,15 +73,10 @@ void SecurityMobileBindController::_handleSelectCountry()
         QVariantMap args;
         args.insert(QStringLiteral("registerCountryResp"),
                     self->_registerCountryResp ? QVariant::fromValue(*self->_registerCountryResp) : QVariant());
-        args.insert(QStringLiteral("showCountryCode"), true);
-        const QVariant chosen = co_await Navigation::to(QStringLiteral("/register/selectCountry"), args);
-        if (!*alive)
-            co_return;
+        const std::optional<CountryInfo> country = co_await country_picker::pick(std::move(args));
         // Coming back without a choice clears the country.
-        if (chosen.metaType() == QMetaType::fromType<CountryInfo>())
-            self->setSelectCountry(chosen.value<CountryInfo>());
-        else
-            self->setSelectCountry(std::nullopt);
+        if (*alive)
+            self->setSelectCountry(country);
     }(this, alive()));
 }
 

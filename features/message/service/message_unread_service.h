@@ -6,9 +6,11 @@
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 class QQmlEngine;
 class QJSEngine;
+struct MessageCategoryModel;
 
 class MessageUnreadService : public QObject
 {
@@ -27,6 +29,8 @@ public:
 
     /// The notices' unread count (the message centre and the reloads below report it).
     Q_INVOKABLE void updateSystemUnreadCount(int count);
+    /// The notices' count from an answer of notice kinds: the sum over every kind (0 without one).
+    void updateSystemUnreadCount(const std::optional<MessageCategoryModel>& kinds);
     /// The chat service's unread total; 0 when it answers with a failure.
     QCoro::Task<> checkIMUnreadCount();
     /// Reloads the notice kinds, sums their unread counts, then the chat total.

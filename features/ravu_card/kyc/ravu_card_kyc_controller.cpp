@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "features/account/apis/user_repository.h"
+#include "features/account/controller/country_picker.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "common/utils/app_permission.h"
 #include "common/utils/image_loader.h"
@@ -322,12 +323,10 @@ bool RavuCardKycController::canSubmit() const
 void RavuCardKycController::selectCountry(int kind)
 {
     AppErrorZone::run([](QPointer<RavuCardKycController> self, int kind) -> QCoro::Task<> {
-        QVariantMap args;
-        args.insert(QStringLiteral("showCountryCode"), true);
-        const QVariant chosen = co_await Router::instance().toNamed(QStringLiteral("/register/selectCountry"), args);
-        if (!self || chosen.metaType() != QMetaType::fromType<CountryInfo>())
+        const std::optional<CountryInfo> picked = co_await country_picker::pick();
+        if (!self || !picked)
             co_return;
-        const CountryInfo country = chosen.value<CountryInfo>();
+        const CountryInfo& country = *picked;
         if (kind == 1)
             self->nationalityCountryInfo = country;
         else if (kind == 2)

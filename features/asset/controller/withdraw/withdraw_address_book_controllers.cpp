@@ -1,5 +1,6 @@
 #include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
 #include "common/utils/navigation.h"
+#include "features/account/controller/country_picker.h"
 #include "features/common/pages/qr_code_scan_controller.h"
 
 #include "common/base/error_zone.h"
@@ -695,14 +696,9 @@ void AddWithdrawAddressController::openCountryPicker()
 {
     std::shared_ptr<bool> alive = _alive;
     AppErrorZone::run([](AddWithdrawAddressController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        QVariantMap args;
-        args.insert(QStringLiteral("showCountryCode"), true);
-        const QVariant chosen = co_await Navigation::to(QStringLiteral("/register/selectCountry"), args);
-        if (!*alive || chosen.metaType() != QMetaType::fromType<CountryInfo>())
-            co_return;
-        const CountryInfo country = chosen.value<CountryInfo>();
-        if (country.code) {
-            self->_countryCode = *country.code;
+        const std::optional<CountryInfo> country = co_await country_picker::pick();
+        if (*alive && country && country->code) {
+            self->_countryCode = *country->code;
             Q_EMIT self->changed();
         }
     }(this, alive));

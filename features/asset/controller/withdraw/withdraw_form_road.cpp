@@ -2,6 +2,7 @@
 // sheet, the verification pages, the submission and its end, and the taps that leave the form.
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
 #include "common/utils/navigation.h"
+#include "features/account/controller/country_picker.h"
 #include "features/common/pages/qr_code_scan_controller.h"
 
 #include "common/base/error_zone.h"
@@ -599,14 +600,9 @@ void WithdrawFormController::openCountryPicker()
 {
     std::shared_ptr<bool> alive = _alive;
     AppErrorZone::run([](WithdrawFormController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        QVariantMap args;
-        args.insert(QStringLiteral("showCountryCode"), true);
-        const QVariant chosen = co_await Navigation::to(QStringLiteral("/register/selectCountry"), args);
-        if (!*alive || chosen.metaType() != QMetaType::fromType<CountryInfo>())
-            co_return;
-        const CountryInfo country = chosen.value<CountryInfo>();
-        if (country.code)
-            self->setCountryCode(*country.code);
+        const std::optional<CountryInfo> country = co_await country_picker::pick();
+        if (*alive && country && country->code)
+            self->setCountryCode(*country->code);
     }(this, alive));
 }
 

@@ -10,6 +10,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/loading_scope.h"
+#include "features/account/controller/country_picker.h"
 #include "features/account/models/country_info.h"
 #include "features/asset/controller/select_convert_currency_controller.h"
 #include "features/visa/apis/visa_repository.h"
@@ -258,13 +259,13 @@ QString VisaOutboundTransferFlowController::dialCodeDisplay(const QString& natio
 void VisaOutboundTransferFlowController::pickPayerCountry()
 {
     AppErrorZone::run([](QPointer<VisaOutboundTransferFlowController> self) -> QCoro::Task<> {
-        QVariantMap args{{QStringLiteral("showCountryCode"), true}};
+        QVariantMap args;
         if (const QString current = withoutPlus(self->_payer.nationCode); !current.isEmpty())
             args.insert(QStringLiteral("currentCountryCode"), current);
-        const QVariant chosen = co_await Router::instance().toNamed(QStringLiteral("/register/selectCountry"), args);
-        if (!self || chosen.metaType() != QMetaType::fromType<CountryInfo>())
+        const std::optional<CountryInfo> picked = co_await country_picker::pick(std::move(args));
+        if (!self || !picked)
             co_return;
-        const CountryInfo country = chosen.value<CountryInfo>();
+        const CountryInfo& country = *picked;
         self->_pickedCountryFlag = country.nationalFlagIcon.value_or(QString());
         VisaRemittancePayerInput p = self->_payer;
         p.nationCode = withoutPlus(country.code.value_or(QString()));
