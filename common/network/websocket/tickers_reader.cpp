@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMax = 4096;
+    static constexpr std::size_t kMax = 16384; // the largest market lists, with room
     std::vector<std::pair<std::string, QString>> _known;
 };
 
