@@ -126,4 +126,47 @@ TEST(JsonFrame, TickersReadStraightFromTheDataAgreeWithTheRecordReaders)
     }
 }
 
+// The one-pass reading of everyday frames and the general one behind it must agree on every
+// frame, whichever of the two takes it; frames read in turn must not keep each other's figures.
+TEST(JsonFrame, TickersReadInOnePassAgreeWithTheGeneralReading)
+{
+    const char* frames[] = {
+        // the everyday frame, then the same places with other symbols and figures
+        R"({"event":"tickers","data":[{"s":"btc_usdt","t":1767225600000,"c":"1008.22","v":"12.5","cr":"-0.0121"},{"s":"eth_usdt","c":"2"}]})",
+        R"({"event":"tickers","data":[{"s":"eth_usdt","t":-5,"c":"1008.23","v":"","cr":"x"},{"s":"btc_usdt","c":"3","cv":"-1"}]})",
+        // white space everywhere it may be, empty objects and lists
+        "{\"event\":\"tickers\",\"data\": [ {\n\"s\" :\t\"a_b\" , \"t\": 0 }\r\n, { } ] }",
+        R"({"event":"tickers","data":[]})",
+        // left to the general reading: numbers that are not plain whole ones, escapes, other text,
+        // null, nesting
+        R"({"event":"tickers","data":[{"s":"a","t":1.0,"c":"1"},{"s":"b","t":-0}]})",
+        R"({"event":"tickers","data":[{"s":"a","t":12345678901234567890}]})",
+        R"({"event":"tickers","data":[{"s":"a\u005fb","c":"1"}]})",
+        "{\"event\":\"tickers\",\"data\":[{\"s\":\"\xc3\xa9_usdt\",\"c\":\"1\"}]}",
+        R"({"event":"tickers","data":[{"s":"a","c":null,"x":{"y":[1]},"v":true}]})",
+        R"({"event":"tickers","data":[{"s":"a","t":1e3,"c":5}]})",
+    };
+    for (const char* text : frames) {
+        const auto frame = json_frame::Frame::read(text);
+        ASSERT_TRUE(frame) << text;
+        const QJsonArray data = QJsonDocument::fromJson(text).object().value("data").toArray();
+        const auto spot = tickers_reader::readSpotTickers(*frame);
+        const auto future = tickers_reader::readFutureTickers(*frame);
+        ASSERT_EQ(spot.size(), data.size()) << text;
+        ASSERT_EQ(future.size(), data.size()) << text;
+        for (qsizetype i = 0; i < data.size(); ++i) {
+            EXPECT_EQ(spot[i], SpotSymbolTicker::fromJson(data[i].toObject())) << text << " #" << i;
+            EXPECT_EQ(future[i], FutureSymbolTicker::fromJson(data[i].toObject())) << text << " #" << i;
+        }
+    }
+    // Broken lists are refused whichever reading meets them first.
+    for (const char* bad : {R"({"event":"tickers","data":[{"s":"a"},]})", R"({"event":"tickers","data":[{"s":"a"} {"s":"b"}]})",
+                            R"({"event":"tickers","data":[{"s" "a"}]})", R"({"event":"tickers","data":[{"s":"a"}})"}) {
+        const auto f = json_frame::Frame::read(bad);
+        if (f) {
+            EXPECT_THROW(tickers_reader::readSpotTickers(*f), std::runtime_error) << bad;
+        }
+    }
+}
+
 } // namespace

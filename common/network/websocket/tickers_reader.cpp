@@ -1,5 +1,6 @@
 #include "common/network/websocket/tickers_reader.h"
 
+#include "common/network/websocket/flat_list_scanner.h"
 #include "common/network/websocket/json_frame_simd.h"
 
 #include <cmath>
@@ -40,7 +41,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMax = 4096;
+    static constexpr std::size_t kMax = 16384; // the largest market lists, with room
     std::vector<std::pair<std::string, QString>> _known;
 };
 
@@ -116,12 +117,98 @@ void assign(FutureSymbolTicker& t, std::string_view key, od::value v, Symbols& s
     }
 }
 
+// The same rules for a field of the flat scan: a text or a whole number.
+void decimal(const FlatValue& v, std::optional<Decimal>& out)
+{
+    if (v.isText)
+        Decimal::parseInto(v.text, out);
+    else
+        out.reset();
+}
+
+std::optional<QString> text(const FlatValue& v, Symbols& symbols, std::size_t index)
+{
+    return v.isText ? std::optional<QString>(symbols.at(index, v.text)) : std::nullopt;
+}
+
+std::optional<qint64> integer(const FlatValue& v)
+{
+    return v.isText ? std::nullopt : std::optional<qint64>(v.integer);
+}
+
+void assign(SpotSymbolTicker& t, std::string_view key, const FlatValue& v, Symbols& symbols, std::size_t index)
+{
+    if (key.size() == 1) {
+        switch (key[0]) {
+        case 's': t.s = text(v, symbols, index); return;
+        case 't': t.t = integer(v); return;
+        case 'o': decimal(v, t.o); return;
+        case 'c': decimal(v, t.c); return;
+        case 'h': decimal(v, t.h); return;
+        case 'l': decimal(v, t.l); return;
+        case 'q': decimal(v, t.q); return;
+        case 'v': decimal(v, t.v); return;
+        default: return;
+        }
+    }
+    if (key == "cv")
+        decimal(v, t.cv);
+    else if (key == "cr")
+        decimal(v, t.cr);
+}
+
+void assign(FutureSymbolTicker& t, std::string_view key, const FlatValue& v, Symbols& symbols, std::size_t index)
+{
+    if (key.size() != 1)
+        return;
+    switch (key[0]) {
+    case 's': t.s = text(v, symbols, index); return;
+    case 't': t.t = integer(v); return;
+    case 'r': decimal(v, t.r); return;
+    case 'o': decimal(v, t.o); return;
+    case 'c': decimal(v, t.c); return;
+    case 'h': decimal(v, t.h); return;
+    case 'l': decimal(v, t.l); return;
+    case 'a': decimal(v, t.a); return;
+    case 'v': decimal(v, t.v); return;
+    default: return;
+    }
+}
+
+// The everyday frame in one pass of its bytes; false (out then to be dropped) when it holds
+// anything the flat scan leaves to the general reader.
+template<class Ticker>
+bool readFlat(std::string_view data, QList<Ticker>& out, Symbols& symbols)
+{
+    Ticker* current = nullptr;
+    std::size_t index = 0;
+    const char* end = data.data() + data.size();
+    const char* last = scanFlatList(
+        data.data(), end,
+        [&] {
+            index = std::size_t(out.size());
+            current = &out.emplace_back();
+        },
+        [&](std::string_view key, const FlatValue& v) { assign(*current, key, v, symbols, index); });
+    return last && flat_scan::skipSpace(last, end) == end;
+}
+
 template<class Ticker>
 QList<Ticker> readList(const Frame& frame)
 {
     const std::string_view data = frame.dataText();
     if (data.empty())
         throw std::runtime_error("\"data\" of a tickers frame is not a list");
+    // Each kind of frame gets about as many tickers as the last one did.
+    thread_local qsizetype expected = 0;
+    thread_local Symbols symbols;
+    QList<Ticker> out;
+    out.reserve(expected);
+    if (readFlat(data, out, symbols)) {
+        expected = out.size();
+        return out;
+    }
+    out.clear();
     ParserLease parser;
     od::document doc;
     if (auto e = parser->iterate(data.data(), data.size(), frame.dataCapacity()).get(doc))
@@ -132,11 +219,6 @@ QList<Ticker> readList(const Frame& frame)
             throw std::runtime_error("\"data\" of a tickers frame is not a list");
         throwError(e, "malformed tickers frame");
     }
-    // Each kind of frame gets about as many tickers as the last one did.
-    thread_local qsizetype expected = 0;
-    thread_local Symbols symbols;
-    QList<Ticker> out;
-    out.reserve(expected);
     for (auto element : array) {
         od::object object;
         if (auto e = element.get_object().get(object)) {

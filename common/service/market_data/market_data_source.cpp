@@ -131,9 +131,14 @@ SpotMarketEntryList::SpotMarketEntryList(QList<SpotMarketEntryPtr> items) : Dele
 SpotMarketEntry* SpotMarketEntryList::findAt(qsizetype position, const QString& name) const
 {
     const auto place = std::size_t(position);
-    // Equal to a key of the index, so the index would give that key's entry.
-    if (place < _lastFrame.size() && _lastFrame[place].second && _lastFrame[place].first == name)
-        return _lastFrame[place].second;
+    // The name the last frame had here gives the entry it found. The socket's reader hands the
+    // same text for a name it read before, so most names are known by their buffer alone,
+    // without reading ten thousand of them from memory each frame.
+    if (place < _lastFrame.size() && _lastFrame[place].second) {
+        const QString& known = _lastFrame[place].first;
+        if (known.size() == name.size() && (known.constData() == name.constData() || known == name))
+            return _lastFrame[place].second;
+    }
     auto it = _byName.constFind(name);
     if (it == _byName.cend())
         it = _byName.constFind(name.toLower());
@@ -141,7 +146,7 @@ SpotMarketEntry* SpotMarketEntryList::findAt(qsizetype position, const QString& 
         return nullptr;
     if (place >= _lastFrame.size())
         _lastFrame.resize(place + 1);
-    _lastFrame[place] = {it.key(), it->get()};
+    _lastFrame[place] = {name, it->get()};
     return it->get();
 }
 

@@ -74,7 +74,7 @@ public:
 
 private:
     QHash<QString, SpotMarketEntryPtr> _byName;
-    // Per place of the last frame: the index's key found there and its entry.
+    // Per place of the last frame: the name found there and its entry.
     mutable std::vector<std::pair<QString, SpotMarketEntry*>> _lastFrame;
 };
 

@@ -268,7 +268,11 @@ TEST(SpotMarketEntryListTest, AFramePlaceFindsWhatTheIndexFindsWhateverTheOrder)
     const SpotMarketEntryList list(entries);
     const QStringList frames[] = {{"a_usdt", "b_usdt", "c_usdt"}, {"a_usdt", "b_usdt", "c_usdt"},
                                   {"c_usdt", "a_usdt", "zzz"}, {"C_USDT", "B_usdt", "a_usdt", "b_usdt"}, {"zzz"}};
-    for (const QStringList& frame : frames)
-        for (qsizetype i = 0; i < frame.size(); ++i)
-            EXPECT_EQ(list.findAt(i, frame[i]), list.find(frame[i]).get()) << frame.join(' ').toStdString() << " at " << i;
+    // Twice: the second round hands the very texts the first left at each place, as the socket's
+    // reader does for names it has read before.
+    for (int round = 0; round < 2; ++round)
+        for (const QStringList& frame : frames)
+            for (qsizetype i = 0; i < frame.size(); ++i)
+                EXPECT_EQ(list.findAt(i, frame[i]), list.find(frame[i]).get())
+                    << frame.join(' ').toStdString() << " at " << i << " round " << round;
 }

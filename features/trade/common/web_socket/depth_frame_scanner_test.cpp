@@ -107,4 +107,44 @@ TEST(TickersFrameScanner, ReadsFuturesTickersAsTheGeneralPathDoes)
     EXPECT_FALSE(scanFuturesTickersFrame(R"({"event":"tickers","data":[{"c":2}]})").has_value());
 }
 
+// Frames read in turn share the texts that stayed, and never keep one that moved: each frame must
+// read as the general path reads it alone, whatever came before (other lists, shorter ones).
+TEST(TickersFrameScanner, FramesInTurnReadAsEachAlone)
+{
+    const char* frames[] = {
+        R"({"event":"tickers","data":[{"s":"btc_usdt","t":1,"o":"1","c":"2","h":"3","l":"0.5","q":"10","v":"20","cr":"0.1","cv":"1"},{"s":"eth_usdt","c":"7"}]})",
+        R"({"event":"tickers","data":[{"s":"btc_usdt","t":2,"o":"1","c":"2.5","h":"3","l":"0.5","q":"11","v":"20","cr":"0.2"},{"s":"eth_usdt","c":"7"}]})",
+        R"({"event":"tickers","data":[{"s":"eth_usdt","c":"2.5","v":""}]})",
+        "{\"event\":\"tickers\", \"data\" : [ {\"s\" : \"btc_usdt\" ,\"c\":\"2\"} , {\"c\":\"8\"} , {} ] }\n",
+        R"({"event":"tickers","data":[{"s":"btc_usdt","c":"2","x":[1]},{"s":"eth_usdt","c":"9"}]})",
+        R"({"event":"tickers","data":[{"s":"btc_usdt","c":"2"},{"s":"eth\u005fusdt","c":"9"}]})",
+    };
+    for (const char* text : frames) {
+        const auto got = scanSpotTickersFrame(text);
+        ASSERT_TRUE(got.has_value()) << text;
+        const QJsonArray data = QJsonDocument::fromJson(text).object().value(QStringLiteral("data")).toArray();
+        ASSERT_EQ(got->size(), data.size()) << text;
+        for (qsizetype i = 0; i < data.size(); ++i)
+            EXPECT_EQ((*got)[i].toJson(), SpotTicker24h::fromJson(data[i].toObject()).toJson()) << text << " #" << i;
+    }
+    for (const char* text : {R"({"event":"tickers","data":[{"s":"btc_usdt","t":1,"r":"0.1","c":"2","a":"5"}]})",
+                             R"({"event":"tickers","data":[{"s":"btc_usdt","t":-3,"r":"0.2","c":"2","a":"5"},{"s":"x"}]})"}) {
+        const auto got = scanFuturesTickersFrame(text);
+        ASSERT_TRUE(got.has_value()) << text;
+        const QJsonArray data = QJsonDocument::fromJson(text).object().value(QStringLiteral("data")).toArray();
+        ASSERT_EQ(got->size(), data.size()) << text;
+        for (qsizetype i = 0; i < data.size(); ++i) {
+            const auto ref = FuturesTicker::fromJson(data[i].toObject());
+            const FuturesTicker& t = (*got)[i];
+            EXPECT_EQ(std::tuple(t.s, t.t, t.r, t.o, t.c, t.h, t.l, t.a, t.v),
+                      std::tuple(ref.s, ref.t, ref.r, ref.o, ref.c, ref.h, ref.l, ref.a, ref.v)) << text << " #" << i;
+        }
+    }
+    // Broken frames are declined, not half read.
+    for (const char* bad : {R"({"event":"tickers","data":[{"s":"a"},]})", R"({"event":"tickers","data":[{"s":"a"}]})" "}",
+                            R"({"event":"tickers","data":[{"s":"a"} {"s":"b"}]})", R"({"event":"tickers","data":[{"s":"a"}],"x":1})",
+                            R"({"event":"tickers","data":[{"cv":2}]})"})
+        EXPECT_FALSE(scanSpotTickersFrame(bad).has_value()) << bad;
+}
+
 } // namespace

@@ -1,6 +1,10 @@
 #include "features/trade/common/web_socket/tickers_frame_scanner.h"
 
+#include "common/network/websocket/flat_list_scanner.h"
 #include "common/network/websocket/json_frame_simd.h"
+
+#include <array>
+#include <vector>
 
 namespace web_socket {
 
@@ -110,11 +114,134 @@ bool ticker(od::object object, SpotTicker24h& t)
     return true;
 }
 
+// The figure texts of the last frame by ticker and field: most figures stay from one second to
+// the next, and one that did shares the text already made for it instead of a new one.
+class Texts
+{
+public:
+    QString at(std::size_t index, int field, std::string_view bytes)
+    {
+        if (bytes.empty() || index >= kMax)
+            return toQString(bytes);
+        if (index >= _known.size())
+            _known.resize(index + 1);
+        QString& known = _known[index][std::size_t(field)];
+        // The flat scan passes printable ASCII only.
+        if (known != QLatin1StringView(bytes.data(), qsizetype(bytes.size())))
+            known = toQString(bytes);
+        return known;
+    }
+
+private:
+    static constexpr std::size_t kMax = 4096;
+    std::vector<std::array<QString, 8>> _known;
+};
+
+// The flat scan's field, by the rules of ticker() above: false declines the frame.
+bool flatField(SpotTicker24h& t, std::string_view key, const FlatValue& v, Texts& texts, std::size_t index)
+{
+    std::optional<QString>* slot = nullptr;
+    int field = 0;
+    if (key.size() == 1) {
+        switch (key[0]) {
+        case 's': slot = &t.s; field = 0; break;
+        case 'o': slot = &t.o; field = 1; break;
+        case 'h': slot = &t.h; field = 2; break;
+        case 'l': slot = &t.l; field = 3; break;
+        case 'c': slot = &t.c; field = 4; break;
+        case 'q': slot = &t.q; field = 5; break;
+        case 'v': slot = &t.v; field = 6; break;
+        default: return true;
+        }
+    } else if (key == "cr") {
+        slot = &t.cr;
+        field = 7;
+    } else {
+        return key != "cv" || v.isText;
+    }
+    if (!v.isText)
+        return false;
+    *slot = texts.at(index, field, v.text);
+    return true;
+}
+
+bool flatField(FuturesTicker& t, std::string_view key, const FlatValue& v, Texts& texts, std::size_t index)
+{
+    if (key.size() != 1)
+        return true;
+    std::optional<QString>* slot = nullptr;
+    int field = 0;
+    switch (key[0]) {
+    case 's': slot = &t.s; field = 0; break;
+    case 'r': slot = &t.r; field = 1; break;
+    case 'o': slot = &t.o; field = 2; break;
+    case 'l': slot = &t.l; field = 3; break;
+    case 'h': slot = &t.h; field = 4; break;
+    case 'c': slot = &t.c; field = 5; break;
+    case 'a': slot = &t.a; field = 6; break;
+    case 'v': slot = &t.v; field = 7; break;
+    case 't':
+        if (v.isText)
+            return false;
+        t.t = v.integer;
+        return true;
+    default: return true;
+    }
+    if (!v.isText)
+        return false;
+    *slot = texts.at(index, field, v.text);
+    return true;
+}
+
+// The everyday frame in one pass of its bytes; false (out then to be dropped) when it holds
+// anything the flat scan leaves to the parser below.
+template<class Ticker>
+bool scanFlat(const QByteArray& bytes, std::size_t prefix, QList<Ticker>& out)
+{
+    using namespace flat_scan;
+    thread_local Texts texts;
+    const char* end = bytes.constData() + bytes.size();
+    const char* p = skipSpace(bytes.constData() + prefix, end);
+    if (p == end || *p != ',')
+        return false;
+    p = skipSpace(p + 1, end);
+    if (std::string_view(p, std::size_t(end - p)).substr(0, 6) != "\"data\"")
+        return false;
+    p = skipSpace(p + 6, end);
+    if (p == end || *p != ':')
+        return false;
+    Ticker* current = nullptr;
+    std::size_t index = 0;
+    bool accepted = true;
+    p = scanFlatList(
+        p + 1, end,
+        [&] {
+            index = std::size_t(out.size());
+            current = &out.emplace_back();
+        },
+        [&](std::string_view key, const FlatValue& v) { accepted = flatField(*current, key, v, texts, index) && accepted; });
+    if (!p || !accepted)
+        return false;
+    p = skipSpace(p, end);
+    return p != end && *p == '}' && skipSpace(p + 1, end) == end;
+}
+
 template<class Ticker>
 std::optional<QList<Ticker>> scanTickersFrame(const QByteArray& bytes)
 {
-    if (!bytes.startsWith("{\"event\":\"tickers\""))
+    static constexpr std::string_view kPrefix = "{\"event\":\"tickers\"";
+    if (!bytes.startsWith(QByteArrayView(kPrefix.data(), qsizetype(kPrefix.size()))))
         return std::nullopt;
+    // Each kind of frame gets about as many tickers as the last one did.
+    thread_local qsizetype expected = 0;
+    {
+        QList<Ticker> flat;
+        flat.reserve(expected);
+        if (scanFlat(bytes, kPrefix.size(), flat)) {
+            expected = flat.size();
+            return flat;
+        }
+    }
     const Padded padded(bytes);
     ParserLease parser;
     od::document doc;
@@ -123,8 +250,6 @@ std::optional<QList<Ticker>> scanTickersFrame(const QByteArray& bytes)
         return std::nullopt;
     // Exactly {"event": "tickers", "data": [...]}, in that order; anything else goes the general way.
     int index = 0;
-    // Each kind of frame gets about as many tickers as the last one did.
-    thread_local qsizetype expected = 0;
     QList<Ticker> out;
     out.reserve(expected);
     for (auto member : frame) {

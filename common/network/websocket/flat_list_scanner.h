@@ -1,0 +1,128 @@
+#pragma once
+// One pass over a JSON list of flat objects whose values are all plain texts or whole numbers, as
+// the all-tickers frames are. It takes only a strict subset of JSON: texts of printable ASCII
+// without escapes, whole numbers of at most 18 digits, no nesting, no null. Anything else makes it
+// give up, and the caller reads the same bytes with the general reader, which then gives the exact
+// verdict; so whatever it does accept is valid JSON and reads as the general reader reads it.
+#include <QtGlobal>
+
+#include <string_view>
+
+namespace json_frame {
+
+struct FlatValue
+{
+    bool isText = false;
+    std::string_view text; ///< the text between the quotes, when isText
+    qint64 integer = 0;    ///< when !isText
+};
+
+namespace flat_scan {
+
+inline const char* skipSpace(const char* p, const char* end)
+{
+    while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+        ++p;
+    return p;
+}
+
+// p at the opening quote; the end of the text (after its closing quote), or null.
+inline const char* text(const char* p, const char* end, std::string_view& out)
+{
+    const char* from = ++p;
+    for (; p != end; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '"') {
+            out = std::string_view(from, std::size_t(p - from));
+            return p + 1;
+        }
+        if (c < 0x20 || c >= 0x7f || c == '\\')
+            return nullptr;
+    }
+    return nullptr;
+}
+
+inline const char* integer(const char* p, const char* end, qint64& out)
+{
+    const bool negative = p != end && *p == '-';
+    if (negative)
+        ++p;
+    const char* from = p;
+    qint64 value = 0;
+    while (p != end && *p >= '0' && *p <= '9')
+        value = value * 10 + (*p++ - '0');
+    const std::size_t digits = std::size_t(p - from);
+    // -0 is left to the general reader, which reads it as a fraction.
+    if (digits == 0 || digits > 18 || (*from == '0' && (digits > 1 || negative)))
+        return nullptr;
+    if (p != end && (*p == '.' || *p == 'e' || *p == 'E'))
+        return nullptr;
+    out = negative ? -value : value;
+    return p;
+}
+
+} // namespace flat_scan
+
+/// Scans the list starting at p (white space before it allowed): beginObject() before each object's
+/// fields, field(key, value) for each field in order. Returns where the list ends, or null when the
+/// input leaves the subset (what the callbacks were told is then to be thrown away).
+template<class BeginObject, class Field>
+const char* scanFlatList(const char* p, const char* end, BeginObject&& beginObject, Field&& field)
+{
+    using namespace flat_scan;
+    p = skipSpace(p, end);
+    if (p == end || *p != '[')
+        return nullptr;
+    p = skipSpace(p + 1, end);
+    if (p != end && *p == ']')
+        return p + 1;
+    while (true) {
+        if (p == end || *p != '{')
+            return nullptr;
+        beginObject();
+        p = skipSpace(p + 1, end);
+        if (p != end && *p == '}') {
+            ++p;
+        } else {
+            while (true) {
+                std::string_view key;
+                if (p == end || *p != '"' || !(p = text(p, end, key)))
+                    return nullptr;
+                p = skipSpace(p, end);
+                if (p == end || *p != ':')
+                    return nullptr;
+                p = skipSpace(p + 1, end);
+                FlatValue value;
+                if (p != end && *p == '"') {
+                    value.isText = true;
+                    p = text(p, end, value.text);
+                } else {
+                    p = integer(p, end, value.integer);
+                }
+                if (!p)
+                    return nullptr;
+                field(key, value);
+                p = skipSpace(p, end);
+                if (p == end)
+                    return nullptr;
+                if (*p == '}') {
+                    ++p;
+                    break;
+                }
+                if (*p != ',')
+                    return nullptr;
+                p = skipSpace(p + 1, end);
+            }
+        }
+        p = skipSpace(p, end);
+        if (p == end)
+            return nullptr;
+        if (*p == ']')
+            return p + 1;
+        if (*p != ',')
+            return nullptr;
+        p = skipSpace(p + 1, end);
+    }
+}
+
+} // namespace json_frame
