@@ -71,18 +71,6 @@ void applyFrames(benchmark::State& state)
     list.onClose();
 }
 
-void BM_TickerFrameAppliedToSpotList(benchmark::State& state)
-{
-    applyFrames<MarketSpotPlateSubTabController>(state);
-}
-BENCHMARK(BM_TickerFrameAppliedToSpotList)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
-void BM_TickerFrameAppliedToSortedSearchedSpotList(benchmark::State& state)
-{
-    applyFrames<SortedSearchedList>(state);
-}
-BENCHMARK(BM_TickerFrameAppliedToSortedSearchedSpotList)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
 // The list work alone: the same frames decoded once before the run, so each round is the copy
 // into the shared market data and the list's recompute.
 template<class List>
@@ -106,17 +94,22 @@ void applyDecoded(benchmark::State& state)
     list.onClose();
 }
 
-void BM_ListWorkOfAFrame(benchmark::State& state)
-{
-    applyDecoded<MarketSpotPlateSubTabController>(state);
-}
-BENCHMARK(BM_ListWorkOfAFrame)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
-void BM_ListWorkOfAFrameSortedSearched(benchmark::State& state)
-{
-    applyDecoded<SortedSearchedList>(state);
-}
-BENCHMARK(BM_ListWorkOfAFrameSortedSearched)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// Both lists under both workloads, at three market sizes.
+[[maybe_unused]] const bool listBenchmarks = [] {
+    const struct
+    {
+        const char* name;
+        void (*run)(benchmark::State&);
+    } cases[] = {
+        {"BM_TickerFrameAppliedToSpotList", applyFrames<MarketSpotPlateSubTabController>},
+        {"BM_TickerFrameAppliedToSortedSearchedSpotList", applyFrames<SortedSearchedList>},
+        {"BM_ListWorkOfAFrame", applyDecoded<MarketSpotPlateSubTabController>},
+        {"BM_ListWorkOfAFrameSortedSearched", applyDecoded<SortedSearchedList>},
+    };
+    for (const auto& c : cases)
+        benchmark::RegisterBenchmark(c.name, c.run)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 void BM_PlainDecodeOfTheSameFrame(benchmark::State& state)
 {

@@ -375,10 +375,7 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(QTest::qWaitFor([]() { return !NetworkLineSpeedTestService::instance().isTesting(); }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([]() {
-            return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing();
-        }, 5000));
+        started_app::awaitStartWork();
         drainRequests();
         SpotMarketDataSource::resetForTest();
         FutureMarketDataSource::resetForTest();
@@ -427,16 +424,7 @@ protected:
         return reaches([&] { return Router::instance().currentRoute() == QLatin1String("/") && item(QStringLiteral("navBarPage")); });
     }
     QQuickItem* item(const QString& name) const { return started_app::shownIn(*engine, name); }
-    bool reaches(const std::function<bool()>& p)
-    {
-        for (int ms = 0; ms <= 10000; ms += 50) {
-            if (p())
-                return true;
-            time->runFrame();
-            time->advance(50);
-        }
-        return p();
-    }
+    bool reaches(const std::function<bool()>& p) { return started_app::runFramesUntil(*time, p, 10000); }
     bool routeBecomes(const QString& route)
     {
         return reaches([&] { return Router::instance().currentRoute() == route; });

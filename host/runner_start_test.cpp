@@ -53,11 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(QTest::qWaitFor([]() { return !NetworkLineSpeedTestService::instance().isTesting(); }, 5000));
-        // The shell's market lists load against this test's sandbox; they finish before it goes.
-        EXPECT_TRUE(QTest::qWaitFor([]() {
-            return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing();
-        }, 5000));
+        started_app::awaitStartWork(); // the shell's market lists load against this test's sandbox
         SpotMarketDataSource::resetForTest();
         FutureMarketDataSource::resetForTest();
         engine.reset();
@@ -84,17 +80,7 @@ protected:
         return QTest::qWaitFor([&] { return started.has_value(); }, 5000) && *started;
     }
     QQuickItem* item(const QString& name) const { return started_app::shownIn(*engine, name); }
-    // Frames and time move together, as in a running app.
-    bool reaches(const std::function<bool()>& p)
-    {
-        for (int ms = 0; ms <= 8000; ms += 50) {
-            if (p())
-                return true;
-            time->runFrame();
-            time->advance(50);
-        }
-        return p();
-    }
+    bool reaches(const std::function<bool()>& p) { return started_app::runFramesUntil(*time, p, 8000); }
 
     MethodChannelRegistry channels;
     RecordingAnalyticsSdk analytics;

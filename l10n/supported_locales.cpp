@@ -46,15 +46,6 @@ const QList<AppLocale>& uiLocales()
     return list;
 }
 
-AppLocale defaultFor(const AppLocale& device)
-{
-    for (const auto& l : appLocales()) {
-        if (l.languageCode() == device.languageCode())
-            return l;
-    }
-    return AppLocale(QStringLiteral("en"));
-}
-
 AppLocale resolve(const AppLocale& wanted, const QList<AppLocale>& supported)
 {
     for (const auto& l : supported) {

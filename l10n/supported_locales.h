@@ -10,8 +10,6 @@ namespace SupportedLocales {
 const QList<AppLocale>& appLocales();
 /// What the UI is told it supports: the 24, then the 17 of the chat kit.
 const QList<AppLocale>& uiLocales();
-/// The first of the app's locales whose language is the device's, else English.
-AppLocale defaultFor(const AppLocale& device);
 /// Resolves a wanted locale against a list: exact match, then same language and country, then
 /// same language, else the list's first entry.
 AppLocale resolve(const AppLocale& wanted, const QList<AppLocale>& supported);

@@ -1,5 +1,6 @@
 #include "common/service/deep_link_service.h"
 
+#include "common/base/error_zone.h"
 #include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/service/url_router_service.h"
@@ -26,13 +27,7 @@ QString startRoute(Router& router)
 
 QString errorText(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
+    return AppError::fromException(std::move(error)).text;
 }
 
 bool isAppLink(const QString& link)

@@ -1,5 +1,6 @@
 #include "common/service/url_router_service.h"
 
+#include "common/base/error_zone.h"
 #include "common/constant/h5_path.h"
 #include "common/constant/router_name.h"
 #include "common/log/logger.h"
@@ -54,13 +55,7 @@ QString required(const RouteParameters& query, const QString& key)
 
 QString errorText(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
+    return AppError::fromException(std::move(error)).text;
 }
 
 // Kept out of the coroutines: GCC 12 miscompiles braced lists inside them.

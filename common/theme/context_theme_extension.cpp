@@ -1,7 +1,6 @@
 #include "common/theme/context_theme_extension.h"
 
 #include "common/theme/app_theme_data.h"
-#include "common/theme/design_text_styles.h"
 
 AppColors& RavuThemeData::colors() const
 {
@@ -60,16 +59,6 @@ Brightness ContextThemeExtension::brightness(const QObject* context)
 AppColorTokensSnapshot ContextThemeExtension::appColorTokens(const QObject* context)
 {
     return AppColorTokensSnapshot{_themeData(context).brightness};
-}
-
-const TextStyles& ContextThemeExtension::textStyles(const QObject*)
-{
-    return TextStyles::instance();
-}
-
-DesignTextStyles ContextThemeExtension::designTextStyles(const QObject* context)
-{
-    return DesignTextStyles(context);
 }
 
 QString ContextThemeExtension::asset(const QObject*, const QString& path, bool noDark)

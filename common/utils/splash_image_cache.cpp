@@ -1,5 +1,6 @@
 #include "common/utils/splash_image_cache.h"
 
+#include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/network/http/plain_http_client.h"
 #include "platform/core/app_paths.h"
@@ -68,13 +69,7 @@ QString text(const char* utf8)
 
 QString reasonOf(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
+    return AppError::fromException(std::move(error)).text;
 }
 
 /// Replaces the file's whole content; the old content stays when the write fails.

@@ -129,11 +129,6 @@ QUrl WebViewMediaPicker::sourceSheetUrl()
     return sheetUrl();
 }
 
-void WebViewMediaPicker::setSourceSheetUrl(const QUrl& url)
-{
-    sheetUrl() = url;
-}
-
 void WebViewMediaPicker::setSourceChooser(SourceChooser c)
 {
     chooser() = std::move(c);

@@ -36,7 +36,6 @@ public:
     /// The source sheet shown by the default chooser (a bottom-sheet route that pops with
     /// "camera", "album" or nothing).
     static QUrl sourceSheetUrl();
-    static void setSourceSheetUrl(const QUrl& url);
     /// Replaces the source choice (tests, other shells); an empty function restores the sheet.
     static void setSourceChooser(SourceChooser chooser);
 

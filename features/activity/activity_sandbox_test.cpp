@@ -1,11 +1,6 @@
 // The activity centre, the coupon page and the coupon chooser against the in-process sandbox:
 // what each request yields, claims and reloads, task jumps, stale coupon answers and the choice.
-#include "common/constant/router_name.h"
 #include "common/models/authorize_token.h"
-#include "common/network/api_client.h"
-#include "common/network/smart_domain/speed_test_domain_manager.h"
-#include "common/service/user_service.h"
-#include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/activity/api/activity_repository.h"
 #include "features/activity/controller/activity_center_controller.h"
@@ -18,7 +13,7 @@
 #include "platform/vendors/connectivity/connectivity.h"
 #include "tests/support/await_task.h"
 #include "tests/support/demo_session.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -28,33 +23,21 @@ using test_tasks::await;
 
 namespace {
 
-class ActivitySandboxTest : public SandboxTest
+class ActivitySandboxTest : public SandboxAppTest
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        useSandboxSettings();
-        storage.open();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        Get::put(new UserService(), {}, true);
+        SandboxAppTest::SetUp();
         Connectivity::setInstance(&connectivity);
-        Router::instance().reset();
-        Router::instance().setRoutes(RouterName::routerNames());
+        sandbox_app::useAppRoutes();
         SnackBarState::instance().resetForTest();
         signIn();
     }
     void TearDown() override
     {
-        drainRequests();
-        Router::instance().reset();
-        Get::reset();
+        SandboxAppTest::TearDown();
         Connectivity::setInstance(nullptr);
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
-        SandboxTest::TearDown();
     }
     void signIn()
     {
@@ -71,7 +54,6 @@ protected:
         }, 3000);
     }
 
-    TempStorage storage;
     RecordingConnectivity connectivity;
 };
 

@@ -13,45 +13,32 @@
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
 #include "tests/support/demo_session.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <gtest/gtest.h>
 
-class AiSandboxTest : public SandboxTest
+class AiSandboxTest : public SandboxAppTest
 {
 protected:
     explicit AiSandboxTest(bool signedIn = true) : _signedIn(signedIn) {}
 
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        useSandboxSettings();
-        storage.open();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
+        SandboxAppTest::SetUp();
         LoadingState::instance().resetForTest();
-        Get::put(new UserService(), {}, true);
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
         if (_signedIn)
             signInDemo();
     }
     void TearDown() override
     {
-        Router::instance().reset();
-        drainRequests();
-        Get::reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
+        SandboxAppTest::TearDown();
         LoadingState::instance().resetForTest();
-        SandboxTest::TearDown();
     }
     void signInDemo()
     {
         ASSERT_TRUE(demo_session::useToken());
     }
-
-    TempStorage storage;
 
 private:
     bool _signedIn;

@@ -1,10 +1,7 @@
 // The flash-news switch: only an explicit "off" from the back end turns the section off.
-#include "common/network/api_client.h"
-#include "common/network/smart_domain/speed_test_domain_manager.h"
-#include "common/widgets/common_snack_bar.h"
 #include "features/home/apis/flash_news_repository.h"
 #include "tests/support/await_task.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -13,25 +10,7 @@ using test_tasks::await;
 
 namespace {
 
-class FlashNewsSwitchTest : public SandboxTest
-{
-protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        useSandboxSettings();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-    }
-    void TearDown() override
-    {
-        drainRequests();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
-        SandboxTest::TearDown();
-    }
-};
+class FlashNewsSwitchTest : public SandboxAppTest {};
 
 } // namespace
 

@@ -43,7 +43,7 @@
 #include "platform/vendors/connectivity/connectivity.h"
 #include "tests/support/await_task.h"
 #include "tests/support/demo_session.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_app_fixture.h"
 #include "tests/support/virtual_time.h"
 
 #include <QAbstractItemModelTester>
@@ -80,34 +80,25 @@ inline BalanceFundBalanceTotalHistoryItem point(std::optional<qint64> id, double
 }
 
 
-class HomeSandboxTest : public SandboxTest
+class HomeSandboxTest : public SandboxAppTest
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        useSandboxSettings();
-        storage.open();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        Get::put(new UserService(), {}, true);
+        SandboxAppTest::SetUp();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
     }
+    void beforeServicesGo() override { market_test::awaitRefreshes(); }
     void TearDown() override
     {
-        market_test::awaitRefreshes();
-        drainRequests();
-        Get::reset();
+        SandboxAppTest::TearDown();
         market_test::resetMarketSide();
-        SnackBarState::instance().resetForTest();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
-        SandboxTest::TearDown();
     }
     void signIn()
     {
         ASSERT_TRUE(demo_session::useToken());
     }
-    TempStorage storage;
 };
 
 } // namespace home_test

@@ -12,4 +12,3 @@ nlohmann::ordered_json sandboxToOrderedJson(const QJsonValue& value);
 QByteArray sandboxDump(const nlohmann::ordered_json& value);
 /// Parses text keeping key order; nullopt when it is not JSON.
 std::optional<nlohmann::ordered_json> sandboxParse(const QByteArray& text);
-inline std::string sandboxStd(const QString& s) { return s.toStdString(); }

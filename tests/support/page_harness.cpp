@@ -19,6 +19,39 @@
 #include <cstdio>
 #include <deque>
 
+namespace {
+
+// Every object of the page once, breadth first from the root and the window's content: visual children
+// (delegates, popups in the overlay) are not always object children, so both are followed. Stops when
+// visit returns false.
+void walkPage(QObject* root, QQuickWindow* window, const std::function<bool(QObject*)>& visit)
+{
+    QSet<QObject*> seen;
+    std::deque<QObject*> queue;
+    auto push = [&](QObject* o) {
+        if (o && !seen.contains(o)) {
+            seen.insert(o);
+            queue.push_back(o);
+        }
+    };
+    push(root);
+    if (window)
+        push(window->contentItem());
+    while (!queue.empty()) {
+        QObject* o = queue.front();
+        queue.pop_front();
+        if (!visit(o))
+            return;
+        if (auto* it = qobject_cast<QQuickItem*>(o))
+            for (QQuickItem* child : it->childItems())
+                push(child);
+        for (QObject* child : o->children())
+            push(child);
+    }
+}
+
+} // namespace
+
 // ---- message capture -------------------------------------------------------------------------
 // One process-wide handler, installed while at least one harness lives, hands QML messages to every
 // live harness and passes everything on to the handler that was there before.
@@ -238,29 +271,11 @@ QObject* PageHarness::load(const QUrl& url, const QVariantMap& initialProperties
 QList<QObject*> PageHarness::findAll(const QString& objectName)
 {
     QList<QObject*> found;
-    QSet<QObject*> seen;
-    std::deque<QObject*> queue;
-    auto push = [&](QObject* o) {
-        if (o && !seen.contains(o)) {
-            seen.insert(o);
-            queue.push_back(o);
-        }
-    };
-    push(_root);
-    if (_window)
-        push(_window->contentItem());
-    while (!queue.empty()) {
-        QObject* o = queue.front();
-        queue.pop_front();
+    walkPage(_root, _window, [&](QObject* o) {
         if (o->objectName() == objectName)
             found.append(o);
-        // Visual children (delegates, popups in the overlay) are not always object children.
-        if (auto* it = qobject_cast<QQuickItem*>(o))
-            for (QQuickItem* child : it->childItems())
-                push(child);
-        for (QObject* child : o->children())
-            push(child);
-    }
+        return true;
+    });
     return found;
 }
 
@@ -280,24 +295,11 @@ QString PageHarness::missingMessage(const QString& objectName)
     if (!_root)
         return QStringLiteral("PageHarness: no page loaded (looking for '%1')").arg(objectName);
     QStringList names;
-    QSet<QObject*> seen;
-    std::deque<QObject*> queue{_root.data()};
-    if (_window)
-        queue.push_back(_window->contentItem());
-    while (!queue.empty() && names.size() < 40) {
-        QObject* o = queue.front();
-        queue.pop_front();
-        if (!o || seen.contains(o))
-            continue;
-        seen.insert(o);
+    walkPage(_root, _window, [&](QObject* o) {
         if (!o->objectName().isEmpty() && !names.contains(o->objectName()))
             names.append(o->objectName());
-        if (auto* it = qobject_cast<QQuickItem*>(o))
-            for (QQuickItem* child : it->childItems())
-                queue.push_back(child);
-        for (QObject* child : o->children())
-            queue.push_back(child);
-    }
+        return names.size() < 40;
+    });
     return QStringLiteral("PageHarness: no object named '%1' in %2 (named objects: %3)")
         .arg(objectName, _url.toString(), names.isEmpty() ? QStringLiteral("none") : names.join(u", "));
 }
@@ -502,23 +504,8 @@ void PageHarness::checkFonts()
         return;
     }
     QStringList faults;
-    QSet<QObject*> seen;
-    std::deque<QObject*> queue;
-    auto push = [&](QObject* o) {
-        if (o && !seen.contains(o)) {
-            seen.insert(o);
-            queue.push_back(o);
-        }
-    };
-    push(_root);
-    if (_window)
-        push(_window->contentItem());
-    while (!queue.empty()) {
-        QObject* o = queue.front();
-        queue.pop_front();
+    walkPage(_root, _window, [&](QObject* o) {
         if (auto* it = qobject_cast<QQuickItem*>(o)) {
-            for (QQuickItem* child : it->childItems())
-                push(child);
             const bool isText = std::any_of(std::begin(kTextTypes), std::end(kTextTypes),
                                             [&](const char* type) { return it->inherits(type); });
             if (isText) {
@@ -533,9 +520,8 @@ void PageHarness::checkFonts()
                 }
             }
         }
-        for (QObject* child : o->children())
-            push(child);
-    }
+        return true;
+    });
     if (!faults.isEmpty())
         ADD_FAILURE() << "texts outside the app's fonts (" << allowed.join(u", ").toStdString() << ") in "
                       << _url.toString().toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();

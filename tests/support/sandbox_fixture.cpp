@@ -48,7 +48,7 @@ void SandboxTest::SetUp()
     ASSERT_TRUE(_sandbox->isListening()) << "the sandbox could not listen on 127.0.0.1";
 }
 
-void SandboxTest::drainRequests()
+void drainSandboxRequests()
 {
     // Answers still on their way finish their coroutines instead of leaving them suspended.
     QElapsedTimer spent;

@@ -15,6 +15,9 @@
 /// hosts and the public-IP service (the keys `sandbox --write-settings` writes).
 QJsonObject sandboxBuildSettings(const SandboxServer& sandbox);
 
+/// Lets requests still in flight reach their answers (fixtures call it before tearing clients down).
+void drainSandboxRequests();
+
 /// Starts a sandbox for its lifetime. For fixtures that already derive from something else; SandboxTest
 /// wraps it.
 class ScopedSandbox
@@ -52,8 +55,7 @@ protected:
     SandboxServer& sandbox() { return _sandbox->server(); }
     /// Points the app's build settings at this test's sandbox; undone after the test.
     void useSandboxSettings() { _sandbox->useAsBuildSettings(); }
-    /// Lets requests still in flight reach their answers (fixtures call it before tearing clients down).
-    static void drainRequests();
+    static void drainRequests() { drainSandboxRequests(); }
 
 private:
     std::unique_ptr<ScopedSandbox> _sandbox;

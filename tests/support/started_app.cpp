@@ -3,7 +3,9 @@
 #include "app/app_startup.h"
 #include "common/base/error_zone.h"
 #include "common/config/flavors.h"
+#include "common/network/smart_domain/network_line_speed_test_service.h"
 #include "common/service/balance_service.h"
+#include "common/service/market_data/market_data_source.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
 #include "features/account/controller/user_home_controller.h"
@@ -11,10 +13,14 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/network_singletons.h"
+#include "tests/support/virtual_time.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace started_app {
 
@@ -31,6 +37,25 @@ void resetSingletons()
     UserHomeController::setShareSheetOpener({});
     Get::reset();
     Intl::reset();
+}
+
+void awaitStartWork()
+{
+    EXPECT_TRUE(QTest::qWaitFor([]() { return !NetworkLineSpeedTestService::instance().isTesting(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([]() {
+        return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing();
+    }, 5000));
+}
+
+bool runFramesUntil(ScopedVirtualClock& time, const std::function<bool()>& p, int limitMs)
+{
+    for (int ms = 0; ms <= limitMs; ms += 50) {
+        if (p())
+            return true;
+        time.runFrame();
+        time.advance(50);
+    }
+    return p();
 }
 
 QQuickItem* findShown(QQuickItem* from, const QString& name)

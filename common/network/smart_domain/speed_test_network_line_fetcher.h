@@ -34,7 +34,6 @@ public:
     void updateCurrentLine(const NetworkLine& line);
 
     /// Whether lineList came from storage at construction.
-    bool hasStoredLineList() const { return _hasStoredList; }
 
     /// The QA lines in the QA network environment, else a fresh copy of the production lines.
     static QList<NetworkLine> _getDefaultLineList();

@@ -59,7 +59,6 @@ public:
 
     WSConnectStatus status() const;
     bool isStoppedDueTo499() const { return _core.isPaused(); }
-    int delay499Seconds() const { return _delay499; }
     /// The current endpoint, as the provider gives it now.
     QString url() const { return _core.url(); }
 

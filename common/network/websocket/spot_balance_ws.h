@@ -45,9 +45,6 @@ struct SpotBalance
 
     /// Nothing when a key holds a value of the wrong type (error, when given, names it).
     static std::optional<SpotBalance> fromJson(const QJsonObject& json, QString* error = nullptr);
-
-    /// available as a double, for code that can only take one. Never for arithmetic.
-    double availableAsDouble() const { return available.toDouble(); }
 };
 
 /// A leveraged token's net asset value: symbol "s" and net value "n", each text or absent.

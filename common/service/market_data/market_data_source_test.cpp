@@ -1,16 +1,13 @@
 #include "common/service/market_data/market_data_source.h"
 
-#include "common/network/api_client.h"
 #include "common/network/api_exception.h"
-#include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/market_data/market_cache.h"
 #include "common/service/market_data/market_repositories.h"
 #include "common/utils/select_symbol_controller.h"
 #include "common/utils/storage/temp_storage_test.h"
-#include "common/widgets/common_snack_bar.h"
 #include "platform/get/get.h"
 #include "tests/support/await_task.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_app_fixture.h"
 #include "tests/support/virtual_time.h"
 
 #include <QJsonArray>
@@ -18,30 +15,21 @@
 
 namespace {
 
-class SymbolSourcesTest : public SandboxTest
+class SymbolSourcesTest : public SandboxAppTest
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        useSandboxSettings();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        storage.open();
+        SandboxAppTest::SetUp();
         SpotMarketDataSource::resetForTest();
         FutureMarketDataSource::resetForTest();
     }
-    void TearDown() override
+    void beforeServicesGo() override
     {
         QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
         SpotMarketDataSource::resetForTest();
         FutureMarketDataSource::resetForTest();
         SelectSymbolController::setDefaultSymbolSource({});
-        Get::reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
-        SandboxTest::TearDown();
     }
 
     static QJsonObject spot(const QString& name, std::optional<int> weight, const QString& state = "ONLINE")
@@ -62,8 +50,6 @@ protected:
             out << e->name;
         return out;
     }
-
-    TempStorage storage;
 };
 
 } // namespace

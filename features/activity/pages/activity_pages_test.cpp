@@ -1,12 +1,6 @@
 // The activity centre, the coupon page and the coupon chooser against the sandbox, in both themes:
 // loading, full, empty and failed states, and the taps that claim, switch and choose.
-#include "common/constant/router_name.h"
 #include "common/models/authorize_token.h"
-#include "common/network/api_client.h"
-#include "common/network/smart_domain/speed_test_domain_manager.h"
-#include "common/service/user_service.h"
-#include "common/utils/storage/temp_storage_test.h"
-#include "common/widgets/common_snack_bar.h"
 #include "features/activity/controller/activity_center_controller.h"
 #include "features/ai/controller/choose_coupons_controller.h"
 #include "features/activity/controller/coupons_manage_controller.h"
@@ -16,7 +10,7 @@
 #include "tests/support/await_task.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -28,36 +22,19 @@ namespace {
 const QString kCentre = QStringLiteral("qrc:/App/features/activity/pages/ActivityCenterPage.qml");
 const QString kCoupons = QStringLiteral("qrc:/App/features/activity/pages/CouponsManagePage.qml");
 
-struct Requests : SandboxTest
-{
-    using SandboxTest::drainRequests;
-};
-
-class ActivityPagesTest : public ThemedPageTest
+class ActivityPagesTest : public SandboxPageTest
 {
 protected:
     void SetUp() override
     {
-        ThemedPageTest::SetUp();
-        sandbox.useAsBuildSettings();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        storage.open();
-        Get::put(new UserService(), {}, true);
+        SandboxPageTest::SetUp();
         Connectivity::setInstance(&connectivity);
-        Router::instance().reset();
-        Router::instance().setRoutes(RouterName::routerNames());
+        sandbox_app::useAppRoutes();
     }
     void TearDown() override
     {
-        ThemedPageTest::TearDown();
-        Router::instance().reset();
-        Requests::drainRequests();
-        Get::reset();
+        SandboxPageTest::TearDown();
         Connectivity::setInstance(nullptr);
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
     }
     void signIn()
     {
@@ -65,8 +42,6 @@ protected:
     }
     const PageLoadOptions tall{{375, 1600}, true};
 
-    ScopedSandbox sandbox;
-    TempStorage storage;
     RecordingConnectivity connectivity;
 };
 
@@ -119,7 +94,7 @@ TEST_P(ActivityPagesTest, ActivityCentreWhenEveryRequestFails)
     ASSERT_TRUE(page().load(QUrl(kCentre), {}, tall));
     auto* centre = Get::tryFind<ActivityCenterController>();
     ASSERT_TRUE(page().waitFor([&] { return sandbox.server().requests("/v1/activity/act/info/asset").size() >= 2; }, 5000));
-    Requests::drainRequests();
+    drainSandboxRequests();
     page().settle();
     EXPECT_EQ(page().text("activityCenterTotal"), "-- USDT");
     EXPECT_FALSE(page().item("activityCenterNewUser")->isVisible());
@@ -147,7 +122,7 @@ TEST_P(ActivityPagesTest, CouponPageTabsAndTheEmptyState)
     sandbox.server().addRoute("GET", "/v1/activity/act/info/all/coupon", [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
     page().tap("couponsTab3");
     ASSERT_TRUE(page().waitFor([&] { return coupons->tabIndex() == 3; }, 3000));
-    Requests::drainRequests();
+    drainSandboxRequests();
     page().settle();
     EXPECT_TRUE(page().item("couponsEmpty")->isVisible());
     page().screenshot(shotName("coupons_empty"));

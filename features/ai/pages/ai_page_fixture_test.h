@@ -15,34 +15,21 @@
 #include "tests/support/await_task.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_app_fixture.h"
 
-class AiPageTest : public ThemedPageTest
+class AiPageTest : public SandboxPageTest
 {
 protected:
     void SetUp() override
     {
-        ThemedPageTest::SetUp();
-        sandbox.useAsBuildSettings();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        storage.open();
-        Get::put(new UserService(), {}, true);
+        SandboxPageTest::SetUp();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
-        Router::instance().setRoutes(RouterName::routerNames());
+        sandbox_app::useAppRoutes();
     }
     void TearDown() override
     {
-        ThemedPageTest::TearDown();
-        Router::instance().reset();
-        Get::reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
+        SandboxPageTest::TearDown();
         LoadingState::instance().resetForTest();
     }
     void signIn(const QString& session = demo_session::kDemo) { ASSERT_TRUE(demo_session::useToken(session)); }
-
-    ScopedSandbox sandbox;
-    TempStorage storage;
 };

@@ -1,15 +1,11 @@
 // The home tab against the in-process sandbox, in both themes: the skeleton, a visitor's page, a
 // signed-in user's page with the unfolded balance chart, and the page when every list fails.
 #include "common/models/authorize_token.h"
-#include "common/network/api_client.h"
-#include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/service/currency_service.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/user_service.h"
 #include "common/theme/screen_util.h"
-#include "common/utils/storage/temp_storage_test.h"
-#include "common/widgets/common_snack_bar.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
 #include "features/home/controller/home_market_controller.h"
@@ -29,7 +25,7 @@
 #include "tests/support/await_task.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -44,33 +40,19 @@ namespace {
 
 const QString kPage = QStringLiteral("qrc:/App/features/home/pages/RvauHomePage.qml");
 
-struct Requests : SandboxTest
-{
-    using SandboxTest::drainRequests;
-};
-
-class HomePageTest : public ThemedPageTest
+class HomePageTest : public SandboxPageTest
 {
 protected:
     void SetUp() override
     {
-        ThemedPageTest::SetUp();
-        sandbox.useAsBuildSettings();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        storage.open();
-        Get::put(new UserService(), {}, true);
+        SandboxPageTest::SetUp();
         registerMarketServices();
     }
+    void beforeServicesGo() override { market_test::awaitRefreshes(); }
     void TearDown() override
     {
-        ThemedPageTest::TearDown();
-        Router::instance().reset();
-        market_test::awaitRefreshes();
-        Requests::drainRequests();
-        Get::reset();
+        SandboxPageTest::TearDown();
         market_test::resetMarketSide();
-        SnackBarState::instance().resetForTest();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
     }
     void signIn()
@@ -112,9 +94,6 @@ protected:
         ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
         ASSERT_TRUE(page().waitFor([&] { return page().exists("carouselPage2"); }, 5000));
     }
-
-    ScopedSandbox sandbox;
-    TempStorage storage;
 
 private:
     QTemporaryDir _coverDir;
@@ -431,7 +410,7 @@ TEST_P(HomePageTest, FailedLoadsLeaveAQuietPage)
         sandbox.server().injectHttpFault(path, SandboxHttpFault::withStatus(500));
     loadPage();
     ASSERT_TRUE(page().waitFor([&] { return home() && !home()->showSkeleton(); }, 5000));
-    Requests::drainRequests();
+    drainSandboxRequests();
     page().settle();
     EXPECT_FALSE(page().item("homeHelpBanner")->isVisible());
     EXPECT_FALSE(page().item("ravuCarousel")->isVisible());

@@ -2,16 +2,12 @@
 // ticker frames keep the figures live, the history shows and clears; and the flash-news detail
 // page in its loaded, failed and deleted states. Both themes.
 #include "features/account/login/authorize_controller.h"
-#include "common/network/api_client.h"
-#include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/network/websocket/symbol_ticker.h"
 #include "common/service/market_data/market_data_source.h"
-#include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
-#include "common/constant/router_name.h"
 #include "features/home/controller/flash_news_detail_controller.h"
 #include "features/home/controller/home_market_controller.h"
 #include "features/home/controller/home_search_controller.h"
@@ -22,7 +18,7 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -32,36 +28,21 @@ namespace {
 const QString kSearch = QStringLiteral("qrc:/App/features/home/pages/HomeSearchPage.qml");
 const QString kDetail = QStringLiteral("qrc:/App/features/home/pages/FlashNewsDetailPage.qml");
 
-struct Requests : SandboxTest
-{
-    using SandboxTest::drainRequests;
-};
-
-class HomeSearchPagesTest : public ThemedPageTest
+class HomeSearchPagesTest : public SandboxPageTest
 {
 protected:
     void SetUp() override
     {
-        ThemedPageTest::SetUp();
-        sandbox.useAsBuildSettings();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        storage.open();
-        Get::put(new UserService(), {}, true);
+        SandboxPageTest::SetUp();
         registerMarketServices();
-        Router::instance().reset();
-        Router::instance().setRoutes(RouterName::routerNames());
+        sandbox_app::useAppRoutes();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
     }
+    void beforeServicesGo() override { market_test::awaitRefreshes(); }
     void TearDown() override
     {
-        ThemedPageTest::TearDown();
-        Router::instance().reset();
-        market_test::awaitRefreshes();
-        Requests::drainRequests();
-        Get::reset();
+        SandboxPageTest::TearDown();
         market_test::resetMarketSide();
-        SnackBarState::instance().resetForTest();
     }
     HomeSearchController* search() { return Get::tryFind<HomeSearchController>(); }
     void openDetail(const QString& id)
@@ -70,9 +51,6 @@ protected:
         ASSERT_TRUE(page().load(QUrl(kDetail), {{"routeParameters", QVariantMap{{"id", id}}}}, PageLoadOptions{{375, 812}, true}));
     }
     FlashNewsDetailController* detail(const QString& id) { return Get::tryFind<FlashNewsDetailController>("flash_news_detail_" + id); }
-
-    ScopedSandbox sandbox;
-    TempStorage storage;
 };
 
 } // namespace
@@ -183,7 +161,7 @@ TEST_P(HomeSearchPagesTest, FlashNewsDetailRefusesAnIdThatIsNotANumber)
     const QString id = "1/../../v1/user";
     openDetail(id);
     ASSERT_TRUE(page().waitFor([&] { return detail(id) && !detail(id)->isLoading(); }, 3000));
-    Requests::drainRequests();
+    drainSandboxRequests();
     for (const auto& r : sandbox.server().requests())
         EXPECT_FALSE(r.path.contains("/v1/news/api/insight/") || r.path.contains("/v1/user")) << r.path.toStdString();
 }

@@ -40,15 +40,11 @@ protected:
     void TearDown() override
     {
         WidgetPageTest::TearDown();
-        Requests::drainRequests();
+        drainSandboxRequests();
         Get::remove<HomeController>({}, true);
         ApiClient::resetForTest();
         SpeedTestDomainManager::resetForTest();
     }
-    struct Requests : SandboxTest
-    {
-        using SandboxTest::drainRequests;
-    };
     ScopedSandbox sandbox;
 
     void loadBoth()

@@ -114,7 +114,6 @@ public:
     void show(const LocalNotification& notification) override;
 
     const QList<LocalNotification>& shown() const { return _shown; }
-    void clearShown() { _shown.clear(); }
     /// The user taps a shown notification.
     void simulateTap(const std::optional<QString>& payload);
 

@@ -1,7 +1,7 @@
 #include "sandbox/src/accounts/sandbox_country_flags.h"
 
+#include "sandbox/src/sandbox_image.h"
 #include "sandbox/src/sandbox_server.h"
-#include <QBuffer>
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -68,11 +68,7 @@ QByteArray flagPng(const QString& code)
         }
     }
     p.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return sandboxPng(image);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "sandbox/src/asset/sandbox_asset.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
@@ -65,9 +66,7 @@ SandboxAiLedger::SandboxAiLedger(SandboxServer& server) : QObject(&server), _ser
 
 SandboxAiLedger& SandboxAiLedger::of(SandboxServer& server)
 {
-    if (auto* l = server.findChild<SandboxAiLedger*>(QStringLiteral("sandboxAiLedger"), Qt::FindDirectChildrenOnly))
-        return *l;
-    return *new SandboxAiLedger(server);
+    return sandboxPart<SandboxAiLedger>(server, QStringLiteral("sandboxAiLedger"));
 }
 
 const SandboxAiLedger::Product* SandboxAiLedger::product(int id) const

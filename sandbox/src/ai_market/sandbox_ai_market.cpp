@@ -1,9 +1,9 @@
 #include "sandbox/src/ai_market/sandbox_ai_market.h"
 
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
+#include "sandbox/src/sandbox_image.h"
 #include "sandbox/src/sandbox_server.h"
 
-#include <QBuffer>
 #include <cmath>
 #include <QImage>
 #include <QJsonArray>
@@ -105,10 +105,6 @@ void registerSandboxAiMarket(SandboxServer& server)
             p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPolyline(QPolygonF{QPointF(14, 16), QPointF(24, 34), QPointF(34, 16)});
         }
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return SandboxReply::raw(200, png, "image/png");
+        return SandboxReply::raw(200, sandboxPng(image), "image/png");
     });
 }

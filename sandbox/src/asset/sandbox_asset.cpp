@@ -2,6 +2,7 @@
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "sandbox/src/visa/sandbox_visa.h"
@@ -41,9 +42,7 @@ SandboxAsset::SandboxAsset(SandboxServer& server) : QObject(&server), _server(se
 
 SandboxAsset& SandboxAsset::of(SandboxServer& server)
 {
-    if (auto* a = server.findChild<SandboxAsset*>(QStringLiteral("sandboxAsset"), Qt::FindDirectChildrenOnly))
-        return *a;
-    return *new SandboxAsset(server);
+    return sandboxPart<SandboxAsset>(server, QStringLiteral("sandboxAsset"));
 }
 
 void SandboxAsset::reset()

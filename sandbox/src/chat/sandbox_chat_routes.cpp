@@ -1,8 +1,8 @@
 #include "sandbox/src/chat/sandbox_chat.h"
+#include "sandbox/src/sandbox_image.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/security/sandbox_security.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QImage>
 #include <QPainter>
@@ -210,11 +210,7 @@ void installChatRoutes(SandboxServer& server, const SecurityAccounts& accounts)
         p.drawEllipse(QRectF(32, 18, 32, 32));
         p.drawEllipse(QRectF(18, 56, 60, 56));
         p.end();
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return SandboxReply::raw(200, bytes, "image/png");
+        return SandboxReply::raw(200, sandboxPng(image), "image/png");
     });
     // originUrl "?uid=..&groupId=..&timestamp=..": only a member of the group gets a link.
     server.addRoute("GET", QStringLiteral("/v1/public/im/sl/generate"), [service, userOf](const SandboxRequest& r) {

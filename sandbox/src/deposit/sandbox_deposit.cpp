@@ -2,6 +2,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
@@ -140,9 +141,7 @@ SandboxDeposit::SandboxDeposit(SandboxServer& server) : QObject(&server), _serve
 
 SandboxDeposit& SandboxDeposit::of(SandboxServer& server)
 {
-    if (auto* d = server.findChild<SandboxDeposit*>(QStringLiteral("sandboxDeposit"), Qt::FindDirectChildrenOnly))
-        return *d;
-    return *new SandboxDeposit(server);
+    return sandboxPart<SandboxDeposit>(server, QStringLiteral("sandboxDeposit"));
 }
 
 SandboxDeposit::Cards& SandboxDeposit::cards(qint64 userId)

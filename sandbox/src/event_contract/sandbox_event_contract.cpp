@@ -2,6 +2,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
@@ -62,9 +63,7 @@ SandboxEventContract::SandboxEventContract(SandboxServer& server) : QObject(&ser
 
 SandboxEventContract& SandboxEventContract::of(SandboxServer& server)
 {
-    if (auto* p = server.findChild<SandboxEventContract*>(QStringLiteral("sandboxEventContract"), Qt::FindDirectChildrenOnly))
-        return *p;
-    return *new SandboxEventContract(server);
+    return sandboxPart<SandboxEventContract>(server, QStringLiteral("sandboxEventContract"));
 }
 
 void SandboxEventContract::reset()
@@ -338,15 +337,18 @@ void SandboxEventContract::seedDemo(qint64 userId)
     }
 }
 
+std::optional<qint64> SandboxEventContract::seededUser(const SandboxRequest& r)
+{
+    const auto id = sandboxSessionUserId(_server, r);
+    if (id)
+        seedDemo(*id);
+    return id;
+}
+
 void SandboxEventContract::installRoutes()
 {
     SandboxServer& srv = _server;
-    const auto user = [this](const SandboxRequest& r) -> std::optional<qint64> {
-        const auto id = sandboxSessionUserId(_server, r);
-        if (id)
-            seedDemo(*id);
-        return id;
-    };
+    const auto user = [this](const SandboxRequest& r) { return seededUser(r); };
 
     srv.addRoute("GET", kPrefix + QStringLiteral("/public/entry-config"), [](const SandboxRequest&) {
         json d = json::object();

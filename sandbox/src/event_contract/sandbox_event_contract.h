@@ -134,6 +134,8 @@ private:
     double available(const SandboxRequest& r, qint64 userId, int accountType) const;
     void move(qint64 userId, const QString& token, int accountType, double amount);
     void seedDemo(qint64 userId);
+    /// The session's user, its demo orders and rewards seeded on first sight; nothing when signed out.
+    std::optional<qint64> seededUser(const SandboxRequest& r);
     nlohmann::ordered_json orderJson(const Order& o) const;
     // Rewards.
     void resetRewards();

@@ -241,12 +241,7 @@ json SandboxEventContract::marqueeJson(const MarqueeEntry& m) const
 void SandboxEventContract::installRewardRoutes()
 {
     SandboxServer& srv = _server;
-    const auto user = [this](const SandboxRequest& r) -> std::optional<qint64> {
-        const auto id = sandboxSessionUserId(_server, r);
-        if (id)
-            seedDemo(*id);
-        return id;
-    };
+    const auto user = [this](const SandboxRequest& r) { return seededUser(r); };
 
     srv.addRoute("GET", kPrefix + QStringLiteral("/fund/balance"), [this](const SandboxRequest&) {
         json d = json::object();

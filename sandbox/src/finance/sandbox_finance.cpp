@@ -2,6 +2,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <QDateTime>
@@ -81,9 +82,7 @@ SandboxFinance::SandboxFinance(SandboxServer& server) : QObject(&server), _serve
 
 SandboxFinance& SandboxFinance::of(SandboxServer& server)
 {
-    if (auto* f = server.findChild<SandboxFinance*>(QStringLiteral("sandboxFinance"), Qt::FindDirectChildrenOnly))
-        return *f;
-    return *new SandboxFinance(server);
+    return sandboxPart<SandboxFinance>(server, QStringLiteral("sandboxFinance"));
 }
 
 void SandboxFinance::reset()

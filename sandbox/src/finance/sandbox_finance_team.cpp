@@ -2,9 +2,10 @@
 
 #include "platform/decimal/decimal.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/sandbox_image.h"
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QImage>
 #include <QJsonArray>
@@ -144,11 +145,7 @@ QByteArray avatarPng(int index)
     p.drawEllipse(QRect(24, 12, 28, 28));
     p.drawEllipse(QRect(12, 44, 52, 44));
     p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return sandboxPng(image);
 }
 
 SandboxReply unauthorized()
@@ -170,9 +167,7 @@ SandboxFinanceTeam::SandboxFinanceTeam(SandboxServer& server) : QObject(&server)
 
 SandboxFinanceTeam& SandboxFinanceTeam::of(SandboxServer& server)
 {
-    if (auto* t = server.findChild<SandboxFinanceTeam*>(QStringLiteral("sandboxFinanceTeam"), Qt::FindDirectChildrenOnly))
-        return *t;
-    return *new SandboxFinanceTeam(server);
+    return sandboxPart<SandboxFinanceTeam>(server, QStringLiteral("sandboxFinanceTeam"));
 }
 
 void SandboxFinanceTeam::installRoutes()

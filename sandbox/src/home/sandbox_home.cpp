@@ -1,9 +1,9 @@
 #include "sandbox/src/home/sandbox_home.h"
 
+#include "sandbox/src/sandbox_image.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QDateTime>
 #include <algorithm>
@@ -59,15 +59,6 @@ QJsonObject newsItem(int i, qint64 hour)
                        {"coinChangePercent", change},
                        {"coinChangeValue", QString::number(move)},
                        {"currencies", currencies}};
-}
-
-QByteArray png(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 struct Shortcut
@@ -454,7 +445,7 @@ void registerSandboxHome(SandboxServer& server)
         for (const Shortcut& sc : kShortcuts)
             if (sc.id == id)
                 colour = sc.colour;
-        return SandboxReply::raw(200, png(picture(88, 88, colour, r.query.hasQueryItem("night"), "mark")), "image/png");
+        return SandboxReply::raw(200, sandboxPng(picture(88, 88, colour, r.query.hasQueryItem("night"), "mark")), "image/png");
     });
     server.addRoute("GET", QStringLiteral("/sandbox/home/banner/*"), [](const SandboxRequest& r) {
         static const QRegularExpression name(QStringLiteral("^(\\d{1,3})\\.png$"));
@@ -467,10 +458,10 @@ void registerSandboxHome(SandboxServer& server)
         if (const auto art = artworkOf(id)) {
             const QImage image = illustrated(*art, colours[id % 4], night);
             if (!image.isNull())
-                return SandboxReply::raw(200, png(image), "image/png");
+                return SandboxReply::raw(200, sandboxPng(image), "image/png");
         }
         const bool square = id >= 400 && id < 500;
-        return SandboxReply::raw(200, png(picture(square ? 80 : 686, square ? 80 : 220, colours[id % 4], night, "mark")),
+        return SandboxReply::raw(200, sandboxPng(picture(square ? 80 : 686, square ? 80 : 220, colours[id % 4], night, "mark")),
                                  "image/png");
     });
 

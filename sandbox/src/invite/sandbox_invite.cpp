@@ -3,9 +3,9 @@
 #include "sandbox/src/invite/sandbox_invite_rebate.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/sandbox_image.h"
 #include "sandbox/src/sandbox_server.h"
 
-#include <QBuffer>
 #include <QHash>
 #include <QImage>
 #include <QJsonArray>
@@ -202,11 +202,7 @@ QByteArray posterPng(int index)
     for (int i = 0; i < 5; ++i)
         p.drawEllipse(QPointF(120 + i * 110, 240 + (i % 2 ? 60 : -60)), 70 - i * 6, 70 - i * 6);
     p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return sandboxPng(image);
 }
 
 SandboxReply unauthorized()

@@ -5,17 +5,6 @@
 #include <cmath>
 #include <random>
 
-qint64 sandboxIntervalMs(const QString& interval)
-{
-    static const QHash<QString, qint64> ms{{"1m", 60000},       {"3m", 180000},     {"5m", 300000},
-                                          {"15m", 900000},     {"30m", 1800000},   {"1h", 3600000},
-                                          {"2h", 7200000},     {"4h", 14400000},   {"6h", 21600000},
-                                          {"8h", 28800000},    {"12h", 43200000},  {"1d", 86400000},
-                                          {"2d", 172800000},   {"3d", 259200000},  {"1w", 604800000},
-                                          {"1M", 2592000000LL}};
-    return ms.value(interval, 900000);
-}
-
 nlohmann::ordered_json sandboxCandles(const QString& symbol, qint64 intervalMs, int limit, qint64 endMs,
                                       double lastPrice, int priceScale)
 {

@@ -10,4 +10,3 @@
 /// lastPrice: [{"t","o","c","h","l","q","v"}] with decimal texts.
 nlohmann::ordered_json sandboxCandles(const QString& symbol, qint64 intervalMs, int limit, qint64 endMs,
                                       double lastPrice, int priceScale);
-qint64 sandboxIntervalMs(const QString& interval);

@@ -1,6 +1,7 @@
 #include "sandbox/src/market/sandbox_market.h"
 
 #include "sandbox/src/sandbox_json.h"
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <QFile>
@@ -75,9 +76,7 @@ SandboxMarket::SandboxMarket(SandboxServer& server) : QObject(&server), _server(
 
 SandboxMarket& SandboxMarket::of(SandboxServer& server)
 {
-    if (auto* m = server.findChild<SandboxMarket*>(QStringLiteral("sandboxMarket"), Qt::FindDirectChildrenOnly))
-        return *m;
-    return *new SandboxMarket(server);
+    return sandboxPart<SandboxMarket>(server, QStringLiteral("sandboxMarket"));
 }
 
 void SandboxMarket::reset()

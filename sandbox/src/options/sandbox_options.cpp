@@ -1,6 +1,7 @@
 #include "sandbox/src/options/sandbox_options.h"
 
 #include "sandbox/src/market_simulator.h"
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
@@ -58,9 +59,7 @@ SandboxOptions::SandboxOptions(SandboxServer& server) : QObject(&server), _serve
 
 SandboxOptions& SandboxOptions::of(SandboxServer& server)
 {
-    if (auto* m = server.findChild<SandboxOptions*>(QStringLiteral("sandboxOptions"), Qt::FindDirectChildrenOnly))
-        return *m;
-    return *new SandboxOptions(server);
+    return sandboxPart<SandboxOptions>(server, QStringLiteral("sandboxOptions"));
 }
 
 const QList<SandboxOptions::Period>& SandboxOptions::periods()

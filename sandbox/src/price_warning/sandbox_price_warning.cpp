@@ -1,5 +1,6 @@
 #include "sandbox/src/price_warning/sandbox_price_warning.h"
 
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
@@ -29,9 +30,7 @@ SandboxPriceWarning::SandboxPriceWarning(SandboxServer& server) : QObject(&serve
 
 SandboxPriceWarning& SandboxPriceWarning::of(SandboxServer& server)
 {
-    if (auto* m = server.findChild<SandboxPriceWarning*>(QStringLiteral("sandboxPriceWarning"), Qt::FindDirectChildrenOnly))
-        return *m;
-    return *new SandboxPriceWarning(server);
+    return sandboxPart<SandboxPriceWarning>(server, QStringLiteral("sandboxPriceWarning"));
 }
 
 void SandboxPriceWarning::reset()

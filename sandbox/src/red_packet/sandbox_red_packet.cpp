@@ -2,6 +2,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
@@ -141,9 +142,7 @@ SandboxRedPacket::SandboxRedPacket(SandboxServer& server) : QObject(&server), _s
 
 SandboxRedPacket& SandboxRedPacket::of(SandboxServer& server)
 {
-    if (auto* p = server.findChild<SandboxRedPacket*>(QStringLiteral("sandboxRedPacket"), Qt::FindDirectChildrenOnly))
-        return *p;
-    return *new SandboxRedPacket(server);
+    return sandboxPart<SandboxRedPacket>(server, QStringLiteral("sandboxRedPacket"));
 }
 
 void SandboxRedPacket::reset()

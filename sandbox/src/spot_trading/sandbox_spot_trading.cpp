@@ -1,4 +1,5 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/spot_trading/sandbox_spot_notes.h"
 
 #include "sandbox/src/asset/sandbox_asset.h"
@@ -49,9 +50,7 @@ SandboxSpotTrading::SandboxSpotTrading(SandboxServer& server) : QObject(&server)
 
 SandboxSpotTrading& SandboxSpotTrading::of(SandboxServer& server)
 {
-    if (auto* m = server.findChild<SandboxSpotTrading*>(QStringLiteral("sandboxSpotTrading"), Qt::FindDirectChildrenOnly))
-        return *m;
-    return *new SandboxSpotTrading(server);
+    return sandboxPart<SandboxSpotTrading>(server, QStringLiteral("sandboxSpotTrading"));
 }
 
 std::map<QString, SandboxSpotTrading::Holding> SandboxSpotTrading::defaultFunds()

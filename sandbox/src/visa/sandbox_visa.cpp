@@ -3,6 +3,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
@@ -74,9 +75,7 @@ SandboxVisa::SandboxVisa(SandboxServer& server) : QObject(&server), _server(serv
 
 SandboxVisa& SandboxVisa::of(SandboxServer& server)
 {
-    if (auto* v = server.findChild<SandboxVisa*>(QStringLiteral("sandboxVisa"), Qt::FindDirectChildrenOnly))
-        return *v;
-    return *new SandboxVisa(server);
+    return sandboxPart<SandboxVisa>(server, QStringLiteral("sandboxVisa"));
 }
 
 SandboxVisa::Book& SandboxVisa::book(qint64 userId)

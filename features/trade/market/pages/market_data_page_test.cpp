@@ -1,11 +1,7 @@
 // The Data tab against the in-process sandbox, in both themes: the cards and the three chart panels
 // filled with the sandbox's indicators, a trackball, a pull to refresh; and the flash-sale card and
 // banner as the AI-bot tab shows them.
-#include "common/network/api_client.h"
-#include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/theme/app_theme_data.h"
-#include "common/utils/storage/temp_storage_test.h"
-#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/alert.h"
 #include "features/trade/market/controller/market_data_page_controller.h"
 #include "features/trade/market/seckill/seckill_banner_widget_state.h"
@@ -13,7 +9,7 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <QDateTime>
 #include <QQuickItem>
@@ -21,31 +17,13 @@
 
 namespace {
 
-struct Requests : SandboxTest
-{
-    using SandboxTest::drainRequests;
-};
-
-class MarketDataPageTest : public ThemedPageTest
+class MarketDataPageTest : public SandboxPageTest
 {
 protected:
     void SetUp() override
     {
-        ThemedPageTest::SetUp();
-        sandbox.useAsBuildSettings();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        storage.open();
+        SandboxPageTest::SetUp();
         AppThemeData::changeKlineTypeColor(false); // as the theme's start does: the rise and fall tints
-    }
-    void TearDown() override
-    {
-        ThemedPageTest::TearDown();
-        Requests::drainRequests();
-        Get::reset();
-        ApiClient::resetForTest();
-        SpeedTestDomainManager::resetForTest();
-        SnackBarState::instance().resetForTest();
     }
     MarketDataPageController* controller() { return page().root()->property("ctrl").value<MarketDataPageController*>(); }
     bool loaded()
@@ -54,9 +32,6 @@ protected:
         return c && c->btcDominanceList().size() == 3 && c->hasFearGreedIndex() && c->gainersLosersChartData().size() == 11
                && c->marketCapDetailItems().size() == 3;
     }
-
-    ScopedSandbox sandbox;
-    TempStorage storage;
 };
 
 } // namespace
@@ -132,7 +107,7 @@ TEST_P(MarketDataPageTest, WithoutAnswersTheCardsShowTheirEmptyForms)
         sandbox.server().injectHttpFault(QString("/v1/spot/market/public/market/") + name, SandboxHttpFault::withStatus(404));
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketDataPage.qml")));
     ASSERT_TRUE(page().waitFor([&] { return sandbox.server().requests("/v1/spot/market/public/market/etf-flow").size() == 1; }));
-    Requests::drainRequests();
+    drainSandboxRequests();
     page().settle();
     EXPECT_TRUE(page().item("fearGreedEmpty")->isVisible());
     EXPECT_FALSE(page().item("dominanceBar")->isVisible());

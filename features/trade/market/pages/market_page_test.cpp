@@ -4,8 +4,6 @@
 // tickers following the page's and the app's visibility.
 #include "common/market/kline_market_type.h"
 #include "common/models/authorize_token.h"
-#include "common/network/api_client.h"
-#include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/service/currency_service.h"
 #include "common/service/market_data/market_data_source.h"
@@ -26,7 +24,7 @@
 #include "sandbox/src/market/sandbox_market_lists.h"
 #include "tests/support/await_task.h"
 #include "tests/support/page_harness.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QGuiApplication>
@@ -41,32 +39,24 @@ bool subscribedTickers(SandboxServer& s, SandboxSocketKind kind)
     return s.subscriptions(kind).contains(QStringLiteral("tickers"));
 }
 
-class MarketPageTest : public ThemedPageTest
+class MarketPageTest : public SandboxPageTest
 {
 protected:
     void SetUp() override
     {
-        ThemedPageTest::SetUp();
+        SandboxPageTest::SetUp();
         registerSandboxMarketLists(sandbox.server());
-        sandbox.useAsBuildSettings();
         market_test::resetMarketSide();
-        storage.open();
-        Get::put(new UserService(), {}, true);
         registerMarketServices();
     }
+    void beforeServicesGo() override { market_test::awaitRefreshes(); }
     void TearDown() override
     {
-        ThemedPageTest::TearDown();
-        market_test::awaitRefreshes();
-        Get::reset();
+        SandboxPageTest::TearDown();
         market_test::resetMarketSide();
-        SnackBarState::instance().resetForTest();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
     }
     MarketPageState* state() { return page().root()->property("marketState").value<MarketPageState*>(); }
-
-    ScopedSandbox sandbox;
-    TempStorage storage;
 };
 
 } // namespace
@@ -273,32 +263,27 @@ TEST_P(MarketPageTest, TheVevozTabReportsEachVisitOnce)
 namespace {
 
 // Favourites kept by the market state for trading screens, for guests and signed-in users.
-class MarketNotifierTest : public SandboxTest
+class MarketNotifierTest : public SandboxAppTest
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
+        SandboxAppTest::SetUp();
         registerSandboxMarketLists(sandbox());
-        useSandboxSettings();
         market_test::resetMarketSide();
-        storage.open();
-        user = Get::put(new UserService(), {}, true);
+        user = Get::find<UserService>();
         registerMarketServices();
         star = Get::find<StarSymbolController>();
     }
+    void beforeServicesGo() override { market_test::awaitRefreshes(); }
     void TearDown() override
     {
-        market_test::awaitRefreshes();
-        Get::reset();
+        SandboxAppTest::TearDown();
         market_test::resetMarketSide();
-        SnackBarState::instance().resetForTest();
-        SandboxTest::TearDown();
     }
     void signIn() { user->setAuthToken(AuthorizeToken::fromJson({{"accessToken", "a"}, {"refreshToken", "r"}, {"userVO", QJsonObject{{"userId", 7}}}})); }
     void signOut() { user->setAuthToken(AuthorizeToken::fromJson({})); }
 
-    TempStorage storage;
     UserService* user = nullptr;
     StarSymbolController* star = nullptr;
 };

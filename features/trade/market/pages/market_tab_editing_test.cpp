@@ -3,8 +3,6 @@
 // with screenshots in both themes.
 #include "common/constant/router_name.h"
 #include "common/models/authorize_token.h"
-#include "common/network/api_client.h"
-#include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/user_service.h"
@@ -28,7 +26,7 @@
 #include "platform/router/router.h"
 #include "sandbox/src/market/sandbox_market_lists.h"
 #include "tests/support/page_harness.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QGuiApplication>
@@ -44,34 +42,27 @@ void pauseBetweenTaps()
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
 }
 
-class MarketTabEditingTest : public ThemedPageTest
+class MarketTabEditingTest : public SandboxPageTest
 {
 protected:
     void SetUp() override
     {
-        ThemedPageTest::SetUp();
+        SandboxPageTest::SetUp();
         registerSandboxMarketLists(sandbox.server());
-        sandbox.useAsBuildSettings();
         market_test::resetMarketSide();
-        storage.open();
-        user = Get::put(new UserService(), {}, true);
+        user = Get::find<UserService>();
         registerMarketServices();
         star = Get::find<StarSymbolController>();
     }
+    void beforeServicesGo() override { market_test::awaitRefreshes(); }
     void TearDown() override
     {
-        ThemedPageTest::TearDown();
-        market_test::awaitRefreshes();
-        Get::reset();
+        SandboxPageTest::TearDown();
         market_test::resetMarketSide();
-        SnackBarState::instance().resetForTest();
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
         setTradeTabSwitcher({});
     }
     void signIn() { user->setAuthToken(AuthorizeToken::fromJson({{"accessToken", "a"}, {"refreshToken", "r"}, {"userVO", QJsonObject{{"userId", 7}}}})); }
-
-    ScopedSandbox sandbox;
-    TempStorage storage;
     UserService* user = nullptr;
     StarSymbolController* star = nullptr;
 };

@@ -1,0 +1,37 @@
+#pragma once
+// The app's network client over a test's own sandbox, with a fresh store and a registered (signed-out)
+// UserService: the start most sandbox-backed feature tests share. Once as a page test in both themes
+// (SandboxPageTest) and once without a page (SandboxAppTest).
+#include "common/utils/storage/temp_storage_test.h"
+#include "tests/support/page_harness.h"
+#include "tests/support/sandbox_fixture.h"
+
+namespace sandbox_app {
+
+/// The router emptied and given the app's route table.
+void useAppRoutes();
+
+} // namespace sandbox_app
+
+class SandboxPageTest : public ThemedPageTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    /// Runs once the page has gone, before the services are dropped: wait here for background work.
+    virtual void beforeServicesGo() {}
+
+    ScopedSandbox sandbox;
+    TempStorage storage;
+};
+
+class SandboxAppTest : public SandboxTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    /// Runs before the services are dropped: wait here for background work.
+    virtual void beforeServicesGo() {}
+
+    TempStorage storage;
+};
