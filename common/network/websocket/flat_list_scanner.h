@@ -49,8 +49,12 @@ inline const char* integer(const char* p, const char* end, qint64& out)
         ++p;
     const char* from = p;
     qint64 value = 0;
-    while (p != end && *p >= '0' && *p <= '9')
-        value = value * 10 + (*p++ - '0');
+    // Digits past the 18th are only counted: accumulating them would overflow.
+    while (p != end && *p >= '0' && *p <= '9') {
+        if (p - from < 18)
+            value = value * 10 + (*p - '0');
+        ++p;
+    }
     const std::size_t digits = std::size_t(p - from);
     // -0 is left to the general reader, which reads it as a fraction.
     if (digits == 0 || digits > 18 || (*from == '0' && (digits > 1 || negative)))
