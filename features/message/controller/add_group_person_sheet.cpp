@@ -39,6 +39,22 @@ void GroupFieldDialogController::confirm(const QString& text)
     }(this, text));
 }
 
+QCoro::Task<bool> GroupFieldDialogController::updateGroup(ChatGroupUpdate update)
+{
+    QPointer<GroupFieldDialogController> self(this);
+    update.groupID = groupID();
+    update.groupType = groupType();
+    QCoro::Task<ChatResult> setting = ChatSdk::instance().setGroupInfo(update);
+    const ChatResult result = co_await setting;
+    if (!result.ok()) {
+        CommonSnackBar::showError(result.desc);
+        co_return false;
+    }
+    if (self)
+        Router::instance().closeDialog();
+    co_return true;
+}
+
 void GroupFieldDialogController::showDialog(const QString& qmlFile, const QString& name, const QVariantMap& groupInfo)
 {
     const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/message/widgets/") + qmlFile), {{QStringLiteral("groupInfo"), groupInfo}}};
@@ -78,20 +94,9 @@ void AddGroupPersonDialogController::show(const QVariantMap& groupInfo)
 
 QCoro::Task<bool> SetGroupNameDialogController::changeUserParentFather(QString name)
 {
-    QPointer<SetGroupNameDialogController> self(this);
     ChatGroupUpdate update;
-    update.groupID = groupID();
-    update.groupType = groupType();
     update.groupName = name;
-    QCoro::Task<ChatResult> setting = ChatSdk::instance().setGroupInfo(update);
-    const ChatResult result = co_await setting;
-    if (!result.ok()) {
-        CommonSnackBar::showError(result.desc);
-        co_return false;
-    }
-    if (self)
-        Router::instance().closeDialog();
-    co_return true;
+    co_return co_await updateGroup(std::move(update));
 }
 
 void SetGroupNameDialogController::show(const QVariantMap& groupInfo)

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QVariantMap>
 
+struct ChatGroupUpdate;
+
 class GroupFieldDialogController : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,9 @@ Q_SIGNALS:
 
 protected:
     void setBusy(bool busy);
+    /// Sends the changed fields of this dialog's group; true when the chat service took them, and
+    /// the dialog then closes. A refusal shows in the error snack bar.
+    QCoro::Task<bool> updateGroup(ChatGroupUpdate update);
     static void showDialog(const QString& qmlFile, const QString& name, const QVariantMap& groupInfo);
 
 private:

@@ -194,11 +194,7 @@ QCoro::Task<> MessagePageController::loadSystemMessageCategories()
     QCoro::Task<std::optional<MessageCategoryModel>> loading = MessageRepository::getMessageCategories();
     const std::optional<MessageCategoryModel> kinds = co_await loading;
     // The home counter gets the sum of every kind, not only the three shown.
-    int sum = 0;
-    if (kinds && kinds->data)
-        for (const MessageCategory& c : *kinds->data)
-            sum += std::max(0, c.unreadNum.value_or(0));
-    MessageUnreadService::instance()->updateSystemUnreadCount(sum);
+    MessageUnreadService::instance()->updateSystemUnreadCount(kinds);
     if (!self)
         co_return;
     if (kinds && kinds->data) {

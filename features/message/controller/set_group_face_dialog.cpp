@@ -5,7 +5,6 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "l10n/lt_text.h"
-#include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
 #include <QPointer>
@@ -26,17 +25,9 @@ QCoro::Task<bool> SetGroupFaceDialogController::changeUserParentFather(QString p
         co_return false;
     }
     ChatGroupUpdate update;
-    update.groupID = groupID();
-    update.groupType = groupType();
     update.faceUrl = url;
-    QCoro::Task<ChatResult> setting = ChatSdk::instance().setGroupInfo(update);
-    const ChatResult result = co_await setting;
-    if (!result.ok()) {
-        CommonSnackBar::showError(result.desc);
+    if (!co_await updateGroup(std::move(update)))
         co_return false;
-    }
-    if (self)
-        Router::instance().closeDialog();
     eventBus().fire(MessageEvent{212, url});
     co_return true;
 }

@@ -48,12 +48,17 @@ QCoro::Task<> MessageUnreadService::loadUnread()
 {
     QCoro::Task<std::optional<MessageCategoryModel>> loading = MessageRepository::getMessageCategories();
     const std::optional<MessageCategoryModel> kinds = co_await loading;
+    updateSystemUnreadCount(kinds);
+    co_await checkIMUnreadCount();
+}
+
+void MessageUnreadService::updateSystemUnreadCount(const std::optional<MessageCategoryModel>& kinds)
+{
     int sum = 0;
     if (kinds && kinds->data)
         for (const MessageCategory& c : *kinds->data)
             sum += std::max(0, c.unreadNum.value_or(0));
     updateSystemUnreadCount(sum);
-    co_await checkIMUnreadCount();
 }
 
 void MessageUnreadService::reload()
