@@ -1,33 +1,17 @@
 #include "features/message/models/message_model.h"
 
+#include "common/market/record_readers.h"
+
 #include <climits>
-#include <cmath>
 
 #include <QDateTime>
 #include <QJsonArray>
 
 namespace {
 
-std::optional<QString> text(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
-std::optional<qint64> integer(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (d != std::floor(d) || std::abs(d) > 9.0e15)
-        return std::nullopt;
-    return qint64(d);
-}
-
 std::optional<int> small(const QJsonObject& o, const char* key)
 {
-    const auto v = integer(o, key);
+    const auto v = record::integerIf(o, key);
     if (!v || *v < INT_MIN || *v > INT_MAX)
         return std::nullopt;
     return int(*v);
@@ -49,15 +33,15 @@ OrderedJson orNull(const std::optional<T>& v)
 MessageItem MessageItem::fromJson(const QJsonObject& o)
 {
     MessageItem m;
-    m.id = text(o, "id");
-    m.title = text(o, "title");
-    m.content = text(o, "content");
+    m.id = record::textIf(o, "id");
+    m.title = record::textIf(o, "title");
+    m.content = record::textIf(o, "content");
     m.linkType = small(o, "linkType");
-    m.linkUrl = text(o, "linkUrl");
-    m.webClickUrl = text(o, "webClickUrl");
-    m.appClickUrl = text(o, "appClickUrl");
-    m.hotActivityImageUrl = text(o, "hotActivityImageUrl");
-    m.createTime = integer(o, "createTime");
+    m.linkUrl = record::textIf(o, "linkUrl");
+    m.webClickUrl = record::textIf(o, "webClickUrl");
+    m.appClickUrl = record::textIf(o, "appClickUrl");
+    m.hotActivityImageUrl = record::textIf(o, "hotActivityImageUrl");
+    m.createTime = record::integerIf(o, "createTime");
     m.isRead = small(o, "isRead");
     m.type = small(o, "type");
     return m;

@@ -1,37 +1,14 @@
 #include "features/asset/models/withdraw/withdraw_models.h"
 
+#include "common/market/record_readers.h"
 #include "common/utils/json_record.h"
 #include "l10n/lt_runtime.h"
 #include "platform/decimal/decimal.h"
 
 #include <QJsonArray>
 #include <QLocale>
-#include <cmath>
 
 namespace {
-
-std::optional<QString> str(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
-std::optional<qint64> integer(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || d != std::trunc(d) || std::abs(d) > 9.0e15)
-        return std::nullopt;
-    return static_cast<qint64>(d);
-}
-
-std::optional<bool> boolean(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
-}
 
 OrderedJson js(const std::optional<QString>& v)
 {
@@ -177,8 +154,8 @@ WithdrawAddressLists WithdrawAddressLists::fromJson(const QJsonObject& o)
             list.append(WithdrawAddress::fromJson(v.toObject()));
         l.items = list;
     }
-    l.totalCount = integer(o, "totalCount").value_or(0);
-    l.pageCount = integer(o, "pageCount").value_or(0);
+    l.totalCount = record::integerIf(o, "totalCount").value_or(0);
+    l.pageCount = record::integerIf(o, "pageCount").value_or(0);
     return l;
 }
 
@@ -199,9 +176,9 @@ OrderedJson WithdrawAddressLists::toJson() const
 ChainFee ChainFee::fromJson(const QJsonObject& o)
 {
     ChainFee f;
-    f.chain = str(o, "chain");
-    f.withdrawEnabled = boolean(o, "withdrawEnabled");
-    f.depositEnabled = boolean(o, "depositEnabled");
+    f.chain = record::textIf(o, "chain");
+    f.withdrawEnabled = record::boolIf(o, "withdrawEnabled");
+    f.depositEnabled = record::boolIf(o, "depositEnabled");
     f.withdrawFeeAmount = textForm(o.value(QLatin1String("withdrawFeeAmount")));
     f.withdrawMinAmount = textForm(o.value(QLatin1String("withdrawMinAmount")));
     f.depositFeeRate = textForm(o.value(QLatin1String("depositFeeRate")));
@@ -225,9 +202,9 @@ OrderedJson ChainFee::toJson() const
 CurrencyNetworkFeeRate CurrencyNetworkFeeRate::fromJson(const QJsonObject& o)
 {
     CurrencyNetworkFeeRate r;
-    r.currency = str(o, "currency");
-    r.dailyWithdrawAmount = integer(o, "dailyWithdrawAmount");
-    r.maxWithdrawAmount = integer(o, "maxWithdrawAmount");
+    r.currency = record::textIf(o, "currency");
+    r.dailyWithdrawAmount = record::integerIf(o, "dailyWithdrawAmount");
+    r.maxWithdrawAmount = record::integerIf(o, "maxWithdrawAmount");
     const QJsonValue chains = o.value(QLatin1String("chains"));
     if (chains.isArray()) {
         QList<ChainFee> list;
@@ -255,7 +232,7 @@ OrderedJson CurrencyNetworkFeeRate::toJson() const
 
 WithdrawAddressMatch WithdrawAddressMatch::fromJson(const QJsonObject& o)
 {
-    return {integer(o, "chainId"), str(o, "address"), boolean(o, "isMatch"), integer(o, "weight")};
+    return {record::integerIf(o, "chainId"), record::textIf(o, "address"), record::boolIf(o, "isMatch"), record::integerIf(o, "weight")};
 }
 
 OrderedJson WithdrawAddressMatch::toJson() const
