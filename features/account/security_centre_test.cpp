@@ -38,6 +38,17 @@ class SecurityCentreTest : public AccountSandboxTest
 protected:
     SecurityCentreTest() : AccountSandboxTest(false) {}
 
+    /// Passes the check with the sandbox's fixed code by e-mail and authenticator.
+    static std::optional<User2faModel> passCheck(const QString& faCheckId, FaBizType biz)
+    {
+        User2faVerifyReq req;
+        req.faCheckId = faCheckId;
+        req.faBizType = faBizTypeCode(biz);
+        req.emailCode = sandbox_accounts::kFixedCode;
+        req.googleCode = sandbox_accounts::kFixedCode;
+        return await(UserFaRepository::shared().getFaResult(std::move(req)));
+    }
+
     void signInDemo()
     {
         AccountSandboxTest::signInDemo();
@@ -239,12 +250,7 @@ TEST_F(SecurityCentreTest, AuthenticatorBindingNeedsTheCurrentCodeOfTheHandedOut
     SecurityVerificationController c;
     auto resultId = [&]() {
         await(c._getFaCheckItem(FaBizType::BIND_GOOGLE));
-        User2faVerifyReq req;
-        req.faCheckId = c.faCheckId();
-        req.faBizType = faBizTypeCode(FaBizType::BIND_GOOGLE);
-        req.emailCode = sandbox_accounts::kFixedCode;
-        req.googleCode = sandbox_accounts::kFixedCode;
-        const auto r = await(UserFaRepository::shared().getFaResult(req));
+        const auto r = passCheck(c.faCheckId(), FaBizType::BIND_GOOGLE);
         return r ? r->faResultId.value_or(QString()) : QString();
     };
     EXPECT_FALSE(await(UserFaRepository::shared().bindGoogleAuth(resultId(), "000000", key)).has_value());
@@ -438,12 +444,7 @@ TEST_F(SecurityCentreTest, CentreAndSettingsReadTheSandboxConfiguration)
     await(centre.getBindStatus(false));
     SecurityVerificationController verify;
     await(verify._getFaCheckItem(FaBizType::FA_USER_DISABLE));
-    User2faVerifyReq req;
-    req.faCheckId = verify.faCheckId();
-    req.faBizType = faBizTypeCode(FaBizType::FA_USER_DISABLE);
-    req.emailCode = sandbox_accounts::kFixedCode;
-    req.googleCode = sandbox_accounts::kFixedCode;
-    const auto result = await(UserFaRepository::shared().getFaResult(req));
+    const auto result = passCheck(verify.faCheckId(), FaBizType::FA_USER_DISABLE);
     ASSERT_TRUE(result && result->faResultId);
     ASSERT_TRUE(await(UserFaRepository::shared().deleteUser2FaConfig(*result->faResultId, VerifyType::mobile)).has_value());
     await(centre.getBindStatus(false));
@@ -700,13 +701,7 @@ TEST_F(SecurityCentreTest, TheBearerTokenAloneClosesNoAccount)
     // A result of another business (a password change) does not close the account either.
     SecurityChangePasswordController change;
     await(change._getFaCheckItem(FaBizType::UPDATE_PASSWD));
-    User2faVerifyReq req;
-    req.faCheckId = change.faCheckId();
-    req.faBizType = faBizTypeCode(FaBizType::UPDATE_PASSWD);
-    req.emailCode = sandbox_accounts::kFixedCode;
-    req.mobileCode = QString();
-    req.googleCode = sandbox_accounts::kFixedCode;
-    const auto other = await(UserFaRepository::shared().getFaResult(std::move(req)));
+    const auto other = passCheck(change.faCheckId(), FaBizType::UPDATE_PASSWD);
     ASSERT_TRUE(other.has_value());
 
     for (const QJsonValue& body : {QJsonValue(), QJsonValue(QJsonObject{{"faResultId", "made-up"}}),
@@ -731,13 +726,7 @@ TEST_F(SecurityCentreTest, APasswordChangeTakesOnlyAResultGrantedForIt)
     // A result of another business (closing the account), or a made-up one, changes no password.
     SecurityLogoutVerificationController close;
     await(close._getFaCheckItem(FaBizType::CLOSE_USER));
-    User2faVerifyReq req;
-    req.faCheckId = close.faCheckId();
-    req.faBizType = faBizTypeCode(FaBizType::CLOSE_USER);
-    req.emailCode = sandbox_accounts::kFixedCode;
-    req.mobileCode = QString();
-    req.googleCode = sandbox_accounts::kFixedCode;
-    const auto other = await(UserFaRepository::shared().getFaResult(std::move(req)));
+    const auto other = passCheck(close.faCheckId(), FaBizType::CLOSE_USER);
     ASSERT_TRUE(other.has_value());
     for (const QString& resultId : {other->faResultId.value_or(QString()), QStringLiteral("made-up")}) {
         SCOPED_TRACE(resultId.toStdString());

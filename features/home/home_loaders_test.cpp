@@ -364,6 +364,19 @@ TEST_F(HomeSandboxTest, FlashNewsPagesUntilTheLastAndKeepTheFirstStored)
     EXPECT_EQ(FlashNewsListModel::fromJson(QJsonObject{{"hasMore", "TRUE"}}).hasMore, true);
 }
 
+namespace {
+
+/// The promotion pop-up on top of the router, or null.
+PromotionDialogState* openState()
+{
+    const auto top = Router::instance().top();
+    return top && top->kind == RouteKind::Dialog
+               ? qobject_cast<PromotionDialogState*>(top->page.properties.value("dialog").value<QObject*>())
+               : nullptr;
+}
+
+} // namespace
+
 TEST_F(HomeSandboxTest, TheWithdrawalPopUpWaitsUntilTheResultPageHasClosedAndStillFollowsItsLink)
 {
     signIn();
@@ -373,12 +386,6 @@ TEST_F(HomeSandboxTest, TheWithdrawalPopUpWaitsUntilTheResultPageHasClosedAndSti
     Router::instance().toNamed("/");
     URLRouterService::find();
     PromotionDialog::resetForTest();
-    const auto openState = [] {
-        const auto top = Router::instance().top();
-        return top && top->kind == RouteKind::Dialog
-                   ? qobject_cast<PromotionDialogState*>(top->page.properties.value("dialog").value<QObject*>())
-                   : nullptr;
-    };
     Router::instance().toNamed("/withdraw/result");
     auto page = std::make_unique<QObject>();
     auto shown = home_promotion::showHomeBannerTemplatePopup(page.get());
@@ -407,12 +414,6 @@ TEST_F(HomeSandboxTest, TheWithdrawalPopUpShowsEveryTimeWhileItsScreenIsThere)
     Router::instance().setRoutes({GetPage("/", QUrl("qrc:/App/none.qml"))});
     Router::instance().toNamed("/");
     PromotionDialog::resetForTest();
-    const auto openState = [] {
-        const auto top = Router::instance().top();
-        return top && top->kind == RouteKind::Dialog
-                   ? qobject_cast<PromotionDialogState*>(top->page.properties.value("dialog").value<QObject*>())
-                   : nullptr;
-    };
     QObject screen;
     for (int round = 0; round < 2; ++round) {
         auto shown = home_promotion::showHomeBannerTemplatePopup(&screen);

@@ -45,6 +45,16 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return home->officialInfo().isOfficialAccount("ravu_official"); }, 5000));
         return home;
     }
+    /// Signs in as a member of the announcements group; the user's id.
+    QString signInWithAnnouncements()
+    {
+        signIn();
+        ChatGroupInfo group;
+        group.groupID = "ravu_announcements";
+        group.groupName = "Ravu Announcements";
+        chat.groups = {group};
+        return QString::number(Get::find<UserService>()->getUserId());
+    }
     QString shownTitle(HomeController* home) const { return home->displayedLatestMessage().value("preview").toString(); }
     RecordingChatSdk chat;
     RecordingAppBadge badge;
@@ -54,12 +64,7 @@ protected:
 
 TEST_F(HomeMessagesTest, OfficialChatMessagesShowAtMostOncePerTenSeconds)
 {
-    signIn();
-    const QString me = QString::number(Get::find<UserService>()->getUserId());
-    ChatGroupInfo group;
-    group.groupID = "ravu_announcements";
-    group.groupName = "Ravu Announcements";
-    chat.groups = {group};
+    const QString me = signInWithAnnouncements();
     ScopedVirtualClock clock;
     HomeController* home = startHome();
     QStringList shown;
@@ -147,12 +152,7 @@ TEST_F(HomeMessagesTest, ChatCardsNameTheSenderAndATapOpensTheirChat)
         return SandboxReply::ok(QJsonObject{{"accountList", QJsonArray{"ravu_official", "@customer_service_account_vip"}},
                                             {"groupIdList", QJsonArray{"ravu_announcements"}}});
     });
-    signIn();
-    const QString me = QString::number(Get::find<UserService>()->getUserId());
-    ChatGroupInfo group;
-    group.groupID = "ravu_announcements";
-    group.groupName = "Ravu Announcements";
-    chat.groups = {group};
+    const QString me = signInWithAnnouncements();
     Router& router = Router::instance();
     router.reset();
     router.setRoutes({GetPage("/", QUrl("qrc:/App/none.qml")), GetPage("/home/message/messageChatPage", QUrl("qrc:/App/none.qml"))});

@@ -1,6 +1,8 @@
 #pragma once
 // Fixtures of the card tests: the sandbox with the account services, the identity status, a
 // recording confirm dialog and a route table of empty pages, so a test reads where a flow went.
+#include "common/log/console_capture_test.h"
+#include "common/log/log_service.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/account_fixture_test.h"
@@ -9,6 +11,7 @@
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "tests/support/blank_routes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -87,5 +90,17 @@ protected:
     KycStatusService* status = nullptr;
     RecordingOkDialogs dialogs;
 };
+
+/// What was logged so far: the console and, once flushed, the log files.
+inline QString loggedText(const ConsoleCapture& console)
+{
+    QString logged = console.all();
+    for (const QFileInfo& f : QDir(LogService::instance().logDirectory()).entryInfoList(QDir::Files)) {
+        QFile file(f.absoluteFilePath());
+        if (file.open(QIODevice::ReadOnly))
+            logged += QString::fromUtf8(file.readAll());
+    }
+    return logged;
+}
 
 } // namespace ravu_card_test

@@ -95,12 +95,7 @@ TEST_F(RavuCardRoadTest, FreshUserOpensAVirtualCardAndRevealsItsSecrets)
     EXPECT_FALSE(detail->hasSecrets()) << "cancel forgets them";
 
     ASSERT_TRUE(await(LogService::instance().flush()));
-    QString logged = console.all();
-    for (const QFileInfo& f : QDir(LogService::instance().logDirectory()).entryInfoList(QDir::Files)) {
-        QFile file(f.absoluteFilePath());
-        if (file.open(QIODevice::ReadOnly))
-            logged += QString::fromUtf8(file.readAll());
-    }
+    const QString logged = ravu_card_test::loggedText(console);
     EXPECT_TRUE(logged.contains("get-cvv"));
     EXPECT_FALSE(logged.contains(secrets.cardNo));
     EXPECT_FALSE(logged.contains(secrets.cardNoFormat()));

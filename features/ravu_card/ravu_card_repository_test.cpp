@@ -7,6 +7,7 @@
 #include "features/account/account_fixture_test.h"
 #include "features/account/models/fa_models.h"
 #include "features/account/security/user_fa_repository.h"
+#include "features/ravu_card/ravu_card_fixture_test.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/visa/models/visa_account_models.h"
 #include "sandbox/src/asset/sandbox_asset.h"
@@ -138,12 +139,7 @@ TEST_F(RavuCardRepositoryTest, SecretsNeedAFreshCheckOfTheirBusinessAndStayOutOf
     EXPECT_FALSE(await(RavuCardRepository::getravuCardCVV(granted, card.merOrderNo)).has_value()) << "a result is used once";
 
     ASSERT_TRUE(await(LogService::instance().flush()));
-    QString logged = console.all();
-    for (const QFileInfo& f : QDir(LogService::instance().logDirectory()).entryInfoList(QDir::Files)) {
-        QFile file(f.absoluteFilePath());
-        if (file.open(QIODevice::ReadOnly))
-            logged += QString::fromUtf8(file.readAll());
-    }
+    const QString logged = ravu_card_test::loggedText(console);
     EXPECT_TRUE(logged.contains("get-cvv")) << "the request itself is logged";
     EXPECT_FALSE(logged.contains(secrets->cardNo));
     EXPECT_FALSE(logged.contains(secrets->cardNoFormat()));

@@ -98,9 +98,26 @@ protected:
         Get::put(new HomeMarketController());
         ASSERT_TRUE(page().load(QUrl(kPage), {}, PageLoadOptions{{375, 1900}, true}));
     }
+    /// Home at the bottom of the router's stack, with a plain page on route `cover` to push over it.
+    void loadUnderRouter(const QString& cover)
+    {
+        QFile file(_coverDir.filePath("Cover.qml"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nRectangle { property string routeName; property var routeArguments; color: \"white\" }\n");
+        file.close();
+        Router& router = Router::instance();
+        router.setRoutes({GetPage("/", QUrl(kPage)), GetPage(cover, QUrl::fromLocalFile(file.fileName()))});
+        router.toNamed("/");
+        Get::put(new HomeMarketController());
+        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        ASSERT_TRUE(page().waitFor([&] { return page().exists("carouselPage2"); }, 5000));
+    }
 
     ScopedSandbox sandbox;
     TempStorage storage;
+
+private:
+    QTemporaryDir _coverDir;
 };
 
 } // namespace
@@ -203,17 +220,8 @@ TEST_P(HomePageTest, TheTopAdvertWhoseClipCannotPlayShowsItsPictureNotAnEmptyBox
 
 TEST_P(HomePageTest, ABannerTapOpensItsPageOnce)
 {
-    QTemporaryDir dir;
-    QFile cover(dir.filePath("Cover.qml"));
-    ASSERT_TRUE(cover.open(QIODevice::WriteOnly));
-    cover.write("import QtQuick\nRectangle { property string routeName; property var routeArguments; color: \"white\" }\n");
-    cover.close();
+    ASSERT_NO_FATAL_FAILURE(loadUnderRouter("/ravu/ai/home"));
     Router& router = Router::instance();
-    router.setRoutes({GetPage("/", QUrl(kPage)), GetPage("/ravu/ai/home", QUrl::fromLocalFile(cover.fileName()))});
-    router.toNamed("/");
-    Get::put(new HomeMarketController());
-    ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    ASSERT_TRUE(page().waitFor([&] { return page().exists("carouselPage2"); }, 5000));
     // The sandbox's second banner leads to the AI home.
     auto* carousel = page().find<QQuickItem>("ravuCarousel");
     carousel->setProperty("current", 1);
@@ -235,17 +243,8 @@ TEST_P(HomePageTest, ABannerTapOpensItsPageOnce)
 // top is popped.
 TEST_P(HomePageTest, ACoveredHomeStopsItsCarouselAndTickerFollow)
 {
-    QTemporaryDir dir;
-    QFile cover(dir.filePath("Cover.qml"));
-    ASSERT_TRUE(cover.open(QIODevice::WriteOnly));
-    cover.write("import QtQuick\nRectangle { property string routeName; property var routeArguments; color: \"white\" }\n");
-    cover.close();
+    ASSERT_NO_FATAL_FAILURE(loadUnderRouter("/cover"));
     Router& router = Router::instance();
-    router.setRoutes({GetPage("/", QUrl(kPage)), GetPage("/cover", QUrl::fromLocalFile(cover.fileName()))});
-    router.toNamed("/");
-    Get::put(new HomeMarketController());
-    ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    ASSERT_TRUE(page().waitFor([&] { return page().exists("carouselPage2"); }, 5000));
     QObject* slides = page().find<QObject>("ravuCarouselTimer");
     ASSERT_TRUE(page().waitFor([&] { return slides->property("running").toBool(); }, 5000));
     const auto stackIdle = [&] {
