@@ -227,10 +227,6 @@ TEST_F(AssetTabControllersTest, ValuationSheetFiltersMarksAndDebouncesItsSearch)
     advance(SelectConvertCurrencyController::debounceMs);
     EXPECT_EQ(sheet.searchText(), "") << "clearing cancels the pending search";
 
-    for (const auto& [text, accepted] : std::initializer_list<std::pair<const char*, bool>>{
-             {"Usd12", true}, {"us d", false}, {"eu-r", false}, {"€", false}, {"abcdefghij0123456789", true}, {"abcdefghij0123456789x", false}})
-        EXPECT_EQ(SelectConvertCurrencyController::acceptsSearch(QString::fromUtf8(text)), accepted) << text;
-
     // The ordinary mode changes the app-wide choice.
     EXPECT_TRUE(sheet.chooseFiat(1));
     EXPECT_EQ(currency->currentFiatCurrencySymbol(), "EUR");

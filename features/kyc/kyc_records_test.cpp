@@ -103,25 +103,12 @@ TEST(KycRecords, BodiesLeaveOutUnsetKeysWhereTheyShould)
     EXPECT_EQ(ocr.toJson(), obj(R"({"kycProviderEnum":"TONGDUN","frontImg":"u","country":""})"));
 }
 
-TEST(KycRecords, ProviderNamesAndCaptions)
+TEST(KycRecords, ProviderNames)
 {
     EXPECT_EQ(kyc_provider::fromString("tongdun"), KycProviderEnum::TONGDUN);
     EXPECT_EQ(kyc_provider::fromString("Tencent"), KycProviderEnum::TENCENT);
     EXPECT_FALSE(kyc_provider::fromString(""));
     EXPECT_FALSE(kyc_provider::fromString("ACME"));
-
-    struct Case
-    {
-        PicType type;
-        int index;
-        const char* key;
-    };
-    const Case cases[] = {{PicType::frontPic, 0, "kyc_idcard_front"},       {PicType::frontPic, 1, "ravu_upload_passport_front"},
-                          {PicType::frontPic, 2, "ravu_upload_drivers_license"}, {PicType::frontPic, 3, ""},
-                          {PicType::backPic, 0, "kyc_idcard_back"},         {PicType::backPic, 1, ""},
-                          {PicType::handPic, 2, "kyc_card_in_hand"},        {PicType::handPic, -1, ""}};
-    for (const Case& c : cases)
-        EXPECT_EQ(pic_type::subTitleKey(c.type, c.index), QLatin1String(c.key)) << int(c.type) << "/" << c.index;
 }
 
 TEST(KycRecords, ReviewReasonIsTheTextForm)

@@ -94,14 +94,6 @@ void KycStatusService::setKycAuthStatus(UserKycAuthStatus status)
     Q_EMIT changed();
 }
 
-void KycStatusService::setKycStatus(int status)
-{
-    if (_status == status)
-        return;
-    _status = status;
-    Q_EMIT changed();
-}
-
 UserKycAuthStatus KycStatusService::profileBadgeStatus() const
 {
     const auto vo = _authInfo ? _authInfo->userAuthInfoVo : std::nullopt;

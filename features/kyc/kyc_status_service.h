@@ -52,7 +52,6 @@ public:
     UserKycAuthStatus kycAuthStatus() const override { return _authStatus; }
     void setKycAuthStatus(UserKycAuthStatus status);
     int kycStatus() const { return _status; }
-    void setKycStatus(int status);
     QString kycCountry() const { return _country; }
     const std::optional<KycAuthInfoResp>& kycAuthInfo() const { return _authInfo; }
     int level() const { return _level; }

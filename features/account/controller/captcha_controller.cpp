@@ -249,12 +249,6 @@ void CaptchaController::close()
     }
 }
 
-void CaptchaController::_configurationChanged(const QVariantMap& call)
-{
-    if (_captchaPlugin)
-        _captchaPlugin->configurationChanged(call);
-}
-
 void CaptchaController::_reportStayDuration()
 {
     if (!_verifyStartTime)

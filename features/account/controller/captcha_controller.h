@@ -49,7 +49,6 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> _ensureCaptchaReady();
-    void _configurationChanged(const QVariantMap& call);
     void _reportStayDuration();
     void _reportCaptchaFail(const QString& code);
     void _reportCaptchaSuccess();

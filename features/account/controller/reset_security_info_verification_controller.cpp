@@ -240,11 +240,6 @@ QString ResetSecurityInfoVerificationController::coinLogo(const QString& code) c
     return infoVerificationCoinLogo(code);
 }
 
-void ResetSecurityInfoVerificationController::chooseDevice(int device)
-{
-    Router::instance().closeBottomSheet(device);
-}
-
 namespace {
 
 QCoro::Task<std::optional<QStringList>> openMultiSelect(int kind, QStringList selected)

@@ -104,8 +104,6 @@ public:
     Q_INVOKABLE void confirmStep2();
     /// The confirm dialog's "Confirm submission": submit, then the success dialog or the way back.
     Q_INVOKABLE void confirmSubmission();
-    /// A row of the device sheet.
-    Q_INVOKABLE void chooseDevice(int device);
     /// The configured logo of a coin, or "".
     Q_INVOKABLE QString coinLogo(const QString& code) const;
 

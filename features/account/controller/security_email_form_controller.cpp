@@ -73,19 +73,6 @@ QCoro::Task<bool> SecurityEmailFormController::submitEmail(bool update, QString 
     co_return answer.has_value();
 }
 
-QCoro::Task<bool> SecurityEmailFormController::handleBindEmail(QString email, QString emailCode, QString oldEmailCode,
-                                                               QString googleCode, QString mobileCode, QString faCheckId)
-{
-    co_return co_await submitEmail(false, email, emailCode, oldEmailCode, googleCode, mobileCode, faCheckId);
-}
-
-QCoro::Task<bool> SecurityEmailFormController::handleUpdateBindEmail(QString email, QString emailCode,
-                                                                     QString oldEmailCode, QString googleCode,
-                                                                     QString mobileCode, QString faCheckId)
-{
-    co_return co_await submitEmail(true, email, emailCode, oldEmailCode, googleCode, mobileCode, faCheckId);
-}
-
 void SecurityEmailFormController::submitForm(const QString& email, const QString& emailCode, const QString& oldEmailCode,
                                              const QString& googleCode, const QString& mobileCode)
 {

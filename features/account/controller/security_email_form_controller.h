@@ -23,10 +23,6 @@ public:
     Q_INVOKABLE void setArguments(const QVariantMap& arguments) override;
     void startNewEmailTimer() { startNewTimer(); }
     void cancelNewEmailTimer() { cancelNewTimer(); }
-    QCoro::Task<bool> handleBindEmail(QString email, QString emailCode, QString oldEmailCode, QString googleCode,
-                                      QString mobileCode, QString faCheckId);
-    QCoro::Task<bool> handleUpdateBindEmail(QString email, QString emailCode, QString oldEmailCode, QString googleCode,
-                                            QString mobileCode, QString faCheckId);
 
     // Page actions.
     Q_INVOKABLE QString emailError(const QString& email) const;

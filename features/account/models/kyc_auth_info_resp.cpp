@@ -205,28 +205,3 @@ std::optional<KycProviderEnum> fromString(const QString& text)
 
 } // namespace kyc_provider
 
-namespace pic_type {
-
-QString subTitleKey(PicType type, int idIndex)
-{
-    switch (type) {
-    case PicType::frontPic:
-        switch (idIndex) {
-        case 0:
-            return QStringLiteral("kyc_idcard_front");
-        case 1:
-            return QStringLiteral("ravu_upload_passport_front");
-        case 2:
-            return QStringLiteral("ravu_upload_drivers_license");
-        default:
-            return {};
-        }
-    case PicType::backPic:
-        return idIndex == 0 ? QStringLiteral("kyc_idcard_back") : QString();
-    case PicType::handPic:
-        return idIndex >= 0 && idIndex <= 2 ? QStringLiteral("kyc_card_in_hand") : QString();
-    }
-    return {};
-}
-
-} // namespace pic_type

@@ -77,9 +77,3 @@ std::optional<KycProviderEnum> fromString(const QString& text);
 } // namespace kyc_provider
 
 enum class PicType { frontPic, backPic, handPic };
-
-namespace pic_type {
-/// The caption's message key for the slot and document index (0 ID card, 1 passport, 2 licence);
-/// "" where the slot has none.
-QString subTitleKey(PicType type, int idIndex);
-} // namespace pic_type

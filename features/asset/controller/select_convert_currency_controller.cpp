@@ -10,7 +10,6 @@
 
 #include <QCoro/QCoroSignal>
 #include <QPointer>
-#include <QRegularExpression>
 
 namespace {
 
@@ -129,12 +128,6 @@ void SelectConvertCurrencyController::setFiatCurrencyList(const QList<FiatCurren
 {
     _fiat = list;
     Q_EMIT listsChanged();
-}
-
-bool SelectConvertCurrencyController::acceptsSearch(const QString& text)
-{
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9]{0,20}$"));
-    return allowed.match(text).hasMatch();
 }
 
 void SelectConvertCurrencyController::onSearchChanged(const QString& text)

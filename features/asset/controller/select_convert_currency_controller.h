@@ -54,8 +54,6 @@ public:
     bool hideCryptoSection() const { return _options.hideCryptoSection; }
     void setHideCryptoSection(bool hide);
 
-    /// The search box's text: only ASCII letters and digits, at most 20 characters.
-    Q_INVOKABLE static bool acceptsSearch(const QString& text);
     Q_INVOKABLE void onSearchChanged(const QString& text);
     Q_INVOKABLE void clearSearch();
     /// Returns true when the sheet should close.

@@ -196,16 +196,6 @@ void KycController::setSlot(PicType type, Slot value)
     Q_EMIT photosChanged();
 }
 
-void KycController::setPhoto(int picType, const QString& url, const QString& localPath)
-{
-    if (picType < 0 || picType > 2)
-        return;
-    Slot& s = slot(PicType(picType));
-    s.url = url;
-    s.localPath = localPath;
-    Q_EMIT photosChanged();
-}
-
 bool KycController::isEnableSubmit(bool checkHandPic)
 {
     const bool ok = KycControllerExt::submitEnabled(_selectIdIndex, _front.url, _back.url, _hand.url, checkHandPic);

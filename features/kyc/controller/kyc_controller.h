@@ -116,8 +116,6 @@ public:
     double backProgress() const { return _back.progress; }
     double handProgress() const { return _hand.progress; }
     void setSlot(PicType type, Slot value);
-    /// Sets a slot's URL / local path from a page's route parameters.
-    Q_INVOKABLE void setPhoto(int picType, const QString& url, const QString& localPath);
     QString frontImgBase64() const { return _frontImgBase64; }
     void setFrontImgBase64(const QString& v) { _frontImgBase64 = v; }
 

@@ -446,22 +446,6 @@ void MessageChatController::send(const QString& text)
     }(QPointer<MessageChatController>(this), text));
 }
 
-void MessageChatController::sendPicture(const QString& url)
-{
-    AppErrorZone::run([](QPointer<MessageChatController> self, QString url) -> QCoro::Task<> {
-        if (self)
-            co_await self->sendMedia(ChatElemType::image, url);
-    }(QPointer<MessageChatController>(this), url));
-}
-
-void MessageChatController::sendVideo(const QString& url)
-{
-    AppErrorZone::run([](QPointer<MessageChatController> self, QString url) -> QCoro::Task<> {
-        if (self)
-            co_await self->sendMedia(ChatElemType::video, url);
-    }(QPointer<MessageChatController>(this), url));
-}
-
 QStringList MessageChatController::menuFor(int row) const
 {
     if (row < 0 || row >= _messages.size())

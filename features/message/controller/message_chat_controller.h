@@ -86,8 +86,6 @@ public:
     static QHash<QString, QString> customerServiceSrc7Record();
 
     Q_INVOKABLE void send(const QString& text);
-    Q_INVOKABLE void sendPicture(const QString& url);
-    Q_INVOKABLE void sendVideo(const QString& url);
     Q_INVOKABLE void loadMore();
     Q_INVOKABLE void copyText(int row);
     Q_INVOKABLE void recall(int row);

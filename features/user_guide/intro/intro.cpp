@@ -55,14 +55,6 @@ bool Intro::hasNextStep() const
     return std::any_of(all.begin(), all.end(), [this](const auto& s) { return s.order > _current->order; });
 }
 
-bool Intro::hasPrevStep() const
-{
-    if (!_current)
-        return false;
-    const auto all = steps();
-    return std::any_of(all.begin(), all.end(), [this](const auto& s) { return s.order < _current->order; });
-}
-
 std::optional<IntroStepBuilder> Intro::nextStep(bool isUpdate) const
 {
     if (isUpdate)

@@ -86,7 +86,6 @@ public:
     Q_INVOKABLE void finish();
 
     bool hasNextStep() const;
-    bool hasPrevStep() const;
     /// The current group's steps by ascending order.
     QList<IntroStepBuilder> steps() const;
     std::optional<int> currentOrder() const { return _current ? std::optional<int>(_current->order) : std::nullopt; }
