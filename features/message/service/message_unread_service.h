@@ -2,6 +2,8 @@
 // The unread counts the home page shows: the notices' (system) and the chats' (IM), and their sum.
 // The chat start-up keeps them current; the home page binds to the properties and forwards its own
 // reloads here. One instance for the process.
+#include "features/message/models/message_category_model.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantMap>
