@@ -210,7 +210,10 @@ void AICapitalFlowListPageController::onInit()
     BaseController::onInit();
     _kind = 0;
     // Another screen moved AI money: the list follows.
-    _events = ai_dated_list::reloadOnMoneyMoved(this);
+    _events = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
+        if (e.code == ai_dated_list::kMoneyMovedCode)
+            reload();
+    });
     InjectionPoints::report(QStringLiteral("AICapitalFlowListPageController::onMessageEvent"), true);
     reload();
 }

@@ -89,7 +89,10 @@ AIConvertmentListPageController::AIConvertmentListPageController(QObject* parent
 void AIConvertmentListPageController::onInit()
 {
     BaseController::onInit();
-    _events = ai_dated_list::reloadOnMoneyMoved(this);
+    _events = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
+        if (e.code == ai_dated_list::kMoneyMovedCode)
+            reload();
+    });
     InjectionPoints::report(QStringLiteral("AIConvertmentListPageController::onMessageEvent"), true);
     reload();
 }

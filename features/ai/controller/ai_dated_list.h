@@ -1,9 +1,7 @@
 #pragma once
 // What the AI account's dated lists (capital flow, conversions, investments) share: a window picked
-// on a date sheet, and a reload when another screen moved AI money.
+// on a date sheet, and the message that reloads them when another screen moved AI money.
 #include "common/base/error_zone.h"
-#include "common/service/event_bus.h"
-#include "common/service/message_event.h"
 #include "common/utils/date_util.h"
 
 #include <QPointer>
@@ -22,14 +20,8 @@ void pickRange(List* list)
     }(list));
 }
 
-/// The list reloads on each "AI money moved" message while the subscription lives.
-template <class List>
-Subscription reloadOnMoneyMoved(List* list)
-{
-    return eventBus().on<MessageEvent>([list](const MessageEvent& e) {
-        if (e.code == 229)
-            list->reload();
-    });
-}
+/// The app message that says another screen moved AI money; each list subscribes in its own source,
+/// beside the listener name it reports, so the wiring check can pair the two.
+inline constexpr int kMoneyMovedCode = 229;
 
 } // namespace ai_dated_list

@@ -187,7 +187,10 @@ void AiInvestmentListController::onInit()
     AppErrorZone::run(getAiProductList());
     reload();
     // Another screen changed the user's AI orders.
-    _events = ai_dated_list::reloadOnMoneyMoved(this);
+    _events = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
+        if (e.code == ai_dated_list::kMoneyMovedCode)
+            reload();
+    });
     InjectionPoints::report(QStringLiteral("AiInvestmentListController::onMessageEvent"), true);
 }
 
