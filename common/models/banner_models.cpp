@@ -1,6 +1,7 @@
 #include "common/models/banner_models.h"
 
 #include "common/market/record_readers.h"
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 #include <QJsonArray>
@@ -11,16 +12,7 @@ namespace {
 // A number or the text of one; anything else is absent.
 std::optional<qint64> lenientInt(const QJsonObject& json, const char* key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isDouble())
-        return exactInt64(v.toDouble());
-    if (v.isString()) {
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
-        if (ok)
-            return n;
-    }
-    return std::nullopt;
+    return json_record::integerOrTextValue(json.value(QLatin1String(key)));
 }
 
 

@@ -38,6 +38,19 @@ QString looseTextValue(const QJsonValue& value)
     return ::toString(value);
 }
 
+std::optional<qint64> integerOrTextValue(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return exactInt64(value.toDouble());
+    if (value.isString()) {
+        bool ok = false;
+        const qint64 n = value.toString().trimmed().toLongLong(&ok);
+        if (ok)
+            return n;
+    }
+    return std::nullopt;
+}
+
 qint64 looseIntegerValue(const QJsonValue& value)
 {
     return ::toInt(value);

@@ -78,45 +78,6 @@ std::optional<qint64> integer(od::value v)
     return qint64(d);
 }
 
-void assign(SpotSymbolTicker& t, std::string_view key, od::value v, Symbols& symbols, std::size_t index)
-{
-    if (key.size() == 1) {
-        switch (key[0]) {
-        case 's': t.s = text(v, symbols, index); return;
-        case 't': t.t = integer(v); return;
-        case 'o': decimal(v, t.o); return;
-        case 'c': decimal(v, t.c); return;
-        case 'h': decimal(v, t.h); return;
-        case 'l': decimal(v, t.l); return;
-        case 'q': decimal(v, t.q); return;
-        case 'v': decimal(v, t.v); return;
-        default: return;
-        }
-    }
-    if (key == "cv")
-        decimal(v, t.cv);
-    else if (key == "cr")
-        decimal(v, t.cr);
-}
-
-void assign(FutureSymbolTicker& t, std::string_view key, od::value v, Symbols& symbols, std::size_t index)
-{
-    if (key.size() != 1)
-        return;
-    switch (key[0]) {
-    case 's': t.s = text(v, symbols, index); return;
-    case 't': t.t = integer(v); return;
-    case 'r': decimal(v, t.r); return;
-    case 'o': decimal(v, t.o); return;
-    case 'c': decimal(v, t.c); return;
-    case 'h': decimal(v, t.h); return;
-    case 'l': decimal(v, t.l); return;
-    case 'a': decimal(v, t.a); return;
-    case 'v': decimal(v, t.v); return;
-    default: return;
-    }
-}
-
 // The same rules for a field of the flat scan: a text or a whole number.
 void decimal(const FlatValue& v, std::optional<Decimal>& out)
 {
@@ -136,7 +97,9 @@ std::optional<qint64> integer(const FlatValue& v)
     return v.isText ? std::nullopt : std::optional<qint64>(v.integer);
 }
 
-void assign(SpotSymbolTicker& t, std::string_view key, const FlatValue& v, Symbols& symbols, std::size_t index)
+// One field of a ticker, read from the general reader's value or the flat scan's.
+template<class Value>
+void assign(SpotSymbolTicker& t, std::string_view key, const Value& v, Symbols& symbols, std::size_t index)
 {
     if (key.size() == 1) {
         switch (key[0]) {
@@ -157,7 +120,8 @@ void assign(SpotSymbolTicker& t, std::string_view key, const FlatValue& v, Symbo
         decimal(v, t.cr);
 }
 
-void assign(FutureSymbolTicker& t, std::string_view key, const FlatValue& v, Symbols& symbols, std::size_t index)
+template<class Value>
+void assign(FutureSymbolTicker& t, std::string_view key, const Value& v, Symbols& symbols, std::size_t index)
 {
     if (key.size() != 1)
         return;

@@ -2,6 +2,7 @@
 
 #include "common/constant/h5_path.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "l10n/localization_host.h"
 
@@ -25,16 +26,7 @@ std::optional<double> lenientDouble(const QJsonObject& json, const char* key)
 
 std::optional<qint64> lenientInt(const QJsonObject& json, const char* key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isDouble())
-        return exactInt64(v.toDouble());
-    if (v.isString()) {
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
-        if (ok)
-            return n;
-    }
-    return std::nullopt;
+    return json_record::integerOrTextValue(json.value(QLatin1String(key)));
 }
 
 } // namespace
