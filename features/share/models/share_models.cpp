@@ -107,13 +107,6 @@ using namespace invite_json;
 
 namespace {
 #define K(name) QStringLiteral(name)
-
-/// The record's fields from its table; a value of another kind refuses the whole record.
-template<class R>
-R readStrict(const json_record::Fields<R>& fields, const QJsonObject& json)
-{
-    return fields.read(json, [](QLatin1String key, const char* kind) { wrongType(QString(key), kind); });
-}
 } // namespace
 
 InviteProfileInfo InviteProfileInfo::fromJson(const QJsonObject& j)

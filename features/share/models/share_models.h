@@ -6,6 +6,7 @@
 // Reads are strict: a present value of the wrong JSON type throws JsonTypeError (absent and null
 // leave the field empty). Rates travel as fractions of 1 (0.8 is 80 %).
 #include "common/models/token_model.h" // JsonTypeError
+#include "common/utils/json_record.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -27,6 +28,12 @@ void put(QJsonObject& o, const char* key, const std::optional<double>& v);
 void put(QJsonObject& o, const char* key, const std::optional<qint64>& v);
 void put(QJsonObject& o, const char* key, const std::optional<QString>& v);
 void put(QJsonObject& o, const char* key, const std::optional<bool>& v);
+/// The record's fields from its table; a value of another kind refuses the whole record.
+template<class R>
+R readStrict(const json_record::Fields<R>& fields, const QJsonObject& json)
+{
+    return fields.read(json, [](QLatin1String key, const char* kind) { wrongType(QString(key), kind); });
+}
 /// The number's own text: 12, 1.5, 0.29 (never 0.28999…).
 QString numberText(double value);
 /// rate × 100 cut toward zero, worked out on the rate's shortest decimal text (0.29 gives 29).
