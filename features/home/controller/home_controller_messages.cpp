@@ -1,6 +1,5 @@
 #include "features/home/controller/home_controller_support.h"
 #include "features/home/controller/home_latest_message.h"
-#include "features/message/models/message_category_model.h"
 #include "platform/preferences/preferences.h"
 
 void HomeController::closeLatestMessage()

@@ -194,7 +194,7 @@ QCoro::Task<> MessagePageController::loadSystemMessageCategories()
     QCoro::Task<std::optional<MessageCategoryModel>> loading = MessageRepository::getMessageCategories();
     const std::optional<MessageCategoryModel> kinds = co_await loading;
     // The home counter gets the sum of every kind, not only the three shown.
-    MessageUnreadService::instance()->updateSystemUnreadCount(kinds);
+    MessageUnreadService::instance()->updateSystemUnreadCountFrom(kinds);
     if (!self)
         co_return;
     if (kinds && kinds->data) {

@@ -48,11 +48,11 @@ QCoro::Task<> MessageUnreadService::loadUnread()
 {
     QCoro::Task<std::optional<MessageCategoryModel>> loading = MessageRepository::getMessageCategories();
     const std::optional<MessageCategoryModel> kinds = co_await loading;
-    updateSystemUnreadCount(kinds);
+    updateSystemUnreadCountFrom(kinds);
     co_await checkIMUnreadCount();
 }
 
-void MessageUnreadService::updateSystemUnreadCount(const std::optional<MessageCategoryModel>& kinds)
+void MessageUnreadService::updateSystemUnreadCountFrom(const std::optional<MessageCategoryModel>& kinds)
 {
     int sum = 0;
     if (kinds && kinds->data)

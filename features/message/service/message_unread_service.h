@@ -2,8 +2,6 @@
 // The unread counts the home page shows: the notices' (system) and the chats' (IM), and their sum.
 // The chat start-up keeps them current; the home page binds to the properties and forwards its own
 // reloads here. One instance for the process.
-#include "features/message/models/message_category_model.h"
-
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantMap>
@@ -32,7 +30,7 @@ public:
     /// The notices' unread count (the message centre and the reloads below report it).
     Q_INVOKABLE void updateSystemUnreadCount(int count);
     /// The notices' count from an answer of notice kinds: the sum over every kind (0 without one).
-    void updateSystemUnreadCount(const std::optional<MessageCategoryModel>& kinds);
+    void updateSystemUnreadCountFrom(const std::optional<MessageCategoryModel>& kinds);
     /// The chat service's unread total; 0 when it answers with a failure.
     QCoro::Task<> checkIMUnreadCount();
     /// Reloads the notice kinds, sums their unread counts, then the chat total.
