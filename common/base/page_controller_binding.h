@@ -40,11 +40,13 @@ public:
 
     /// Lists C under name (its class name by default). factory may be empty.
     ///
-    /// Each type's copy runs once, at static initialisation: cold, it sits with the other cold code
-    /// instead of beside its controller, so a start does not page in a block of every controller's
-    /// code. The factory is moved, not copied, for the same reason (a copy runs code of its own type).
+    /// Each type's copy runs once, at static initialisation: inlined into that, it sits with the
+    /// other start-up code, which the start pages in as one block, instead of beside its controller
+    /// or among all the cold code (either way a start paged in a block per controller). Only
+    /// addEntry and the lambdas' construction run here; the lambdas themselves run when a page asks.
+    /// The factory is moved, not copied, for the same reason (a copy runs code of its own type).
     template<class C>
-    [[gnu::cold]] static bool add(std::function<C*()> factory = {}, QString name = {})
+    [[gnu::always_inline]] static inline bool add(std::function<C*()> factory = {}, QString name = {})
     {
         static_assert(std::is_base_of_v<QObject, C>, "a page controller is a QObject");
         if (name.isEmpty())
