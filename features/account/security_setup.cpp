@@ -4,6 +4,7 @@
 #include "features/account/controller/scan_login_controller.h"
 #include "features/common/pages/qr_code_scan_controller.h"
 #include "platform/router/router.h"
+#include "platform/core/start_up_code.h"
 
 
 namespace {
@@ -23,7 +24,7 @@ const QStringList kRoutes{
 
 } // namespace
 
-void installSecurityFeature()
+RAVU_START_UP_CODE void installSecurityFeature()
 {
     // The pages are in the route table; the QR scanner hands web sign-in codes to their flow, which
     // reports the scan and opens the confirmation (or retry) page itself.

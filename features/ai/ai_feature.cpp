@@ -3,6 +3,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/asset/apis/transfer_accounts.h"
+#include "platform/core/start_up_code.h"
 
 namespace {
 class AiAccount : public TransferAccountProvider
@@ -23,7 +24,7 @@ public:
 };
 } // namespace
 
-void installAiFeature()
+RAVU_START_UP_CODE void installAiFeature()
 {
     TransferAccountProvider::setProvider(TransferAccountKind::ai, new AiAccount());
 }

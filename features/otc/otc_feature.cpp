@@ -3,8 +3,9 @@
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/otc/controller/otc_controllers.h"
 #include "platform/get/get.h"
+#include "platform/core/start_up_code.h"
 
-void installOtcFeature()
+RAVU_START_UP_CODE void installOtcFeature()
 {
     if (Get::isRegistered<FundRecordOuterTab>())
         return;

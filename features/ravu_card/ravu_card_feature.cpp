@@ -2,6 +2,7 @@
 
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/visa/visa_transfer_accounts.h"
+#include "platform/core/start_up_code.h"
 
 namespace {
 class VirtualCardAccount : public TransferAccountProvider
@@ -16,7 +17,7 @@ public:
 };
 } // namespace
 
-void installRavuCardFeature()
+RAVU_START_UP_CODE void installRavuCardFeature()
 {
     TransferAccountProvider::setProvider(TransferAccountKind::virtualCard, new VirtualCardAccount());
 }

@@ -1,6 +1,7 @@
 #include "features/visa/visa_transfer_accounts.h"
 
 #include "features/visa/apis/visa_repository.h"
+#include "platform/core/start_up_code.h"
 
 namespace {
 class PhysicalCardAccount : public TransferAccountProvider
@@ -60,7 +61,7 @@ QList<TransferBalance> balances(const VisaAccountBalanceData& data)
     return out;
 }
 
-void install()
+RAVU_START_UP_CODE void install()
 {
     TransferAccountProvider::setProvider(TransferAccountKind::physicalCard, new PhysicalCardAccount());
 }

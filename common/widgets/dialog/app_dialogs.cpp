@@ -1,4 +1,5 @@
 #include "common/widgets/dialog/app_dialogs.h"
+#include "platform/core/start_up_code.h"
 
 #include <QPointer>
 #include <cmath>
@@ -62,7 +63,7 @@ QCoro::Task<> RouterOkDialogPresenter::present(const QObject* context, OkDialogO
         controller->deleteLater();
 }
 
-void RouterOkDialogPresenter::install()
+RAVU_START_UP_CODE void RouterOkDialogPresenter::install()
 {
     static RouterOkDialogPresenter presenter;
     setOkDialogPresenter(&presenter);

@@ -23,6 +23,7 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "platform/core/injection_points.h"
+#include "platform/core/start_up_code.h"
 
 #include <QPointer>
 
@@ -182,7 +183,7 @@ QCoro::Task<> UserHomeController::_measureCache()
     Q_EMIT cacheSizeChanged();
 }
 
-void UserHomeController::setShareSheetOpener(std::function<QCoro::Task<>()> opener)
+RAVU_START_UP_CODE void UserHomeController::setShareSheetOpener(std::function<QCoro::Task<>()> opener)
 {
     shareSheetOpener() = std::move(opener);
     InjectionPoints::report(QStringLiteral("UserHomeController::setShareSheetOpener"), bool(shareSheetOpener()));

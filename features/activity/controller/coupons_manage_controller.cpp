@@ -16,6 +16,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/injection_points.h"
 #include "platform/router/router.h"
+#include "platform/core/start_up_code.h"
 
 #include <QPointer>
 
@@ -43,7 +44,7 @@ public:
 };
 } // namespace
 
-void installActivityFeature()
+RAVU_START_UP_CODE void installActivityFeature()
 {
     auto* listeners = Get::tryFind<ActivityFeatureListeners>();
     if (!listeners)

@@ -15,6 +15,7 @@
 #include "platform/core/injection_points.h"
 #include "platform/router/router.h"
 #include "platform/vendors/connectivity/connectivity.h"
+#include "platform/core/start_up_code.h"
 
 #include <QPointer>
 
@@ -298,7 +299,7 @@ std::function<std::optional<QString>(qint64)>& productNameSource()
 }
 } // namespace
 
-void ChooseCouponsController::setProductNameSource(std::function<std::optional<QString>(qint64 productId)> source)
+RAVU_START_UP_CODE void ChooseCouponsController::setProductNameSource(std::function<std::optional<QString>(qint64 productId)> source)
 {
     InjectionPoints::report(QStringLiteral("ChooseCouponsController::setProductNameSource"), bool(source));
     productNameSource() = std::move(source);

@@ -13,6 +13,7 @@
 #include "platform/get/subscription.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
+#include "platform/core/start_up_code.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -151,7 +152,7 @@ public:
 };
 } // namespace
 
-void installDepositFeature()
+RAVU_START_UP_CODE void installDepositFeature()
 {
     auto* listeners = Get::tryFind<DepositFeatureListeners>();
     if (!listeners)

@@ -2,8 +2,9 @@
 
 #include "common/service/balance_service.h"
 #include "features/asset/repository/asset_repository.h"
+#include "platform/core/start_up_code.h"
 
-void installBalanceService()
+RAVU_START_UP_CODE void installBalanceService()
 {
     BalanceServices services;
     // The repository is asked at each call: a test may install a fake one.

@@ -7,6 +7,7 @@
 #include "features/share/controller/screenshot_controller.h"
 #include "l10n/lt.h"
 #include "platform/get/get.h"
+#include "platform/core/start_up_code.h"
 
 #include <QCoro/QCoroSignal>
 #include <QGuiApplication>
@@ -53,7 +54,7 @@ int EventContractRewardUnlockFlow::achievementCountdownOpenCount()
     return g_countdownOpen;
 }
 
-void EventContractRewardUnlockFlow::installScreenshotRule()
+RAVU_START_UP_CODE void EventContractRewardUnlockFlow::installScreenshotRule()
 {
     ScreenshotController::setSuppressWhile([] { return achievementCountdownOpenCount() > 0; });
 }

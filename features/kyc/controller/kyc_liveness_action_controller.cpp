@@ -11,6 +11,7 @@
 #include "l10n/locale_controller.h"
 #include "platform/core/app_paths.h"
 #include "platform/core/injection_points.h"
+#include "platform/core/start_up_code.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ KycLivenessActionController::~KycLivenessActionController()
     releaseCamera();
 }
 
-void KycLivenessActionController::setCameraFactory(CameraFactory factory)
+RAVU_START_UP_CODE void KycLivenessActionController::setCameraFactory(CameraFactory factory)
 {
     cameraFactory() = std::move(factory);
     InjectionPoints::report(QStringLiteral("KycLivenessActionController::setCameraFactory"), bool(cameraFactory()));

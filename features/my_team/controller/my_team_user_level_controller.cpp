@@ -16,6 +16,7 @@
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "platform/core/start_up_code.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -33,7 +34,7 @@ QString plainAmount(double v)
 
 } // namespace
 
-void installTeamLevelStartupHooks(StartupHooks& hooks)
+RAVU_START_UP_CODE void installTeamLevelStartupHooks(StartupHooks& hooks)
 {
     hooks.registerTeamLevel = []() { Get::put(new MyTeamUserLevelController(), {}, true); };
 }

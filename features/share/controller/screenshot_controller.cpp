@@ -10,6 +10,7 @@
 #include "platform/core/injection_points.h"
 #include "platform/vendors/screenshot/screenshot_keys.h"
 #include "platform/vendors/share/share_sheet.h"
+#include "platform/core/start_up_code.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -85,7 +86,7 @@ std::function<bool()>& suppressSlot()
 }
 } // namespace
 
-void ScreenshotController::setSuppressWhile(std::function<bool()> suppress)
+RAVU_START_UP_CODE void ScreenshotController::setSuppressWhile(std::function<bool()> suppress)
 {
     suppressSlot() = std::move(suppress);
     InjectionPoints::report(QStringLiteral("ScreenshotController::setSuppressWhile"), bool(suppressSlot()));

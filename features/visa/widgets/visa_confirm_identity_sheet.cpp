@@ -19,6 +19,7 @@
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "platform/core/start_up_code.h"
 
 namespace {
 
@@ -307,7 +308,7 @@ QCoro::Task<> VisaConfirmIdentitySheetView::show(bool returnToShell, bool physic
     Get::remove<VisaConfirmIdentityController>();
 }
 
-void VisaConfirmIdentitySheetView::install()
+RAVU_START_UP_CODE void VisaConfirmIdentitySheetView::install()
 {
     VisaConfirmIdentitySheet::setHandler([](bool origin, bool physicalOpened, QString physicalType, bool newParam) {
         AppErrorZone::run(show(origin, physicalOpened, std::move(physicalType), newParam));

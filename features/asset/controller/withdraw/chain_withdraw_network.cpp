@@ -1,6 +1,7 @@
 #include "features/asset/controller/withdraw/chain_withdraw_network.h"
 
 #include "features/asset/models/deposit/token_relation_network_ext.h"
+#include "platform/core/start_up_code.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -24,7 +25,7 @@ QHash<QString, std::function<ChainWithdrawNetworkMixin*()>>& owners()
 }
 } // namespace
 
-void add(const QString& type, std::function<ChainWithdrawNetworkMixin*()> finder)
+RAVU_START_UP_CODE void add(const QString& type, std::function<ChainWithdrawNetworkMixin*()> finder)
 {
     owners().insert(type, std::move(finder));
 }
