@@ -195,6 +195,11 @@ bool showRoot(QQmlApplicationEngine& engine, Translations* translations, const Q
     AppThemeData::setPlatformHooks(windowThemeHooks(window));
     window->setColor(AppThemeData::colorsFor(isDarkMode() ? Brightness::dark : Brightness::light).pagePrimary());
     AppStartup::_scheduleTingyunStartAfterFirstFrame();
+    // The log redaction's patterns compile (off the UI thread) once the first frame is out: few
+    // start-up lines need them, and one that does compiles them when it comes. Compiled, they
+    // hold over a megabyte of generated matching code.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { prepareRedaction(); },
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     return true;
 }
 
@@ -225,7 +230,6 @@ QCoro::Task<bool> AppStartup::main(QQmlApplicationEngine& engine, AppStartupOpti
     co_await recoverDefaultImageCacheDatabaseIfCorrupted();
 
     DeviceUtils::installLogHooks();
-    prepareRedaction(); // milliseconds of pattern compilation, off the UI thread
     co_await LogService::instance().init();
     note(QStringLiteral("log service ready"));
 
