@@ -80,22 +80,53 @@ std::shared_ptr<SpotMarketEntry> SpotMarketEntry::fromJson(const QJsonObject& js
     return e;
 }
 
+namespace {
+
+// Same digits at the same scale: "1.50" and "1.5" are equal values but print apart, so only an
+// identical figure is left unwritten.
+bool sameFigure(const std::optional<Decimal>& a, const std::optional<Decimal>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->scale() == b->scale() && a->compare(*b) == 0;
+}
+
+bool take(std::optional<Decimal>& mine, const std::optional<Decimal>& theirs)
+{
+    if (sameFigure(mine, theirs))
+        return false;
+    mine = theirs;
+    return true;
+}
+
+bool take(std::optional<qint64>& mine, const std::optional<qint64>& theirs)
+{
+    if (mine == theirs)
+        return false;
+    mine = theirs;
+    return true;
+}
+
+} // namespace
+
 void SpotMarketEntry::applyTicker(const SpotSymbolTicker& t)
 {
-    // Figure by figure, the kept name left alone: a frame copies ten thousand of these, and the
-    // name's copy would cost two count updates each.
+    // Figure by figure, the kept name left alone, and only what differs written: a frame brings
+    // ten thousand of these and repeats most figures, so most records are only read.
     static_assert(sizeof(void*) != 8 || sizeof(SpotSymbolTicker) == 496, "SpotSymbolTicker changed: update applyTicker");
     if (!ticker.s)
         ticker.s = name;
-    ticker.t = t.t;
-    ticker.cv = t.cv;
-    ticker.cr = t.cr;
-    ticker.o = t.o;
-    ticker.c = t.c;
-    ticker.h = t.h;
-    ticker.l = t.l;
-    ticker.q = t.q;
-    ticker.v = t.v;
+    bool changed = take(ticker.t, t.t);
+    changed |= take(ticker.cv, t.cv);
+    changed |= take(ticker.cr, t.cr);
+    changed |= take(ticker.o, t.o);
+    changed |= take(ticker.c, t.c);
+    changed |= take(ticker.h, t.h);
+    changed |= take(ticker.l, t.l);
+    changed |= take(ticker.q, t.q);
+    changed |= take(ticker.v, t.v);
+    if (changed)
+        ++tickerRevision;
 }
 
 bool SpotMarketEntry::isShownState() const
@@ -120,6 +151,7 @@ void FutureMarketEntry::applyTicker(const FutureSymbolTicker& t, bool withTime)
     ticker.s = name;
     if (!withTime)
         ticker.t = time;
+    ++tickerRevision;
 }
 
 SpotMarketEntryList::SpotMarketEntryList(QList<SpotMarketEntryPtr> items) : DelegatingList(std::move(items))

@@ -25,10 +25,13 @@ struct SpotMarketEntry
     std::optional<qint64> displayWeight;
     QString state;
     SpotSymbolTicker ticker;
+    /// Moves whenever applyTicker changes a figure: a reader that saw this value knows the figures unchanged.
+    quint64 tickerRevision = 0;
     QJsonObject json;
 
     static std::shared_ptr<SpotMarketEntry> fromJson(const QJsonObject& json);
-    /// Copies every figure of the ticker (its name stays the symbol's).
+    /// Takes every figure of the ticker (its name stays the symbol's); only the ones that differ
+    /// are written.
     void applyTicker(const SpotSymbolTicker& t);
     bool isShownState() const;
 };
@@ -39,6 +42,8 @@ struct FutureMarketEntry
     QString name;
     std::optional<bool> isDisplay;
     FutureSymbolTicker ticker;
+    /// Moves with every applyTicker.
+    quint64 tickerRevision = 0;
     QJsonObject json;
 
     static std::shared_ptr<FutureMarketEntry> fromJson(const QJsonObject& json);

@@ -262,3 +262,37 @@ TEST(SpotMarketEntryListTest, AFramePlaceFindsWhatTheIndexFindsWhateverTheOrder)
                 EXPECT_EQ(list.findAt(i, frame[i]), list.find(frame[i]).get())
                     << frame.join(' ').toStdString() << " at " << i << " round " << round;
 }
+
+// Each ticker in turn on one entry: the entry then holds exactly that ticker's figures (as they
+// print, scale included), and its revision moves only when one of them differs.
+TEST(SpotMarketEntryTest, ATickerLeavesExactlyItsFiguresAndMovesTheRevisionOnlyOnAChange)
+{
+    const auto entry = SpotMarketEntry::fromJson(QJsonObject{{"symbol", "btc_usdt"}});
+    const auto ticker = [](QJsonObject json) { return SpotSymbolTicker::fromJson(json); };
+    struct Step
+    {
+        const char* what;
+        SpotSymbolTicker ticker;
+        bool moves;
+    };
+    const Step steps[] = {
+        {"the first figures", ticker({{"c", "10.5"}, {"v", "100"}, {"cr", "0.01"}, {"t", 1}}), true},
+        {"the same again", ticker({{"c", "10.5"}, {"v", "100"}, {"cr", "0.01"}, {"t", 1}}), false},
+        {"an equal price at another scale", ticker({{"c", "10.50"}, {"v", "100"}, {"cr", "0.01"}, {"t", 1}}), true},
+        {"only the time", ticker({{"c", "10.50"}, {"v", "100"}, {"cr", "0.01"}, {"t", 2}}), true},
+        {"the volume left out", ticker({{"c", "10.50"}, {"cr", "0.01"}, {"t", 2}}), true},
+        {"a number where text belongs", ticker({{"c", 11}, {"cr", "0.01"}, {"t", 2}}), true},
+        {"still without them", ticker({{"cr", "0.01"}, {"t", 2}}), false},
+        {"a sign flip of the rate", ticker({{"cr", "-0.01"}, {"t", 2}}), true},
+        {"zero at another scale", ticker({{"cr", "0.00"}, {"t", 2}}), true},
+        {"every figure", ticker({{"t", 3}, {"cv", "1"}, {"cr", "0"}, {"o", "2"}, {"c", "3"}, {"h", "4"}, {"l", "5"}, {"q", "6"}, {"v", "7"}}), true},
+    };
+    for (const Step& step : steps) {
+        const quint64 before = entry->tickerRevision;
+        entry->applyTicker(step.ticker);
+        SpotSymbolTicker expected = step.ticker;
+        expected.s = QStringLiteral("btc_usdt");
+        EXPECT_EQ(entry->ticker.toJson(), expected.toJson()) << step.what;
+        EXPECT_EQ(entry->tickerRevision != before, step.moves) << step.what;
+    }
+}

@@ -346,6 +346,13 @@ TEST_F(MarketListsTest, KeptRowsStayReadableUntilTheModelLetsGoAndShowWhatAFresh
         {"a frame moves two prices", [] {
              SpotMarketDataSource::instance().updateMarketList({spotTicker("btc_usdt", "65001"), spotTicker("eth_btc", "0.06")});
          }, false},
+        {"a frame repeating every figure", [] {
+             SpotMarketDataSource::instance().updateMarketList({spotTicker("btc_usdt", "65001"), spotTicker("eth_btc", "0.06")});
+         }, false},
+        {"an equal price at another scale, a missing volume, an unknown symbol", [] {
+             SpotMarketDataSource::instance().updateMarketList({spotTicker("btc_usdt", "65001.000"), spotTicker("zzz_usdt", "3"),
+                                                                SpotSymbolTicker::fromJson({{"s", "eth_btc"}, {"c", "0.06"}, {"cr", "0.5"}})});
+         }, false},
         {"new data, same symbols and order", [&] { reload({"btc_usdt", "eth_usdt", "doge_usdt", "hid_usdt", "eth_btc"}, "7"); }, true},
         {"new data drops a row and reorders", [&] { reload({"eth_btc", "btc_usdt", "doge_usdt", "eth_usdt"}, "8"); }, true},
         {"a sort", [&] { list.sortController()->toggleSortByName(); }, false},
@@ -354,6 +361,12 @@ TEST_F(MarketListsTest, KeptRowsStayReadableUntilTheModelLetsGoAndShowWhatAFresh
         {"new data under the search", [&] { reload({"eth_usdt", "eth_btc", "sol_usdt"}, "10"); }, true},
         {"a favourite, search cleared", [&] { star->addSpotStarSymbol("sol_usdt"); market->setSearchText(""); }, false},
         {"new data, most rows gone", [&] { reload({"btc_usdt", "sol_usdt"}, "11"); }, true},
+        {"a sort by price", [&] { list.sortController()->toggleSortByPrice(); }, false},
+        {"a price change reorders", [] { SpotMarketDataSource::instance().updateMarketList({spotTicker("sol_usdt", "12")}); }, false},
+        {"a row that left comes back", [&] { reload({"btc_usdt", "sol_usdt", "eth_usdt"}, "11"); }, true},
+        {"a price falls back under the sort", [] {
+             SpotMarketDataSource::instance().updateMarketList({spotTicker("eth_usdt", "10.99"), spotTicker("btc_usdt", "11.5")});
+         }, false},
     };
     for (const Step& step : steps) {
         std::weak_ptr<SpotMarketData> before = SpotMarketDataSource::instance().current();

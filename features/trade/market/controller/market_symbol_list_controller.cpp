@@ -207,15 +207,19 @@ MarketSymbolListController::KeptRow& MarketSymbolListController::keepAt(std::siz
     return kept;
 }
 
-template<class Ticker>
-bool MarketSymbolListController::refresh(KeptRow& kept, const Ticker& t, const QSet<QString>& stars,
+template<class Entry>
+bool MarketSymbolListController::refresh(KeptRow& kept, const Entry& entry, const QSet<QString>& stars,
                                          const QString& text) const
 {
     MarketListRow& r = kept.row;
+    const auto& t = entry.ticker;
     bool changed = kept.fresh;
-    const bool rate = kept.fresh || r.changeRate != rateOf(t);
-    const bool price = kept.fresh || r.close != t.c;
-    const bool volume = kept.fresh || r.volume != t.v;
+    // An entry whose ticker did not move since the row took it is passed over without reading its figures.
+    const bool moved = kept.fresh || kept.tickerRevision != entry.tickerRevision;
+    kept.tickerRevision = entry.tickerRevision;
+    const bool rate = moved && (kept.fresh || r.changeRate != rateOf(t));
+    const bool price = moved && (kept.fresh || r.close != t.c);
+    const bool volume = moved && (kept.fresh || r.volume != t.v);
     if (rate || price || volume) {
         applyTicker(r, t);
         // Only what changed is formatted again: most frames move the price alone. The model
@@ -293,7 +297,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::listedRows(const E
         KeptRow& k = keepAt(place++, &entry, [&make, &entry] { return make(entry); });
         if (_plateId && !k.row.plates.contains(*_plateId))
             continue;
-        if (refresh(k, e->ticker, stars, text))
+        if (refresh(k, *e, stars, text))
             rows.push_back(&k.row);
     }
     return rows;
@@ -322,7 +326,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeSpot() cons
             if (!e || !shown.contains(e->name.toLower()))
                 continue;
             KeptRow& k = kept(*e);
-            if (refresh(k, e->ticker, starSet, text))
+            if (refresh(k, *e, starSet, text))
                 rows.push_back(&k.row);
         }
     } else {
@@ -350,7 +354,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeFuture() co
         for (const QString& name : stars) {
             if (const FutureMarketEntryPtr e = findFutureSymbol(data->displaySymbols, name)) {
                 KeptRow& k = kept(*e);
-                if (refresh(k, e->ticker, starSet, text))
+                if (refresh(k, *e, starSet, text))
                     rows.push_back(&k.row);
             }
         }

@@ -100,6 +100,8 @@ private:
     {
         MarketListRow row;
         QString lowerSymbol;
+        // The entry's ticker revision the row's figures were taken at.
+        quint64 tickerRevision = 0;
         bool fresh = true;
         bool searched = false;
         QString searchedText;
@@ -109,10 +111,10 @@ private:
     /// keep() for the entry at `place` of the market's list, which is the same one frame after frame.
     template<class Make>
     KeptRow& keepAt(std::size_t place, const void* entry, const Make& make) const;
-    /// Brings the row up to date with its ticker, favourite mark and search text; false when
-    /// the search leaves it out.
-    template<class Ticker>
-    bool refresh(KeptRow& kept, const Ticker& ticker, const QSet<QString>& stars, const QString& text) const;
+    /// Brings the row up to date with its entry's ticker, favourite mark and search text; false
+    /// when the search leaves it out.
+    template<class Entry>
+    bool refresh(KeptRow& kept, const Entry& entry, const QSet<QString>& stars, const QString& text) const;
     /// The rows of the market's whole list, in its order and within the chosen plate.
     template<class Entries, class Make>
     std::vector<const MarketListRow*> listedRows(const Entries& entries, const Make& make,
