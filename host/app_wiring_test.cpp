@@ -99,15 +99,6 @@ QList<Row> checkedList()
     return rows;
 }
 
-QStringList pointsOfKind(const QList<Row>& rows, const QString& kind)
-{
-    QStringList out;
-    for (const Row& r : rows)
-        if (r.kind == kind)
-            out << r.point;
-    return out;
-}
-
 // ---- the scan of the sources -----------------------------------------------------------------
 
 QStringList productionFiles(const QString& suffix)
