@@ -115,30 +115,128 @@ bool ticker(od::object object, SpotTicker24h& t)
 }
 
 // The figure texts of the last frame by ticker and field: most figures stay from one second to
-// the next, and one that did shares the text already made for it instead of a new one.
+// the next, and one that did shares the text already made for it. The texts of one ticker that
+// moved are made together in one buffer (each slice a QString of its own holding a reference to
+// it, with its own terminating zero), so a moving ticker costs one allocation, not one a figure.
+// A frame takes thousands of references, nearly all to a few buffers a ticker: each buffer's are
+// added at once when the ticker is done, as the atomic additions cost more than the scan.
 class Texts
 {
 public:
-    QString at(std::size_t index, int field, std::string_view bytes)
+    static constexpr int kFields = 8;
+
+    /// Before a ticker's fields: the previous ticker is finished.
+    void begin(std::size_t index)
     {
-        if (bytes.empty() || index >= kMax)
-            return toQString(bytes);
-        if (index >= _known.size())
+        finish();
+        _index = index;
+        if (index < kMax && index >= _known.size())
             _known.resize(index + 1);
-        QString& known = _known[index][std::size_t(field)];
-        // The flat scan passes printable ASCII only.
-        if (known != QLatin1StringView(bytes.data(), qsizetype(bytes.size())))
-            known = toQString(bytes);
-        return known;
+    }
+
+    /// The field's text into slot, now when it stayed, at finish() when it moved.
+    void take(int field, std::string_view bytes, std::optional<QString>& slot)
+    {
+        if (slot)
+            settle(); // a repeated key: the value it replaces must hold its reference
+        const unsigned bit = 1u << field;
+        _moved &= ~bit; // a repeated key: the last one counts, as in the general reading
+        if (bytes.empty() || _index >= kMax) {
+            slot = toQString(bytes);
+            return;
+        }
+        QString& known = _known[_index][std::size_t(field)];
+        if (same(known, bytes)) {
+            // The known text holds the buffer until settle() adds this copy's reference.
+            QString::DataPointer& d = known.data_ptr();
+            slot.emplace(QString::DataPointer(d.d_ptr(), d.data(), d.size));
+            owe(d.d_ptr(), 1);
+            return;
+        }
+        _moved |= bit;
+        _bytes[field] = bytes;
+        _slots[field] = &slot;
+    }
+
+    /// Makes the ticker's moved texts and adds the references owed.
+    void finish()
+    {
+        settle();
+        if (!_moved)
+            return;
+        qsizetype total = 0;
+        int count = 0;
+        for (int f = 0; f < kFields; ++f) {
+            if (_moved & (1u << f)) {
+                total += qsizetype(_bytes[f].size()) + 1;
+                ++count;
+            }
+        }
+        QString buffer(total - 1, Qt::Uninitialized);
+        QString::DataPointer& block = buffer.data_ptr();
+        // Each slice is held twice: as the known text and in the ticker.
+        block.d_ptr()->ref_.fetchAndAddRelaxed(2 * count);
+        char16_t* out = block.data();
+        auto& known = _known[_index];
+        for (int f = 0; f < kFields; ++f) {
+            if (!(_moved & (1u << f)))
+                continue;
+            char16_t* from = out;
+            for (const char c : _bytes[f])
+                *out++ = char16_t(c);
+            *out++ = u'\0'; // the last one is the buffer's own
+            const qsizetype size = qsizetype(_bytes[f].size());
+            known[std::size_t(f)] = QString(QString::DataPointer(block.d_ptr(), from, size));
+            _slots[f]->emplace(QString::DataPointer(block.d_ptr(), from, size));
+        }
+        _moved = 0;
     }
 
 private:
     static constexpr std::size_t kMax = 4096;
-    std::vector<std::array<QString, 8>> _known;
+
+    // The flat scan passes printable ASCII only.
+    static bool same(const QString& known, std::string_view bytes)
+    {
+        if (known.size() != qsizetype(bytes.size()))
+            return false;
+        const char16_t* k = known.data_ptr().data();
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (k[i] != char16_t(static_cast<unsigned char>(bytes[i])))
+                return false;
+        }
+        return true;
+    }
+
+    void owe(QArrayData* d, int n)
+    {
+        for (int i = 0; i < _owedCount; ++i) {
+            if (_owed[i].first == d) {
+                _owed[i].second += n;
+                return;
+            }
+        }
+        _owed[_owedCount++] = {d, n};
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < _owedCount; ++i)
+            _owed[i].first->ref_.fetchAndAddRelaxed(_owed[i].second);
+        _owedCount = 0;
+    }
+
+    std::vector<std::array<QString, kFields>> _known;
+    std::size_t _index = 0;
+    unsigned _moved = 0; ///< fields of the current ticker whose text is still to be made
+    std::string_view _bytes[kFields];
+    std::optional<QString>* _slots[kFields] = {};
+    std::pair<QArrayData*, int> _owed[kFields]; ///< references taken but not yet added, by buffer
+    int _owedCount = 0;
 };
 
 // The flat scan's field, by the rules of ticker() above: false declines the frame.
-bool flatField(SpotTicker24h& t, std::string_view key, const FlatValue& v, Texts& texts, std::size_t index)
+bool flatField(SpotTicker24h& t, std::string_view key, const FlatValue& v, Texts& texts)
 {
     std::optional<QString>* slot = nullptr;
     int field = 0;
@@ -161,11 +259,11 @@ bool flatField(SpotTicker24h& t, std::string_view key, const FlatValue& v, Texts
     }
     if (!v.isText)
         return false;
-    *slot = texts.at(index, field, v.text);
+    texts.take(field, v.text, *slot);
     return true;
 }
 
-bool flatField(FuturesTicker& t, std::string_view key, const FlatValue& v, Texts& texts, std::size_t index)
+bool flatField(FuturesTicker& t, std::string_view key, const FlatValue& v, Texts& texts)
 {
     if (key.size() != 1)
         return true;
@@ -189,7 +287,7 @@ bool flatField(FuturesTicker& t, std::string_view key, const FlatValue& v, Texts
     }
     if (!v.isText)
         return false;
-    *slot = texts.at(index, field, v.text);
+    texts.take(field, v.text, *slot);
     return true;
 }
 
@@ -211,15 +309,16 @@ bool scanFlat(const QByteArray& bytes, std::size_t prefix, QList<Ticker>& out)
     if (p == end || *p != ':')
         return false;
     Ticker* current = nullptr;
-    std::size_t index = 0;
     bool accepted = true;
     p = scanFlatList(
         p + 1, end,
         [&] {
-            index = std::size_t(out.size());
+            texts.begin(std::size_t(out.size()));
             current = &out.emplace_back();
         },
-        [&](std::string_view key, const FlatValue& v) { accepted = flatField(*current, key, v, texts, index) && accepted; });
+        [&](std::string_view key, const FlatValue& v) { accepted = flatField(*current, key, v, texts) && accepted; });
+    // The last ticker's texts, also when the frame is declined: the texts must not point into it.
+    texts.finish();
     if (!p || !accepted)
         return false;
     p = skipSpace(p, end);
