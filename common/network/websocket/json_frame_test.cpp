@@ -1,3 +1,4 @@
+#include "common/network/websocket/flat_list_scanner.h"
 #include "common/network/websocket/json_frame.h"
 #include "common/network/websocket/tickers_reader.h"
 
@@ -145,6 +146,10 @@ TEST(JsonFrame, TickersReadInOnePassAgreeWithTheGeneralReading)
         "{\"event\":\"tickers\",\"data\":[{\"s\":\"\xc3\xa9_usdt\",\"c\":\"1\"}]}",
         R"({"event":"tickers","data":[{"s":"a","c":null,"x":{"y":[1]},"v":true}]})",
         R"({"event":"tickers","data":[{"s":"a","t":1e3,"c":5}]})",
+        // long texts, the byte that stops the scan well inside: an escape, other text, DEL
+        R"({"event":"tickers","data":[{"s":"abcdefghijklmnop\u005fusdt","c":"12345678.123456789"}]})",
+        "{\"event\":\"tickers\",\"data\":[{\"s\":\"abcdefghijkl\xc3\xa9_usdt\",\"c\":\"1\"}]}",
+        "{\"event\":\"tickers\",\"data\":[{\"s\":\"abcdefghijklmnopqrs\x7f\",\"c\":\"1\"}]}",
     };
     for (const char* text : frames) {
         const auto frame = json_frame::Frame::read(text);
@@ -167,6 +172,35 @@ TEST(JsonFrame, TickersReadInOnePassAgreeWithTheGeneralReading)
             EXPECT_THROW(tickers_reader::readSpotTickers(*f), std::runtime_error) << bad;
         }
     }
+}
+
+// The text reader looks at eight bytes at a time: whichever byte stops a text (its closing quote, or
+// one that leaves the subset) must be found at every place, in the words and in the tail alike.
+TEST(FlatList, TextsStopAtTheFirstQuoteOrForeignByteWhereverItIs)
+{
+    const char stoppers[] = {'"', '\\', '\x1f', '\x7f', '\x80', '\xff', '\0'};
+    for (int at = 0; at < 20; ++at) {
+        for (const char stop : stoppers) {
+            // the text goes on to a closing quote, so a stop passed over shows as a wrong length
+            std::string input(1, '"');
+            input.append(std::size_t(at), 'a');
+            input += stop;
+            input += "bcdefghijklmnopqrstuvw\"";
+            std::string_view text;
+            const char* end = json_frame::flat_scan::text(input.data(), input.data() + input.size(), text);
+            if (stop == '"') {
+                ASSERT_NE(end, nullptr) << at;
+                EXPECT_EQ(end - input.data(), at + 2) << at;
+                EXPECT_EQ(text, std::string(std::size_t(at), 'a')) << at;
+            } else {
+                EXPECT_EQ(end, nullptr) << at << " " << int(static_cast<unsigned char>(stop));
+            }
+        }
+    }
+    // A text that runs to the end unclosed.
+    const std::string open = "\"abcdefghijklmnopq";
+    std::string_view text;
+    EXPECT_EQ(json_frame::flat_scan::text(open.data(), open.data() + open.size(), text), nullptr);
 }
 
 } // namespace

@@ -118,6 +118,12 @@ TEST(TickersFrameScanner, FramesInTurnReadAsEachAlone)
         "{\"event\":\"tickers\", \"data\" : [ {\"s\" : \"btc_usdt\" ,\"c\":\"2\"} , {\"c\":\"8\"} , {} ] }\n",
         R"({"event":"tickers","data":[{"s":"btc_usdt","c":"2","x":[1]},{"s":"eth_usdt","c":"9"}]})",
         R"({"event":"tickers","data":[{"s":"btc_usdt","c":"2"},{"s":"eth\u005fusdt","c":"9"}]})",
+        // a key twice: the last one counts, whether the first text moved or stayed
+        R"({"event":"tickers","data":[{"s":"btc_usdt","c":"2","c":"3","o":"1","o":"1"},{"c":"9","s":"eth_usdt","c":"7"}]})",
+        R"({"event":"tickers","data":[{"s":"btc_usdt","c":"3","c":"2","o":"4","o":"1"},{"c":"7","c":"7","s":"eth_usdt"}]})",
+        // a list longer than the last, then the same again: new places, then texts that all stayed
+        R"({"event":"tickers","data":[{"s":"a","c":"1"},{"s":"b","c":"1"},{"s":"c","c":"1","h":"2","l":"0.5"}]})",
+        R"({"event":"tickers","data":[{"s":"a","c":"1"},{"s":"b","c":"1"},{"s":"c","c":"1","h":"2","l":"0.5"}]})",
     };
     for (const char* text : frames) {
         const auto got = scanSpotTickersFrame(text);
