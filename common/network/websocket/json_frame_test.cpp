@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 // The on-demand reader must build what Qt's reader builds, and refuse what it refuses.
@@ -135,6 +138,8 @@ TEST(JsonFrame, TickersReadInOnePassAgreeWithTheGeneralReading)
         // the everyday frame, then the same places with other symbols and figures
         R"({"event":"tickers","data":[{"s":"btc_usdt","t":1767225600000,"c":"1008.22","v":"12.5","cr":"-0.0121"},{"s":"eth_usdt","c":"2"}]})",
         R"({"event":"tickers","data":[{"s":"eth_usdt","t":-5,"c":"1008.23","v":"","cr":"x"},{"s":"btc_usdt","c":"3","cv":"-1"}]})",
+        // a symbol twice: the last one counts, whether it is the one the place had or not
+        R"({"event":"tickers","data":[{"s":"x","s":"eth_usdt"},{"s":"btc_usdt","s":"x","c":"1"}]})",
         // white space everywhere it may be, empty objects and lists
         "{\"event\":\"tickers\",\"data\": [ {\n\"s\" :\t\"a_b\" , \"t\": 0 }\r\n, { } ] }",
         R"({"event":"tickers","data":[]})",
@@ -151,18 +156,30 @@ TEST(JsonFrame, TickersReadInOnePassAgreeWithTheGeneralReading)
         "{\"event\":\"tickers\",\"data\":[{\"s\":\"abcdefghijkl\xc3\xa9_usdt\",\"c\":\"1\"}]}",
         "{\"event\":\"tickers\",\"data\":[{\"s\":\"abcdefghijklmnopqrs\x7f\",\"c\":\"1\"}]}",
     };
-    for (const char* text : frames) {
-        const auto frame = json_frame::Frame::read(text);
-        ASSERT_TRUE(frame) << text;
+    auto expectAsAlone = [](const char* text, const QList<SpotSymbolTicker>& spot, const QList<FutureSymbolTicker>& future) {
         const QJsonArray data = QJsonDocument::fromJson(text).object().value("data").toArray();
-        const auto spot = tickers_reader::readSpotTickers(*frame);
-        const auto future = tickers_reader::readFutureTickers(*frame);
         ASSERT_EQ(spot.size(), data.size()) << text;
         ASSERT_EQ(future.size(), data.size()) << text;
         for (qsizetype i = 0; i < data.size(); ++i) {
             EXPECT_EQ(spot[i], SpotSymbolTicker::fromJson(data[i].toObject())) << text << " #" << i;
             EXPECT_EQ(future[i], FutureSymbolTicker::fromJson(data[i].toObject())) << text << " #" << i;
         }
+    };
+    // Twice over: each frame's lists let go before the next (their records are then written over),
+    // then every other frame's kept by a listener, which must find them as they were.
+    for (const bool keepSome : {false, true}) {
+        std::vector<std::tuple<const char*, QList<SpotSymbolTicker>, QList<FutureSymbolTicker>>> kept;
+        for (std::size_t n = 0; n < std::size(frames); ++n) {
+            const auto frame = json_frame::Frame::read(frames[n]);
+            ASSERT_TRUE(frame) << frames[n];
+            const auto spot = tickers_reader::readSpotTickers(*frame);
+            const auto future = tickers_reader::readFutureTickers(*frame);
+            expectAsAlone(frames[n], spot, future);
+            if (keepSome && n % 2 == 0)
+                kept.emplace_back(frames[n], spot, future);
+        }
+        for (const auto& [text, spot, future] : kept)
+            expectAsAlone(text, spot, future);
     }
     // Broken lists are refused whichever reading meets them first.
     for (const char* bad : {R"({"event":"tickers","data":[{"s":"a"},]})", R"({"event":"tickers","data":[{"s":"a"} {"s":"b"}]})",
