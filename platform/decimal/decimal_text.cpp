@@ -42,28 +42,26 @@ bool parseShort(const Ch* p, const Ch* end, Short& out)
         negative = *p == '-';
         ++p;
     }
+    // The whole part, then the fraction: no per-digit bookkeeping beyond the value. More than 19
+    // digits may wrap the value, but such a number is refused below.
     std::uint64_t value = 0;
-    int digits = 0;
-    int fraction = -1; // digits after the point; -1 before one
-    for (; p < end; ++p) {
-        const Ch c = *p;
-        if (c >= '0' && c <= '9') {
-            if (++digits > static_cast<int>(kLimbDigits))
-                return false;
-            value = value * 10 + static_cast<unsigned>(c - '0');
-            if (fraction >= 0)
-                ++fraction;
-        } else if (c == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            return false;
-        }
+    const Ch* const from = p;
+    while (p < end && *p >= '0' && *p <= '9')
+        value = value * 10 + static_cast<unsigned>(*p++ - '0');
+    qsizetype digits = p - from;
+    int fraction = 0;
+    if (p < end && *p == '.') {
+        const Ch* const point = ++p;
+        while (p < end && *p >= '0' && *p <= '9')
+            value = value * 10 + static_cast<unsigned>(*p++ - '0');
+        fraction = static_cast<int>(p - point);
+        digits += fraction;
     }
-    if (digits == 0)
+    if (p != end || digits == 0 || digits > static_cast<qsizetype>(kLimbDigits))
         return false;
     out.value = value;
     out.negative = negative && value != 0;
-    out.scale = fraction < 0 ? 0 : fraction;
+    out.scale = fraction;
     return true;
 }
 

@@ -6,6 +6,9 @@
 // verdict; so whatever it does accept is valid JSON and reads as the general reader reads it.
 #include <QtGlobal>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace json_frame {
@@ -26,10 +29,34 @@ inline const char* skipSpace(const char* p, const char* end)
     return p;
 }
 
+// The bytes of w that end a plain text or leave the subset: the quote, the backslash, control
+// characters and anything from 0x7f up, each as its top bit. Exact up to the lowest one found.
+inline std::uint64_t stops(std::uint64_t w)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const std::uint64_t quote = w ^ (ones * '"'), backslash = w ^ (ones * '\\'), del = w ^ (ones * 0x7f);
+    const std::uint64_t zero = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | ((del - ones) & ~del);
+    const std::uint64_t control = (w - ones * 0x20) & ~w;
+    return (zero | control | w) & highs;
+}
+
 // p at the opening quote; the end of the text (after its closing quote), or null.
 inline const char* text(const char* p, const char* end, std::string_view& out)
 {
     const char* from = ++p;
+    // Eight bytes at a time while eight remain; the stopping byte is then looked at alone.
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if (const std::uint64_t found = stops(w)) {
+            if constexpr (std::endian::native == std::endian::little)
+                p += std::countr_zero(found) / 8;
+            else
+                p += std::countl_zero(found) / 8;
+            break;
+        }
+        p += 8;
+    }
     for (; p != end; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
         if (c == '"') {

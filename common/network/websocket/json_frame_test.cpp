@@ -1,3 +1,4 @@
+#include "common/network/websocket/flat_list_scanner.h"
 #include "common/network/websocket/json_frame.h"
 #include "common/network/websocket/tickers_reader.h"
 
@@ -5,6 +6,9 @@
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -134,6 +138,8 @@ TEST(JsonFrame, TickersReadInOnePassAgreeWithTheGeneralReading)
         // the everyday frame, then the same places with other symbols and figures
         R"({"event":"tickers","data":[{"s":"btc_usdt","t":1767225600000,"c":"1008.22","v":"12.5","cr":"-0.0121"},{"s":"eth_usdt","c":"2"}]})",
         R"({"event":"tickers","data":[{"s":"eth_usdt","t":-5,"c":"1008.23","v":"","cr":"x"},{"s":"btc_usdt","c":"3","cv":"-1"}]})",
+        // a symbol twice: the last one counts, whether it is the one the place had or not
+        R"({"event":"tickers","data":[{"s":"x","s":"eth_usdt"},{"s":"btc_usdt","s":"x","c":"1"}]})",
         // white space everywhere it may be, empty objects and lists
         "{\"event\":\"tickers\",\"data\": [ {\n\"s\" :\t\"a_b\" , \"t\": 0 }\r\n, { } ] }",
         R"({"event":"tickers","data":[]})",
@@ -145,19 +151,35 @@ TEST(JsonFrame, TickersReadInOnePassAgreeWithTheGeneralReading)
         "{\"event\":\"tickers\",\"data\":[{\"s\":\"\xc3\xa9_usdt\",\"c\":\"1\"}]}",
         R"({"event":"tickers","data":[{"s":"a","c":null,"x":{"y":[1]},"v":true}]})",
         R"({"event":"tickers","data":[{"s":"a","t":1e3,"c":5}]})",
+        // long texts, the byte that stops the scan well inside: an escape, other text, DEL
+        R"({"event":"tickers","data":[{"s":"abcdefghijklmnop\u005fusdt","c":"12345678.123456789"}]})",
+        "{\"event\":\"tickers\",\"data\":[{\"s\":\"abcdefghijkl\xc3\xa9_usdt\",\"c\":\"1\"}]}",
+        "{\"event\":\"tickers\",\"data\":[{\"s\":\"abcdefghijklmnopqrs\x7f\",\"c\":\"1\"}]}",
     };
-    for (const char* text : frames) {
-        const auto frame = json_frame::Frame::read(text);
-        ASSERT_TRUE(frame) << text;
+    auto expectAsAlone = [](const char* text, const QList<SpotSymbolTicker>& spot, const QList<FutureSymbolTicker>& future) {
         const QJsonArray data = QJsonDocument::fromJson(text).object().value("data").toArray();
-        const auto spot = tickers_reader::readSpotTickers(*frame);
-        const auto future = tickers_reader::readFutureTickers(*frame);
         ASSERT_EQ(spot.size(), data.size()) << text;
         ASSERT_EQ(future.size(), data.size()) << text;
         for (qsizetype i = 0; i < data.size(); ++i) {
             EXPECT_EQ(spot[i], SpotSymbolTicker::fromJson(data[i].toObject())) << text << " #" << i;
             EXPECT_EQ(future[i], FutureSymbolTicker::fromJson(data[i].toObject())) << text << " #" << i;
         }
+    };
+    // Twice over: each frame's lists let go before the next (their records are then written over),
+    // then every other frame's kept by a listener, which must find them as they were.
+    for (const bool keepSome : {false, true}) {
+        std::vector<std::tuple<const char*, QList<SpotSymbolTicker>, QList<FutureSymbolTicker>>> kept;
+        for (std::size_t n = 0; n < std::size(frames); ++n) {
+            const auto frame = json_frame::Frame::read(frames[n]);
+            ASSERT_TRUE(frame) << frames[n];
+            const auto spot = tickers_reader::readSpotTickers(*frame);
+            const auto future = tickers_reader::readFutureTickers(*frame);
+            expectAsAlone(frames[n], spot, future);
+            if (keepSome && n % 2 == 0)
+                kept.emplace_back(frames[n], spot, future);
+        }
+        for (const auto& [text, spot, future] : kept)
+            expectAsAlone(text, spot, future);
     }
     // Broken lists are refused whichever reading meets them first.
     for (const char* bad : {R"({"event":"tickers","data":[{"s":"a"},]})", R"({"event":"tickers","data":[{"s":"a"} {"s":"b"}]})",
@@ -167,6 +189,35 @@ TEST(JsonFrame, TickersReadInOnePassAgreeWithTheGeneralReading)
             EXPECT_THROW(tickers_reader::readSpotTickers(*f), std::runtime_error) << bad;
         }
     }
+}
+
+// The text reader looks at eight bytes at a time: whichever byte stops a text (its closing quote, or
+// one that leaves the subset) must be found at every place, in the words and in the tail alike.
+TEST(FlatList, TextsStopAtTheFirstQuoteOrForeignByteWhereverItIs)
+{
+    const char stoppers[] = {'"', '\\', '\x1f', '\x7f', '\x80', '\xff', '\0'};
+    for (int at = 0; at < 20; ++at) {
+        for (const char stop : stoppers) {
+            // the text goes on to a closing quote, so a stop passed over shows as a wrong length
+            std::string input(1, '"');
+            input.append(std::size_t(at), 'a');
+            input += stop;
+            input += "bcdefghijklmnopqrstuvw\"";
+            std::string_view text;
+            const char* end = json_frame::flat_scan::text(input.data(), input.data() + input.size(), text);
+            if (stop == '"') {
+                ASSERT_NE(end, nullptr) << at;
+                EXPECT_EQ(end - input.data(), at + 2) << at;
+                EXPECT_EQ(text, std::string(std::size_t(at), 'a')) << at;
+            } else {
+                EXPECT_EQ(end, nullptr) << at << " " << int(static_cast<unsigned char>(stop));
+            }
+        }
+    }
+    // A text that runs to the end unclosed.
+    const std::string open = "\"abcdefghijklmnopq";
+    std::string_view text;
+    EXPECT_EQ(json_frame::flat_scan::text(open.data(), open.data() + open.size(), text), nullptr);
 }
 
 } // namespace

@@ -139,22 +139,89 @@ void assign(FutureSymbolTicker& t, std::string_view key, const Value& v, Symbols
     }
 }
 
+// Every field but the symbol, which is kept to be compared.
+void clearFigures(SpotSymbolTicker& t)
+{
+    t.t.reset();
+    for (auto* d : {&t.cv, &t.cr, &t.o, &t.c, &t.h, &t.l, &t.q, &t.v})
+        d->reset();
+}
+
+void clearFigures(FutureSymbolTicker& t)
+{
+    t.t.reset();
+    for (auto* d : {&t.r, &t.o, &t.c, &t.h, &t.l, &t.a, &t.v})
+        d->reset();
+}
+
+// The flat scan passes printable ASCII only.
+bool sameText(const QString& known, std::string_view bytes)
+{
+    if (known.size() != qsizetype(bytes.size()))
+        return false;
+    const char16_t* k = known.data_ptr().data();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (k[i] != char16_t(static_cast<unsigned char>(bytes[i])))
+            return false;
+    }
+    return true;
+}
+
 // The everyday frame in one pass of its bytes; false (out then to be dropped) when it holds
-// anything the flat scan leaves to the general reader.
+// anything the flat scan leaves to the general reader. out may hold the last frame's list, which
+// nobody else holds: its records are then written over, a symbol that stayed left as it is.
 template<class Ticker>
 bool readFlat(std::string_view data, QList<Ticker>& out, Symbols& symbols)
 {
+    const qsizetype kept = out.size();
+    Ticker* const records = kept ? out.data() : nullptr; // detached already: no copy
+    qsizetype count = 0;
     Ticker* current = nullptr;
-    std::size_t index = 0;
+    bool symbolSeen = true;
+    // A written-over record without a symbol in this frame has none.
+    auto finishRecord = [&] {
+        if (!symbolSeen)
+            current->s.reset();
+    };
     const char* end = data.data() + data.size();
     const char* last = scanFlatList(
         data.data(), end,
         [&] {
-            index = std::size_t(out.size());
-            current = &out.emplace_back();
+            finishRecord();
+            if (count < kept) {
+                current = &records[count];
+                clearFigures(*current);
+                symbolSeen = false;
+            } else {
+                current = &out.emplace_back();
+                symbolSeen = true;
+            }
+            ++count;
         },
-        [&](std::string_view key, const FlatValue& v) { assign(*current, key, v, symbols, index); });
-    return last && flat_scan::skipSpace(last, end) == end;
+        [&](std::string_view key, const FlatValue& v) {
+            if (key.size() == 1 && key[0] == 's') {
+                symbolSeen = true;
+                if (v.isText && current->s && sameText(*current->s, v.text))
+                    return;
+            }
+            assign(*current, key, v, symbols, std::size_t(count - 1));
+        });
+    if (current)
+        finishRecord();
+    if (!last || flat_scan::skipSpace(last, end) != end)
+        return false;
+    if (count < out.size())
+        out.resize(count);
+    return true;
+}
+
+// The thread's last list of each kind. Out of line: inlined, the compiler looks the thread's copy
+// up again at nearly every use.
+template<class Ticker>
+[[gnu::noinline]] QList<Ticker>& lastList()
+{
+    thread_local QList<Ticker> last;
+    return last;
 }
 
 template<class Ticker>
@@ -166,13 +233,20 @@ QList<Ticker> readList(const Frame& frame)
     // Each kind of frame gets about as many tickers as the last one did.
     thread_local qsizetype expected = 0;
     thread_local Symbols symbols;
+    // The last list is written over when its listeners have all let it go.
+    QList<Ticker>& lastOfKind = lastList<Ticker>();
     QList<Ticker> out;
-    out.reserve(expected);
+    if (lastOfKind.isDetached())
+        out.swap(lastOfKind);
+    else
+        out.reserve(expected);
     if (readFlat(data, out, symbols)) {
         expected = out.size();
+        lastOfKind = out;
         return out;
     }
-    out.clear();
+    out = QList<Ticker>();
+    out.reserve(expected);
     ParserLease parser;
     od::document doc;
     if (auto e = parser->iterate(data.data(), data.size(), frame.dataCapacity()).get(doc))

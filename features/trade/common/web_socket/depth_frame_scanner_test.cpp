@@ -118,17 +118,36 @@ TEST(TickersFrameScanner, FramesInTurnReadAsEachAlone)
         "{\"event\":\"tickers\", \"data\" : [ {\"s\" : \"btc_usdt\" ,\"c\":\"2\"} , {\"c\":\"8\"} , {} ] }\n",
         R"({"event":"tickers","data":[{"s":"btc_usdt","c":"2","x":[1]},{"s":"eth_usdt","c":"9"}]})",
         R"({"event":"tickers","data":[{"s":"btc_usdt","c":"2"},{"s":"eth\u005fusdt","c":"9"}]})",
+        // a key twice: the last one counts, whether the first text moved or stayed
+        R"({"event":"tickers","data":[{"s":"btc_usdt","c":"2","c":"3","o":"1","o":"1"},{"c":"9","s":"eth_usdt","c":"7"}]})",
+        R"({"event":"tickers","data":[{"s":"btc_usdt","c":"3","c":"2","o":"4","o":"1"},{"c":"7","c":"7","s":"eth_usdt"}]})",
+        // a list longer than the last, then the same again: new places, then texts that all stayed
+        R"({"event":"tickers","data":[{"s":"a","c":"1"},{"s":"b","c":"1"},{"s":"c","c":"1","h":"2","l":"0.5"}]})",
+        R"({"event":"tickers","data":[{"s":"a","c":"1"},{"s":"b","c":"1"},{"s":"c","c":"1","h":"2","l":"0.5"}]})",
     };
-    for (const char* text : frames) {
-        const auto got = scanSpotTickersFrame(text);
-        ASSERT_TRUE(got.has_value()) << text;
+    auto expectAsAlone = [](const char* text, const QList<SpotTicker24h>& got) {
         const QJsonArray data = QJsonDocument::fromJson(text).object().value(QStringLiteral("data")).toArray();
-        ASSERT_EQ(got->size(), data.size()) << text;
+        ASSERT_EQ(got.size(), data.size()) << text;
         for (qsizetype i = 0; i < data.size(); ++i)
-            EXPECT_EQ((*got)[i].toJson(), SpotTicker24h::fromJson(data[i].toObject()).toJson()) << text << " #" << i;
+            EXPECT_EQ(got[i].toJson(), SpotTicker24h::fromJson(data[i].toObject()).toJson()) << text << " #" << i;
+    };
+    // Twice over: each frame's list let go before the next (its records are then written over),
+    // then every other one kept by a listener, which must find it as it was.
+    for (const bool keepSome : {false, true}) {
+        std::vector<std::pair<const char*, QList<SpotTicker24h>>> kept;
+        for (std::size_t n = 0; n < std::size(frames); ++n) {
+            const auto got = scanSpotTickersFrame(frames[n]);
+            ASSERT_TRUE(got.has_value()) << frames[n];
+            expectAsAlone(frames[n], *got);
+            if (keepSome && n % 2 == 0)
+                kept.emplace_back(frames[n], *got);
+        }
+        for (const auto& [text, list] : kept)
+            expectAsAlone(text, list);
     }
     for (const char* text : {R"({"event":"tickers","data":[{"s":"btc_usdt","t":1,"r":"0.1","c":"2","a":"5"}]})",
-                             R"({"event":"tickers","data":[{"s":"btc_usdt","t":-3,"r":"0.2","c":"2","a":"5"},{"s":"x"}]})"}) {
+                             R"({"event":"tickers","data":[{"s":"btc_usdt","t":-3,"r":"0.2","c":"2","a":"5"},{"s":"x"}]})",
+                             R"({"event":"tickers","data":[{"s":"btc_usdt","c":"2"}]})"}) {
         const auto got = scanFuturesTickersFrame(text);
         ASSERT_TRUE(got.has_value()) << text;
         const QJsonArray data = QJsonDocument::fromJson(text).object().value(QStringLiteral("data")).toArray();

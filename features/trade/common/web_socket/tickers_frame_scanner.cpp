@@ -4,6 +4,7 @@
 #include "common/network/websocket/json_frame_simd.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace web_socket {
@@ -115,30 +116,164 @@ bool ticker(od::object object, SpotTicker24h& t)
 }
 
 // The figure texts of the last frame by ticker and field: most figures stay from one second to
-// the next, and one that did shares the text already made for it instead of a new one.
+// the next, and one that did shares the text already made for it. The texts of one ticker that
+// moved are made together in one buffer (each slice a QString of its own holding a reference to
+// it, with its own terminating zero), so a moving ticker costs one allocation, not one a figure.
+// A frame takes thousands of references, nearly all to a few buffers a ticker: each buffer's are
+// added at once when the ticker is done, as the atomic additions cost more than the scan.
+// A record of the last frame written over in place is its own known texts: one that stayed is
+// left untouched, and the fields the frame no longer has are cleared when it is done.
 class Texts
 {
 public:
-    QString at(std::size_t index, int field, std::string_view bytes)
+    static constexpr int kFields = 8;
+    using Slots = std::array<std::optional<QString>*, kFields>;
+
+    /// Before a new record's fields: the previous ticker is finished.
+    void begin(std::size_t index)
     {
-        if (bytes.empty() || index >= kMax)
-            return toQString(bytes);
-        if (index >= _known.size())
+        finish();
+        _index = index;
+        _inPlace = false;
+        if (index < kMax && index >= _known.size())
             _known.resize(index + 1);
-        QString& known = _known[index][std::size_t(field)];
-        // The flat scan passes printable ASCII only.
-        if (known != QLatin1StringView(bytes.data(), qsizetype(bytes.size())))
-            known = toQString(bytes);
-        return known;
+    }
+
+    /// Before the fields of a record of the last frame, to be written over.
+    void begin(std::size_t index, const Slots& fields)
+    {
+        finish();
+        _index = index;
+        _inPlace = true;
+        _all = fields;
+    }
+
+    /// The field's text into slot, now when it stayed, at finish() when it moved.
+    void take(int field, std::string_view bytes, std::optional<QString>& slot)
+    {
+        const unsigned bit = 1u << field;
+        _moved &= ~bit; // a repeated key: the last one counts, as in the general reading
+        _taken |= bit;
+        if (_inPlace) {
+            if (slot && same(*slot, bytes))
+                return;
+        } else if (slot) {
+            settle(); // a repeated key: the value it replaces must hold its reference
+        }
+        if (bytes.empty() || (!_inPlace && _index >= kMax)) {
+            slot = toQString(bytes);
+            return;
+        }
+        if (_inPlace) {
+            _moved |= bit;
+            _bytes[field] = bytes;
+            _slots[field] = &slot;
+            return;
+        }
+        QString& known = _known[_index][std::size_t(field)];
+        if (same(known, bytes)) {
+            // The known text holds the buffer until settle() adds this copy's reference.
+            QString::DataPointer& d = known.data_ptr();
+            slot.emplace(QString::DataPointer(d.d_ptr(), d.data(), d.size));
+            owe(d.d_ptr(), 1);
+            return;
+        }
+        _moved |= bit;
+        _bytes[field] = bytes;
+        _slots[field] = &slot;
+    }
+
+    /// Makes the ticker's moved texts and adds the references owed.
+    void finish()
+    {
+        settle();
+        // Once only: the record may be gone by the next call.
+        const bool inPlace = std::exchange(_inPlace, false);
+        if (inPlace) {
+            for (int f = 0; f < kFields; ++f) {
+                if (!(_taken & (1u << f)))
+                    _all[std::size_t(f)]->reset();
+            }
+        }
+        _taken = 0;
+        if (!_moved)
+            return;
+        qsizetype total = 0;
+        int count = 0;
+        for (int f = 0; f < kFields; ++f) {
+            if (_moved & (1u << f)) {
+                total += qsizetype(_bytes[f].size()) + 1;
+                ++count;
+            }
+        }
+        QString buffer(total - 1, Qt::Uninitialized);
+        QString::DataPointer& block = buffer.data_ptr();
+        // Each slice is held in the ticker and, for a new record, as the known text.
+        block.d_ptr()->ref_.fetchAndAddRelaxed(inPlace ? count : 2 * count);
+        char16_t* out = block.data();
+        for (int f = 0; f < kFields; ++f) {
+            if (!(_moved & (1u << f)))
+                continue;
+            char16_t* from = out;
+            for (const char c : _bytes[f])
+                *out++ = char16_t(c);
+            *out++ = u'\0'; // the last one is the buffer's own
+            const qsizetype size = qsizetype(_bytes[f].size());
+            if (!inPlace)
+                _known[_index][std::size_t(f)] = QString(QString::DataPointer(block.d_ptr(), from, size));
+            _slots[f]->emplace(QString::DataPointer(block.d_ptr(), from, size));
+        }
+        _moved = 0;
     }
 
 private:
     static constexpr std::size_t kMax = 4096;
-    std::vector<std::array<QString, 8>> _known;
+
+    // The flat scan passes printable ASCII only.
+    static bool same(const QString& known, std::string_view bytes)
+    {
+        if (known.size() != qsizetype(bytes.size()))
+            return false;
+        const char16_t* k = known.data_ptr().data();
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (k[i] != char16_t(static_cast<unsigned char>(bytes[i])))
+                return false;
+        }
+        return true;
+    }
+
+    void owe(QArrayData* d, int n)
+    {
+        for (int i = 0; i < _owedCount; ++i) {
+            if (_owed[i].first == d) {
+                _owed[i].second += n;
+                return;
+            }
+        }
+        _owed[_owedCount++] = {d, n};
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < _owedCount; ++i)
+            _owed[i].first->ref_.fetchAndAddRelaxed(_owed[i].second);
+        _owedCount = 0;
+    }
+
+    std::vector<std::array<QString, kFields>> _known;
+    std::size_t _index = 0;
+    bool _inPlace = false;
+    Slots _all = {};
+    unsigned _taken = 0; ///< fields of the current ticker seen so far
+    unsigned _moved = 0; ///< fields of the current ticker whose text is still to be made
+    std::string_view _bytes[kFields];
+    std::optional<QString>* _slots[kFields] = {};
+    std::pair<QArrayData*, int> _owed[kFields]; ///< references taken but not yet added, by buffer
+    int _owedCount = 0;
 };
 
 // The flat scan's field, by the rules of ticker() above: false declines the frame.
-bool flatField(SpotTicker24h& t, std::string_view key, const FlatValue& v, Texts& texts, std::size_t index)
+bool flatField(SpotTicker24h& t, std::string_view key, const FlatValue& v, Texts& texts)
 {
     std::optional<QString>* slot = nullptr;
     int field = 0;
@@ -161,11 +296,11 @@ bool flatField(SpotTicker24h& t, std::string_view key, const FlatValue& v, Texts
     }
     if (!v.isText)
         return false;
-    *slot = texts.at(index, field, v.text);
+    texts.take(field, v.text, *slot);
     return true;
 }
 
-bool flatField(FuturesTicker& t, std::string_view key, const FlatValue& v, Texts& texts, std::size_t index)
+bool flatField(FuturesTicker& t, std::string_view key, const FlatValue& v, Texts& texts)
 {
     if (key.size() != 1)
         return true;
@@ -189,17 +324,49 @@ bool flatField(FuturesTicker& t, std::string_view key, const FlatValue& v, Texts
     }
     if (!v.isText)
         return false;
-    *slot = texts.at(index, field, v.text);
+    texts.take(field, v.text, *slot);
     return true;
 }
 
+// The thread's texts and last list of each kind. Out of line: inlined, the compiler looks the
+// thread's copy up again at nearly every use in the scan's loop.
+template<class Ticker>
+[[gnu::noinline]] Texts& threadTexts()
+{
+    thread_local Texts texts;
+    return texts;
+}
+
+template<class Ticker>
+[[gnu::noinline]] QList<Ticker>& lastList()
+{
+    thread_local QList<Ticker> last;
+    return last;
+}
+
+// A ticker's text fields by the numbers flatField() gives them.
+std::array<std::optional<QString>*, Texts::kFields> textSlots(SpotTicker24h& t)
+{
+    return {&t.s, &t.o, &t.h, &t.l, &t.c, &t.q, &t.v, &t.cr};
+}
+
+std::array<std::optional<QString>*, Texts::kFields> textSlots(FuturesTicker& t)
+{
+    return {&t.s, &t.r, &t.o, &t.l, &t.h, &t.c, &t.a, &t.v};
+}
+
+void clearOtherFields(SpotTicker24h&) {}
+void clearOtherFields(FuturesTicker& t) { t.t.reset(); }
+
 // The everyday frame in one pass of its bytes; false (out then to be dropped) when it holds
 // anything the flat scan leaves to the parser below.
+// out may hold the last frame's list, which nobody else holds: its records are then written over
+// in place, and a text that stayed is left as it is.
 template<class Ticker>
 bool scanFlat(const QByteArray& bytes, std::size_t prefix, QList<Ticker>& out)
 {
     using namespace flat_scan;
-    thread_local Texts texts;
+    Texts& texts = threadTexts<Ticker>();
     const char* end = bytes.constData() + bytes.size();
     const char* p = skipSpace(bytes.constData() + prefix, end);
     if (p == end || *p != ',')
@@ -210,18 +377,31 @@ bool scanFlat(const QByteArray& bytes, std::size_t prefix, QList<Ticker>& out)
     p = skipSpace(p + 6, end);
     if (p == end || *p != ':')
         return false;
+    const qsizetype kept = out.size();
+    Ticker* const records = kept ? out.data() : nullptr; // detached already: no copy
+    qsizetype count = 0;
     Ticker* current = nullptr;
-    std::size_t index = 0;
     bool accepted = true;
     p = scanFlatList(
         p + 1, end,
         [&] {
-            index = std::size_t(out.size());
-            current = &out.emplace_back();
+            if (count < kept) {
+                current = &records[count];
+                clearOtherFields(*current);
+                texts.begin(std::size_t(count), textSlots(*current));
+            } else {
+                texts.begin(std::size_t(count));
+                current = &out.emplace_back();
+            }
+            ++count;
         },
-        [&](std::string_view key, const FlatValue& v) { accepted = flatField(*current, key, v, texts, index) && accepted; });
+        [&](std::string_view key, const FlatValue& v) { accepted = flatField(*current, key, v, texts) && accepted; });
+    // The last ticker's texts, also when the frame is declined: the texts must not point into it.
+    texts.finish();
     if (!p || !accepted)
         return false;
+    if (count < out.size())
+        out.resize(count);
     p = skipSpace(p, end);
     return p != end && *p == '}' && skipSpace(p + 1, end) == end;
 }
@@ -235,10 +415,16 @@ std::optional<QList<Ticker>> scanTickersFrame(const QByteArray& bytes)
     // Each kind of frame gets about as many tickers as the last one did.
     thread_local qsizetype expected = 0;
     {
+        // The last list is written over when its listeners have all let it go.
+        QList<Ticker>& last = lastList<Ticker>();
         QList<Ticker> flat;
-        flat.reserve(expected);
+        if (last.isDetached())
+            flat.swap(last);
+        else
+            flat.reserve(expected);
         if (scanFlat(bytes, kPrefix.size(), flat)) {
             expected = flat.size();
+            last = flat;
             return flat;
         }
     }
