@@ -42,28 +42,6 @@ QString textForm(const QJsonValue& v)
     return QStringLiteral("null");
 }
 
-KeyTable::KeyTable(std::initializer_list<const char*> keys) : _keys(keys)
-{
-    for (std::size_t i = 0; i < _keys.size(); ++i)
-        _index.insert(QString::fromLatin1(_keys[i]), qsizetype(i));
-}
-
-Members::Members(const QJsonObject& json, const KeyTable& keys) : _keys(keys), _values(keys.size())
-{
-    for (auto it = json.begin(), end = json.end(); it != end; ++it) {
-        const qsizetype i = keys.indexOf(it.key());
-        if (i >= 0)
-            _values[i] = it.value();
-    }
-}
-
-const QJsonValue& Members::next(const char* key)
-{
-    Q_ASSERT(_next < _keys.size() && std::strcmp(_keys.key(_next), key) == 0);
-    Q_UNUSED(key);
-    return _values[_next++];
-}
-
 qint64 intRule(const QJsonValue& value)
 {
     // Missing, null and whole numbers need no text: "null" is no number, an integer's text is itself.

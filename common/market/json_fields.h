@@ -13,36 +13,6 @@
 #include <vector>
 
 namespace futures_json {
-/// The keys of a record with many optional fields, in the order its reader takes them; build once.
-class KeyTable
-{
-public:
-    KeyTable(std::initializer_list<const char*> keys);
-    qsizetype size() const { return qsizetype(_keys.size()); }
-    const char* key(qsizetype i) const { return _keys[std::size_t(i)]; }
-    /// The key's place, -1 for a key outside the table.
-    qsizetype indexOf(const QString& key) const { return _index.value(key, -1); }
-
-private:
-    std::vector<const char*> _keys;
-    QHash<QString, qsizetype> _index;
-};
-
-/// The values of a table's keys in an object, found in one pass over its members (Undefined where
-/// missing): looking each field up costs more than the rest of the reading. Taken in table order.
-class Members
-{
-public:
-    Members(const QJsonObject& json, const KeyTable& keys);
-    /// The value of key, which must be the table's next one.
-    const QJsonValue& next(const char* key);
-
-private:
-    const KeyTable& _keys;
-    QVarLengthArray<QJsonValue, 64> _values;
-    qsizetype _next = 0;
-};
-
 /// The value as text: a string as it is, an integer without a point, a fraction in its shortest
 /// form ("4.0"), "true"/"false", "null" when missing or null.
 QString textForm(const QJsonValue& value);

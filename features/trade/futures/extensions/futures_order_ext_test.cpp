@@ -1,6 +1,8 @@
 #include "features/trade/futures/extensions/futures_order_ext.h"
 
 #include <QJsonDocument>
+#include <string>
+#include <variant>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,49 @@ TEST(FuturesOrderModelTest, ReadsEveryFieldByItsRule)
         obj(R"({"orderId":7,"closeProfitForBonus":"1.5","profitDelegatePrice":"61000.5","trackId":"9","welfareAccount":true})"));
     EXPECT_DOUBLE_EQ(full.profitDelegatePrice, 61000.5);
     EXPECT_EQ(FuturesOrderModel::fromMap(full.toMap()), full);
+}
+
+// What a reader made of a record: the record, or the error it threw.
+std::variant<FuturesOrderModel, std::string> readWith(FuturesOrderModel (*reader)(const QJsonObject&), const char* json)
+{
+    try {
+        return reader(obj(json));
+    } catch (const RecordParseError& e) {
+        return std::string(e.what());
+    }
+}
+
+TEST(FuturesOrderModelTest, TheOnePassReaderGivesWhatTheFieldByFieldReaderGives)
+{
+    for (const char* json : {
+             R"({})",
+             R"({"orderId":8000100,"symbol":"btc_usdt","state":"FILLED","orderSide":"BUY","positionSide":"LONG",
+                 "positionType":"CROSSED","leverage":20,"orderType":"LIMIT","price":"65000.5","avgPrice":"65000.5",
+                 "origQty":"12","executedQty":"12","closeProfit":"12.5","fee":"0.4681","createdTime":1767225600000})",
+             // numbers sent as texts and texts as numbers where the rule takes a text form
+             R"({"orderId":"9007199254740993","leverage":"20","createdTime":"1767225600000","fee":0.25,
+                 "bonusFee":3,"couponFee":false,"positionType":2,"profitDelegatePrice":"61000.5","stopDelegatePrice":7})",
+             // ids past 2^53, as numbers and as texts; fractions and junk where a whole number goes
+             R"({"orderId":9007199254740993,"entrustOrderId":"-9007199254740995","updatedTime":12.0,
+                 "marketOrderLevel":"x","leverage":" 7 "})",
+             // nulls everywhere, an unknown state and keys no field takes
+             R"({"symbol":null,"closePosition":null,"orderId":null,"fee":null,"positionType":null,
+                 "profitDelegatePrice":null,"state":"NO_SUCH_STATE","unknown":"1","":2,"stateX":"FILLED"})",
+             R"({"closePosition":true,"forceClose":false,"welfareAccount":true,"configActivation":true,"ordinary":false,
+                 "trackId":"T1","desc":"a \"quoted\" ünïcode text","fee":[1],"bonusFee":{"a":1}})",
+             // a text or flag of another type: both readers throw, naming the same field
+             R"({"symbol":1})",
+             R"({"state":5,"symbol":true,"closePosition":"true"})",
+             R"({"closePosition":"yes","avgPrice":1})",
+             R"({"zz":1,"openPrice":2.5,"profitId":["a"]})",
+         }) {
+        const auto fast = readWith(&FuturesOrderModel::fromMap, json);
+        const auto each = readWith(&FuturesOrderModel::readEachField, json);
+        EXPECT_EQ(fast.index(), each.index()) << json;
+        EXPECT_TRUE(fast == each) << json;
+    }
+    EXPECT_EQ(FuturesOrderModel::fromMap(obj(R"({"orderId":9007199254740993})")).id, 9007199254740993LL);
+    EXPECT_EQ(FuturesOrderModel::fromMap(obj(R"({"orderId":"9007199254740993"})")).id, 9007199254740993LL);
 }
 
 TEST(FuturesOrderTextsTest, KindSideAndActivation)

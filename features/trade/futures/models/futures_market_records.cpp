@@ -4,6 +4,10 @@
 #include "features/trade/common/models/market_records.h"
 
 #include <QJsonValue>
+#include <QVariant>
+#include <cstdint>
+#include <iterator>
+#include <vector>
 
 using namespace futures_json;
 
@@ -113,84 +117,190 @@ QString anyText(const QJsonValue& v)
 }
 } // namespace
 
+namespace {
+// How a field of an order is read: strict texts and flags, any scalar's text form, whole and
+// floating-point numbers from their text form.
+enum class Rule : std::uint8_t { text, lenient, any, flag, integer, real };
+
+struct OrderField
+{
+    const char* key;
+    qsizetype size;
+    Rule rule;
+    QString FuturesOrderModel::* text = nullptr;
+    bool FuturesOrderModel::* flag = nullptr;
+    qint64 FuturesOrderModel::* integer = nullptr;
+    double FuturesOrderModel::* real = nullptr;
+};
+
+template<std::size_t N>
+constexpr OrderField textField(const char (&k)[N], QString FuturesOrderModel::* p) { return {k, N - 1, Rule::text, p}; }
+template<std::size_t N>
+constexpr OrderField lenientField(const char (&k)[N], QString FuturesOrderModel::* p) { return {k, N - 1, Rule::lenient, p}; }
+template<std::size_t N>
+constexpr OrderField anyField(const char (&k)[N], QString FuturesOrderModel::* p) { return {k, N - 1, Rule::any, p}; }
+template<std::size_t N>
+constexpr OrderField flagField(const char (&k)[N], bool FuturesOrderModel::* p) { return {k, N - 1, Rule::flag, nullptr, p}; }
+template<std::size_t N>
+constexpr OrderField integerField(const char (&k)[N], qint64 FuturesOrderModel::* p)
+{
+    return {k, N - 1, Rule::integer, nullptr, nullptr, p};
+}
+template<std::size_t N>
+constexpr OrderField realField(const char (&k)[N], double FuturesOrderModel::* p)
+{
+    return {k, N - 1, Rule::real, nullptr, nullptr, nullptr, p};
+}
+
+// Every field, in the order the general reader takes them (and so the order its errors come in).
+const OrderField kOrderFields[] = {
+    textField("profitId", &FuturesOrderModel::profitId),
+    textField("entrustId", &FuturesOrderModel::entrustId),
+    lenientField("fee", &FuturesOrderModel::fee),
+    lenientField("bonusFee", &FuturesOrderModel::bonusFee),
+    lenientField("couponFee", &FuturesOrderModel::couponFee),
+    textField("avgPrice", &FuturesOrderModel::avgPrice),
+    flagField("closePosition", &FuturesOrderModel::closePosition),
+    textField("closeProfit", &FuturesOrderModel::closeProfit),
+    textField("closeProfitForBonus", &FuturesOrderModel::closeProfitForBonus),
+    integerField("createdTime", &FuturesOrderModel::createdTime),
+    integerField("entrustOrderId", &FuturesOrderModel::entrustOrderId),
+    textField("entrustType", &FuturesOrderModel::entrustType),
+    textField("executedQty", &FuturesOrderModel::executedQty),
+    flagField("forceClose", &FuturesOrderModel::forceClose),
+    integerField("orderId", &FuturesOrderModel::id),
+    textField("positionSize", &FuturesOrderModel::positionSize),
+    textField("nominalValue", &FuturesOrderModel::nominalValue),
+    textField("markPrice", &FuturesOrderModel::markPrice),
+    textField("coin", &FuturesOrderModel::coin),
+    integerField("leverage", &FuturesOrderModel::leverage),
+    textField("marginFrozen", &FuturesOrderModel::marginFrozen),
+    integerField("marketOrderLevel", &FuturesOrderModel::marketOrderLevel),
+    textField("orderSide", &FuturesOrderModel::orderSide),
+    textField("orderType", &FuturesOrderModel::orderType),
+    textField("origQty", &FuturesOrderModel::origQty),
+    textField("positionSide", &FuturesOrderModel::positionSide),
+    anyField("positionType", &FuturesOrderModel::positionType),
+    textField("price", &FuturesOrderModel::price),
+    textField("entryPrice", &FuturesOrderModel::entryPrice),
+    textField("state", &FuturesOrderModel::state),
+    textField("stopPrice", &FuturesOrderModel::stopPrice),
+    textField("symbol", &FuturesOrderModel::symbol),
+    textField("timeInForce", &FuturesOrderModel::timeInForce),
+    textField("triggerPriceType", &FuturesOrderModel::triggerPriceType),
+    textField("triggerProfitPrice", &FuturesOrderModel::triggerProfitPrice),
+    textField("triggerStopPrice", &FuturesOrderModel::triggerStopPrice),
+    textField("profitDelegateOrderType", &FuturesOrderModel::profitDelegateOrderType),
+    textField("profitDelegateTimeInForce", &FuturesOrderModel::profitDelegateTimeInForce),
+    realField("profitDelegatePrice", &FuturesOrderModel::profitDelegatePrice),
+    textField("stopDelegateOrderType", &FuturesOrderModel::stopDelegateOrderType),
+    textField("stopDelegateTimeInForce", &FuturesOrderModel::stopDelegateTimeInForce),
+    realField("stopDelegatePrice", &FuturesOrderModel::stopDelegatePrice),
+    textField("closeType", &FuturesOrderModel::closeType),
+    textField("type", &FuturesOrderModel::type),
+    textField("openOrderSize", &FuturesOrderModel::openOrderSize),
+    textField("sourceType", &FuturesOrderModel::sourceType),
+    integerField("updatedTime", &FuturesOrderModel::updatedTime),
+    flagField("welfareAccount", &FuturesOrderModel::welfareAccount),
+    textField("realizedProfit", &FuturesOrderModel::realizedProfit),
+    textField("quantity", &FuturesOrderModel::quantity),
+    textField("activationPrice", &FuturesOrderModel::activationPrice),
+    textField("callback", &FuturesOrderModel::callback),
+    textField("callbackVal", &FuturesOrderModel::callbackVal),
+    flagField("configActivation", &FuturesOrderModel::configActivation),
+    textField("currentPrice", &FuturesOrderModel::currentPrice),
+    flagField("ordinary", &FuturesOrderModel::ordinary),
+    textField("trackId", &FuturesOrderModel::trackId),
+    textField("desc", &FuturesOrderModel::desc),
+    textField("triggerPriceSide", &FuturesOrderModel::triggerPriceSide),
+    textField("delegatePrice", &FuturesOrderModel::delegatePrice),
+    textField("delegateQty", &FuturesOrderModel::delegateQty),
+    textField("openPrice", &FuturesOrderModel::openPrice),
+};
+constexpr qsizetype kOrderFieldCount = qsizetype(std::size(kOrderFields));
+
+void apply(const OrderField& f, const QJsonValue& v, FuturesOrderModel& m)
+{
+    switch (f.rule) {
+    case Rule::text: m.*f.text = textRule(v, f.key); break;
+    case Rule::lenient: m.*f.text = lenientText(v); break;
+    case Rule::any: m.*f.text = anyText(v); break;
+    case Rule::flag: m.*f.flag = flagRule(v, f.key); break;
+    case Rule::integer: m.*f.integer = intRule(v); break;
+    case Rule::real: m.*f.real = floatRule(v); break;
+    }
+}
+
+// The fields by the length of their keys: a sent key is found by a few comparisons, no hashing.
+class FieldsByLength
+{
+public:
+    FieldsByLength()
+    {
+        for (qsizetype i = 0; i < kOrderFieldCount; ++i)
+            if (kOrderFields[i].size < qsizetype(std::size(_byLength)))
+                _byLength[kOrderFields[i].size].push_back(i);
+    }
+    const OrderField* find(const QString& key) const
+    {
+        if (key.isEmpty() || key.size() >= qsizetype(std::size(_byLength)))
+            return nullptr;
+        const char16_t* k = reinterpret_cast<const char16_t*>(key.constData());
+        for (qsizetype i : _byLength[key.size()]) {
+            const OrderField& f = kOrderFields[i];
+            if (sameKey(k, f.key, f.size))
+                return &f;
+        }
+        return nullptr;
+    }
+
+private:
+    // The keys are short and mostly differ early: a plain loop beats a call per comparison.
+    static bool sameKey(const char16_t* key, const char* ascii, qsizetype size)
+    {
+        for (qsizetype i = 0; i < size; ++i)
+            if (key[i] != char16_t(static_cast<unsigned char>(ascii[i])))
+                return false;
+        return true;
+    }
+    std::vector<qsizetype> _byLength[32];
+};
+} // namespace
+
+FuturesOrderModel FuturesOrderModel::readEachField(const QJsonObject& j)
+{
+    FuturesOrderModel m;
+    for (const OrderField& f : kOrderFields)
+        apply(f, j.value(QLatin1StringView(f.key, f.size)), m);
+    return m;
+}
+
 FuturesOrderModel FuturesOrderModel::fromMap(const QJsonObject& j)
 {
-    // Sixty-odd fields, a dozen of them sent: one pass over the members, then the rules in order.
-    static const KeyTable keys{
-        "profitId", "entrustId", "fee", "bonusFee", "couponFee", "avgPrice", "closePosition", "closeProfit",
-        "closeProfitForBonus", "createdTime", "entrustOrderId", "entrustType", "executedQty", "forceClose",
-        "orderId", "positionSize", "nominalValue", "markPrice", "coin", "leverage", "marginFrozen",
-        "marketOrderLevel", "orderSide", "orderType", "origQty", "positionSide", "positionType", "price",
-        "entryPrice", "state", "stopPrice", "symbol", "timeInForce", "triggerPriceType", "triggerProfitPrice",
-        "triggerStopPrice", "profitDelegateOrderType", "profitDelegateTimeInForce", "profitDelegatePrice",
-        "stopDelegateOrderType", "stopDelegateTimeInForce", "stopDelegatePrice", "closeType", "type",
-        "openOrderSize", "sourceType", "updatedTime", "welfareAccount", "realizedProfit", "quantity",
-        "activationPrice", "callback", "callbackVal", "configActivation", "currentPrice", "ordinary", "trackId",
-        "desc", "triggerPriceSide", "delegatePrice", "delegateQty", "openPrice"};
-    Members f(j, keys);
+    // A dozen of the sixty-odd fields are sent: each member read straight into its field. A text or
+    // flag of another type hands the record to the general reader, which throws for the first one.
+    static const FieldsByLength fields;
     FuturesOrderModel m;
-    m.profitId = textRule(f.next("profitId"), "profitId");
-    m.entrustId = textRule(f.next("entrustId"), "entrustId");
-    m.fee = lenientText(f.next("fee"));
-    m.bonusFee = lenientText(f.next("bonusFee"));
-    m.couponFee = lenientText(f.next("couponFee"));
-    m.avgPrice = textRule(f.next("avgPrice"), "avgPrice");
-    m.closePosition = flagRule(f.next("closePosition"), "closePosition");
-    m.closeProfit = textRule(f.next("closeProfit"), "closeProfit");
-    m.closeProfitForBonus = textRule(f.next("closeProfitForBonus"), "closeProfitForBonus");
-    m.createdTime = intRule(f.next("createdTime"));
-    m.entrustOrderId = intRule(f.next("entrustOrderId"));
-    m.entrustType = textRule(f.next("entrustType"), "entrustType");
-    m.executedQty = textRule(f.next("executedQty"), "executedQty");
-    m.forceClose = flagRule(f.next("forceClose"), "forceClose");
-    m.id = intRule(f.next("orderId"));
-    m.positionSize = textRule(f.next("positionSize"), "positionSize");
-    m.nominalValue = textRule(f.next("nominalValue"), "nominalValue");
-    m.markPrice = textRule(f.next("markPrice"), "markPrice");
-    m.coin = textRule(f.next("coin"), "coin");
-    m.leverage = intRule(f.next("leverage"));
-    m.marginFrozen = textRule(f.next("marginFrozen"), "marginFrozen");
-    m.marketOrderLevel = intRule(f.next("marketOrderLevel"));
-    m.orderSide = textRule(f.next("orderSide"), "orderSide");
-    m.orderType = textRule(f.next("orderType"), "orderType");
-    m.origQty = textRule(f.next("origQty"), "origQty");
-    m.positionSide = textRule(f.next("positionSide"), "positionSide");
-    m.positionType = anyText(f.next("positionType"));
-    m.price = textRule(f.next("price"), "price");
-    m.entryPrice = textRule(f.next("entryPrice"), "entryPrice");
-    m.state = textRule(f.next("state"), "state");
-    m.stopPrice = textRule(f.next("stopPrice"), "stopPrice");
-    m.symbol = textRule(f.next("symbol"), "symbol");
-    m.timeInForce = textRule(f.next("timeInForce"), "timeInForce");
-    m.triggerPriceType = textRule(f.next("triggerPriceType"), "triggerPriceType");
-    m.triggerProfitPrice = textRule(f.next("triggerProfitPrice"), "triggerProfitPrice");
-    m.triggerStopPrice = textRule(f.next("triggerStopPrice"), "triggerStopPrice");
-    m.profitDelegateOrderType = textRule(f.next("profitDelegateOrderType"), "profitDelegateOrderType");
-    m.profitDelegateTimeInForce = textRule(f.next("profitDelegateTimeInForce"), "profitDelegateTimeInForce");
-    m.profitDelegatePrice = floatRule(f.next("profitDelegatePrice"));
-    m.stopDelegateOrderType = textRule(f.next("stopDelegateOrderType"), "stopDelegateOrderType");
-    m.stopDelegateTimeInForce = textRule(f.next("stopDelegateTimeInForce"), "stopDelegateTimeInForce");
-    m.stopDelegatePrice = floatRule(f.next("stopDelegatePrice"));
-    m.closeType = textRule(f.next("closeType"), "closeType");
-    m.type = textRule(f.next("type"), "type");
-    m.openOrderSize = textRule(f.next("openOrderSize"), "openOrderSize");
-    m.sourceType = textRule(f.next("sourceType"), "sourceType");
-    m.updatedTime = intRule(f.next("updatedTime"));
-    m.welfareAccount = flagRule(f.next("welfareAccount"), "welfareAccount");
-    m.realizedProfit = textRule(f.next("realizedProfit"), "realizedProfit");
-    m.quantity = textRule(f.next("quantity"), "quantity");
-    m.activationPrice = textRule(f.next("activationPrice"), "activationPrice");
-    m.callback = textRule(f.next("callback"), "callback");
-    m.callbackVal = textRule(f.next("callbackVal"), "callbackVal");
-    m.configActivation = flagRule(f.next("configActivation"), "configActivation");
-    m.currentPrice = textRule(f.next("currentPrice"), "currentPrice");
-    m.ordinary = flagRule(f.next("ordinary"), "ordinary");
-    m.trackId = textRule(f.next("trackId"), "trackId");
-    m.desc = textRule(f.next("desc"), "desc");
-    m.triggerPriceSide = textRule(f.next("triggerPriceSide"), "triggerPriceSide");
-    m.delegatePrice = textRule(f.next("delegatePrice"), "delegatePrice");
-    m.delegateQty = textRule(f.next("delegateQty"), "delegateQty");
-    m.openPrice = textRule(f.next("openPrice"), "openPrice");
+    for (auto it = j.constBegin(), end = j.constEnd(); it != end; ++it) {
+        const OrderField* f = fields.find(it.key());
+        if (!f)
+            continue;
+        const QJsonValueConstRef v = *it;
+        const QJsonValue::Type type = v.type();
+        if (f->rule == Rule::text && type == QJsonValue::String)
+            m.*f->text = v.toString();
+        else if (f->rule == Rule::flag && type == QJsonValue::Bool)
+            m.*f->flag = v.toBool();
+        else if (const QVariant n = f->rule == Rule::integer && type == QJsonValue::Double ? v.toVariant() : QVariant();
+                 n.typeId() == QMetaType::LongLong)
+            m.*f->integer = n.toLongLong(); // a whole number sent as one: intRule's first case
+        else if (type == QJsonValue::Null)
+            apply(*f, QJsonValue(), m); // every rule's value of a missing field
+        else if (f->rule == Rule::text || f->rule == Rule::flag)
+            return readEachField(j);
+        else
+            apply(*f, QJsonValue(v), m);
+    }
     return m;
 }
 

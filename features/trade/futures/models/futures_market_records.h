@@ -146,6 +146,9 @@ struct FuturesOrderModel
     /// Texts and flags must have their JSON type (else RecordParseError); "fee" and its parts take
     /// any scalar's text form, integers and floats their text form (0 when none).
     static FuturesOrderModel fromMap(const QJsonObject& json);
+    /// The same record, every field looked up and read in a fixed order: fromMap's fallback for a
+    /// value of the wrong type, so the error names the same field.
+    static FuturesOrderModel readEachField(const QJsonObject& json);
     /// All 62 fields under their keys, id under "orderId".
     QJsonObject toMap() const;
     friend bool operator==(const FuturesOrderModel&, const FuturesOrderModel&) = default;

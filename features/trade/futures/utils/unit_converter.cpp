@@ -46,11 +46,9 @@ qint64 getZhang(const QString& amount, const QString& price, bool usdt, qint64 l
     return z.toInt64().value_or(0);
 }
 
-QString getShowAmounts(bool usdt, const QString& contractSize, const QString& price, UnitType unit, qint64 zhang,
-                       qint64 lever)
+Decimal showAmounts(bool usdt, const Decimal& s, const Decimal& p, UnitType unit, qint64 zhang, qint64 lever)
 {
-    const Decimal z(zhang), s = StringDecimal::decimal(contractSize), p = StringDecimal::decimal(price),
-        l(lever);
+    const Decimal z(zhang), l(lever);
     Decimal r;
     switch (unit) {
     case UnitType::cont:
@@ -68,7 +66,14 @@ QString getShowAmounts(bool usdt, const QString& contractSize, const QString& pr
         r = usdt ? (z * s * p) : (safeQuotient((z * s), p));
         break;
     }
-    return r.toString();
+    return r;
+}
+
+QString getShowAmounts(bool usdt, const QString& contractSize, const QString& price, UnitType unit, qint64 zhang,
+                       qint64 lever)
+{
+    return showAmounts(usdt, StringDecimal::decimal(contractSize), StringDecimal::decimal(price), unit, zhang, lever)
+        .toString();
 }
 } // namespace UnitConverter
 

@@ -18,6 +18,9 @@ Decimal getZhangDecimal(const Decimal& amount, const Decimal& price, bool isUsdt
 /// The amount of zhang contracts in unit, unrounded.
 QString getShowAmounts(bool isUsdtMargined, const QString& contractSize, const QString& price, UnitType unit,
                        qint64 zhang, qint64 lever = 1);
+/// The same on decimals already read.
+Decimal showAmounts(bool isUsdtMargined, const Decimal& contractSize, const Decimal& price, UnitType unit,
+                    qint64 zhang, qint64 lever = 1);
 } // namespace UnitConverter
 
 namespace UnitHelper {

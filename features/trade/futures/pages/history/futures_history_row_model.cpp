@@ -6,7 +6,10 @@ void FuturesHistoryRowModel::append(QList<Row> rows)
         return;
     const int first = count();
     beginInsertRows({}, first, first + int(rows.size()) - 1);
-    _rows.append(std::move(rows));
+    if (_rows.isEmpty())
+        _rows = std::move(rows); // the first page: its list as it is
+    else
+        _rows.append(std::move(rows));
     endInsertRows();
     Q_EMIT countChanged();
 }

@@ -103,6 +103,14 @@ QString sideRole(bool positive)
     return positive ? QStringLiteral("positive") : QStringLiteral("negative");
 }
 
+// showAmount with the contract size and the price already read: a row's two amounts share them.
+QString amountText(KlineMarketType kind, UnitType unit, const Decimal& size, const Decimal& atPrice,
+                   const QString& contracts, int digits)
+{
+    return DecimalEx::formatString(
+        UnitConverter::showAmounts(isUsdtKind(kind), size, atPrice, unit, wholeContracts(contracts)), digits);
+}
+
 QString pnlText(const QString& text)
 {
     return text.isEmpty() || StringDecimal::decimal(text).isZero() ? kDash : text;
@@ -167,6 +175,76 @@ QVariantList closeTags(const QString& first, const FuturesOrderModel& o)
     return tags;
 }
 
+// The type and side words depend on these alone: tracking, forced, market or limit; buy, sell or
+// neither; long, short or neither.
+int typeSideKind(const FuturesOrderModel& o)
+{
+    const int kind = !o.trackId.isEmpty() ? 0 : o.forceClose ? 1 : o.orderType == QLatin1String("MARKET") ? 2 : 3;
+    const int side = o.orderSide == QLatin1String("BUY") ? 0 : o.orderSide == QLatin1String("SELL") ? 1 : 2;
+    const int position = o.positionSide == QLatin1String("LONG") ? 0 : o.positionSide == QLatin1String("SHORT") ? 1 : 2;
+    return (kind * 3 + side) * 3 + position;
+}
+
+// A history row without its line values: the tags, the line titles and roles, the flags.
+HistoryRow shapeOf(RowTexts& t, const RowTexts::Contract& contract, const FuturesOrderModel& o,
+                   FuturesEntrustTabType tab, bool profitPositive)
+{
+    using T = FuturesEntrustTabType;
+    const bool takeover = tab == T::takeover;
+    const QString& quote = contract.quote;
+    const QString& unitText = contract.quantityUnit;
+    const QStringList& typeSide = t.typeSide(o);
+    QString type = typeSide.value(0);
+    QString side = typeSide.value(1);
+    QString role = sideRole(o.orderSide == QLatin1String("BUY"));
+    if (takeover) {
+        type = t.text("position_takeover");
+        side = o.positionSide == QLatin1String("LONG")    ? t.text("futures_close_long")
+               : o.positionSide == QLatin1String("SHORT") ? t.text("futures_close_short")
+                                                          : QString();
+        role = sideRole(o.positionSide.toUpper() != QLatin1String("LONG"));
+    }
+    HistoryRow r = emptyRow();
+    if (tab == T::liqEntrust) {
+        addTag(r, t.text("futures_forceClose_price") + side, role);
+    } else {
+        addTag(r, type, role);
+        addTag(r, side, role);
+    }
+    if (o.leverage > 0)
+        addTag(r,
+               (o.positionType == QLatin1String("ISOLATED") ? t.text("futures_isolated") : t.text("full_warehouse")) +
+                   QStringLiteral("·") + QString::number(o.leverage) + u'X',
+               QStringLiteral("neutral"));
+
+    const bool closing = FuturesOrderModelEx::isCloseSide(o);
+    auto pnl = [&] { addLine(r, t.text("close_profit_loss") + u'(' + quote + u')', {}, sideRole(profitPositive)); };
+    if (tab == T::limit) {
+        addLine(r, t.text("avg_price"), {});
+        addLine(r, t.text("trade_quantity"), {});
+        addLine(r, t.text("order_quantity"), {});
+        addLine(r, t.text("time"), {});
+        if (closing)
+            pnl();
+    } else if (tab == T::liqEntrust) {
+        addLine(r, t.text("futures_liq_price"), {});
+        addLine(r, t.text("liquidation_order_price"), {});
+        addLine(r, t.text("trade_quantity") + unitText, {});
+        if (closing)
+            pnl();
+        addLine(r, t.text("time"), {});
+    } else {
+        addLine(r, t.text("futures_mark_price"), {});
+        addLine(r, t.text("trade_quantity") + u'(' + unitText + u')', {});
+        addLine(r, t.text("order_quantity") + u'(' + unitText + u')', {});
+    }
+    r.lineValues = {}; // each row writes its own
+    r.name = contract.name;
+    r.showStatus = !takeover;
+    r.tappable = !takeover;
+    return r;
+}
+
 void addCloseTags(HistoryRow& r, const QString& first, const FuturesOrderModel& o)
 {
     const QString role = sideRole(o.positionSide.toUpper() != QLatin1String("LONG"));
@@ -202,15 +280,28 @@ const QString& RowTexts::stateTitle(const QString& state)
 
 const QStringList& RowTexts::typeSide(const FuturesOrderModel& o)
 {
-    // The words depend on these alone: tracking, forced, market or limit; buy, sell or neither;
-    // long, short or neither.
-    const int kind = !o.trackId.isEmpty() ? 0 : o.forceClose ? 1 : o.orderType == QLatin1String("MARKET") ? 2 : 3;
-    const int side = o.orderSide == QLatin1String("BUY") ? 0 : o.orderSide == QLatin1String("SELL") ? 1 : 2;
-    const int position = o.positionSide == QLatin1String("LONG") ? 0 : o.positionSide == QLatin1String("SHORT") ? 1 : 2;
-    std::optional<QStringList>& slot = _typeSides[(kind * 3 + side) * 3 + position];
+    std::optional<QStringList>& slot = _typeSides[typeSideKind(o)];
     if (!slot)
         slot = FuturesOrderModelEx::getTypeSideText2(o);
     return *slot;
+}
+
+const HistoryRow& RowTexts::orderShape(const Contract& contract, const FuturesOrderModel& o, FuturesEntrustTabType tab,
+                                       bool profitPositive)
+{
+    const ShapeKey key{&contract,
+                       tab,
+                       typeSideKind(o),
+                       // the take-over colour; the other tabs go by the side
+                       tab == FuturesEntrustTabType::takeover && o.positionSide.toUpper() == QLatin1String("LONG"),
+                       o.positionType == QLatin1String("ISOLATED"),
+                       profitPositive,
+                       o.leverage};
+    for (const auto& [k, row] : _shapes)
+        if (k == key)
+            return row;
+    _shapes.emplace_back(key, shapeOf(*this, contract, o, tab, profitPositive));
+    return _shapes.back().second;
 }
 
 const RowTexts::Contract& RowTexts::contract(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit)
@@ -220,7 +311,8 @@ const RowTexts::Contract& RowTexts::contract(KlineMarketType kind, const Futures
             return k;
     _contracts.push_back({c.symbol, kind, unit,
                           FuturesSymbolModelEx::contractName(c) + u' ' + FuturesSymbolModelEx::contractTypeDec(c),
-                          c.quoteCoin.toUpper(), quantityUnit(kind, c, unit)});
+                          c.quoteCoin.toUpper(), quantityUnit(kind, c, unit), StringDecimal::decimal(sizeText(c)),
+                          quantityDigits(kind, c, unit)});
     return _contracts.back();
 }
 
@@ -273,10 +365,8 @@ QString quantityUnit(KlineMarketType kind, const FuturesSymbolModel& c, UnitType
 QString showAmount(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const QString& contracts,
                    const QString& atPrice)
 {
-    const QString shown = UnitConverter::getShowAmounts(isUsdtKind(kind), sizeText(c),
-                                                        atPrice.isEmpty() ? QStringLiteral("0") : atPrice, unit,
-                                                        wholeContracts(contracts));
-    return DecimalEx::formatString(StringDecimal::decimal(shown), quantityDigits(kind, c, unit));
+    return amountText(kind, unit, StringDecimal::decimal(sizeText(c)), StringDecimal::decimal(atPrice), contracts,
+                      quantityDigits(kind, c, unit));
 }
 
 QString stateTitle(const QString& state)
@@ -305,66 +395,38 @@ HistoryRow historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitTy
     using T = FuturesEntrustTabType;
     const bool takeover = tab == T::takeover;
     const RowTexts::Contract& contract = t.contract(kind, c, unit);
-    const QString& quote = contract.quote;
-    const QString& unitText = contract.quantityUnit;
-    const QStringList& typeSide = t.typeSide(o);
-    QString type = typeSide.value(0);
-    QString side = typeSide.value(1);
-    QString role = sideRole(o.orderSide == QLatin1String("BUY"));
-    if (takeover) {
-        type = t.text("position_takeover");
-        side = o.positionSide == QLatin1String("LONG")    ? t.text("futures_close_long")
-               : o.positionSide == QLatin1String("SHORT") ? t.text("futures_close_short")
-                                                          : QString();
-        role = sideRole(o.positionSide.toUpper() != QLatin1String("LONG"));
-    }
-    HistoryRow r = emptyRow();
-    if (tab == T::liqEntrust) {
-        addTag(r, t.text("futures_forceClose_price") + side, role);
-    } else {
-        addTag(r, type, role);
-        addTag(r, side, role);
-    }
-    if (o.leverage > 0)
-        addTag(r,
-               (o.positionType == QLatin1String("ISOLATED") ? t.text("futures_isolated") : t.text("full_warehouse")) +
-                   QStringLiteral("·") + QString::number(o.leverage) + u'X',
-               QStringLiteral("neutral"));
-
-    const QString convPrice = takeover ? o.markPrice : o.avgPrice;
-    const QString filled = showAmount(kind, c, unit, takeover ? o.positionSize : o.executedQty, convPrice);
-    const QString ordered = showAmount(kind, c, unit, takeover ? o.positionSize : o.origQty, convPrice);
-    const QString fill = o.avgPrice.isEmpty() || StringDecimal::decimal(o.avgPrice).isZero() ? kDash : price(o.avgPrice, c);
-    const QString orderPrice = o.price.isEmpty() ? kDash : price(o.price, c);
-    const QString when = t.time(o.createdTime, '-');
-    const bool closing = FuturesOrderModelEx::isCloseSide(o);
-
-    auto pnl = [&] {
-        addLine(r, t.text("close_profit_loss") + u'(' + quote + u')', pnlText(o.closeProfit), pnlRole(o.closeProfit));
-    };
-    if (tab == T::limit) {
-        addLine(r, t.text("avg_price"), fill + u' ' + quote);
-        addLine(r, t.text("trade_quantity"), filled + u' ' + unitText);
-        addLine(r, t.text("order_quantity"), ordered + u' ' + unitText);
-        addLine(r, t.text("time"), when);
-        if (closing)
-            pnl();
-    } else if (tab == T::liqEntrust) {
-        addLine(r, t.text("futures_liq_price"), fill);
-        addLine(r, t.text("liquidation_order_price"), orderPrice);
-        addLine(r, t.text("trade_quantity") + unitText, filled);
-        if (closing)
-            pnl();
-        addLine(r, t.text("time"), when);
-    } else {
-        addLine(r, t.text("futures_mark_price"), o.markPrice.isEmpty() ? kDash : price(o.markPrice, c));
-        addLine(r, t.text("trade_quantity") + u'(' + unitText + u')', filled);
-        addLine(r, t.text("order_quantity") + u'(' + unitText + u')', ordered);
-    }
-    r.name = contract.name;
+    const bool pnl = !takeover && FuturesOrderModelEx::isCloseSide(o);
+    const Decimal profit = pnl ? StringDecimal::decimal(o.closeProfit) : Decimal();
+    // Rows of one kind share everything but their values and status.
+    HistoryRow r = t.orderShape(contract, o, tab, profit.isPositive());
     r.status = t.stateTitle(o.state);
-    r.showStatus = !takeover;
-    r.tappable = !takeover;
+    QStringList& values = r.lineValues;
+    values.reserve(5);
+
+    // Each figure's text is read once: the amounts share the size and the price, the fill its test.
+    const Decimal avg = takeover ? Decimal() : StringDecimal::decimal(o.avgPrice);
+    const Decimal convPrice = takeover ? StringDecimal::decimal(o.markPrice) : avg;
+    const QString filled = amountText(kind, unit, contract.size, convPrice,
+                                      takeover ? o.positionSize : o.executedQty, contract.quantityDigits);
+    if (takeover) {
+        values << (o.markPrice.isEmpty() ? kDash : price(o.markPrice, c)) << filled << filled;
+        return r;
+    }
+    const QString ordered = amountText(kind, unit, contract.size, convPrice, o.origQty, contract.quantityDigits);
+    const QString fill =
+        o.avgPrice.isEmpty() || avg.isZero() ? kDash : DecimalEx::formatString(avg, int(c.pricePrecision));
+    const QString pnlValue = o.closeProfit.isEmpty() || profit.isZero() ? kDash : o.closeProfit;
+    if (tab == T::limit) {
+        values << fill + u' ' + contract.quote << filled + u' ' + contract.quantityUnit
+               << ordered + u' ' + contract.quantityUnit << t.time(o.createdTime, '-');
+        if (pnl)
+            values << pnlValue;
+    } else {
+        values << fill << (o.price.isEmpty() ? kDash : price(o.price, c)) << filled;
+        if (pnl)
+            values << pnlValue;
+        values << t.time(o.createdTime, '-');
+    }
     return r;
 }
 

@@ -8,9 +8,11 @@
 #include "features/trade/futures/controller/history/futures_history_query.h"
 #include "features/trade/futures/models/futures_history_records.h"
 #include "features/trade/futures/models/futures_market_records.h"
+#include "platform/decimal/decimal.h"
 
 #include <QStringList>
 #include <QVariantMap>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,44 +32,6 @@ QString stateTitle(const QString& state);
 /// "Cross·20X", "" at leverage 0.
 QString marginTag(const FuturesOrderModel& o);
 
-/// What the rows of one page look up alike: translated texts, state titles, type and side words,
-/// the local time zone. One per page, handed to every row; it must not outlive the page build (a
-/// language or zone change afterwards would not reach it).
-class RowTexts
-{
-public:
-    RowTexts();
-    /// lt(key), looked up once.
-    const QString& text(const char* key);
-    const QString& stateTitle(const QString& state);
-    /// FuturesOrderModelEx::getTypeSideText2(o), looked up once per kind of order.
-    const QStringList& typeSide(const FuturesOrderModel& o);
-    /// The local time of ms as "yyyy-MM-dd HH:mm:ss" with dateSeparator in place of '-'.
-    QString time(qint64 ms, char dateSeparator);
-
-    /// What a row shows of its contract: "BTCUSDT Perp", the quote coin and the quantity unit.
-    struct Contract
-    {
-        QString symbol;
-        KlineMarketType kind;
-        UnitType unit;
-        QString name, quote, quantityUnit;
-    };
-    /// Worked out once per contract, kind and unit.
-    const Contract& contract(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit);
-
-private:
-    struct Text
-    {
-        std::string key;
-        QString text;
-    };
-    std::vector<Text> _texts;
-    std::vector<std::pair<QString, QString>> _states;
-    std::vector<Contract> _contracts;
-    std::optional<QStringList> _typeSides[4 * 3 * 3];
-};
-
 /// One row of the history list, as its delegate reads it. Tags and lines are kept as lists side by
 /// side (text with role; title, value and role) so a row costs a few lists, not a map per item.
 /// Roles are "positive", "negative", "neutral" (tags) or empty.
@@ -85,6 +49,62 @@ struct HistoryRow
     QStringList lineTitles, lineValues, lineRoles;
 
     bool operator==(const HistoryRow&) const = default;
+};
+
+/// What the rows of one page look up alike: translated texts, state titles, type and side words,
+/// the local time zone. One per page, handed to every row; it must not outlive the page build (a
+/// language or zone change afterwards would not reach it).
+class RowTexts
+{
+public:
+    RowTexts();
+    /// lt(key), looked up once.
+    const QString& text(const char* key);
+    const QString& stateTitle(const QString& state);
+    /// FuturesOrderModelEx::getTypeSideText2(o), looked up once per kind of order.
+    const QStringList& typeSide(const FuturesOrderModel& o);
+    /// The local time of ms as "yyyy-MM-dd HH:mm:ss" with dateSeparator in place of '-'.
+    QString time(qint64 ms, char dateSeparator);
+
+    /// What a row shows of its contract: "BTCUSDT Perp", the quote coin and the quantity unit, with
+    /// the contract size and the quantity decimals its amounts are worked out with.
+    struct Contract
+    {
+        QString symbol;
+        KlineMarketType kind;
+        UnitType unit;
+        QString name, quote, quantityUnit;
+        Decimal size;
+        int quantityDigits = 0;
+    };
+    /// Worked out once per contract, kind and unit.
+    const Contract& contract(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit);
+    /// What the rows of a kind of order share in a tab: name, tags, line titles and roles, flags; the
+    /// line values left empty. Worked out once per kind; profitPositive colours the closed PnL line.
+    const HistoryRow& orderShape(const Contract& contract, const FuturesOrderModel& o, FuturesEntrustTabType tab,
+                                 bool profitPositive);
+
+private:
+    struct ShapeKey
+    {
+        const Contract* contract;
+        FuturesEntrustTabType tab;
+        int typeSide;
+        bool longPosition, isolated, profitPositive;
+        qint64 leverage;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct Text
+    {
+        std::string key;
+        QString text;
+    };
+    std::vector<Text> _texts;
+    std::vector<std::pair<QString, QString>> _states;
+    // Deques: the shapes keep pointers to the contracts, callers references to both.
+    std::deque<Contract> _contracts;
+    std::optional<QStringList> _typeSides[4 * 3 * 3];
+    std::deque<std::pair<ShapeKey, HistoryRow>> _shapes;
 };
 
 /// A row of the limit, liquidation and take-over kinds: name, status, showStatus, tags, lines, tappable.

@@ -178,19 +178,41 @@ TEST(FuturesHistoryRows, PageTextsGiveTheRowsOfLookupsOneByOne)
     for (qint64 ms = 1735689600000; ms < 1767225600000; ms += 1800000 + 7) // every half hour of 2025
         ASSERT_EQ(texts.time(ms, '-'), QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) << ms;
 
-    // One page's texts shared by rows of every kind of order give what each row looks up alone.
+    // One page's texts shared by rows of every kind of order give what each row looks up alone:
+    // orders that differ in one thing a row's tags, titles or colours come from, one after another,
+    // over two contracts.
+    FuturesSymbolModel eth = btc();
+    eth.symbol = QStringLiteral("eth_usdt");
+    eth.baseCoin = QStringLiteral("eth");
+    eth.contractSize = 0.01;
     RowTexts page;
-    for (const char* json : {R"({"state": "FILLED", "orderSide": "SELL", "positionSide": "LONG", "leverage": 20,
-                                 "orderType": "LIMIT", "avgPrice": "1234.5", "origQty": "5", "executedQty": "5", "closeProfit": "1"})",
-                             R"({"state": "CANCELED", "orderSide": "BUY", "positionSide": "SHORT", "positionType": "ISOLATED",
-                                 "leverage": 5, "orderType": "MARKET", "createdTime": 1767225600000})",
-                             R"({"state": "FILLED", "orderSide": "BUY", "positionSide": "LONG", "trackId": "T1"})",
-                             R"({"state": "PARTIALLY_FILLED", "orderSide": "SELL", "positionSide": "SHORT", "forceClose": true})"}) {
-        const auto o = FuturesOrderModel::fromMap(obj(json));
-        for (K tab : {K::limit, K::liqEntrust, K::takeover})
-            EXPECT_EQ(historyCell(KlineMarketType::uType, btc(), UnitType::amount, o, tab, page),
-                      historyCell(KlineMarketType::uType, btc(), UnitType::amount, o, tab))
-                << json;
+    for (const FuturesSymbolModel& c : {btc(), eth}) {
+        for (const char* json : {R"({"state": "FILLED", "orderSide": "SELL", "positionSide": "LONG", "leverage": 20,
+                                     "orderType": "LIMIT", "avgPrice": "1234.5", "origQty": "5", "executedQty": "5", "closeProfit": "1"})",
+                                 R"({"state": "FILLED", "orderSide": "SELL", "positionSide": "LONG", "leverage": 20,
+                                     "orderType": "LIMIT", "avgPrice": "1234.5", "origQty": "5", "executedQty": "3", "closeProfit": "-1"})",
+                                 R"({"state": "FILLED", "orderSide": "SELL", "positionSide": "LONG", "leverage": 20,
+                                     "orderType": "LIMIT", "avgPrice": "0", "origQty": "5", "executedQty": "0", "closeProfit": "0"})",
+                                 R"({"state": "FILLED", "orderSide": "SELL", "positionSide": "LONG", "leverage": 125,
+                                     "orderType": "LIMIT", "avgPrice": "1234.5", "origQty": "5", "executedQty": "5"})",
+                                 R"({"state": "CANCELED", "orderSide": "SELL", "positionSide": "LONG", "leverage": "20",
+                                     "positionType": "ISOLATED", "price": "1234.5", "origQty": "5", "markPrice": "1200"})",
+                                 R"({"state": "CANCELED", "orderSide": "BUY", "positionSide": "SHORT", "positionType": "ISOLATED",
+                                     "leverage": 5, "orderType": "MARKET", "createdTime": 1767225600000})",
+                                 R"({"state": "CANCELED", "orderSide": "BUY", "positionSide": "SHORT", "positionType": "ISOLATED",
+                                     "leverage": 5, "orderType": "MARKET", "closeProfit": "2.5", "positionSize": "7"})",
+                                 R"({"state": "FILLED", "orderSide": "BUY", "positionSide": "LONG", "trackId": "T1"})",
+                                 R"({"state": "FILLED", "orderSide": "BUY", "positionSide": "long", "leverage": null})",
+                                 R"({"state": "FILLED", "orderSide": "BUY", "positionSide": "Long", "positionSize": "4", "markPrice": "90"})",
+                                 R"({"state": "NO_SUCH_STATE", "orderSide": "buy", "positionSide": "SHORT", "leverage": 3})",
+                                 R"({"state": "PARTIALLY_FILLED", "orderSide": "SELL", "positionSide": "SHORT", "forceClose": true})"}) {
+            const auto o = FuturesOrderModel::fromMap(obj(json));
+            for (K tab : {K::limit, K::liqEntrust, K::takeover})
+                for (UnitType unit : {UnitType::amount, UnitType::cont})
+                    EXPECT_EQ(historyCell(KlineMarketType::uType, c, unit, o, tab, page),
+                              historyCell(KlineMarketType::uType, c, unit, o, tab))
+                        << c.symbol.toStdString() << ' ' << int(tab) << ' ' << int(unit) << json;
+        }
     }
 }
 
