@@ -1,7 +1,11 @@
-# Features whose C++ declares no QML type build as static libraries of their own (feature_<name>),
-# whole-archived into App; their .qml files stay in the App module. Qt 6.4's registrar registers only
-# its own target's moc output, so a folder whose headers declare a QML type stays in App. The choice
-# is made per folder at each configure; moving a file into or out of a folder re-runs it.
+# Every features/<name>/ builds as a static library of its own (feature_<name>), whole-archived into
+# App. Qt 6.4's registrar registers only its own target's moc output, so a folder whose headers declare
+# a QML type either becomes a QML module of its own (listed in RAVU_FEATURE_QML_MODULES: URI
+# App.features.<name>, its .qml with it at the same qrc:/App/features/<name>/... paths, reached from
+# every document that imports App through App's IMPORTS) or stays in App. A folder without such a
+# header keeps its .qml in the App module. The choice is made per folder at each configure; moving a
+# file into or out of a folder re-runs it.
+set(RAVU_FEATURE_QML_MODULES user_guide activity finance otc)
 
 # ravu_feature_deps(<name> <out>): the features <name> declares in scripts/module_deps.txt, the one
 # place a feature's uses are written.
@@ -33,16 +37,98 @@ function(ravu_feature_compile_settings target)
   endif()
 endfunction()
 
-# ravu_feature_libraries(<sources-var> <libs-var>): takes every features/<name>/ whose headers declare
-# no QML type out of <sources-var> into a library feature_<name>, and lists those in <libs-var>.
+# ravu_qml_header_dirs(<target> <sources>): Qt 6.4's type registration includes QML-exposed headers by
+# file name alone, so every folder that declares such a type joins the include path of the target's
+# one generated registration source, and two such headers of one target may not share a name. Only that
+# source: on every compile the list would make a header moved to a new folder change every compile
+# command, so nothing would come from the compiler cache.
+function(ravu_qml_header_dirs target sources)
+  set(dirs)
+  set(names)
+  foreach(f IN LISTS sources)
+    if(f MATCHES "\\.h$")
+      file(STRINGS ${f} decl REGEX "${RAVU_QML_DECL_REGEX}")
+      if(decl)
+        get_filename_component(dir ${f} DIRECTORY)
+        get_filename_component(name ${f} NAME)
+        if(name IN_LIST names)
+          message(FATAL_ERROR "Two QML-exposed headers of ${target} are named ${name}; rename one (${f})")
+        endif()
+        list(APPEND names ${name})
+        list(APPEND dirs ${dir})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  string(TOLOWER "${target}_qmltyperegistrations.cpp" registrations)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${registrations} PROPERTIES INCLUDE_DIRECTORIES "${dirs}")
+endfunction()
+
+# ravu_feature_library(<name> SOURCES <files>... [QML_MODULE QML_FILES <files>...]): features/<name>/ as
+# the static library feature_<name>. With QML_MODULE it is also the QML module App.features.<name>,
+# which registers its own types (no plugin: the registration runs once the library's objects are in
+# App) and carries its .qml (paths relative to the project) at the resource paths they had in App.
 set(RAVU_FEATURE_LAYOUT ${PROJECT_BINARY_DIR}/feature_layout/changed)
 if(NOT EXISTS ${RAVU_FEATURE_LAYOUT})
   file(WRITE ${RAVU_FEATURE_LAYOUT} "")
 endif()
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${RAVU_FEATURE_LAYOUT})
-function(ravu_feature_libraries sources_var libs_var)
+function(ravu_feature_library name)
+  cmake_parse_arguments(A "QML_MODULE" "" "SOURCES;QML_FILES" ${ARGN})
+  set(target feature_${name})
+  set(folder ${PROJECT_SOURCE_DIR}/features/${name})
+  if(A_QML_MODULE)
+    qt_add_library(${target} STATIC)
+    if(RAVU_QMLCACHEGEN_WRAPPER)
+      set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_EXECUTABLE ${RAVU_QMLCACHEGEN_WRAPPER})
+    endif()
+    # Resource paths are taken relative to the calling folder (the project's): named from the
+    # feature's folder, below the module's prefix App/features/<name>/, they stay where they were.
+    foreach(f IN LISTS A_QML_FILES)
+      file(RELATIVE_PATH alias ${folder} ${PROJECT_SOURCE_DIR}/${f})
+      set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    endforeach()
+    qt_add_qml_module(${target}
+      URI App.features.${name}
+      VERSION 1.0
+      NO_PLUGIN
+      OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/App/features/${name}
+      SOURCES ${A_SOURCES}
+      QML_FILES ${A_QML_FILES}
+    )
+    ravu_qml_header_dirs(${target} "${A_SOURCES}")
+  else()
+    add_library(${target} STATIC ${A_SOURCES})
+    # A header edited to declare a QML type fails the build once and has the next build configure again.
+    set(headers ${A_SOURCES})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    list(JOIN headers "\n" headers_text)
+    set(headers_file ${PROJECT_BINARY_DIR}/feature_layout/${name}_headers.txt)
+    file(CONFIGURE OUTPUT ${headers_file} CONTENT "${headers_text}\n" @ONLY)
+    set(stamp ${PROJECT_BINARY_DIR}/feature_layout/${name}.stamp)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DHEADERS_FILE=${headers_file} -DLAYOUT=${RAVU_FEATURE_LAYOUT}
+              -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/feature_layout_check.cmake
+      DEPENDS ${headers} ${headers_file} ${PROJECT_SOURCE_DIR}/cmake/feature_layout_check.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/qml_decl_regex.cmake
+      COMMENT "Checking that features/${name} declares no QML type"
+      VERBATIM)
+    set_source_files_properties(${stamp} PROPERTIES SKIP_AUTOGEN TRUE)
+    target_sources(${target} PRIVATE ${stamp})
+  endif()
+  ravu_feature_compile_settings(${target})
+  # Sources include the generated message accessor (l10n/lt.h), which App's build generates.
+  add_dependencies(${target} app_generated_sources)
+endfunction()
+
+# ravu_feature_libraries(<sources-var> <qml-var> <libs-var> <uris-var>): takes every features/<name>/
+# that can build on its own out of <sources-var> (and, for a QML module, its .qml out of <qml-var>)
+# into a library feature_<name>; lists those in <libs-var> and the QML modules' URIs in <uris-var>.
+function(ravu_feature_libraries sources_var qml_var libs_var uris_var)
   set(sources ${${sources_var}})
+  set(qml_files ${${qml_var}})
   set(libs)
+  set(uris)
   file(GLOB areas LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/features/*)
   foreach(area IN LISTS areas)
     if(NOT IS_DIRECTORY ${area})
@@ -65,7 +151,7 @@ function(ravu_feature_libraries sources_var libs_var)
         endif()
       endif()
     endforeach()
-    if(exposed)
+    if(exposed AND NOT name IN_LIST RAVU_FEATURE_QML_MODULES)
       list(LENGTH exposed n)
       list(GET exposed 0 first)
       file(RELATIVE_PATH first ${PROJECT_SOURCE_DIR} ${first})
@@ -73,26 +159,15 @@ function(ravu_feature_libraries sources_var libs_var)
       continue()
     endif()
     list(FILTER sources EXCLUDE REGEX "^${area}/")
-    add_library(feature_${name} STATIC ${own})
-    ravu_feature_compile_settings(feature_${name})
-    # Sources include the generated message accessor (l10n/lt.h), which App's build generates.
-    add_dependencies(feature_${name} app_generated_sources)
-    # A header edited to declare a QML type fails the build once and has the next build configure again.
-    set(headers ${own})
-    list(FILTER headers INCLUDE REGEX "\\.h$")
-    list(JOIN headers "\n" headers_text)
-    set(headers_file ${PROJECT_BINARY_DIR}/feature_layout/${name}_headers.txt)
-    file(CONFIGURE OUTPUT ${headers_file} CONTENT "${headers_text}\n" @ONLY)
-    set(stamp ${PROJECT_BINARY_DIR}/feature_layout/${name}.stamp)
-    add_custom_command(OUTPUT ${stamp}
-      COMMAND ${CMAKE_COMMAND} -DHEADERS_FILE=${headers_file} -DLAYOUT=${RAVU_FEATURE_LAYOUT}
-              -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/feature_layout_check.cmake
-      DEPENDS ${headers} ${headers_file} ${PROJECT_SOURCE_DIR}/cmake/feature_layout_check.cmake
-              ${PROJECT_SOURCE_DIR}/cmake/qml_decl_regex.cmake
-      COMMENT "Checking that features/${name} declares no QML type"
-      VERBATIM)
-    set_source_files_properties(${stamp} PROPERTIES SKIP_AUTOGEN TRUE)
-    target_sources(feature_${name} PRIVATE ${stamp})
+    if(name IN_LIST RAVU_FEATURE_QML_MODULES)
+      set(own_qml ${qml_files})
+      list(FILTER own_qml INCLUDE REGEX "^features/${name}/")
+      list(FILTER qml_files EXCLUDE REGEX "^features/${name}/")
+      ravu_feature_library(${name} SOURCES ${own} QML_MODULE QML_FILES ${own_qml})
+      list(APPEND uris App.features.${name})
+    else()
+      ravu_feature_library(${name} SOURCES ${own})
+    endif()
     list(APPEND libs feature_${name})
   endforeach()
 
@@ -116,5 +191,7 @@ function(ravu_feature_libraries sources_var libs_var)
     message(STATUS "Feature libraries whole-archived into App: ${shown}")
   endif()
   set(${sources_var} ${sources} PARENT_SCOPE)
+  set(${qml_var} ${qml_files} PARENT_SCOPE)
   set(${libs_var} ${libs} PARENT_SCOPE)
+  set(${uris_var} ${uris} PARENT_SCOPE)
 endfunction()

@@ -26,13 +26,9 @@ foreach(f IN LISTS APP_QML)
   endif()
 endforeach()
 
-# Features whose C++ declares no QML type build as libraries of their own, whole-archived below.
-include(${PROJECT_SOURCE_DIR}/cmake/app_features.cmake)
-add_custom_target(app_generated_sources DEPENDS ${APP_GENERATED_SOURCES})
-ravu_feature_libraries(APP_SOURCES RAVU_FEATURE_LIBS)
-
-qt_add_library(App SHARED)
-# The QML compiler through a wrapper that makes its output repeatable (see the wrapper).
+# The QML compiler through a wrapper that makes its output repeatable (see the wrapper); App and the
+# feature modules compile with it.
+set(RAVU_QMLCACHEGEN_WRAPPER)
 get_target_property(RAVU_QMLCACHEGEN Qt6::qmlcachegen IMPORTED_LOCATION_NONE)
 if(NOT RAVU_QMLCACHEGEN)
   get_target_property(RAVU_QMLCACHEGEN Qt6::qmlcachegen IMPORTED_LOCATION)
@@ -40,7 +36,17 @@ endif()
 if(RAVU_QMLCACHEGEN)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/qmlcachegen-stable.in ${PROJECT_BINARY_DIR}/qmlcachegen-stable @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  set_target_properties(App PROPERTIES QT_QMLCACHEGEN_EXECUTABLE ${PROJECT_BINARY_DIR}/qmlcachegen-stable)
+  set(RAVU_QMLCACHEGEN_WRAPPER ${PROJECT_BINARY_DIR}/qmlcachegen-stable)
+endif()
+
+# Feature folders build as libraries of their own (some as QML modules), whole-archived below.
+include(${PROJECT_SOURCE_DIR}/cmake/app_features.cmake)
+add_custom_target(app_generated_sources DEPENDS ${APP_GENERATED_SOURCES})
+ravu_feature_libraries(APP_SOURCES APP_QML RAVU_FEATURE_LIBS RAVU_FEATURE_QML_URIS)
+
+qt_add_library(App SHARED)
+if(RAVU_QMLCACHEGEN_WRAPPER)
+  set_target_properties(App PROPERTIES QT_QMLCACHEGEN_EXECUTABLE ${RAVU_QMLCACHEGEN_WRAPPER})
 endif()
 qt_add_qml_module(App
   URI App
@@ -49,6 +55,8 @@ qt_add_qml_module(App
   SOURCES ${APP_SOURCES} ${APP_GENERATED_SOURCES}
   QML_FILES ${APP_QML}
   RESOURCES ${APP_RESOURCES}
+  # A document that imports App sees the feature modules' types too.
+  IMPORTS ${RAVU_FEATURE_QML_URIS}
 )
 target_link_libraries(App PUBLIC platform ravu_deps)
 # Socket frames are read with simdjson's on-demand parser; only the readers' sources include it.
@@ -81,29 +89,8 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     VERBATIM)
 endif()
 
-# Qt 6.4's type registration includes QML-exposed headers by file name alone: every folder that declares
-# such a type joins the include path of that one generated source, and two such headers may not share a
-# name. Only that source: on every App compile the list would make a header moved to a new folder
-# change every compile command, so nothing would come from the compiler cache.
-set(_qml_header_dirs)
-set(_qml_header_names)
-foreach(f IN LISTS APP_SOURCES)
-  if(f MATCHES "\\.h$")
-    file(STRINGS ${f} _qml_decl REGEX "${RAVU_QML_DECL_REGEX}")
-    if(_qml_decl)
-      get_filename_component(_dir ${f} DIRECTORY)
-      get_filename_component(_name ${f} NAME)
-      if(_name IN_LIST _qml_header_names)
-        message(FATAL_ERROR "Two QML-exposed headers are named ${_name}; rename one (${f})")
-      endif()
-      list(APPEND _qml_header_names ${_name})
-      list(APPEND _qml_header_dirs ${_dir})
-    endif()
-  endif()
-endforeach()
-list(REMOVE_DUPLICATES _qml_header_dirs)
-set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/app_qmltyperegistrations.cpp PROPERTIES
-  INCLUDE_DIRECTORIES "${_qml_header_dirs}")
+# The registration source's include path (cmake/app_features.cmake).
+ravu_qml_header_dirs(App "${APP_SOURCES}")
 if(RAVU_WITH_WEBENGINE)
   # The feature libraries take it too (ravu_feature_compile_settings).
   target_compile_definitions(App PUBLIC RAVU_WITH_WEBENGINE=1)
