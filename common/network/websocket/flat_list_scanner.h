@@ -4,7 +4,7 @@
 // without escapes, whole numbers of at most 18 digits, no nesting, no null. Anything else makes it
 // give up, and the caller reads the same bytes with the general reader, which then gives the exact
 // verdict; so whatever it does accept is valid JSON and reads as the general reader reads it.
-#include <QtGlobal>
+#include <QString>
 
 #include <bit>
 #include <cstdint>
@@ -21,6 +21,20 @@ struct FlatValue
 };
 
 namespace flat_scan {
+
+// Whether a text kept from an earlier frame holds exactly these scanned bytes (printable ASCII,
+// which the scan alone passes), so a figure that stayed keeps its text.
+inline bool sameText(const QString& known, std::string_view bytes)
+{
+    if (known.size() != qsizetype(bytes.size()))
+        return false;
+    const char16_t* k = known.data_ptr().data();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (k[i] != char16_t(static_cast<unsigned char>(bytes[i])))
+            return false;
+    }
+    return true;
+}
 
 inline const char* skipSpace(const char* p, const char* end)
 {

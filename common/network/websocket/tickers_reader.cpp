@@ -154,19 +154,6 @@ void clearFigures(FutureSymbolTicker& t)
         d->reset();
 }
 
-// The flat scan passes printable ASCII only.
-bool sameText(const QString& known, std::string_view bytes)
-{
-    if (known.size() != qsizetype(bytes.size()))
-        return false;
-    const char16_t* k = known.data_ptr().data();
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (k[i] != char16_t(static_cast<unsigned char>(bytes[i])))
-            return false;
-    }
-    return true;
-}
-
 // The everyday frame in one pass of its bytes; false (out then to be dropped) when it holds
 // anything the flat scan leaves to the general reader. out may hold the last frame's list, which
 // nobody else holds: its records are then written over, a symbol that stayed left as it is.
@@ -201,7 +188,7 @@ bool readFlat(std::string_view data, QList<Ticker>& out, Symbols& symbols)
         [&](std::string_view key, const FlatValue& v) {
             if (key.size() == 1 && key[0] == 's') {
                 symbolSeen = true;
-                if (v.isText && current->s && sameText(*current->s, v.text))
+                if (v.isText && current->s && flat_scan::sameText(*current->s, v.text))
                     return;
             }
             assign(*current, key, v, symbols, std::size_t(count - 1));

@@ -155,7 +155,7 @@ public:
         _moved &= ~bit; // a repeated key: the last one counts, as in the general reading
         _taken |= bit;
         if (_inPlace) {
-            if (slot && same(*slot, bytes))
+            if (slot && flat_scan::sameText(*slot, bytes))
                 return;
         } else if (slot) {
             settle(); // a repeated key: the value it replaces must hold its reference
@@ -171,7 +171,7 @@ public:
             return;
         }
         QString& known = _known[_index][std::size_t(field)];
-        if (same(known, bytes)) {
+        if (flat_scan::sameText(known, bytes)) {
             // The known text holds the buffer until settle() adds this copy's reference.
             QString::DataPointer& d = known.data_ptr();
             slot.emplace(QString::DataPointer(d.d_ptr(), d.data(), d.size));
@@ -228,19 +228,6 @@ public:
 
 private:
     static constexpr std::size_t kMax = 4096;
-
-    // The flat scan passes printable ASCII only.
-    static bool same(const QString& known, std::string_view bytes)
-    {
-        if (known.size() != qsizetype(bytes.size()))
-            return false;
-        const char16_t* k = known.data_ptr().data();
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            if (k[i] != char16_t(static_cast<unsigned char>(bytes[i])))
-                return false;
-        }
-        return true;
-    }
 
     void owe(QArrayData* d, int n)
     {
