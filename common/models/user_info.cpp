@@ -1,5 +1,6 @@
 #include "common/models/user_info.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 #include <QJsonValue>
@@ -11,13 +12,7 @@ std::optional<qint64> optionalInt(const QJsonObject& obj, const QString& key)
     const QJsonValue v = obj.value(key);
     if (v.isDouble())
         return toInt(v);
-    if (v.isString()) {
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
-        if (ok)
-            return n;
-    }
-    return std::nullopt;
+    return json_record::integerTextValue(v);
 }
 
 std::optional<QString> optionalString(const QJsonObject& obj, const QString& key)

@@ -42,13 +42,16 @@ std::optional<qint64> integerOrTextValue(const QJsonValue& value)
 {
     if (value.isDouble())
         return exactInt64(value.toDouble());
-    if (value.isString()) {
-        bool ok = false;
-        const qint64 n = value.toString().trimmed().toLongLong(&ok);
-        if (ok)
-            return n;
-    }
-    return std::nullopt;
+    return integerTextValue(value);
+}
+
+std::optional<qint64> integerTextValue(const QJsonValue& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 n = value.toString().trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
 qint64 looseIntegerValue(const QJsonValue& value)

@@ -37,6 +37,8 @@ std::optional<bool> flagValue(const QJsonValue& value);
 /// A whole number sent as a number or as its text (spaces around it allowed); anything else, a
 /// fraction among them, is absent.
 std::optional<qint64> integerOrTextValue(const QJsonValue& value);
+/// A whole number sent as its text (spaces around it allowed); anything but such a text is absent.
+std::optional<qint64> integerTextValue(const QJsonValue& value);
 
 // Loose kinds, for a back end that sends a figure as a number or a text at will (the rules of
 // safe_convert.h): any scalar as its text, a number or a numeric text as a whole number cut toward

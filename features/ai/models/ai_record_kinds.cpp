@@ -1,5 +1,7 @@
 #include "features/ai/models/ai_record_kinds.h"
 
+#include "common/utils/json_record.h"
+
 #include <QLocale>
 #include <limits>
 
@@ -59,13 +61,7 @@ std::optional<qint64> AiAny::integer() const
             return std::nullopt;
         return truncatedInteger(d);
     }
-    if (_v.isString()) {
-        bool ok = false;
-        const qint64 n = _v.toString().trimmed().toLongLong(&ok);
-        if (ok)
-            return n;
-    }
-    return std::nullopt;
+    return json_record::integerTextValue(_v);
 }
 
 namespace ai_num {
