@@ -156,8 +156,9 @@ TEST_P(CommissionPagesTest, PageNumberRowCentresFewPagesAndScrollsMany)
         row.settle();
         EXPECT_EQ(row.item("recordPagesCentred")->isVisible(), count == 8);
         EXPECT_EQ(row.item("recordPagesScrolling")->isVisible(), count == 20);
-        if (count == 8)
+        if (count == 8) {
             EXPECT_LT(row.item("recordPrev")->opacity(), 0.5) << "no page before the first";
+        }
         row.screenshot(shot(QStringLiteral("rebate_page_numbers_%1").arg(count)));
     }
 }
