@@ -22,23 +22,17 @@ FinanceOrderListMainLogic* mainLogic()
     return Get::tryFind<FinanceOrderListMainLogic>();
 }
 
-QString memberName(FinanceOrderStatus s)
-{
-    const QString full = FinanceOrderStatusEx::name(s);
-    return full.mid(full.indexOf(u'.') + 1);
-}
-
 const bool registered = [] {
     PageControllerRegistry::add<FinanceOrderListMainLogic>([] { return new FinanceOrderListMainLogic(); });
     for (FinanceOrderState state : {FinanceOrderState::inProgress, FinanceOrderState::finished}) {
-        const QString group = state == FinanceOrderState::inProgress ? QStringLiteral("inProgress") : QStringLiteral("finished");
+        const QString group = FinanceOrderStateEx::groupKey(state);
         // One entry per group and status: the tag alone does not reach the factory.
         PageControllerRegistry::add<FinanceOrderSubListLogic>([state] { return new FinanceOrderSubListLogic(state); },
                                                               QStringLiteral("FinanceOrderSubListLogic_") + group);
         for (FinanceOrderStatus status : FinanceOrderStateEx::statusList(state))
             PageControllerRegistry::add<FinanceOrderListContentLogic>(
                 [state, status] { return new FinanceOrderListContentLogic(state, status); },
-                QStringLiteral("FinanceOrderListContentLogic_%1_%2").arg(group, memberName(status)));
+                QStringLiteral("FinanceOrderListContentLogic_%1_%2").arg(group, FinanceOrderStateEx::statusKey(status)));
     }
     return true;
 }();
@@ -51,11 +45,6 @@ QVariantMap row(const QString& title, const QString& value)
 } // namespace
 
 namespace finance_order_list {
-
-QString listTag(FinanceOrderState state, FinanceOrderStatus status)
-{
-    return FinanceOrderStateEx::name(state) + memberName(status);
-}
 
 QVariantList contentList(const FinanceOrderModel& o)
 {
@@ -160,22 +149,6 @@ void FinanceOrderSubListLogic::setCurrentIndex(int index)
         return;
     _currentIndex = index;
     Q_EMIT currentIndexChanged();
-}
-
-QStringList FinanceOrderSubListLogic::statusTitles() const
-{
-    QStringList out;
-    for (FinanceOrderStatus s : FinanceOrderStateEx::statusList(_state))
-        out << FinanceOrderStatusEx::title(s);
-    return out;
-}
-
-QStringList FinanceOrderSubListLogic::listTags() const
-{
-    QStringList out;
-    for (FinanceOrderStatus s : FinanceOrderStateEx::statusList(_state))
-        out << finance_order_list::listTag(_state, s);
-    return out;
 }
 
 // ---- list -----------------------------------------------------------------------------------
@@ -286,7 +259,7 @@ void FinanceOrderListContentLogic::jumpToReOrderTab()
     if (auto* group = Get::tryFind<FinanceOrderSubListLogic>(ended))
         group->setCurrentIndex(2);
     if (auto* list = Get::tryFind<FinanceOrderListContentLogic>(
-            finance_order_list::listTag(FinanceOrderState::finished, FinanceOrderStatus::repeatedPledge)))
+            FinanceOrderStateEx::listTag(FinanceOrderState::finished, FinanceOrderStatus::repeatedPledge)))
         AppErrorZone::run(list->onRefresh());
 }
 

@@ -19,8 +19,6 @@ namespace finance_order_list {
 QVariantList contentList(const FinanceOrderModel& order);
 /// Everything a tile draws: id, status title and colour, value, rows, bonus and reinvest flags.
 QVariantMap tile(const FinanceOrderModel& order);
-/// The tag of a list controller: the group's name followed by the status's name.
-QString listTag(FinanceOrderState state, FinanceOrderStatus status);
 } // namespace finance_order_list
 
 class FinanceOrderListMainLogic : public BaseController
@@ -69,8 +67,8 @@ public:
     FinanceOrderState state() const { return _state; }
     int currentIndex() const { return _currentIndex; }
     void setCurrentIndex(int index);
-    QStringList statusTitles() const;
-    QStringList listTags() const;
+    QStringList statusTitles() const { return FinanceOrderStateEx::statusTitles(_state); }
+    QStringList listTags() const { return FinanceOrderStateEx::listTags(_state); }
 
 Q_SIGNALS:
     void currentIndexChanged();

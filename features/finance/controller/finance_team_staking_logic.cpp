@@ -12,16 +12,7 @@
 
 namespace {
 
-QString memberName(FinanceOrderStatus s)
-{
-    const QString full = FinanceOrderStatusEx::name(s);
-    return full.mid(full.indexOf(u'.') + 1);
-}
-
-QString groupKey(FinanceOrderState state)
-{
-    return state == FinanceOrderState::inProgress ? QStringLiteral("inProgress") : QStringLiteral("finished");
-}
+using FinanceOrderStateEx::groupKey;
 
 const bool registered = [] {
     PageControllerRegistry::add<FinanceUserPledgeLogic>([] { return new FinanceUserPledgeLogic(); });
@@ -36,7 +27,7 @@ const bool registered = [] {
         for (FinanceOrderStatus status : FinanceOrderStateEx::statusList(state))
             PageControllerRegistry::add<FinanceTeamStakingContentLogic>(
                 [state, status] { return new FinanceTeamStakingContentLogic(state, status); },
-                QStringLiteral("FinanceTeamStakingContentLogic_%1_%2").arg(groupKey(state), memberName(status)));
+                QStringLiteral("FinanceTeamStakingContentLogic_%1_%2").arg(groupKey(state), FinanceOrderStateEx::statusKey(status)));
     }
     return true;
 }();
@@ -327,7 +318,7 @@ void FinanceTeamStakingDetailLogic::applyFilter(const DateRange& range, const QS
     f.filterProductType = productType;
     for (FinanceOrderState state : {FinanceOrderState::inProgress, FinanceOrderState::finished})
         for (FinanceOrderStatus status : FinanceOrderStateEx::statusList(state))
-            if (auto* list = Get::tryFind<FinanceTeamStakingContentLogic>(FinanceTeamStakingItemLogic::listTag(state, status))) {
+            if (auto* list = Get::tryFind<FinanceTeamStakingContentLogic>(FinanceOrderStateEx::listTag(state, status))) {
                 // A refresh still under way asked with the old filter: a new one supersedes it.
                 if (list->refreshController()->isRefreshing() || !list->refreshController()->requestRefresh())
                     list->refresh();
@@ -340,27 +331,6 @@ void FinanceTeamStakingItemLogic::setSelectedIndex(int index)
         return;
     _selectedIndex = index;
     Q_EMIT selectedIndexChanged();
-}
-
-QStringList FinanceTeamStakingItemLogic::statusTitles() const
-{
-    QStringList out;
-    for (FinanceOrderStatus s : FinanceOrderStateEx::statusList(_state))
-        out << FinanceOrderStatusEx::title(s);
-    return out;
-}
-
-QStringList FinanceTeamStakingItemLogic::listTags() const
-{
-    QStringList out;
-    for (FinanceOrderStatus s : FinanceOrderStateEx::statusList(_state))
-        out << listTag(_state, s);
-    return out;
-}
-
-QString FinanceTeamStakingItemLogic::listTag(FinanceOrderState state, FinanceOrderStatus status)
-{
-    return FinanceOrderStateEx::name(state) + memberName(status);
 }
 
 FinanceTeamStakingContentLogic::FinanceTeamStakingContentLogic(FinanceOrderState state, FinanceOrderStatus status,

@@ -185,10 +185,8 @@ public:
     FinanceOrderState state() const { return _state; }
     int selectedIndex() const { return _selectedIndex; }
     void setSelectedIndex(int index);
-    QStringList statusTitles() const;
-    QStringList listTags() const;
-    /// The group's name followed by the status member's name.
-    static QString listTag(FinanceOrderState state, FinanceOrderStatus status);
+    QStringList statusTitles() const { return FinanceOrderStateEx::statusTitles(_state); }
+    QStringList listTags() const { return FinanceOrderStateEx::listTags(_state); }
 
 Q_SIGNALS:
     void selectedIndexChanged();

@@ -15,9 +15,31 @@ QList<FinanceOrderStatus> statusList(FinanceOrderState s)
         return {S::all, S::beQueuing, S::staking};
     return {S::all, S::pendingRedemption, S::repeatedPledge, S::redeemed};
 }
-QString typeName(FinanceOrderState s)
+QString groupKey(FinanceOrderState s)
 {
-    return s == FinanceOrderState::inProgress ? QStringLiteral("FinanceOrderState.inProgress")
-                                              : QStringLiteral("FinanceOrderState.finished");
+    return s == FinanceOrderState::inProgress ? QStringLiteral("inProgress") : QStringLiteral("finished");
+}
+QString statusKey(FinanceOrderStatus s)
+{
+    const QString full = FinanceOrderStatusEx::name(s);
+    return full.mid(full.indexOf(u'.') + 1);
+}
+QString listTag(FinanceOrderState state, FinanceOrderStatus status)
+{
+    return name(state) + statusKey(status);
+}
+QStringList statusTitles(FinanceOrderState s)
+{
+    QStringList out;
+    for (FinanceOrderStatus status : statusList(s))
+        out << FinanceOrderStatusEx::title(status);
+    return out;
+}
+QStringList listTags(FinanceOrderState s)
+{
+    QStringList out;
+    for (FinanceOrderStatus status : statusList(s))
+        out << listTag(s, status);
+    return out;
 }
 } // namespace FinanceOrderStateEx

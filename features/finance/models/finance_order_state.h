@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 enum class FinanceOrderState { inProgress, finished };
 
@@ -12,5 +13,13 @@ namespace FinanceOrderStateEx {
 inline int code(FinanceOrderState s) { return s == FinanceOrderState::inProgress ? 1 : 2; }
 QString name(FinanceOrderState s);
 QList<FinanceOrderStatus> statusList(FinanceOrderState s);
-QString typeName(FinanceOrderState s);
+/// The group's key in controller tags: "inProgress" or "finished".
+QString groupKey(FinanceOrderState s);
+/// The status's member name ("staking" of "FinanceOrderStatus.staking").
+QString statusKey(FinanceOrderStatus s);
+/// The tag of a group's list for one status: the group's name followed by the status's key.
+QString listTag(FinanceOrderState state, FinanceOrderStatus status);
+/// The group's status tabs: their titles, and the tags of their lists.
+QStringList statusTitles(FinanceOrderState s);
+QStringList listTags(FinanceOrderState s);
 } // namespace FinanceOrderStateEx

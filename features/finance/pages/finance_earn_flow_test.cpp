@@ -76,7 +76,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     ASSERT_TRUE(on("/finance/orderMain"));
 
     // The new order heads "In Progress" once the list reloads.
-    auto* inProgress = Get::find<FinanceOrderListContentLogic>(finance_order_list::listTag(FinanceOrderState::inProgress, FinanceOrderStatus::all));
+    auto* inProgress = Get::find<FinanceOrderListContentLogic>(FinanceOrderStateEx::listTag(FinanceOrderState::inProgress, FinanceOrderStatus::all));
     await(inProgress->onRefresh());
     ASSERT_FALSE(inProgress->orderRecords().isEmpty());
     EXPECT_EQ(inProgress->orderRecords().first().id, staked);
@@ -89,7 +89,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     page->tap("financeOrderGroup_finished_status_1");
     FinanceOrderListContentLogic* pending = nullptr;
     ASSERT_TRUE(page->waitFor([&] {
-        pending = Get::tryFind<FinanceOrderListContentLogic>(finance_order_list::listTag(FinanceOrderState::finished, FinanceOrderStatus::pendingRedemption));
+        pending = Get::tryFind<FinanceOrderListContentLogic>(FinanceOrderStateEx::listTag(FinanceOrderState::finished, FinanceOrderStatus::pendingRedemption));
         return pending && !pending->orderRecords().isEmpty();
     }));
     const QString ended = pending->orderRecords().first().id;
@@ -124,7 +124,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     Router::instance().back();
     ASSERT_TRUE(on("/finance/orderMain"));
     ASSERT_TRUE(page->waitFor([&] {
-        auto* reinvested = Get::tryFind<FinanceOrderListContentLogic>(finance_order_list::listTag(FinanceOrderState::finished, FinanceOrderStatus::repeatedPledge));
+        auto* reinvested = Get::tryFind<FinanceOrderListContentLogic>(FinanceOrderStateEx::listTag(FinanceOrderState::finished, FinanceOrderStatus::repeatedPledge));
         if (!reinvested)
             return false;
         for (const FinanceOrderModel& o : reinvested->orderRecords())

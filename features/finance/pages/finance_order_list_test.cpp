@@ -30,7 +30,7 @@ protected:
     }
     FinanceOrderListContentLogic* list(FinanceOrderState state, FinanceOrderStatus status)
     {
-        return Get::tryFind<FinanceOrderListContentLogic>(finance_order_list::listTag(state, status));
+        return Get::tryFind<FinanceOrderListContentLogic>(FinanceOrderStateEx::listTag(state, status));
     }
     FinanceOrderSubListLogic* group(FinanceOrderState state)
     {
@@ -141,7 +141,7 @@ TEST_P(FinanceOrderListTest, OneFilterReloadsEveryListCreated)
     EXPECT_EQ(groups, (QSet<int>{1, 2}));
     ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::finished, FinanceOrderStatus::all)->orderRecords().isEmpty(); }));
     settle();
-    EXPECT_TRUE(page->item("financeOrderList_" + finance_order_list::listTag(FinanceOrderState::finished, FinanceOrderStatus::all) + "_empty")->isVisible());
+    EXPECT_TRUE(page->item("financeOrderList_" + FinanceOrderStateEx::listTag(FinanceOrderState::finished, FinanceOrderStatus::all) + "_empty")->isVisible());
     page->screenshot(shot("finance_order_list_empty"));
 }
 

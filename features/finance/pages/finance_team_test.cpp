@@ -74,7 +74,7 @@ protected:
     FinanceMyTeamMemberListLogic* members(int type) { return Get::tryFind<FinanceMyTeamMemberListLogic>(QString::number(type)); }
     FinanceTeamStakingContentLogic* orders(FinanceOrderState state, FinanceOrderStatus status)
     {
-        return Get::tryFind<FinanceTeamStakingContentLogic>(FinanceTeamStakingItemLogic::listTag(state, status));
+        return Get::tryFind<FinanceTeamStakingContentLogic>(FinanceOrderStateEx::listTag(state, status));
     }
     bool sheetClosed(const QString& name)
     {
