@@ -1,21 +1,6 @@
 #include "common/repository/banner_repository.h"
 
-#include "common/network/api_client.h"
-
-namespace {
-
-/// The envelope's data; nothing after a failure, which the caller only logs.
-QCoro::Task<std::optional<QJsonObject>> quietGet(QString path, QVariantMap query, bool rethrow)
-{
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters = std::move(query);
-    options.isReThrowError = rethrow;
-    options.errorCallback = [](const ApiException&) { return true; };
-    co_return co_await ApiClient::instance().get(std::move(path), options);
-}
-
-} // namespace
+#include "common/network/quiet_get.h"
 
 QCoro::Task<std::optional<BannerListModel>> BannerRepository::getBannerList()
 {

@@ -1,23 +1,8 @@
 #include "features/activity/api/signup_bonus_repository.h"
 
-#include "common/network/api_client.h"
+#include "common/network/quiet_get.h"
 
 #include <QJsonArray>
-
-namespace {
-
-/// The envelope's data; nothing after a failure, which the caller only logs.
-QCoro::Task<std::optional<QJsonObject>> quietGet(QString path, QVariantMap query = {})
-{
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters = std::move(query);
-    options.isReThrowError = false;
-    options.errorCallback = [](const ApiException&) { return true; };
-    co_return co_await ApiClient::instance().get(std::move(path), options);
-}
-
-} // namespace
 
 QCoro::Task<std::optional<ActivityInviteTimeData>> SignupBonusRepository::checkActivityTime()
 {

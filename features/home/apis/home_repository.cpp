@@ -1,25 +1,10 @@
 #include "features/home/apis/home_repository.h"
 
 #include "common/log/logger.h"
-#include "common/network/api_client.h"
+#include "common/network/quiet_get.h"
 #include "common/utils/safe_convert.h"
 
 #include <memory>
-
-namespace {
-
-/// The envelope's data; nothing after a failure, which the caller only logs.
-QCoro::Task<std::optional<QJsonObject>> quietGet(QString path, QVariantMap query = {}, bool rethrow = false)
-{
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters = std::move(query);
-    options.isReThrowError = rethrow;
-    options.errorCallback = [](const ApiException&) { return true; };
-    co_return co_await ApiClient::instance().get(std::move(path), options);
-}
-
-} // namespace
 
 QCoro::Task<std::optional<QJsonObject>> HomeRepository::getTotalAssetsBalance()
 {

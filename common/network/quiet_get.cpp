@@ -1,0 +1,11 @@
+#include "common/network/quiet_get.h"
+
+QCoro::Task<ApiClient::Data> quietGet(QString path, QVariantMap query, bool rethrow)
+{
+    ApiClient::GetOptions options;
+    options.isShowLoading = false;
+    options.queryParameters = std::move(query);
+    options.isReThrowError = rethrow;
+    options.errorCallback = [](const ApiException&) { return true; };
+    co_return co_await ApiClient::instance().get(std::move(path), options);
+}
