@@ -5,7 +5,6 @@
 #include "common/utils/safe_convert.h"
 #include "common/widgets/date_filter_widget.h"
 #include "common/widgets/dialog/bottom_sheets.h"
-#include "common/widgets/show_ok_dialog.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
@@ -282,39 +281,7 @@ void ravuCardFundRecordFilterBottomDialog::selectFilter()
 
 // ---- the detail ---------------------------------------------------------------------------------
 
-ravuCardFundDetailLogic::ravuCardFundDetailLogic(QObject* parent) : BaseController(parent) {}
-
-void ravuCardFundDetailLogic::start(const QVariantMap& arguments)
+void ravuCardFundDetailLogic::readArguments(const QJsonObject& arguments)
 {
-    if (_started)
-        return;
-    _started = true;
-    const QJsonObject args = QJsonObject::fromVariantMap(arguments);
-    _transactionType = asInt(args, QStringLiteral("transactionType"));
-    _id = asInt(args, QStringLiteral("id"));
-    _currencyType = int(asInt(args, QStringLiteral("currencyType")));
-    AppErrorZone::run([](QPointer<ravuCardFundDetailLogic> self, int currencyType) -> QCoro::Task<> {
-        if (self)
-            co_await self->loadData(currencyType);
-    }(this, _currencyType));
-}
-
-QCoro::Task<> ravuCardFundDetailLogic::loadData(int currencyType)
-{
-    QPointer<ravuCardFundDetailLogic> self(this);
-    const auto detail = co_await RavuCardRepository::getTransactionDetail(_transactionType, _id, currencyType);
-    if (!self)
-        co_return;
-    _detail = detail;
-    Q_EMIT detailChanged();
-}
-
-void ravuCardFundDetailLogic::showFeeNotice()
-{
-    OkDialogOptions o;
-    o.title = LtRuntime::textByKey(QStringLiteral("finance_bill_fee"));
-    o.content = LtRuntime::textByKey(QStringLiteral("ravu_transaction_failed_reason_pre_authorization_fee_description"));
-    AppErrorZone::run([](const QObject* context, OkDialogOptions o) -> QCoro::Task<> {
-        co_await showOkDialog(context, std::move(o));
-    }(this, std::move(o)));
+    _currencyType = int(asInt(arguments, QStringLiteral("currencyType")));
 }

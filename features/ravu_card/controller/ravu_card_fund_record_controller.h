@@ -4,6 +4,7 @@
 // new filter back only on Confirm; and the detail of one record ("/ravuCard/fund/detail").
 #include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/page_number_paging.h"
+#include "features/ravu_card/controller/ravu_card_record_detail_logic.h"
 #include "features/ravu_card/models/ravu_card_fund_records.h"
 #include "features/ravu_card/models/ravu_card_transaction_detail.h"
 
@@ -130,32 +131,21 @@ private:
     DateRange _selectedDateRange;
 };
 
-class ravuCardFundDetailLogic : public BaseController
+class ravuCardFundDetailLogic : public RavuCardRecordDetailLogic
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap view READ view NOTIFY detailChanged)
 
 public:
-    explicit ravuCardFundDetailLogic(QObject* parent = nullptr);
+    /// Its arguments add "currencyType" (0 when missing).
+    explicit ravuCardFundDetailLogic(QObject* parent = nullptr) : RavuCardRecordDetailLogic(true, parent) {}
 
-    /// Reads "transactionType", "id" and "currencyType" (0 when missing), then loads once.
-    Q_INVOKABLE void start(const QVariantMap& arguments);
-    QCoro::Task<> loadData(int currencyType);
-
-    qint64 transactionType() const { return _transactionType; }
-    qint64 id() const { return _id; }
     const std::optional<ravuCardTransactionDetail>& detail() const { return _detail; }
-    DetailView detailView() const { return ravu_card_detail::fundDetailView(_detail, _currencyType); }
-    QVariantMap view() const { return detailView().toVariant(); }
-    Q_INVOKABLE void showFeeNotice();
+    DetailView detailView() const override { return ravu_card_detail::fundDetailView(_detail, _currencyType); }
 
-Q_SIGNALS:
-    void detailChanged();
+protected:
+    void readArguments(const QJsonObject& arguments) override;
+    int currencyType() const override { return _currencyType; }
 
 private:
-    qint64 _transactionType = 0;
-    qint64 _id = 0;
     int _currencyType = 0;
-    std::optional<ravuCardTransactionDetail> _detail;
-    bool _started = false;
 };

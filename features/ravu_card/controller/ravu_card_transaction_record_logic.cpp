@@ -6,7 +6,6 @@
 #include "common/utils/safe_convert.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
-#include "common/widgets/show_ok_dialog.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "l10n/lt_runtime.h"
@@ -217,40 +216,7 @@ QVariantList ravuCardTransactionRecordLogic::bankCardsValue() const
 
 // ---- the detail ---------------------------------------------------------------------------------
 
-ravuCardTransactionRecordDetailLogic::ravuCardTransactionRecordDetailLogic(QObject* parent) : BaseController(parent) {}
-
-void ravuCardTransactionRecordDetailLogic::start(const QVariantMap& arguments)
+void ravuCardTransactionRecordDetailLogic::readArguments(const QJsonObject& arguments)
 {
-    if (_started)
-        return;
-    _started = true;
-    const QJsonObject args = QJsonObject::fromVariantMap(arguments);
-    _transactionType = asInt(args, QStringLiteral("transactionType"));
-    _id = asInt(args, QStringLiteral("id"));
-    _from = asString(args, QStringLiteral("from"));
-    AppErrorZone::run([](QPointer<ravuCardTransactionRecordDetailLogic> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->loadData();
-    }(this));
-}
-
-QCoro::Task<> ravuCardTransactionRecordDetailLogic::loadData()
-{
-    QPointer<ravuCardTransactionRecordDetailLogic> self(this);
-    const auto detail = co_await RavuCardRepository::getTransactionDetail(_transactionType, _id);
-    if (!self)
-        co_return;
-    _detail = detail;
-    Q_EMIT detailChanged();
-}
-
-void ravuCardTransactionRecordDetailLogic::showFeeNotice()
-{
-    OkDialogOptions o;
-    o.title = LtRuntime::textByKey(QStringLiteral("finance_bill_fee"));
-    o.content = LtRuntime::textByKey(QStringLiteral("ravu_transaction_failed_reason_pre_authorization_fee_description"));
-    o.twoButtons = false;
-    AppErrorZone::run([](const QObject* context, OkDialogOptions o) -> QCoro::Task<> {
-        co_await showOkDialog(context, std::move(o));
-    }(this, std::move(o)));
+    _from = asString(arguments, QStringLiteral("from"));
 }

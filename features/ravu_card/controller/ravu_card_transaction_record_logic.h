@@ -9,6 +9,7 @@
 #include "common/base/base_controller.h"
 #include "common/utils/date_util.h"
 #include "common/widgets/pulltorefresh/page_number_paging.h"
+#include "features/ravu_card/controller/ravu_card_record_detail_logic.h"
 #include "features/ravu_card/models/ravu_card_transaction_detail.h"
 #include "features/ravu_card/models/ravu_card_transaction_records.h"
 
@@ -106,34 +107,21 @@ private:
 };
 
 /// One transaction's detail ("/ravuCard/transaction/record/detail"); loaded once.
-class ravuCardTransactionRecordDetailLogic : public BaseController
+class ravuCardTransactionRecordDetailLogic : public RavuCardRecordDetailLogic
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap view READ view NOTIFY detailChanged)
 
 public:
-    explicit ravuCardTransactionRecordDetailLogic(QObject* parent = nullptr);
+    /// Its arguments add "from".
+    explicit ravuCardTransactionRecordDetailLogic(QObject* parent = nullptr) : RavuCardRecordDetailLogic(false, parent) {}
 
-    /// Reads "transactionType", "id" and "from", then loads.
-    Q_INVOKABLE void start(const QVariantMap& arguments);
-    QCoro::Task<> loadData();
-
-    qint64 transactionType() const { return _transactionType; }
-    qint64 id() const { return _id; }
     QString from() const { return _from; }
     const std::optional<ravuCardTransactionDetail>& transactionDetail() const { return _detail; }
-    DetailView detailView() const { return ravu_card_detail::transactionDetailView(_detail, _from); }
-    QVariantMap view() const { return detailView().toVariant(); }
-    /// The pre-authorisation fee notice.
-    Q_INVOKABLE void showFeeNotice();
+    DetailView detailView() const override { return ravu_card_detail::transactionDetailView(_detail, _from); }
 
-Q_SIGNALS:
-    void detailChanged();
+protected:
+    void readArguments(const QJsonObject& arguments) override;
 
 private:
-    qint64 _transactionType = 0;
-    qint64 _id = 0;
     QString _from = QStringLiteral("transaction");
-    std::optional<ravuCardTransactionDetail> _detail;
-    bool _started = false;
 };
