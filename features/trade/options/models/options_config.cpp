@@ -1,5 +1,6 @@
 #include "features/trade/options/models/options_config.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 #include "common/extensions/number_format_extension.h"
@@ -24,16 +25,7 @@ std::optional<QString> text(const QJsonObject& json, const char* key)
 }
 std::optional<qint64> integer(const QJsonObject& json, const char* key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isDouble())
-        return exactInt64(v.toDouble());
-    if (v.isString()) {
-        bool ok = false;
-        const qint64 n = v.toString().toLongLong(&ok);
-        if (ok)
-            return n;
-    }
-    return std::nullopt;
+    return json_record::integerOrTextValue(json.value(QLatin1String(key)));
 }
 std::optional<Decimal> asDecimal(const std::optional<QString>& text)
 {
