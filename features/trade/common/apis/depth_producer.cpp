@@ -217,15 +217,7 @@ SideResult walkSide(It begin, It end, bool asks, int levels, const std::optional
     }
     if (!stopped && bucket && out.items.size() < levels) {
         // The running total of a produced bucket includes itself.
-        DepthItem item;
-        item.price = bucket->toDouble();
-        item.amount = amount.toDouble();
-        item.total = out.total.toDouble();
-        item.type = asks ? DepthType::ask : DepthType::bid;
-        item.isMine = mine.contains(*bucket);
-        out.items.append(item);
-        out.prices.push_back(*bucket);
-        out.amounts.push_back(amount);
+        produce();
     }
     return out;
 }
