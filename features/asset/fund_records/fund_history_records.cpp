@@ -206,12 +206,14 @@ QString DepositHistory::depositAccountKey() const
     return transferToAccount.value_or(QStringLiteral("SPOT"));
 }
 
-DepositHistoryList DepositHistoryList::fromJson(const QJsonObject& json)
+template <class T>
+CountedHistoryList<T> CountedHistoryList<T>::fromJson(const QJsonObject& json)
 {
-    return {itemsOf<DepositHistory>(json), countOf(json, "totalCount"), countOf(json, "pageCount")};
+    return {itemsOf<T>(json), countOf(json, "totalCount"), countOf(json, "pageCount")};
 }
 
-QJsonObject DepositHistoryList::toJson() const
+template <class T>
+QJsonObject CountedHistoryList<T>::toJson() const
 {
     QJsonObject json;
     writeItems(json, items);
@@ -219,6 +221,9 @@ QJsonObject DepositHistoryList::toJson() const
     json.insert(QLatin1String("pageCount"), pageCount);
     return json;
 }
+
+template struct CountedHistoryList<DepositHistory>;
+template struct CountedHistoryList<WithdrawHistory>;
 
 WithdrawHistory WithdrawHistory::fromJson(const QJsonObject& json)
 {
@@ -256,20 +261,6 @@ QString WithdrawHistory::displayTime() const
 QString WithdrawHistory::sendTimeText() const
 {
     return timeText(createdTimes);
-}
-
-WithdrawHistoryList WithdrawHistoryList::fromJson(const QJsonObject& json)
-{
-    return {itemsOf<WithdrawHistory>(json), countOf(json, "totalCount"), countOf(json, "pageCount")};
-}
-
-QJsonObject WithdrawHistoryList::toJson() const
-{
-    QJsonObject json;
-    writeItems(json, items);
-    json.insert(QLatin1String("totalCount"), totalCount);
-    json.insert(QLatin1String("pageCount"), pageCount);
-    return json;
 }
 
 TransferHistory TransferHistory::fromJson(const QJsonObject& json)

@@ -50,14 +50,18 @@ private:
     mutable std::optional<QString> _displayTime;
 };
 
-struct DepositHistoryList
+/// A page of a history that the back end counts in pages (deposits, withdrawals).
+template <class T>
+struct CountedHistoryList
 {
-    std::optional<QList<DepositHistory>> items;
+    std::optional<QList<T>> items;
     qint64 totalCount = 0;
     qint64 pageCount = 0;
-    static DepositHistoryList fromJson(const QJsonObject& json);
+    static CountedHistoryList fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
 };
+
+using DepositHistoryList = CountedHistoryList<DepositHistory>;
 
 struct WithdrawHistory
 {
@@ -89,14 +93,7 @@ private:
     mutable std::optional<QString> _displayTime;
 };
 
-struct WithdrawHistoryList
-{
-    std::optional<QList<WithdrawHistory>> items;
-    qint64 totalCount = 0;
-    qint64 pageCount = 0;
-    static WithdrawHistoryList fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
-};
+using WithdrawHistoryList = CountedHistoryList<WithdrawHistory>;
 
 struct TransferHistory
 {
