@@ -177,6 +177,18 @@ void showRiskWarning(QObject* context, const QString& key, const QString& okKey,
     start(showOkDialog(context, std::move(options)));
 }
 
+void confirm(QObject* context, const QString& key, std::function<void()> onOk)
+{
+    OkDialogOptions options;
+    options.title = lt(QStringLiteral("tips"));
+    options.content = lt(key);
+    options.contentTextAlign = Qt::AlignHCenter;
+    options.cancelText = lt(QStringLiteral("cancel"));
+    options.okText = lt(QStringLiteral("sure"));
+    options.onTapOk = std::move(onOk);
+    start(showOkDialog(context, std::move(options)));
+}
+
 } // namespace account_flow
 
 QString account_flow::accountErrorKey(const QString& text, const QString& type)

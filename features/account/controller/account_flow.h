@@ -63,6 +63,10 @@ void start(QCoro::Task<> task);
 void showRiskWarning(QObject* context, const QString& key, const QString& okKey,
                      std::function<void()> onOk);
 
+/// The "tips" dialog that asks to confirm: the text of key centred, Cancel and Sure; onOk runs on
+/// Sure. Not awaited.
+void confirm(QObject* context, const QString& key, std::function<void()> onOk);
+
 /// Route names whose arguments carry credentials (a password, a pass token, a check): never log or
 /// persist their arguments.
 const QStringList& credentialRoutes();

@@ -313,14 +313,8 @@ void EditProfileController::_updateSavedAccountsAvatar(const QString& url, qint6
 
 void EditProfileController::confirmLogout()
 {
-    OkDialogOptions options;
-    options.title = lt(QStringLiteral("tips"));
-    options.content = lt(QStringLiteral("confirm_user_log_out"));
-    options.contentTextAlign = Qt::AlignHCenter;
-    options.cancelText = lt(QStringLiteral("cancel"));
-    options.okText = lt(QStringLiteral("sure"));
     QPointer<EditProfileController> self(this);
-    options.onTapOk = [self] {
+    account_flow::confirm(this, QStringLiteral("confirm_user_log_out"), [self] {
         if (!self)
             return;
         account_flow::start([](QPointer<EditProfileController> c) -> QCoro::Task<> {
@@ -328,8 +322,7 @@ void EditProfileController::confirmLogout()
                 (void)co_await c->logout();
             Router::instance().popUntil(QStringLiteral("/"));
         }(self));
-    };
-    account_flow::start(showOkDialog(this, std::move(options)));
+    });
 }
 
 QCoro::Task<bool> EditProfileController::logout()

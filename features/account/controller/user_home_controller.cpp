@@ -332,18 +332,11 @@ QCoro::Task<> UserHomeController::_openMessageList()
 
 void UserHomeController::_confirmClearCache()
 {
-    OkDialogOptions options;
-    options.title = lt(QStringLiteral("tips"));
-    options.content = lt(QStringLiteral("tips_confirm_clear_cache"));
-    options.contentTextAlign = Qt::AlignHCenter;
-    options.cancelText = lt(QStringLiteral("cancel"));
-    options.okText = lt(QStringLiteral("sure"));
     QPointer<UserHomeController> self(this);
-    options.onTapOk = [self] {
+    account_flow::confirm(this, QStringLiteral("tips_confirm_clear_cache"), [self] {
         if (self)
             account_flow::start(self->clearCache());
-    };
-    account_flow::start(showOkDialog(this, std::move(options)));
+    });
 }
 
 QCoro::Task<> UserHomeController::clearCache()

@@ -113,19 +113,12 @@ void PreferenceSettingController::openNotification()
 
 void PreferenceSettingController::switchTheme()
 {
-    OkDialogOptions options;
-    options.title = lt(QStringLiteral("tips"));
-    options.content = lt(QStringLiteral("preference_switch_theme_mode"));
-    options.contentTextAlign = Qt::AlignHCenter;
-    options.cancelText = lt(QStringLiteral("cancel"));
-    options.okText = lt(QStringLiteral("sure"));
     QPointer<PreferenceSettingController> self(this);
-    options.onTapOk = [self] {
+    account_flow::confirm(this, QStringLiteral("preference_switch_theme_mode"), [self] {
         updateTheme(AppThemeData::instance().darkMode() ? Brightness::light : Brightness::dark);
         if (self)
             self->changeThemeMode(AppThemeData::instance().darkMode());
-    };
-    account_flow::start(showOkDialog(this, std::move(options)));
+    });
 }
 
 void PreferenceSettingController::changeThemeMode(bool dark)
