@@ -2,6 +2,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
+#include "sandbox/src/sandbox_list_extension.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
@@ -50,9 +51,6 @@ const Limit* limitOf(const QString& currency)
 void extendCurrencies(SandboxServer& server)
 {
     const QString path = QStringLiteral("/v1/spot/balance/public/currencies");
-    const SandboxHandler earlier = server.route("GET", path);
-    if (!earlier)
-        return;
     json mvt = json::object();
     mvt["id"] = 903;
     mvt["currency"] = "MVT";
@@ -68,27 +66,7 @@ void extendCurrencies(SandboxServer& server)
     mvt["isChainExist"] = 0;
     mvt["qvcardEnabled"] = 0;
     mvt["plates"] = json::array();
-    server.addRoute("GET", path, [earlier, mvt](const SandboxRequest& r) {
-        static const std::string kSuffix = "+redpacket";
-        SandboxRequest inner = r;
-        const QString asked = r.query.queryItemValue(QStringLiteral("version"));
-        inner.query.removeAllQueryItems(QStringLiteral("version"));
-        if (asked.endsWith(QString::fromStdString(kSuffix)))
-            inner.query.addQueryItem(QStringLiteral("version"), asked.chopped(int(kSuffix.size())));
-        SandboxReply reply = earlier(inner);
-        if (!reply.json || !reply.envelope)
-            return reply;
-        json& data = (*reply.json)["data"];
-        if (!data.is_object())
-            return reply;
-        if (data.contains("version")) {
-            const json& v = data["version"];
-            data["version"] = (v.is_string() ? v.get<std::string>() : v.dump()) + kSuffix;
-        }
-        if (data.contains("currencies") && data["currencies"].is_array())
-            data["currencies"].push_back(mvt);
-        return reply;
-    });
+    sandboxExtendList(server, path, "+redpacket", "currencies", json::array({mvt}));
 }
 
 json packetJson(const SandboxRedPacket::Packet& p)

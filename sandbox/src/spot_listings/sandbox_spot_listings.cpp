@@ -1,5 +1,6 @@
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 
+#include "sandbox/src/sandbox_list_extension.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
@@ -8,6 +9,9 @@
 namespace {
 using json = nlohmann::ordered_json;
 using namespace sandbox_spot_listings;
+
+/// Marks the lists this area extends, in their versions.
+const std::string kSuffix = "+listings";
 
 MarketSimulator::Instrument instrument(const QString& symbol, const QString& base, qint64 price, qint64 maxQty)
 {
@@ -80,42 +84,6 @@ json currencyEntry(int id, const char* code, const char* name, const char* fullN
     return c;
 }
 
-/// Serves the earlier route's answer with entries appended to its list under listKey. The list
-/// and its version change together, so a client holding the earlier version reloads.
-void extend(SandboxServer& server, const QString& path, const char* listKey, json extra)
-{
-    const SandboxHandler earlier = server.route("GET", path);
-    if (!earlier)
-        return;
-    server.addRoute("GET", path, [earlier, listKey, extra](const SandboxRequest& r) {
-        static const std::string kSuffix = "+listings";
-        SandboxRequest inner = r;
-        QString asked = r.query.queryItemValue(QStringLiteral("version"));
-        const bool askedOurs = asked.endsWith(QString::fromStdString(kSuffix));
-        if (askedOurs) {
-            inner.query.removeAllQueryItems(QStringLiteral("version"));
-            inner.query.addQueryItem(QStringLiteral("version"), asked.chopped(int(kSuffix.size())));
-        } else {
-            inner.query.removeAllQueryItems(QStringLiteral("version"));
-        }
-        SandboxReply reply = earlier(inner);
-        if (!reply.json || !reply.envelope)
-            return reply;
-        json& data = (*reply.json)["data"];
-        if (!data.is_object())
-            return reply;
-        if (data.contains("version")) {
-            const json& v = data["version"];
-            data["version"] = (v.is_string() ? v.get<std::string>() : v.dump()) + kSuffix;
-        }
-        if (data.contains(listKey) && data[listKey].is_array()) {
-            for (const auto& e : extra)
-                data[listKey].push_back(e);
-        }
-        return reply;
-    });
-}
-
 } // namespace
 
 void registerSandboxSpotListings(SandboxServer& server)
@@ -139,14 +107,14 @@ void registerSandboxSpotListings(SandboxServer& server)
     nova["nextState"] = "ONLINE";
     nova["nextStateTime"] = opensAt;
     json etf = symbolEntry(2003, kEtfSymbol, QStringLiteral("btc3s"), 902, startMs);
-    extend(server, QStringLiteral("/v1/spot/market/public/symbol"), "symbols", json::array({note, nova, etf}));
+    sandboxExtendList(server, QStringLiteral("/v1/spot/market/public/symbol"), kSuffix, "symbols", json::array({note, nova, etf}));
 
     json vnote = currencyEntry(900, "VNOTE", "vNote", "Softnote vNote", 30);
     vnote["type"] = "nft";
     vnote["nominalValue"] = "100,500,1000";
-    extend(server, QStringLiteral("/v1/spot/balance/public/currencies"), "currencies",
-           json::array({vnote, currencyEntry(901, "NOVA", "NOVA", "Nova", 20),
-                        currencyEntry(902, "BTC3S", "BTC3S", "BTC 3x Short", 10)}));
+    sandboxExtendList(server, QStringLiteral("/v1/spot/balance/public/currencies"), kSuffix, "currencies",
+                      json::array({vnote, currencyEntry(901, "NOVA", "NOVA", "Nova", 20),
+                                   currencyEntry(902, "BTC3S", "BTC3S", "BTC 3x Short", 10)}));
     // The ETF list: the one token, three times short on BTC.
     server.addRoute("GET", QStringLiteral("/v1/spot/market/public/etf/list"), [](const SandboxRequest&) {
         return SandboxReply::okJson(json::array({json{{"symbol", kEtfSymbol.toStdString()},

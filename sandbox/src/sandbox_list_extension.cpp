@@ -1,0 +1,35 @@
+#include "sandbox/src/sandbox_list_extension.h"
+
+#include "sandbox/src/sandbox_server.h"
+
+using json = nlohmann::ordered_json;
+
+void sandboxExtendList(SandboxServer& server, const QString& path, const std::string& suffix, const char* listKey,
+                       json extra)
+{
+    const SandboxHandler earlier = server.route("GET", path);
+    if (!earlier)
+        return;
+    server.addRoute("GET", path, [earlier, suffix, listKey, extra](const SandboxRequest& r) {
+        SandboxRequest inner = r;
+        const QString asked = r.query.queryItemValue(QStringLiteral("version"));
+        inner.query.removeAllQueryItems(QStringLiteral("version"));
+        if (asked.endsWith(QString::fromStdString(suffix)))
+            inner.query.addQueryItem(QStringLiteral("version"), asked.chopped(int(suffix.size())));
+        SandboxReply reply = earlier(inner);
+        if (!reply.json || !reply.envelope)
+            return reply;
+        json& data = (*reply.json)["data"];
+        if (!data.is_object())
+            return reply;
+        if (data.contains("version")) {
+            const json& v = data["version"];
+            data["version"] = (v.is_string() ? v.get<std::string>() : v.dump()) + suffix;
+        }
+        if (data.contains(listKey) && data[listKey].is_array()) {
+            for (const auto& e : extra)
+                data[listKey].push_back(e);
+        }
+        return reply;
+    });
+}

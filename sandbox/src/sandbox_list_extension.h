@@ -1,0 +1,13 @@
+#pragma once
+// An area that adds entries to another area's versioned list wraps that list's route.
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <string>
+
+class SandboxServer;
+
+/// Serves the earlier GET route's answer with extra appended to its list under listKey and suffix
+/// added to its version, so a client holding the earlier version reloads; a version asked with the
+/// suffix reaches the earlier route without it, any other is dropped. Nothing when path has no route.
+void sandboxExtendList(SandboxServer& server, const QString& path, const std::string& suffix, const char* listKey,
+                       nlohmann::ordered_json extra);
