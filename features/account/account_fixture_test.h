@@ -20,6 +20,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -188,12 +189,8 @@ protected:
         locale = std::make_unique<ScopedLocale>();
         signInDemo();
         putServices();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        page = sandbox_app::openAppNavigator(GetParam());
+        ASSERT_TRUE(page);
     }
     void TearDown() override
     {

@@ -33,6 +33,7 @@
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <QJSEngine>
 #include <QJsonDocument>
@@ -87,12 +88,8 @@ protected:
     void SetUp() override
     {
         DepositTransferTest::SetUp();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        page = sandbox_app::openAppNavigator(GetParam());
+        ASSERT_TRUE(page);
     }
     void TearDown() override
     {

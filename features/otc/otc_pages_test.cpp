@@ -17,6 +17,7 @@
 #include "platform/router/router.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <QJsonDocument>
 
@@ -210,13 +211,9 @@ protected:
     {
         OtcTest::SetUp();
         signInDemo();
-        loadAppFonts();
-        updateTheme(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        RouterOkDialogPresenter::install();
         installOtcFeature(); // the fund records' purchase tab, as at start-up
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        page = sandbox_app::openAppNavigator(GetParam());
+        ASSERT_TRUE(page);
     }
     void TearDown() override
     {

@@ -18,6 +18,7 @@
 #include "features/visa/widgets/visa_security_verification_sheets.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "tests/support/demo_session.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -43,12 +44,8 @@ protected:
         // The transfer page reads the cards from their owners, as after start-up.
         visa_transfer::install();
         installRavuCardFeature();
-        loadAppFonts();
-        updateTheme(Brightness::light);
-        RouterOkDialogPresenter::install();
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        page = sandbox_app::openAppNavigator(PageTheme::Light);
+        ASSERT_TRUE(page);
     }
     void TearDown() override
     {

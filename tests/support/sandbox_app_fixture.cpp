@@ -4,6 +4,9 @@
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
+#include "common/theme/app_fonts.h"
+#include "common/theme/app_theme_data.h"
+#include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/common_snack_bar.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -39,6 +42,18 @@ void useAppRoutes()
 {
     Router::instance().reset();
     Router::instance().setRoutes(RouterName::routerNames());
+}
+
+std::unique_ptr<PageHarness> openAppNavigator(PageTheme theme)
+{
+    loadAppFonts();
+    updateTheme(theme == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    RouterOkDialogPresenter::install();
+    Router::instance().setRoutes(RouterName::routerNames());
+    auto page = std::make_unique<PageHarness>();
+    if (!page->load(QUrl(QStringLiteral("qrc:/App/app/router/RouterStackView.qml"))))
+        return nullptr;
+    return page;
 }
 
 } // namespace sandbox_app

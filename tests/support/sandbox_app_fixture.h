@@ -6,10 +6,16 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
+#include <memory>
+
 namespace sandbox_app {
 
 /// The router emptied and given the app's route table.
 void useAppRoutes();
+
+/// The app's navigator in a new harness: the app's fonts and the theme, the OK-dialog presenter, the
+/// app's route table and the router's stack view loaded. Null when the view does not load.
+std::unique_ptr<PageHarness> openAppNavigator(PageTheme theme);
 
 } // namespace sandbox_app
 
