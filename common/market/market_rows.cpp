@@ -98,14 +98,13 @@ SpotAsset SpotAsset::fromJson(const QJsonObject& j)
 
 QJsonObject SpotAsset::toJson() const
 {
-    auto v = [](const auto& o) { return o ? QJsonValue(*o) : QJsonValue(); };
-    return QJsonObject{{QStringLiteral("currency"), v(currency)},
-                       {QStringLiteral("currencyId"), v(currencyId)},
-                       {QStringLiteral("frozenAmount"), v(frozenAmount)},
-                       {QStringLiteral("availableAmount"), v(availableAmount)},
-                       {QStringLiteral("totalAmount"), v(totalAmount)},
-                       {QStringLiteral("convertBtcAmount"), v(convertBtcAmount)},
-                       {QStringLiteral("convertUsdtAmount"), v(convertUsdtAmount)}};
+    return QJsonObject{{QStringLiteral("currency"), valueOrNull(currency)},
+                       {QStringLiteral("currencyId"), valueOrNull(currencyId)},
+                       {QStringLiteral("frozenAmount"), valueOrNull(frozenAmount)},
+                       {QStringLiteral("availableAmount"), valueOrNull(availableAmount)},
+                       {QStringLiteral("totalAmount"), valueOrNull(totalAmount)},
+                       {QStringLiteral("convertBtcAmount"), valueOrNull(convertBtcAmount)},
+                       {QStringLiteral("convertUsdtAmount"), valueOrNull(convertUsdtAmount)}};
 }
 
 TopSymbolModel TopSymbolModel::fromJson(const QJsonObject& j)
@@ -123,11 +122,10 @@ TopSymbolModel TopSymbolModel::fromJson(const QJsonObject& j)
 
 QJsonObject TopSymbolModel::toJson() const
 {
-    auto v = [](const auto& o) { return o ? QJsonValue(*o) : QJsonValue(); };
-    return QJsonObject{{QStringLiteral("id"), v(id)},       {QStringLiteral("marketTopId"), v(marketTopId)},
-                       {QStringLiteral("symbolId"), v(symbolId)}, {QStringLiteral("symbol"), v(symbol)},
-                       {QStringLiteral("sort"), v(sort)},   {QStringLiteral("startTime"), v(startTime)},
-                       {QStringLiteral("endTime"), v(endTime)}};
+    return QJsonObject{{QStringLiteral("id"), valueOrNull(id)},       {QStringLiteral("marketTopId"), valueOrNull(marketTopId)},
+                       {QStringLiteral("symbolId"), valueOrNull(symbolId)}, {QStringLiteral("symbol"), valueOrNull(symbol)},
+                       {QStringLiteral("sort"), valueOrNull(sort)},   {QStringLiteral("startTime"), valueOrNull(startTime)},
+                       {QStringLiteral("endTime"), valueOrNull(endTime)}};
 }
 
 MarketTopSymbol MarketTopSymbol::fromJson(const QJsonObject& j)

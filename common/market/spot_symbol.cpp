@@ -32,9 +32,6 @@ constexpr std::initializer_list<const char*> kLevel{"FULL", "SEARCH", "DIRECT", 
 constexpr std::initializer_list<const char*> kOrderType{"LIMIT", "MARKET"};
 constexpr std::initializer_list<const char*> kTif{"GTC", "IOC", "FOK", "GTX"};
 
-QJsonValue jv(const std::optional<qint64>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
-QJsonValue jv(const std::optional<bool>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
-QJsonValue jv(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
 
 Decimal rate(const std::optional<QString>& text)
 {
@@ -58,8 +55,8 @@ SpotSymbolFilter SpotSymbolFilter::fromJson(const QJsonObject& j)
 
 QJsonObject SpotSymbolFilter::toJson() const
 {
-    return QJsonObject{{QStringLiteral("filter"), jv(filter)}, {QStringLiteral("min"), jv(min)},
-                       {QStringLiteral("tickSize"), jv(tickSize)}};
+    return QJsonObject{{QStringLiteral("filter"), valueOrNull(filter)}, {QStringLiteral("min"), valueOrNull(min)},
+                       {QStringLiteral("tickSize"), valueOrNull(tickSize)}};
 }
 
 SpotSymbol SpotSymbol::fromJson(const QJsonObject& j)
@@ -113,24 +110,24 @@ QJsonObject SpotSymbol::toJson() const
     auto enumText = [](auto e, std::initializer_list<const char*> wires) {
         return e ? QJsonValue(wireOf(wires, *e)) : QJsonValue();
     };
-    o.insert(QStringLiteral("id"), jv(id));
+    o.insert(QStringLiteral("id"), valueOrNull(id));
     o.insert(QStringLiteral("symbol"), symbol.isNull() ? QJsonValue() : QJsonValue(symbol));
-    o.insert(QStringLiteral("displayName"), jv(displayName));
+    o.insert(QStringLiteral("displayName"), valueOrNull(displayName));
     o.insert(QStringLiteral("state"), enumText(state, kState));
-    o.insert(QStringLiteral("stateTime"), jv(stateTime));
-    o.insert(QStringLiteral("tradingEnabled"), jv(tradingEnabled));
-    o.insert(QStringLiteral("openapiEnabled"), jv(openapiEnabled));
-    o.insert(QStringLiteral("nextStateTime"), jv(nextStateTime));
+    o.insert(QStringLiteral("stateTime"), valueOrNull(stateTime));
+    o.insert(QStringLiteral("tradingEnabled"), valueOrNull(tradingEnabled));
+    o.insert(QStringLiteral("openapiEnabled"), valueOrNull(openapiEnabled));
+    o.insert(QStringLiteral("nextStateTime"), valueOrNull(nextStateTime));
     o.insert(QStringLiteral("nextState"), enumText(nextState, kState));
-    o.insert(QStringLiteral("depthMergePrecision"), jv(depthMergePrecision));
+    o.insert(QStringLiteral("depthMergePrecision"), valueOrNull(depthMergePrecision));
     o.insert(QStringLiteral("baseCurrency"), baseCurrency.isNull() ? QJsonValue() : QJsonValue(baseCurrency));
-    o.insert(QStringLiteral("baseCurrencyPrecision"), jv(baseCurrencyPrecision));
-    o.insert(QStringLiteral("baseCurrencyId"), jv(baseCurrencyId));
+    o.insert(QStringLiteral("baseCurrencyPrecision"), valueOrNull(baseCurrencyPrecision));
+    o.insert(QStringLiteral("baseCurrencyId"), valueOrNull(baseCurrencyId));
     o.insert(QStringLiteral("quoteCurrency"), quoteCurrency.isNull() ? QJsonValue() : QJsonValue(quoteCurrency));
-    o.insert(QStringLiteral("quoteCurrencyPrecision"), jv(quoteCurrencyPrecision));
-    o.insert(QStringLiteral("quoteCurrencyId"), jv(quoteCurrencyId));
-    o.insert(QStringLiteral("pricePrecision"), jv(pricePrecision));
-    o.insert(QStringLiteral("quantityPrecision"), jv(quantityPrecision));
+    o.insert(QStringLiteral("quoteCurrencyPrecision"), valueOrNull(quoteCurrencyPrecision));
+    o.insert(QStringLiteral("quoteCurrencyId"), valueOrNull(quoteCurrencyId));
+    o.insert(QStringLiteral("pricePrecision"), valueOrNull(pricePrecision));
+    o.insert(QStringLiteral("quantityPrecision"), valueOrNull(quantityPrecision));
     if (orderTypes) {
         QJsonArray a;
         for (auto t : *orderTypes)
@@ -143,7 +140,7 @@ QJsonObject SpotSymbol::toJson() const
             a.append(wireOf(kTif, t));
         o.insert(QStringLiteral("timeInForces"), a);
     }
-    o.insert(QStringLiteral("displayWeight"), jv(displayWeight));
+    o.insert(QStringLiteral("displayWeight"), valueOrNull(displayWeight));
     o.insert(QStringLiteral("displayLevel"), enumText(displayLevel, kLevel));
     if (plates) {
         QJsonArray a;
@@ -242,8 +239,8 @@ QJsonObject SpotMarketSymbol::toJson() const
         for (const auto& s : *symbols)
             list.append(s.toJson());
     }
-    return QJsonObject{{QStringLiteral("time"), jv(time)},
-                       {QStringLiteral("version"), jv(version)},
+    return QJsonObject{{QStringLiteral("time"), valueOrNull(time)},
+                       {QStringLiteral("version"), valueOrNull(version)},
                        {QStringLiteral("symbols"), symbols ? QJsonValue(list) : QJsonValue()}};
 }
 

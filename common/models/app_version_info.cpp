@@ -1,5 +1,7 @@
 #include "common/models/app_version_info.h"
 
+#include "common/utils/safe_convert.h"
+
 #include <QJsonValue>
 
 AppVersionInfo AppVersionInfo::fromJson(const QJsonObject& json)
@@ -25,13 +27,11 @@ AppVersionInfo AppVersionInfo::fromJson(const QJsonObject& json)
 
 QJsonObject AppVersionInfo::toJson() const
 {
-    const auto t = [](const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); };
-    const auto i = [](const std::optional<qint64>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); };
-    return QJsonObject{{QStringLiteral("url"), t(url)},
-                       {QStringLiteral("description"), t(description)},
-                       {QStringLiteral("version"), t(version)},
-                       {QStringLiteral("build"), i(build)},
-                       {QStringLiteral("alertType"), i(alertType)}};
+    return QJsonObject{{QStringLiteral("url"), valueOrNull(url)},
+                       {QStringLiteral("description"), valueOrNull(description)},
+                       {QStringLiteral("version"), valueOrNull(version)},
+                       {QStringLiteral("build"), valueOrNull(build)},
+                       {QStringLiteral("alertType"), valueOrNull(alertType)}};
 }
 
 QString AppVersionInfo::latestVersion() const

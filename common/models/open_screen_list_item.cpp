@@ -51,8 +51,7 @@ OpenScreenListItem OpenScreenListItem::fromJson(const QJsonObject& json)
 
 QJsonObject OpenScreenListItem::toJson() const
 {
-    auto opt = [](const std::optional<int>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); };
-    return {{"id", opt(id)},          {"type", type},       {"priority", opt(priority)}, {"lang", lang},
+    return {{"id", valueOrNull(id)},          {"type", type},       {"priority", valueOrNull(priority)}, {"lang", lang},
             {"url", url},             {"link", link},       {"title", title},            {"content", content},
-            {"button", button},       {"timeInterval", opt(timeInterval)}, {"maxImpressions", opt(maxImpressions)}};
+            {"button", button},       {"timeInterval", valueOrNull(timeInterval)}, {"maxImpressions", valueOrNull(maxImpressions)}};
 }

@@ -7,15 +7,6 @@
 
 namespace {
 
-QJsonValue opt(const std::optional<qint64>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-QJsonValue opt(const std::optional<QString>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-
 std::optional<QStringList> readPlates(const QJsonValue& value)
 {
     if (value.isArray()) {
@@ -89,20 +80,20 @@ QJsonObject TokenModel::toJson() const
         for (const QString& p : *plates)
             platesJson.append(p);
     return QJsonObject{
-        {QStringLiteral("id"), opt(id)},
-        {QStringLiteral("currency"), opt(currency)},
-        {QStringLiteral("displayName"), opt(displayName)},
-        {QStringLiteral("fullName"), opt(fullName)},
-        {QStringLiteral("logo"), opt(logo)},
-        {QStringLiteral("cmcLink"), opt(cmcLink)},
-        {QStringLiteral("weight"), opt(weight)},
-        {QStringLiteral("maxPrecision"), opt(maxPrecision)},
-        {QStringLiteral("depositStatus"), opt(depositStatus)},
-        {QStringLiteral("withdrawStatus"), opt(withdrawStatus)},
-        {QStringLiteral("convertEnabled"), opt(convertEnabled)},
-        {QStringLiteral("transferEnabled"), opt(transferEnabled)},
-        {QStringLiteral("isChainExist"), opt(isChainExist)},
-        {QStringLiteral("qvcardEnabled"), opt(qvcardEnabled)},
+        {QStringLiteral("id"), valueOrNull(id)},
+        {QStringLiteral("currency"), valueOrNull(currency)},
+        {QStringLiteral("displayName"), valueOrNull(displayName)},
+        {QStringLiteral("fullName"), valueOrNull(fullName)},
+        {QStringLiteral("logo"), valueOrNull(logo)},
+        {QStringLiteral("cmcLink"), valueOrNull(cmcLink)},
+        {QStringLiteral("weight"), valueOrNull(weight)},
+        {QStringLiteral("maxPrecision"), valueOrNull(maxPrecision)},
+        {QStringLiteral("depositStatus"), valueOrNull(depositStatus)},
+        {QStringLiteral("withdrawStatus"), valueOrNull(withdrawStatus)},
+        {QStringLiteral("convertEnabled"), valueOrNull(convertEnabled)},
+        {QStringLiteral("transferEnabled"), valueOrNull(transferEnabled)},
+        {QStringLiteral("isChainExist"), valueOrNull(isChainExist)},
+        {QStringLiteral("qvcardEnabled"), valueOrNull(qvcardEnabled)},
         {QStringLiteral("plates"), plates ? QJsonValue(platesJson) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("isTransition"), isTransition},
     };
@@ -135,8 +126,8 @@ QJsonObject TokenListData::toJson() const
         for (const TokenModel& t : *currencies)
             list.append(t.toJson());
     return QJsonObject{
-        {QStringLiteral("time"), opt(time)},
-        {QStringLiteral("version"), opt(version)},
+        {QStringLiteral("time"), valueOrNull(time)},
+        {QStringLiteral("version"), valueOrNull(version)},
         {QStringLiteral("currencies"), currencies ? QJsonValue(list) : QJsonValue(QJsonValue::Null)},
     };
 }
@@ -152,9 +143,9 @@ FiatCurrency FiatCurrency::fromJson(const QJsonObject& json)
 
 QJsonObject FiatCurrency::toJson() const
 {
-    return QJsonObject{{QStringLiteral("symbol"), opt(symbol)},
-                       {QStringLiteral("sign"), opt(sign)},
-                       {QStringLiteral("logo"), opt(logo)}};
+    return QJsonObject{{QStringLiteral("symbol"), valueOrNull(symbol)},
+                       {QStringLiteral("sign"), valueOrNull(sign)},
+                       {QStringLiteral("logo"), valueOrNull(logo)}};
 }
 
 const FiatCurrency& BusinessConfig::defaultFiatCurrency()

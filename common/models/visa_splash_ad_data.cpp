@@ -1,19 +1,10 @@
 #include "common/models/visa_splash_ad_data.h"
 
+#include "common/utils/safe_convert.h"
 #include "platform/core/ordered_json.h"
 
 #include <QHash>
 #include <QJsonDocument>
-
-namespace {
-
-template<class T>
-QJsonValue nullable(const std::optional<T>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-
-} // namespace
 
 VisaSplashAdLanguageData VisaSplashAdLanguageData::fromJson(const QJsonObject& json)
 {
@@ -31,10 +22,10 @@ VisaSplashAdLanguageData VisaSplashAdLanguageData::fromJson(const QJsonObject& j
 
 QJsonObject VisaSplashAdLanguageData::toJson() const
 {
-    return QJsonObject{{QStringLiteral("id"), nullable(id)},           {QStringLiteral("type"), nullable(type)},
-                       {QStringLiteral("lang"), nullable(lang)},       {QStringLiteral("title"), nullable(title)},
-                       {QStringLiteral("content"), nullable(content)}, {QStringLiteral("link"), nullable(link)},
-                       {QStringLiteral("url"), nullable(url)},         {QStringLiteral("templateCode"), nullable(templateCode)}};
+    return QJsonObject{{QStringLiteral("id"), valueOrNull(id)},           {QStringLiteral("type"), valueOrNull(type)},
+                       {QStringLiteral("lang"), valueOrNull(lang)},       {QStringLiteral("title"), valueOrNull(title)},
+                       {QStringLiteral("content"), valueOrNull(content)}, {QStringLiteral("link"), valueOrNull(link)},
+                       {QStringLiteral("url"), valueOrNull(url)},         {QStringLiteral("templateCode"), valueOrNull(templateCode)}};
 }
 
 QString VisaSplashAdLanguageData::toString() const

@@ -30,12 +30,6 @@ std::optional<QString> optText(const QJsonObject& json, const char* key)
     return std::nullopt;
 }
 
-template<class T>
-QJsonValue orNull(const std::optional<T>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-
 } // namespace
 
 CountryInfo CountryInfo::fromJson(const QJsonObject& json)
@@ -76,13 +70,13 @@ QJsonObject CountryInfo::toJson() const
     QJsonObject o;
     o.insert(QStringLiteral("id"), id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null));
     o.insert(QStringLiteral("countryId"), countryId ? QJsonValue(*countryId) : QJsonValue(QJsonValue::Null));
-    o.insert(QStringLiteral("name"), orNull(name));
-    o.insert(QStringLiteral("des"), orNull(des));
-    o.insert(QStringLiteral("code"), orNull(code));
-    o.insert(QStringLiteral("shortName"), orNull(shortName));
-    o.insert(QStringLiteral("nationalFlagIcon"), orNull(nationalFlagIcon));
-    o.insert(QStringLiteral("nameEn"), orNull(nameEn));
-    o.insert(QStringLiteral("providerCode"), orNull(providerCode));
+    o.insert(QStringLiteral("name"), valueOrNull(name));
+    o.insert(QStringLiteral("des"), valueOrNull(des));
+    o.insert(QStringLiteral("code"), valueOrNull(code));
+    o.insert(QStringLiteral("shortName"), valueOrNull(shortName));
+    o.insert(QStringLiteral("nationalFlagIcon"), valueOrNull(nationalFlagIcon));
+    o.insert(QStringLiteral("nameEn"), valueOrNull(nameEn));
+    o.insert(QStringLiteral("providerCode"), valueOrNull(providerCode));
     if (providerIdType) {
         QJsonArray a;
         for (qint64 t : *providerIdType)
@@ -125,7 +119,7 @@ QJsonObject RegisterCountryResp::toJson() const
 {
     QJsonObject o;
     o.insert(QStringLiteral("ipCountryId"), ipCountryId ? QJsonValue(*ipCountryId) : QJsonValue(QJsonValue::Null));
-    o.insert(QStringLiteral("ipCountryCode"), orNull(ipCountryCode));
+    o.insert(QStringLiteral("ipCountryCode"), valueOrNull(ipCountryCode));
     o.insert(QStringLiteral("defaultCountryId"),
              defaultCountryId ? QJsonValue(*defaultCountryId) : QJsonValue(QJsonValue::Null));
     if (countryList) {

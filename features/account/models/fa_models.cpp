@@ -36,12 +36,6 @@ std::optional<bool> strictBool(const QJsonObject& json, const char* key)
     return v.toBool();
 }
 
-template<class T>
-QJsonValue orNull(const std::optional<T>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-
 } // namespace
 
 QString msgTypeCode(MsgType type)
@@ -89,9 +83,9 @@ FaItems FaItems::fromJson(const QJsonObject& json)
 QJsonObject FaItems::toJson() const
 {
     QJsonObject o;
-    o.insert(QStringLiteral("validateItemType"), orNull(validateItemType));
-    o.insert(QStringLiteral("priority"), orNull(priority));
-    o.insert(QStringLiteral("msgType"), orNull(msgType));
+    o.insert(QStringLiteral("validateItemType"), valueOrNull(validateItemType));
+    o.insert(QStringLiteral("priority"), valueOrNull(priority));
+    o.insert(QStringLiteral("msgType"), valueOrNull(msgType));
     return o;
 }
 
@@ -125,15 +119,15 @@ FaCheckItemResp FaCheckItemResp::fromJson(const QJsonObject& json)
 QJsonObject FaCheckItemResp::toJson() const
 {
     QJsonObject o;
-    o.insert(QStringLiteral("faResultId"), orNull(faResultId));
-    o.insert(QStringLiteral("faCheckId"), orNull(faCheckId));
-    o.insert(QStringLiteral("mobile"), orNull(mobile));
-    o.insert(QStringLiteral("email"), orNull(email));
-    o.insert(QStringLiteral("accountName"), orNull(accountName));
-    o.insert(QStringLiteral("countryCode"), orNull(countryCode));
-    o.insert(QStringLiteral("passkeyEnable"), orNull(passkeyEnable));
-    o.insert(QStringLiteral("faLastEnable"), orNull(faLastEnable));
-    o.insert(QStringLiteral("isAnswer"), orNull(isAnswer));
+    o.insert(QStringLiteral("faResultId"), valueOrNull(faResultId));
+    o.insert(QStringLiteral("faCheckId"), valueOrNull(faCheckId));
+    o.insert(QStringLiteral("mobile"), valueOrNull(mobile));
+    o.insert(QStringLiteral("email"), valueOrNull(email));
+    o.insert(QStringLiteral("accountName"), valueOrNull(accountName));
+    o.insert(QStringLiteral("countryCode"), valueOrNull(countryCode));
+    o.insert(QStringLiteral("passkeyEnable"), valueOrNull(passkeyEnable));
+    o.insert(QStringLiteral("faLastEnable"), valueOrNull(faLastEnable));
+    o.insert(QStringLiteral("isAnswer"), valueOrNull(isAnswer));
     o.insert(QStringLiteral("params"), params ? QJsonValue(*params) : QJsonValue(QJsonValue::Null));
     if (faItems) {
         QJsonArray a;
@@ -170,7 +164,7 @@ User2faModel User2faModel::fromJson(const QJsonObject& json)
 QJsonObject User2faModel::toJson() const
 {
     QJsonObject o;
-    o.insert(QStringLiteral("faResultId"), orNull(faResultId));
+    o.insert(QStringLiteral("faResultId"), valueOrNull(faResultId));
     return o;
 }
 
@@ -190,9 +184,9 @@ UserFaModel UserFaModel::fromJson(const QJsonObject& json)
 QJsonObject UserFaModel::toJson() const
 {
     QJsonObject o;
-    o.insert(QStringLiteral("type"), orNull(type));
-    o.insert(QStringLiteral("bind"), orNull(bind));
-    o.insert(QStringLiteral("enable"), orNull(enable));
+    o.insert(QStringLiteral("type"), valueOrNull(type));
+    o.insert(QStringLiteral("bind"), valueOrNull(bind));
+    o.insert(QStringLiteral("enable"), valueOrNull(enable));
     return o;
 }
 

@@ -1,5 +1,7 @@
 #include "features/account/models/kyc_auth_info_resp.h"
 
+#include "common/utils/safe_convert.h"
+
 #include <QJsonValue>
 #include <cmath>
 
@@ -118,20 +120,20 @@ UserAuthInfoVo UserAuthInfoVo::fromJson(const QJsonObject& json)
 
 QJsonObject UserAuthInfoVo::toJson() const
 {
-    return {{"realName", orNull(realName)},
-            {"firstName", orNull(firstName)},
-            {"lastName", orNull(lastName)},
-            {"cardType", orNull(cardType)},
-            {"birthday", orNull(birthday)},
-            {"countryId", orNull(countryId)},
-            {"countryCode", orNull(countryCode)},
-            {"status", orNull(status)},
-            {"advanceAuthStatus", orNull(advanceAuthStatus)},
-            {"verifyCode", orNull(verifyCode)},
-            {"failReason", orNull(failReason)},
-            {"baseLimitAmount", orNull(baseLimitAmount)},
-            {"advanceLimitAmount", orNull(advanceLimitAmount)},
-            {"frontImgUrl", orNull(frontImgUrl)}};
+    return {{"realName", valueOrNull(realName)},
+            {"firstName", valueOrNull(firstName)},
+            {"lastName", valueOrNull(lastName)},
+            {"cardType", valueOrNull(cardType)},
+            {"birthday", valueOrNull(birthday)},
+            {"countryId", valueOrNull(countryId)},
+            {"countryCode", valueOrNull(countryCode)},
+            {"status", valueOrNull(status)},
+            {"advanceAuthStatus", valueOrNull(advanceAuthStatus)},
+            {"verifyCode", valueOrNull(verifyCode)},
+            {"failReason", valueOrNull(failReason)},
+            {"baseLimitAmount", valueOrNull(baseLimitAmount)},
+            {"advanceLimitAmount", valueOrNull(advanceLimitAmount)},
+            {"frontImgUrl", valueOrNull(frontImgUrl)}};
 }
 
 KycAuthInfoResp KycAuthInfoResp::fromJson(const QJsonObject& json)
@@ -159,11 +161,11 @@ KycAuthInfoResp KycAuthInfoResp::fromJson(const QJsonObject& json)
 
 QJsonObject KycAuthInfoResp::toJson() const
 {
-    QJsonObject o{{"isKycBlack", orNull(isKycBlack)},
-                  {"isJumioKycLimit", orNull(isJumioKycLimit)},
-                  {"jumioKycLimitTime", orNull(jumioKycLimitTime)},
-                  {"isPlatform", orNull(isPlatform)},
-                  {"isSupportLivenessKyc", orNull(isSupportLivenessKyc)}};
+    QJsonObject o{{"isKycBlack", valueOrNull(isKycBlack)},
+                  {"isJumioKycLimit", valueOrNull(isJumioKycLimit)},
+                  {"jumioKycLimitTime", valueOrNull(jumioKycLimitTime)},
+                  {"isPlatform", valueOrNull(isPlatform)},
+                  {"isSupportLivenessKyc", valueOrNull(isSupportLivenessKyc)}};
     if (country)
         o.insert("country", country->toJson());
     if (userAuthInfoVo)

@@ -26,11 +26,6 @@ std::optional<qint64> lenientInt(const QJsonValue& v);
 std::optional<bool> lenientBool(const QJsonValue& v);
 /// The value's text form (a text as is, a number in decimal, a boolean as true/false).
 std::optional<QString> textForm(const QJsonValue& v);
-template<class T>
-QJsonValue orNull(const std::optional<T>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
 } // namespace kyc_json
 
 struct UserAuthInfoVo

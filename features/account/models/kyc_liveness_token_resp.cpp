@@ -1,5 +1,7 @@
 #include "features/account/models/kyc_liveness_token_resp.h"
 
+#include "common/utils/safe_convert.h"
+
 using namespace kyc_json;
 
 KycLivenessTokenResp KycLivenessTokenResp::fromJson(const QJsonObject& json)
@@ -13,9 +15,9 @@ KycLivenessTokenResp KycLivenessTokenResp::fromJson(const QJsonObject& json)
 
 QJsonObject KycLivenessTokenResp::toJson() const
 {
-    return {{"isSupportLivenessKyc", orNull(isSupportLivenessKyc)},
-            {"livenessToken", orNull(livenessToken)},
-            {"kycProviderEnum", orNull(kycProviderEnum)}};
+    return {{"isSupportLivenessKyc", valueOrNull(isSupportLivenessKyc)},
+            {"livenessToken", valueOrNull(livenessToken)},
+            {"kycProviderEnum", valueOrNull(kycProviderEnum)}};
 }
 
 KycOcrCardData KycOcrCardData::fromJson(const QJsonObject& json)
@@ -34,7 +36,7 @@ KycOcrCardData KycOcrCardData::fromJson(const QJsonObject& json)
 
 QJsonObject KycOcrCardData::toJson() const
 {
-    return {{"cardId", orNull(cardId)},       {"birthday", orNull(birthday)}, {"firstName", orNull(firstName)},
-            {"lastName", orNull(lastName)},   {"fullName", orNull(fullName)}, {"gender", orNull(gender)},
-            {"address", orNull(address)},     {"nationality", orNull(nationality)}};
+    return {{"cardId", valueOrNull(cardId)},       {"birthday", valueOrNull(birthday)}, {"firstName", valueOrNull(firstName)},
+            {"lastName", valueOrNull(lastName)},   {"fullName", valueOrNull(fullName)}, {"gender", valueOrNull(gender)},
+            {"address", valueOrNull(address)},     {"nationality", valueOrNull(nationality)}};
 }

@@ -1,5 +1,6 @@
 #include "features/account/models/security_models.h"
 
+#include "common/utils/safe_convert.h"
 
 namespace {
 
@@ -8,11 +9,6 @@ std::optional<QString> looseText(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
-QJsonValue orNull(const std::optional<QString>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace
@@ -29,7 +25,7 @@ QrcodeKeyResp QrcodeKeyResp::fromJson(const QJsonObject& json)
 
 QJsonObject QrcodeKeyResp::toJson() const
 {
-    return {{"qrKey", orNull(qrKey)}, {"privateKey", orNull(privateKey)}};
+    return {{"qrKey", valueOrNull(qrKey)}, {"privateKey", valueOrNull(privateKey)}};
 }
 
 QJsonObject LoginQrcodeReq::toJson() const
@@ -49,7 +45,7 @@ LoginQrcodeResp LoginQrcodeResp::fromJson(const QJsonObject& json)
 
 QJsonObject LoginQrcodeResp::toJson() const
 {
-    return {{"clientIp", orNull(clientIp)}, {"clientIpAddr", orNull(clientIpAddr)}, {"clientDeviceName", orNull(clientDeviceName)}};
+    return {{"clientIp", valueOrNull(clientIp)}, {"clientIpAddr", valueOrNull(clientIpAddr)}, {"clientDeviceName", valueOrNull(clientDeviceName)}};
 }
 
 namespace {
@@ -58,16 +54,6 @@ std::optional<qint64> looseNumber(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     return v.isDouble() ? std::optional<qint64>(v.toInteger()) : std::nullopt;
-}
-
-QJsonValue numberOrNull(const std::optional<qint64>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonValue numberOrNull(const std::optional<int>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
 }
 
 std::optional<int> asInt(const std::optional<qint64>& v)
@@ -92,8 +78,8 @@ UserSecurityLevel UserSecurityLevel::fromJson(const QJsonObject& json)
 
 QJsonObject UserSecurityLevel::toJson() const
 {
-    return {{"userId", numberOrNull(userId)},         {"level", numberOrNull(level)},
-            {"isAuthEmail", numberOrNull(isAuthEmail)}, {"isAuthMobile", numberOrNull(isAuthMobile)},
-            {"mobile", orNull(mobile)},                 {"email", orNull(email)},
-            {"isAuthGoogle", numberOrNull(isAuthGoogle)}};
+    return {{"userId", valueOrNull(userId)},         {"level", valueOrNull(level)},
+            {"isAuthEmail", valueOrNull(isAuthEmail)}, {"isAuthMobile", valueOrNull(isAuthMobile)},
+            {"mobile", valueOrNull(mobile)},                 {"email", valueOrNull(email)},
+            {"isAuthGoogle", valueOrNull(isAuthGoogle)}};
 }

@@ -17,7 +17,6 @@
 #include <QUrl>
 #include <stdexcept>
 
-
 namespace {
 
 std::optional<QString> optText(const QJsonObject& o, const char* key)
@@ -43,12 +42,6 @@ std::optional<qint64> optInt(const QJsonObject& o, const char* key)
     return n;
 }
 
-template<class T>
-QJsonValue orNull(const std::optional<T>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-
 } // namespace
 
 PasskeyModel PasskeyModel::fromJson(const QJsonObject& json)
@@ -69,10 +62,10 @@ PasskeyModel PasskeyModel::fromJson(const QJsonObject& json)
 
 QJsonObject PasskeyModel::toJson() const
 {
-    return {{"id", orNull(id)},           {"username", orNull(username)},         {"deviceId", orNull(deviceId)},
-            {"userId", orNull(userId)},   {"displayName", orNull(displayName)},   {"credentialId", orNull(credentialId)},
-            {"handle", orNull(handle)},   {"publicKey", orNull(publicKey)},       {"createTime", orNull(createTime)},
-            {"updateTime", orNull(updateTime)}};
+    return {{"id", valueOrNull(id)},           {"username", valueOrNull(username)},         {"deviceId", valueOrNull(deviceId)},
+            {"userId", valueOrNull(userId)},   {"displayName", valueOrNull(displayName)},   {"credentialId", valueOrNull(credentialId)},
+            {"handle", valueOrNull(handle)},   {"publicKey", valueOrNull(publicKey)},       {"createTime", valueOrNull(createTime)},
+            {"updateTime", valueOrNull(updateTime)}};
 }
 
 PasskeyService& PasskeyService::instance()

@@ -32,11 +32,6 @@ std::optional<QString> textOf(const QJsonObject& o, const char* key)
     return std::nullopt;
 }
 
-template <typename T> QJsonValue valueOf(const std::optional<T>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue();
-}
-
 } // namespace
 
 qint64 activityExpiryMs(qint64 expireTime)
@@ -55,7 +50,7 @@ ActivityAssetData ActivityAssetData::fromJson(const QJsonObject& json)
 
 QJsonObject ActivityAssetData::toJson() const
 {
-    return {{"totalUsedValue", valueOf(totalUsedValue)}, {"totalValue", valueOf(totalValue)}, {"userId", valueOf(userId)}};
+    return {{"totalUsedValue", valueOrNull(totalUsedValue)}, {"totalValue", valueOrNull(totalValue)}, {"userId", valueOrNull(userId)}};
 }
 
 ActivityCheckData ActivityCheckData::fromJson(const QJsonObject& json)
@@ -72,9 +67,9 @@ ActivityCheckData ActivityCheckData::fromJson(const QJsonObject& json)
 QJsonObject ActivityCheckData::toJson() const
 {
     return {{"endTime", endTime.isUndefined() ? QJsonValue() : endTime},
-            {"isInAct", valueOf(isInAct)},
+            {"isInAct", valueOrNull(isInAct)},
             {"nowTime", nowTime.isUndefined() ? QJsonValue() : nowTime},
-            {"userId", valueOf(userId)}};
+            {"userId", valueOrNull(userId)}};
 }
 
 ActivityInviteTimeData ActivityInviteTimeData::fromJson(const QJsonObject& json)
@@ -88,7 +83,7 @@ ActivityInviteTimeData ActivityInviteTimeData::fromJson(const QJsonObject& json)
 
 QJsonObject ActivityInviteTimeData::toJson() const
 {
-    return {{"endTime", valueOf(endTime)}, {"startTime", valueOf(startTime)}, {"newUserTaskAmount", valueOf(newUserTaskAmount)}};
+    return {{"endTime", valueOrNull(endTime)}, {"startTime", valueOrNull(startTime)}, {"newUserTaskAmount", valueOrNull(newUserTaskAmount)}};
 }
 
 ActivityTaskItem ActivityTaskItem::fromJson(const QJsonObject& json)
@@ -107,10 +102,10 @@ ActivityTaskItem ActivityTaskItem::fromJson(const QJsonObject& json)
 
 QJsonObject ActivityTaskItem::toJson() const
 {
-    return {{"inviteNum", valueOf(inviteNum)},   {"limitInviteNum", valueOf(limitInviteNum)},
-            {"taskId", valueOf(taskId)},         {"taskStatus", valueOf(taskStatus)},
-            {"taskType", valueOf(taskType)},     {"userId", valueOf(userId)},
-            {"value", valueOf(value)},           {"couponStatus", valueOf(couponStatus)}};
+    return {{"inviteNum", valueOrNull(inviteNum)},   {"limitInviteNum", valueOrNull(limitInviteNum)},
+            {"taskId", valueOrNull(taskId)},         {"taskStatus", valueOrNull(taskStatus)},
+            {"taskType", valueOrNull(taskType)},     {"userId", valueOrNull(userId)},
+            {"value", valueOrNull(value)},           {"couponStatus", valueOrNull(couponStatus)}};
 }
 
 std::optional<qint64> ActivityTaskItem::numericTaskId() const
@@ -142,12 +137,12 @@ ActivityAwaitCouponItem ActivityAwaitCouponItem::fromJson(const QJsonObject& jso
 
 QJsonObject ActivityAwaitCouponItem::toJson() const
 {
-    return {{"couponNameCode", valueOf(couponNameCode)}, {"couponStatus", valueOf(couponStatus)},
-            {"couponType", valueOf(couponType)},         {"expireTime", valueOf(expireTime)},
-            {"taskId", valueOf(taskId)},                 {"userId", valueOf(userId)},
-            {"value", valueOf(value)},                   {"couponId", valueOf(couponId)},
-            {"applicableProducts", valueOf(applicableProducts)}, {"taskStatus", valueOf(taskStatus)},
-            {"demoDay", valueOf(demoDay)},               {"orderId", valueOf(orderId)}};
+    return {{"couponNameCode", valueOrNull(couponNameCode)}, {"couponStatus", valueOrNull(couponStatus)},
+            {"couponType", valueOrNull(couponType)},         {"expireTime", valueOrNull(expireTime)},
+            {"taskId", valueOrNull(taskId)},                 {"userId", valueOrNull(userId)},
+            {"value", valueOrNull(value)},                   {"couponId", valueOrNull(couponId)},
+            {"applicableProducts", valueOrNull(applicableProducts)}, {"taskStatus", valueOrNull(taskStatus)},
+            {"demoDay", valueOrNull(demoDay)},               {"orderId", valueOrNull(orderId)}};
 }
 
 ActivityTaskMsgInfo ActivityTaskMsgInfo::fromJson(const QJsonObject& json)
@@ -162,7 +157,7 @@ ActivityTaskMsgInfo ActivityTaskMsgInfo::fromJson(const QJsonObject& json)
 
 QJsonObject ActivityTaskMsgInfo::toJson() const
 {
-    return {{"template", valueOf(templ)}, {"args", args ? QJsonValue(*args) : QJsonValue()}, {"code", valueOf(code)}};
+    return {{"template", valueOrNull(templ)}, {"args", args ? QJsonValue(*args) : QJsonValue()}, {"code", valueOrNull(code)}};
 }
 
 template <class Item, class MsgInfo>
@@ -193,8 +188,8 @@ template <class Item, class MsgInfo> QJsonObject ActivityListEntity<Item, MsgInf
             a.append(i.toJson());
         list = a;
     }
-    return {{"code", valueOf(code)}, {"msg", valueOf(msg)}, {"msgInfo", msgInfo ? QJsonValue(msgInfo->toJson()) : QJsonValue()},
-            {"data", list}, {"ts", valueOf(ts)}};
+    return {{"code", valueOrNull(code)}, {"msg", valueOrNull(msg)}, {"msgInfo", msgInfo ? QJsonValue(msgInfo->toJson()) : QJsonValue()},
+            {"data", list}, {"ts", valueOrNull(ts)}};
 }
 
 template struct ActivityListEntity<ActivityTaskItem, ActivityTaskMsgInfo>;

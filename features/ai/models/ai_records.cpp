@@ -1,4 +1,5 @@
 #include "features/ai/models/ai_records.h"
+#include "common/utils/safe_convert.h"
 #include "features/ai/models/ai_product_models.h"
 
 #include "common/extensions/number_format_extension.h"
@@ -154,10 +155,9 @@ QString AIOrderSummaryModel::yearReturnRateText() const
 QJsonObject RequestOrderSummary::toJson() const
 {
     QJsonObject o;
-    const auto v = [](const std::optional<QString>& t) { return t ? QJsonValue(*t) : QJsonValue(); };
-    o.insert(QStringLiteral("productId"), v(productId));
-    o.insert(QStringLiteral("coinAmount"), v(coinAmount));
-    o.insert(QStringLiteral("coin"), v(coin));
+    o.insert(QStringLiteral("productId"), valueOrNull(productId));
+    o.insert(QStringLiteral("coinAmount"), valueOrNull(coinAmount));
+    o.insert(QStringLiteral("coin"), valueOrNull(coin));
     if (usdtAmount)
         o.insert(QStringLiteral("usdtAmount"), *usdtAmount);
     return o;

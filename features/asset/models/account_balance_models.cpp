@@ -2,6 +2,7 @@
 
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/json_record.h"
+#include "common/utils/safe_convert.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,11 +13,6 @@ std::optional<QString> textOf(const QJsonObject& j, const char* key)
 {
     const QJsonValue v = j.value(QLatin1String(key));
     return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
-QJsonValue orNull(const std::optional<QString>& t)
-{
-    return t ? QJsonValue(*t) : QJsonValue(QJsonValue::Null);
 }
 
 template<class T>
@@ -65,9 +61,9 @@ AccountAssetBalance AccountAssetBalance::fromJson(const QJsonObject& j)
 
 QJsonObject AccountAssetBalance::toJson() const
 {
-    return {{"totalUsdtAmount", orNull(totalUsdtAmount)},
-            {"totalBtcAmount", orNull(totalBtcAmount)},
-            {"netBtcAmount", orNull(netBtcAmount)}};
+    return {{"totalUsdtAmount", valueOrNull(totalUsdtAmount)},
+            {"totalBtcAmount", valueOrNull(totalBtcAmount)},
+            {"netBtcAmount", valueOrNull(netBtcAmount)}};
 }
 
 std::optional<AccountAssetBalance> AssetsBalance::byKey(const QString& key) const
@@ -129,9 +125,9 @@ TotalAssetsBalance TotalAssetsBalance::fromJson(const QJsonObject& j)
 
 QJsonObject TotalAssetsBalance::toJson() const
 {
-    QJsonObject o{{"totalUsdtAmount", orNull(totalUsdtAmount)},
-                  {"totalBtcAmount", orNull(totalBtcAmount)},
-                  {"totalBtcNetAmount", orNull(totalBtcNetAmount)}};
+    QJsonObject o{{"totalUsdtAmount", valueOrNull(totalUsdtAmount)},
+                  {"totalBtcAmount", valueOrNull(totalBtcAmount)},
+                  {"totalBtcNetAmount", valueOrNull(totalBtcNetAmount)}};
     if (assets)
         o.insert("assets", assets->toJson());
     return o;
@@ -171,21 +167,21 @@ FutureAsset FutureAsset::fromJson(const QJsonObject& j)
 
 QJsonObject FutureAsset::toJson() const
 {
-    return {{"coin", orNull(coin)},
-            {"walletBalance", orNull(walletBalance)},
-            {"convertBtcAmount", orNull(convertBtcAmount)},
-            {"convertUsdtAmount", orNull(convertUsdtAmount)},
-            {"openOrderMarginFrozen", orNull(openOrderMarginFrozen)},
-            {"isolatedMargin", orNull(isolatedMargin)},
-            {"crossedMargin", orNull(crossedMargin)},
-            {"availableBalance", orNull(availableBalance)},
-            {"bonus", orNull(bonus)},
-            {"coupon", orNull(coupon)},
-            {"eventAmount", orNull(eventAmount)},
-            {"amount", orNull(amount)},
-            {"totalAmount", orNull(totalAmount)},
-            {"notProfit", orNull(notProfit)},
-            {"profit", orNull(profit)},
+    return {{"coin", valueOrNull(coin)},
+            {"walletBalance", valueOrNull(walletBalance)},
+            {"convertBtcAmount", valueOrNull(convertBtcAmount)},
+            {"convertUsdtAmount", valueOrNull(convertUsdtAmount)},
+            {"openOrderMarginFrozen", valueOrNull(openOrderMarginFrozen)},
+            {"isolatedMargin", valueOrNull(isolatedMargin)},
+            {"crossedMargin", valueOrNull(crossedMargin)},
+            {"availableBalance", valueOrNull(availableBalance)},
+            {"bonus", valueOrNull(bonus)},
+            {"coupon", valueOrNull(coupon)},
+            {"eventAmount", valueOrNull(eventAmount)},
+            {"amount", valueOrNull(amount)},
+            {"totalAmount", valueOrNull(totalAmount)},
+            {"notProfit", valueOrNull(notProfit)},
+            {"profit", valueOrNull(profit)},
             {"underlyingType", underlyingType}};
 }
 
@@ -213,7 +209,7 @@ SpotAssets SpotAssets::fromJson(const QJsonObject& j)
 
 QJsonObject SpotAssets::toJson() const
 {
-    QJsonObject o{{"totalUsdtAmount", orNull(totalUsdtAmount)}, {"totalBtcAmount", orNull(totalBtcAmount)}};
+    QJsonObject o{{"totalUsdtAmount", valueOrNull(totalUsdtAmount)}, {"totalBtcAmount", valueOrNull(totalBtcAmount)}};
     if (assets) {
         QJsonArray a;
         for (const SpotAsset& e : *assets)
@@ -295,14 +291,14 @@ TradeHistory TradeHistory::fromJson(const QJsonObject& j)
 
 QJsonObject TradeHistory::toJson() const
 {
-    return {{"symbol", orNull(symbol)},         {"tradeId", orNull(tradeId)},
-            {"orderId", orNull(orderId)},       {"orderSide", orNull(orderSide)},
-            {"orderType", orNull(orderType)},   {"bizType", orNull(bizType)},
-            {"time", orNull(time)},             {"price", orNull(price)},
-            {"quantity", orNull(quantity)},     {"quoteQty", orNull(quoteQty)},
-            {"baseCurrency", orNull(baseCurrency)}, {"quoteCurrency", orNull(quoteCurrency)},
-            {"fee", orNull(fee)},               {"feeCurrency", orNull(feeCurrency)},
-            {"takerMaker", orNull(takerMaker)}};
+    return {{"symbol", valueOrNull(symbol)},         {"tradeId", valueOrNull(tradeId)},
+            {"orderId", valueOrNull(orderId)},       {"orderSide", valueOrNull(orderSide)},
+            {"orderType", valueOrNull(orderType)},   {"bizType", valueOrNull(bizType)},
+            {"time", valueOrNull(time)},             {"price", valueOrNull(price)},
+            {"quantity", valueOrNull(quantity)},     {"quoteQty", valueOrNull(quoteQty)},
+            {"baseCurrency", valueOrNull(baseCurrency)}, {"quoteCurrency", valueOrNull(quoteCurrency)},
+            {"fee", valueOrNull(fee)},               {"feeCurrency", valueOrNull(feeCurrency)},
+            {"takerMaker", valueOrNull(takerMaker)}};
 }
 
 TradeHistoryList TradeHistoryList::fromJson(const QJsonObject& j)

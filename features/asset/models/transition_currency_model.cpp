@@ -1,5 +1,7 @@
 #include "features/asset/models/transition_currency_model.h"
 
+#include "common/utils/safe_convert.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
@@ -33,16 +35,6 @@ std::optional<QString> textOf(const QJsonObject& j, const char* key)
 std::optional<qint64> intOf(const QJsonObject& j, const char* key)
 {
     return lenientInt(j.value(QLatin1String(key)));
-}
-
-QJsonValue orNull(const std::optional<QString>& t)
-{
-    return t ? QJsonValue(*t) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonValue orNull(const std::optional<qint64>& n)
-{
-    return n ? QJsonValue(*n) : QJsonValue(QJsonValue::Null);
 }
 
 QString valueText(const QJsonValue& v)
@@ -109,22 +101,22 @@ TransitionCurrencyModel TransitionCurrencyModel::fromJson(const QJsonObject& j)
 QJsonObject TransitionCurrencyModel::toJson() const
 {
     QJsonObject o;
-    o.insert("currencyId", orNull(currencyId));
-    o.insert("id", orNull(id));
-    o.insert("currency", orNull(currency));
-    o.insert("displayName", orNull(displayName));
-    o.insert("fullName", orNull(fullName));
-    o.insert("logo", orNull(logo));
-    o.insert("cmcLink", orNull(cmcLink));
-    o.insert("weight", orNull(weight));
-    o.insert("maxPrecision", orNull(maxPrecision));
-    o.insert("depositStatus", orNull(depositStatus));
-    o.insert("withdrawStatus", orNull(withdrawStatus));
-    o.insert("convertEnabled", orNull(convertEnabled));
-    o.insert("transferEnabled", orNull(transferEnabled));
-    o.insert("isChainExist", orNull(isChainExist));
-    o.insert("qvcardEnabled", orNull(qvcardEnabled));
+    o.insert("currencyId", valueOrNull(currencyId));
+    o.insert("id", valueOrNull(id));
+    o.insert("currency", valueOrNull(currency));
+    o.insert("displayName", valueOrNull(displayName));
+    o.insert("fullName", valueOrNull(fullName));
+    o.insert("logo", valueOrNull(logo));
+    o.insert("cmcLink", valueOrNull(cmcLink));
+    o.insert("weight", valueOrNull(weight));
+    o.insert("maxPrecision", valueOrNull(maxPrecision));
+    o.insert("depositStatus", valueOrNull(depositStatus));
+    o.insert("withdrawStatus", valueOrNull(withdrawStatus));
+    o.insert("convertEnabled", valueOrNull(convertEnabled));
+    o.insert("transferEnabled", valueOrNull(transferEnabled));
+    o.insert("isChainExist", valueOrNull(isChainExist));
+    o.insert("qvcardEnabled", valueOrNull(qvcardEnabled));
     o.insert("plates", plates ? QJsonValue(QJsonArray::fromStringList(*plates)) : QJsonValue(QJsonValue::Null));
-    o.insert("transitionStartTime", orNull(transitionStartTime));
+    o.insert("transitionStartTime", valueOrNull(transitionStartTime));
     return o;
 }

@@ -28,11 +28,6 @@ std::optional<qint64> integerOf(const QJsonValue& v)
     return v.isDouble() ? truncatedInt64(v.toDouble()) : std::nullopt;
 }
 
-template <typename T> QJsonValue valueOf(const std::optional<T>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue();
-}
-
 } // namespace
 
 FlashNewsModel FlashNewsModel::fromJson(const QJsonObject& json)
@@ -59,15 +54,15 @@ FlashNewsModel FlashNewsModel::fromJson(const QJsonObject& json)
 
 QJsonObject FlashNewsModel::toJson() const
 {
-    return {{"id", valueOf(id)},
-            {"title", valueOf(title)},
-            {"content", valueOf(content)},
+    return {{"id", valueOrNull(id)},
+            {"title", valueOrNull(title)},
+            {"content", valueOrNull(content)},
             {"timestamp", timestamp ? QJsonValue(*timestamp) : QJsonValue()},
-            {"date", valueOf(date)},
-            {"time", valueOf(time)},
-            {"coinSymbol", valueOf(coinSymbol)},
-            {"coinChangePercent", valueOf(coinChangePercent)},
-            {"coinChangeValue", valueOf(coinChangeValue)},
+            {"date", valueOrNull(date)},
+            {"time", valueOrNull(time)},
+            {"coinSymbol", valueOrNull(coinSymbol)},
+            {"coinChangePercent", valueOrNull(coinChangePercent)},
+            {"coinChangeValue", valueOrNull(coinChangeValue)},
             {"currencies", currencies ? QJsonValue(QJsonArray::fromStringList(*currencies)) : QJsonValue()}};
 }
 
@@ -116,11 +111,11 @@ FlashNewsDetailsModel FlashNewsDetailsModel::fromJson(const QJsonObject& json)
 
 QJsonObject FlashNewsDetailsModel::toJson() const
 {
-    return {{"id", valueOf(id)},
-            {"title", valueOf(title)},
-            {"url", valueOf(url)},
-            {"publishTime", valueOf(publishTime)},
-            {"content", valueOf(content)},
-            {"thumb", valueOf(thumb)},
+    return {{"id", valueOrNull(id)},
+            {"title", valueOrNull(title)},
+            {"url", valueOrNull(url)},
+            {"publishTime", valueOrNull(publishTime)},
+            {"content", valueOrNull(content)},
+            {"thumb", valueOrNull(thumb)},
             {"categoryNames", categoryNames ? QJsonValue(QJsonArray::fromStringList(*categoryNames)) : QJsonValue()}};
 }

@@ -1,5 +1,7 @@
 #include "features/home/models/home_search_history.h"
 
+#include "common/utils/safe_convert.h"
+
 namespace home_search_history_type {
 
 QString value(HomeSearchHistoryType type)
@@ -28,10 +30,6 @@ std::optional<QString> textOf(const QJsonObject& o, const char* key)
     const QJsonValue v = o.value(QLatin1String(key));
     return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
 }
-QJsonValue valueOf(const std::optional<QString>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue();
-}
 } // namespace
 
 HomeSearchHistory HomeSearchHistory::fromJson(const QJsonObject& json)
@@ -50,9 +48,9 @@ HomeSearchHistory HomeSearchHistory::fromJson(const QJsonObject& json)
 QJsonObject HomeSearchHistory::toJson() const
 {
     return {{"type", type ? QJsonValue(home_search_history_type::value(*type)) : QJsonValue()},
-            {"symbol", valueOf(symbol)},
-            {"base", valueOf(base)},
-            {"quote", valueOf(quote)},
-            {"stakeDays", valueOf(stakeDays)},
-            {"productId", valueOf(productId)}};
+            {"symbol", valueOrNull(symbol)},
+            {"base", valueOrNull(base)},
+            {"quote", valueOrNull(quote)},
+            {"stakeDays", valueOrNull(stakeDays)},
+            {"productId", valueOrNull(productId)}};
 }

@@ -1,5 +1,7 @@
 #include "features/invite/models/invite_rebate_models.h"
 
+#include "common/utils/safe_convert.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -59,18 +61,6 @@ QJsonValue firstOf(const QJsonObject& json, std::initializer_list<const char*> k
     return QJsonValue(QJsonValue::Null);
 }
 
-QJsonValue out(const std::optional<qint64>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-QJsonValue out(const std::optional<double>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-QJsonValue out(const std::optional<QString>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
 } // namespace rebate_json
 
 using namespace rebate_json;
@@ -137,18 +127,18 @@ InviteRebateBasicInfo InviteRebateBasicInfo::fromJson(const QJsonObject& j)
 
 QJsonObject InviteRebateBasicInfo::toJson() const
 {
-    return {{"vipLevel", out(vipLevel)},
-            {"vipLevelName", out(vipLevelName)},
-            {"firstRebateRate", out(firstRebateRate)},
-            {"secondRebateRate", out(secondRebateRate)},
-            {"firstInviteTradeAmount", out(firstInviteTradeAmount)},
-            {"secondInviteTradeAmount", out(secondInviteTradeAmount)},
-            {"inviteTradeAmount", out(inviteTradeAmount)},
-            {"nextInviteTradeAmount", out(nextInviteTradeAmount)},
-            {"assetsAmount", out(assetsAmount)},
-            {"nextAssetsAmount", out(nextAssetsAmount)},
-            {"inviteCode", out(inviteCode)},
-            {"inviterUserId", out(inviterUserId)}};
+    return {{"vipLevel", valueOrNull(vipLevel)},
+            {"vipLevelName", valueOrNull(vipLevelName)},
+            {"firstRebateRate", valueOrNull(firstRebateRate)},
+            {"secondRebateRate", valueOrNull(secondRebateRate)},
+            {"firstInviteTradeAmount", valueOrNull(firstInviteTradeAmount)},
+            {"secondInviteTradeAmount", valueOrNull(secondInviteTradeAmount)},
+            {"inviteTradeAmount", valueOrNull(inviteTradeAmount)},
+            {"nextInviteTradeAmount", valueOrNull(nextInviteTradeAmount)},
+            {"assetsAmount", valueOrNull(assetsAmount)},
+            {"nextAssetsAmount", valueOrNull(nextAssetsAmount)},
+            {"inviteCode", valueOrNull(inviteCode)},
+            {"inviterUserId", valueOrNull(inviterUserId)}};
 }
 
 TotalInviteVipLevel TotalInviteVipLevel::fromJson(const QJsonObject& j)
@@ -158,7 +148,7 @@ TotalInviteVipLevel TotalInviteVipLevel::fromJson(const QJsonObject& j)
 
 QJsonObject TotalInviteVipLevel::toJson() const
 {
-    return {{"level", out(level)}, {"name", out(name)}, {"profitRate", out(profitRate)}};
+    return {{"level", valueOrNull(level)}, {"name", valueOrNull(name)}, {"profitRate", valueOrNull(profitRate)}};
 }
 
 TotalInvitedUser TotalInvitedUser::fromJson(const QJsonObject& j)
@@ -168,7 +158,7 @@ TotalInvitedUser TotalInvitedUser::fromJson(const QJsonObject& j)
 
 QJsonObject TotalInvitedUser::toJson() const
 {
-    return {{"todayNewCount", out(todayNewCount)}, {"totalCount", out(totalCount)}, {"userId", out(userId)}};
+    return {{"todayNewCount", valueOrNull(todayNewCount)}, {"totalCount", valueOrNull(totalCount)}, {"userId", valueOrNull(userId)}};
 }
 
 InvitationEarnings InvitationEarnings::fromJson(const QJsonObject& j)
@@ -178,7 +168,7 @@ InvitationEarnings InvitationEarnings::fromJson(const QJsonObject& j)
 
 QJsonObject InvitationEarnings::toJson() const
 {
-    return {{"todayRevenue", out(todayRevenue)}, {"totalRevenue", out(totalRevenue)}, {"userId", out(userId)}};
+    return {{"todayRevenue", valueOrNull(todayRevenue)}, {"totalRevenue", valueOrNull(totalRevenue)}, {"userId", valueOrNull(userId)}};
 }
 
 InvitedUser InvitedUser::fromJson(const QJsonObject& j)
@@ -189,8 +179,8 @@ InvitedUser InvitedUser::fromJson(const QJsonObject& j)
 
 QJsonObject InvitedUser::toJson() const
 {
-    return {{"veVozHosting", out(veVozHosting)}, {"nickName", out(nickName)}, {"totalContractReturn", out(totalContractReturn)},
-            {"userId", out(userId)},             {"userName", out(userName)}, {"headImg", out(headImg)}};
+    return {{"veVozHosting", valueOrNull(veVozHosting)}, {"nickName", valueOrNull(nickName)}, {"totalContractReturn", valueOrNull(totalContractReturn)},
+            {"userId", valueOrNull(userId)},             {"userName", valueOrNull(userName)}, {"headImg", valueOrNull(headImg)}};
 }
 
 InviteRebateOverview InviteRebateOverview::fromJson(const QJsonObject& j)
@@ -202,9 +192,9 @@ InviteRebateOverview InviteRebateOverview::fromJson(const QJsonObject& j)
 
 QJsonObject InviteRebateOverview::toJson() const
 {
-    return {{"firstInviteCount", out(firstInviteCount)},   {"secondInviteCount", out(secondInviteCount)},
-            {"kycCount", out(kycCount)},                   {"depositCount", out(depositCount)},
-            {"totalRebateAmount", out(totalRebateAmount)}, {"yesterdayRebateAmount", out(yesterdayRebateAmount)}};
+    return {{"firstInviteCount", valueOrNull(firstInviteCount)},   {"secondInviteCount", valueOrNull(secondInviteCount)},
+            {"kycCount", valueOrNull(kycCount)},                   {"depositCount", valueOrNull(depositCount)},
+            {"totalRebateAmount", valueOrNull(totalRebateAmount)}, {"yesterdayRebateAmount", valueOrNull(yesterdayRebateAmount)}};
 }
 
 InviteRebateRecordItem InviteRebateRecordItem::fromJson(const QJsonObject& j)
@@ -224,15 +214,15 @@ InviteRebateRecordItem InviteRebateRecordItem::fromJson(const QJsonObject& j)
 
 QJsonObject InviteRebateRecordItem::toJson() const
 {
-    return {{"inviterUserId", out(inviterUserId)},
-            {"inviteeNickname", out(inviteeNickname)},
-            {"inviteeUserId", out(inviteeUserId)},
-            {"tradeDate", tradeDate ? out(tradeDate) : out(tradeDateText)},
-            {"rebateTime", out(rebateTime)},
-            {"rebateRate", out(rebateRate)},
-            {"rebateAmount", out(rebateAmount)},
-            {"inviteLevel", inviteLevel ? out(inviteLevel) : out(inviteLevelText)},
-            {"tradeAmount", out(tradeAmount)}};
+    return {{"inviterUserId", valueOrNull(inviterUserId)},
+            {"inviteeNickname", valueOrNull(inviteeNickname)},
+            {"inviteeUserId", valueOrNull(inviteeUserId)},
+            {"tradeDate", tradeDate ? valueOrNull(tradeDate) : valueOrNull(tradeDateText)},
+            {"rebateTime", valueOrNull(rebateTime)},
+            {"rebateRate", valueOrNull(rebateRate)},
+            {"rebateAmount", valueOrNull(rebateAmount)},
+            {"inviteLevel", inviteLevel ? valueOrNull(inviteLevel) : valueOrNull(inviteLevelText)},
+            {"tradeAmount", valueOrNull(tradeAmount)}};
 }
 
 InviteRebateRecordList InviteRebateRecordList::fromJson(const QJsonObject& j)
@@ -242,7 +232,7 @@ InviteRebateRecordList InviteRebateRecordList::fromJson(const QJsonObject& j)
 
 QJsonObject InviteRebateRecordList::toJson() const
 {
-    return {{"totalCount", out(totalCount)}, {"pageCount", out(pageCount)}, {"items", itemsOut(items)}};
+    return {{"totalCount", valueOrNull(totalCount)}, {"pageCount", valueOrNull(pageCount)}, {"items", itemsOut(items)}};
 }
 
 InviteUserRecordItem InviteUserRecordItem::fromJson(const QJsonObject& j)
@@ -264,14 +254,14 @@ InviteUserRecordItem InviteUserRecordItem::fromJson(const QJsonObject& j)
 
 QJsonObject InviteUserRecordItem::toJson() const
 {
-    return {{"inviterUserId", out(inviterUserId)},
-            {"inviteeNickname", out(inviteeNickname)},
-            {"inviteeUid", out(inviteeUid)},
-            {"inviteTime", out(inviteTime)},
-            {"fetureTradeAmount", out(tradeAmount)},
-            {"fetureRebate", out(rebateAmount)},
-            {"inviteLevel", out(inviteLevel)},
-            {"expireTime", out(expireTime)}};
+    return {{"inviterUserId", valueOrNull(inviterUserId)},
+            {"inviteeNickname", valueOrNull(inviteeNickname)},
+            {"inviteeUid", valueOrNull(inviteeUid)},
+            {"inviteTime", valueOrNull(inviteTime)},
+            {"fetureTradeAmount", valueOrNull(tradeAmount)},
+            {"fetureRebate", valueOrNull(rebateAmount)},
+            {"inviteLevel", valueOrNull(inviteLevel)},
+            {"expireTime", valueOrNull(expireTime)}};
 }
 
 InviteUserRecordList InviteUserRecordList::fromJson(const QJsonObject& j)
@@ -281,7 +271,7 @@ InviteUserRecordList InviteUserRecordList::fromJson(const QJsonObject& j)
 
 QJsonObject InviteUserRecordList::toJson() const
 {
-    return {{"totalCount", out(totalCount)}, {"pageCount", out(pageCount)}, {"items", itemsOut(items)}};
+    return {{"totalCount", valueOrNull(totalCount)}, {"pageCount", valueOrNull(pageCount)}, {"items", itemsOut(items)}};
 }
 
 InviteRebateVipLevelItem InviteRebateVipLevelItem::fromJson(const QJsonObject& j)
@@ -303,17 +293,17 @@ InviteRebateVipLevelItem InviteRebateVipLevelItem::fromJson(const QJsonObject& j
 
 QJsonObject InviteRebateVipLevelItem::toJson() const
 {
-    return {{"id", out(id)},
-            {"name", out(name)},
-            {"level", out(level)},
-            {"firstLevelRate", out(firstLevelRate)},
-            {"secondLevelRate", out(secondLevelRate)},
-            {"firstLevelLimit", out(firstLevelLimit)},
-            {"secondLevelLimit", out(secondLevelLimit)},
-            {"tradeAmount", out(tradeAmount)},
-            {"assetsAmount", out(assetsAmount)},
-            {"validDays", out(validDays)},
-            {"updateTime", out(updateTime)}};
+    return {{"id", valueOrNull(id)},
+            {"name", valueOrNull(name)},
+            {"level", valueOrNull(level)},
+            {"firstLevelRate", valueOrNull(firstLevelRate)},
+            {"secondLevelRate", valueOrNull(secondLevelRate)},
+            {"firstLevelLimit", valueOrNull(firstLevelLimit)},
+            {"secondLevelLimit", valueOrNull(secondLevelLimit)},
+            {"tradeAmount", valueOrNull(tradeAmount)},
+            {"assetsAmount", valueOrNull(assetsAmount)},
+            {"validDays", valueOrNull(validDays)},
+            {"updateTime", valueOrNull(updateTime)}};
 }
 
 InviteRebateVipLevelList InviteRebateVipLevelList::fromJson(const QJsonObject& j)
@@ -323,5 +313,5 @@ InviteRebateVipLevelList InviteRebateVipLevelList::fromJson(const QJsonObject& j
 
 QJsonObject InviteRebateVipLevelList::toJson() const
 {
-    return {{"totalCount", out(totalCount)}, {"pageCount", out(pageCount)}, {"items", itemsOut(items)}};
+    return {{"totalCount", valueOrNull(totalCount)}, {"pageCount", valueOrNull(pageCount)}, {"items", itemsOut(items)}};
 }

@@ -1,11 +1,8 @@
 #include "features/kyc/models/kyc_request_models.h"
 
-namespace {
+#include "common/utils/safe_convert.h"
 
-QJsonValue orNull(const std::optional<QString>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
+namespace {
 
 void putIf(QJsonObject& o, const char* key, const std::optional<QString>& v)
 {
@@ -35,15 +32,15 @@ QJsonObject KycOcrCardRequestModel::toJson() const
 
 QJsonObject KycBasicVerifyRequestModel::toJson() const
 {
-    QJsonObject o{{"realName", orNull(realName)},
+    QJsonObject o{{"realName", valueOrNull(realName)},
                   {"cardType", cardType ? QJsonValue(*cardType) : QJsonValue(QJsonValue::Null)},
-                  {"countryId", orNull(countryId)},
-                  {"countryCode", orNull(countryCode)},
-                  {"kycProviderEnum", orNull(kycProviderEnum)},
-                  {"cardId", orNull(cardId)},
-                  {"cardImg", orNull(cardImg)},
-                  {"frontImg", orNull(frontImg)},
-                  {"frontImgBase64", orNull(frontImgBase64)}};
+                  {"countryId", valueOrNull(countryId)},
+                  {"countryCode", valueOrNull(countryCode)},
+                  {"kycProviderEnum", valueOrNull(kycProviderEnum)},
+                  {"cardId", valueOrNull(cardId)},
+                  {"cardImg", valueOrNull(cardImg)},
+                  {"frontImg", valueOrNull(frontImg)},
+                  {"frontImgBase64", valueOrNull(frontImgBase64)}};
     putIf(o, "backImg", backImg);
     putIf(o, "birthday", birthday);
     putIf(o, "country", country);
@@ -52,7 +49,7 @@ QJsonObject KycBasicVerifyRequestModel::toJson() const
 
 QJsonObject KycAdvanceAuthRequestModel::toJson() const
 {
-    QJsonObject o{{"kycProviderEnum", "TONGDUN"}, {"videoUrl", orNull(videoUrl)}};
+    QJsonObject o{{"kycProviderEnum", "TONGDUN"}, {"videoUrl", valueOrNull(videoUrl)}};
     putIf(o, "livenessId", livenessId);
     putIf(o, "idImageUrl", idImageUrl);
     o.insert("country", country);
@@ -70,7 +67,7 @@ QJsonObject KycAdvanceRealAuthRequestModel::toJson() const
     putIf(o, "frontImgBase64", frontImgBase64);
     putIf(o, "backImg", backImg);
     o.insert("birthday", birthday);
-    o.insert("videoUrl", orNull(videoUrl));
+    o.insert("videoUrl", valueOrNull(videoUrl));
     putIf(o, "livenessId", livenessId);
     o.insert("country", country);
     putAddress(o, addressFields);

@@ -1,6 +1,7 @@
 #include "features/my_team/models/my_team_records.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/safe_convert.h"
 #include "platform/core/ordered_json.h"
 
 #include <QJsonDocument>
@@ -93,10 +94,6 @@ std::optional<bool> _toBoolFlag(const QJsonValue& value)
     B(isUpTotalPerformance)
 
 namespace {
-QJsonValue flagJson(const std::optional<bool>& b)
-{
-    return b ? QJsonValue(*b) : QJsonValue();
-}
 } // namespace
 
 MyTeamUserMemberInfoData MyTeamUserMemberInfoData::fromJson(const QJsonObject& j)
@@ -117,7 +114,7 @@ QJsonObject MyTeamUserMemberInfoData::toJson() const
 {
     QJsonObject o;
 #define MT_I(n) o.insert(QLatin1String(#n), n);
-#define MT_B(n) o.insert(QLatin1String(#n), flagJson(n));
+#define MT_B(n) o.insert(QLatin1String(#n), valueOrNull(n));
     MT_MEMBER_INFO_FIELDS(MT_I, MT_I, MT_B)
 #undef MT_I
 #undef MT_B
@@ -153,8 +150,8 @@ MyTeamInviteDetailData MyTeamInviteDetailData::fromJson(const QJsonObject& j)
 
 QJsonObject MyTeamInviteDetailData::toJson() const
 {
-    return {{"isUpLine", flagJson(isUpLine)},   {"downUserNum", downUserNum},   {"totalDownUserNum", totalDownUserNum},
-            {"isUpLine2", flagJson(isUpLine2)}, {"downUserNum2", downUserNum2}, {"totalDownUserNum2", totalDownUserNum2}};
+    return {{"isUpLine", valueOrNull(isUpLine)},   {"downUserNum", downUserNum},   {"totalDownUserNum", totalDownUserNum},
+            {"isUpLine2", valueOrNull(isUpLine2)}, {"downUserNum2", downUserNum2}, {"totalDownUserNum2", totalDownUserNum2}};
 }
 
 QList<QPointF> ChartDataProcessor::processTransactions(const QList<MyTeamLineChart2DataTotalProfitTrend>& trend)

@@ -1,5 +1,6 @@
 #include "features/otc/models/otc_models.h"
 
+#include "common/utils/safe_convert.h"
 #include "l10n/lt_text.h"
 
 #include <QDateTime>
@@ -16,14 +17,6 @@ std::optional<qint64> integer(const QJsonObject& j, const char* key)
 {
     const QJsonValue v = j.value(QLatin1String(key));
     return v.isDouble() ? std::optional<qint64>(qint64(v.toDouble())) : std::nullopt;
-}
-QJsonValue out(const std::optional<QString>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue();
-}
-QJsonValue out(const std::optional<qint64>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue();
 }
 std::optional<QList<OtcSupportCoinCurrency>> listOf(const QJsonObject& j, const char* key)
 {
@@ -54,7 +47,7 @@ OtcSupportCoinCurrency OtcSupportCoinCurrency::fromJson(const QJsonObject& j)
 
 QJsonObject OtcSupportCoinCurrency::toJson() const
 {
-    return {{"name", out(name)}, {"description", out(description)}, {"icon", out(icon)}};
+    return {{"name", valueOrNull(name)}, {"description", valueOrNull(description)}, {"icon", valueOrNull(icon)}};
 }
 
 OtcSupportCoinData OtcSupportCoinData::fromJson(const QJsonObject& j)
@@ -66,8 +59,8 @@ QJsonObject OtcSupportCoinData::toJson() const
 {
     return {{"cryptoCurrencies", outList(cryptoCurrencies)},
             {"currencies", outList(currencies)},
-            {"kycStatus", out(kycStatus)},
-            {"buyStatus", out(buyStatus)}};
+            {"kycStatus", valueOrNull(kycStatus)},
+            {"buyStatus", valueOrNull(buyStatus)}};
 }
 
 QString OtcSupportCoinCurrencyUI::tagOf(const QString& name)
@@ -97,7 +90,7 @@ OtcThirdDepositAddressData OtcThirdDepositAddressData::fromJson(const QJsonObjec
 
 QJsonObject OtcThirdDepositAddressData::toJson() const
 {
-    return {{"url_app", out(urlApp)}, {"url", out(url)}};
+    return {{"url_app", valueOrNull(urlApp)}, {"url", valueOrNull(url)}};
 }
 
 OtcBuyCoinHistoryItem OtcBuyCoinHistoryItem::fromJson(const QJsonObject& j)
@@ -134,32 +127,32 @@ OtcBuyCoinHistoryItem OtcBuyCoinHistoryItem::fromJson(const QJsonObject& j)
 
 QJsonObject OtcBuyCoinHistoryItem::toJson() const
 {
-    return {{"id", out(id)},
-            {"orderId", out(orderId)},
-            {"feeAmount", out(feeAmount)},
-            {"userId", out(userId)},
-            {"currency", out(currency)},
-            {"currencyCoin", out(currencyCoin)},
-            {"paymentChanel", out(paymentChanel)},
-            {"paymentAmount", out(paymentAmount)},
-            {"price", out(price)},
-            {"chain", out(chain)},
-            {"transferToAccount", out(transferToAccount)},
-            {"address", out(address)},
-            {"blockLink", out(blockLink)},
-            {"completeBlockLink", out(completeBlockLink)},
-            {"transactionId", out(transactionId)},
-            {"tradeLink", out(tradeLink)},
-            {"completeTradeLink", out(completeTradeLink)},
-            {"memo", out(memo)},
-            {"status", out(status)},
-            {"detailStatus", out(detailStatus)},
-            {"amount", out(amount)},
-            {"confirmations", out(confirmations)},
-            {"maxConfirmations", out(maxConfirmations)},
-            {"createdTimes", out(createdTimes)},
-            {"confirmTimes", out(confirmTimes)},
-            {"updatedTimes", out(updatedTimes)}};
+    return {{"id", valueOrNull(id)},
+            {"orderId", valueOrNull(orderId)},
+            {"feeAmount", valueOrNull(feeAmount)},
+            {"userId", valueOrNull(userId)},
+            {"currency", valueOrNull(currency)},
+            {"currencyCoin", valueOrNull(currencyCoin)},
+            {"paymentChanel", valueOrNull(paymentChanel)},
+            {"paymentAmount", valueOrNull(paymentAmount)},
+            {"price", valueOrNull(price)},
+            {"chain", valueOrNull(chain)},
+            {"transferToAccount", valueOrNull(transferToAccount)},
+            {"address", valueOrNull(address)},
+            {"blockLink", valueOrNull(blockLink)},
+            {"completeBlockLink", valueOrNull(completeBlockLink)},
+            {"transactionId", valueOrNull(transactionId)},
+            {"tradeLink", valueOrNull(tradeLink)},
+            {"completeTradeLink", valueOrNull(completeTradeLink)},
+            {"memo", valueOrNull(memo)},
+            {"status", valueOrNull(status)},
+            {"detailStatus", valueOrNull(detailStatus)},
+            {"amount", valueOrNull(amount)},
+            {"confirmations", valueOrNull(confirmations)},
+            {"maxConfirmations", valueOrNull(maxConfirmations)},
+            {"createdTimes", valueOrNull(createdTimes)},
+            {"confirmTimes", valueOrNull(confirmTimes)},
+            {"updatedTimes", valueOrNull(updatedTimes)}};
 }
 
 OtcOrderClass OtcBuyCoinHistoryItem::orderClass() const

@@ -32,12 +32,6 @@ std::optional<qint64> optInt(const QJsonObject& j, const char* key)
     return v.isDouble() ? truncatedInt64(v.toDouble()) : std::nullopt;
 }
 
-template <class T>
-QJsonValue orNull(const std::optional<T>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue();
-}
-
 } // namespace
 
 ravuCardFiatAsset ravuCardFiatAsset::fromJson(const QJsonObject& json)
@@ -137,7 +131,7 @@ CardPayeeLimitItem CardPayeeLimitItem::fromJson(const QJsonObject& json)
 
 QJsonObject CardPayeeLimitItem::toJson() const
 {
-    return {{"id", orNull(id)}, {"payeeLimit", orNull(payeeLimit)}, {"currency", orNull(currency)}, {"type", orNull(type)}};
+    return {{"id", valueOrNull(id)}, {"payeeLimit", valueOrNull(payeeLimit)}, {"currency", valueOrNull(currency)}, {"type", valueOrNull(type)}};
 }
 
 QString CardPayeeLimitItem::displayLimitAmount() const
@@ -152,7 +146,7 @@ CardPayeeRate CardPayeeRate::fromJson(const QJsonObject& json)
 
 QJsonObject CardPayeeRate::toJson() const
 {
-    return {{"rate", orNull(rate)}, {"feeRate", orNull(feeRate)}, {"cardType", orNull(cardType)}};
+    return {{"rate", valueOrNull(rate)}, {"feeRate", valueOrNull(feeRate)}, {"cardType", valueOrNull(cardType)}};
 }
 
 QString CardPayeeReq::amountNumberText() const

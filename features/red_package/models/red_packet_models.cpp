@@ -12,15 +12,6 @@
 
 namespace {
 
-QJsonValue orNull(const std::optional<QString>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-QJsonValue orNull(const std::optional<qint64>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-
 Decimal decimalOrZero(const std::optional<QString>& text)
 {
     return text ? Decimal::fromString(text->trimmed()) : Decimal();
@@ -86,11 +77,11 @@ RedPacketCurrencyItem RedPacketCurrencyItem::fromJson(const QJsonObject& json)
 
 QJsonObject RedPacketCurrencyItem::toJson() const
 {
-    return {{"currency", orNull(currency)},
-            {"maxAmount", orNull(maxAmount)},
-            {"maxRepacketCount", orNull(maxRepacketCount)},
-            {"minAmount", orNull(minAmount)},
-            {"precision", orNull(precision)}};
+    return {{"currency", valueOrNull(currency)},
+            {"maxAmount", valueOrNull(maxAmount)},
+            {"maxRepacketCount", valueOrNull(maxRepacketCount)},
+            {"minAmount", valueOrNull(minAmount)},
+            {"precision", valueOrNull(precision)}};
 }
 
 QByteArray CreateRedPacketRequest::toJsonBytes() const
@@ -119,7 +110,7 @@ CreateRedPacketResponse CreateRedPacketResponse::fromJson(const QJsonObject& jso
 
 QJsonObject CreateRedPacketResponse::toJson() const
 {
-    return {{"id", orNull(id)}, {"code", orNull(code)}, {"packetType", orNull(packetType)}, {"receiveUrl", orNull(receiveUrl)}};
+    return {{"id", valueOrNull(id)}, {"code", valueOrNull(code)}, {"packetType", valueOrNull(packetType)}, {"receiveUrl", valueOrNull(receiveUrl)}};
 }
 
 SendHistoryResponse SendHistoryResponse::fromJson(const QJsonObject& json)
@@ -205,21 +196,21 @@ RedPacketDetailResponse RedPacketDetailResponse::fromJson(const QJsonObject& jso
 
 QJsonObject RedPacketDetailResponse::toJson() const
 {
-    return {{"id", orNull(id)},
-            {"totalAmount", orNull(totalAmount)},
-            {"remainingAmount", orNull(remainingAmount)},
-            {"remainingCount", orNull(remainingCount)},
-            {"receivedCount", orNull(receivedCount)},
-            {"packetType", orNull(packetType)},
-            {"expireTime", orNull(expireTime)},
-            {"code", orNull(code)},
-            {"status", orNull(status)},
-            {"receiveUrl", orNull(receiveUrl)},
-            {"currency", orNull(currency)},
-            {"senderName", orNull(senderName)},
-            {"blessing", orNull(blessing)},
-            {"refundAmount", orNull(refundAmount)},
-            {"refundStatus", orNull(refundStatus)}};
+    return {{"id", valueOrNull(id)},
+            {"totalAmount", valueOrNull(totalAmount)},
+            {"remainingAmount", valueOrNull(remainingAmount)},
+            {"remainingCount", valueOrNull(remainingCount)},
+            {"receivedCount", valueOrNull(receivedCount)},
+            {"packetType", valueOrNull(packetType)},
+            {"expireTime", valueOrNull(expireTime)},
+            {"code", valueOrNull(code)},
+            {"status", valueOrNull(status)},
+            {"receiveUrl", valueOrNull(receiveUrl)},
+            {"currency", valueOrNull(currency)},
+            {"senderName", valueOrNull(senderName)},
+            {"blessing", valueOrNull(blessing)},
+            {"refundAmount", valueOrNull(refundAmount)},
+            {"refundStatus", valueOrNull(refundStatus)}};
 }
 
 ReceiveRedPacketResponse ReceiveRedPacketResponse::fromJson(const QJsonObject& json)
@@ -236,7 +227,7 @@ ReceiveRedPacketResponse ReceiveRedPacketResponse::fromJson(const QJsonObject& j
 
 QJsonObject ReceiveRedPacketResponse::toJson() const
 {
-    return {{"id", orNull(id)}, {"senderName", orNull(senderName)}, {"amount", orNull(amount)}, {"currency", orNull(currency)}};
+    return {{"id", valueOrNull(id)}, {"senderName", valueOrNull(senderName)}, {"amount", valueOrNull(amount)}, {"currency", valueOrNull(currency)}};
 }
 
 QVariantMap RedPackageItem::toVariant() const

@@ -1,5 +1,7 @@
 #include "features/asset/models/deposit/deposit_models.h"
 
+#include "common/utils/safe_convert.h"
+
 #include <QJSValue>
 
 namespace {
@@ -14,10 +16,6 @@ std::optional<QString> textOf(const QJsonObject& json, const char* key)
     const QJsonValue v = json.value(QLatin1String(key));
     return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
 }
-QJsonValue out(const std::optional<QString>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue();
-}
 } // namespace
 
 DepositAddress DepositAddress::fromJson(const QJsonObject& json)
@@ -27,7 +25,7 @@ DepositAddress DepositAddress::fromJson(const QJsonObject& json)
 
 QJsonObject DepositAddress::toJson() const
 {
-    return QJsonObject{{"address", out(address)}, {"memo", out(memo)}};
+    return QJsonObject{{"address", valueOrNull(address)}, {"memo", valueOrNull(memo)}};
 }
 
 DepositConfig DepositConfig::fromJson(const QJsonObject& json)
@@ -37,7 +35,7 @@ DepositConfig DepositConfig::fromJson(const QJsonObject& json)
 
 QJsonObject DepositConfig::toJson() const
 {
-    return QJsonObject{{"transferToAccount", out(transferToAccount)}};
+    return QJsonObject{{"transferToAccount", valueOrNull(transferToAccount)}};
 }
 
 QVariant DepositPageParams::toVariant() const

@@ -1,32 +1,32 @@
 #include "features/asset/models/deposit/token_relation_network_ext.h"
 
+#include "common/utils/safe_convert.h"
+
 namespace token_network {
 
 QJsonObject toJson(const TokenRelationNetwork& n)
 {
-    const auto i = [](const std::optional<qint64>& v) { return v ? QJsonValue(*v) : QJsonValue(); };
-    const auto t = [](const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(); };
-    return QJsonObject{{"id", i(n.id)},
-                       {"currencyId", i(n.currencyId)},
-                       {"currency", t(n.currency)},
-                       {"chainId", i(n.chainId)},
-                       {"chain", t(n.chain)},
-                       {"protocol", t(n.protocol)},
-                       {"weight", i(n.weight)},
-                       {"isNeedMemo", i(n.isNeedMemo)},
-                       {"confirmations", i(n.confirmations)},
-                       {"depositMinAmount", t(n.depositMinAmount)},
-                       {"withdrawMinAmount", t(n.withdrawMinAmount)},
-                       {"withdrawPrecision", i(n.withdrawPrecision)},
-                       {"depositStatus", i(n.depositStatus)},
-                       {"withdrawStatus", i(n.withdrawStatus)},
-                       {"relationDepositStatus", i(n.relationDepositStatus)},
-                       {"relationWithdrawStatus", i(n.relationWithdrawStatus)},
-                       {"contract", t(n.contract)},
-                       {"supportDepositSpeed", i(n.supportDepositSpeed)},
-                       {"tradeLink", t(n.tradeLink)},
-                       {"blockLink", t(n.blockLink)},
-                       {"withdrawNeedMemo", i(n.withdrawNeedMemo)}};
+    return QJsonObject{{"id", valueOrNull(n.id)},
+                       {"currencyId", valueOrNull(n.currencyId)},
+                       {"currency", valueOrNull(n.currency)},
+                       {"chainId", valueOrNull(n.chainId)},
+                       {"chain", valueOrNull(n.chain)},
+                       {"protocol", valueOrNull(n.protocol)},
+                       {"weight", valueOrNull(n.weight)},
+                       {"isNeedMemo", valueOrNull(n.isNeedMemo)},
+                       {"confirmations", valueOrNull(n.confirmations)},
+                       {"depositMinAmount", valueOrNull(n.depositMinAmount)},
+                       {"withdrawMinAmount", valueOrNull(n.withdrawMinAmount)},
+                       {"withdrawPrecision", valueOrNull(n.withdrawPrecision)},
+                       {"depositStatus", valueOrNull(n.depositStatus)},
+                       {"withdrawStatus", valueOrNull(n.withdrawStatus)},
+                       {"relationDepositStatus", valueOrNull(n.relationDepositStatus)},
+                       {"relationWithdrawStatus", valueOrNull(n.relationWithdrawStatus)},
+                       {"contract", valueOrNull(n.contract)},
+                       {"supportDepositSpeed", valueOrNull(n.supportDepositSpeed)},
+                       {"tradeLink", valueOrNull(n.tradeLink)},
+                       {"blockLink", valueOrNull(n.blockLink)},
+                       {"withdrawNeedMemo", valueOrNull(n.withdrawNeedMemo)}};
 }
 
 QString networkName(const TokenRelationNetwork& n)

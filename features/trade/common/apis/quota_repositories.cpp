@@ -1,6 +1,7 @@
 #include "features/trade/common/apis/quota_repositories.h"
 
 #include "common/service/market_data/market_repositories.h"
+#include "common/utils/safe_convert.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/constant/user_info_manager.h"
 #include "features/trade/futures/global_state/futures_state.h"
@@ -18,11 +19,10 @@ OptionalFuturesSymbol OptionalFuturesSymbol::fromJson(const QJsonObject& j)
 
 QJsonObject OptionalFuturesSymbol::toJson() const
 {
-    auto v = [](const std::optional<QString>& s) { return s ? QJsonValue(*s) : QJsonValue(); };
-    return QJsonObject{{QStringLiteral("symbol"), v(symbol)},
-                       {QStringLiteral("contractType"), v(contractType)},
-                       {QStringLiteral("cnName"), v(cnName)},
-                       {QStringLiteral("enName"), v(enName)}};
+    return QJsonObject{{QStringLiteral("symbol"), valueOrNull(symbol)},
+                       {QStringLiteral("contractType"), valueOrNull(contractType)},
+                       {QStringLiteral("cnName"), valueOrNull(cnName)},
+                       {QStringLiteral("enName"), valueOrNull(enName)}};
 }
 
 namespace {

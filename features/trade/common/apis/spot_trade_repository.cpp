@@ -1,5 +1,6 @@
 #include "features/trade/common/apis/spot_trade_repository.h"
 
+#include "common/utils/safe_convert.h"
 #include "platform/core/url_path.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/utils/dateformat.h"
@@ -115,11 +116,10 @@ QCoro::Task<Request::Response> SpotTradeRepository::doOrder(QString symbol, std:
     body.insert(QStringLiteral("type"), orderType == 0 ? QStringLiteral("LIMIT") : QStringLiteral("MARKET"));
     body.insert(QStringLiteral("timeInForce"), orderType == 0 ? QStringLiteral("GTC") : QStringLiteral("IOC"));
     body.insert(QStringLiteral("bizType"), QStringLiteral("SPOT"));
-    const auto orNull = [](const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); };
-    body.insert(QStringLiteral("price"), orNull(price));
-    body.insert(QStringLiteral("quantity"), orNull(quantity));
-    body.insert(QStringLiteral("quoteQty"), orNull(quoteQty));
-    body.insert(QStringLiteral("nftId"), orNull(voucherId));
+    body.insert(QStringLiteral("price"), valueOrNull(price));
+    body.insert(QStringLiteral("quantity"), valueOrNull(quantity));
+    body.insert(QStringLiteral("quoteQty"), valueOrNull(quoteQty));
+    body.insert(QStringLiteral("nftId"), valueOrNull(voucherId));
     Request::PostArgs args;
     args.data = QJsonValue(body);
     args.apiErrorHandler = std::move(onError);

@@ -53,11 +53,6 @@ Decimal dec(const std::optional<double>& v) { return v ? Decimal::fromDouble(*v,
 QString shortest(const Decimal& d) { return d.stripTrailingZeros().toPlainString(true); }
 Decimal usedCeil(const CouponPageItem& c) { return dec(c.usedAmount).ceil(4); }
 
-template <class T>
-QJsonValue orNull(const std::optional<T>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
 } // namespace
 
 QString CouponPageItem::displayUnit() const
@@ -165,23 +160,23 @@ QJsonObject CouponPageItem::toJson() const
     j.insert(QStringLiteral("couponType"), couponType ? QJsonValue(couponTypeKey(*couponType)) : QJsonValue(QJsonValue::Null));
     j.insert(QStringLiteral("userCouponStatus"),
              userCouponStatus ? QJsonValue(userCouponStatusKey(*userCouponStatus)) : QJsonValue(QJsonValue::Null));
-    j.insert(QStringLiteral("accountId"), orNull(accountId));
-    j.insert(QStringLiteral("couponExpireTime"), orNull(couponExpireTime));
-    j.insert(QStringLiteral("couponId"), orNull(couponId));
-    j.insert(QStringLiteral("couponName"), orNull(couponName));
-    j.insert(QStringLiteral("couponNo"), orNull(couponNo));
-    j.insert(QStringLiteral("couponRemindTime"), orNull(couponRemindTime));
-    j.insert(QStringLiteral("couponUsedTime"), orNull(couponUsedTime));
-    j.insert(QStringLiteral("createdTime"), orNull(createdTime));
-    j.insert(QStringLiteral("currency"), orNull(currency));
-    j.insert(QStringLiteral("currencyId"), orNull(currencyId));
-    j.insert(QStringLiteral("distributeAmount"), orNull(distributeAmount));
-    j.insert(QStringLiteral("effectiveStartTime"), orNull(effectiveStartTime));
-    j.insert(QStringLiteral("id"), orNull(id));
-    j.insert(QStringLiteral("updatedTime"), orNull(updatedTime));
-    j.insert(QStringLiteral("useProportion"), orNull(useProportion));
-    j.insert(QStringLiteral("usedAmount"), orNull(usedAmount));
-    j.insert(QStringLiteral("userId"), orNull(userId));
+    j.insert(QStringLiteral("accountId"), valueOrNull(accountId));
+    j.insert(QStringLiteral("couponExpireTime"), valueOrNull(couponExpireTime));
+    j.insert(QStringLiteral("couponId"), valueOrNull(couponId));
+    j.insert(QStringLiteral("couponName"), valueOrNull(couponName));
+    j.insert(QStringLiteral("couponNo"), valueOrNull(couponNo));
+    j.insert(QStringLiteral("couponRemindTime"), valueOrNull(couponRemindTime));
+    j.insert(QStringLiteral("couponUsedTime"), valueOrNull(couponUsedTime));
+    j.insert(QStringLiteral("createdTime"), valueOrNull(createdTime));
+    j.insert(QStringLiteral("currency"), valueOrNull(currency));
+    j.insert(QStringLiteral("currencyId"), valueOrNull(currencyId));
+    j.insert(QStringLiteral("distributeAmount"), valueOrNull(distributeAmount));
+    j.insert(QStringLiteral("effectiveStartTime"), valueOrNull(effectiveStartTime));
+    j.insert(QStringLiteral("id"), valueOrNull(id));
+    j.insert(QStringLiteral("updatedTime"), valueOrNull(updatedTime));
+    j.insert(QStringLiteral("useProportion"), valueOrNull(useProportion));
+    j.insert(QStringLiteral("usedAmount"), valueOrNull(usedAmount));
+    j.insert(QStringLiteral("userId"), valueOrNull(userId));
     return j;
 }
 

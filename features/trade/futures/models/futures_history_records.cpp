@@ -48,9 +48,6 @@ std::optional<QString> futures_text(const QJsonObject& json, const char* key)
     return ::toString(v);
 }
 
-QJsonValue orNull(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
-QJsonValue orNull(const std::optional<qint64>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
-QJsonValue orNull(const std::optional<bool>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
 } // namespace
 
 FuturesOrderPaging FuturesOrderPaging::fromJson(const QJsonObject& json)
@@ -79,10 +76,10 @@ RiskFundPaging RiskFundPaging::fromJson(const QJsonObject& json)
 
 QJsonObject RiskFundModel::toJson() const
 {
-    return {{QStringLiteral("id"), orNull(id)},
-            {QStringLiteral("coin"), orNull(coin)},
-            {QStringLiteral("amount"), orNull(amount)},
-            {QStringLiteral("createdTime"), orNull(createdTime)}};
+    return {{QStringLiteral("id"), valueOrNull(id)},
+            {QStringLiteral("coin"), valueOrNull(coin)},
+            {QStringLiteral("amount"), valueOrNull(amount)},
+            {QStringLiteral("createdTime"), valueOrNull(createdTime)}};
 }
 
 QJsonObject RiskFundPaging::toJson() const
@@ -94,7 +91,7 @@ QJsonObject RiskFundPaging::toJson() const
             a.append(m.toJson());
         list = a;
     }
-    return {{QStringLiteral("hasNext"), orNull(hasNext)}, {QStringLiteral("hasPrev"), orNull(hasPrev)}, {QStringLiteral("items"), list}};
+    return {{QStringLiteral("hasNext"), valueOrNull(hasNext)}, {QStringLiteral("hasPrev"), valueOrNull(hasPrev)}, {QStringLiteral("items"), list}};
 }
 
 FundingRatesModel FundingRatesModel::fromJson(const QJsonObject& json)
@@ -110,9 +107,9 @@ FundingRatesModel FundingRatesModel::fromJson(const QJsonObject& json)
 
 QJsonObject FundingRatesModel::toJson() const
 {
-    return {{QStringLiteral("symbol"), orNull(symbol)},           {QStringLiteral("id"), orNull(id)},
-            {QStringLiteral("fundingRate"), orNull(fundingRate)}, {QStringLiteral("createdTime"), orNull(createdTime)},
-            {QStringLiteral("collectionInternal"), orNull(collectionInternal)}};
+    return {{QStringLiteral("symbol"), valueOrNull(symbol)},           {QStringLiteral("id"), valueOrNull(id)},
+            {QStringLiteral("fundingRate"), valueOrNull(fundingRate)}, {QStringLiteral("createdTime"), valueOrNull(createdTime)},
+            {QStringLiteral("collectionInternal"), valueOrNull(collectionInternal)}};
 }
 
 FundingRatesPaging FundingRatesPaging::fromJson(const QJsonObject& json)
@@ -129,7 +126,7 @@ QJsonObject FundingRatesPaging::toJson() const
             a.append(m.toJson());
         list = a;
     }
-    return {{QStringLiteral("hasNext"), orNull(hasNext)}, {QStringLiteral("hasPrev"), orNull(hasPrev)},
+    return {{QStringLiteral("hasNext"), valueOrNull(hasNext)}, {QStringLiteral("hasPrev"), valueOrNull(hasPrev)},
             {QStringLiteral("items"), list}};
 }
 
@@ -150,9 +147,9 @@ FundingSingleRatesModel FundingSingleRatesModel::fromJson(const QJsonObject& jso
 
 QJsonObject FundingSingleRatesModel::toJson() const
 {
-    return {{QStringLiteral("symbol"), orNull(symbol)},
+    return {{QStringLiteral("symbol"), valueOrNull(symbol)},
             {QStringLiteral("fundingRate"), fundingRate ? QJsonValue(*fundingRate) : QJsonValue()},
-            {QStringLiteral("nextCollectionTime"), orNull(nextCollectionTime)}};
+            {QStringLiteral("nextCollectionTime"), valueOrNull(nextCollectionTime)}};
 }
 
 FuturesTradeInfo FuturesTradeInfo::fromJson(const QJsonObject& json)

@@ -1,6 +1,7 @@
 #include "features/trade/futures/models/futures_market_records.h"
 
 #include "common/market/json_fields.h"
+#include "common/utils/safe_convert.h"
 #include "features/trade/common/models/market_records.h"
 
 #include <QJsonValue>
@@ -77,16 +78,15 @@ FuturesBalance FuturesBalance::fromJson(const QJsonObject& j)
 
 QJsonObject FuturesBalance::toMap() const
 {
-    auto t = [](const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(); };
-    return QJsonObject{{QStringLiteral("availableBalance"), t(availableBalance)},
-                       {QStringLiteral("coin"), t(coin)},
+    return QJsonObject{{QStringLiteral("availableBalance"), valueOrNull(availableBalance)},
+                       {QStringLiteral("coin"), valueOrNull(coin)},
                        {QStringLiteral("underlyingType"), underlyingType ? QJsonValue(*underlyingType) : QJsonValue()},
-                       {QStringLiteral("isolatedMargin"), t(isolatedMargin)},
-                       {QStringLiteral("crossedMargin"), t(crossedMargin)},
-                       {QStringLiteral("openOrderMarginFrozen"), t(openOrderMarginFrozen)},
-                       {QStringLiteral("walletBalance"), t(walletBalance)},
-                       {QStringLiteral("bonus"), t(bonus)},
-                       {QStringLiteral("coupon"), t(coupon)}};
+                       {QStringLiteral("isolatedMargin"), valueOrNull(isolatedMargin)},
+                       {QStringLiteral("crossedMargin"), valueOrNull(crossedMargin)},
+                       {QStringLiteral("openOrderMarginFrozen"), valueOrNull(openOrderMarginFrozen)},
+                       {QStringLiteral("walletBalance"), valueOrNull(walletBalance)},
+                       {QStringLiteral("bonus"), valueOrNull(bonus)},
+                       {QStringLiteral("coupon"), valueOrNull(coupon)}};
 }
 
 FuturesCoinAdlModel FuturesCoinAdlModel::fromMap(const QJsonObject& j)

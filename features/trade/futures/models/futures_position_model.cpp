@@ -2,6 +2,7 @@
 
 #include "common/market/decimal_ext.h"
 #include "common/market/json_fields.h"
+#include "common/utils/safe_convert.h"
 #include "l10n/lt.h"
 
 #include <QJsonValue>
@@ -105,32 +106,30 @@ FuturesPosition FuturesPosition::fromJson(const QJsonObject& j)
 
 QJsonObject FuturesPosition::toMap() const
 {
-    auto t = [](const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(); };
-    auto b = [](const std::optional<bool>& v) { return v ? QJsonValue(*v) : QJsonValue(); };
     return QJsonObject{
-        {QStringLiteral("contactMessage"), t(contactMessage)},
-        {QStringLiteral("autoMargin"), b(autoMargin)},
-        {QStringLiteral("closeOrderSize"), t(closeOrderSize)},
-        {QStringLiteral("entryPrice"), t(entryPrice)},
-        {QStringLiteral("isolatedMargin"), t(isolatedMargin)},
+        {QStringLiteral("contactMessage"), valueOrNull(contactMessage)},
+        {QStringLiteral("autoMargin"), valueOrNull(autoMargin)},
+        {QStringLiteral("closeOrderSize"), valueOrNull(closeOrderSize)},
+        {QStringLiteral("entryPrice"), valueOrNull(entryPrice)},
+        {QStringLiteral("isolatedMargin"), valueOrNull(isolatedMargin)},
         {QStringLiteral("leverage"), leverage ? QJsonValue(*leverage) : QJsonValue()},
-        {QStringLiteral("positionSide"), t(positionSide)},
-        {QStringLiteral("positionSize"), t(positionSize)},
-        {QStringLiteral("positionType"), t(positionType)},
-        {QStringLiteral("realizedProfit"), t(realizedProfit)},
-        {QStringLiteral("symbol"), t(symbol)},
-        {QStringLiteral("openOrderMarginFrozen"), t(openOrderMarginFrozen)},
-        {QStringLiteral("availableCloseSize"), t(availableCloseSize)},
-        {QStringLiteral("openOrderSize"), t(openOrderSize)},
-        {QStringLiteral("contractType"), t(contractType)},
+        {QStringLiteral("positionSide"), valueOrNull(positionSide)},
+        {QStringLiteral("positionSize"), valueOrNull(positionSize)},
+        {QStringLiteral("positionType"), valueOrNull(positionType)},
+        {QStringLiteral("realizedProfit"), valueOrNull(realizedProfit)},
+        {QStringLiteral("symbol"), valueOrNull(symbol)},
+        {QStringLiteral("openOrderMarginFrozen"), valueOrNull(openOrderMarginFrozen)},
+        {QStringLiteral("availableCloseSize"), valueOrNull(availableCloseSize)},
+        {QStringLiteral("openOrderSize"), valueOrNull(openOrderSize)},
+        {QStringLiteral("contractType"), valueOrNull(contractType)},
         {QStringLiteral("isEffective"), isEffective},
-        {QStringLiteral("profitId"), t(profitId)},
-        {QStringLiteral("triggerPriceType"), t(triggerPriceType)},
-        {QStringLiteral("triggerProfitPrice"), t(triggerProfitPrice)},
-        {QStringLiteral("triggerStopPrice"), t(triggerStopPrice)},
-        {QStringLiteral("specId"), t(specId)},
-        {QStringLiteral("welfareAccount"), b(welfareAccount)},
-        {QStringLiteral("underlyingType"), t(underlyingType)},
+        {QStringLiteral("profitId"), valueOrNull(profitId)},
+        {QStringLiteral("triggerPriceType"), valueOrNull(triggerPriceType)},
+        {QStringLiteral("triggerProfitPrice"), valueOrNull(triggerProfitPrice)},
+        {QStringLiteral("triggerStopPrice"), valueOrNull(triggerStopPrice)},
+        {QStringLiteral("specId"), valueOrNull(specId)},
+        {QStringLiteral("welfareAccount"), valueOrNull(welfareAccount)},
+        {QStringLiteral("underlyingType"), valueOrNull(underlyingType)},
     };
 }
 

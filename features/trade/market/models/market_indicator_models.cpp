@@ -1,6 +1,7 @@
 #include "features/trade/market/models/market_indicator_models.h"
 
 #include "common/log/logger.h"
+#include "common/utils/safe_convert.h"
 
 #include <cmath>
 
@@ -68,21 +69,6 @@ QJsonValue historyJson(const std::optional<QList<Entry>>& list)
     for (const Entry& e : *list)
         out.append(e.toJson());
     return out;
-}
-
-QJsonValue orNull(const std::optional<QString>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue();
-}
-
-QJsonValue orNull(const std::optional<qint64>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue();
-}
-
-QJsonValue orNull(const std::optional<int>& v)
-{
-    return v ? QJsonValue(*v) : QJsonValue();
 }
 
 double doubleOrZero(const std::optional<QString>& text)
@@ -173,7 +159,7 @@ MarketGainersLosersRange MarketGainersLosersRange::fromJson(const QJsonObject& j
     }                                                                                                              \
     QJsonObject Type::toJson() const                                                                               \
     {                                                                                                              \
-        return {{QLatin1String("timestamp"), orNull(timestamp)}, {QLatin1String(#figure), orNull(figure)}};       \
+        return {{QLatin1String("timestamp"), valueOrNull(timestamp)}, {QLatin1String(#figure), valueOrNull(figure)}};       \
     }
 HISTORY_ENTRY(MarketCapVolumeTotalMarketCapPeriodTotalMarketCapList, totalMarketCap)
 HISTORY_ENTRY(MarketCapVolumeTradeVolumePeriodTradeVolumeList, tradeVolume)
@@ -187,9 +173,9 @@ QList<MarketChartPoint> MarketCapVolumeTotalMarketCap::getFlSpotList() const
 
 QJsonObject MarketCapVolumeTotalMarketCap::toJson() const
 {
-    return {{QLatin1String("totalMarketCapLatest"), orNull(totalMarketCapLatest)},
-            {QLatin1String("totalMarketCapRatio"), orNull(totalMarketCapRatio)},
-            {QLatin1String("waveDirection"), orNull(waveDirection)},
+    return {{QLatin1String("totalMarketCapLatest"), valueOrNull(totalMarketCapLatest)},
+            {QLatin1String("totalMarketCapRatio"), valueOrNull(totalMarketCapRatio)},
+            {QLatin1String("waveDirection"), valueOrNull(waveDirection)},
             {QLatin1String("periodTotalMarketCapList"), historyJson(periodTotalMarketCapList)}};
 }
 
@@ -211,9 +197,9 @@ QList<MarketChartPoint> MarketCapVolumeTradeVolume::getFlSpotList() const
 
 QJsonObject MarketCapVolumeTradeVolume::toJson() const
 {
-    return {{QLatin1String("tradeVolumeLatest"), orNull(tradeVolumeLatest)},
-            {QLatin1String("tradeVolumeRatio"), orNull(tradeVolumeRatio)},
-            {QLatin1String("waveDirection"), orNull(waveDirection)},
+    return {{QLatin1String("tradeVolumeLatest"), valueOrNull(tradeVolumeLatest)},
+            {QLatin1String("tradeVolumeRatio"), valueOrNull(tradeVolumeRatio)},
+            {QLatin1String("waveDirection"), valueOrNull(waveDirection)},
             {QLatin1String("periodTradeVolumeList"), historyJson(periodTradeVolumeList)}};
 }
 
@@ -254,10 +240,10 @@ QList<MarketChartPoint> MarketCapVolumeMarketCapDetails::getChartPoints() const
 
 QJsonObject MarketCapVolumeMarketCapDetails::toJson() const
 {
-    return {{QLatin1String("symbol"), orNull(symbol)},
-            {QLatin1String("marketCap"), orNull(marketCap)},
-            {QLatin1String("marketCapRatio"), orNull(marketCapRatio)},
-            {QLatin1String("waveDirection"), orNull(waveDirection)},
+    return {{QLatin1String("symbol"), valueOrNull(symbol)},
+            {QLatin1String("marketCap"), valueOrNull(marketCap)},
+            {QLatin1String("marketCapRatio"), valueOrNull(marketCapRatio)},
+            {QLatin1String("waveDirection"), valueOrNull(waveDirection)},
             {QLatin1String("marketCapDetailList"), historyJson(marketCapDetailList)}};
 }
 

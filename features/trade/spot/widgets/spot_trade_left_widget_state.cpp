@@ -3,6 +3,7 @@
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"
+#include "common/utils/safe_convert.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "features/trade/common/apis/config_repositories.h"
@@ -24,7 +25,6 @@
 using namespace spot_calc;
 
 namespace {
-QJsonValue optJson(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
 
 std::optional<int> precisionOf(const std::optional<qint64>& v)
 {
@@ -40,8 +40,8 @@ QString currencyDisplayName(const QString& coin)
 QJsonObject SpotOrderRequest::toJson() const
 {
     return QJsonObject{{"symbol", symbol},         {"side", side},         {"type", type},
-                       {"timeInForce", timeInForce}, {"bizType", bizType}, {"price", optJson(price)},
-                       {"quantity", optJson(quantity)}, {"quoteQty", optJson(quoteQty)}, {"nftId", optJson(nftId)}};
+                       {"timeInForce", timeInForce}, {"bizType", bizType}, {"price", valueOrNull(price)},
+                       {"quantity", valueOrNull(quantity)}, {"quoteQty", valueOrNull(quoteQty)}, {"nftId", valueOrNull(nftId)}};
 }
 
 SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(parent)

@@ -1,5 +1,7 @@
 #include "features/visa/visa_outbound_transfer/models/visa_outbound_transfer_models.h"
 
+#include "common/utils/safe_convert.h"
+
 #include <QRegularExpression>
 
 #include <QJsonArray>
@@ -77,11 +79,6 @@ OptText firstText(std::initializer_list<QJsonValue> values)
 QJsonObject objectOf(const QJsonValue& v)
 {
     return v.isObject() ? v.toObject() : QJsonObject();
-}
-
-QJsonValue orNull(const OptText& t)
-{
-    return t ? QJsonValue(*t) : QJsonValue(QJsonValue::Null);
 }
 
 template<class T>
@@ -254,7 +251,7 @@ QString VisaOutboundOrderDetail::toString() const
         {"failReason", failReason}};
     QStringList parts;
     for (const auto& [key, value] : fields) {
-        QJsonArray one{orNull(value)};
+        QJsonArray one{valueOrNull(value)};
         QString encoded = QString::fromUtf8(QJsonDocument(one).toJson(QJsonDocument::Compact));
         parts << QStringLiteral("\"%1\":%2").arg(QLatin1String(key), encoded.mid(1, encoded.size() - 2));
     }
