@@ -1,5 +1,6 @@
 #include "features/finance/models/finance_team_model.h"
 
+#include "common/utils/safe_convert.h"
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_text.h"
 
@@ -71,9 +72,7 @@ namespace {
 
 using namespace FinanceTeamJson;
 
-QJsonValue j(const std::optional<qint64>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
-QJsonValue j(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
-QJsonValue j(const std::optional<bool>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
+template <class T> QJsonValue j(const std::optional<T>& v) { return valueOrNull(v); }
 QJsonValue j(const std::optional<Decimal>& v) { return v ? QJsonValue(v->toPlainString()) : QJsonValue(QJsonValue::Null); }
 QJsonValue j(const Decimal& v) { return QJsonValue(v.toPlainString()); }
 
