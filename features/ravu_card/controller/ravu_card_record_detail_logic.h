@@ -18,8 +18,6 @@ public:
     /// Reads "transactionType" and "id" (0 when missing) and the page's own arguments, then loads once.
     Q_INVOKABLE void start(const QVariantMap& arguments);
 
-    qint64 transactionType() const { return _transactionType; }
-    qint64 id() const { return _id; }
     virtual DetailView detailView() const = 0;
     QVariantMap view() const { return detailView().toVariant(); }
     /// The pre-authorisation fee notice.
