@@ -239,6 +239,11 @@ const QJsonObject& resolvedLocked(State& s)
         s.fileOverrides = readOverrideFile();
         s.loaded = true;
         const QJsonObject reference = resolvedDefaults();
+        // Nothing laid over the defaults (every ordinary start): they are the answer.
+        if (s.fileOverrides.isEmpty() && s.testOverrides.isEmpty()) {
+            s.resolved = reference;
+            return s.resolved;
+        }
         QJsonObject values = baseDefaults();
         QJsonObject taken = merge(values, reference, s.fileOverrides, QStringLiteral("RAVU_SETTINGS"));
         const QJsonObject takenByTest = merge(values, reference, s.testOverrides, QStringLiteral("test override"));
