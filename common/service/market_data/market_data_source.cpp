@@ -118,15 +118,22 @@ void SpotMarketEntry::applyTicker(const SpotSymbolTicker& t)
         ticker.s = name;
     bool changed = take(ticker.t, t.t);
     changed |= take(ticker.cv, t.cv);
-    changed |= take(ticker.cr, t.cr);
+    const bool rate = take(ticker.cr, t.cr);
     changed |= take(ticker.o, t.o);
-    changed |= take(ticker.c, t.c);
+    const bool close = take(ticker.c, t.c);
     changed |= take(ticker.h, t.h);
     changed |= take(ticker.l, t.l);
     changed |= take(ticker.q, t.q);
-    changed |= take(ticker.v, t.v);
-    if (changed)
-        ++tickerRevision;
+    const bool volume = take(ticker.v, t.v);
+    if (!(changed || rate || close || volume))
+        return;
+    ++tickerRevision;
+    if (rate)
+        rateRevision = tickerRevision;
+    if (close)
+        closeRevision = tickerRevision;
+    if (volume)
+        volumeRevision = tickerRevision;
 }
 
 bool SpotMarketEntry::isShownState() const

@@ -27,6 +27,9 @@ struct SpotMarketEntry
     SpotSymbolTicker ticker;
     /// Moves whenever applyTicker changes a figure: a reader that saw this value knows the figures unchanged.
     quint64 tickerRevision = 0;
+    /// The tickerRevision at which the change rate, the close and the volume last changed: a reader
+    /// that saw revision n knows which of the three moved since (those above n).
+    quint64 rateRevision = 0, closeRevision = 0, volumeRevision = 0;
     QJsonObject json;
 
     static std::shared_ptr<SpotMarketEntry> fromJson(const QJsonObject& json);
