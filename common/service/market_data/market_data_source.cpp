@@ -189,6 +189,18 @@ SpotMarketEntry* SpotMarketEntryList::findAt(qsizetype position, const QString& 
     return it->get();
 }
 
+void SpotMarketEntryList::prefetchAt(qsizetype position) const
+{
+    const auto place = std::size_t(position);
+    if (place >= _lastFrame.size() || !_lastFrame[place].second)
+        return;
+    const SpotMarketEntry* e = _lastFrame[place].second;
+    const char* from = reinterpret_cast<const char*>(&e->ticker);
+    const char* to = reinterpret_cast<const char*>(&e->volumeRevision + 1);
+    for (const char* p = from; p < to; p += 64)
+        __builtin_prefetch(p);
+}
+
 FutureMarketEntryPtr findFutureSymbol(const QList<FutureMarketEntryPtr>& list, const QString& name)
 {
     const QString wanted = name.toLower();
@@ -299,7 +311,11 @@ void SpotMarketDataSource::updateMarketList(const QList<SpotSymbolTicker>& ticke
     std::shared_ptr<SpotMarketData> data = current();
     if (data->allSymbols.isEmpty() || _refreshing)
         return;
+    // The entries of a large market lie scattered in memory, beyond the caches.
+    constexpr qsizetype kAhead = 6;
     for (qsizetype i = 0; i < tickers.size(); ++i) {
+        if (i + kAhead < tickers.size())
+            data->allSymbols.prefetchAt(i + kAhead);
         const SpotSymbolTicker& t = tickers[i];
         if (!t.s)
             continue;

@@ -79,6 +79,9 @@ public:
     /// findEntry() for the ticker at `position` of a frame. Frames list the symbols in the same
     /// order each time, so the entry found at that place last time is tried first.
     SpotMarketEntry* findAt(qsizetype position, const QString& name) const;
+    /// Starts loading the ticker figures of the entry found at `position` last frame, so that
+    /// applying a frame waits on memory for a few records at once rather than for each in turn.
+    void prefetchAt(qsizetype position) const;
 
 private:
     QHash<QString, SpotMarketEntryPtr> _byName;

@@ -295,8 +295,22 @@ std::vector<const MarketListRow*> MarketSymbolListController::listedRows(const E
 {
     std::vector<const MarketListRow*> rows;
     rows.reserve(std::size_t(entries.size()));
+    // A few places ahead, the entry's revisions and the parts of its kept row that every frame
+    // reads start loading: at ten thousand rows they lie beyond the caches.
+    constexpr std::size_t kAhead = 6;
+    const std::size_t count = std::size_t(entries.size());
     std::size_t place = 0;
     for (const auto& e : entries) {
+        if (const std::size_t next = place + kAhead; next < count) {
+            const auto& ahead = *entries[qsizetype(next)];
+            __builtin_prefetch(&ahead.tickerRevision);
+            if (next < _keptAt.size() && _keptAt[next].first == &ahead) {
+                const KeptRow* k = _keptAt[next].second;
+                __builtin_prefetch(&k->row.isStar);
+                __builtin_prefetch(&k->row.version);
+                __builtin_prefetch(&k->tickerRevision);
+            }
+        }
         const auto& entry = *e;
         KeptRow& k = keepAt(place++, &entry, [&make, &entry] { return make(entry); });
         if (_plateId && !k.row.plates.contains(*_plateId))
