@@ -118,15 +118,22 @@ void SpotMarketEntry::applyTicker(const SpotSymbolTicker& t)
         ticker.s = name;
     bool changed = take(ticker.t, t.t);
     changed |= take(ticker.cv, t.cv);
-    changed |= take(ticker.cr, t.cr);
+    const bool rate = take(ticker.cr, t.cr);
     changed |= take(ticker.o, t.o);
-    changed |= take(ticker.c, t.c);
+    const bool close = take(ticker.c, t.c);
     changed |= take(ticker.h, t.h);
     changed |= take(ticker.l, t.l);
     changed |= take(ticker.q, t.q);
-    changed |= take(ticker.v, t.v);
-    if (changed)
-        ++tickerRevision;
+    const bool volume = take(ticker.v, t.v);
+    if (!(changed || rate || close || volume))
+        return;
+    ++tickerRevision;
+    if (rate)
+        rateRevision = tickerRevision;
+    if (close)
+        closeRevision = tickerRevision;
+    if (volume)
+        volumeRevision = tickerRevision;
 }
 
 bool SpotMarketEntry::isShownState() const
@@ -180,6 +187,18 @@ SpotMarketEntry* SpotMarketEntryList::findAt(qsizetype position, const QString& 
         _lastFrame.resize(place + 1);
     _lastFrame[place] = {name, it->get()};
     return it->get();
+}
+
+void SpotMarketEntryList::prefetchAt(qsizetype position) const
+{
+    const auto place = std::size_t(position);
+    if (place >= _lastFrame.size() || !_lastFrame[place].second)
+        return;
+    const SpotMarketEntry* e = _lastFrame[place].second;
+    const char* from = reinterpret_cast<const char*>(&e->ticker);
+    const char* to = reinterpret_cast<const char*>(&e->volumeRevision + 1);
+    for (const char* p = from; p < to; p += 64)
+        __builtin_prefetch(p);
 }
 
 FutureMarketEntryPtr findFutureSymbol(const QList<FutureMarketEntryPtr>& list, const QString& name)
@@ -292,7 +311,11 @@ void SpotMarketDataSource::updateMarketList(const QList<SpotSymbolTicker>& ticke
     std::shared_ptr<SpotMarketData> data = current();
     if (data->allSymbols.isEmpty() || _refreshing)
         return;
+    // The entries of a large market lie scattered in memory, beyond the caches.
+    constexpr qsizetype kAhead = 6;
     for (qsizetype i = 0; i < tickers.size(); ++i) {
+        if (i + kAhead < tickers.size())
+            data->allSymbols.prefetchAt(i + kAhead);
         const SpotSymbolTicker& t = tickers[i];
         if (!t.s)
             continue;

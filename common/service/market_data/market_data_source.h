@@ -27,6 +27,9 @@ struct SpotMarketEntry
     SpotSymbolTicker ticker;
     /// Moves whenever applyTicker changes a figure: a reader that saw this value knows the figures unchanged.
     quint64 tickerRevision = 0;
+    /// The tickerRevision at which the change rate, the close and the volume last changed: a reader
+    /// that saw revision n knows which of the three moved since (those above n).
+    quint64 rateRevision = 0, closeRevision = 0, volumeRevision = 0;
     QJsonObject json;
 
     static std::shared_ptr<SpotMarketEntry> fromJson(const QJsonObject& json);
@@ -76,6 +79,9 @@ public:
     /// findEntry() for the ticker at `position` of a frame. Frames list the symbols in the same
     /// order each time, so the entry found at that place last time is tried first.
     SpotMarketEntry* findAt(qsizetype position, const QString& name) const;
+    /// Starts loading the ticker figures of the entry found at `position` last frame, so that
+    /// applying a frame waits on memory for a few records at once rather than for each in turn.
+    void prefetchAt(qsizetype position) const;
 
 private:
     QHash<QString, SpotMarketEntryPtr> _byName;

@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -264,7 +265,8 @@ TEST(SpotMarketEntryListTest, AFramePlaceFindsWhatTheIndexFindsWhateverTheOrder)
 }
 
 // Each ticker in turn on one entry: the entry then holds exactly that ticker's figures (as they
-// print, scale included), and its revision moves only when one of them differs.
+// print, scale included), its revision moves only when one of them differs, and the change rate's,
+// close's and volume's own revisions move exactly when that figure differs.
 TEST(SpotMarketEntryTest, ATickerLeavesExactlyItsFiguresAndMovesTheRevisionOnlyOnAChange)
 {
     const auto entry = SpotMarketEntry::fromJson(QJsonObject{{"symbol", "btc_usdt"}});
@@ -274,18 +276,20 @@ TEST(SpotMarketEntryTest, ATickerLeavesExactlyItsFiguresAndMovesTheRevisionOnlyO
         const char* what;
         SpotSymbolTicker ticker;
         bool moves;
+        const char* figuresMoved; // of "r" (rate), "c" (close) and "v" (volume)
     };
     const Step steps[] = {
-        {"the first figures", ticker({{"c", "10.5"}, {"v", "100"}, {"cr", "0.01"}, {"t", 1}}), true},
-        {"the same again", ticker({{"c", "10.5"}, {"v", "100"}, {"cr", "0.01"}, {"t", 1}}), false},
-        {"an equal price at another scale", ticker({{"c", "10.50"}, {"v", "100"}, {"cr", "0.01"}, {"t", 1}}), true},
-        {"only the time", ticker({{"c", "10.50"}, {"v", "100"}, {"cr", "0.01"}, {"t", 2}}), true},
-        {"the volume left out", ticker({{"c", "10.50"}, {"cr", "0.01"}, {"t", 2}}), true},
-        {"a number where text belongs", ticker({{"c", 11}, {"cr", "0.01"}, {"t", 2}}), true},
-        {"still without them", ticker({{"cr", "0.01"}, {"t", 2}}), false},
-        {"a sign flip of the rate", ticker({{"cr", "-0.01"}, {"t", 2}}), true},
-        {"zero at another scale", ticker({{"cr", "0.00"}, {"t", 2}}), true},
-        {"every figure", ticker({{"t", 3}, {"cv", "1"}, {"cr", "0"}, {"o", "2"}, {"c", "3"}, {"h", "4"}, {"l", "5"}, {"q", "6"}, {"v", "7"}}), true},
+        {"the first figures", ticker({{"c", "10.5"}, {"v", "100"}, {"cr", "0.01"}, {"t", 1}}), true, "rcv"},
+        {"the same again", ticker({{"c", "10.5"}, {"v", "100"}, {"cr", "0.01"}, {"t", 1}}), false, ""},
+        {"an equal price at another scale", ticker({{"c", "10.50"}, {"v", "100"}, {"cr", "0.01"}, {"t", 1}}), true, "c"},
+        {"only the time", ticker({{"c", "10.50"}, {"v", "100"}, {"cr", "0.01"}, {"t", 2}}), true, ""},
+        {"the volume left out", ticker({{"c", "10.50"}, {"cr", "0.01"}, {"t", 2}}), true, "v"},
+        {"a number where text belongs", ticker({{"c", 11}, {"cr", "0.01"}, {"t", 2}}), true, "c"},
+        {"still without them", ticker({{"cr", "0.01"}, {"t", 2}}), false, ""},
+        {"a sign flip of the rate", ticker({{"cr", "-0.01"}, {"t", 2}}), true, "r"},
+        {"zero at another scale", ticker({{"cr", "0.00"}, {"t", 2}}), true, "r"},
+        {"only the open", ticker({{"cr", "0.00"}, {"t", 2}, {"o", "9"}}), true, ""},
+        {"every figure", ticker({{"t", 3}, {"cv", "1"}, {"cr", "0"}, {"o", "2"}, {"c", "3"}, {"h", "4"}, {"l", "5"}, {"q", "6"}, {"v", "7"}}), true, "rcv"},
     };
     for (const Step& step : steps) {
         const quint64 before = entry->tickerRevision;
@@ -294,5 +298,13 @@ TEST(SpotMarketEntryTest, ATickerLeavesExactlyItsFiguresAndMovesTheRevisionOnlyO
         expected.s = QStringLiteral("btc_usdt");
         EXPECT_EQ(entry->ticker.toJson(), expected.toJson()) << step.what;
         EXPECT_EQ(entry->tickerRevision != before, step.moves) << step.what;
+        QString moved;
+        for (const auto& [letter, revision] : {std::pair{'r', entry->rateRevision}, std::pair{'c', entry->closeRevision},
+                                               std::pair{'v', entry->volumeRevision}}) {
+            EXPECT_LE(revision, entry->tickerRevision) << step.what;
+            if (revision > before)
+                moved += QLatin1Char(letter);
+        }
+        EXPECT_EQ(moved, QLatin1String(step.figuresMoved)) << step.what;
     }
 }

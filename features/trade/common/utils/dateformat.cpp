@@ -3,9 +3,11 @@
 #include "features/trade/common/models/app_info_manager.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -65,17 +67,18 @@ char16_t* copyText(const QString& text, char16_t* to)
 }
 
 // The common case without any Decimal arithmetic or QString concatenation: the value's digits as
-// one 128-bit integer, rounded there and written straight into a buffer. Nothing when the value
-// does not fit (the general path handles it).
-std::optional<QString> fastDecimalString(const Decimal& value, const DecimalFormat& f)
+// one 128-bit integer, rounded there and written straight into the buffer that place(length)
+// hands. False when the value does not fit or place has no room (the general path handles it).
+template<class Place>
+bool writeFastDecimal(const Decimal& value, const DecimalFormat& f, const Place& place)
 {
     const int scale = value.scale();
     if (scale > 38)
-        return std::nullopt;
+        return false;
     bool exact = false;
     const std::optional<WideInt> scaled = value.scaledFloor(scale, &exact);
     if (!scaled || !exact)
-        return std::nullopt;
+        return false;
     const bool negative = *scaled < 0;
     WideUnsigned u = negative ? WideUnsigned(0) - WideUnsigned(*scaled) : WideUnsigned(*scaled);
     // Trailing zeros do not count as decimals (1.50 at scale 4 shows "1.5" before minDigits).
@@ -122,8 +125,9 @@ std::optional<QString> fastDecimalString(const Decimal& value, const DecimalForm
     const int fraction = std::max(k, f.minDigits);
     const qsizetype length = (minus ? 1 : 0) + intDigits + groups * group.size()
         + (fraction > 0 ? point.size() + fraction : 0);
-    QString out(length, Qt::Uninitialized);
-    char16_t* w = reinterpret_cast<char16_t*>(out.data());
+    char16_t* w = place(length);
+    if (!w)
+        return false;
     if (minus)
         *w++ = u'-';
     for (int i = n - 1; i >= k; --i) {
@@ -139,6 +143,17 @@ std::optional<QString> fastDecimalString(const Decimal& value, const DecimalForm
         for (int i = k; i < fraction; ++i)
             *w++ = u'0';
     }
+    return true;
+}
+
+std::optional<QString> fastDecimalString(const Decimal& value, const DecimalFormat& f)
+{
+    QString out;
+    if (!writeFastDecimal(value, f, [&out](qsizetype length) {
+            out = QString(length, Qt::Uninitialized);
+            return reinterpret_cast<char16_t*>(out.data());
+        }))
+        return std::nullopt;
     return out;
 }
 
@@ -217,6 +232,30 @@ std::optional<QString> toDecimalString(const Decimal& value, const DecimalFormat
         out += QString(f.minDigits, u'0');
     }
     return out;
+}
+
+bool assignDecimalString(QString& out, const Decimal& value, const DecimalFormat& f)
+{
+    // Written on the stack first: an unchanged text costs no allocation and a changed one
+    // reuses out's buffer (resize keeps it when out holds the only copy and it has room).
+    char16_t buffer[96];
+    qsizetype length = 0;
+    if (!writeFastDecimal(value, f, [&](qsizetype n) {
+            length = n;
+            return n <= qsizetype(std::size(buffer)) ? buffer : nullptr;
+        })) {
+        QString text = toDecimalString(value, f).value_or(QString());
+        if (text == out)
+            return false;
+        out = std::move(text);
+        return true;
+    }
+    const QStringView written(buffer, length);
+    if (written == QStringView(out))
+        return false;
+    out.resize(length);
+    std::copy_n(buffer, length, reinterpret_cast<char16_t*>(out.data()));
+    return true;
 }
 
 std::optional<QString> toDecimalString(const QString& text, const DecimalFormat& format)

@@ -30,6 +30,9 @@ bool isNumber(const QString& text);
 /// The number as display text; nothing when the text is not a number.
 std::optional<QString> toDecimalString(const QString& text, const DecimalFormat& format = {});
 std::optional<QString> toDecimalString(const Decimal& value, const DecimalFormat& format = {});
+/// out = toDecimalString(value, format), written into out's own buffer when no other string
+/// shares it; true when the text changed. For texts redrawn many times a second.
+bool assignDecimalString(QString& out, const Decimal& value, const DecimalFormat& format = {});
 /// Abbreviated text with at least minDigits and at most scale decimals below the thresholds.
 std::optional<QString> toAbbreviationString(const QString& text, int minDigits, int scale);
 QString removeGroupingSeparator(const QString& text, const QString& mGroupingSeparator = kGroupingSeparator);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -50,6 +51,55 @@ TEST(DecimalStringFormat, FormatsLikeTheScreensShowIt)
             EXPECT_FALSE(got.has_value()) << c.text;
         else
             EXPECT_EQ(got.value_or(QStringLiteral("<null>")), QString::fromUtf8(c.expected)) << c.text;
+    }
+}
+
+// Written into an existing text: the same text as toDecimalString on every path (the integer
+// one, a value too long for it, a text too long for the stack buffer), true only when the text
+// changed, the buffer kept when nothing else shares it and a copy left as it was.
+TEST(DecimalStringFormat, WrittenInPlaceItMatchesAndTellsAChange)
+{
+    using M = RoundingMode;
+    const struct
+    {
+        const char* before;
+        const char* value;
+        int scale;
+        M mode;
+        int minDigits;
+    } cases[] = {
+        {"1,234.56", "1234.5678", 2, M::floor, 2},
+        {"1,234.56", "1234.5699", 2, M::floor, 2},
+        {"1,234.56", "1234.5", 2, M::floor, 2},
+        {"-", "0.001", 2, M::floor, 2},
+        {"", "-1234567.125", 8, M::floor, 8},
+        {"1", "123456789012345678901234567890123456789012.5", 1, M::round, 0},
+        {"1", "1.5", 2, M::round, 120},
+    };
+    for (const auto& c : cases) {
+        DecimalFormat f;
+        f.scale = c.scale;
+        f.mode = c.mode;
+        f.minDigits = c.minDigits;
+        const Decimal value = *Decimal::parse(c.value);
+        const QString expected = StringExt::toDecimalString(value, f).value();
+        QString shown = QString::fromUtf8(c.before);
+        shown.reserve(200);
+        {
+            const QString copy = shown;
+            EXPECT_EQ(StringExt::assignDecimalString(shown, value, f), expected != copy) << c.value;
+            EXPECT_EQ(shown, expected) << c.value;
+            EXPECT_EQ(copy, QString::fromUtf8(c.before)) << c.value;
+        }
+        const QChar* buffer = shown.constData();
+        EXPECT_FALSE(StringExt::assignDecimalString(shown, value, f)) << c.value;
+        EXPECT_EQ(shown.constData(), buffer) << c.value;
+        // Alone now, with room: the next value goes into the same buffer.
+        const Decimal next = value + Decimal(1);
+        EXPECT_TRUE(StringExt::assignDecimalString(shown, next, f)) << c.value;
+        EXPECT_EQ(shown, StringExt::toDecimalString(next, f).value()) << c.value;
+        if (c.minDigits < 100 && std::string_view(c.value).size() < 38)
+            EXPECT_EQ(shown.constData(), buffer) << c.value;
     }
 }
 

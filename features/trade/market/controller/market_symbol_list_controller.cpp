@@ -179,6 +179,18 @@ void applyTicker(MarketListRow& r, const FutureSymbolTicker& t) { r.applyFutureT
 const std::optional<Decimal>& rateOf(const SpotSymbolTicker& t) { return t.cr; }
 const std::optional<Decimal>& rateOf(const FutureSymbolTicker& t) { return t.r; }
 
+// Which of the row's figures may have moved since the entry's revision `seen`: a spot entry
+// knows each one's last change, a futures entry takes whole tickers.
+struct MovedFigures
+{
+    bool rate, price, volume;
+};
+MovedFigures movedSince(const SpotMarketEntry& e, quint64 seen)
+{
+    return {e.rateRevision > seen, e.closeRevision > seen, e.volumeRevision > seen};
+}
+MovedFigures movedSince(const FutureMarketEntry&, quint64) { return {true, true, true}; }
+
 } // namespace
 
 MarketSymbolListController::KeptRow& MarketSymbolListController::keep(const void* entry,
@@ -214,28 +226,20 @@ bool MarketSymbolListController::refresh(KeptRow& kept, const Entry& entry, cons
     MarketListRow& r = kept.row;
     const auto& t = entry.ticker;
     bool changed = kept.fresh;
-    // An entry whose ticker did not move since the row took it is passed over without reading its figures.
+    // An entry whose ticker did not move since the row took it is passed over without reading its
+    // figures, and of one that moved only the figures it changed since are compared.
     const bool moved = kept.fresh || kept.tickerRevision != entry.tickerRevision;
+    const MovedFigures since = moved && !kept.fresh ? movedSince(entry, kept.tickerRevision) : MovedFigures{};
     kept.tickerRevision = entry.tickerRevision;
-    const bool rate = moved && (kept.fresh || r.changeRate != rateOf(t));
-    const bool price = moved && (kept.fresh || r.close != t.c);
-    const bool volume = moved && (kept.fresh || r.volume != t.v);
+    const bool rate = kept.fresh || (since.rate && r.changeRate != rateOf(t));
+    const bool price = kept.fresh || (since.price && r.close != t.c);
+    const bool volume = kept.fresh || (since.volume && r.volume != t.v);
     if (rate || price || volume) {
         applyTicker(r, t);
         // Only what changed is formatted again: most frames move the price alone. The model
         // redraws a kept row when its version moves, so only a change of the texts counts.
-        if (kept.fresh) {
-            r.computeTexts();
-        } else {
-            // Moved out, not copied: the texts formatted again replace them anyway.
-            const QString shownPrice = price ? std::move(r.priceText) : QString();
-            const QString shownVolume = volume ? std::move(r.volumeText) : QString();
-            const QString shownChange = rate ? std::move(r.changeText) : QString();
-            const int shownSign = r.sign;
-            r.computeTexts(price, volume, rate);
-            changed = changed || (price && r.priceText != shownPrice) || (volume && r.volumeText != shownVolume)
-                   || (rate && r.changeText != shownChange) || r.sign != shownSign;
-        }
+        const bool shownChanged = r.computeTexts(price, volume, rate);
+        changed = changed || shownChanged;
     }
     kept.fresh = false;
     const bool star = stars.contains(kept.lowerSymbol);
@@ -291,8 +295,22 @@ std::vector<const MarketListRow*> MarketSymbolListController::listedRows(const E
 {
     std::vector<const MarketListRow*> rows;
     rows.reserve(std::size_t(entries.size()));
+    // A few places ahead, the entry's revisions and the parts of its kept row that every frame
+    // reads start loading: at ten thousand rows they lie beyond the caches.
+    constexpr std::size_t kAhead = 6;
+    const std::size_t count = std::size_t(entries.size());
     std::size_t place = 0;
     for (const auto& e : entries) {
+        if (const std::size_t next = place + kAhead; next < count) {
+            const auto& ahead = *entries[qsizetype(next)];
+            __builtin_prefetch(&ahead.tickerRevision);
+            if (next < _keptAt.size() && _keptAt[next].first == &ahead) {
+                const KeptRow* k = _keptAt[next].second;
+                __builtin_prefetch(&k->row.isStar);
+                __builtin_prefetch(&k->row.version);
+                __builtin_prefetch(&k->tickerRevision);
+            }
+        }
         const auto& entry = *e;
         KeptRow& k = keepAt(place++, &entry, [&make, &entry] { return make(entry); });
         if (_plateId && !k.row.plates.contains(*_plateId))

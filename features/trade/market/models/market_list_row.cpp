@@ -89,14 +89,27 @@ void MarketListRow::applyFutureTicker(const FutureSymbolTicker& t)
 
 namespace {
 
-// The close cut toward zero to scale, as shown.
-QString cutPriceText(const Decimal& cut, int scale)
+DecimalFormat priceFormat(int scale)
 {
     DecimalFormat f;
     f.scale = scale;
     f.minDigits = scale;
     f.mode = RoundingMode::floor;
-    return StringExt::toDecimalString(cut, f).value_or(QStringLiteral("-"));
+    return f;
+}
+
+// The close cut toward zero to scale, as shown.
+QString cutPriceText(const Decimal& cut, int scale)
+{
+    return StringExt::toDecimalString(cut, priceFormat(scale)).value_or(QStringLiteral("-"));
+}
+
+bool assignText(QString& shown, QString text)
+{
+    if (shown == text)
+        return false;
+    shown = std::move(text);
+    return true;
 }
 
 // The change rate as a percentage with two decimals.
@@ -158,20 +171,26 @@ int MarketListRow::changeSign() const
     return shownPercent(changeRate).sign();
 }
 
-void MarketListRow::computeTexts(bool price, bool volumeChanged, bool rate)
+bool MarketListRow::computeTexts(bool price, bool volumeChanged, bool rate)
 {
+    bool changed = false;
     if (price) {
         const int scale = pricePrecision.value_or(8);
         priceKey = close ? close->truncate(scale) : Decimal();
-        priceText = close ? cutPriceText(priceKey, scale) : QStringLiteral("-");
+        // Most frames move prices: the new text goes into the old one's buffer.
+        changed |= close ? StringExt::assignDecimalString(priceText, priceKey, priceFormat(scale))
+                         : assignText(priceText, QStringLiteral("-"));
     }
     if (volumeChanged)
-        volumeText = displayVolume();
+        changed |= assignText(volumeText, displayVolume());
     if (rate) {
         const Decimal pct = shownPercent(changeRate);
-        changeText = percentText(pct);
-        sign = changeRate ? pct.sign() : 0;
+        changed |= assignText(changeText, percentText(pct));
+        const int shownSign = changeRate ? pct.sign() : 0;
+        changed |= shownSign != sign;
+        sign = shownSign;
     }
+    return changed;
 }
 
 QString MarketListRow::listingDate() const

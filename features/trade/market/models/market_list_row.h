@@ -65,8 +65,9 @@ struct MarketListRow
     int sign = 0;
     /// The close as shown (cut to its precision; 0 without a close), the price sort's key.
     Decimal priceKey;
-    /// Formats the texts of the figures that changed (all by default).
-    void computeTexts(bool price = true, bool volume = true, bool rate = true);
+    /// Formats the texts of the figures that changed (all by default); true when a text or the
+    /// sign now differs from what was shown.
+    bool computeTexts(bool price = true, bool volume = true, bool rate = true);
     /// Set by the list that keeps the row: a new value each time what the row shows may have
     /// changed, so an unchanged row is passed over without comparing it. 0: not kept.
     quint64 version = 0;
