@@ -24,13 +24,17 @@ Column {
             objectName: (root.ask ? "futuresAsk_" : "futuresBid_") + index
             width: root.width
             height: root.cellState.rowHeight
+            // The depth bar grows from the right edge. It is scaled rather than resized: a sliding bar
+            // changes one transform a frame, not its size, its anchors and its node's geometry.
             Rectangle {
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                width: parent.width * (row.item ? row.item.ratio : 0)
+                objectName: row.objectName + "_bar"
+                anchors.fill: parent
                 color: root.tint(root.ask ? AppTheme.colors.negative : AppTheme.colors.positive, 0.12)
-                Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                transform: Scale {
+                    origin.x: row.width
+                    xScale: row.item ? row.item.ratio : 0
+                    Behavior on xScale { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                }
             }
             Text {
                 objectName: row.objectName + "_price"
