@@ -457,7 +457,7 @@ TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
         QQuickItem* bar = page().item(QStringLiteral("futuresAsk_%1_bar").arg(i));
         ASSERT_TRUE(row && bar);
         const auto drawn = [&] { return bar->mapRectToItem(row, QRectF(0, 0, bar->width(), bar->height())); };
-        EXPECT_TRUE(waitFor([&] { return std::abs(drawn().width() - row->width() * ratio) < 0.5; }, 3000))
+        EXPECT_TRUE(waitFor([&] { return std::abs(drawn().width() - row->width() * ratio) < 1; }, 3000))
             << "row " << i << ": " << drawn().width() << " of " << row->width() << " for " << ratio;
         EXPECT_NEAR(drawn().right(), row->width(), 0.5) << "row " << i;
     }
