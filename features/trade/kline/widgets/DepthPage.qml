@@ -51,6 +51,9 @@ Column {
             height: 24
             readonly property real half: (width - 32) / 2
             readonly property bool inView: y + height > root.viewTop && y < root.viewBottom
+            // Bars are as wide as whole device pixels, as they are drawn: a step of a slide that moves no
+            // edge across a pixel changes nothing, so it makes no frame.
+            function devicePixels(w) { return Math.round(w * Screen.devicePixelRatio) / Screen.devicePixelRatio }
             // Rows scrolled out of the page's view leave the scene: drawing walks only the rows seen.
             Item {
                 anchors.fill: parent
@@ -61,9 +64,11 @@ Column {
                     id: bidBar
                     objectName: "klineDepthBidBar_" + row.index
                     anchors.right: parent.horizontalCenter
-                    width: row.item.buy ? row.half * Math.min(1, row.item.buy.ratio) : 0
-                    // A level that was not there appears at once: only a changed depth slides.
-                    Behavior on width { enabled: row.inView && bidBar.width > 0; NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                    // The share the bar stands at while it slides; a level that was not there appears at
+                    // once: only a changed depth slides.
+                    property real share: row.item.buy ? Math.min(1, row.item.buy.ratio) : 0
+                    Behavior on share { enabled: row.inView && bidBar.share > 0; NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                    width: row.devicePixels(row.half * share)
                     height: parent.height - 2
                     anchors.verticalCenter: parent.verticalCenter
                     color: AppTheme.colors.positive
@@ -76,8 +81,9 @@ Column {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.horizontalCenterOffset: row.half / 2
                     anchors.alignWhenCentered: false
-                    width: row.item.sell ? row.half * Math.min(1, row.item.sell.ratio) : 0
-                    Behavior on width { enabled: row.inView && askBar.width > 0; NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                    property real share: row.item.sell ? Math.min(1, row.item.sell.ratio) : 0
+                    Behavior on share { enabled: row.inView && askBar.share > 0; NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                    width: row.devicePixels(row.half * share)
                     height: parent.height - 2
                     anchors.verticalCenter: parent.verticalCenter
                     color: AppTheme.colors.negative

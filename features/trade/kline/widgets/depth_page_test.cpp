@@ -7,6 +7,7 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -46,12 +47,13 @@ TEST_P(DepthPageTest, BarsSitWhereTheirHalvesSayAndSlideToANewDepth)
     page().screenshot(shotName("kline_depth_rows"));
 
     // A deeper ask: the bar moves through the widths between, and ends at the new share.
-    ASSERT_TRUE(page().waitFor([&] { return qFuzzyCompare(ask->width(), half * 0.5); }, 3000));
+    // Bars are whole pixels wide.
+    ASSERT_TRUE(page().waitFor([&] { return std::abs(ask->width() - half * 0.5) < 1; }, 3000));
     model.setItems(rows(0.5, 1.0));
     QList<double> seen;
     ASSERT_TRUE(page().waitFor([&] {
         seen << ask->width();
-        return qFuzzyCompare(ask->width(), half);
+        return std::abs(ask->width() - half) < 1;
     }, 3000));
     EXPECT_TRUE(std::any_of(seen.cbegin(), seen.cend(), [&](double w) { return w > half * 0.5 + 1 && w < half - 1; }))
         << "no width between the two: the bar jumped";
@@ -72,15 +74,15 @@ TEST_P(DepthPageTest, ARowOutOfViewIsNotDrawnAndItsBarJumps)
     ASSERT_TRUE(ask);
     const double half = (375.0 - 32) / 2;
     EXPECT_FALSE(ask->isVisible()) << "a row above the view is out of the scene";
-    EXPECT_TRUE(qFuzzyCompare(ask->width(), half * 0.5));
+    EXPECT_NEAR(ask->width(), half * 0.5, 1);
     model.setItems(rows(0.5, 1.0));
-    EXPECT_TRUE(qFuzzyCompare(ask->width(), half)) << "out of view, the bar takes its new width at once";
+    EXPECT_NEAR(ask->width(), half, 1) << "out of view, the bar takes its new width at once";
 
     page().root()->setProperty("viewTop", 0.0);
     EXPECT_TRUE(ask->isVisible());
     model.setItems(rows(0.5, 0.5));
     EXPECT_GT(ask->width(), half * 0.5 + 1) << "in view, the bar slides";
-    ASSERT_TRUE(page().waitFor([&] { return qFuzzyCompare(ask->width(), half * 0.5); }, 3000));
+    ASSERT_TRUE(page().waitFor([&] { return std::abs(ask->width() - half * 0.5) < 1; }, 3000));
 }
 
 INSTANTIATE_PAGE_THEMES(DepthPageTest);
