@@ -53,6 +53,8 @@ std::vector<std::string> environment(const std::vector<std::string>& extra)
     std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software", "RAVU_NO_VIDEO=1"};
     if (const char* trace = std::getenv("RAVU_IDLE_TRACE"))
         env.push_back(std::string("RAVU_IDLE_TRACE=") + trace);
+    if (const char* census = std::getenv("RAVU_IDLE_CENSUS"))
+        env.push_back(std::string("RAVU_IDLE_CENSUS=") + census);
     env.insert(env.end(), extra.begin(), extra.end());
     for (char** e = environ; *e; ++e) {
         const std::string entry(*e);

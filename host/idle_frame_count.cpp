@@ -35,6 +35,44 @@ QString itemPath(const QObject* o)
     return parts.join(u'/');
 }
 
+// The items drawn under item (visible all the way up), subtree by subtree, parents first: what the
+// renderer walks each frame. Subtrees of fewer than minDrawn items with contents are left out.
+struct Census
+{
+    int items = 0;
+    int drawn = 0;
+};
+
+Census census(QQuickItem* item, int depth, int maxDepth, int minDrawn, QStringList& lines)
+{
+    Census c;
+    if (!item->isVisible())
+        return c;
+    const qsizetype at = lines.size();
+    c.items = 1;
+    c.drawn = item->flags().testFlag(QQuickItem::ItemHasContents) ? 1 : 0;
+    for (QQuickItem* child : item->childItems()) {
+        const Census cc = census(child, depth + 1, maxDepth, minDrawn, lines);
+        c.items += cc.items;
+        c.drawn += cc.drawn;
+    }
+    if (c.drawn >= minDrawn && depth <= maxDepth) {
+        QString name = item->objectName();
+        if (name.isEmpty())
+            name = QString::fromUtf8(item->metaObject()->className()).section(u'_', 0, 0);
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        lines.insert(at, QStringLiteral("census %1%2 items=%3 drawn=%4 at %5,%6 %7x%8")
+                             .arg(QString(depth * 2, u' '), name)
+                             .arg(c.items)
+                             .arg(c.drawn)
+                             .arg(r.x(), 0, 'f', 0)
+                             .arg(r.y(), 0, 'f', 0)
+                             .arg(r.width(), 0, 'f', 0)
+                             .arg(r.height(), 0, 'f', 0));
+    }
+    return c;
+}
+
 } // namespace
 
 // Every notifying property of every item under the window reports to changed().
@@ -70,6 +108,12 @@ void IdleFrameCount::start()
     _trace = qEnvironmentVariableIntValue("RAVU_IDLE_TRACE") == 1;
     if (_trace)
         watchItems();
+    // RAVU_IDLE_CENSUS=<depth>: the drawn items by subtree, down to that depth (to stderr).
+    if (const int depth = qEnvironmentVariableIntValue("RAVU_IDLE_CENSUS"); depth > 0 && _window) {
+        QStringList lines;
+        census(_window->contentItem(), 0, depth, 10, lines);
+        std::fprintf(stderr, "%s\n", qPrintable(lines.join(u'\n')));
+    }
     if (_window)
         _frameConnection = connect(_window, &QQuickWindow::frameSwapped, this, [this] {
             ++_frames;

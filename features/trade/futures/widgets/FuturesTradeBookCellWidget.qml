@@ -24,13 +24,23 @@ Column {
             objectName: (root.ask ? "futuresAsk_" : "futuresBid_") + index
             width: root.width
             height: root.cellState.rowHeight
+            // The depth bar grows from the right edge. It is scaled rather than resized: a sliding bar
+            // changes one transform a frame, not its size, its anchors and its node's geometry.
             Rectangle {
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                width: parent.width * (row.item ? row.item.ratio : 0)
+                id: bar
+                objectName: row.objectName + "_bar"
+                // The share the bar stands at while it slides to its level's.
+                property real share: row.item ? row.item.ratio : 0
+                Behavior on share { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                readonly property real devicePixels: row.width * Screen.devicePixelRatio
+                anchors.fill: parent
                 color: root.tint(root.ask ? AppTheme.colors.negative : AppTheme.colors.positive, 0.12)
-                Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                transform: Scale {
+                    origin.x: row.width
+                    // Whole device pixels, as the bar is drawn: a step of the slide that moves no edge
+                    // across a pixel changes nothing, so it makes no frame.
+                    xScale: bar.devicePixels > 0 ? Math.round(bar.share * bar.devicePixels) / bar.devicePixels : 0
+                }
             }
             Text {
                 objectName: row.objectName + "_price"

@@ -450,6 +450,19 @@ TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
     EXPECT_EQ(form.pricePulse(), 1);
     page().screenshot(shot("futures_order_book"));
 
+    // Once slid, each depth bar covers its level's share of the row, from the row's right edge.
+    for (int i = 0; i < n5; ++i) {
+        const double ratio = book->asks().at(i).value<FuturesBookRow>().ratio;
+        QQuickItem* row = page().item(QStringLiteral("futuresAsk_%1").arg(i));
+        QQuickItem* bar = page().item(QStringLiteral("futuresAsk_%1_bar").arg(i));
+        ASSERT_TRUE(row && bar);
+        const auto drawn = [&] { return bar->mapRectToItem(row, QRectF(0, 0, bar->width(), bar->height())); };
+        EXPECT_TRUE(waitFor([&] { return std::abs(drawn().width() - row->width() * ratio) < 1; }, 3000))
+            << "row " << i << ": " << drawn().width() << " of " << row->width() << " for " << ratio;
+        EXPECT_NEAR(drawn().right(), row->width(), 0.5) << "row " << i;
+    }
+    page().screenshot(shot("futures_order_book_depth"));
+
     // Leaving the price field rounds up to the tick.
     form.editPrice(QStringLiteral("1234.56"));
     form.priceFocusChanged(false);

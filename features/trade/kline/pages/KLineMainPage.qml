@@ -229,6 +229,8 @@ Rectangle {
                 // Hidden, the tab holds no rows, so its updates draw nothing.
                 depthItems: visible ? ps.depthRowModel : null
                 quoteCoin: ps.quoteCoin
+                viewTop: priceTab.contentY - bookContent.y
+                viewBottom: viewTop + priceTab.height
             }
             TradeRecordPage {
                 id: tradesPage

@@ -25,10 +25,14 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            width: (levelRow.width - dot.width - 2) * (levelRow.row ? levelRow.row.ratio : 0)
+            // The share the bar stands at while it slides, drawn in whole device pixels (as it is drawn
+            // anyway): a step of the slide that moves no edge across a pixel changes nothing, so it
+            // makes no frame.
+            property real share: levelRow.row ? levelRow.row.ratio : 0
+            Behavior on share { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+            width: Math.round((levelRow.width - dot.width - 2) * share * Screen.devicePixelRatio) / Screen.devicePixelRatio
             // The side colour at 10 %.
             color: Qt.rgba(levelRow.sideColor.r, levelRow.sideColor.g, levelRow.sideColor.b, 0.1)
-            Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
         }
         Rectangle {
             id: dot
