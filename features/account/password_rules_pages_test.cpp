@@ -91,9 +91,10 @@ TEST_P(PasswordRulesPagesTest, SignUpAndResetTickEachRuleAsTyped)
             EXPECT_EQ(ticked(), step.met);
             EXPECT_EQ(sceneY(s.below), below) << "the field under the rules moved";
             const QString error = QString::fromLatin1(s.field) + "Error";
-            if (page->exists(error))
+            if (page->exists(error)) {
                 EXPECT_NE(page->text(error), LtRuntime::textByKey("error_message_password_format"))
                     << "the rules say it; a second text under the field would repeat it";
+            }
         }
         page->screenshot(shot(s.shot));
     }
