@@ -98,8 +98,9 @@ TEST(DecimalStringFormat, WrittenInPlaceItMatchesAndTellsAChange)
         const Decimal next = value + Decimal(1);
         EXPECT_TRUE(StringExt::assignDecimalString(shown, next, f)) << c.value;
         EXPECT_EQ(shown, StringExt::toDecimalString(next, f).value()) << c.value;
-        if (c.minDigits < 100 && std::string_view(c.value).size() < 38)
+        if (c.minDigits < 100 && std::string_view(c.value).size() < 38) {
             EXPECT_EQ(shown.constData(), buffer) << c.value;
+        }
     }
 }
 
