@@ -138,8 +138,9 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
                 icon = child;
         ASSERT_NE(icon, nullptr) << "shortcut " << i;
         icons.insert(icon->objectName());
-        if (QFile::exists(":/icons/ui/" + icon->objectName().mid(7) + ".svg"))
+        if (QFile::exists(":/icons/ui/" + icon->objectName().mid(7) + ".svg")) {
             EXPECT_TRUE(icon->property("drawn").toBool()) << icon->objectName().toStdString();
+        }
     }
     EXPECT_EQ(icons.size(), 8);
 
@@ -205,8 +206,22 @@ TEST_P(HomePageTest, ABannerTapOpensItsPageOnce)
     auto* carousel = page().find<QQuickItem>("ravuCarousel");
     carousel->setProperty("current", 1);
     QQuickItem* list = page().item("homeList");
-    list->setProperty("contentY", carousel->mapToItem(list->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y() - 200);
+    QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
+    // Blocks above and below the carousel may still be arriving: one above pushes it down, and a list
+    // not yet long enough holds the scroll short of it. Place it until it stays inside the window.
+    const auto placeCarousel = [&] {
+        QPointF last(-1, -1);
+        return page().waitFor([&] {
+            list->setProperty("contentY", carousel->mapToItem(content, QPointF(0, 0)).y() - 200);
+            const QPointF centre = carousel->mapToScene(QPointF(carousel->width() / 2, carousel->height() / 2));
+            const bool placed = centre == last && centre.y() > 0 && centre.y() < page().window()->height();
+            last = centre;
+            return placed;
+        });
+    };
+    ASSERT_TRUE(placeCarousel()) << "the carousel never came to rest inside the window";
     page().settle();
+    ASSERT_TRUE(placeCarousel()) << "the carousel never came to rest inside the window";
     page().tap("ravuCarousel");
     ASSERT_TRUE(page().waitFor([&] { return router.currentRoute() == "/ravu/ai/home"; }, 5000));
     page().settle();
@@ -286,8 +301,9 @@ TEST_P(HomePageTest, SignedInSeesTheBalanceChartIndicatorsAndBadge)
     EXPECT_EQ(page().text("homeUnreadBadgeText"), "37");
     EXPECT_EQ(page().text("homeTotalText"), asset->totalAssetAmount());
     EXPECT_NE(page().text("homeTotalText"), "--");
-    if (Decimal::fromString(asset->totalAssetsBalance()->totalUsdtAmount.value_or("0")) >= Decimal::fromString("1000"))
+    if (Decimal::fromString(asset->totalAssetsBalance()->totalUsdtAmount.value_or("0")) >= Decimal::fromString("1000")) {
         EXPECT_TRUE(page().text("homeTotalText").contains(',')) << "thousands are grouped, as on the assets tab";
+    }
     EXPECT_EQ(page().text("homeValuationCodeText"), "USDT");
     EXPECT_FALSE(page().item("hotCoinRecommendation")->isVisible());
     // Customer service writes: the strip shows its chat card.
