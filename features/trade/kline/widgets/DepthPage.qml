@@ -55,74 +55,76 @@ Column {
             // edge across a pixel changes nothing, so it makes no frame.
             function devicePixels(w) { return Math.round(w * Screen.devicePixelRatio) / Screen.devicePixelRatio }
             // Rows scrolled out of the page's view leave the scene: drawing walks only the rows seen.
-            Item {
-                anchors.fill: parent
+            // A changed depth slides its bar to the new width; the bid bar grows from the middle, the
+            // ask bar stays centred in its half.
+            Rectangle {
+                id: bidBar
+                objectName: "klineDepthBidBar_" + row.index
                 visible: row.inView
-                // A changed depth slides its bar to the new width; the bid bar grows from the middle, the
-                // ask bar stays centred in its half.
-                Rectangle {
-                    id: bidBar
-                    objectName: "klineDepthBidBar_" + row.index
-                    anchors.right: parent.horizontalCenter
-                    // The share the bar stands at while it slides; a level that was not there appears at
-                    // once: only a changed depth slides.
-                    property real share: row.item.buy ? Math.min(1, row.item.buy.ratio) : 0
-                    Behavior on share { enabled: row.inView && bidBar.share > 0; NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
-                    width: row.devicePixels(row.half * share)
-                    height: parent.height - 2
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: AppTheme.colors.positive
-                    opacity: 0.12
-                }
-                Rectangle {
-                    id: askBar
-                    objectName: "klineDepthAskBar_" + row.index
-                    // Anchored rather than bound, so a sliding width moves it without script.
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.horizontalCenterOffset: row.half / 2
-                    anchors.alignWhenCentered: false
-                    property real share: row.item.sell ? Math.min(1, row.item.sell.ratio) : 0
-                    Behavior on share { enabled: row.inView && askBar.share > 0; NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
-                    width: row.devicePixels(row.half * share)
-                    height: parent.height - 2
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: AppTheme.colors.negative
-                    opacity: 0.12
-                }
-                Text {
-                    anchors.left: parent.left; anchors.leftMargin: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    text: row.item.buy && row.item.buy.amount ? row.item.buy.amount : "--"
-                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
-                    color: AppTheme.colors.textPrimary
-                }
-                Text {
-                    objectName: "klineDepthBid_" + row.index
-                    anchors.right: parent.horizontalCenter; anchors.rightMargin: 4
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    text: row.item.buy && row.item.buy.price ? row.item.buy.price : "--"
-                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
-                    color: AppTheme.colors.positive
-                }
-                Text {
-                    objectName: "klineDepthAsk_" + row.index
-                    anchors.left: parent.horizontalCenter; anchors.leftMargin: 4
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    text: row.item.sell && row.item.sell.price ? row.item.sell.price : "--"
-                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
-                    color: AppTheme.colors.negative
-                }
-                Text {
-                    anchors.right: parent.right; anchors.rightMargin: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    text: row.item.sell && row.item.sell.amount ? row.item.sell.amount : "--"
-                    font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
-                    color: AppTheme.colors.textPrimary
-                }
+                anchors.right: parent.horizontalCenter
+                // The share the bar stands at while it slides; a level that was not there appears at
+                // once: only a changed depth slides.
+                property real share: row.item.buy ? Math.min(1, row.item.buy.ratio) : 0
+                Behavior on share { enabled: row.inView && bidBar.share > 0; NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                width: row.devicePixels(row.half * share)
+                height: parent.height - 2
+                anchors.verticalCenter: parent.verticalCenter
+                color: AppTheme.colors.positive
+                opacity: 0.12
+            }
+            Rectangle {
+                id: askBar
+                objectName: "klineDepthAskBar_" + row.index
+                visible: row.inView
+                // Anchored rather than bound, so a sliding width moves it without script.
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.horizontalCenterOffset: row.half / 2
+                anchors.alignWhenCentered: false
+                property real share: row.item.sell ? Math.min(1, row.item.sell.ratio) : 0
+                Behavior on share { enabled: row.inView && askBar.share > 0; NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                width: row.devicePixels(row.half * share)
+                height: parent.height - 2
+                anchors.verticalCenter: parent.verticalCenter
+                color: AppTheme.colors.negative
+                opacity: 0.12
+            }
+            Text {
+                visible: row.inView
+                anchors.left: parent.left; anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: row.item.buy && row.item.buy.amount ? row.item.buy.amount : "--"
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textPrimary
+            }
+            Text {
+                objectName: "klineDepthBid_" + row.index
+                visible: row.inView
+                anchors.right: parent.horizontalCenter; anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: row.item.buy && row.item.buy.price ? row.item.buy.price : "--"
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.positive
+            }
+            Text {
+                objectName: "klineDepthAsk_" + row.index
+                visible: row.inView
+                anchors.left: parent.horizontalCenter; anchors.leftMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: row.item.sell && row.item.sell.price ? row.item.sell.price : "--"
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.negative
+            }
+            Text {
+                visible: row.inView
+                anchors.right: parent.right; anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: row.item.sell && row.item.sell.amount ? row.item.sell.amount : "--"
+                font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
+                color: AppTheme.colors.textPrimary
             }
         }
     }
