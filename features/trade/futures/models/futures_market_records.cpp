@@ -80,7 +80,7 @@ QJsonObject FuturesBalance::toMap() const
 {
     return QJsonObject{{QStringLiteral("availableBalance"), valueOrNull(availableBalance)},
                        {QStringLiteral("coin"), valueOrNull(coin)},
-                       {QStringLiteral("underlyingType"), underlyingType ? QJsonValue(*underlyingType) : QJsonValue()},
+                       {QStringLiteral("underlyingType"), valueOrNull(underlyingType)},
                        {QStringLiteral("isolatedMargin"), valueOrNull(isolatedMargin)},
                        {QStringLiteral("crossedMargin"), valueOrNull(crossedMargin)},
                        {QStringLiteral("openOrderMarginFrozen"), valueOrNull(openOrderMarginFrozen)},
