@@ -208,8 +208,9 @@ TEST_P(MarketPageTest, RowsOpenTheKlineOfTheirMarketAndShowTheFiatValue)
     const MarketListRow first = futures->model()->rows().first();
     const QString usd = MarketSymbolListModel::fiatText(first);
     EXPECT_TRUE(usd.startsWith("$")) << usd.toStdString();
-    if (first.close && !first.close->isZero())
+    if (first.close && !first.close->isZero()) {
         EXPECT_NE(usd, "$0.00") << "the quote coin's rate applies";
+    }
     ASSERT_TRUE(page().waitFor([&] { return page().text("fiatText") == usd; }));
 
     // Another valuation currency redraws the rows without a new list.
