@@ -64,6 +64,55 @@ function(ravu_qml_header_dirs target sources)
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${registrations} PROPERTIES INCLUDE_DIRECTORIES "${dirs}")
 endfunction()
 
+# Where every module of the app (App and each feature module) puts its qmldir and type file; the QML
+# compiler of each module looks there, so it sees the other modules' types as well as Qt's.
+set(RAVU_QML_IMPORT_PATH ${PROJECT_BINARY_DIR}/qml)
+# The Qt module the modules' C++ types derive from (items, painted items, validators, models): without
+# it in their qmldir the QML compiler cannot place those types, nor compile a binding that touches one.
+set(RAVU_QML_DEPENDENCIES QtQuick)
+
+# ravu_qml_modules_see_each_other(<targets>...): each document of one of these modules compiles again
+# when another module's types or components change, and never before their type file is written (the
+# compiler reads it through RAVU_QML_IMPORT_PATH; without the order a clean build compiles against a
+# missing or an old one). The documents depend on a copy of each type file that is renewed only when
+# its content changes: a registration run that changed nothing recompiles no document.
+function(ravu_qml_modules_see_each_other)
+  set(seen_dir ${PROJECT_BINARY_DIR}/qml_types_seen)
+  foreach(t IN LISTS ARGN)
+    get_target_property(dir ${t} QT_QML_MODULE_OUTPUT_DIRECTORY)
+    get_target_property(typeinfo ${t} QT_QML_MODULE_TYPEINFO)
+    add_custom_command(OUTPUT ${seen_dir}/${typeinfo}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${dir}/${typeinfo} ${seen_dir}/${typeinfo}
+      DEPENDS ${dir}/${typeinfo}
+      VERBATIM)
+    set(inputs_${t} ${seen_dir}/${typeinfo} ${dir}/qmldir)
+  endforeach()
+  foreach(t IN LISTS ARGN)
+    set(others)
+    foreach(o IN LISTS ARGN)
+      if(NOT o STREQUAL t)
+        list(APPEND others ${inputs_${o}})
+      endif()
+    endforeach()
+    # The compiled file of each document, named as qt_target_qml_sources names it.
+    get_target_property(files ${t} QT_QML_MODULE_QML_FILES)
+    foreach(f IN LISTS files)
+      if(NOT f MATCHES "\\.(qml|js|mjs)$")
+        continue()
+      endif()
+      get_source_file_property(skip ${f} QT_QML_SKIP_CACHEGEN)
+      if(skip)
+        continue()
+      endif()
+      file(RELATIVE_PATH compiled ${CMAKE_CURRENT_SOURCE_DIR} ${f})
+      string(REGEX REPLACE "\\.(js|mjs|qml)$" "_\\1" compiled ${compiled})
+      string(REGEX REPLACE "[$#?]+" "_" compiled ${compiled})
+      add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/.rcc/qmlcache/${t}_${compiled}.cpp
+        APPEND DEPENDS ${others})
+    endforeach()
+  endforeach()
+endfunction()
+
 # ravu_feature_library(<name> SOURCES <files>... [QML_MODULE QML_FILES <files>...]): features/<name>/ as
 # the static library feature_<name>. With QML_MODULE it is also the QML module App.features.<name>,
 # which registers its own types (no plugin: the registration runs once the library's objects are in
@@ -93,6 +142,8 @@ function(ravu_feature_library name)
       VERSION 1.0
       NO_PLUGIN
       OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/App/features/${name}
+      IMPORT_PATH ${RAVU_QML_IMPORT_PATH}
+      DEPENDENCIES ${RAVU_QML_DEPENDENCIES}
       SOURCES ${A_SOURCES}
       QML_FILES ${A_QML_FILES}
     )

@@ -57,7 +57,16 @@ qt_add_qml_module(App
   RESOURCES ${APP_RESOURCES}
   # A document that imports App sees the feature modules' types too.
   IMPORTS ${RAVU_FEATURE_QML_URIS}
+  IMPORT_PATH ${RAVU_QML_IMPORT_PATH}
+  DEPENDENCIES ${RAVU_QML_DEPENDENCIES}
 )
+# App's documents compile against the feature modules' types, and theirs against App's.
+set(RAVU_QML_MODULE_TARGETS App)
+foreach(uri IN LISTS RAVU_FEATURE_QML_URIS)
+  string(REGEX REPLACE "^App\\.features\\." "feature_" module ${uri})
+  list(APPEND RAVU_QML_MODULE_TARGETS ${module})
+endforeach()
+ravu_qml_modules_see_each_other(${RAVU_QML_MODULE_TARGETS})
 target_link_libraries(App PUBLIC platform ravu_deps)
 # Socket frames are read with simdjson's on-demand parser; only the readers' sources include it.
 find_library(RAVU_SIMDJSON simdjson REQUIRED)
