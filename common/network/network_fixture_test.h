@@ -30,6 +30,7 @@
 #include "tests/support/virtual_time.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -120,6 +121,17 @@ protected:
     static bool waitFor(const std::function<bool()>& predicate, int ms = 8000)
     {
         return QTest::qWaitFor(predicate, ms);
+    }
+    /// Whether the sandbox has answered (or dropped) every HTTP request it received so far.
+    bool everyRequestAnswered()
+    {
+        QHash<QString, int> asked;
+        for (const SandboxRecord& r : sandbox().requests())
+            ++asked[r.path];
+        for (auto it = asked.cbegin(); it != asked.cend(); ++it)
+            if (sandbox().answered(it.key()) < it.value())
+                return false;
+        return true;
     }
     void advance(qint64 ms) { _time->advance(ms); }
     VirtualClock& clock() { return _time->clock(); }

@@ -24,4 +24,11 @@ protected:
         TradeScreensTest::TearDown();
     }
     bool shows(const QString& name) { return page().shown(name) != nullptr; }
+    /// Before a screenshot: the frame callbacks run, the page stack at rest and queued events drained.
+    void settle()
+    {
+        clock().runFrame();
+        ASSERT_TRUE(page().waitForStackIdle());
+        page().settle();
+    }
 };

@@ -108,6 +108,8 @@ public:
     QList<FuturesSymbolModel> getAllMarketConfig(bool coinMargined);
     QCoro::Task<QList<FuturesSymbolModel>> getFuturesMarketConfigFromApi();
 
+    const ConfigCacheClock& clock(bool coinMargined) const { return _sides[coinMargined].clock; }
+
 private:
     struct Side
     {

@@ -12,7 +12,9 @@ class ConfigCacheTest : public NetworkTest
 protected:
     void TearDown() override
     {
-        QTest::qWait(20);
+        // A refresh still running lands before the caches are rebuilt under it.
+        EXPECT_TRUE(waitFor([&] { return everyRequestAnswered(); })) << "a request left unanswered";
+        ScopedVirtualClock::pumpEvents();
         SpotMarketConfigRepository::resetForTest();
         FuturesMarketConfigRepository::resetForTest();
         CurrencyConfigRepository::resetForTest();
@@ -34,8 +36,8 @@ TEST_F(ConfigCacheTest, LookupsAnswerAtOnceAndRefreshByVersionAndAge)
 
     advance(30000);
     repo.getSpotMarketConfig(QStringLiteral("btc_usdt"));
-    QTest::qWait(50);
-    EXPECT_EQ(requests(path).size(), 1) << "exactly 30 s is still fresh";
+    EXPECT_FALSE(repo.clock().inFlight) << "exactly 30 s is still fresh";
+    EXPECT_EQ(requests(path).size(), 1);
     advance(1000);
     EXPECT_TRUE(repo.getSpotMarketConfig(QStringLiteral("btc_usdt")).has_value()) << "answers from the old map";
     ASSERT_TRUE(waitFor([&] { return requests(path).size() == 2 && !repo.clock().inFlight; }));
@@ -116,7 +118,7 @@ TEST_F(ConfigCacheTest, FuturesSidesAreApartAndJumpDeleteCacheSkipsTheRefresh)
 {
     auto& repo = FuturesMarketConfigRepository::instance();
     EXPECT_FALSE(repo.getFuturesMarketConfig(false, QStringLiteral("btc_usdt"), false).has_value());
-    QTest::qWait(50);
+    EXPECT_FALSE(repo.clock(false).inFlight) << "the lookup that skips the refresh starts none";
     EXPECT_TRUE(sandbox().requests(QStringLiteral("/v1/future-u/market/v2/public/symbol/list")).isEmpty());
     repo.getAllMarketConfig(false);
     ASSERT_TRUE(waitFor([&] { return repo.getFuturesMarketConfig(false, QStringLiteral("btc_usdt")).has_value(); }));

@@ -109,8 +109,9 @@ TEST_F(FollowTest, ALaterStartSupersedesAnEarlierOneStillLoading)
     SpotKlineRepository repo(&rec);
     repo.startKlineFollow(QStringLiteral("1m"), QStringLiteral("btc_usdt"));
     repo.startKlineFollow(QStringLiteral("1m"), QStringLiteral("eth_usdt"));
-    ASSERT_TRUE(waitFor([&] { return !rec.seen.isEmpty(); }));
-    QTest::qWait(100);
+    const QString candles = QStringLiteral("/v1/spot/market/public/kline");
+    ASSERT_TRUE(waitFor([&] { return !rec.seen.isEmpty() && sandbox().answered(candles) >= 2; }));
+    ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(rec.seen, QStringList{QStringLiteral("eth_usdt/1m/500")});
     ASSERT_TRUE(waitFrames(Kind::SpotPublic, 1));
     EXPECT_EQ(frames(Kind::SpotPublic), QStringList{QStringLiteral(R"({"method":"subscribe","params":["kline@eth_usdt,1m"]})")});
@@ -240,7 +241,7 @@ TEST_F(FollowTest, PrivateChannelsLeaveWithTheirOwnKeyAndAreForgottenAtSignOut)
     }));
     const int before = frames(Kind::SpotPrivate).size();
     repo.stopUserFollow();
-    QTest::qWait(100);
+    ASSERT_TRUE(waitPastMarker(SpotPrivateWsManager::instance(), Kind::SpotPrivate));
     EXPECT_EQ(frames(Kind::SpotPrivate).size(), before) << "nothing is replayed or sent with the old token";
 }
 

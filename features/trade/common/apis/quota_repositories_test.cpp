@@ -14,7 +14,9 @@ class QuotaTest : public NetworkTest
 protected:
     void TearDown() override
     {
-        QTest::qWait(20);
+        // A refresh still running lands before the caches are rebuilt under it.
+        EXPECT_TRUE(waitFor([&] { return everyRequestAnswered(); })) << "a request left unanswered";
+        ScopedVirtualClock::pumpEvents();
         SpotMarketConfigRepository::resetForTest();
         FuturesMarketConfigRepository::resetForTest();
         SpotTickerCacheManager::resetForTest();
@@ -58,7 +60,7 @@ TEST_F(QuotaTest, TickerCachesKeepFirstSeenOrder)
 {
     SpotTickerCacheManager spot;
     SpotTickerCacheManager::tickersUpdate({SpotTicker24h{QStringLiteral("new_usdt")}});
-    QTest::qWait(10);
+    ASSERT_TRUE(waitFor([] { return SpotTickerCacheManager::find(QStringLiteral("new_usdt")).has_value(); }));
     const auto all = await(spot.refresh24HTickers());
     ASSERT_TRUE(all.has_value());
     EXPECT_EQ(all->first().s, QStringLiteral("new_usdt")) << "a socket-only symbol keeps its place";
@@ -84,8 +86,9 @@ TEST_F(QuotaTest, FuturesListsReachTheStateOfTheirMarginKind)
     auto& configs = FuturesMarketConfigRepository::instance();
     configs.getAllMarketConfig(false);
     configs.getAllMarketConfig(true);
-    ASSERT_TRUE(waitFor([] { return !futuresStateProvider().state().allSymbolList.isEmpty(); }));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] {
+        return !futuresStateProvider().state().allSymbolList.isEmpty() && !configs.clock(false).inFlight && !configs.clock(true).inFlight;
+    }));
     EXPECT_EQ(futuresStateProvider().state().allSymbolList.size(), configs.getAllMarketConfig(false).size());
     EXPECT_EQ(futuresStateProvider().state().allCoinTickerList.size(), 4) << "the symbols replace only their own list";
     EXPECT_TRUE(futuresStateProvider(KlineMarketType::cType).state().allSymbolList.isEmpty())

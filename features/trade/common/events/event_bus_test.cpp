@@ -26,7 +26,7 @@ TEST_F(EventBusTest, ALateStickyListenerGetsTheLastEventOfItsTypeOnly)
     Subscription sub = eventBus().onSticky<TradeTabSelectEvent>(
         [&](const TradeTabSelectEvent& e) { seen << e.symbol + u'/' + e.side.value_or(QString()); });
     EXPECT_TRUE(seen.isEmpty()) << "delivery waits for the next loop turn";
-    QTest::qWait(10);
+    ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(seen, QStringList{QStringLiteral("btc_usdt/SELL")});
 
     // New sticky events still arrive; plain ones do not reach sticky listeners and the other way round.
@@ -34,14 +34,14 @@ TEST_F(EventBusTest, ALateStickyListenerGetsTheLastEventOfItsTypeOnly)
     Subscription plainSub = eventBus().on<TradeTabSelectEvent>([&](const TradeTabSelectEvent&) { ++plain; });
     eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("xrp_usdt")});
     eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("sol_usdt")}, true);
-    QTest::qWait(10);
+    ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(seen.last(), QStringLiteral("sol_usdt/"));
     EXPECT_EQ(seen.size(), 2);
     EXPECT_EQ(plain, 1);
 
     sub.cancel();
     eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("x")}, true);
-    QTest::qWait(10);
+    ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(seen.size(), 2);
 }
 
@@ -51,7 +51,7 @@ TEST_F(EventBusTest, NavigationPostsStickyTabEvents)
     goFutureUTradePage(QStringLiteral("btc_usdt")); // no tab shell: nothing
     int futures = 0;
     Subscription f = eventBus().onSticky<FuturesTabSelectEvent>([&](const FuturesTabSelectEvent&) { ++futures; });
-    QTest::qWait(10);
+    ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(futures, 0);
 
     QList<TradeTabItem> tabs;
@@ -61,7 +61,7 @@ TEST_F(EventBusTest, NavigationPostsStickyTabEvents)
     goFutureUTradePage(QStringLiteral("btc_usdt"));
     QString symbol;
     Subscription s = eventBus().onSticky<TradeTabSelectEvent>([&](const TradeTabSelectEvent& e) { symbol = e.symbol; });
-    QTest::qWait(10);
+    ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(symbol, QStringLiteral("btc_usdt")) << "a page created later ends on the last requested symbol";
     EXPECT_EQ(futures, 1);
     EXPECT_EQ(tabs, (QList<TradeTabItem>{TradeTabItem::spot, TradeTabItem::spot, TradeTabItem::contract}));

@@ -64,7 +64,7 @@ TEST_F(TradeAppWebSocketTest, ALinkSilentForTwoPingIntervalsIsReplaced)
     sandbox().setAnswerPing(false);
     advance(10000);
     ASSERT_TRUE(waitFor([&] { return pings() == 1; }));
-    QTest::qWait(100);
+    ScopedVirtualClock::pumpEvents(); // only app time drops a silent link, and it stands still here
     EXPECT_EQ(ws.status(), WSConnectStatus::connected);
 
     advance(10000);

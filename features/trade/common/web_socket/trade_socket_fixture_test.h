@@ -16,7 +16,8 @@ protected:
         web_socket::SpotPrivateWsManager::resetForTest();
         web_socket::FuturesWsManager::resetForTest();
         SpotTickerCacheManager::resetForTest();
-        QTest::qWait(20);
+        // The dropped managers' sockets are deleted before the network layer goes.
+        ScopedVirtualClock::pumpEvents();
         NetworkTest::TearDown();
     }
 
@@ -45,13 +46,24 @@ protected:
         return user;
     }
 
-    /// Text frames of a kind without the heartbeat.
+    /// Text frames of a kind without the heartbeat and the markers.
     QStringList frames(SandboxSocketKind kind)
     {
         QStringList out = sandbox().frames(kind);
         out.removeAll(QStringLiteral("ping"));
+        out.removeAll(markerFrame());
         return out;
     }
+    /// Sends a frame no screen sends through m and waits for the sandbox to receive it: one socket
+    /// keeps its order, so whatever m sent before has arrived by then. Checks that something was not
+    /// sent wait on this instead of a pause.
+    bool waitPastMarker(web_socket::WebSocketManager& m, SandboxSocketKind kind)
+    {
+        const qsizetype before = sandbox().frames(kind).count(markerFrame());
+        m.sendFrame(QJsonObject{{QStringLiteral("method"), QStringLiteral("marker")}});
+        return waitFor([&] { return sandbox().frames(kind).count(markerFrame()) > before; });
+    }
+    static QString markerFrame() { return QStringLiteral(R"({"method":"marker"})"); }
     bool waitFrames(SandboxSocketKind kind, int n) { return waitFor([&] { return frames(kind).size() >= n; }); }
     static bool connected(web_socket::WebSocketManager& m)
     {

@@ -31,7 +31,7 @@ TEST_F(WebSocketManagerTest, CountsHoldersAndOnlyTheLastOneUnsubscribes)
     m.removeChannel(a); // already used: nothing
     ChannelHandle stray;
     m.removeChannel(stray); // never held: nothing, and another screen keeps its channel
-    QTest::qWait(100);
+    ASSERT_TRUE(waitPastMarker(m, Kind::SpotPublic));
     EXPECT_EQ(frames(Kind::SpotPublic).size(), 2);
     EXPECT_EQ(m.count(topic.key()), 1);
 
@@ -113,7 +113,7 @@ TEST_F(WebSocketManagerTest, FuturesUserChannelIsOneCountedFrameOfEightParameter
         R"({"method":"SUBSCRIBE","params":["order@lk1","trade@lk1","balance@lk1","position@lk1","entrust@lk1","profit@lk1","track_entrust@lk1","notify@lk1"]})");
     EXPECT_EQ(frames(Kind::FuturesPrivate).first(), sub);
     m.removeUserChannel(one);
-    QTest::qWait(80);
+    ASSERT_TRUE(waitPastMarker(m, Kind::FuturesPrivate));
     EXPECT_EQ(frames(Kind::FuturesPrivate).size(), 2);
     m.removeUserChannel(two);
     ASSERT_TRUE(waitFrames(Kind::FuturesPrivate, 3));

@@ -58,7 +58,6 @@ TEST_P(TradeAlertTest, DialogClosesOnlyThroughItsButtonsAndGivesTheCallersResult
     ASSERT_TRUE(page().waitFor([&] { return page().exists("alertPositive"); }));
     EXPECT_EQ(page().text("alertContent"), "All open orders of this pair\nwill be cancelled.");
     page().settle();
-    QTest::qWait(350);
     page().screenshot(shotName("trade_alert_basic"));
     tapOutside();
     EXPECT_TRUE(router().isDialogOpen()) << "a tap outside leaves it open";
@@ -88,7 +87,6 @@ TEST_P(TradeAlertTest, V2StacksItsButtonsAndShowsItsIcon)
     EXPECT_LT(page().item("alertPositiveTop")->mapToScene({}).y(), page().item("alertNegative")->mapToScene({}).y())
         << "positive on top";
     page().settle();
-    QTest::qWait(350);
     page().screenshot(shotName("trade_alert_v2"));
     page().tap("alertNegative");
     EXPECT_EQ(test_tasks::await(std::move(shown)), std::nullopt);
@@ -104,7 +102,6 @@ TEST_P(TradeAlertTest, BottomSheetShowsTheCallersContentAndItsNegativeButtonOnly
         showBasicBottomDialog(files.write("SheetBody.qml", kSheetBody), "Transfer", "Transfer funds", o);
     ASSERT_TRUE(page().waitFor([&] { return page().exists("sheetLine"); }));
     page().settle();
-    QTest::qWait(350);
     page().screenshot(shotName("trade_alert_bottom"));
     page().tap("alertNegative");
     EXPECT_EQ(test_tasks::await(std::move(shown)), std::nullopt);

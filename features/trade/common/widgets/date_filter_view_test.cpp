@@ -7,6 +7,7 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/virtual_time.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -113,9 +114,18 @@ TEST_P(DateFilterPageTest, QuickRangesAndAPickedEndDay)
     EXPECT_TRUE(filter->isLast7());
 
     const QDateTime endBefore = filter->endTime();
+    // The sheet's year, month and day wheels.
+    const auto wheelsAtRest = [&] {
+        const QStringList wheels{"year", "month", "day"};
+        int still = 0;
+        for (QQuickItem* item : page().item("datePickerWheels")->findChildren<QQuickItem*>())
+            if (wheels.contains(item->objectName()) && !item->property("moving").toBool())
+                ++still;
+        return still == 3;
+    };
     page().tap("dateFilterEnd");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("datePickerConfirm"); }));
-    QTest::qWait(350);
+    ASSERT_TRUE(page().waitFor(wheelsAtRest));
     page().settle();
     page().screenshot(shotName("trade_date_picker_for_date"));
     page().tap("datePickerCancel");
@@ -126,8 +136,10 @@ TEST_P(DateFilterPageTest, QuickRangesAndAPickedEndDay)
     page().tap("dateFilterEnd");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("datePickerConfirm"); }));
     QQuickItem* sheet = page().item("datePickerForDate");
+    // A wheel that stops moving reports its row, which would replace the date set here.
+    ASSERT_TRUE(page().waitFor(wheelsAtRest));
+    page().settle();
     sheet->setProperty("picked", QDateTime(QDate(2026, 1, 10), QTime(9, 0)));
-    QTest::qWait(350);
     page().tap("datePickerConfirm");
     ASSERT_TRUE(page().waitFor([&] { return filter->endTime().date() == QDate(2026, 1, 10); }));
     EXPECT_EQ(filter->endTime().time(), QTime(23, 59, 59, 999));

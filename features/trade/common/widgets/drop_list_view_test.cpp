@@ -59,7 +59,6 @@ TEST_P(DropListPageTest, ACardTapReportsOnceAndClosesAndTheIconAsksForTheExplana
     ASSERT_TRUE(page().waitFor([&] { return page().exists("dropListCard1"); }));
     EXPECT_TRUE(page().item("dropListCardCheck0")->isVisible());
     EXPECT_FALSE(page().item("dropListCardCheck1")->isVisible());
-    QTest::qWait(350);
     page().settle();
     page().screenshot(shotName("trade_drop_list_dialog"));
     page().tap("dropListCard1");
@@ -69,18 +68,17 @@ TEST_P(DropListPageTest, ACardTapReportsOnceAndClosesAndTheIconAsksForTheExplana
 
     page().tap("orderType");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("dropListDialogInfo"); }));
-    QTest::qWait(350);
-    page().tap("dropListDialogInfo");
+    ASSERT_TRUE(page().tapShown("dropListDialogInfo"));
     ASSERT_TRUE(page().waitFor([&] { return log().size() == 2; }));
     EXPECT_EQ(log().last(), "explain");
     EXPECT_FALSE(page().exists("dropListCard1")) << "the sheet closed first";
 
-    QTest::qWait(350);
+    // The page takes taps again once no sheet is left over it.
+    ASSERT_TRUE(page().waitFor([&] { return page().item("trigger")->isEnabled(); }));
     page().tap("trigger");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("dropListCard0"); }));
     EXPECT_FALSE(page().item("dropListDialogTitle")->isVisible()) << "no title row without a title";
-    QTest::qWait(350);
-    page().tap("dropListCard0");
+    ASSERT_TRUE(page().tapShown("dropListCard0"));
     ASSERT_TRUE(page().waitFor([&] { return !page().exists("dropListCard0"); }));
 }
 
@@ -89,7 +87,6 @@ TEST_P(DropListPageTest, TheTitledSheetShowsItsContentAndClosesWithNothing)
     QMetaObject::invokeMethod(page().item("host"), "openTitled");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("sheetContent"); }));
     EXPECT_EQ(page().item("showModalBottomSheetDialog")->implicitHeight(), 400);
-    QTest::qWait(350);
     page().settle();
     page().screenshot(shotName("trade_titled_sheet"));
     page().tap("showModalBottomSheetClose");

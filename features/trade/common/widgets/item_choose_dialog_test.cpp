@@ -78,7 +78,6 @@ TEST_P(ItemChooseDialogTest, ATapClosesWithTheRowAndATapOutsideWithNothing)
     ASSERT_TRUE(page().waitFor([&] { return page().exists("itemChooseRow2"); }));
     EXPECT_TRUE(page().item("itemChooseCheck1")->isVisible());
     EXPECT_FALSE(page().item("itemChooseCheck0")->isVisible());
-    QTest::qWait(350);
     page().settle();
     page().screenshot(shotName("item_choose_dialog"));
     page().tap("itemChooseRow2");
@@ -91,7 +90,7 @@ TEST_P(ItemChooseDialogTest, ATapClosesWithTheRowAndATapOutsideWithNothing)
     EXPECT_TRUE(page().item("itemChooseRow0")->isVisible()) << "the first item is the choice without an index";
     page().typeText("itemChooseSearchInput", "s");
     ASSERT_TRUE(page().waitFor([&] { return !page().exists("itemChooseRow1"); }));
-    QTest::qWait(350);
+    page().settle();
     page().screenshot(shotName("item_choose_dialog_search"));
     QTest::mouseClick(page().window(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(test_tasks::await(std::move(searched)), std::nullopt);

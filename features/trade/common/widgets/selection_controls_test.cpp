@@ -3,8 +3,6 @@
 #include "common/widgets/widgets_fixture_test.h"
 #include "tests/support/page_harness.h"
 
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -40,13 +38,13 @@ TEST_P(SelectionControlsTest, ControlsAskForTheNewValueAndShowTheOwners)
     ASSERT_TRUE(page().load(files.write("Controls.qml", kControls)));
     page().tap("confirmBox");
     page().tap("plainBox");
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     page().tap("switch");
     page().tap("dropdown");
     EXPECT_EQ(page().root()->property("log").toStringList(),
               (QStringList{"box true", "plain false", "switch true", "dropdown"}));
     EXPECT_TRUE(page().root()->property("confirm").toBool());
-    QTest::qWait(250); // the switch's slide
+    ASSERT_TRUE(page().waitFor([&] { return page().item("toggleSwitchThumb")->property("position").toReal() == 1; }))
+        << "the switch's slide";
     page().settle();
     page().screenshot(shotName("trade_selection_controls"));
 }

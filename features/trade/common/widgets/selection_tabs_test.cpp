@@ -5,9 +5,7 @@
 #include "features/trade/common/widgets/multi_selector_tab_widget.h"
 #include "tests/support/page_harness.h"
 
-#include <QGuiApplication>
 #include <QSignalSpy>
-#include <QStyleHints>
 #include <QTest>
 
 TEST(MultiSelector, MultipleChoiceKeepsFourAndReportsSortedPositions)
@@ -101,7 +99,6 @@ class SelectionTabsPageTest : public ThemedPageTest
 {
 protected:
     QmlFiles files;
-    void pause() { QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20); }
 };
 
 } // namespace
@@ -110,21 +107,13 @@ TEST_P(SelectionTabsPageTest, EachControlReportsWhatTheUserChose)
 {
     ASSERT_TRUE(page().load(files.write("Controls.qml", kControls)));
     page().tap("buySellButtonPositive");
-    pause();
     page().tap("intervalsOption3");
-    pause();
     page().tap("indicatorsOption4");
-    pause();
     page().tap("reduceOnlyIcon");
-    pause();
     page().tap("reduceOnlyLabel");
-    pause();
     page().tap("postOnlyIcon");
-    pause();
     page().tap("remember");
-    pause();
     page().tap("appTab2");
-    pause();
     page().tap("appTab1");
     QMetaObject::invokeMethod(page().root(), "switchToFutures");
     EXPECT_EQ(page().item("tabs")->property("currentIndex").toInt(), 1);

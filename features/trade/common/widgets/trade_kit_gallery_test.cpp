@@ -26,7 +26,7 @@ TEST_P(TradeKitGalleryTest, ShowsEveryKitComponent)
     for (const char* name : {"galleryAlertBasic", "galleryAlertV2", "galleryAlertBottom", "galleryDatePicker", "galleryDateFilter",
                              "galleryDateFilter2", "galleryItemChoose", "galleryDropList", "galleryTitledSheet"})
         EXPECT_GT(page().item(QString::fromLatin1(name))->height(), 0) << name;
-    QTest::qWait(200);
+    page().settle();
     const QString shot = page().screenshot(shotName(QStringLiteral("trade_kit_gallery")));
     EXPECT_TRUE(QFileInfo::exists(shot));
 }

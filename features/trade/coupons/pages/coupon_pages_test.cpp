@@ -30,11 +30,6 @@ protected:
         page().waitForStackIdle();
         return c;
     }
-    void settle()
-    {
-        clock().runFrame();
-        page().waitFor([] { return false; }, 150);
-    }
 };
 
 TEST_P(CouponPages, SpotListsClaimAndRedeem)

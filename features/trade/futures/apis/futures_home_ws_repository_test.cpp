@@ -36,7 +36,7 @@ class FuturesHomeWsTest : public TradeSocketTest
 {
 protected:
     // The next `expected` frames; a frame sent beyond them heads the next call's answer.
-    QStringList settle(int expected)
+    QStringList nextFrames(int expected)
     {
         waitFor([&] { return frames(SandboxSocketKind::FuturesPublic).size() >= _seen + expected; });
         const QStringList out = frames(SandboxSocketKind::FuturesPublic).mid(_seen, expected);
@@ -74,16 +74,16 @@ TEST_F(FuturesHomeWsTest, SymbolAndPositionFollowsSendThePartFramesAndKeepOneCou
     };
 
     repo.startSymbolFollow(QStringLiteral("a"));
-    EXPECT_EQ(normalised(settle(1)), QStringList{frame("subscribe", five("a"))});
+    EXPECT_EQ(normalised(nextFrames(1)), QStringList{frame("subscribe", five("a"))});
 
     repo.startAllPositionFollow(QStringLiteral("x"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a")});
-    EXPECT_EQ(normalised(settle(3)), (QStringList{frame("subscribe", {"tickers"}), frame("subscribe", {"ticker@a", "ticker@b"}),
+    EXPECT_EQ(normalised(nextFrames(3)), (QStringList{frame("subscribe", {"tickers"}), frame("subscribe", {"ticker@a", "ticker@b"}),
                                                   frame("subscribe", {"mark_price@a", "mark_price@b"})}));
     EXPECT_EQ(*repo.positionSymbols(), (QStringList{"a", "b"}));
 
     // Leaving a, which is still a position: its ticker and mark price stay.
     repo.startSymbolFollow(QStringLiteral("c"));
-    EXPECT_EQ(normalised(settle(2)), (QStringList{frame("unsubscribe", {"trade@a", "fund_rate@a", "index_price@a"}),
+    EXPECT_EQ(normalised(nextFrames(2)), (QStringList{frame("unsubscribe", {"trade@a", "fund_rate@a", "index_price@a"}),
                                                   frame("subscribe", five("c"))}));
 
     // A new position list replaces the follow: still one count, and a leaves.
@@ -91,14 +91,14 @@ TEST_F(FuturesHomeWsTest, SymbolAndPositionFollowsSendThePartFramesAndKeepOneCou
     EXPECT_EQ(m.count(QStringLiteral("positions_ticker")), 1);
     EXPECT_EQ(m.count(QStringLiteral("positions_mark_price")), 1);
     EXPECT_EQ(m.count(QStringLiteral("tickers")), 1);
-    EXPECT_EQ(normalised(settle(5)), (QStringList{frame("subscribe", {"tickers"}), frame("subscribe", {"ticker@b"}),
+    EXPECT_EQ(normalised(nextFrames(5)), (QStringList{frame("subscribe", {"tickers"}), frame("subscribe", {"ticker@b"}),
                                                   frame("subscribe", {"mark_price@b"}), frame("unsubscribe", {"ticker@a"}),
                                                   frame("unsubscribe", {"mark_price@a"})}));
 
     // Leaving the screen unsubscribes every position topic, then the selected contract.
     repo.stopAllPositionFollow({QStringLiteral("b")});
     repo.stopSymbolFollow(QStringLiteral("c"));
-    EXPECT_EQ(normalised(settle(4)), (QStringList{frame("unsubscribe", {"tickers"}), frame("unsubscribe", {"ticker@b"}),
+    EXPECT_EQ(normalised(nextFrames(4)), (QStringList{frame("unsubscribe", {"tickers"}), frame("unsubscribe", {"ticker@b"}),
                                                   frame("unsubscribe", {"mark_price@b"}), frame("unsubscribe", five("c"))}));
     EXPECT_FALSE(repo.positionSymbols().has_value());
     EXPECT_TRUE(m.registry().isEmpty());
@@ -111,13 +111,13 @@ TEST_F(FuturesHomeWsTest, OnlyTheSelectedContractMayFollowWithEmptyPositionFrame
     CountingPage page;
     FuturesHomeWSRepository repo(KlineMarketType::uType, &page);
     repo.startSymbolFollow(QStringLiteral("a"));
-    settle(1);
+    nextFrames(1);
     repo.startAllPositionFollow(QStringLiteral("a"), {QStringLiteral("a")});
-    EXPECT_EQ(normalised(settle(3)), (QStringList{frame("subscribe", {"tickers"}), frame("subscribe", {}),
+    EXPECT_EQ(normalised(nextFrames(3)), (QStringList{frame("subscribe", {"tickers"}), frame("subscribe", {}),
                                                   frame("subscribe", {})}));
     // Following the same symbol again unsubscribes and subscribes it once more.
     repo.startSymbolFollow(QStringLiteral("a"));
-    EXPECT_EQ(settle(2).size(), 2);
+    EXPECT_EQ(nextFrames(2).size(), 2);
     EXPECT_EQ(m.count(QStringLiteral("a")), 1);
 }
 

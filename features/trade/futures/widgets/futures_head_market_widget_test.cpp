@@ -245,7 +245,14 @@ TEST_P(FuturesHeadScreen, TheContractTabOffersTheFuturesTourOverItsSevenTargets)
         clock().runFrame();
         advance(50);
     }
-    page().waitFor([] { return false; }, 300);
+    // The overlay fades in on the layer's own timer and the hole glides to the first target.
+    QQuickItem* overlay = page().item("userIntroOverlay");
+    QQuickItem* mask = page().item("userIntroMask");
+    ASSERT_TRUE(page().waitFor([&] {
+        const QRectF hole = UserIntro::engine()->holeRect();
+        return overlay->opacity() == 1 && mask->property("holeX").toReal() == hole.x() && mask->property("holeY").toReal() == hole.y()
+               && mask->property("holeWidth").toReal() == hole.width() && mask->property("holeHeight").toReal() == hole.height();
+    }));
     EXPECT_EQ(page().text("userIntroCounter"), QStringLiteral("1/7"));
     page().screenshot(shot("futures_tour"));
 }

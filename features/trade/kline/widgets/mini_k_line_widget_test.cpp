@@ -132,12 +132,11 @@ TEST_F(MiniKlineFollow, FollowsOnlyWhileShownAndSwitchesWithTheSymbol)
     EXPECT_EQ(state.symbol(), "btc_usdt");
     state.setSymbol(""); // a page without a symbol yet changes nothing
     EXPECT_EQ(state.symbol(), "btc_usdt");
-    QTest::qWait(50);
-    EXPECT_TRUE(sandbox().requests("/v1/spot/market/public/kline").isEmpty()); // hidden: nothing loaded
 
     state.setActive(true);
     ASSERT_TRUE(waitFor([&] { return state.candleCount() > 100 && klineChannels() == QStringList{"kline@btc_usdt,15m"}; }));
     EXPECT_FALSE(state.loading());
+    EXPECT_EQ(sandbox().requests("/v1/spot/market/public/kline").size(), 1) << "hidden: nothing loaded";
 
     controller.updateFistAskBid(65010.5, 65009.5);
     EXPECT_EQ(state.firstAsk(), 65010.5);
@@ -160,11 +159,12 @@ TEST_F(MiniKlineFollow, FollowsOnlyWhileShownAndSwitchesWithTheSymbol)
     state.setActive(false);
     ASSERT_TRUE(waitFor([&] { return klineChannels().isEmpty(); }));
     // Hidden, a symbol change is only recorded; shown again it follows that symbol.
+    const qsizetype loads = sandbox().requests("/v1/spot/market/public/kline").size();
     controller.changeMiniKChartSymbol("1", "btc_usdt");
-    QTest::qWait(50);
     EXPECT_TRUE(klineChannels().isEmpty());
     state.setActive(true);
     ASSERT_TRUE(waitFor([&] { return klineChannels() == QStringList{"kline@btc_usdt,15m"}; }));
+    EXPECT_EQ(sandbox().requests("/v1/spot/market/public/kline").size(), loads + 1) << "the hidden change loaded nothing";
 }
 
 TEST_F(MiniKlineFollow, PickingAnotherPeriodStoresItAndFollowsItTheSameOneDoesNothing)
@@ -178,8 +178,7 @@ TEST_F(MiniKlineFollow, PickingAnotherPeriodStoresItAndFollowsItTheSameOneDoesNo
     const qsizetype requests = sandbox().requests("/v1/spot/market/public/kline").size();
     state.selectPeriod(fifteen);
     state.selectPeriod(99);
-    QTest::qWait(50);
-    EXPECT_EQ(sandbox().requests("/v1/spot/market/public/kline").size(), requests);
+    EXPECT_FALSE(state.loading());
 
     const int hour = int(state.periods().indexOf(KlineInterval::hour1));
     state.selectPeriod(hour);
@@ -187,6 +186,7 @@ TEST_F(MiniKlineFollow, PickingAnotherPeriodStoresItAndFollowsItTheSameOneDoesNo
     EXPECT_EQ(state.selectedIndex(), hour);
     EXPECT_EQ(KlineDataPrefs::getSpotSelectedInterval(), KlineInterval::hour1);
     ASSERT_TRUE(waitFor([&] { return !state.loading() && klineChannels() == QStringList{"kline@btc_usdt,1h"}; }));
+    EXPECT_EQ(sandbox().requests("/v1/spot/market/public/kline").size(), requests + 1) << "the same period and one out of range load nothing";
     // The time line asks for the one-minute candles.
     state.selectPeriod(int(state.periods().indexOf(KlineInterval::minute1k)));
     ASSERT_TRUE(waitFor([&] { return !state.loading() && state.candleCount() > 0; }));
@@ -204,10 +204,9 @@ TEST_F(MiniKlineFollow, ASignedInUserSeesTheFillsOfTheChartSymbolAsMarks)
     KChartWidget chart;
     state.attach(&chart);
     state.setSymbol("btc_usdt");
-    QTest::qWait(50);
-    EXPECT_TRUE(sandbox().requests("/v1/spot/order/trade").isEmpty()); // hidden: nothing asked
     state.setActive(true);
     ASSERT_TRUE(waitFor([&] { return state.fillMarkCount() > 0; }));
+    EXPECT_EQ(sandbox().requests("/v1/spot/order/trade").size(), 1) << "hidden: nothing asked";
     for (const auto& m : *state.historyOrders())
         EXPECT_EQ(m.direction, OrderDirection::buy);
     const QUrlQuery query = sandbox().requests("/v1/spot/order/trade").last().query;

@@ -41,7 +41,9 @@ TEST_P(MarketDataPageTest, CardsAndChartsShowTheSandboxIndicators)
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketDataPage.qml"), {}, PageLoadOptions{{375, 1150}, true}));
     ASSERT_TRUE(page().waitFor([&] { return loaded(); }, 5000));
     MarketDataPageController* c = controller();
-    QTest::qWait(1100); // the gauge's animation
+    QQuickItem* gauge = page().item("fearGreedGauge");
+    ASSERT_TRUE(page().waitFor([&] { return !gauge->property("animating").toBool() && gauge->property("shownValue") == gauge->property("value"); }))
+        << "the gauge's sweep";
     page().settle();
 
     EXPECT_EQ(page().text("fearGreedValue"), QString::number(c->fearGreedValue()));

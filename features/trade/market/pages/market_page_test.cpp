@@ -27,9 +27,8 @@
 #include "tests/support/sandbox_app_fixture.h"
 
 #include <QAbstractItemModelTester>
-#include <QGuiApplication>
+#include <cmath>
 #include <QQuickItem>
-#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -66,7 +65,9 @@ TEST_P(MarketPageTest, ListsFillFromTheSandboxAndFollowLivePrices)
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
     EXPECT_EQ(page().root()->property("currentTab").toInt(), 4) << "the page opens on the Data tab";
     ASSERT_TRUE(page().waitFor([&] { return page().text("risingTotal") != "Rising 0.0"; }, 5000));
-    QTest::qWait(1100); // the gauge's animation
+    QQuickItem* gauge = page().item("fearGreedGauge");
+    ASSERT_TRUE(page().waitFor([&] { return !gauge->property("animating").toBool() && gauge->property("shownValue") == gauge->property("value"); }))
+        << "the gauge's sweep";
     page().settle();
     page().screenshot(shotName("market_page_data"));
     page().tap("marketTab1");
@@ -113,7 +114,11 @@ TEST_P(MarketPageTest, ListsFillFromTheSandboxAndFollowLivePrices)
     ASSERT_TRUE(page().waitFor([&] { return spot->model()->count() > 0 && spot->model()->count() < 10; }));
     for (const MarketListRow& r : spot->model()->rows())
         EXPECT_TRUE(r.pairText().contains("ETH")) << r.symbol.toStdString();
-    QTest::qWait(250); // the field's narrowing animation
+    // The field narrows beside Cancel (80 design points against the button's 70).
+    ASSERT_TRUE(page().waitFor([&] {
+        const qreal narrowed = page().root()->property("width").toReal() - page().item("marketSearchCancel")->width() * 80 / 70;
+        return std::abs(page().item("marketSearchBox")->width() - narrowed) < 0.5;
+    })) << "the field's narrowing";
     page().settle();
     page().screenshot(shotName("market_page_search"));
     page().tap("marketSearchCancel");
@@ -134,9 +139,22 @@ TEST_P(MarketPageTest, FavouritesOfferRecommendationsThenListTheChosenOnes)
 
     // Untick all but two, then add them.
     const auto items = star->recommendSpotList();
+    // A tick rebuilds the grid's cells, which take their places at the next layout pass: a tap before
+    // it lands on whichever cell still sits there.
+    const auto cellsPlaced = [&] {
+        QList<QPointF> seen;
+        for (QQuickItem* cell : page().item("recommendItem_" + items[0].symbol)->parentItem()->childItems()) {
+            if (!cell->objectName().startsWith("recommendItem_"))
+                continue;
+            if (seen.contains(cell->position()))
+                return false;
+            seen << cell->position();
+        }
+        return seen.size() == items.size();
+    };
     for (int i = 2; i < items.size(); ++i) {
+        ASSERT_TRUE(page().waitFor(cellsPlaced));
         page().tap("recommendItem_" + items[i].symbol);
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20); // taps, not double taps
     }
     ASSERT_EQ(star->recommendSpotList()[2].checked, false);
     page().tap("marketStarSpotListAddFavorites");

@@ -29,18 +29,11 @@
 #include "tests/support/sandbox_app_fixture.h"
 
 #include <QAbstractItemModelTester>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QStyleHints>
 #include <QTest>
 
 namespace {
-
-void pauseBetweenTaps()
-{
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
-}
 
 class MarketTabEditingTest : public SandboxPageTest
 {
@@ -103,7 +96,6 @@ TEST_P(MarketTabEditingTest, EditingKeepsFavouritesTheMarketDoesNotListAndDelete
 
     // Tick BTC, pin SOL, delete: only BTC goes; ZZZ keeps its place among the others.
     page().tap("spot_star_btc_usdt_check");
-    pauseBetweenTaps();
     page().tap("spot_star_sol_usdt_pin");
     EXPECT_EQ(controller->spotEditItems()->names(), (QStringList{"sol_usdt", "eth_usdt", "btc_usdt"}));
     page().settle();
@@ -147,7 +139,6 @@ TEST_P(MarketTabEditingTest, TheFavouritesTabOpensTheEditPageOnItsShownKind)
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
     page().tap("marketTab0");
     page().tap("marketStarSubTab1");
-    pauseBetweenTaps();
     page().tap("marketStarEdit");
     EXPECT_TRUE(page().waitFor([&] { return router.currentRoute() == "/trade-market/editStar"; }));
     if (!router.stack().isEmpty())
@@ -299,7 +290,6 @@ TEST_P(MarketTabEditingTest, ADepositWithoutAnAiAccountOffersOneAndWithOneOpensT
 
     // Signed in (the sandbox's users hold an account): the order page of the product.
     signIn();
-    pauseBetweenTaps();
     page().tap("vevozDeposit_2");
     ASSERT_TRUE(page().waitFor([&] { return router.currentRoute() == "/ravu/ai/createOrder"; }));
     EXPECT_EQ(router.stack().last().arguments.toMap().value("mProductId").toLongLong(), 2);

@@ -160,7 +160,13 @@ TEST_P(OptionsTradePages, ClosingThePositionDialogStopsThePoll)
     page().tapShown("optionsPositionContinue");
     ASSERT_TRUE(page().waitFor([&] { return !shows("optionsPositionConfirming"); }));
     const int reads = int(sandbox().requests(OptionsRepository::oneOrderPath).size());
-    runUntil([] { return false; }, 8);
+    // Eight seconds of app time with each step's reads answered before the next: a poll left running reads again.
+    const QString path = OptionsRepository::oneOrderPath;
+    for (int i = 0; i < 8 * 4; ++i) {
+        advance(250);
+        clock().runFrame();
+        ASSERT_TRUE(page().waitFor([&] { return sandbox().answered(path) >= sandbox().requests(path).size(); }));
+    }
     EXPECT_LE(int(sandbox().requests(OptionsRepository::oneOrderPath).size()), reads + 1) << "at most the read under way";
     EXPECT_FALSE(shows("optionsResultContinue")) << "no result sheet after closing";
 }

@@ -78,11 +78,6 @@ protected:
         signIn();
         openNavigator();
     }
-    void settle()
-    {
-        clock().runFrame();
-        page().waitFor([] { return false; }, 150);
-    }
 };
 
 TEST_P(PriceWarningCreatePages, CreateCheckFindOnTheListAndDeleteThere)

@@ -95,7 +95,7 @@ TEST_P(SpotPreferences, TheMoreMenuOpensThePageAndTheChartRowExplainsItself)
     SpotTradePageState trade;
     trade.moreAction(2);
     ASSERT_TRUE(page().waitFor([&] { return page().exists("spotPreferenceSettingPage"); }));
-    QTest::qWait(400);
+    ASSERT_TRUE(page().waitForStackIdle());
     page().settle();
     page().screenshot(shot("spot_preferences"));
 

@@ -202,7 +202,8 @@ TEST_P(SpotMiniChartScreens, TheOpenerShowsTheSheetWithItsTitle)
         auto* body = page().exists("spotKlineAddPriceImage") ? page().item("spotKlineAddPriceImage") : nullptr;
         return body && body->isVisible() && body->property("status").toInt() == 1;
     }));
-    QTest::qWait(400); // the sheet's slide
+    ASSERT_TRUE(page().waitForStackIdle());
+    page().settle();
     page().screenshot(shot("spot_kline_addprice_sheet"));
     router.back();
     page().settle();

@@ -83,7 +83,7 @@ TEST_F(SpotTradeExtrasFlow, MainAccountStopsTheFollowerAndKeepsThePagesOwnChanne
     ASSERT_TRUE(waitTickers(false));
     EXPECT_FALSE(following(*follower));
     // The page's own follow of the same channels stays.
-    QTest::qWait(50);
+    ASSERT_TRUE(waitPastMarker(web_socket::SpotPrivateWsManager::instance(), Kind::SpotPrivate));
     const QStringList subs = sandbox().subscriptions(Kind::SpotPrivate);
     EXPECT_TRUE(subs.contains("balance") && subs.contains("order")) << subs.join(',').toStdString();
     clock().runFrame();
@@ -149,8 +149,8 @@ TEST_F(SpotTradeExtrasFlow, SignOutStopsTheFollowerAndZeroesTheCoupons)
     user->setAuthToken(AuthorizeToken::fromJson(
         {{"accessToken", "tok-access-123"}, {"refreshToken", "tok-refresh-456"}, {"userVO", QJsonObject{{"userId", 7}}}}));
     user->setAuthToken(AuthorizeToken::fromJson(QJsonObject{}));
-    ASSERT_TRUE(waitFor([&] { return sandbox().requests("/v1/invite/bonus/status/summary").size() == 2; }));
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered("/v1/invite/bonus/status/summary") == 2; }));
+    ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(page.unclaimedCouponCount(), 0);
     page.stop();
 }
@@ -250,8 +250,7 @@ TEST_F(SpotTradeExtrasFlow, ASwitchToARebasedTokenOpensItsNoticeOncePerDay)
     Router::instance().closeDialog();
 
     SpotCoinTips::doNotShowToday("xfr");
-    page.changeSymbol("xfr_usdt");
-    QTest::qWait(20);
+    await(page.changeSymbol("xfr_usdt"));
     EXPECT_FALSE(Router::instance().isDialogOpen());
 
     clock().setNow(clock().now().addDays(1)); // the next day on the app's clock
@@ -368,8 +367,7 @@ TEST_P(SpotTradeExtrasScreens, CoinNoticeOnASwitchAndNotAgainToday)
     ASSERT_TRUE(page().waitFor([&] { return !Router::instance().isDialogOpen(); }));
     EXPECT_TRUE(coin_tips::todayNotShow("auscm"));
     EXPECT_EQ(coin_tips::showTime("auscm"), coin_tips::today().toString("yyyy-MM-dd"));
-    state->changeSymbol("auscm_usdt");
-    QTest::qWait(50);
+    await(state->changeSymbol("auscm_usdt"));
     EXPECT_FALSE(Router::instance().isDialogOpen());
 }
 

@@ -156,8 +156,8 @@ TEST_F(SpotTradePageFlow, PushedOrdersOfOtherBusinessesStayOutAndNewOnesGoByTime
 TEST_F(SpotTradePageFlow, TheOrderPanelSideFollowsThePreferenceAtOnce)
 {
     auto* init = Get::put(new InitService());
-    ASSERT_TRUE(waitFor([&] { return !sandbox().requests(InitService::captchaApplyPath).isEmpty(); }));
-    QTest::qWait(50);
+    // The captcha answer lands (and says it changed) before the page listens.
+    ASSERT_TRUE(waitFor([&] { return init->captchaKey() != InitService::defaultCaptchaKey(); }));
     SpotTradePageState page;
     QSignalSpy spy(&page, &SpotTradePageState::layoutChanged);
     EXPECT_FALSE(page.layoutLeft());
@@ -186,7 +186,7 @@ TEST_F(SpotTradePageFlow, SignOutClearsEveryUserFigureAtOnce)
     EXPECT_EQ(page.form()->availableText(), "-");
     // a push still in flight for the old key changes nothing
     sandbox().pushSpotBalance("usdt", "5", "0", "tok-access-123");
-    QTest::qWait(100);
+    QTest::qWait(100); // a dropped push leaves no trace to wait on: the one short negative wait
     EXPECT_TRUE(page.balances().isEmpty());
 }
 

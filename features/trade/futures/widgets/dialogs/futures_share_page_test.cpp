@@ -147,7 +147,6 @@ TEST_P(FuturesSharePageTest, ThePriceKindChooserMarksTheStoredKindAndKeepsTheCho
     EXPECT_TRUE(page().item(q("itemChooseCheck1"))->isVisible()) << "nothing stored: Mark";
     EXPECT_FALSE(page().item(q("itemChooseCheck0"))->isVisible());
     page().waitForStackIdle();
-    QTest::qWait(350);
     page().settle();
     page().screenshot(shot(q("futures_price_kind_chooser")));
     page().tap(q("itemChooseRow0"));

@@ -52,6 +52,13 @@ protected:
         return page().load(QUrl("qrc:/App/app/router/RouterStackView.qml"));
     }
     QString shot(const QString& name) const { return "spot_orders_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
+    /// Whether the lists' swipe has brought the current tab's list fully into view.
+    bool swipeAtRest()
+    {
+        auto* list = page().item("allOrdersPages")->property("contentItem").value<QQuickItem*>();
+        auto* current = list ? list->property("currentItem").value<QQuickItem*>() : nullptr;
+        return current && !list->property("moving").toBool() && list->property("contentX").toReal() == current->x();
+    }
     SandboxSpotTrading::Account& account() { return SandboxSpotTrading::of(sandbox()).account("tok-access-123"); }
     QString below(const char* symbol, int div)
     {
@@ -110,7 +117,7 @@ TEST_P(SpotOrdersScreens, AllOrdersPageShowsItsThreeTabs)
 
     page().tap("allOrdersTab1");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyOrderRow").size() == 3; }, 5000));
-    QTest::qWait(400); // the swipe settles
+    ASSERT_TRUE(page().waitFor([&] { return swipeAtRest(); }));
     page().settle();
     page().screenshot(shot("history"));
     expectAppTimes(page(), "historyOrderRow");
@@ -122,7 +129,7 @@ TEST_P(SpotOrdersScreens, AllOrdersPageShowsItsThreeTabs)
 
     page().tap("allOrdersTab2");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyDealRow").size() == 3; }, 5000));
-    QTest::qWait(400);
+    ASSERT_TRUE(page().waitFor([&] { return swipeAtRest(); }));
     page().settle();
     page().screenshot(shot("deals"));
     expectAppTimes(page(), "historyDealRow");
@@ -145,14 +152,13 @@ TEST_P(SpotOrdersScreens, FilterAndPairSheetsOpenFromTheHistoryTab)
     ASSERT_TRUE(openRoute("/trade/spot/allOrders"));
     page().tap("allOrdersTab1");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyOrderRow").size() == 3; }, 5000));
-    QTest::qWait(400);
+    ASSERT_TRUE(page().waitFor([&] { return swipeAtRest(); }));
     QList<QObject*> chips = page().findAll("historyOtherChip");
     ASSERT_FALSE(chips.isEmpty());
     page().tap("historyOtherChip");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("spotScreenDialog"); }));
     EXPECT_TRUE(page().item("statusAll")->isVisible()); // the order-history sheet shows type and status
     page().settle();
-    QTest::qWait(350);
     page().screenshot(shot("filter_sheet"));
     page().tap("sideBuy");
     page().tap("filterConfirm");
@@ -161,7 +167,6 @@ TEST_P(SpotOrdersScreens, FilterAndPairSheetsOpenFromTheHistoryTab)
     page().tap("historySymbolChip");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("symbolRow").size() > 1; }));
     page().settle();
-    QTest::qWait(350);
     page().screenshot(shot("pair_sheet"));
     page().typeText("symbolSearch", "eth_u");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("symbolRow").size() == 1; }));
@@ -372,7 +377,6 @@ TEST_P(SpotOrdersScreens, TheOrderTypeSheetSwitchesTheForm)
     ASSERT_TRUE(page().waitFor([&] { return page().exists("orderTypeSelectDialog"); }));
     EXPECT_TRUE(page().item("orderTypeCheck0")->isVisible());
     page().settle();
-    QTest::qWait(350);
     page().screenshot(shot("order_type_sheet"));
     page().tap("orderTypeRow1");
     ASSERT_TRUE(page().waitFor([&] { return state->form()->orderType() == 1; }));

@@ -390,8 +390,12 @@ void CurrentOrderWidgetState::cancelAllOrder()
 
 QCoro::Task<bool> CurrentOrderWidgetState::doCancelAll()
 {
-    // The side filter does not narrow the request.
-    co_return co_await cancelEvery(_symbol.isEmpty() ? std::nullopt : std::optional<QString>(_symbol));
+    // The side filter does not narrow the request. The pair is named first: g++ 12 frees an optional
+    // built by a conditional inside a co_await's arguments twice.
+    std::optional<QString> symbol;
+    if (!_symbol.isEmpty())
+        symbol = _symbol;
+    co_return co_await cancelEvery(symbol);
 }
 
 void CurrentOrderWidgetState::modifyOrder(const QVariantMap& confirmation) { sendModify(confirmation); }

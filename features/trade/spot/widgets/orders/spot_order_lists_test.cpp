@@ -603,14 +603,16 @@ TEST_F(SpotOrderListsTest, TradePageListHidesOtherPairsAndCounts)
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), "All Cancelled");
     EXPECT_EQ(alert->positiveText(), "Confirm");
+    const qsizetype cancelsBefore = sandbox().requests("/v1/spot/order/open-order").size();
     closeAlert(QStringLiteral("cancel"));
-    QTest::qWait(50);
+    ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(account().open.size(), 2);
 
     // cancel all with the flag on cancels only the current pair
     EXPECT_TRUE(await(list.doCancelAll()));
     ASSERT_TRUE(waitFor([&] { return list.shownCount() == 0; }));
     EXPECT_EQ(account().open.size(), 1);
+    EXPECT_EQ(sandbox().requests("/v1/spot/order/open-order").size(), cancelsBefore + 1) << "the cancelled question sent nothing";
     list.setHideOtherPairs(false);
     EXPECT_EQ(list.shownCount(), 1);
     page.stop();
