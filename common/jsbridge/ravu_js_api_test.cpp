@@ -86,9 +86,12 @@ TEST_F(RavuJsApiTest, AsynchronousHandlerRunsTheCallbackAndDeletesIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return web.scripts().size() == 3; }, 2000));
     EXPECT_TRUE(web.scripts().last().contains(R"("data":"fail")"));
     // A callback name that is not a plain identifier is never run as script.
+    // The same call under a plain name after it answers second, so its script comes alone.
     call("shareToSocial", R"({"data":{"platform":"x","link":"@a"},"_dscbstub":"alert(1);x"})");
-    QTest::qWait(50);
-    EXPECT_EQ(web.scripts().size(), 3);
+    call("shareToSocial", R"({"data":{"platform":"x","link":"@a"},"_dscbstub":"dscb6"})");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return web.scripts().size() > 3; }, 2000));
+    EXPECT_EQ(web.scripts().size(), 4);
+    EXPECT_EQ(web.scripts().last(), R"(dscb6({"code":0,"data":"ok"}.data);delete window.dscb6)");
 }
 
 TEST_F(RavuJsApiTest, PagesOffTheTrustedOriginsGetNoTokenAndNoNavigation)

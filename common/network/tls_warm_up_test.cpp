@@ -7,7 +7,6 @@
 #include "tests/support/await_task.h"
 
 #include <QCoro/QCoroTask>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,8 +42,9 @@ TEST(TlsWarmUpTest, EncryptedRequestsWaitForTheBackEndPlainOnesDoNot)
     EXPECT_EQ(server.connections, 1);
 
     QCoro::Task<HttpResponse> aborted = engine.send(encrypted);
-    QTest::qWait(100);
-    EXPECT_EQ(server.connections, 1); // still waiting, nothing sent
+    // A plain request after it goes and comes back alone: the encrypted one is still waiting.
+    EXPECT_EQ(QCoro::waitFor(engine.send(plain)).statusCode, 200);
+    EXPECT_EQ(server.connections, 2);
     engine.abortAll();
     QCoro::Task<HttpResponse> later = engine.send(encrypted);
 
@@ -52,7 +52,7 @@ TEST(TlsWarmUpTest, EncryptedRequestsWaitForTheBackEndPlainOnesDoNot)
     EXPECT_EQ(failureOf(std::move(aborted)), HttpErrorType::cancel);
     EXPECT_NE(failureOf(std::move(later)), HttpErrorType::cancel);
     EXPECT_TRUE(TlsWarmUp::isReady());
-    EXPECT_EQ(server.connections, 2); // only the request sent after the abort
+    EXPECT_EQ(server.connections, 3); // only the request sent after the abort
 }
 
 } // namespace

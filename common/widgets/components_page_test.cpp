@@ -140,15 +140,18 @@ TEST_P(ComponentsPageTest, LoadingOverlayBlocksTouchesUnlessMaskIsNone)
     const int ready = animation->metaObject()->enumerator(animation->metaObject()->indexOfEnumerator("Status")).keyToValue("Ready");
     ASSERT_TRUE(page().waitFor([&] { return animation->property("status").toInt() == ready; }));
     page().waitFor([&] { return page().item("loadingOverlay")->opacity() == 1.0; }, 500);
-    page().waitFor([] { return false; }, 100);
-    const QImage shot = page().grab();
+    // Its first frame may come a little after it starts playing.
     const QRectF box = animation->mapRectToScene(QRectF(0, 0, animation->width(), animation->height()));
-    const QColor mask = shot.pixelColor(2, 2);
-    int drawn = 0;
-    for (int y = int(box.top()); y < int(box.bottom()); ++y)
-        for (int x = int(box.left()); x < int(box.right()); ++x)
-            drawn += shot.pixelColor(x, y) != mask ? 1 : 0;
-    EXPECT_GT(drawn, 50) << "the animation shows over the mask";
+    const auto drawn = [&] {
+        const QImage shot = page().grab();
+        const QColor mask = shot.pixelColor(2, 2);
+        int pixels = 0;
+        for (int y = int(box.top()); y < int(box.bottom()); ++y)
+            for (int x = int(box.left()); x < int(box.right()); ++x)
+                pixels += shot.pixelColor(x, y) != mask ? 1 : 0;
+        return pixels;
+    };
+    EXPECT_TRUE(page().waitFor([&] { return drawn() > 50; })) << "the animation shows over the mask: " << drawn();
     page().screenshot(shotName("loading_black"));
     EXPECT_FALSE(page().item("loadingOverlayStatus")->isVisible()) << "no line without a status";
 

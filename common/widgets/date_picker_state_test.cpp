@@ -142,8 +142,7 @@ TEST_P(DatePickerComponentTest, ShowsBothFieldsAndTheWheels)
     page().tap("datePickerEndField");
     EXPECT_TRUE(state.editingEnd());
     EXPECT_TRUE(page().waitFor([&] { return page().item("datePickerDayWheel")->property("currentIndex").toInt() == 9; }));
-    QTest::qWait(400); // the wheels' move
-    page().settle();
+    EXPECT_TRUE(page().waitForRest()); // the wheels' move
     page().screenshot(shotName("trade_date_range_picker"));
 }
 

@@ -6,6 +6,7 @@
 #include "common/widgets/space.h"
 #include "common/widgets/stateless_lifecycle_widget.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -101,8 +102,10 @@ TEST(ShrinkWrapItem, ReportsTheLineCountAfterTheFrame)
     ASSERT_TRUE(QTest::qWaitFor([&] { return wrap->implicitHeight() == 70; }));
     EXPECT_TRUE(fifth->isVisible());
     const int layouts = wrap->layoutCount();
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
     wrap->setMaxLines(0);
-    QTest::qWait(20);
+    window.update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frames.isEmpty(); })); // a frame polishes what is pending
     EXPECT_EQ(wrap->layoutCount(), layouts) << "an unchanged setting lays nothing out";
 }
 
@@ -248,9 +251,9 @@ TEST(StatelessLifecycle, OneInitAndOneCloseWhenTheEngineReleasesIt)
 
     QSignalSpy closed(widget, &StatelessLifecycleWidget::close);
     loader->setProperty("active", false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.size() == 1; }));
-    QTest::qWait(10);
-    EXPECT_EQ(closed.size(), 1);
+    QPointer<StatelessLifecycleWidget> alive(widget);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closed.isEmpty() && !alive; }));
+    EXPECT_EQ(closed.size(), 1) << "closed once, up to its end";
 
     int inits = 0, closes = 0;
     auto* counting = new CountingWidget(&inits, &closes);

@@ -39,7 +39,7 @@ protected:
 TEST_P(AccountPagesTest, LoginForm)
 {
     ASSERT_TRUE(load("LoginFormPage.qml"));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->typeText("loginAccountTextInput", "bob");
     EXPECT_TRUE(page->item("loginEmailSuggestions")->isVisible());
     EXPECT_EQ(page->findAll("loginSuggestion").size(), 6);
@@ -68,7 +68,7 @@ TEST_P(AccountPagesTest, LoginForm)
 TEST_P(AccountPagesTest, LoginFormFromPasskey)
 {
     ASSERT_TRUE(load("LoginFormPageB.qml", {{"isFromPasskey", true}, {"passkeyUserName", "demo@ravu.test"}}));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("loginAccountTextInput"), "demo@ravu.test");
     EXPECT_FALSE(page->item("loginProviders")->isVisible());
     page->screenshot(shot("login_form_b"));
@@ -78,7 +78,7 @@ TEST_P(AccountPagesTest, VerificationShowsTheCheckedItems)
 {
     ASSERT_TRUE(load("LoginVerificationPage.qml",
                      {{"faCheckItem", demoCheck()}, {"userName", "demo@ravu.test"}, {"password", "x"}}));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_TRUE(page->item("emailBlock")->isVisible());
     EXPECT_TRUE(page->item("mobileBlock")->isVisible());
     EXPECT_TRUE(page->item("googleBlock")->isVisible());
@@ -98,7 +98,7 @@ TEST_P(AccountPagesTest, VerificationShowsTheCheckedItems)
 TEST_P(AccountPagesTest, ResetVerification)
 {
     ASSERT_TRUE(load("ResetPasswordVerificationPage.qml", {{"faCheckItem", demoCheck()}, {"userName", "demo@ravu.test"}}));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_TRUE(page->item("googleBlock")->isVisible());
     page->screenshot(shot("reset_verification"));
 }
@@ -106,7 +106,7 @@ TEST_P(AccountPagesTest, ResetVerification)
 TEST_P(AccountPagesTest, RegisterForm)
 {
     ASSERT_TRUE(load("RegisterFormPage.qml"));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->typeText("registerAccountTextInput", "bob@o");
     EXPECT_EQ(page->findAll("registerSuggestion").size(), 1);
     page->typeText("registerReferralTextInput", "ab1");
@@ -119,7 +119,7 @@ TEST_P(AccountPagesTest, RegisterForm)
 TEST_P(AccountPagesTest, RegisterFormAfterAProvider)
 {
     ASSERT_TRUE(load("RegisterFormPageB.qml", {{"isFromThirdLogin", true}, {"thirdLoginEmail", "g@ravu.test"}}));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("registerAccountTextInput"), "g@ravu.test");
     EXPECT_FALSE(page->item("registerProviders")->isVisible());
     page->screenshot(shot("register_form_b"));
@@ -312,8 +312,8 @@ TEST_P(AccountRoadTest, SignUpSignOutAndSignInWithTwoSteps)
     await(AuthorizeController::instance().logout());
     EXPECT_FALSE(Get::find<UserService>()->isLogin());
     ASSERT_TRUE(onRoute("/login"));
-    settle(200);
-    EXPECT_EQ(page->text("loginAccountTextInput"), email) << "the form offers the last account";
+    EXPECT_TRUE(page->waitFor([&] { return page->text("loginAccountTextInput") == email; }))
+        << "the form offers the last account: " << page->text("loginAccountTextInput").toStdString();
     page->typeText("loginPasswordTextInput", "Abcdefg1");
     page->tap("loginNext");
     ASSERT_TRUE(onRoute("/login/verification"));

@@ -75,7 +75,7 @@ TEST_P(PasswordRulesPagesTest, SignUpAndResetTickEachRuleAsTyped)
         SCOPED_TRACE(s.file);
         page = std::make_unique<PageHarness>();
         ASSERT_TRUE(load(s.file, s.arguments));
-        settle();
+        ASSERT_TRUE(page->waitForRest());
         const QString input = QString::fromLatin1(s.field) + "TextInput";
         ASSERT_TRUE(page->item(s.rules)->isVisible()) << "the rules are there before the first key";
         EXPECT_EQ(ruleTexts(), texts);
@@ -85,8 +85,8 @@ TEST_P(PasswordRulesPagesTest, SignUpAndResetTickEachRuleAsTyped)
         for (const Step& step : steps) {
             page->typeText(input, QString::fromLatin1(step.typed).mid(typed.size()));
             typed = step.typed;
-            settle(50);
             SCOPED_TRACE(step.typed);
+            ASSERT_TRUE(page->waitForRest());
             EXPECT_TRUE(page->item(s.rules)->isVisible());
             EXPECT_EQ(ticked(), step.met);
             EXPECT_EQ(sceneY(s.below), below) << "the field under the rules moved";

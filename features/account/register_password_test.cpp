@@ -113,7 +113,7 @@ TEST_F(RegisterPasswordTest, WithoutAttributionTheSignUpStillCompletes)
 TEST_F(RegisterPasswordTest, HomeAgainTheAppHearsOfTheNewAccountASecondLater)
 {
     ASSERT_TRUE(signUp("home.user@ravu.test").has_value());
-    QTest::qWait(20);
+    ScopedVirtualClock::pumpEvents();
     EXPECT_TRUE(codes().isEmpty());
     advance(1000);
     ASSERT_TRUE(waitFor([&] { return codes() == QList<int>{230}; }));

@@ -7,6 +7,7 @@
 #include "features/account/account_fixture_test.h"
 #include "l10n/lt_runtime.h"
 #include "common/utils/encrypt_utils.h"
+#include "common/utils/navigation.h"
 #include "features/account/controller/scan_login_controller.h"
 #include "features/account/controller/security_center_home_controller.h"
 #include "features/account/controller/security_ga_success_controller.h"
@@ -480,13 +481,12 @@ TEST_F(SecurityCentreTest, ResultOutcomesAndWhereTheyLead)
             Router::instance().addRoute(GetPage(QString::fromLatin1(name), QUrl()));
         Router::instance().push("/user/editProfile");
         Router::instance().push("/security/gaSuccess");
-        QTest::qWait(1);
+        ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/security/gaSuccess"; }, 1000));
         SecurityGASuccessController c;
         c.setArguments({{"0", k.outcome}});
         EXPECT_EQ(c.message(), k.key.isEmpty() ? QString() : LtRuntime::textByKey(k.key)) << k.outcome;
         EXPECT_EQ(c.buttonText(), LtRuntime::textByKey("back_to_security_center"));
         c.handleBack();
-        QTest::qWait(1);
         if (!k.home.isEmpty())
             EXPECT_TRUE(waitFor([&] { return Router::instance().currentRoute() == k.home; }, 1000)) << k.outcome;
         else
@@ -523,8 +523,9 @@ TEST_F(SecurityCentreTest, ACopiedSeedLeavesTheClipboardAfterAMinute)
     // Something the user copied since stays.
     security_ga::copySecret("JBSWY3DPEHPK3PXP");
     clipboard.setText("my own note");
+    const int reads = clipboard.count("getText");
     advance(60000);
-    QTest::qWait(10);
+    ASSERT_TRUE(waitFor([&] { return clipboard.count("getText") > reads; }, 1000)) << "the timer looked";
     EXPECT_EQ(clipboard.text(), "my own note");
     Clipboard::setInstance(previous);
 }
@@ -834,8 +835,10 @@ TEST_F(SecurityCentreTest, AuthenticatorHomeRowsOpenTheFormOfTheirState)
         state.setController(&home);
         k.change ? state.handleChangeGA() : state.handleVerify();
         if (k.route.isEmpty()) {
-            QTest::qWait(1);
-            EXPECT_EQ(Router::instance().currentRoute(), "/security/gaHome") << "the risk dialog, no form";
+            // A route opened after it lands right on the home page: the risk dialog opened none.
+            Navigation::open(QStringLiteral("/security/gaSecretKey"));
+            ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/security/gaSecretKey"; }, 1000));
+            EXPECT_EQ(Router::instance().previousRoute(), "/security/gaHome") << "the risk dialog, no form";
         } else {
             ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == k.route; }, 1000)) << k.route.toStdString();
             EXPECT_EQ(Router::instance().arguments().toMap().value("gaFaBizType").toString(), k.mode);

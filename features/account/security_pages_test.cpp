@@ -26,7 +26,7 @@ TEST_P(SecurityPagesTest, ChangePassword)
     EXPECT_EQ(page->text("emailCodeAction"), LtRuntime::textByKey("send_verification_code"));
     page->screenshot(shot("security_change_password"));
 
-    settle(200);
+    ASSERT_TRUE(page->waitForRest());
     page->tap("emailCodeAction");
     ASSERT_TRUE(page->waitFor([&] { return page->text("emailCodeAction") == "60s"; }, 10000));
     EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2008");
@@ -37,8 +37,8 @@ TEST_P(SecurityPagesTest, ChangePassword)
     page->typeText("confirmPasswordTextInput", "Newpass124");
     page->typeText("googleCodeFieldTextInput", "12345");
     page->tap("changePasswordSubmit");
-    settle(100);
-    EXPECT_EQ(page->text("confirmPasswordError"), LtRuntime::textByKey("error_message_password_twice"));
+    EXPECT_TRUE(page->waitFor([&] { return page->text("confirmPasswordError") == LtRuntime::textByKey("error_message_password_twice"); }))
+        << page->text("confirmPasswordError").toStdString();
     EXPECT_FALSE(page->item("oldPasswordError")->isVisible());
     EXPECT_EQ(page->text("googleCodeFieldError"), LtRuntime::textByKey("error_message_6_digit_verification_code"));
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/updatePasswd").isEmpty());
@@ -50,7 +50,7 @@ TEST_P(SecurityPagesTest, ChangePassword)
 TEST_P(SecurityPagesTest, SharedVerificationPage)
 {
     ASSERT_TRUE(load("SecurityVerificationPage.qml"));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->item("emailCode")->isVisible()) << "the base page has no business type of its own";
     page->screenshot(shot("security_verification_empty"));
 }
@@ -59,7 +59,7 @@ TEST_P(SecurityPagesTest, ScanConfirmAndRetry)
 {
     const QVariantMap info{{"clientIp", "203.0.113.24"}, {"clientIpAddr", ""}, {"clientDeviceName", "Chrome on macOS"}};
     ASSERT_TRUE(load("ScanLoginConfirmPage.qml", {{"qrKey", "k1"}, {"scanInfo", info}}));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("ipValue"), "203.0.113.24");
     EXPECT_EQ(page->text("locationValue"), "-") << "an empty location";
     EXPECT_EQ(page->text("deviceValue"), "Chrome on macOS");
@@ -68,7 +68,7 @@ TEST_P(SecurityPagesTest, ScanConfirmAndRetry)
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("ScanLoginRetryPage.qml"));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("expiredTitle"), LtRuntime::textByKey("expired_qr_code"));
     page->screenshot(shot("scan_login_retry"));
 }
@@ -93,7 +93,7 @@ TEST_P(SecurityPagesTest, SettingsTab)
 TEST_P(SecurityPagesTest, ResultPage)
 {
     ASSERT_TRUE(load("SecurityGASuccessPage.qml", {{"0", 10}}));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("successMessage"), LtRuntime::textByKey("security_modify_email_success"));
     EXPECT_EQ(page->text("successButtonLabel"), LtRuntime::textByKey("back_to_security_center"));
     page->screenshot(shot("security_result"));
@@ -118,7 +118,7 @@ TEST_P(SecurityPagesTest, AuthenticatorScreens)
     ASSERT_TRUE(load("SecurityGAFormPage.qml", {{"gaFaBizType", "BIND"}, {"googleSecret", "JBSWY3DPEHPK3PXP"}}));
     ASSERT_TRUE(page->waitFor([&] { return page->item("emailCode")->isVisible(); }, 10000));
     EXPECT_TRUE(page->item("googleCode")->isVisible()) << "binding always asks for the new app's code";
-    settle(200); // the rows settle into place before the tap
+    ASSERT_TRUE(page->waitForRest()); // the rows settle into place before the tap
     page->tap("emailCodeAction");
     ASSERT_TRUE(page->waitFor([&] { return page->text("emailCodeAction") == "60s"; }, 10000));
     EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2013");
@@ -142,10 +142,13 @@ TEST_P(SecurityPagesTest, EmailForm)
 TEST_P(SecurityPagesTest, AccountClosing)
 {
     ASSERT_TRUE(load("SecurityLogoutAccountPage.qml"));
-    settle(300);
+    ASSERT_TRUE(page->waitForRest());
     page->tap("agree1");
     page->tap("agree2");
-    settle(50);
+    ASSERT_TRUE(page->waitFor([] {
+        auto* c = Get::tryFind<SecurityLogoutAccountController>();
+        return c && c->agree1() && c->agree2();
+    }));
     auto* ctl = Get::tryFind<SecurityLogoutAccountController>();
     ASSERT_TRUE(ctl);
     EXPECT_TRUE(ctl->agree1() && ctl->agree2());
@@ -158,8 +161,8 @@ TEST_P(SecurityPagesTest, AccountClosing)
     EXPECT_EQ(sandbox().requests("/v1/user/fa/getFaCheckItem").last().query.queryItemValue("faBizType"), "131");
     page->typeText("emailCodeFieldTextInput", "12345");
     page->tap("securitySubmit");
-    settle(50);
-    EXPECT_EQ(page->text("emailCodeFieldError"), LtRuntime::textByKey("error_message_6_digit_verification_code"));
+    EXPECT_TRUE(page->waitFor([&] { return page->text("emailCodeFieldError") == LtRuntime::textByKey("error_message_6_digit_verification_code"); }))
+        << page->text("emailCodeFieldError").toStdString();
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty());
     page->screenshot(shot("security_logout_verification"));
 }

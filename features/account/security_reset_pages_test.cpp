@@ -53,8 +53,8 @@ TEST_P(SecurityResetPagesTest, ResetItemAndVerification)
     EXPECT_EQ(page->text("emailCodeAction"), LtRuntime::textByKey("send_verification_code"));
     page->typeText("emailCodeFieldTextInput", "12345");
     page->tap("verifyNext");
-    settle(100);
-    EXPECT_EQ(page->text("emailCodeFieldError"), LtRuntime::textByKey("error_message_6_digit_verification_code"));
+    EXPECT_TRUE(page->waitFor([&] { return page->text("emailCodeFieldError") == LtRuntime::textByKey("error_message_6_digit_verification_code"); }))
+        << page->text("emailCodeFieldError").toStdString();
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty());
     page->screenshot(shot("verify_security_item"));
     page.reset();
@@ -73,7 +73,7 @@ TEST_P(SecurityResetPagesTest, QuestionnaireStepsDialogsAndPendingReview)
 {
     auto* q = Get::put(new ResetSecurityInfoVerificationController(), ResetSecurityInfoVerificationController::tag());
     ASSERT_TRUE(load("InfoVerificationPage.qml"));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->find<QObject>("infoStep1Next")->property("active").toBool());
     page->screenshot(shot("info_verification_empty"));
     CountryInfo sg;
@@ -86,8 +86,7 @@ TEST_P(SecurityResetPagesTest, QuestionnaireStepsDialogsAndPendingReview)
     q->setOwnedCoinCodes({"btc", "usdt", "eth", "sol", " "});
     q->setTradeSpot(true);
     q->setApplyReason(QStringLiteral("I lost the phone with my authenticator."));
-    settle(100);
-    EXPECT_TRUE(page->find<QObject>("infoStep1Next")->property("active").toBool());
+    EXPECT_TRUE(page->waitFor([&] { return page->find<QObject>("infoStep1Next")->property("active").toBool(); }));
     EXPECT_TRUE(page->exists("trade_spot_true"));
     EXPECT_EQ(page->text("lastLoginLocationValue"), "Singapore");
     page->screenshot(shot("info_verification_answered"));
@@ -97,16 +96,14 @@ TEST_P(SecurityResetPagesTest, QuestionnaireStepsDialogsAndPendingReview)
     EXPECT_FALSE(Get::isRegistered<ResetSecurityInfoVerificationController>(ResetSecurityInfoVerificationController::tag()));
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("InfoVerificationStep2Page.qml"));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     q = Get::find<ResetSecurityInfoVerificationController>(ResetSecurityInfoVerificationController::tag());
     EXPECT_TRUE(page->item("hashBlock")->isVisible());
     page->tap("notDepositedRow");
-    settle(50);
-    EXPECT_FALSE(page->item("hashBlock")->isVisible());
+    EXPECT_TRUE(page->waitFor([&] { return !page->item("hashBlock")->isVisible(); }));
     page->typeText("kycNameTextInput", "Demo User");
     page->typeText("kycIdNumberTextInput", "S1234567A");
-    settle(50);
-    EXPECT_TRUE(q->isStep2Valid());
+    EXPECT_TRUE(page->waitFor([&] { return q->isStep2Valid(); }));
     page->screenshot(shot("info_verification_step2"));
     page.reset();
 
@@ -114,7 +111,7 @@ TEST_P(SecurityResetPagesTest, QuestionnaireStepsDialogsAndPendingReview)
                              "InfoVerificationPendingReviewPage"}) {
         page = std::make_unique<PageHarness>();
         ASSERT_TRUE(load(QString::fromLatin1(file) + ".qml"));
-        settle(50);
+        ASSERT_TRUE(page->waitForRest());
         page->screenshot(shot(QString::fromLatin1(file)));
         page.reset();
     }
@@ -133,7 +130,7 @@ TEST_P(SecurityResetPagesTest, PickersOfTheQuestionnaire)
     }
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(page->load(kPages + "LoginDevicePicker.qml", {{"selected", 1}}));
-    settle(50);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->findAll("deviceCheck").first()->property("visible").toBool());
     page->screenshot(shot("info_verification_device"));
 }
@@ -154,26 +151,26 @@ TEST_P(SecurityResetPagesTest, PasskeyManagementAndOffer)
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(page->load(kPages + "DeletePasskeySheet.qml", {{"passkeyId", 501}}));
-    settle(50);
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("passkey_delete_sheet"));
     page.reset();
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("PasskeyBindingPage.qml", {{"userName", "demo@ravu.test"}}));
-    settle(50);
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("passkey_binding"));
 }
 
 TEST_P(SecurityResetPagesTest, AuthenticatorDownloadAndTutorial)
 {
     ASSERT_TRUE(load("SecurityDownloadGAPage.qml"));
-    settle(50);
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("security_download_ga"));
     page.reset();
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("SecurityGATutorialPage.qml"));
-    settle(50);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("gaTutorialIndicator"), "1/6");
     EXPECT_EQ(page->item("gaTutorialPrev")->opacity(), 0) << "no way back from the first card";
     page->screenshot(shot("security_ga_tutorial"));
@@ -184,7 +181,7 @@ TEST_P(SecurityResetPagesTest, AuthenticatorDownloadAndTutorial)
     for (int i = 0; i < 6; ++i) {
         page = std::make_unique<PageHarness>();
         ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/GATutorialCard.qml"), {{"index", i}, {"width", 343}, {"height", 240}}));
-        settle(20);
+        ASSERT_TRUE(page->waitForRest());
         page->screenshot(shot(QStringLiteral("security_ga_tutorial_card%1").arg(i + 1)));
         page.reset();
     }
@@ -199,8 +196,8 @@ TEST_P(SecurityResetPagesTest, MobileBindingForm)
     ASSERT_TRUE(page->waitFor([&] { return page->text("mobileInputBoxCode") != "+"; }, 10000)) << "the preselected country";
     page->screenshot(shot("security_mobile_bind"));
     page->tap("mobileBindSubmit");
-    settle(100);
-    EXPECT_EQ(page->text("newMobileCodeFieldError"), LtRuntime::textByKey("ravu_verification_code"));
+    EXPECT_TRUE(page->waitFor([&] { return page->text("newMobileCodeFieldError") == LtRuntime::textByKey("ravu_verification_code"); }))
+        << page->text("newMobileCodeFieldError").toStdString();
     page->screenshot(shot("security_mobile_bind_errors"));
 }
 
@@ -212,7 +209,7 @@ TEST_P(SecurityResetPagesTest, ProfileSecurityTab)
         << "the demo account's items arrive";
     page->screenshot(shot("user_edit_profile_security"));
     page->tap("profileTab0");
-    settle(50);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("profileUserName"), "de***@ravu.test") << "masked until its row is tapped";
     page->screenshot(shot("user_edit_profile"));
 }

@@ -108,6 +108,12 @@ protected:
     {
         return page->waitFor([&] { return Router::instance().currentRoute() == route; }) && idle();
     }
+    /// Taps the item once it is shown and still: a list filled by its controller lays out after the
+    /// route has come to rest.
+    bool tapWhenShown(const QString& name)
+    {
+        return page->waitFor([&] { return page->shown(name) != nullptr; }) && page->waitForRest() && page->tapShown(name);
+    }
 
     QTemporaryDir dir;
     std::unique_ptr<ScopedLocale> locale;
@@ -122,11 +128,11 @@ TEST_F(UserCentreFlowTest, ThemeAndLanguageFollowAtOnceThenSignOutAndBackIn)
     ASSERT_TRUE(at("/user/home"));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("userHomeEntry_notice"); }));
 
-    page->tap("userHomeEntry_preferenceSetting");
+    ASSERT_TRUE(tapWhenShown("userHomeEntry_preferenceSetting"));
     ASSERT_TRUE(at("/preference/home"));
 
     // Theme: the user centre underneath switches with the hub.
-    page->tap("preferenceTheme");
+    ASSERT_TRUE(tapWhenShown("preferenceTheme"));
     ASSERT_TRUE(page->waitFor([] { return AppThemeData::instance().darkMode(); }));
     EXPECT_EQ(page->find<QObject>("userHomeThemeToggle")->property("name").toString(), "icon_light");
     EXPECT_EQ(page->find<QObject>("preferenceTheme")->property("value").toString(), LtRuntime::textByKey("theme_mode_night"));
@@ -136,7 +142,7 @@ TEST_F(UserCentreFlowTest, ThemeAndLanguageFollowAtOnceThenSignOutAndBackIn)
     // as a stored translation, so a screen left in English shows.
     locale->translations().setBundle(*TranslationBundle::fromJson(QJsonDocument::fromJson(R"({"projectId": "ravu-test",
         "appVersion": "1.0.0", "translations": {"ja": {"about_us": "会社概要"}}})").object()));
-    page->tap("preferenceLanguage");
+    ASSERT_TRUE(tapWhenShown("preferenceLanguage"));
     ASSERT_TRUE(at("/preference/language"));
     int japanese = -1;
     auto* languages = Get::find<PreferenceLanguageController>();
@@ -145,7 +151,7 @@ TEST_F(UserCentreFlowTest, ThemeAndLanguageFollowAtOnceThenSignOutAndBackIn)
             japanese = i;
     }
     ASSERT_GE(japanese, 0);
-    page->tap(QStringLiteral("languageRow%1").arg(japanese));
+    ASSERT_TRUE(tapWhenShown(QStringLiteral("languageRow%1").arg(japanese)));
     ASSERT_TRUE(at("/preference/home"));
     EXPECT_EQ(Get::find<LocaleController>()->locale().languageCode(), "ja");
     // The user centre underneath is still drawn, now in the chosen language's texts.
@@ -158,8 +164,8 @@ TEST_F(UserCentreFlowTest, ThemeAndLanguageFollowAtOnceThenSignOutAndBackIn)
     ASSERT_TRUE(at("/user/home"));
     Router::instance().toNamed("/user/editProfile");
     ASSERT_TRUE(at("/user/editProfile"));
-    page->tap("profileLogout");
-    ASSERT_TRUE(page->waitFor([&] { return !user().isLogin(); }, 5000));
+    ASSERT_TRUE(tapWhenShown("profileLogout"));
+    ASSERT_TRUE(page->waitFor([&] { return !user().isLogin(); }));
     ASSERT_TRUE(at("/"));
     EXPECT_TRUE(user().userInfo().isEmpty());
 

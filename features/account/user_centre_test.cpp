@@ -2,6 +2,7 @@
 // sent, event 228), the nickname and avatar changes, the notification switches and permission, the
 // rise/fall colours, the update check and sign-out.
 #include "features/account/account_fixture_test.h"
+#include "common/widgets/loading.h"
 
 #include "common/log/log_service.h"
 #include "common/log/log_zip.h"
@@ -351,8 +352,9 @@ TEST_F(UserCentreTest, NotificationSwitchesAndThePermissionFlag)
         // A refused change moves nothing.
         sandbox().injectHttpFault("/v1/message/private/user-notice-config", SandboxHttpFault::refused(500, "busy", 1));
         controller.changeSystemMessage(false);
-        ASSERT_TRUE(waitFor([&] { return sandbox().requests("/v1/message/private/user-notice-config").size() == 2; }));
-        waitFor([] { return false; }, 100);
+        // The change shows the loading mask until its answer is in.
+        ASSERT_TRUE(waitFor([&] { return sandbox().requests("/v1/message/private/user-notice-config").size() == 2 && !Loading::isShowing(); }));
+        ScopedVirtualClock::pumpEvents();
         EXPECT_TRUE(controller.systemMessage());
         EXPECT_TRUE(PreferenceUtil::getNotificationSystemMessage());
 

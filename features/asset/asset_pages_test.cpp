@@ -57,7 +57,6 @@ protected:
         AccountSandboxTest::TearDown();
     }
     QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
-    void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
     void startServices(bool demo, bool tour = false)
     {
         // The account tour would lay its layer over the page; only the tour test lets it show.
@@ -95,7 +94,7 @@ TEST_P(AssetPageTest, OverviewAsRowsAndAsTheRingThenTheOtherTabs)
     startServices(true);
     ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return asset->hasBalance() && shows("overviewRow_spot"); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("overviewTotalFigure"), asset->totalAssetAmount());
     EXPECT_TRUE(page->text("overviewRowFiat_spot").startsWith("≈"));
     EXPECT_TRUE(shows("overviewRow_card"));
@@ -104,7 +103,7 @@ TEST_P(AssetPageTest, OverviewAsRowsAndAsTheRingThenTheOtherTabs)
     page->tap("overviewPieMode");
     ASSERT_TRUE(page->waitFor([&] { return shows("fundPieRing"); }));
     EXPECT_TRUE(page->text("fundPieLegendShare0").endsWith("%"));
-    settle(); // the switch's highlight slides under the ring icon
+    ASSERT_TRUE(page->waitForRest()); // the switch's highlight slides under the ring icon
     page->screenshot(shot("asset_overview_ring"));
 
     page->tap("overviewEye");
@@ -114,13 +113,13 @@ TEST_P(AssetPageTest, OverviewAsRowsAndAsTheRingThenTheOtherTabs)
 
     page->tap("assetTabLabel1");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("spotRow0"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->text("spotRowQuantity0").isEmpty());
     page->screenshot(shot("asset_spot_tab"));
 
     asset->selectTabByWord("account");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("futureCard0"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(asset->tabIndex(), 2);
     EXPECT_TRUE(Get::find<FutureAssetTabController>()->polling());
     page->screenshot(shot("asset_futures_tab"));
@@ -145,7 +144,7 @@ TEST_P(AssetPageTest, EachBuiltPageLogsItsFirstTabOnce)
     };
     ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return count("asset_contract_view") == 1; }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(count("asset_contract_view"), 1);
     EXPECT_EQ(count("asset_overview_view"), 0);
 
@@ -153,7 +152,7 @@ TEST_P(AssetPageTest, EachBuiltPageLogsItsFirstTabOnce)
     ASSERT_TRUE(page->load(kAssetWidgets + "AssetEmptyState.qml"));
     ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return count("asset_contract_view") == 2; }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(count("asset_contract_view"), 2);
 }
 
@@ -176,7 +175,7 @@ TEST_P(AssetPageTest, TheOverviewStartsTheAccountTourOnItsTargets)
         EXPECT_NE(GlobalKeysManager::instance().introTarget(step), nullptr) << step;
     EXPECT_TRUE(UserIntro::isContainStatus("account"));
     ASSERT_TRUE(advanceUntil([] { return UserIntro::engine() && UserIntro::engine()->isOpen(); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("asset_overview_tour"));
 }
 
@@ -188,7 +187,7 @@ TEST_P(AssetPageTest, CardTabShowsTheCardAccountAndItsCards)
     ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
     // The card account's available USDT over its live cards (the sandbox's four).
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaCard0") && page->text("visaBalance") == "432.65"; }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_TRUE(page->text("visaFiatLine").startsWith("≈"));
     page->screenshot(shot("asset_card_tab"));
 
@@ -209,7 +208,7 @@ TEST_P(AssetPageTest, ACardTabWithoutACardWarnsOnRechargeAndToolbarPicture)
     asset->goToRavuCardAssetTab();
     ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->text("visaBalance") == "0.00"; }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(shows("visaCardSection")) << "a check that can open no card and holds none shows no cards";
     SnackBarState::instance().resetForTest();
     page->tap("visaAction_recharge");
@@ -228,7 +227,7 @@ TEST_P(AssetPageTest, PledgeAdvantagesPageReadsInTheLightThemeAndLeadsToThePledg
     startServices(true);
     Router::instance().setRoutes(RouterName::routerNames());
     ASSERT_TRUE(page->load(kAssetPages + "VeVozProductAdvantagesPage.qml"));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_TRUE(page->text("veVozTrustCount").startsWith("Trusted by ")) << page->text("veVozTrustCount").toStdString();
     EXPECT_TRUE(page->text("veVozTrustCount").endsWith("+ users"));
     page->screenshot(shot("asset_vevoz_advantages"));
@@ -259,7 +258,7 @@ TEST_P(AssetPageTest, PledgeAdvantagesPageReadsInTheLightThemeAndLeadsToThePledg
     EXPECT_FALSE(shows("veVozFaqAnswer0"));
     page->item("veVozAdvantagesScroll")->setProperty("contentY", page->item("veVozFaq0")->mapToItem(
         page->item("veVozAdvantagesScroll")->property("contentItem").value<QQuickItem*>(), QPointF()).y());
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->tap("veVozFaq0");
     ASSERT_TRUE(page->waitFor([&] { return shows("veVozFaqAnswer0"); }));
     EXPECT_FALSE(shows("veVozFaqAnswer1")) << "each answer opens on its own";
@@ -273,11 +272,11 @@ TEST_P(AssetPageTest, AFreshAccountSeesTheDepositTaskCard)
     startServices(false);
     ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return shows("assetDepositTaskWidget") && page->exists("depositGuideRow0"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("asset_overview_deposit_task"));
     asset->goToFutureAssetTab();
     ASSERT_TRUE(page->waitFor([&] { return shows("futureNotOpen"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("asset_futures_not_open"));
 }
 
@@ -299,7 +298,7 @@ TEST_P(AssetPageTest, SingleCoinPageShowsTheHoldingPairsAndBills)
     usdt.asset = a;
     ASSERT_TRUE(page->load(kAssetPages + "SpotCoinAssetPage.qml", QVariantMap{{"routeArguments", QVariant::fromValue(usdt)}}));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("spotCoinBill0"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("spotCoinTitleName"), "USDT") << "the bar names the coin beside its logo";
     EXPECT_EQ(page->text("spotCoinTotal"), "10,000.000000");
     EXPECT_EQ(page->text("spotCoinFrozen"), "1,000.000000");
@@ -311,7 +310,7 @@ TEST_P(AssetPageTest, ValuationSheetBillTypesAndWithdrawalStepper)
     startServices(true);
     ASSERT_TRUE(page->load(kAssetWidgets + "SelectConvertCurrencyBottomDialog.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("fiatRow_EUR") && page->exists("cryptoRow_BTC"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     pageBackground();
     page->screenshot(shot("asset_valuation_sheet"));
 
@@ -332,16 +331,16 @@ TEST_P(AssetPageTest, TheSpotTabReloadsOnceEachTimeItReturnsFullyIntoView)
     startServices(true);
     ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return asset->hasBalance() && shows("overviewRow_spot"); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     const auto loads = [&] { return static_cast<int>(sandbox().requests("/v1/spot/balance/balancesV2").size()); };
     const int before = loads();
     for (int visit = 1; visit <= 2; ++visit) {
         asset->goToSpotAssetTab();
         ASSERT_TRUE(page->waitFor([&] { return loads() == before + visit && page->exists("spotRow0"); }, 5000)) << visit;
-        settle();
+        ASSERT_TRUE(page->waitForRest());
         asset->_switchTab(0);
         ASSERT_TRUE(page->waitFor([&] { return asset->tabIndex() == 0; }));
-        settle();
+        ASSERT_TRUE(page->waitForRest());
         EXPECT_EQ(loads(), before + visit) << "leaving loads nothing, and each return loads once";
     }
 }
@@ -376,7 +375,7 @@ TEST_P(AssetPageTest, SmallAccountsLeaveTheRowsButNotTheTotal)
     asset->reload();
     ASSERT_TRUE(page->waitFor([&] { return shows("overviewEmpty"); }));
     EXPECT_EQ(page->text("overviewTotalFigure"), "1.49") << "the total stays";
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("asset_overview_no_assets"));
     AssetRepository::setInstance(nullptr);
 }
@@ -406,7 +405,7 @@ TEST_P(AssetPageTest, TheTabsActionsOpenTheirRoutes)
     for (const Case& c : cases) {
         asset->_switchTab(c.tab);
         ASSERT_TRUE(page->waitFor([&] { return asset->tabIndex() == c.tab && shows(c.button); }, 5000)) << c.button;
-        settle();
+        ASSERT_TRUE(page->waitForRest());
         const int depth = Router::instance().depth();
         page->tap(c.button);
         ASSERT_TRUE(page->waitFor([&] { return Router::instance().depth() == depth + 1; })) << c.button;

@@ -44,11 +44,6 @@ protected:
         ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
     }
     qint64 userId() { return Get::find<UserService>()->getUserId(); }
-    /// Waits for the client's running requests to end.
-    void drainRequests()
-    {
-        waitFor([] { return false; }, 20);
-    }
 };
 
 } // namespace
@@ -183,7 +178,8 @@ TEST_F(AssetSandboxTest, FuturesPollRunsOnlyWhileVisibleAndStopsAtSignOut)
     EXPECT_FALSE(tab->polling());
     const int stopped = requestsTo("/v1/future-u/user/compat/balance/list");
     advance(3 * FutureAssetTabController::refreshMs);
-    waitFor([] { return false; }, 50);
+    // A request of another kind sent after the moves arrives after any poll they would have sent.
+    await(repo().getTotalAssetsBalance(true));
     EXPECT_EQ(requestsTo("/v1/future-u/user/compat/balance/list"), stopped);
 
     tab->onCreatedOrVisible();
@@ -264,8 +260,9 @@ TEST_F(AssetSandboxTest, CoinPageBillsPageOnceAndDropLateOrRepeatedPages)
     // Two requests for more at once: only the one that continues the list is kept.
     page.loadMore();
     page.loadMore();
-    ASSERT_TRUE(waitFor([&] { return page.billList()->items->size() > 10; }));
-    waitFor([] { return false; }, 100);
+    const QString bills = QStringLiteral("/v1/spot/balance/balance/bills");
+    ASSERT_TRUE(waitFor([&] { return page.billList()->items->size() > 10 && sandbox().answered(bills) == requestsTo(bills); }));
+    ScopedVirtualClock::pumpEvents(); // the last answer's delivery
     QStringList ids;
     for (const SpotBill& b : *page.billList()->items)
         ids << *b.id;

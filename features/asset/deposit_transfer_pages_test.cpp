@@ -98,7 +98,6 @@ protected:
         DepositTransferTest::TearDown();
     }
     QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
-    void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
     bool shows(const QString& name) { return page->exists(name) && page->item(name)->isVisible(); }
     void open(const QString& route, const QVariant& arguments = {}, const RouteParameters& parameters = {})
     {
@@ -249,7 +248,7 @@ TEST_P(DepositTransferPageTest, DepositPageShowsAMemoNetworkAndItsQrCodeReadsBac
 {
     open("/deposit", QVariant(6));
     ASSERT_TRUE(page->waitFor([&] { return shows("depositAddressBlock") && !page->text("depositAddress").isEmpty(); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     const QString address = page->text("depositAddress");
     EXPECT_TRUE(shows("depositMemoBlock"));
     EXPECT_EQ(page->text("depositTitleName"), "XRP");
@@ -272,13 +271,13 @@ TEST_P(DepositTransferPageTest, TwoUsableNetworksOpenTheSheetAndAChoiceShowsTheA
     SandboxDeposit::of(sandbox()).depositAccount = "FUTURES";
     open("/deposit", QVariantMap{{"currencyId", 3}});
     ASSERT_TRUE(page->waitFor([&] { return shows("selectDepositNetworkSheet") && page->exists("networkRow2"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_TRUE(shows("networkUnavailable2"));
     EXPECT_FALSE(shows("networkUnavailable0"));
     page->screenshot(shot("deposit_network_sheet"));
     page->tap("networkRow0");
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen() && shows("depositAddressBlock"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("depositNetworkName"), "TRX(TRC20)");
     EXPECT_TRUE(page->text("depositContract").endsWith("j6t"));
     EXPECT_EQ(page->text("depositAccountRowValue"), "Futures") << "the configuration's account, not always spot";
@@ -286,7 +285,7 @@ TEST_P(DepositTransferPageTest, TwoUsableNetworksOpenTheSheetAndAChoiceShowsTheA
 
     page->tap("depositContract");
     ASSERT_TRUE(page->waitFor([&] { return shows("depositContractFull"); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("deposit_contract_sheet"));
 }
 
@@ -294,22 +293,22 @@ TEST_P(DepositTransferPageTest, TheSelectionPageAndTheCurrencyList)
 {
     open("/deposit/selectCurrency");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("depositCurrencyItem3"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("deposit_currency_list"));
     page->typeText("depositCurrencySearch", "us");
     advance(SelectDepositCurrencyController::searchDebounceMs);
     ASSERT_TRUE(page->waitFor([&] { return !shows("depositLetterBar"); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("deposit_currency_search"));
 
     open("/ravu/select/net", QVariantMap{{"currencyId", 2}, {"type", "back"}});
     ASSERT_TRUE(page->waitFor([&] { return page->exists("netPageRow1"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("deposit_network_page"));
 
     open("/deposit/type");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("depositTypeCard1"); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("deposit_type"));
 }
 
@@ -323,7 +322,7 @@ TEST_P(DepositTransferPageTest, SpotToFuturesMovesTheBalanceOnceAlthoughConfirmI
     ASSERT_TRUE(page->waitFor([&] {
         return page->exists("transferAvailable") && page->text("transferAvailable").contains(QRegularExpression(" [1-9][0-9,]*\\."));
     }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("transferFromName"), "Spot");
     EXPECT_EQ(page->text("transferToName"), "Futures");
     page->typeText("transferAmountField", "10");
@@ -350,12 +349,12 @@ TEST_P(DepositTransferPageTest, TheSwapFromTheOverviewsDirectionLeavesConfirmUsa
     open("/deposit/type");
     open("/transfer", {}, RouteParameters{{"toAccount", "SPOT"}});
     ASSERT_TRUE(page->waitFor([&] { return page->text("transferFromName") == "Futures" && !page->text("transferCoinName").isEmpty(); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->tap("transferSwap");
     ASSERT_TRUE(page->waitFor([&] { return page->text("transferFromName") == "Spot"; }));
     EXPECT_EQ(page->text("transferToName"), "Futures");
     ASSERT_TRUE(page->waitFor([&] { return page->text("transferAvailable").contains(QRegularExpression(" [1-9][0-9,]*\\.")); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->shown("transferAccountSheet")) << "the row under the swap took the tap too";
     page->typeText("transferAmountField", "10");
     EXPECT_TRUE(page->waitFor([&] { return page->item("transferConfirm")->isEnabled(); }));
@@ -406,13 +405,13 @@ TEST_P(DepositTransferPageTest, AccountSheetAndCoinPicker)
     ASSERT_TRUE(page->waitFor([&] { return page->text("transferCoinName") == "BTC"; }, 5000));
     page->tap("transferToRow");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("transferAccountRow0") && !page->text("transferAccountAvailable0").contains("--"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("transfer_account_sheet"));
     Router::instance().closeBottomSheet();
 
     page->tap("transferCoinBox");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("transferCurrencyRow0"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     QHash<QString, QString> balances;
     for (int i = 0; page->exists(QString("transferCurrencyName%1").arg(i)); ++i)
         balances[page->text(QString("transferCurrencyName%1").arg(i))] = page->text(QString("transferCurrencyBalance%1").arg(i));
@@ -441,7 +440,7 @@ TEST_P(DepositTransferPageTest, ADepositCreditedByTheSandboxShowsInTheSpotTab)
     };
     ASSERT_TRUE(page->waitFor([&] { return !quantityOf("SOL").isEmpty(); }, 5000));
     EXPECT_EQ(quantityOf("SOL"), "163.00000000") << "the demo's 120.5 and the 42.5 credited";
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("deposit_credited_spot_tab"));
 }
 

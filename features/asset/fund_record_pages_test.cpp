@@ -31,7 +31,6 @@ protected:
         Get::put(new CurrencyService(), {}, true);
     }
     QString shot(const QString& name) const { return "fund_record_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
-    void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
     void openTab(int i)
     {
         QMetaObject::invokeMethod(page->item("fundRecordPage"), "select", Q_ARG(QVariant, i));
@@ -90,13 +89,13 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     EXPECT_NE(colourOf("depositRowAmount0"), colours.negative());
     EXPECT_EQ(page->text("depositRowStatus1"), LtRuntime::textByKey("status_done"));
     EXPECT_EQ(colourOf("depositRowAmount1"), colours.paletteCyan());
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("deposit_tab"));
 
     page->tap("depositRow0");
     ASSERT_TRUE(page->waitFor([&] { return shows("depositDetailAmount"); }, 5000));
     EXPECT_EQ(page->text("depositDetailAmount"), "+77 USDT");
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("deposit_detail"));
     Router::instance().back();
 
@@ -107,49 +106,49 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     EXPECT_EQ(page->text("transferRowTo0"), "Spot");
     EXPECT_EQ(page->text("transferRowAmount1"), "-12 USDT");
     EXPECT_EQ(page->text("transferRowTo1"), "Futures");
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("transfer_tab"));
 
     openTab(4);
     ASSERT_TRUE(page->waitFor([&] { return shows("tradeRowPair0"); }, 5000));
     EXPECT_EQ(page->text("tradeRowPair0"), "BTC/USDT");
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("trade_tab"));
 
     for (const auto& [tab, name] : {std::pair{3, "eventContract"}, std::pair{5, "otc"}, std::pair{6, "other"}}) {
         openTab(tab);
-        settle();
+        ASSERT_TRUE(page->waitForRest());
         page->screenshot(shot(QString::fromLatin1(name) + "_tab"));
     }
     ASSERT_TRUE(page->waitFor([&] { return shows("otherRowTitle0"); }, 5000));
     page->tap("otherRow0");
     ASSERT_TRUE(page->waitFor([&] { return shows("otherDetailAmount"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("other_detail"));
     Router::instance().back();
 
     openTab(1);
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawRowStatus0") && page->text("withdrawRowStatus0") == "Under Review"; }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("withdraw_tab"));
 
     page->tap("withdrawFilter_currency");
     ASSERT_TRUE(page->waitFor([&] { return shows("selectCurrencyCheck_all"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("currency_sheet"));
     page->tap("selectCurrencyRow_all");
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
 
     page->tap("withdrawFilter_date");
     ASSERT_TRUE(page->waitFor([&] { return shows("otherFilterOption_chain"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("other_filters_sheet"));
     Router::instance().closeBottomSheet();
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
 
     page->tap("withdrawRow0");
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawDetailCancel"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("withdraw_detail"));
     auto* detail = page->find<WithdrawDetailController>("withdrawDetailController");
     ASSERT_NE(detail, nullptr);

@@ -50,14 +50,9 @@ protected:
         DemoNavigatorTest::TearDown();
     }
     QString shot(const QString& name) const { return "withdraw_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
-    void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
     bool shows(const QString& name) { return page->exists(name) && page->item(name)->isVisible(); }
-    /// Lets the 300 ms input updates and the answers after them through.
-    void pass(int ms = 400)
-    {
-        advance(ms);
-        settle(200);
-    }
+    /// Lets the 300 ms input updates through; callers wait on the answers' texts.
+    void pass(int ms = 400) { advance(ms); }
     int booked()
     {
         int n = 0;
@@ -69,11 +64,11 @@ protected:
     {
         Router::instance().toNamed("/withdraw/selectType");
         ASSERT_TRUE(page->waitFor([&] { return shows("withdrawTypeRow1"); }, 5000));
-        settle();
+        ASSERT_TRUE(page->waitForRest());
         page->screenshot(shot(row == 0 ? "select_type" : "select_type_again"));
         page->tap("withdrawTypeRow" + QString::number(row));
         ASSERT_TRUE(page->waitFor([&] { return shows("withdrawCurrencyRow0"); }, 5000));
-        settle(600); // the page's slide ends
+        ASSERT_TRUE(page->waitForRest()); // the page's slide ends
     }
     void chooseCurrency(const QString& name)
     {
@@ -100,8 +95,11 @@ protected:
 
 TEST_P(WithdrawPagesTest, AnOnChainWithdrawalWithATagIsBookedOnceDespiteADoubleTapA503AndALostReply)
 {
-    // The sign-in's own reading of the setting comes first; then the second generation is switched on.
-    settle(500);
+    // The sign-in's own reading of the setting comes first (answered, if it asked the sandbox at all);
+    // then the second generation is switched on.
+    const QString check = QStringLiteral("/v1/user/fa/getFaCheckItem");
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().answered(check) == sandbox().requests(check).size(); }));
+    ScopedVirtualClock::pumpEvents(); // the answer's delivery
     Get::find<UserService>()->setIsPasskeyEnable(true);
     openType(0);
     page->screenshot(shot("select_currency"));
@@ -118,27 +116,28 @@ TEST_P(WithdrawPagesTest, AnOnChainWithdrawalWithATagIsBookedOnceDespiteADoubleT
     page->setText("withdrawMemoField", "778899");
     page->setText("withdrawAmountField", "25.5");
     pass();
+    EXPECT_TRUE(page->waitFor([&] { return page->text("withdrawFee") == "0.25 XRP" && page->text("withdrawArrival") == "25.25 XRP"; }));
     EXPECT_EQ(page->text("withdrawFee"), "0.25 XRP");
     EXPECT_EQ(page->text("withdrawArrival"), "25.25 XRP");
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("form_chain"));
     page->tap("withdrawNetworkRow");
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawNetworkRowName0"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("network_picker"));
     Router::instance().back();
-    settle();
+    ASSERT_TRUE(page->waitForRest());
 
     // Two taps in one turn start one road: one sheet, one verification page.
     form->withdraw();
     form->withdraw();
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawConfirmButton"); }, 5000));
     EXPECT_TRUE(form->submitting());
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("confirm_chain"));
     page->tap("withdrawConfirmButton");
     ASSERT_TRUE(page->waitFor([&] { return shows("securitySubmit"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("verification_v2"));
 
     // A 503: the outcome is unknown, so the road ends in the records and nothing is sent again.
@@ -155,7 +154,7 @@ TEST_P(WithdrawPagesTest, AnOnChainWithdrawalWithATagIsBookedOnceDespiteADoubleT
     Get::find<WithdrawHistoryController>()->changeFilterTypeAndTime(WithdrawType::all, range);
     // The records show it.
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawRowStatus0"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("records_after_unknown_outcome"));
 }
 
@@ -170,33 +169,33 @@ TEST_P(WithdrawPagesTest, AnInternalTransferThroughTheFirstGenerationEndsOnTheRe
     page->setText("withdrawUidField", "10000000999");
     page->setText("withdrawAmountField", "30");
     pass();
-    EXPECT_EQ(page->text("withdrawFee"), "Free");
-    settle();
+    EXPECT_TRUE(page->waitFor([&] { return page->text("withdrawFee") == "Free"; })) << page->text("withdrawFee").toStdString();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("form_internal"));
     page->tap("withdrawAccountTypeRow");
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawAccountType2"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("account_type_sheet"));
     page->tap("withdrawAccountType0");
-    settle();
+    ASSERT_TRUE(page->waitForRest());
 
     auto* form = Get::find<WithdrawController>();
     form->withdraw();
     form->withdraw();
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawConfirmButton"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("confirm_internal"));
     page->tap("withdrawConfirmButton");
     if (page->exists("withdrawConfirmButton") && shows("withdrawConfirmButton"))
         page->tap("withdrawConfirmButton");
     ASSERT_TRUE(page->waitFor([&] { return shows("securitySubmit"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("verification_v1"));
     submitCodes();
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawResultPage"); }, 10000));
     EXPECT_EQ(booked(), 1);
     EXPECT_EQ(page->text("withdrawResultAmount"), "30 USDT");
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("result_success"));
     const int below = Router::instance().depth() - 1;
     clock().setNow(QDateTime::fromMSecsSinceEpoch(sandbox().nowMs())); // the phone's days are the server's
@@ -207,7 +206,7 @@ TEST_P(WithdrawPagesTest, AnInternalTransferThroughTheFirstGenerationEndsOnTheRe
     EXPECT_EQ(Router::instance().currentRoute(), "/asset/fundRecord/withdrawDetail");
     EXPECT_FALSE(Router::instance().arguments().toMap().value("id").toString().isEmpty());
     EXPECT_EQ(Router::instance().depth(), below + 1) << "no result page left beneath";
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("result_details"));
     RouteParameters tab;
     tab.insert("tab", "withdraw");
@@ -233,11 +232,11 @@ TEST_P(WithdrawPagesTest, WithdrawOnTheCoinPageOpensTheTypeSheetAndThenTheFormOf
     ASSERT_EQ(coin.token.withdrawStatus.value_or(0), 1);
     Router::instance().toNamed("/asset/spot/coinDetail", QVariant::fromValue(coin));
     ASSERT_TRUE(page->waitFor([&] { return shows("spotCoinAction_withdraw"); }, 5000));
-    settle(600);
+    ASSERT_TRUE(page->waitForRest());
     page->tap("spotCoinAction_withdraw");
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawTypeRow0"); }, 5000)) << "the type sheet, not an empty form";
     EXPECT_FALSE(page->exists("withdrawPage"));
-    settle(500);
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("coin_page_type_sheet"));
     page->tap("withdrawTypeRow0");
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawPage") && Get::isRegistered<WithdrawController>(); }, 5000));
@@ -263,15 +262,15 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
     ASSERT_TRUE(page->waitFor([&] { return Get::isRegistered<WithdrawAddressBookController>()
                                            && Get::find<WithdrawAddressBookController>()->rows().size() == 25; }, 5000))
         << (Get::isRegistered<WithdrawAddressBookController>() ? Get::find<WithdrawAddressBookController>()->rows().size() : -1);
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("address_book"));
     page->tap("withdrawBookRowMore0");
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawAddressMore_edit"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("address_more"));
     page->tap("withdrawAddressMore_edit");
     ASSERT_TRUE(page->waitFor([&] { return shows("editWithdrawAddressNote"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("address_edit"));
     // A remark over the limit is kept as typed and refused with its reason, never cut.
     const QColor error = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).accentError();
@@ -292,23 +291,23 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
     auto* rename = qobject_cast<EditWithdrawAddressController*>(page->item("editWithdrawAddressSheet")->property("ctl").value<QObject*>());
     ASSERT_NE(rename, nullptr);
     EXPECT_FALSE(rename->saveEnabled()) << "refused";
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("address_edit_remark_too_long"));
     refuses("editWithdrawAddressNote", "editWithdrawAddressNoteCounter", "editWithdrawAddressNoteError", longRemark.left(20));
     EXPECT_TRUE(rename->saveEnabled()) << "twenty fit";
     Router::instance().closeBottomSheet();
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->tap("withdrawBookAdd");
     ASSERT_TRUE(page->waitFor([&] { return shows("addWithdrawAddressPage"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("address_add"));
     refuses("addAddressNote", "addAddressNoteCounter", "addAddressNoteError", longRemark);
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("address_add_remark_too_long"));
     page->setText("addAddressNote", QString());
     page->tap("addAddressCurrency");
     ASSERT_TRUE(page->waitFor([&] { return shows("addressCurrencyRow1"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("address_currency"));
     Router::instance().back();
     Router::instance().back();
@@ -320,17 +319,17 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsEveryPageAndItsSheetsAndTheOtherScr
                                       std::pair{"/withdraw/deleteAddressVerification", "verification_delete"}}) {
         Router::instance().toNamed(QString::fromLatin1(route));
         ASSERT_TRUE(page->waitFor([&] { return shows("securitySubmit"); }, 5000)) << route;
-        settle(600);
+        ASSERT_TRUE(page->waitForRest());
         page->screenshot(shot(QString::fromLatin1(name)));
         Router::instance().back();
-        settle(400);
+        ASSERT_TRUE(page->waitForRest());
     }
 
     for (const auto& [name, args] : {std::pair{QStringLiteral("/withdraw/result"),
                                                QVariant(QVariantMap{{"isSuccess", false}, {"errorMessage", "Insufficient Available Balance"}})}}) {
         Router::instance().toNamed(name, args);
         ASSERT_TRUE(page->waitFor([&] { return shows("withdrawResultMessage"); }, 5000));
-        settle();
+        ASSERT_TRUE(page->waitForRest());
         page->screenshot(shot("result_failure"));
     }
 }
@@ -344,14 +343,15 @@ TEST_P(WithdrawPagesTest, ThePasskeyStepTheBindPromptAndTheTypeSheetAreDrawn)
         const RoutePage sheet{QUrl(pages + QString::fromLatin1(file)), {}};
         QCoro::Task<QVariant> shown = showBottomDialog(sheet, QString());
         ASSERT_TRUE(page->waitFor([&] { return shows(QString::fromLatin1(probe)); }, 5000)) << file;
-        settle(500);
+        ASSERT_TRUE(page->waitForRest());
         page->screenshot(shot(QString::fromLatin1(name)));
         Router::instance().closeBottomSheet();
-        settle(400);
+        ASSERT_TRUE(page->waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
+        ASSERT_TRUE(page->waitForRest());
     }
     PageHarness leaf;
     ASSERT_TRUE(leaf.load(QUrl(pages + "WithdrawPasskeyVerificationPage.qml"), {{"width", 375}, {"height", 640}}));
-    leaf.waitFor([] { return false; }, 300);
+    ASSERT_TRUE(leaf.waitForRest());
     leaf.screenshot(shot("passkey"));
 }
 

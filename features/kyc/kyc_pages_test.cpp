@@ -70,8 +70,11 @@ TEST_P(KycPagesTest, CentreInEachState)
     for (const Case& c : cases) {
         page = std::make_unique<PageHarness>();
         holdRecord(c.s, c.a);
+        const int refreshes = sandbox().answered(KycRepository::infoPath);
         ASSERT_TRUE(open("KycVerifyPage.qml", {{"fromVisa", "true"}}));
-        settle(300);
+        // The page's refresh has failed; the held record stays.
+        ASSERT_TRUE(page->waitFor([&] { return sandbox().answered(KycRepository::infoPath) > refreshes; }));
+        ASSERT_TRUE(page->waitForRest());
         EXPECT_EQ(page->text("basicCardButtonLabel"), LtRuntime::textByKey(c.basicKey)) << c.name;
         EXPECT_EQ(page->item("basicCardButton")->isEnabled(), c.basicOn) << c.name;
         EXPECT_EQ(page->text("advancedCardButtonLabel"), LtRuntime::textByKey(c.advancedKey)) << c.name;
@@ -86,7 +89,7 @@ TEST_P(KycPagesTest, CentreOpensTheFlowWithItsEntryValues)
     Router::instance().setRoutes({GetPage("/kyc/selectCountryAndIdTypePage", QUrl("qrc:/App/features/kyc/pages/KycSelectCountryAndIdTypePage.qml"))});
     holdRecord(1, 0);
     ASSERT_TRUE(open("KycVerifyPage.qml", {{"fromVisa", "true"}}));
-    settle(200);
+    ASSERT_TRUE(page->waitForRest());
     page->tap("advancedCardButton");
     ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/kyc/selectCountryAndIdTypePage"; }));
     const RouteParameters p = Router::instance().parameters();
@@ -135,14 +138,14 @@ TEST_P(KycPagesTest, PhotoSlotsEmptyUploadingAndFilled)
     auto* ctl = Get::put(new KycController());
     ctl->setSelectIdIndex(0);
     ASSERT_TRUE(open("KycUploadPicExamplePage.qml", {{"fromAdvanced", "false"}}));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("kycStepBadge"), "2/3");
     EXPECT_EQ(page->text("kycExampleHeading"), LtRuntime::textByKey("ravu_prepare_id"));
     page->screenshot(shot("kyc_upload_example"));
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(open("KycUploadPicPage.qml"));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_TRUE(page->item("kycFrontSlotUpload")->isVisible());
     EXPECT_TRUE(page->item("kycBackSlotSizeNote")->isVisible());
     EXPECT_FALSE(page->item("kycUploadConfirm")->isEnabled());
@@ -153,7 +156,7 @@ TEST_P(KycPagesTest, PhotoSlotsEmptyUploadingAndFilled)
     image.fill(sandbox_kyc::kFixtureIdColour);
     image.save(dir.filePath("front.png"));
     ctl->setSlot(PicType::frontPic, {"", dir.filePath("front.png"), 0.42});
-    settle(50);
+    EXPECT_TRUE(page->waitFor([&] { return page->item("kycFrontSlotProgress")->isVisible(); }));
     EXPECT_TRUE(page->item("kycFrontSlotProgress")->isVisible());
     EXPECT_FALSE(page->item("kycFrontSlotUpload")->isVisible());
     page->screenshot(shot("kyc_upload_uploading"));
@@ -161,7 +164,7 @@ TEST_P(KycPagesTest, PhotoSlotsEmptyUploadingAndFilled)
     ctl->setSlot(PicType::frontPic, {"https://x/front.png", dir.filePath("front.png"), 1});
     ctl->setSlot(PicType::backPic, {"https://x/back.png", dir.filePath("front.png"), 1});
     ctl->isEnableSubmit(false);
-    settle(50);
+    EXPECT_TRUE(page->waitFor([&] { return page->item("kycUploadConfirm")->isEnabled(); }));
     EXPECT_FALSE(page->item("kycFrontSlotProgress")->isVisible());
     EXPECT_TRUE(page->item("kycFrontSlotDelete")->isVisible());
     EXPECT_TRUE(page->item("kycUploadConfirm")->isEnabled());
@@ -175,7 +178,7 @@ TEST_P(KycPagesTest, PhotoSlotsEmptyUploadingAndFilled)
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(open("KycUploadHandPicPage.qml", {{"frontImg", "https://x/front.png"}, {"backImg", "https://x/back.png"}}));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->item("kycHandNext")->isEnabled()) << "the hand-held photo is required here";
     page->screenshot(shot("kyc_upload_hand"));
 }
@@ -185,13 +188,13 @@ TEST_P(KycPagesTest, BasicInformationPrefillAndConfirmRule)
     auto* ctl = Get::put(new KycController());
     ctl->setName("Earlier Name");
     ASSERT_TRUE(open("KycBasicVerifyInfoPage.qml", {{"ocrIdNum", "G12345678"}, {"ocrName", ""}, {"fromAdvanced", "true"}}));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(ctl->idNum(), "G12345678");
     EXPECT_EQ(ctl->name(), "Earlier Name") << "an empty recognised name keeps the earlier one";
     EXPECT_EQ(page->text("kycStepBadge"), "3/4");
     EXPECT_FALSE(page->item("kycBasicConfirm")->isEnabled());
     ctl->setBirth("1990-01-02");
-    settle(50);
+    EXPECT_TRUE(page->waitFor([&] { return page->item("kycBasicConfirm")->isEnabled(); }));
     EXPECT_TRUE(page->item("kycBasicConfirm")->isEnabled());
     page->typeText("kycFullNameTextInput", "X");
     EXPECT_TRUE(ctl->name().contains("X")) << "typing updates the controller on every change";
@@ -248,7 +251,7 @@ TEST_P(KycPagesTest, StatusPageOffersARetryWhenNoRecordCouldBeRead)
 TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
 {
     ASSERT_TRUE(open("KycFaceVerificationPage.qml", {{"livenessToken", "lv-3-token"}, {"selectedCountry", R"({"shortName":"SG"})"}}));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("kycFaceTitle"), LtRuntime::textByKey("kyc_face_verification_title"));
     EXPECT_FALSE(page->item("kycFaceBusy")->isVisible());
     page->screenshot(shot("kyc_face_verification"));
@@ -256,18 +259,18 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     auto* flow = Get::put(new KycController());
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(open("AdvancedVerifyInfoPage.qml"));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->item("kycAdvancedNext")->isEnabled());
     flow->setCity("Singapore");
     flow->setAddress("8 Marina View");
     flow->setPostalCode("018960");
-    settle(50);
+    EXPECT_TRUE(page->waitFor([&] { return page->item("kycAdvancedNext")->isEnabled(); }));
     EXPECT_TRUE(page->item("kycAdvancedNext")->isEnabled()) << "follows the controller's values, not the fields";
     page->screenshot(shot("kyc_advanced_info"));
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(open("AdvancedUploadPicPage.qml"));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->item("kycAdvancedSubmit")->isEnabled());
     const QString placeholder = GetParam() == PageTheme::Dark ? "kyc_add_adress_pic_dark.svg" : "kyc_add_adress_pic.svg";
     const auto placeholderShown = [&] {
@@ -294,27 +297,27 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(open("KycResetApplyPage.qml", {{"failReason", "Blurry certificate"}}));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("kycResetPreviousReason"), "Blurry certificate");
     EXPECT_FALSE(page->item("kycResetSubmit")->isEnabled());
     page->screenshot(shot("kyc_reset_apply"));
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(open("KycResetReviewingPage.qml"));
-    settle(50);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("kycResetNoticeTitle"), LtRuntime::textByKey("kyc_reset_reviewing_title"));
     page->screenshot(shot("kyc_reset_reviewing"));
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(open("KycResetRejectedPage.qml", {{"failReason", "   "}}));
-    settle(50);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("kycResetNoticeText"), LtRuntime::textByKey("kyc_reset_rejected_page_desc")) << "blanks: the default";
     page->screenshot(shot("kyc_reset_rejected"));
 
     // Without a camera of the platform the page says so and keeps its busy indicator.
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(open("KycLivenessActionPage.qml"));
-    settle(100);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_TRUE(page->item("kycLivenessBusy")->isVisible());
     EXPECT_EQ(page->text("kycLivenessCountdown"), "5s");
     page->screenshot(shot("kyc_liveness_action"));
@@ -322,7 +325,7 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     // The desktop's stand-in for the vendor's liveness screen: finish, three failures, cancel.
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(open("KycLivenessStandInPage.qml"));
-    settle(50);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("kycStandInFinishLabel"), LtRuntime::textByKey("finish"));
     EXPECT_TRUE(page->item("kycStandInFail2")->isVisible());
     EXPECT_TRUE(page->item("kycStandInCancel")->isVisible());
@@ -373,14 +376,14 @@ TEST_P(KycPagesTest, CardHolderPagePrefillsLocksAndChooses)
     page->screenshot(shot("vcard_kyc_form"));
 
     page->tap("vcardBusinessType");
-    settle(50);
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("vcard_kyc_business_types"));
     page->tap("vcardChoice1"); // the issuer's order: TRAVEL, ONLINE_SHOPPING, ADVERTISING
     EXPECT_EQ(page->text("vcardBusinessTypeText"), "ONLINE_SHOPPING");
     page->tap("vcardRegion");
     page->tap("vcardChoice1"); // SG, HK
     EXPECT_EQ(page->text("vcardRegionText"), "HK");
-    settle(50);
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("vcard_kyc_filled"));
 }
 

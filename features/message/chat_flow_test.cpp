@@ -66,8 +66,6 @@ TEST_F(ChatFlowTest, AMessageReachesTheOtherUserTheBadgeAndOneNotification)
 
     // One push, one notification, whose tap opens the message centre and then that chat.
     ASSERT_TRUE(waitFor([&] { return notifications.shown().size() == 1; }));
-    QTest::qWait(50);
-    ASSERT_EQ(notifications.shown().size(), 1);
     EXPECT_EQ(notifications.shown().first().title, QStringLiteral("Alice Tan"));
     EXPECT_EQ(notifications.shown().first().body, QStringLiteral("Hi from Alice"));
     notifications.simulateTap(notifications.shown().first().payload);
@@ -83,6 +81,7 @@ TEST_F(ChatFlowTest, AMessageReachesTheOtherUserTheBadgeAndOneNotification)
     ASSERT_TRUE(await(chat.markConversationRead(QStringLiteral("c2c_") + SandboxChatService::kAlice)).ok());
     ASSERT_TRUE(await(chat.sendMessage(text(QStringLiteral("Hi Alice")), SandboxChatService::kAlice, QString(), false)).ok());
     ASSERT_TRUE(waitFor([&] { return heard.size() == 1; }));
+    EXPECT_EQ(notifications.shown().size(), 1) << "still one notification after a round trip through the sandbox";
     EXPECT_EQ(heard.first().sender, me);
     EXPECT_FALSE(heard.first().isSelf);
     EXPECT_EQ(heard.first().userID, me);

@@ -79,8 +79,8 @@ TEST_P(GroupInvitePagesTest, TheAnnouncementPageShowsItsAuthorAndLinks)
     page->screenshot(shot("group_announcement"));
 
     ASSERT_TRUE(load(kPages + "GroupAnnouncementPage.qml", {{"groupID", "@TGS#none"}}));
-    page->waitFor([] { return false; }, 300);
-    EXPECT_TRUE(page->item("noAnnouncement")->isVisible());
+    EXPECT_TRUE(page->waitFor([&] { return page->item("noAnnouncement")->isVisible(); }, 8000));
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("group_announcement_empty"));
 }
 

@@ -3,6 +3,7 @@
 #include "common/service/message_event.h"
 #include "platform/vendors/chat/chat_sdk.h"
 #include "tests/support/await_task.h"
+#include "tests/support/virtual_time.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -36,7 +37,7 @@ protected:
         auto c = QObject::connect(service, &GroupPermissionService::permissionEvent, [&](const GroupPermissionEvent& e) { seen.append(e); });
         action();
         EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() >= expected; }, 2000));
-        QTest::qWait(5);
+        ScopedVirtualClock::pumpEvents(); // an extra event would be queued behind them
         QObject::disconnect(c);
         return seen;
     }
@@ -56,7 +57,7 @@ TEST_F(GroupPermissionServiceTest, JoinedGroupsAreLoadedWithMemberAsTheDefault)
     EXPECT_FALSE(service->isAdminOrOwner(QStringLiteral("never-loaded")));
     // A second sign-in registers the listeners again, not twice.
     test_tasks::await(service->init());
-    QTest::qWait(10); // the init events
+    ScopedVirtualClock::pumpEvents(); // the init events
     EXPECT_EQ(chat.groupListenerCount(), 1);
     EXPECT_EQ(chat.messageListenerCount(), 1);
 }
@@ -64,7 +65,7 @@ TEST_F(GroupPermissionServiceTest, JoinedGroupsAreLoadedWithMemberAsTheDefault)
 TEST_F(GroupPermissionServiceTest, NoticesAboutTheUserChangeRoles)
 {
     test_tasks::await(service->init());
-    QTest::qWait(10); // the init events
+    ScopedVirtualClock::pumpEvents(); // the init events
     chat.deliverGrantAdministrator(QStringLiteral("g2"), QStringLiteral("op"), {QStringLiteral("someone")});
     EXPECT_FALSE(service->isAdmin(QStringLiteral("g2")));
     auto events = collect([&] { chat.deliverGrantAdministrator(QStringLiteral("g2"), QStringLiteral("op"), {QStringLiteral("me")}); }, 1);
@@ -84,7 +85,7 @@ TEST_F(GroupPermissionServiceTest, OwnershipFollowsTheOwnerChangedMessage)
 {
     chat.groups[1].owner = QStringLiteral("me");
     test_tasks::await(service->init());
-    QTest::qWait(10); // the init events
+    ScopedVirtualClock::pumpEvents(); // the init events
     ChatMessage notice;
     notice.groupID = QStringLiteral("g2");
     notice.text = QStringLiteral("群主已更改");

@@ -1,4 +1,5 @@
 #include "features/message/message_test_support.h"
+#include "features/message/apis/message_repository.h"
 #include "features/message/service/im_init_service.h"
 #include "features/message/message_setup.h"
 #include "common/service/startup_state.h"
@@ -42,6 +43,14 @@ protected:
     }
 
     int sigRequests() { return int(sandbox().requests(QStringLiteral("/v1/public/im/message/user/sig")).size()); }
+    /// A signature request of the test's own: it reaches the sandbox after any the service sent before it.
+    void askForSig()
+    {
+        try {
+            await(MessageRepository::getUserSig());
+        } catch (const std::exception&) {
+        }
+    }
 
     RecordingChatSdk chat;
     RecordingChatPush push;
@@ -86,8 +95,10 @@ TEST_F(IMInitServiceTest, ARefusedSignInIsRetriedOnceAfterTwoSeconds)
     ASSERT_TRUE(waitFor([&] { return chat.count(QStringLiteral("login")) == 2 && !service->isRetrying(); }));
     // The retry's own failure schedules nothing more; the counter is back at zero.
     EXPECT_EQ(service->retryCount(), 0);
+    const int sigs = sigRequests();
     advance(600000);
-    QTest::qWait(20);
+    askForSig();
+    EXPECT_EQ(sigRequests(), sigs + 1) << "no retry asked for a signature";
     EXPECT_EQ(chat.count(QStringLiteral("login")), 2);
 }
 
@@ -101,10 +112,10 @@ TEST_F(IMInitServiceTest, RetriesWaitTwiceAsLongWhileTheSignatureIsMissingAndSto
         AppErrorZone::run(service->reinitializeIM());
         const qint64 wait = 2000LL << n;
         advance(wait - 1);
-        QTest::qWait(5);
-        EXPECT_EQ(sigRequests(), before) << "attempt " << n;
+        askForSig();
+        EXPECT_EQ(sigRequests(), before + 1) << "attempt " << n << ": only the test's own";
         advance(1);
-        ASSERT_TRUE(waitFor([&] { return sigRequests() == before + 1 && !service->isRetrying(); })) << "attempt " << n;
+        ASSERT_TRUE(waitFor([&] { return sigRequests() == before + 2 && !service->isRetrying(); })) << "attempt " << n;
     }
     EXPECT_EQ(service->retryCount(), 8);
     AppErrorZone::run(service->reinitializeIM());
@@ -210,7 +221,9 @@ TEST_F(IMInitServiceTest, WithoutThePushKeyThereIsNoRegistration)
 {
     BuildSettings::overrideForTest({{"imAppKeyProd", ""}, {"imAppKeyTest", ""}});
     start();
-    QTest::qWait(20);
+    // The push set-up names the device first and decides on the key right after.
+    ASSERT_TRUE(waitFor([&] { return push.registrationID() == QString::number(service->userId()); }));
+    ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(push.count(QStringLiteral("registerPush")), 0);
     EXPECT_EQ(push.registrationID(), QString::number(service->userId()));
 }

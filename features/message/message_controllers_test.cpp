@@ -178,7 +178,7 @@ TEST_F(MessageControllersTest, BothSidesWritingMakesFriendsOnce)
     MessageChatController other(QStringLiteral("43"), QString());
     other.onInit();
     ASSERT_TRUE(waitFor([&] { return friends.count(QStringLiteral("checkFriend")) == 1; }));
-    QTest::qWait(20);
+    ScopedVirtualClock::pumpEvents(); // the check's answer
     EXPECT_FALSE(other.friendshipPending());
     EXPECT_EQ(friends.count(QStringLiteral("addFriend")), 0);
     other.onClose();
@@ -197,7 +197,11 @@ TEST_F(MessageControllersTest, TheCustomerServiceTriggerIsSentOncePerLanguage)
     for (int i = 0; i < 2; ++i) {
         MessageChatController page(QStringLiteral("@customer_service_account"), QString());
         page.onInit();
-        QTest::qWait(20);
+        // The first run records the trigger once it is sent; the second finds the record at once.
+        ASSERT_TRUE(waitFor([] {
+            return MessageChatController::customerServiceSrc7Record().value(QStringLiteral("@customer_service_account")) == "en";
+        }));
+        ScopedVirtualClock::pumpEvents();
         page.onClose();
     }
     int triggers = 0;

@@ -41,9 +41,13 @@ TEST_P(MessagePagesTest, TheCentreShowsNoticeKindsAndConversations)
 
 TEST_P(MessagePagesTest, TheCentreWithoutChatsOrNotices)
 {
-    sandbox().injectHttpFault(QStringLiteral("/v1/message/public/letter-notice/group"), SandboxHttpFault::refused(5001, QStringLiteral("busy")));
+    const QString notices = QStringLiteral("/v1/message/public/letter-notice/group");
+    sandbox().injectHttpFault(notices, SandboxHttpFault::refused(5001, QStringLiteral("busy")));
     ASSERT_TRUE(load(QStringLiteral("MessagePage.qml")));
-    page->waitFor([] { return false; }, 600);
+    // The refused notice list answered and the page at rest: nothing came of either list.
+    ASSERT_TRUE(page->waitFor([&] { return sandbox().answered(notices) > 0; }));
+    ScopedVirtualClock::pumpEvents();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->exists(QStringLiteral("conversationItem_0")));
     EXPECT_TRUE(page->findAll(QStringLiteral("noticeKindName")).isEmpty());
     page->screenshot(shot(QStringLiteral("message_centre_empty")));

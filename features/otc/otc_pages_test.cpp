@@ -222,7 +222,6 @@ protected:
         OtcTest::TearDown();
     }
     QString shot(const QString& name) const { return "otc_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
-    void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
     bool shows(const QString& name) { return page->exists(name) && page->item(name)->isVisible(); }
     std::unique_ptr<PageHarness> page;
 };
@@ -232,18 +231,18 @@ TEST_P(OtcPageTest, PurchasePageAndItsPickers)
 {
     Router::instance().toNamed("/ravu/otc/select/crypto/page", QVariantMap{{"displayName", "usdt"}});
     ASSERT_TRUE(page->waitFor([&] { return page->exists("otcBuyLabel") && page->text("otcBuyLabel").endsWith("USD"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("select_crypto"));
     page->tap("otcFiatBox");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("otcFiatRow5"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("fiat_picker"));
     page->tap("otcFiatRow0");
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
     EXPECT_TRUE(page->text("otcBuyLabel").endsWith("AUD")) << page->text("otcBuyLabel").toStdString();
     page->tap("otcCryptoBox");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("otcCryptoRow1"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("crypto_picker"));
 }
 
@@ -251,7 +250,7 @@ TEST_P(OtcPageTest, OrdersDetailResultAndTheMethodPage)
 {
     ASSERT_TRUE(page->load(QUrl("qrc:/App/features/otc/pages/OtcOrderListPage.qml")));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("otcOrder2"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("order_list"));
 
     ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
@@ -260,20 +259,20 @@ TEST_P(OtcPageTest, OrdersDetailResultAndTheMethodPage)
             "detailStatus":"refunded","createdTimes":1700000000000})").object()).toJson().toVariantMap();
     Router::instance().toNamed("/ravu/otc/order/detail/page", order);
     ASSERT_TRUE(page->waitFor([&] { return page->exists("otcDetailStatus"); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("otcDetailStatus"), "Refund");
     page->screenshot(shot("order_detail"));
 
     Router::instance().toNamed("/ravu/otc/payment/result/page");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("otcResultTitle"); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("otcResultTitle"), "Payment Failed");
     page->screenshot(shot("payment_result"));
 
     Router::instance().toNamed("/ravu/otc/payment/method/page", QVariant(7));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("otcPageOnChain"); }));
     ASSERT_TRUE(page->waitFor([&] { return shows("otcPageThirdParty"); }, 5000));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(Get::find<OtcPaymentMethodController>()->tokenId(), 7);
     page->screenshot(shot("payment_method_page"));
 }
@@ -302,7 +301,7 @@ TEST_P(OtcPageTest, AnOrderFromTheListShowsItsAmountsQuoteAndProvider)
                 {"otcDetailPriceValue", "97000.12 USD"}};
     for (const auto& r : rows)
         EXPECT_EQ(page->text(QString::fromLatin1(r.row)).toStdString(), r.shown) << r.row;
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("order_detail_from_list"));
 }
 
@@ -312,7 +311,7 @@ TEST_P(OtcPageTest, TheStatusSheetFiltersTheOrders)
     OtcOrderListController list;
     list.showSelectStatusDialog();
     ASSERT_TRUE(page->waitFor([&] { return shows("otcStatusRow5"); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("status_sheet"));
     page->tap("otcStatusRow5");
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
@@ -339,7 +338,7 @@ TEST_P(OtcPageTest, TheCurrencyAndDateLabelsOpenTheirSheetsAndFilterTheOrders)
 
     page->tap("otcFilterCurrency");
     ASSERT_TRUE(page->waitFor([&] { return shows("selectCurrencyRow_BTC"); }, 5000)) << "the currency sheet";
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("order_currency_sheet"));
     page->tap("selectCurrencyRow_BTC");
     ASSERT_TRUE(page->waitFor([&] { return lastQuery().queryItemValue("currency") == "BTC"; }, 5000));
@@ -354,7 +353,7 @@ TEST_P(OtcPageTest, TheCurrencyAndDateLabelsOpenTheirSheetsAndFilterTheOrders)
     const auto before = list->filterTime();
     page->tap("otcFilterDate");
     ASSERT_TRUE(page->waitFor([&] { return shows("datePreset_0"); }, 5000)) << "the date-range sheet";
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("order_date_sheet"));
     page->tap("datePreset_1"); // the sheet opens on the list's 30 days; the next chip reaches further back
     page->tap("sheetConfirm");

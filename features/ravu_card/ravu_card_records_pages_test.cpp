@@ -33,8 +33,14 @@ protected:
         Get::put(new CurrencyService(), {}, true);
     }
     QString shot(const QString& name) const { return "ravu_card_" + name + "_" + pageThemeName(GetParam()) + ".png"; }
-    void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
     bool shows(const QString& name) { return page->shown(name) != nullptr; }
+    /// Every fund-flow page asked for has been answered, delivered and laid out.
+    void flowAnswered()
+    {
+        ASSERT_TRUE(page->waitFor([&] { return sandbox().answered(RavuCardRepository::fundFlowPagePath) == flowRequests(); }));
+        ScopedVirtualClock::pumpEvents();
+        ASSERT_TRUE(page->waitForRest());
+    }
     QUrlQuery lastFlowQuery() { return sandbox().requests(RavuCardRepository::fundFlowPagePath).last().query; }
     qsizetype flowRequests() { return sandbox().requests(RavuCardRepository::fundFlowPagePath).size(); }
     QObject* sheetState() { return page->shown("ravuFundFilterSheet")->property("sheetState").value<QObject*>(); }
@@ -54,7 +60,7 @@ protected:
         ASSERT_TRUE(page->waitForStackIdle());
         ASSERT_TRUE(page->waitFor([&] { return shows("ravuFundDetailStatusIcon") || shows("ravuTransactionDetailStatusIcon"); }))
             << name.toStdString();
-        settle();
+        ASSERT_TRUE(page->waitForRest());
         page->screenshot(shot(name));
         back();
     }
@@ -74,21 +80,21 @@ TEST_P(RavuCardRecordsPageTest, FundRecordsTabsFilterSheetsAndDetailGroups)
     ASSERT_TRUE(page->waitFor([&] { return shows("ravuFundFiatTag0"); }));
     EXPECT_EQ(lastFlowQuery().queryItemValue("currencyTypeEnum"), "FIAT_CURRENCY");
     EXPECT_EQ(flowRequests(), 1) << "only the fiat tab loads at first";
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("fund_records_fiat"));
 
     // The crypto tab, its sheet: a choice, Reset, Confirm.
     ASSERT_TRUE(page->tapShown("ravuFundTab0"));
     ASSERT_TRUE(page->waitFor([&] { return lastFlowQuery().queryItemValue("currencyTypeEnum") == "CRYPTO_CURRENCY"; }));
     ASSERT_TRUE(page->waitFor([&] { return shows("ravuFundCryptoTag0"); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("fund_records_crypto"));
     ASSERT_TRUE(page->tapShown("ravuFundFilter"));
     ASSERT_TRUE(page->waitFor([&] { return shows("ravuFundFilterSheet"); }));
     EXPECT_FALSE(shows("ravuFilterCard0")) << "the crypto sheet has no card types";
     ASSERT_TRUE(page->tapShown("ravuFilterBill1"));
     ASSERT_TRUE(page->waitFor([&] { return optionSelected("billOptions", 1); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("fund_filter_crypto"));
     ASSERT_TRUE(page->tapShown("sheetReset"));
     ASSERT_TRUE(page->waitFor([&] { return optionSelected("billOptions", 0); }));
@@ -110,7 +116,7 @@ TEST_P(RavuCardRecordsPageTest, FundRecordsTabsFilterSheetsAndDetailGroups)
     EXPECT_TRUE(optionSelected("cardOptions", 0));
     ASSERT_TRUE(page->tapShown("ravuFilterBill2"));
     ASSERT_TRUE(page->tapShown("ravuFilterCard2"));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("fund_filter_fiat"));
     before = flowRequests();
     ASSERT_TRUE(page->tapShown("sheetConfirm"));
@@ -125,32 +131,35 @@ TEST_P(RavuCardRecordsPageTest, FundRecordsTabsFilterSheetsAndDetailGroups)
     before = flowRequests();
     Router::instance().closeBottomSheet();
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(flowRequests(), before);
+    const qsizetype closedAt = before;
     EXPECT_EQ(Get::find<RavuCardFiatCurrencyFundRecordTabController>()->filterParams().billType, ravuCardFiatCurrencyBillType::remit);
 
     // The remittance detail (a failed one among them shows its reason).
     openDetailAndShoot("ravuFundFiatAmount0", "fund_detail_remittance");
     Get::find<RavuCardFiatCurrencyFundRecordTabController>()->setFilterParams({ravuCardFiatCurrencyBillType::deposit, {}, lastThirtyDays()});
     ASSERT_TRUE(page->waitFor([&] { return lastFlowQuery().queryItemValue("transactionTypeEnum") == "RECHARGE"; }));
-    settle();
+    // The next page asked for after the sheet closed is this one: closing it loaded nothing.
+    EXPECT_EQ(sandbox().requests(RavuCardRepository::fundFlowPagePath).at(closedAt).query.queryItemValue("transactionTypeEnum"), "RECHARGE");
+    flowAnswered();
     openDetailAndShoot("ravuFundFiatAmount0", "fund_detail_deposit");
     for (const auto& [type, name] : {std::pair{RavuCardVisaCardType::virtual_, "fund_detail_virtual_trade"},
                                      std::pair{RavuCardVisaCardType::physical, "fund_detail_physical_trade"}}) {
         Get::find<RavuCardFiatCurrencyFundRecordTabController>()->setFilterParams({ravuCardFiatCurrencyBillType::trade, type, lastThirtyDays()});
         ASSERT_TRUE(page->waitFor([&] { return lastFlowQuery().queryItemValue("transactionTypeEnum") == "TRADE"
                                                && lastFlowQuery().queryItemValue("cardTypeEnums") == ravu_card_type::serverKey(type); }));
-        settle();
+        flowAnswered();
         openDetailAndShoot("ravuFundFiatAmount0", name);
     }
     // A crypto card issuance (older than the default range).
     ASSERT_TRUE(page->tapShown("ravuFundTab0"));
     ASSERT_TRUE(page->waitFor([&] { return lastFlowQuery().queryItemValue("currencyTypeEnum") == "CRYPTO_CURRENCY"; }));
-    settle(800);
+    flowAnswered();
     Get::find<RavuCardCryptoCurrencyFundRecordTabController>()->setFilterParams(
         {ravuCardCryptoCurrencyBillType::openCard, DateRange{1, sandbox().nowMs() + 1}});
     ASSERT_TRUE(page->waitFor([&] { return lastFlowQuery().queryItemValue("transactionTypeEnum") == "CARD_ISSUE"; }));
-    settle();
+    flowAnswered();
     openDetailAndShoot("ravuFundCryptoAmount0", "fund_detail_card_issue");
 }
 
@@ -161,12 +170,12 @@ TEST_P(RavuCardRecordsPageTest, TransactionHistoryWithDayChipsSheetsAndDetails)
     ASSERT_TRUE(page->waitForStackIdle());
     ASSERT_TRUE(page->waitFor([&] { return shows("ravuRecordsDay0") && page->text("ravuRecordsBalance") != "--"; }));
     EXPECT_EQ(page->text("ravuRecordsBalance").left(4), "HKD ");
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("transaction_records"));
 
     ASSERT_TRUE(page->tapShown("ravuRecordsCardChip"));
     ASSERT_TRUE(page->waitFor([&] { return shows("ravuBankCard1"); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("bank_card_sheet"));
     auto* logic = Get::find<ravuCardTransactionRecordLogic>();
     ASSERT_TRUE(page->tapShown("ravuBankCard0"));
@@ -175,7 +184,7 @@ TEST_P(RavuCardRecordsPageTest, TransactionHistoryWithDayChipsSheetsAndDetails)
 
     ASSERT_TRUE(page->tapShown("ravuRecordsDateChip"));
     ASSERT_TRUE(page->waitFor([&] { return Router::instance().isBottomSheetOpen(); }));
-    settle();
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("transaction_date_sheet"));
     Router::instance().closeBottomSheet();
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -230,13 +231,19 @@ TEST(SystemClockTest, RealTimersFireAndCancel)
     clock.cancel(every);
     EXPECT_FALSE(clock.isActive(every));
     const int seen = ticks;
-    QTest::qWait(30);
+    // A timer set after the cancel fires after three more periods would have.
+    bool later = false;
+    clock.singleShot(20, [&]() { later = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return later; }, 5000));
     EXPECT_EQ(ticks, seen);
     EXPECT_FALSE(orphan);
 
+    // Elapsed time follows the real one.
+    QElapsedTimer real;
+    real.start();
     const qint64 before = clock.elapsedMs();
-    QTest::qWait(20);
-    EXPECT_GE(clock.elapsedMs() - before, 15);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return clock.elapsedMs() - before >= 15; }, 5000));
+    EXPECT_NEAR(double(clock.elapsedMs() - before), double(real.elapsed()), 5);
 }
 
 TEST(SystemClockTest, AfterNextFrameRunsWithAndWithoutAWindow)
@@ -254,8 +261,11 @@ TEST(SystemClockTest, AfterNextFrameRunsWithAndWithoutAWindow)
     int framed = 0;
     clock.afterNextFrame([&]() { ++framed; });
     EXPECT_TRUE(QTest::qWaitFor([&]() { return framed > 0; }, 5000));
+    // A callback asked for after it runs at the next frame; by then the first has not run again.
+    bool next = false;
+    clock.afterNextFrame([&]() { next = true; });
     window.update();
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return next; }, 5000));
     EXPECT_EQ(framed, 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
@@ -464,6 +465,43 @@ bool PageHarness::waitForStackIdle(int ms)
     if (!stack)
         return true;
     return waitFor([&] { return !stack || !stack->property("busy").toBool(); }, ms);
+}
+
+bool PageHarness::waitForRest(int ms)
+{
+    if (!waitForStackIdle(ms))
+        return false;
+    const auto layout = [this] {
+        QList<qreal> shape;
+        walkPage(_root, _window, [&](QObject* o) {
+            auto* it = qobject_cast<QQuickItem*>(o);
+            if (!it || !it->isVisible())
+                return true;
+            // A focused field's cursor blinks for as long as it has focus.
+            if (QQuickItem* parent = it->parentItem(); parent && (parent->inherits("QQuickTextInput") || parent->inherits("QQuickTextEdit")))
+                return true;
+            const QPointF at = it->mapToScene(QPointF());
+            shape << at.x() << at.y() << it->width() << it->height() << it->opacity();
+            return true;
+        });
+        return shape;
+    };
+    // Still across a few polls spanning several animation ticks; the timer and the polls share this
+    // thread, so a starved process delays both alike.
+    QList<qreal> last = layout();
+    QElapsedTimer still;
+    still.start();
+    int polls = 0;
+    return waitFor([&] {
+        const QList<qreal> now = layout();
+        if (now != last) {
+            last = now;
+            still.restart();
+            polls = 0;
+            return false;
+        }
+        return ++polls >= 3 && still.elapsed() >= 50;
+    }, ms);
 }
 
 QImage PageHarness::grab()

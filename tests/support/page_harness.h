@@ -110,6 +110,10 @@ public:
     /// Waits until the router's page stack has no push or pop running (true at once without one): a
     /// tap during a slide lands on the page still leaving.
     bool waitForStackIdle(int ms = 8000);
+    /// Waits until the stack is idle and no shown item has moved, resized, faded or appeared for a few
+    /// frames: a sheet done sliding, a highlight in place, a list laid out. False while something keeps
+    /// moving (a marquee), so pages with one wait on their own condition.
+    bool waitForRest(int ms = 8000);
 
     QImage grab();
     /// Saves a PNG. A relative path lands in "screenshots/" beside the test executable (in the build

@@ -228,3 +228,16 @@ INSTANTIATE_PAGE_THEMES(ThemedHarnessTest);
 // These tests use App only through its QML module; the linker (--as-needed) drops a library whose
 // symbols nothing references, so take one.
 void (*keepAppLinked)(QQmlApplicationEngine&) = &appMain;
+
+TEST(PageHarness, RestsOnlyOnceNothingMoves)
+{
+    PageHarness page;
+    QObject* root = page.load(testdata("Sliding.qml"));
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(page.waitForRest(2000));
+    root->setProperty("moved", true);
+    ASSERT_TRUE(page.waitForRest());
+    EXPECT_EQ(page.item("box")->x(), 200) << "rested mid-slide";
+    root->setProperty("marquee", true);
+    EXPECT_FALSE(page.waitForRest(400));
+}

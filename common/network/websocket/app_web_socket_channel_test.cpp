@@ -98,7 +98,7 @@ TEST_F(AppWebSocketChannelTest, ListenersOfOneChannelShareOneServerSubscription)
     EXPECT_TRUE(channel->unsubscribe(first));
     EXPECT_FALSE(channel->unsubscribe(first));
     EXPECT_TRUE(channel->unsubscribe(third));
-    settle();
+    ASSERT_TRUE(flushed(*channel, Kind::SpotPublic));
     EXPECT_EQ(frames(Kind::SpotPublic).size(), 1);
     EXPECT_TRUE(channel->unsubscribe(second));
     ASSERT_TRUE(waitFrames(Kind::SpotPublic, {R"({"params":["tickers"],"method":"subscribe"})",
@@ -134,7 +134,7 @@ TEST_F(AppWebSocketChannelTest, NewChannelsAreRequestedAtMostOncePerSecond)
     ASSERT_TRUE(waitFrames(Kind::SpotPublic, {first, goneUnsub}));
 
     advance(799);
-    settle();
+    ASSERT_TRUE(flushed(*channel, Kind::SpotPublic));
     EXPECT_EQ(frames(Kind::SpotPublic).size(), 2);
     advance(1);
     // Both waiting channels go when the second ends, each in a frame of its own; the one that left
@@ -142,7 +142,7 @@ TEST_F(AppWebSocketChannelTest, NewChannelsAreRequestedAtMostOncePerSecond)
     ASSERT_TRUE(waitFrames(Kind::SpotPublic, {first, goneUnsub, R"({"params":["ticker@eth_usdt"],"method":"subscribe"})",
                                               R"({"params":["ticker@sol_usdt"],"method":"subscribe"})"}));
     advance(5000);
-    settle();
+    ASSERT_TRUE(flushed(*channel, Kind::SpotPublic));
     EXPECT_EQ(frames(Kind::SpotPublic).size(), 4);
 }
 
@@ -159,7 +159,7 @@ TEST_F(AppWebSocketChannelTest, AfterAReconnectEveryChannelIsResubscribedInOneFr
     ASSERT_TRUE(waitFrames(Kind::SpotPrivate, {all}));
     // The throttled single requests of the last two are due now; the frame above already carried them.
     advance(1000);
-    settle();
+    ASSERT_TRUE(flushed(channel, Kind::SpotPrivate));
     EXPECT_EQ(frames(Kind::SpotPrivate).size(), 1);
     advance(5000);
 
@@ -175,7 +175,7 @@ TEST_F(AppWebSocketChannelTest, AfterAReconnectEveryChannelIsResubscribedInOneFr
     ASSERT_TRUE(waitFor([&] { return !isConnected(channel); }));
     advance(2000);
     ASSERT_TRUE(waitConnected(channel, Kind::SpotPrivate));
-    settle();
+    ASSERT_TRUE(flushed(channel, Kind::SpotPrivate));
     EXPECT_EQ(frames(Kind::SpotPrivate).size(), 2);
     EXPECT_EQ(consoleCount(QStringLiteral("WebSocket: debouncing reconnect subscribe, last subscribe was 2s ago")), 1);
     advance(2000);
@@ -208,7 +208,7 @@ TEST_F(AppWebSocketChannelTest, TheFirstConnectionRequestsEachChannelOnce)
     ASSERT_TRUE(waitFrames(Kind::SpotPublic, {R"({"params":["tickers","ticker@btc_usdt"],"method":"subscribe"})",
                                               R"({"params":["ticker@eth_usdt"],"method":"subscribe"})"}));
     advance(5000);
-    settle();
+    ASSERT_TRUE(flushed(channel, Kind::SpotPublic));
     EXPECT_EQ(frames(Kind::SpotPublic).size(), 2);
 }
 
@@ -232,7 +232,7 @@ TEST_F(AppWebSocketChannelTest, ADelayedResubscribeSendsTheRegistryAsItIsWhenItG
     ASSERT_TRUE(waitFor([&] { return frames(Kind::SpotPrivate).size() == 3; }));
     // Back within 3 s: the re-subscribe waits 2 s, and the account changes meanwhile.
     reconnect();
-    settle();
+    ASSERT_TRUE(flushed(channel, Kind::SpotPrivate));
     ASSERT_EQ(frames(Kind::SpotPrivate).size(), 3);
     channel.unsubscribe(oldBalance);
     auto newBalance = listener(WsChannel("balance", std::nullopt, QStringLiteral("new-key")), &newUser);
@@ -240,7 +240,7 @@ TEST_F(AppWebSocketChannelTest, ADelayedResubscribeSendsTheRegistryAsItIsWhenItG
     ASSERT_TRUE(waitFor([&] { return frames(Kind::SpotPrivate).size() == 5; }));
     advance(2000);
     ASSERT_TRUE(waitFor([&] { return frames(Kind::SpotPrivate).size() == 6; }));
-    settle();
+    ASSERT_TRUE(flushed(channel, Kind::SpotPrivate));
     EXPECT_EQ(frames(Kind::SpotPrivate).mid(3),
               QStringList({R"({"params":["balance"],"listenKey":"old-key","method":"unsubscribe"})",
                            R"({"params":["balance"],"listenKey":"new-key","method":"subscribe"})",

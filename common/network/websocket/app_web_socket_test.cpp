@@ -32,7 +32,7 @@ TEST_F(AppWebSocketTest, ConnectsToTheCurrentLineRecordsTheAttemptAndPingsEveryT
     EXPECT_EQ(parsed.keys().size(), 10);
 
     advance(9999);
-    settle();
+    ASSERT_TRUE(flushed(channel, SandboxSocketKind::SpotPublic));
     EXPECT_EQ(pings(SandboxSocketKind::SpotPublic), 0);
     advance(1);
     EXPECT_TRUE(waitFor([&] { return pings(SandboxSocketKind::SpotPublic) == 1; }));
@@ -41,7 +41,7 @@ TEST_F(AppWebSocketTest, ConnectsToTheCurrentLineRecordsTheAttemptAndPingsEveryT
     sandbox().setAnswerPing(false);
     advance(10000);
     EXPECT_TRUE(waitFor([&] { return pings(SandboxSocketKind::SpotPublic) == 2; }));
-    settle();
+    ScopedVirtualClock::pumpEvents(); // a drop is decided on the clock, which stands still
     EXPECT_TRUE(isConnected(channel));
     EXPECT_EQ(attempts(), 1);
     EXPECT_TRUE(console().errors().isEmpty()) << console().errors().join('\n').toStdString();
@@ -54,13 +54,14 @@ TEST_F(AppWebSocketTest, ALinkSilentForTwoPingIntervalsIsDroppedAndReconnected)
     sandbox().setAnswerPing(false);
     advance(10000);
     ASSERT_TRUE(waitFor([&] { return pings(SandboxSocketKind::SpotPublic) == 1; }));
-    settle();
+    ScopedVirtualClock::pumpEvents(); // a drop is decided on the clock, which stands still
     EXPECT_TRUE(isConnected(channel));
 
     // Nothing arrived for 20 s: no second unanswered ping, the link is dropped...
     advance(10000);
     ASSERT_TRUE(waitFor([&] { return !isConnected(channel); }));
-    settle();
+    // Frames sent before the close reach the sandbox before it sees the close.
+    ASSERT_TRUE(waitFor([&] { return sandbox().connections(SandboxSocketKind::SpotPublic).isEmpty(); }));
     EXPECT_EQ(pings(SandboxSocketKind::SpotPublic), 1);
     EXPECT_EQ(consoleCount(QStringLiteral("): no frame for 20s, link taken as dropped")), 1);
 
@@ -82,7 +83,7 @@ TEST_F(AppWebSocketTest, AnUnreachableEndpointIsRetriedEveryTwoSecondsUntilItAns
     EXPECT_FALSE(record.contains(QStringLiteral("\"errorReason\":null")));
 
     advance(1999);
-    settle();
+    ScopedVirtualClock::pumpEvents(); // an attempt is logged as its timer fires
     EXPECT_EQ(attempts(), 1);
     advance(1);
     ASSERT_TRUE(waitFor([&] { return failures() == 2; }));
@@ -97,7 +98,8 @@ TEST_F(AppWebSocketTest, AnUnreachableEndpointIsRetriedEveryTwoSecondsUntilItAns
     // Connected: the retry timer is gone (time moves a ping interval at a time, so pongs come back).
     for (int i = 0; i < 2; ++i) {
         advance(10000);
-        settle();
+        ASSERT_TRUE(waitFor([&] { return pings(SandboxSocketKind::SpotPublic) == i + 1; }));
+        ScopedVirtualClock::pumpEvents(); // its pong
     }
     EXPECT_EQ(attempts(), 4);
     EXPECT_EQ(sandbox().connections(SandboxSocketKind::SpotPublic).size(), 1);
@@ -116,7 +118,8 @@ TEST_F(AppWebSocketTest, ALineChangeReconnectsAndAFailedReconnectKeepsRetrying)
         const auto conns = sandbox().connections(SandboxSocketKind::SpotPublic);
         return isConnected(channel) && conns.size() == 1 && conns.first().id != firstId;
     }));
-    settle();
+    // While a frame goes out on the new socket, the old one's close reaches the app.
+    ASSERT_TRUE(flushed(channel, SandboxSocketKind::SpotPublic));
     EXPECT_TRUE(isConnected(channel));
     EXPECT_EQ(attempts(), 2);
 
@@ -144,7 +147,7 @@ TEST_F(AppWebSocketTest, AServerCloseIsRetriedAfterTwoSeconds)
 
     // Down: no heartbeat.
     advance(1999);
-    settle();
+    ScopedVirtualClock::pumpEvents(); // an attempt is logged as its timer fires
     EXPECT_EQ(attempts(), 1);
     advance(1);
     ASSERT_TRUE(waitConnected(channel, SandboxSocketKind::SpotPublic));
@@ -159,7 +162,7 @@ TEST_F(AppWebSocketTest, ARequestWhileNotConnectedStartsOneAttemptAndDropsTheTex
     EXPECT_EQ(channel.webSocket()->status(), WSConnectStatus::connecting);
     channel.webSocket()->request(QStringLiteral("{\"early\":2}"));
     ASSERT_TRUE(waitConnected(channel, SandboxSocketKind::SpotPublic));
-    settle();
+    ASSERT_TRUE(flushed(channel, SandboxSocketKind::SpotPublic));
     EXPECT_EQ(attempts(), 1);
     EXPECT_TRUE(frames(SandboxSocketKind::SpotPublic).isEmpty());
 
@@ -186,11 +189,11 @@ TEST_F(AppWebSocketTest, Code499ForgetsEverySubscriptionAndPausesForFiveMinutes)
     EXPECT_FALSE(channel.unsubscribe(tickers));
     EXPECT_EQ(consoleCount(QStringLiteral("WebSocket received 499 error (too many requests), stopping all operations")), 1);
 
-    const int framesBefore = int(sandbox().frames(SandboxSocketKind::SpotPublic).size());
+    const int framesBefore = int(frames(SandboxSocketKind::SpotPublic).size());
     channel.webSocket()->request(QStringLiteral("{\"x\":1}"));
     EXPECT_EQ(consoleCount(QStringLiteral("): request stopped due to 499 error")), 1);
     advance(299'999);
-    settle();
+    ScopedVirtualClock::pumpEvents(); // an attempt is logged as its timer fires
     EXPECT_EQ(attempts(), 1);
 
     advance(1);
@@ -198,8 +201,8 @@ TEST_F(AppWebSocketTest, Code499ForgetsEverySubscriptionAndPausesForFiveMinutes)
     EXPECT_EQ(attempts(), 2);
     EXPECT_FALSE(channel.webSocket()->isStoppedDueTo499());
     // Nothing is left to re-subscribe, and the old listener hears nothing more.
-    settle();
-    EXPECT_EQ(sandbox().frames(SandboxSocketKind::SpotPublic).size(), framesBefore);
+    ASSERT_TRUE(flushed(channel, SandboxSocketKind::SpotPublic));
+    EXPECT_EQ(frames(SandboxSocketKind::SpotPublic).size(), framesBefore);
     EXPECT_EQ(sandbox().push(SandboxSocketKind::SpotPublic, QStringLiteral("tickers"), nlohmann::ordered_json::array()), 0);
     EXPECT_EQ(received, 0);
 }
@@ -216,7 +219,7 @@ TEST_F(AppWebSocketTest, TheOneAttemptAfterThePauseIsNotRetriedWhenItFails)
     advance(300'000);
     ASSERT_TRUE(waitFor([&] { return failures() == 1; }));
     advance(20'000);
-    settle();
+    ScopedVirtualClock::pumpEvents(); // an attempt is logged as its timer fires
     EXPECT_EQ(attempts(), 2);
 
     // The next request starts an attempt again, and from then on the usual retries apply.

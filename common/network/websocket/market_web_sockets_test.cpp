@@ -59,7 +59,9 @@ TEST_F(MarketWebSocketsTest, SpotTickersAndOneTickerArriveAsTypedRecords)
     EXPECT_TRUE(ws.unsubscribe(one));
     sandbox().tick();
     ASSERT_TRUE(waitFor([&] { return batches.size() == 2; }));
-    settle();
+    // The next tick's batch comes after anything the first one sent.
+    sandbox().tick();
+    ASSERT_TRUE(waitFor([&] { return batches.size() == 3; }));
     EXPECT_EQ(singles.size(), 1);
     EXPECT_TRUE(ws.unsubscribe(again));
     EXPECT_FALSE(ws.unsubscribe(again));
@@ -164,7 +166,7 @@ TEST_F(MarketWebSocketsTest, SigningOutDropsThePrivateChannelsSoAReconnectNeverR
     advance(2000);
     ASSERT_TRUE(waitConnected(ws.channel(), Kind::SpotPrivate));
     advance(5000);
-    settle();
+    ASSERT_TRUE(flushed(ws.channel(), Kind::SpotPrivate));
     EXPECT_EQ(frames(Kind::SpotPrivate).size(), before);
     EXPECT_EQ(sandbox().pushSpotBalance("usdt", "1", "0"), 0);
     EXPECT_EQ(received, 0);

@@ -68,6 +68,17 @@ protected:
     }
     /// Lets real events run for a while, for checks that something does not happen.
     static void settle(int ms = 150) { QTest::qWait(ms); }
+    /// A frame that changes nothing, sent to learn what arrived before it; frames() leaves it out.
+    static inline const QString kFlushFrame = QStringLiteral(R"({"method":"unsubscribe","params":[],"id":"flush"})");
+    /// Sends kFlushFrame on the channel's open socket and waits for it: every frame the channel sent
+    /// before it has reached the sandbox by then (a socket keeps its order).
+    bool flushed(AppWebSocketChannel& channel, SandboxSocketKind kind)
+    {
+        const auto count = [&] { return sandbox().frames(kind).count(kFlushFrame); };
+        const qsizetype before = count();
+        channel.webSocket()->request(kFlushFrame);
+        return waitFor([&] { return count() > before; });
+    }
 
     void advance(qint64 ms) { _time->advance(ms); }
 
@@ -79,11 +90,12 @@ protected:
         return QStringLiteral("ws://127.0.0.1:%1/spot/public").arg(refusingPort());
     }
 
-    /// Frames the sandbox received on sockets of a kind, without the heartbeat.
+    /// Frames the sandbox received on sockets of a kind, without the heartbeat and the flushes.
     QStringList frames(SandboxSocketKind kind)
     {
         QStringList out = sandbox().frames(kind);
         out.removeAll(QStringLiteral("ping"));
+        out.removeAll(kFlushFrame);
         return out;
     }
     int pings(SandboxSocketKind kind) { return int(sandbox().frames(kind).count(QStringLiteral("ping"))); }

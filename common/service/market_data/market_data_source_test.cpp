@@ -72,7 +72,7 @@ TEST_F(SymbolSourcesTest, SpotDataOrdersByWeightAndShowsOnlyTradableSymbolsWithT
     // Live tickers find symbols regardless of case and republish the same data.
     std::vector<std::shared_ptr<SpotMarketData>> published;
     Subscription sub = source.stream().listen([&](const std::shared_ptr<SpotMarketData>& d) { published.push_back(d); });
-    QTest::qWait(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !published.empty(); }, 2000)); // the current data, replayed
     published.clear();
     source.updateMarketList({ticker("f_USDT", "7"), ticker("zzz", "1")});
     QTest::qWaitFor([&] { return !published.empty(); }, 500);

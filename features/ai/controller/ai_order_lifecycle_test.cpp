@@ -22,6 +22,7 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
+#include "tests/support/virtual_time.h"
 #include "tests/support/sandbox_fixture.h"
 
 #include <QTest>
@@ -163,7 +164,7 @@ TEST_F(AiOrderLifecycleTest, TheFixedOrderSwitchesAutoReinvestAndReinvests)
     // Off needs the confirmation; "Keep" changes nothing.
     c->requestAutoRenewal(false);
     ASSERT_TRUE(answerTop(RouteKind::Dialog, "cancel"));
-    QTest::qWait(0);
+    ScopedVirtualClock::pumpEvents();
     EXPECT_TRUE(c->isAutoRenewal());
     EXPECT_EQ(count(AiRepository::cancelRenewalPath), 0);
 
@@ -174,6 +175,7 @@ TEST_F(AiOrderLifecycleTest, TheFixedOrderSwitchesAutoReinvestAndReinvests)
     EXPECT_TRUE(QTest::qWaitFor([this] { return count(AiRepository::cancelRenewalPath) == 1; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([c] { return !c->renewalBusy(); }, 5000));
     EXPECT_TRUE(c->isAutoRenewal()) << "the refused state is not shown";
+    EXPECT_EQ(count(AiRepository::cancelRenewalPath), 1) << "only the confirmed switch asked; \"Keep\" sent nothing";
 
     // Accepted: off, then on with its message.
     SandboxAiLedger::of(sandbox()).setRefuseRenewal(false);

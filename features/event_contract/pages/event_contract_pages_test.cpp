@@ -58,11 +58,9 @@ TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
     page->screenshot(shot("event_contract_open"));
 
     const QString orderId = ctl->openPositions()->rows().first().id;
-    // To the expiry a second at a time, so the socket's heartbeat keeps being answered.
-    for (int i = 0; i < 31; ++i) {
+    // To the expiry a second at a time: each step lets the socket's ping and its pong through.
+    for (int i = 0; i < 31; ++i)
         advance(1000);
-        QTest::qWait(5);
-    }
     for (int i = 0; i < 3; ++i)
         sandbox().tick(); // the index moves away from the strike
     engine().settleDue();

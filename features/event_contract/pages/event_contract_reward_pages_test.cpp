@@ -62,10 +62,9 @@ protected:
             ctl->confirmOrder("10", true);
         }
         await(std::move(task));
-        for (int i = 0; i < 31; ++i) {
+        // A second at a time: each step lets the socket's ping and its pong through.
+        for (int i = 0; i < 31; ++i)
             advance(1000);
-            QTest::qWait(5);
-        }
         for (int i = 0; i < 3; ++i)
             sandbox().tick();
         engine().settleDue();
@@ -97,10 +96,9 @@ protected:
     }
 };
 
-TEST_P(EventContractRewardPagesTest, OrdersToADrawWinACouponAndSpendIt)
+TEST_P(EventContractRewardPagesTest, OrdersToADrawAndWinACoupon)
 {
     openListeningPage();
-    const qint64 uid = userId();
     ASSERT_TRUE(appears("ecRewardMarquee"));
     EXPECT_EQ(textOf("ecRewardStatValue1"), "3/5");
     orderAndSettle();
@@ -119,6 +117,24 @@ TEST_P(EventContractRewardPagesTest, OrdersToADrawWinACouponAndSpendIt)
     tapShown("ecRewardWinClose");
     ASSERT_TRUE(pump([&] { return shown("ecRewardOverlay") == nullptr; }));
     ASSERT_TRUE(pump([&] { return ctl->rewardCounterValues().value(1) == "0/5"; }));
+    ctl->setQuantityText("10");
+    EXPECT_TRUE(pump([&] { return !ctl->coupons().isEmpty() && ctl->coupons().first().minStake == 10; }))
+        << "the prize is in the coupon list";
+}
+
+// The coupon a draw gave (here from a waiting trigger, the run of five is the test above) in the
+// picker, spent by its rule, then both tabs of the list and the winners behind the marquee.
+TEST_P(EventContractRewardPagesTest, AWonCouponIsPickedSpentByItsRuleAndListed)
+{
+    openListeningPage();
+    const qint64 uid = userId();
+    engine().setNextPrize("FREE_COUPON");
+    engine().addPending(uid, "POINTS");
+    throughCountdown();
+    drawTile("ecRewardTile2");
+    ASSERT_TRUE(appears("ecRewardWinCoupon"));
+    tapShown("ecRewardWinClose");
+    ASSERT_TRUE(pump([&] { return shown("ecRewardOverlay") == nullptr; }));
 
     // The prize is in the coupon list; the picker takes it for the next order.
     ctl->setQuantityText("10");

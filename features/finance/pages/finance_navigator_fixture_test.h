@@ -15,5 +15,6 @@ protected:
     {
         return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms) && page->waitForStackIdle();
     }
-    void settle() { page->waitFor([] { return false; }, 150); }
+    /// The screen has come to rest: no slide, no list still laying out.
+    void settle() { EXPECT_TRUE(page->waitForRest()) << "the screen keeps moving"; }
 };

@@ -38,8 +38,19 @@ protected:
                    && !sandbox().requests("/v1/earn/user/userInfo").isEmpty();
         }, 8000);
         EXPECT_TRUE(ready);
-        page->waitFor([] { return false; }, 50);
+        EXPECT_TRUE(page->waitForRest());
         return ready ? c : nullptr;
+    }
+    /// Waits until the last summary asked for has been answered and delivered.
+    bool summaryAnswered(const QString& coinAmount)
+    {
+        const QString path = QStringLiteral("/v1/earn/order/summary");
+        const bool answered = page->waitFor([&] {
+            return summaryBodies().last().value("coinAmount").toString() == coinAmount
+                   && sandbox().answered(path) == sandbox().requests(path).size();
+        });
+        ScopedVirtualClock::pumpEvents();
+        return answered;
     }
     QList<QJsonObject> summaryBodies()
     {
@@ -76,8 +87,7 @@ TEST_P(FinancePledgeOrderTest, TheGateAndTheChecksStopInOrder)
 
     book().hasParent = true;
     await(c->fetchUserInfo());
-    page->waitFor([] { return false; }, 50);
-    EXPECT_FALSE(page->item("financeInviteBox")->isVisible());
+    EXPECT_TRUE(page->waitFor([&] { return !page->item("financeInviteBox")->isVisible(); }));
 
     struct Case { QString amount; QString error; };
     const Case cases[] = {
@@ -90,8 +100,7 @@ TEST_P(FinancePledgeOrderTest, TheGateAndTheChecksStopInOrder)
         SnackBarState::instance().resetForTest();
         c->validationController()->setText(k.amount);
         advance(FinancePledgeOrderLogic2::summaryDelayMs);
-        ASSERT_TRUE(page->waitFor([&] { return summaryBodies().last().value("coinAmount").toString() == (k.amount.isEmpty() ? "0" : k.amount); }));
-        page->waitFor([] { return false; }, 50);
+        ASSERT_TRUE(summaryAnswered(k.amount.isEmpty() ? "0" : k.amount));
         await(c->orderNow());
         EXPECT_EQ(shownErrors(), QStringList{k.error}) << k.amount.toStdString();
     }
@@ -132,8 +141,7 @@ TEST_P(FinancePledgeOrderTest, StakesAfterBindingTheInviteCode)
     page->typeText("financeAmountField", "100");
     page->typeText("financeInviteField", SandboxFinance::kInviteCode);
     advance(FinancePledgeOrderLogic2::summaryDelayMs);
-    ASSERT_TRUE(page->waitFor([&] { return summaryBodies().last().value("coinAmount").toString() == "100"; }));
-    page->waitFor([] { return false; }, 50);
+    ASSERT_TRUE(summaryAnswered("100"));
     page->tap("financeStakeNow");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financePledgeSuccessDialog"); }, 8000));
     ASSERT_EQ(book().orders.size(), orders + 1);
@@ -142,7 +150,7 @@ TEST_P(FinancePledgeOrderTest, StakesAfterBindingTheInviteCode)
     EXPECT_TRUE(book().hasParent);
     EXPECT_EQ(book().balances["USDT"], Decimal::fromString("720.5"));
     ASSERT_TRUE(page->waitFor([&] { return c->balanceView().value("coin").toString() == "720.50 USDT"; }));
-    page->waitFor([] { return false; }, 100);
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("finance_pledge_order2_success"));
     page->tap("financeSuccessLater");
     ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
@@ -155,7 +163,7 @@ TEST_P(FinancePledgeOrderTest, NotNowLeavesOnlyTheOrderScreenThatAsked)
     book().accountOpen = false;
     Router::instance().toNamed("/finance/pledge/order2", QVariantMap{{"productId", "1001"}});
     ASSERT_TRUE(page->waitFor([] { return Router::instance().isDialogOpen(); }, 8000));
-    page->waitFor([] { return false; }, 100);
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("finance_account_open_dialog"));
     page->tap("okDialogCancel");
     ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() != "/finance/pledge/order2"; }));
@@ -203,12 +211,12 @@ TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
     advance(FinancePledgeOrderLogic::summaryDelayMs);
     ASSERT_TRUE(page->waitFor([&] { return c->summaryView().value("needBuy").toBool(); }));
     EXPECT_EQ(c->summaryView().value("qvAmount").toString(), "5.00");
-    page->waitFor([] { return false; }, 100);
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("finance_pledge_order_first"));
     ASSERT_TRUE(page->item("financeAutoBuyTip")->isVisible());
     page->tap("financeAutoBuyTip");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financeAutoBalanceSheet"); }));
-    page->waitFor([] { return false; }, 300);
+    ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("financeAutoBalanceFee").right(4), "0.1%");
     page->screenshot(shot("finance_pledge_auto_balance"));
     page->tap("financeAutoBalanceClose");
@@ -244,7 +252,7 @@ TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financePledgeCoinRow_BTC"); }, 8000));
     for (const char* hidden : {"financePledgeCoinRow_ROZIVU", "financePledgeCoinRow_KVRT"})
         EXPECT_FALSE(page->exists(hidden)) << hidden;
-    page->waitFor([] { return false; }, 300);
+    ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("finance_pledge_coin_sheet"));
     page->tap("financePledgeCoinRow_BTC");
     ASSERT_TRUE(page->waitFor([&] { return c->symbol() == "BTC"; }));

@@ -65,7 +65,6 @@ protected:
             return item->window() && c.x() >= 0 && c.x() < item->window()->width();
         }) && page->waitForStackIdle();
     }
-    void settle(int ms = 300) { page->waitFor([] { return false; }, ms); }
     QUrlQuery lastQuery(const QString& path)
     {
         const auto all = sandbox().requests(path);

@@ -19,6 +19,7 @@
 #include "platform/router/router.h"
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/virtual_time.h"
 
 #include <QQuickItem>
 
@@ -171,7 +172,7 @@ TEST_F(ShellLinks, NothingHappensOnceTheShellHasGone)
     QPointer<RavuBottomNavBarController> bar = RavuBottomNavBarController::find();
 
     _page.reset(); // the shell's window and page go
-    QTest::qWait(0);
+    ScopedVirtualClock::pumpEvents(); // their deferred deletes
     EXPECT_FALSE(ShellNavigation::isInstalled());
     EXPECT_FALSE(hasTradeTabSwitcher());
 
@@ -181,7 +182,7 @@ TEST_F(ShellLinks, NothingHappensOnceTheShellHasGone)
     EXPECT_EQ(handle("ravuex://app.com/home/root?tab=trade"), QVariant(true));
     EXPECT_EQ(handle("/trade/spot?symbol=eth_usdt"), QVariant(true));
     EXPECT_EQ(handle("ravuex://app.com/trade/future-u"), QVariant(true));
-    QTest::qWait(20);
+    ScopedVirtualClock::pumpEvents(); // the bus delivers on the event loop
     EXPECT_TRUE(spots.isEmpty()) << "no trade page is asked for";
     if (bar) {
         EXPECT_EQ(bar->currentIndex(), 1) << "the old selection is not touched";

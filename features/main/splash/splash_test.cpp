@@ -165,7 +165,7 @@ TEST_F(SplashTest, AdTapWithoutALinkOnlyLogsTheClickOnce)
     page.onAdTap();
     page.onAdTap();
     ASSERT_TRUE(settled([&] { return eventNames().count(QStringLiteral("splash_ad_page_click")) == 1; }));
-    QTest::qWait(20);
+    ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(routes(), QStringList{"/splash"});
     advance(4000);
     EXPECT_EQ(routes(), (QStringList{"/splash", "/"}));
