@@ -6,6 +6,9 @@
 #include "tests/support/virtual_time.h"
 
 #include <QImage>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -407,6 +410,45 @@ TEST(DepthChartTest, BlankWithoutBothSidesAndAReadoutThatStaysUntilATap)
     EXPECT_TRUE(chart.isLongPress());
     chart.onTap();
     EXPECT_FALSE(chart.isLongPress());
+}
+
+// Hidden behind the candles, the depth chart paints nothing for a new book (each would be a whole
+// picture and a frame); shown again, it paints the latest one.
+TEST(DepthChartTest, AHiddenChartPaintsOnlyOnceShownAgain)
+{
+    struct Counting : DepthChart
+    {
+        int paints = 0;
+        void paint(QPainter* painter) override
+        {
+            ++paints;
+            DepthChart::paint(painter);
+        }
+    };
+    QQuickWindow window;
+    window.resize(300, 200);
+    Counting chart;
+    chart.setSize(QSizeF(300, 200));
+    chart.setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    chart.setData({{100, 5}}, {{102, 1}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chart.paints > 0; }));
+
+    chart.setVisible(false);
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }));
+    const int hidden = chart.paints;
+    frames.clear();
+    chart.setData({{100, 6}}, {{102, 2}});
+    chart.setDepthColors(DepthChartColors::light());
+    window.update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }));
+    EXPECT_EQ(chart.paints, hidden);
+
+    chart.setVisible(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chart.paints > hidden; })) << "shown, it paints the latest book";
 }
 
 TEST(KChartGestureTest, PointerInputBecomesTapLongPressOrDrag)

@@ -172,27 +172,44 @@ void DepthChart::setData(std::vector<DepthEntity> bids, std::vector<DepthEntity>
 {
     _bids = std::move(bids);
     _asks = std::move(asks);
-    update();
+    repaint();
 }
 
 void DepthChart::setDepthColors(const DepthChartColors& colors)
 {
     _colors = colors;
-    update();
+    repaint();
 }
 
 void DepthChart::setPriceFormatter(PriceFormatter f)
 {
     if (f)
         _priceFormatter = std::move(f);
-    update();
+    repaint();
 }
 
 void DepthChart::setAmountFormatter(NumberFormatter f)
 {
     if (f)
         _amountFormatter = std::move(f);
-    update();
+    repaint();
+}
+
+void DepthChart::repaint()
+{
+    if (isVisible())
+        update();
+    else
+        _stale = true;
+}
+
+void DepthChart::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickPaintedItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue && _stale) {
+        _stale = false;
+        update();
+    }
 }
 
 void DepthChart::onLongPressStart(QPointF p)
@@ -200,7 +217,7 @@ void DepthChart::onLongPressStart(QPointF p)
     _pressOffset = p;
     _isLongPress = true;
     Q_EMIT pressChanged();
-    update();
+    repaint();
 }
 
 void DepthChart::onLongPressMove(QPointF p)
@@ -214,7 +231,7 @@ void DepthChart::onTap()
         return;
     _isLongPress = false;
     Q_EMIT pressChanged();
-    update();
+    repaint();
 }
 
 void DepthChart::paint(QPainter* painter)

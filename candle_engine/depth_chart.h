@@ -76,11 +76,16 @@ Q_SIGNALS:
     void pressChanged();
 
 protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Hidden (the candles are shown instead), a change waits for the chart to be shown: a hidden
+    // painted item that is told to update still paints its whole picture and draws a frame.
+    void repaint();
+
     std::vector<DepthEntity> _bids, _asks;
     DepthChartColors _colors = DepthChartColors::light();
     PriceFormatter _priceFormatter;
@@ -91,4 +96,5 @@ private:
     bool _pressIsLong = false;
     QPointF _down;
     quint64 _timerId = 0;
+    bool _stale = false;
 };

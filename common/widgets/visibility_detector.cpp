@@ -3,11 +3,46 @@
 #include "platform/core/app_lifecycle.h"
 
 #include <QQuickWindow>
+#include <optional>
 
 namespace {
 bool inFront()
 {
     return AppLifecycle::instance().state() == AppLifecycle::State::resumed;
+}
+
+double roundedFraction(double f)
+{
+    return f > 0.999 ? 1 : f < 0.001 ? 0 : f;
+}
+
+bool onlyMoves(const QQuickItem* item)
+{
+    if (item->scale() != 1 || item->rotation() != 0)
+        return false;
+    QQmlListProperty<QQuickTransform> transforms = const_cast<QQuickItem*>(item)->transform();
+    return !transforms.count || transforms.count(&transforms) == 0;
+}
+
+// The part of item's rectangle on screen, in scene coordinates, found in one walk up the parents
+// while each only moves its children (as nearly always); nothing when one scales, rotates or
+// transforms them. This runs after every animated frame, so it must not map each clip anew.
+std::optional<QRectF> seenByTranslation(const QQuickItem* item)
+{
+    QRectF seen(0, 0, item->width(), item->height());
+    for (const QQuickItem* p = item; p; p = p->parentItem()) {
+        if (p->opacity() <= 0)
+            return QRectF();
+        if (!onlyMoves(p))
+            return std::nullopt;
+        seen.translate(p->x(), p->y());
+        const QQuickItem* parent = p->parentItem();
+        if (parent && parent->clip())
+            seen = seen.intersected(QRectF(0, 0, parent->width(), parent->height()));
+        if (seen.isEmpty())
+            return QRectF();
+    }
+    return seen.intersected(QRectF(QPointF(0, 0), item->window()->size()));
 }
 } // namespace
 
@@ -32,10 +67,12 @@ void VisibilityDetector::setKey(const QString& key)
 
 double VisibilityDetector::fractionOnScreen(const QQuickItem* item)
 {
-    if (!item || !item->window() || item->width() <= 0 || item->height() <= 0)
+    if (!item || !item->window() || item->width() <= 0 || item->height() <= 0 || !item->isVisible())
         return 0;
+    if (const std::optional<QRectF> seen = seenByTranslation(item))
+        return roundedFraction(seen->width() * seen->height() / (item->width() * item->height()));
     for (const QQuickItem* p = item; p; p = p->parentItem())
-        if (!p->isVisible() || p->opacity() <= 0)
+        if (p->opacity() <= 0)
             return 0;
     const QRectF own = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     QRectF seen = own.intersected(QRectF(QPointF(0, 0), item->window()->size()));
@@ -45,12 +82,7 @@ double VisibilityDetector::fractionOnScreen(const QQuickItem* item)
     const double area = own.width() * own.height();
     if (area <= 0 || seen.isEmpty())
         return 0;
-    double f = (seen.width() * seen.height()) / area;
-    if (f > 0.999)
-        f = 1;
-    else if (f < 0.001)
-        f = 0;
-    return f;
+    return roundedFraction((seen.width() * seen.height()) / area);
 }
 
 void VisibilityDetector::measure()

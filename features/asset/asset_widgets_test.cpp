@@ -1,14 +1,20 @@
 // The shared widgets the asset screens brought: the ring chart's slices and what a touch hits
 // (slices, the hole, the gaps, outside, the thicker selected slice), and the lifecycle wrapper's
 // rule (creation announced at once, the first visible not repeated, every change to invisible
-// reported, a return announced again; half-visible changes nothing, leaving the front is invisible).
+// reported, a return announced again; half-visible changes nothing, leaving the front is invisible),
+// and the fraction of an item on screen through clips, the window's edge and moved, scaled or
+// transformed parents.
 #include "common/widgets/ring_chart.h"
 #include "common/widgets/visibility_detector.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <memory>
 
 namespace {
 QPointF at(const RingChart& r, double degrees, double radius)
@@ -87,4 +93,42 @@ TEST(VisibilityDetector, AnItemOutsideAWindowIsNotOnScreen)
     d.setWidth(10);
     d.setHeight(10);
     EXPECT_EQ(VisibilityDetector::fractionOnScreen(&d), 0);
+}
+
+// A 40 × 40 item inside a parent inside a clipping 100 × 100 box at (50, 50) of a 200 × 200 window.
+TEST(VisibilityDetector, TheFractionOnScreenFollowsClipsTheWindowAndEveryKindOfParentTransform)
+{
+    struct Case { const char* box; const char* parent; double fraction; };
+    const Case cases[] = {
+        {"x: 50; y: 50", "x: 10; y: 10", 1},
+        {"x: 50; y: 50", "x: 80; y: 10", 0.5}, // the clip cuts it at the box's right edge
+        {"x: 50; y: 50", "x: -30; y: 0", 0.25},
+        {"x: 50; y: 50", "x: 10; y: 200", 0}, // scrolled out of the box
+        {"x: 180; y: 50", "", 0.5}, // the window's right edge
+        {"x: 180; y: 50", "x: 30", 0}, // past the window
+        {"x: 50; y: 50", "x: 10; y: 10; scale: 2", 70.0 * 70 / (80 * 80)}, // grows about its centre (20, 20)
+        {"x: 50; y: 50", "x: 10; y: 10; transform: Translate { x: 70 }", 0.5},
+        {"x: 50; y: 50", "x: 10; y: 10; opacity: 0", 0},
+        {"x: 50; y: 50", "x: 10; y: 10; visible: false", 0},
+        {"x: 50; y: 50; opacity: 0", "x: 10; y: 10", 0},
+    };
+    QQmlEngine engine;
+    for (const Case& c : cases) {
+        QQuickWindow window;
+        window.resize(200, 200);
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nItem { width: 200; height: 200\n"
+                                         "  Item { width: 100; height: 100; clip: true; %1\n"
+                                         "    Item { width: 40; height: 40; %2\n"
+                                         "      Item { objectName: \"seen\"; width: 40; height: 40 } } } }")
+                              .arg(QString::fromLatin1(c.box), QString::fromLatin1(c.parent)).toUtf8(),
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        auto* item = qobject_cast<QQuickItem*>(root.get());
+        item->setParentItem(window.contentItem());
+        auto* seen = root->findChild<QQuickItem*>(QStringLiteral("seen"));
+        ASSERT_TRUE(seen);
+        EXPECT_NEAR(VisibilityDetector::fractionOnScreen(seen), c.fraction, 1e-9) << c.box << " / " << c.parent;
+    }
 }

@@ -4,6 +4,7 @@
 #include "common/widgets/tag_debouncer.h"
 #include "common/service/event_bus.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
+#include "features/trade/common/widgets/depth_bars.h"
 #include "common/widgets/alert.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
@@ -451,15 +452,20 @@ TEST_P(FuturesOrderEntryScreen, BookTapsFillPriceAndQuantityCappedAtTheMaximum)
     page().screenshot(shot("futures_order_book"));
 
     // Once slid, each depth bar covers its level's share of the row, from the row's right edge.
+    auto* bars = qobject_cast<DepthBars*>(page().item(QStringLiteral("futuresBookAsks_bars")));
+    ASSERT_TRUE(bars);
     for (int i = 0; i < n5; ++i) {
         const double ratio = book->asks().at(i).value<FuturesBookRow>().ratio;
         QQuickItem* row = page().item(QStringLiteral("futuresAsk_%1").arg(i));
-        QQuickItem* bar = page().item(QStringLiteral("futuresAsk_%1_bar").arg(i));
-        ASSERT_TRUE(row && bar);
-        const auto drawn = [&] { return bar->mapRectToItem(row, QRectF(0, 0, bar->width(), bar->height())); };
+        ASSERT_TRUE(row);
+        const auto drawn = [&] { return bars->mapRectToItem(row, bars->barRect(i)); };
         EXPECT_TRUE(waitFor([&] { return std::abs(drawn().width() - row->width() * ratio) < 1; }, 3000))
             << "row " << i << ": " << drawn().width() << " of " << row->width() << " for " << ratio;
-        EXPECT_NEAR(drawn().right(), row->width(), 0.5) << "row " << i;
+        if (!bars->barRect(i).isEmpty()) {
+            EXPECT_NEAR(drawn().right(), row->width(), 0.5) << "row " << i;
+            EXPECT_NEAR(drawn().top(), 0, 0.01) << "row " << i << ": the bar fills its row's height";
+            EXPECT_NEAR(drawn().bottom(), row->height(), 0.01) << "row " << i;
+        }
     }
     page().screenshot(shot("futures_order_book_depth"));
 

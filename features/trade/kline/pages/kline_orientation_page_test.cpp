@@ -17,6 +17,7 @@
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
 #include "tests/support/page_harness.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QQuickWindow>
@@ -346,6 +347,14 @@ TEST_P(KlinePageScreens, TheHeaderCountsEachFuturesKindsVolumesInItsOwnCoinsAndC
         // not hold yet for that kind; the USDT-margined value is the ticker's own.
         if (c.kind == KlineMarketType::uType)
             EXPECT_EQ(page().text("klineQuoteVol"), c.quoteVol);
+        // A new figure changes its text in place: the figures grid keeps its cells.
+        const QPointer<QQuickItem> high = page().item("klineHigh");
+        const QString highBefore = page().text("klineHigh");
+        sandbox().push(SandboxSocketKind::FuturesPublic, topic,
+                       {{"s", c.symbol}, {"c", (p0 + Decimal(100)).toPlainString().toStdString()}, {"h", "99500"},
+                        {"l", "1000"}, {"r", "0"}, {"a", c.a}, {"v", c.v}});
+        ASSERT_TRUE(page().waitFor([&] { return page().text("klineHigh") != highBefore; }));
+        EXPECT_EQ(page().item("klineHigh"), high.data()) << "the cell was made again for a new high";
         EXPECT_EQ(page().text("klineChange"), "+0.00%");
         EXPECT_TRUE(page().text("klineFiat").startsWith(QStringLiteral("≈")));
         auto colour = [&](const char* name) { return page().item(name)->property("color").value<QColor>(); };

@@ -111,17 +111,19 @@ Item {
         columns: root.compact ? 4 : 1
         rowSpacing: 3
         columnSpacing: 16
+        // A fixed model: a new figure changes one text in place instead of rebuilding the grid.
         Repeater {
-            model: root.pageState ? [
-                { name: "klineHigh", caption: Lt.text("k_line_24h_high"), value: root.pageState.high },
-                { name: "klineLow", caption: Lt.text("k_line_24h_low"), value: root.pageState.low },
-                { name: "klineQuoteVol", caption: Lt.text("k_line_24h_vol").replace("%1$s", root.pageState.quoteCoin),
-                  value: root.pageState.quoteVolume },
-                { name: "klineBaseVol", caption: Lt.text("k_line_24h_vol").replace("%1$s", root.pageState.baseCoin),
-                  value: root.pageState.baseVolume }
-            ] : []
+            model: root.pageState ? 4 : 0
             delegate: Item {
-                required property var modelData
+                id: cell
+                required property int index
+                readonly property string name: ["klineHigh", "klineLow", "klineQuoteVol", "klineBaseVol"][index]
+                readonly property var ps: root.pageState
+                readonly property string caption: !ps ? "" : index === 0 ? Lt.text("k_line_24h_high")
+                                                  : index === 1 ? Lt.text("k_line_24h_low")
+                                                  : Lt.text("k_line_24h_vol").replace("%1$s", index === 2 ? ps.quoteCoin : ps.baseCoin)
+                readonly property string value: !ps ? "" : index === 0 ? ps.high : index === 1 ? ps.low
+                                                : index === 2 ? ps.quoteVolume : ps.baseVolume
                 width: root.compact ? captionText.implicitWidth : 150
                 height: root.compact ? 30 : 15
                 Text {
@@ -130,19 +132,19 @@ Item {
                     anchors.top: root.compact ? parent.top : undefined
                     anchors.verticalCenter: root.compact ? undefined : parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: modelData.caption
+                    text: cell.caption
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(10)
                     color: AppTheme.colors.textSecondary
                 }
                 Text {
-                    objectName: modelData.name
+                    objectName: cell.name
                     anchors.right: root.compact ? undefined : parent.right
                     anchors.left: root.compact ? parent.left : undefined
                     anchors.bottom: root.compact ? parent.bottom : undefined
                     anchors.verticalCenter: root.compact ? undefined : parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: modelData.value
+                    text: cell.value
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(10)
                     font.weight: Font.Medium

@@ -2,11 +2,13 @@
 // centred in its half, and a changed depth slides a bar to its new width instead of jumping (out of
 // the view it jumps, and its row is not drawn).
 #include "common/widgets/item_list_model.h"
+#include "features/trade/common/widgets/depth_bars.h"
 #include "common/theme/theme_page_hook_test.h"
 #include "tests/support/page_harness.h"
 
 #include <QQuickItem>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,30 +36,45 @@ TEST_P(DepthPageTest, BarsSitWhereTheirHalvesSayAndSlideToANewDepth)
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/kline/widgets/DepthPage.qml"),
                             {{"depthItems", QVariant::fromValue<QObject*>(&model)}, {"quoteCoin", "usdt"}, {"width", 375}}));
     page().settle();
-    QQuickItem* bid = page().item("klineDepthBidBar_0");
-    QQuickItem* ask = page().item("klineDepthAskBar_0");
-    ASSERT_TRUE(bid && ask);
-    ASSERT_TRUE(page().waitFor([&] { return ask->width() > 0; }, 3000));
+    auto* bids = qobject_cast<DepthBars*>(page().item("klineDepthBidBars"));
+    auto* asks = qobject_cast<DepthBars*>(page().item("klineDepthAskBars"));
+    QQuickItem* row = page().item("klineDepthRow_0");
+    ASSERT_TRUE(bids && asks && row);
+    ASSERT_TRUE(page().waitFor([&] { return asks->barRect(0).width() > 0; }, 3000));
     const double half = (375.0 - 32) / 2;
-    const auto rightEdgeOf = [](QQuickItem* i) { return i->mapToItem(i->parentItem(), QPointF(i->width(), 0)).x(); };
-    EXPECT_NEAR(rightEdgeOf(bid), 375.0 / 2, 1.0) << "the bid bar touches the middle (anchors snap to whole pixels)";
-    EXPECT_NEAR(ask->x() + ask->width() / 2, 375.0 / 2 + half / 2, 1.0) << "the ask bar is centred in its half";
+    EXPECT_NEAR(bids->barRect(0).right(), 375.0 / 2, 1.0) << "the bid bar touches the middle";
+    EXPECT_NEAR(asks->barRect(0).center().x(), 375.0 / 2 + half / 2, 1.0) << "the ask bar is centred in its half";
+    const double rowTop = row->mapToItem(bids, QPointF(0, 0)).y();
+    for (DepthBars* bars : {bids, asks}) {
+        EXPECT_NEAR(bars->barRect(0).top(), rowTop + 1, 0.01) << "a bar sits in its row, a pixel in";
+        EXPECT_NEAR(bars->barRect(0).bottom(), rowTop + row->height() - 1, 0.01);
+    }
     EXPECT_EQ(page().text("klineDepthBid_0"), "65000.1");
     EXPECT_EQ(page().text("klineDepthAsk_0"), "65000.2");
     page().screenshot(shotName("kline_depth_rows"));
 
     // A deeper ask: the bar moves through the widths between, and ends at the new share.
     // Bars are whole pixels wide.
-    ASSERT_TRUE(page().waitFor([&] { return std::abs(ask->width() - half * 0.5) < 1; }, 3000));
+    ASSERT_TRUE(page().waitFor([&] { return std::abs(asks->barRect(0).width() - half * 0.5) < 1; }, 3000));
     model.setItems(rows(0.5, 1.0));
     QList<double> seen;
     ASSERT_TRUE(page().waitFor([&] {
-        seen << ask->width();
-        return std::abs(ask->width() - half) < 1;
+        seen << asks->barRect(0).width();
+        return std::abs(asks->barRect(0).width() - half) < 1;
     }, 3000));
     EXPECT_TRUE(std::any_of(seen.cbegin(), seen.cend(), [&](double w) { return w > half * 0.5 + 1 && w < half - 1; }))
         << "no width between the two: the bar jumped";
-    EXPECT_NEAR(ask->x() + ask->width() / 2, 375.0 / 2 + half / 2, 1.0);
+    EXPECT_TRUE(std::all_of(seen.cbegin(), seen.cend(), [](double w) { return w == std::round(w); }));
+    EXPECT_NEAR(asks->barRect(0).center().x(), 375.0 / 2 + half / 2, 1.0);
+    EXPECT_NEAR(bids->barRect(0).width(), std::round(half * 0.5), 0.01) << "the other side stayed";
+
+    // A level that goes slides its bar away; one that was not there appears at once.
+    model.setItems(QVariantList{QVariantMap{{"buy", level("65000.1", "1.2K", 0.5)}, {"sell", QVariant()}}});
+    ASSERT_TRUE(page().waitFor([&] { return !asks->sliding(0); }, 3000));
+    EXPECT_TRUE(asks->barRect(0).isEmpty());
+    model.setItems(rows(0.5, 0.25));
+    EXPECT_FALSE(asks->sliding(0));
+    EXPECT_NEAR(asks->barRect(0).width(), std::round(half * 0.25), 0.01);
 }
 
 // The page scrolled so that the first row is out of view: the row leaves the scene and a new depth
@@ -70,19 +87,22 @@ TEST_P(DepthPageTest, ARowOutOfViewIsNotDrawnAndItsBarJumps)
                             {{"depthItems", QVariant::fromValue<QObject*>(&model)}, {"quoteCoin", "usdt"}, {"width", 375},
                              {"viewTop", 200.0}, {"viewBottom", 900.0}}));
     page().settle();
-    QQuickItem* ask = page().item("klineDepthAskBar_0");
-    ASSERT_TRUE(ask);
+    auto* asks = qobject_cast<DepthBars*>(page().item("klineDepthAskBars"));
+    QQuickItem* askPrice = page().item("klineDepthAsk_0");
+    ASSERT_TRUE(asks && askPrice);
     const double half = (375.0 - 32) / 2;
-    EXPECT_FALSE(ask->isVisible()) << "a row above the view is out of the scene";
-    EXPECT_NEAR(ask->width(), half * 0.5, 1);
+    EXPECT_FALSE(askPrice->isVisible()) << "a row above the view is out of the scene";
+    EXPECT_TRUE(asks->barRect(0).isEmpty()) << "and its bar is not drawn";
     model.setItems(rows(0.5, 1.0));
-    EXPECT_NEAR(ask->width(), half, 1) << "out of view, the bar takes its new width at once";
+    EXPECT_FALSE(asks->sliding(0)) << "out of view, the bar takes its new width at once";
 
     page().root()->setProperty("viewTop", 0.0);
-    EXPECT_TRUE(ask->isVisible());
+    EXPECT_TRUE(askPrice->isVisible());
+    EXPECT_NEAR(asks->barRect(0).width(), std::round(half), 0.01);
     model.setItems(rows(0.5, 0.5));
-    EXPECT_GT(ask->width(), half * 0.5 + 1) << "in view, the bar slides";
-    ASSERT_TRUE(page().waitFor([&] { return std::abs(ask->width() - half * 0.5) < 1; }, 3000));
+    EXPECT_TRUE(asks->sliding(0));
+    EXPECT_GT(asks->barRect(0).width(), half * 0.5 + 1) << "in view, the bar slides";
+    ASSERT_TRUE(page().waitFor([&] { return std::abs(asks->barRect(0).width() - half * 0.5) < 1; }, 3000));
 }
 
 INSTANTIATE_PAGE_THEMES(DepthPageTest);

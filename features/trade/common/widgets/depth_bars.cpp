@@ -1,0 +1,212 @@
+#include "features/trade/common/widgets/depth_bars.h"
+
+#include <QAbstractAnimation>
+#include <QEasingCurve>
+#include <QQuickWindow>
+#include <QSGRectangleNode>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kSlideMs = 500;
+}
+
+// One clock for every bar of the side: the window's animation driver steps it like a QML animation.
+class DepthBars::Clock : public QAbstractAnimation
+{
+public:
+    explicit Clock(DepthBars* owner) : _owner(owner) {}
+    int duration() const override { return -1; }
+
+protected:
+    void updateCurrentTime(int ms) override { _owner->tick(ms); }
+
+private:
+    DepthBars* _owner;
+};
+
+DepthBars::DepthBars(QQuickItem* parent) : QQuickItem(parent), _clock(std::make_unique<Clock>(this))
+{
+    setFlag(ItemHasContents);
+}
+
+DepthBars::~DepthBars()
+{
+    _clock->stop();
+}
+
+void DepthBars::setLayout(qreal& field, qreal v)
+{
+    if (field == v)
+        return;
+    field = v;
+    Q_EMIT layoutChanged();
+    refresh();
+}
+
+void DepthBars::setCount(int count)
+{
+    count = std::max(0, count);
+    if (count == int(_bars.size()))
+        return;
+    _bars.resize(std::size_t(count));
+    Q_EMIT layoutChanged();
+    update();
+}
+
+void DepthBars::setCentred(bool v)
+{
+    if (_centred == v)
+        return;
+    _centred = v;
+    Q_EMIT layoutChanged();
+    refresh();
+}
+
+void DepthBars::setSlidesFromNothing(bool v)
+{
+    if (_slidesFromNothing == v)
+        return;
+    _slidesFromNothing = v;
+    Q_EMIT layoutChanged();
+}
+
+void DepthBars::setViewTop(qreal v)
+{
+    setLayout(_viewTop, v);
+}
+
+void DepthBars::setViewBottom(qreal v)
+{
+    setLayout(_viewBottom, v);
+}
+
+void DepthBars::setColor(const QColor& c)
+{
+    if (_color == c)
+        return;
+    _color = c;
+    _colorChanged = true;
+    Q_EMIT layoutChanged();
+    update();
+}
+
+bool DepthBars::inView(int row) const
+{
+    const qreal top = _rowTop + row * _rowHeight;
+    return top + _rowHeight > _viewTop && top < _viewBottom;
+}
+
+void DepthBars::setShare(int row, qreal share, bool slide)
+{
+    if (row < 0)
+        return;
+    if (row >= int(_bars.size()))
+        _bars.resize(std::size_t(row) + 1);
+    share = std::clamp(std::isfinite(share) ? share : 0.0, 0.0, 1.0);
+    Bar& bar = _bars[std::size_t(row)];
+    if (bar.to == share && (bar.moving || bar.now == share))
+        return;
+    // Out of view nobody sees the slide, and a level that was not there may not slide in.
+    if (!slide || !inView(row) || (!_slidesFromNothing && bar.now <= 0)) {
+        bar = Bar{share, share, share, 0, false, bar.drawn};
+    } else {
+        // Starting the clock steps it to 0 at once, so the bar is set first.
+        const bool running = _clock->state() == QAbstractAnimation::Running;
+        bar.from = bar.now;
+        bar.to = share;
+        bar.start = running ? _clock->currentTime() : 0;
+        bar.moving = true;
+        if (!running)
+            _clock->start();
+    }
+    refresh();
+}
+
+void DepthBars::tick(int ms)
+{
+    static const QEasingCurve curve(QEasingCurve::InOutQuad);
+    bool moving = false;
+    for (Bar& bar : _bars) {
+        if (!bar.moving)
+            continue;
+        const qreal p = std::clamp(qreal(ms - bar.start) / kSlideMs, 0.0, 1.0);
+        bar.now = p >= 1 ? bar.to : bar.from + (bar.to - bar.from) * curve.valueForProgress(p);
+        bar.moving = p < 1;
+        moving = moving || bar.moving;
+    }
+    refresh();
+    if (!moving)
+        _clock->stop();
+}
+
+bool DepthBars::sliding(int row) const
+{
+    return row >= 0 && row < int(_bars.size()) && _bars[std::size_t(row)].moving;
+}
+
+QRectF DepthBars::rectFor(int row) const
+{
+    if (row < 0 || row >= int(_bars.size()) || !inView(row))
+        return {};
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    // Whole device pixels, as drawn anyway: a step that moves no edge across a pixel changes nothing.
+    const qreal w = std::round(_bars[std::size_t(row)].now * _span * dpr) / dpr;
+    if (w <= 0)
+        return {};
+    const qreal x = _centred ? _originX - w / 2 : _originX - w;
+    return {x, _rowTop + row * _rowHeight + _inset, w, _rowHeight - 2 * _inset};
+}
+
+QRectF DepthBars::barRect(int row) const
+{
+    return rectFor(row);
+}
+
+void DepthBars::refresh()
+{
+    bool changed = false;
+    for (int i = 0; i < int(_bars.size()); ++i) {
+        Bar& bar = _bars[std::size_t(i)];
+        const QRectF r = rectFor(i);
+        if (r != bar.drawn) {
+            bar.drawn = r;
+            changed = true;
+        }
+    }
+    if (changed)
+        update();
+}
+
+void DepthBars::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    refresh();
+}
+
+QSGNode* DepthBars::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    QSGNode* root = old ? old : new QSGNode;
+    while (root->childCount() > int(_bars.size())) {
+        QSGNode* last = root->lastChild();
+        root->removeChildNode(last);
+        delete last;
+    }
+    while (root->childCount() < int(_bars.size())) {
+        QSGRectangleNode* node = window()->createRectangleNode();
+        node->setColor(_color);
+        node->setRect(QRectF());
+        root->appendChildNode(node);
+    }
+    int i = 0;
+    for (QSGNode* n = root->firstChild(); n; n = n->nextSibling(), ++i) {
+        auto* node = static_cast<QSGRectangleNode*>(n);
+        if (_colorChanged)
+            node->setColor(_color);
+        const QRectF& r = _bars[std::size_t(i)].drawn;
+        if (node->rect() != r)
+            node->setRect(r);
+    }
+    _colorChanged = false;
+    return root;
+}
