@@ -1,7 +1,9 @@
 // g++ 12 destroys the result of a co_await inside a conditional operator twice
 // ("x = c ? co_await a() : co_await b();"): with a QString or an optional of one, that is a
 // use after free the sanitizer reports. So does a task chosen by one ("co_await (c ? a() : b())"),
-// freed while it ends. The sources write an if/else, or name the task, instead.
+// freed while it ends, and at -O2 so is a string or optional that a conditional builds among an
+// awaited call's arguments ("co_await f(c ? QString() : s)"). The sources write an if/else, or name
+// the task or the argument, instead.
 #include "ravu_source_dir.h"
 
 #include <QDir>
@@ -17,7 +19,9 @@ namespace {
 const QRegularExpression& awaitInConditional()
 {
     static const QRegularExpression re(
-        QStringLiteral(R"(\?\s*co_await\b|\?[^;?]*[^:]:\s*co_await\b|\bco_await\s*\((?:[^;()]|\([^;()]*\))*\?)"));
+        QStringLiteral(R"(\?\s*co_await\b|\?[^;?]*[^:]:\s*co_await\b|\bco_await\s*\((?:[^;()]|\([^;()]*\))*\?)"
+                       R"(|\bco_await\s+[\w:.>-]+\s*\((?:[^;()]|\((?:[^;()]|\([^;()]*\))*\))*\?[^;]*)"
+                       R"((?:\bQString|\blt\(|\bnullopt\b|std::optional|\bQVariant|\bQByteArray|\bQUrl\b))"));
     return re;
 }
 
@@ -42,6 +46,14 @@ TEST(CoroutineLint, RuleFindsAnAwaitInAConditional)
         // The awaited task itself chosen by a conditional: its temporary is freed while it ends.
         {"const auto list = co_await (ai ? src.aiBalances() : src.earnBalances());", true},
         {"const auto list = co_await (ai ? src.aiBalances(a, f(b)) : src.earnBalances());", true},
+        // A string or optional built by a conditional among an awaited call's arguments.
+        {"co_return co_await cancelEvery(s.isEmpty() ? std::nullopt : std::optional<QString>(s));", true},
+        {"co_await Navigation::to(v2 ? QStringLiteral(\"/a\") : QStringLiteral(\"/b\"));", true},
+        {"co_return co_await verify(biz, e, mobile() ? m : QString(),\n    g);", true},
+        {"r = co_await showBottomDialog(page, daily ? lt(\"type\") : lt(\"x\"), o);", true},
+        {"co_await loadList(0, refresh ? 1 : _pageIndex[0]);", false},
+        {"co_await pickImage(camera ? ImageSource::camera : ImageSource::gallery);", false},
+        {"const QString t = v2 ? QStringLiteral(\"/a\") : QString();\nco_await Navigation::to(t);", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(faulty(QString::fromUtf8(c.source)), c.faulty) << c.source;

@@ -326,6 +326,32 @@ Decimal Decimal::movePointRight(int n) const
     return Decimal(std::move(limbs), _negative, 0);
 }
 
+namespace {
+
+// Two values of one sign, not zero, whose limbs do not line up in machine words. Out of line
+// and the last call of compare(): its usual paths then save no registers and make no frame.
+[[gnu::noinline]] int compareAcrossScales(const Limbs& a, int aScale, const Limbs& b, int bScale, bool negative)
+{
+    // The position of the leading digit decides unless it is the same.
+    const long long lead = static_cast<long long>(digitCount(a)) - aScale;
+    const long long otherLead = static_cast<long long>(digitCount(b)) - bScale;
+    int c;
+    if (lead != otherLead) {
+        c = lead < otherLead ? -1 : 1;
+    } else if (aScale < bScale) {
+        Limbs t = a;
+        shiftLeftDigits(t, static_cast<std::size_t>(bScale - aScale));
+        c = compareMagnitudes(t, b);
+    } else {
+        Limbs t = b;
+        shiftLeftDigits(t, static_cast<std::size_t>(aScale - bScale));
+        c = compareMagnitudes(a, t);
+    }
+    return negative ? -c : c;
+}
+
+} // namespace
+
 int Decimal::compare(const Decimal& other) const
 {
     const int sa = sign();
@@ -336,6 +362,7 @@ int Decimal::compare(const Decimal& other) const
         return 0;
     int c;
     if (_scale == other._scale) {
+        // A ticker frame compares thousands of figures against their last values at one scale.
         c = compareMagnitudes(_limbs, other._limbs);
     } else if (_limbs.size() == 1 && other._limbs.size() == 1 && std::abs(_scale - other._scale) < int(kLimbDigits)) {
         // Sorting rows by price meets this case most: one limb shifted fits 128 bits.
@@ -347,20 +374,7 @@ int Decimal::compare(const Decimal& other) const
             b *= kPow10u64[static_cast<unsigned>(_scale - other._scale)];
         c = a < b ? -1 : a > b ? 1 : 0;
     } else {
-        // The position of the leading digit decides unless it is the same.
-        const long long lead = static_cast<long long>(digitCount(_limbs)) - _scale;
-        const long long otherLead = static_cast<long long>(digitCount(other._limbs)) - other._scale;
-        if (lead != otherLead) {
-            c = lead < otherLead ? -1 : 1;
-        } else if (_scale < other._scale) {
-            Limbs t = _limbs;
-            shiftLeftDigits(t, static_cast<std::size_t>(other._scale - _scale));
-            c = compareMagnitudes(t, other._limbs);
-        } else {
-            Limbs t = other._limbs;
-            shiftLeftDigits(t, static_cast<std::size_t>(_scale - other._scale));
-            c = compareMagnitudes(_limbs, t);
-        }
+        return compareAcrossScales(_limbs, _scale, other._limbs, other._scale, sa < 0);
     }
     return sa < 0 ? -c : c;
 }

@@ -381,7 +381,8 @@ void MyTeamUserDetailController::openFilter()
         page.properties.insert(QStringLiteral("selected"), selected);
         BottomDialogOptions o;
         o.isScrollControlled = true;
-        const QVariant r = co_await showBottomDialog(page, daily ? lt("type") : lt("ai_text_product_type"), o);
+        const QString title = daily ? lt("type") : lt("ai_text_product_type");
+        const QVariant r = co_await showBottomDialog(page, title, o);
         if (!self || !r.isValid() || r.isNull())
             co_return;
         if (daily)

@@ -73,8 +73,8 @@ QCoro::Task<std::optional<QString>> RedPacketSecurityVerificationController::onS
         co_return std::nullopt;
     if (isBindGoogle() && googleCode.isEmpty())
         co_return std::nullopt;
-    co_return co_await verifyCodes(FaBizType::redPacketCreate, emailCode, isBindMobile() ? mobileCode : QString(),
-                                   googleCode);
+    const QString mobile = isBindMobile() ? mobileCode : QString();
+    co_return co_await verifyCodes(FaBizType::redPacketCreate, emailCode, mobile, googleCode);
 }
 
 void RedPacketSecurityVerificationController::submitCodes(const QString& emailCode, const QString& mobileCode,

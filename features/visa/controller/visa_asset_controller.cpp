@@ -384,7 +384,8 @@ QCoro::Task<> VisaAssetController::getCurrentCardBalances()
     const bool physical = isUpperPhysical(*card);
     const bool isVirtual = card->cardType.value_or(QString()).toUpper() == QLatin1String("VIRTUAL");
     QPointer<VisaAssetController> self(this);
-    co_await visaGetOpenParams(physical ? QStringLiteral("PHYSICAL") : QString());
+    const QString cardType = physical ? QStringLiteral("PHYSICAL") : QString();
+    co_await visaGetOpenParams(cardType);
     if (!self)
         co_return;
     if (isVirtual)
@@ -530,7 +531,8 @@ void VisaAssetController::updateLimitInfo(const QString& type)
 
 QCoro::Task<> VisaAssetController::ensureOpenParamsForCurrentTab()
 {
-    co_await visaGetOpenParams(_cardTypeTabIndex == 1 ? QStringLiteral("PHYSICAL") : QString());
+    const QString cardType = _cardTypeTabIndex == 1 ? QStringLiteral("PHYSICAL") : QString();
+    co_await visaGetOpenParams(cardType);
 }
 
 QCoro::Task<> VisaAssetController::visaGetOpenParams(QString cardType)
@@ -540,7 +542,8 @@ QCoro::Task<> VisaAssetController::visaGetOpenParams(QString cardType)
     if (!(physical ? _physicalOpenParamsLoaded : _virtualOpenParamsLoaded)) {
         const quint64 gen = _generation;
         QPointer<VisaAssetController> self(this);
-        auto params = co_await VisaRepository::visaGetOpenParams(physical ? QStringLiteral("PHYSICAL") : QString());
+        const QString requested = physical ? QStringLiteral("PHYSICAL") : QString();
+        auto params = co_await VisaRepository::visaGetOpenParams(requested);
         if (!self || !_current(gen))
             co_return;
         (physical ? _physicalOpenParams : _virtualOpenParams) = std::move(params);

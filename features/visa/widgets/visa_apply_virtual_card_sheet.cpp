@@ -257,7 +257,8 @@ QCoro::Task<> VisaApplyVirtualCardController::_load()
 QCoro::Task<> VisaApplyVirtualCardController::visaGetOpenParams()
 {
     const std::shared_ptr<bool> alive = _alive;
-    const auto params = co_await VisaRepository::visaGetOpenParams(_isPhysical ? QStringLiteral("PHYSICAL") : QString());
+    const QString cardType = _isPhysical ? QStringLiteral("PHYSICAL") : QString();
+    const auto params = co_await VisaRepository::visaGetOpenParams(cardType);
     if (*alive && params)
         _applyOpenParams(*params);
 }

@@ -177,7 +177,8 @@ QCoro::Task<> VisaConfirmIdentityController::_loadIdentityOpenParams()
             }
         }
     }
-    const auto params = co_await VisaRepository::visaGetOpenParams(_newParam ? QStringLiteral("PHYSICAL") : QString());
+    const QString cardType = _newParam ? QStringLiteral("PHYSICAL") : QString();
+    const auto params = co_await VisaRepository::visaGetOpenParams(cardType);
     if (*alive && params) {
         _openParams = params;
         Q_EMIT stateChanged();

@@ -109,8 +109,8 @@ QCoro::Task<bool> VisaCreatePinController::_send(QString first, QString second, 
 
 QCoro::Task<> VisaPinSheet::show(bool create, QString faResultId, std::function<void()> verifyAgain)
 {
-    (void)co_await openSheet(new VisaCreatePinController(create, std::move(faResultId), std::move(verifyAgain)), url,
-                             create ? QStringLiteral("visaCreatePinSheet") : QStringLiteral("visaModifyPinSheet"));
+    const QString name = create ? QStringLiteral("visaCreatePinSheet") : QStringLiteral("visaModifyPinSheet");
+    (void)co_await openSheet(new VisaCreatePinController(create, std::move(faResultId), std::move(verifyAgain)), url, name);
 }
 
 void VisaCardDetailController::copyCardNumber()

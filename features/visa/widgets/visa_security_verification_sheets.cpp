@@ -148,7 +148,8 @@ QCoro::Task<std::optional<QString>> VisaCardVerificationBase::onSubmit(QString e
     if ((showEmail() && emailCode.isEmpty()) || (showMobile() && mobileCode.isEmpty())
         || (showGoogle() && googleCode.isEmpty()))
         co_return std::nullopt;
-    co_return co_await verifyCodes(_biz, emailCode, showMobile() ? mobileCode : QString(), googleCode);
+    const QString mobile = showMobile() ? mobileCode : QString();
+    co_return co_await verifyCodes(_biz, emailCode, mobile, googleCode);
 }
 
 void VisaCardVerificationBase::forgot()

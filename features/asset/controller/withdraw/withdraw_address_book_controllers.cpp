@@ -744,8 +744,9 @@ QCoro::Task<> AddWithdrawAddressController::saveTask(SubmitGuard::Hold hold)
         _frozenChain = chainRequest(QString());
     else
         _frozenInner = internalRequest(QString());
-    const QVariant done = co_await Navigation::to(isChain() ? QStringLiteral("/withdraw/addAddressVerification")
-                                                            : QStringLiteral("/withdraw/addInnerAddressVerification"));
+    const QString verification = isChain() ? QStringLiteral("/withdraw/addAddressVerification")
+                                            : QStringLiteral("/withdraw/addInnerAddressVerification");
+    const QVariant done = co_await Navigation::to(verification);
     hold.release();
     if (!*alive)
         co_return;

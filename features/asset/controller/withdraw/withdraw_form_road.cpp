@@ -401,7 +401,8 @@ QCoro::Task<> WithdrawFormController::handleWithdrawTap()
     }
     ensureVerificationControllers();
     // Held until the verification page closes: the form beneath cannot start a second road.
-    co_await Navigation::to(_v2 ? QStringLiteral("/withdraw/verification_v2") : QStringLiteral("/withdraw/verification"));
+    const QString verification = _v2 ? QStringLiteral("/withdraw/verification_v2") : QStringLiteral("/withdraw/verification");
+    co_await Navigation::to(verification);
     stop();
 }
 

@@ -360,6 +360,12 @@ TEST_F(MarketListsTest, KeptRowsStayReadableUntilTheModelLetsGoAndShowWhatAFresh
         {"a search", [&] { market->setSearchText("eth"); }, false},
         {"new data under the search", [&] { reload({"eth_usdt", "eth_btc", "sol_usdt"}, "10"); }, true},
         {"a favourite, search cleared", [&] { star->addSpotStarSymbol("sol_usdt"); market->setSearchText(""); }, false},
+        {"the favourite dropped, nothing else", [&] { star->deleteSpotStarSymbol("sol_usdt"); }, false},
+        {"a search and a frame repeating every figure", [&] {
+             market->setSearchText("sol");
+             SpotMarketDataSource::instance().updateMarketList({spotTicker("sol_usdt", "10")});
+         }, false},
+        {"the search cleared alone", [&] { market->setSearchText(""); }, false},
         {"new data, most rows gone", [&] { reload({"btc_usdt", "sol_usdt"}, "11"); }, true},
         {"a sort by price", [&] { list.sortController()->toggleSortByPrice(); }, false},
         {"a price change reorders", [] { SpotMarketDataSource::instance().updateMarketList({spotTicker("sol_usdt", "12")}); }, false},

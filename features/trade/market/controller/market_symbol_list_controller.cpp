@@ -148,7 +148,8 @@ void MarketSymbolListController::recompute()
         _heldWhileScrolling = true;
         return;
     }
-    _lastChangedRows = _model.setRows(_kind == Kind::spot ? computeSpot() : computeFuture());
+    const std::vector<const MarketListRow*> rows = _kind == Kind::spot ? computeSpot() : computeFuture();
+    _lastChangedRows = _model.setRows(rows, _versions);
     // The model no longer points at rows of replaced data.
     _retired.clear();
     _retiredData.reset();
@@ -161,7 +162,7 @@ void MarketSymbolListController::keepFor(std::shared_ptr<const void> data) const
     _retired = std::move(_kept);
     _retiredData = std::move(_keptData);
     _kept = KeptRows();
-    _keptAt.clear();
+    _places.clear();
     _keptData = std::move(data);
 }
 
@@ -174,8 +175,6 @@ quint64 nextVersion()
     return ++version;
 }
 
-void applyTicker(MarketListRow& r, const SpotSymbolTicker& t) { r.applySpotTicker(t); }
-void applyTicker(MarketListRow& r, const FutureSymbolTicker& t) { r.applyFutureTicker(t); }
 const std::optional<Decimal>& rateOf(const SpotSymbolTicker& t) { return t.cr; }
 const std::optional<Decimal>& rateOf(const FutureSymbolTicker& t) { return t.r; }
 
@@ -207,16 +206,20 @@ MarketSymbolListController::KeptRow& MarketSymbolListController::keep(const void
 }
 
 template<class Make>
-MarketSymbolListController::KeptRow& MarketSymbolListController::keepAt(std::size_t place, const void* entry,
-                                                                       const Make& make) const
+MarketSymbolListController::Place& MarketSymbolListController::placeAt(std::size_t place, const void* entry,
+                                                                      const Make& make) const
 {
-    if (place < _keptAt.size() && _keptAt[place].first == entry)
-        return *_keptAt[place].second;
+    if (place < _places.size() && _places[place].entry == entry)
+        return _places[place];
     KeptRow& kept = keep(entry, make);
-    if (place >= _keptAt.size())
-        _keptAt.resize(place + 1);
-    _keptAt[place] = {entry, &kept};
-    return kept;
+    if (place >= _places.size())
+        _places.resize(place + 1);
+    Place& p = _places[place];
+    p = Place();
+    p.entry = entry;
+    p.kept = &kept;
+    p.onPlate = !_plateId || kept.row.plates.contains(*_plateId);
+    return p;
 }
 
 template<class Entry>
@@ -231,11 +234,17 @@ bool MarketSymbolListController::refresh(KeptRow& kept, const Entry& entry, cons
     const bool moved = kept.fresh || kept.tickerRevision != entry.tickerRevision;
     const MovedFigures since = moved && !kept.fresh ? movedSince(entry, kept.tickerRevision) : MovedFigures{};
     kept.tickerRevision = entry.tickerRevision;
+    // The row's figures only order and print by value: one equal at another scale stays.
     const bool rate = kept.fresh || (since.rate && r.changeRate != rateOf(t));
     const bool price = kept.fresh || (since.price && r.close != t.c);
     const bool volume = kept.fresh || (since.volume && r.volume != t.v);
+    if (rate)
+        r.changeRate = rateOf(t);
+    if (price)
+        r.close = t.c;
+    if (volume)
+        r.volume = t.v;
     if (rate || price || volume) {
-        applyTicker(r, t);
         // Only what changed is formatted again: most frames move the price alone. The model
         // redraws a kept row when its version moves, so only a change of the texts counts.
         const bool shownChanged = r.computeTexts(price, volume, rate);
@@ -295,30 +304,73 @@ std::vector<const MarketListRow*> MarketSymbolListController::listedRows(const E
 {
     std::vector<const MarketListRow*> rows;
     rows.reserve(std::size_t(entries.size()));
-    // A few places ahead, the entry's revisions and the parts of its kept row that every frame
-    // reads start loading: at ten thousand rows they lie beyond the caches.
-    constexpr std::size_t kAhead = 6;
+    _versions.clear();
+    _versions.reserve(std::size_t(entries.size()));
+    // A row is read only when its entry moved or an input changed. At ten thousand rows the
+    // entries and rows lie beyond the caches: eight places ahead the entry's revision starts
+    // loading, four ahead, when it moved, the row's first lines and the entry's close, and two
+    // ahead the price text the row points to.
+    constexpr std::size_t kAhead = 8, kRowAhead = 4, kTextAhead = 2;
     const std::size_t count = std::size_t(entries.size());
     std::size_t place = 0;
     for (const auto& e : entries) {
-        if (const std::size_t next = place + kAhead; next < count) {
+        if (const std::size_t next = place + kAhead; next < count)
+            __builtin_prefetch(&entries[qsizetype(next)]->tickerRevision);
+        if (const std::size_t next = place + kRowAhead; next < count && next < _places.size()) {
+            const Place& q = _places[next];
             const auto& ahead = *entries[qsizetype(next)];
-            __builtin_prefetch(&ahead.tickerRevision);
-            if (next < _keptAt.size() && _keptAt[next].first == &ahead) {
-                const KeptRow* k = _keptAt[next].second;
-                __builtin_prefetch(&k->row.isStar);
-                __builtin_prefetch(&k->row.version);
-                __builtin_prefetch(&k->tickerRevision);
+            if (q.entry == &ahead && q.revision != ahead.tickerRevision) {
+                const char* k = reinterpret_cast<const char*>(q.kept);
+                __builtin_prefetch(k);
+                __builtin_prefetch(k + 64);
+                __builtin_prefetch(k + 128);
+                __builtin_prefetch(&ahead.ticker.c);
             }
         }
+        if (const std::size_t next = place + kTextAhead; next < count && next < _places.size()) {
+            const Place& q = _places[next];
+            if (q.entry == entries[qsizetype(next)].get() && q.revision != entries[qsizetype(next)]->tickerRevision)
+                __builtin_prefetch(q.kept->row.priceText.constData());
+        }
         const auto& entry = *e;
-        KeptRow& k = keepAt(place++, &entry, [&make, &entry] { return make(entry); });
-        if (_plateId && !k.row.plates.contains(*_plateId))
+        Place& p = placeAt(place++, &entry, [&make, &entry] { return make(entry); });
+        if (!p.onPlate)
             continue;
-        if (refresh(k, *e, stars, text))
-            rows.push_back(&k.row);
+        const bool checked = isChecked(p.kept->row);
+        if (p.revision != entry.tickerRevision || p.inputs != _inputs || p.checked != checked) {
+            p.shown = refresh(*p.kept, entry, stars, text);
+            p.revision = entry.tickerRevision;
+            p.inputs = _inputs;
+            p.checked = checked;
+            p.version = p.kept->row.version;
+        }
+        if (p.shown) {
+            rows.push_back(&p.kept->row);
+            _versions.push_back(p.version);
+        }
     }
     return rows;
+}
+
+void MarketSymbolListController::noteInputs(const QSet<QString>& stars, const QString& text) const
+{
+    if (stars == _lastStars && text == _lastText)
+        return;
+    _lastStars = stars;
+    _lastText = text;
+    ++_inputs;
+}
+
+void MarketSymbolListController::finish(std::vector<const MarketListRow*>& rows, bool listOrder) const
+{
+    const MarketSymbolSortType type = _sort ? _sort->sortType() : MarketSymbolSortType::none;
+    sortMarketListRows(rows, type);
+    if (listOrder && type == MarketSymbolSortType::none)
+        return;
+    _versions.clear();
+    _versions.reserve(rows.size());
+    for (const MarketListRow* r : rows)
+        _versions.push_back(r->version);
 }
 
 std::vector<const MarketListRow*> MarketSymbolListController::computeSpot() const
@@ -333,6 +385,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeSpot() cons
     for (const QString& s : stars)
         starSet.insert(s.toLower());
     const QString text = currentSearchText();
+    noteInputs(starSet, text);
 
     std::vector<const MarketListRow*> rows;
     if (_source == Source::stars) {
@@ -350,7 +403,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeSpot() cons
     } else {
         rows = listedRows(data->displaySymbols, &MarketListRow::fromSpot, starSet, text);
     }
-    sortMarketListRows(rows, _sort ? _sort->sortType() : MarketSymbolSortType::none);
+    finish(rows, _source == Source::market);
     return rows;
 }
 
@@ -366,6 +419,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeFuture() co
     for (const QString& s : stars)
         starSet.insert(s.toLower());
     const QString text = futuresSearchText(currentSearchText());
+    noteInputs(starSet, text);
 
     std::vector<const MarketListRow*> rows;
     if (_source == Source::stars) {
@@ -379,7 +433,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeFuture() co
     } else {
         rows = listedRows(data->displaySymbols, &MarketListRow::fromFuture, starSet, text);
     }
-    sortMarketListRows(rows, _sort ? _sort->sortType() : MarketSymbolSortType::none);
+    finish(rows, _source == Source::market);
     return rows;
 }
 

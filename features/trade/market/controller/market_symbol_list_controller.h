@@ -98,27 +98,46 @@ private:
     // per row until the text changes.
     struct KeptRow
     {
-        MarketListRow row;
-        QString lowerSymbol;
         // The entry's ticker revision the row's figures were taken at.
         quint64 tickerRevision = 0;
         bool fresh = true;
         bool searched = false;
-        QString searchedText;
         bool matches = false;
+        // Right after the fields above: a moved price reads these and the row's first members.
+        MarketListRow row;
+        QString lowerSymbol;
+        QString searchedText;
     };
     KeptRow& keep(const void* entry, const std::function<MarketListRow()>& make) const;
-    /// keep() for the entry at `place` of the market's list, which is the same one frame after frame.
+    // What a frame reads of each place of the market's list, kept together so that a row whose
+    // entry did not move costs a few bytes of one array and the entry's revision, not its row.
+    struct Place
+    {
+        const void* entry = nullptr;
+        KeptRow* kept = nullptr;
+        quint64 revision = 0; // the entry's ticker revision at the last refresh
+        quint64 inputs = 0;   // the _inputs the row was last refreshed under (0: never)
+        quint64 version = 0;  // the row's version after it
+        bool onPlate = false;
+        bool checked = false;
+        bool shown = false;
+    };
+    /// The place record for the entry at `place` of the market's list, which is the same one frame after frame.
     template<class Make>
-    KeptRow& keepAt(std::size_t place, const void* entry, const Make& make) const;
+    Place& placeAt(std::size_t place, const void* entry, const Make& make) const;
     /// Brings the row up to date with its entry's ticker, favourite mark and search text; false
     /// when the search leaves it out.
     template<class Entry>
     bool refresh(KeptRow& kept, const Entry& entry, const QSet<QString>& stars, const QString& text) const;
     /// The rows of the market's whole list, in its order and within the chosen plate.
+    /// Fills _versions beside the rows.
     template<class Entries, class Make>
     std::vector<const MarketListRow*> listedRows(const Entries& entries, const Make& make,
                                                  const QSet<QString>& stars, const QString& text) const;
+    /// Moves _inputs when the favourites or the search text differ from the last computation's.
+    void noteInputs(const QSet<QString>& stars, const QString& text) const;
+    /// Sorts the rows; when the list or the order is not the market's, _versions is taken from them.
+    void finish(std::vector<const MarketListRow*>& rows, bool listOrder) const;
     std::vector<const MarketListRow*> computeSpot() const;
     std::vector<const MarketListRow*> computeFuture() const;
     void updateShowRecommend();
@@ -137,8 +156,14 @@ private:
     void keepFor(std::shared_ptr<const void> data) const;
     mutable std::shared_ptr<const void> _keptData;
     mutable KeptRows _kept;
-    // The kept row of each place of the list last time, tried before the map.
-    mutable std::vector<std::pair<const void*, KeptRow*>> _keptAt;
+    // Each place of the list last time, tried before the map.
+    mutable std::vector<Place> _places;
+    // Moves with every change of the favourites or the search text (starts above a new place's 0).
+    mutable quint64 _inputs = 1;
+    mutable QSet<QString> _lastStars;
+    mutable QString _lastText;
+    // The versions of the rows computed last, in their order, for the model.
+    mutable std::vector<quint64> _versions;
     mutable std::shared_ptr<const void> _retiredData;
     mutable KeptRows _retired;
     MarketSymbolListModel _model;

@@ -219,7 +219,7 @@ void assignShared(Shared& to, const Shared& from)
 void MarketListRow::assignFrom(const MarketListRow& o)
 {
     // Every member is listed: a new one must be added here (the size check is the reminder).
-    static_assert(sizeof(void*) != 8 || sizeof(MarketListRow) == 568, "MarketListRow changed: update assignFrom");
+    static_assert(sizeof(void*) != 8 || sizeof(MarketListRow) == 560, "MarketListRow changed: update assignFrom");
     kind = o.kind;
     assignShared(symbol, o.symbol);
     assignShared(base, o.base);

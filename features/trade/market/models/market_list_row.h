@@ -19,23 +19,36 @@ struct MarketListRow
     /// never in a search result.
     enum class DisplayLevel { full, search, direct, none };
 
+    // What a moved price reads and writes comes first, so it touches few cache lines of the row.
+    std::optional<Decimal> close;
+    /// The close as shown (cut to its precision; 0 without a close), the price sort's key.
+    Decimal priceKey;
+    /// The figures as shown (with volumeText and changeText), kept by computeTexts() so the model
+    /// formats each row once.
+    QString priceText;
+    /// Set by the list that keeps the row: a new value each time what the row shows may have
+    /// changed, so an unchanged row is passed over without comparing it. 0: not kept.
+    quint64 version = 0;
+    int sign = 0;
+    bool isStar = false;
+    /// The symbol picker shades the opener's current symbol.
+    bool checked = false;
+    bool hasSpans = false;
+    std::optional<int> pricePrecision;
+    std::optional<Decimal> changeRate, volume;
+    QString volumeText, changeText;
+
     Kind kind = Kind::spot;
     QString symbol; ///< the symbol id as the server sends it ("btc_usdt")
     QString base, quote; ///< upper case
-    std::optional<int> pricePrecision;
     QList<qint64> plates;
     DisplayLevel displayLevel = DisplayLevel::full;
     QString contractType; ///< futures: "PERPETUAL" or another type
-    std::optional<Decimal> changeRate, close, volume;
 
     /// The coin's logo (hot and new lists; empty elsewhere) and, in the new list, its listing time in ms.
     QString iconUrl;
     std::optional<qint64> listingTime;
 
-    bool isStar = false;
-    /// The symbol picker shades the opener's current symbol.
-    bool checked = false;
-    bool hasSpans = false;
     MatchSpans baseSpans, quoteSpans, pairSpans;
 
     static MarketListRow fromSpot(const SpotMarketEntry& entry);
@@ -60,17 +73,9 @@ struct MarketListRow
     /// The listing time as a local "yyyy/MM/dd"; "--" without one.
     QString listingDate() const;
 
-    /// The three figures as shown, kept by computeTexts() so the model formats each row once.
-    QString priceText, volumeText, changeText;
-    int sign = 0;
-    /// The close as shown (cut to its precision; 0 without a close), the price sort's key.
-    Decimal priceKey;
     /// Formats the texts of the figures that changed (all by default); true when a text or the
     /// sign now differs from what was shown.
     bool computeTexts(bool price = true, bool volume = true, bool rate = true);
-    /// Set by the list that keeps the row: a new value each time what the row shows may have
-    /// changed, so an unchanged row is passed over without comparing it. 0: not kept.
-    quint64 version = 0;
 
     /// What the rows draw (after computeTexts()); two rows with equal display need no redraw.
     bool sameDisplay(const MarketListRow& o) const;

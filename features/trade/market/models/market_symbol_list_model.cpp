@@ -72,7 +72,8 @@ QHash<int, QByteArray> MarketSymbolListModel::roleNames() const
 }
 
 template<class Differs>
-int MarketSymbolListModel::replace(MarketListRows::Pointers rows, const Differs& differs, QList<MarketListRow> owned)
+int MarketSymbolListModel::replace(MarketListRows::Pointers rows, const Differs& differs, QList<MarketListRow> owned,
+                                   const std::vector<quint64>* versions)
 {
     bool sameOrder = rows.size() == _rows.size();
     // A kept row's symbol is the shown row's own text: one pointer compare, no characters read.
@@ -81,6 +82,10 @@ int MarketSymbolListModel::replace(MarketListRows::Pointers rows, const Differs&
     const auto take = [&] {
         _rows = std::move(rows);
         _owned = std::move(owned);
+        if (versions) {
+            _versions = *versions;
+            return;
+        }
         _versions.resize(_rows.size());
         for (std::size_t i = 0; i < _rows.size(); ++i)
             _versions[i] = _rows[i]->version;
@@ -139,6 +144,16 @@ int MarketSymbolListModel::setRows(const std::vector<const MarketListRow*>& rows
             return next->version == 0 || next->version != _versions[i];
         return !next->sameDisplay(*_rows[i]);
     }, {});
+}
+
+int MarketSymbolListModel::setRows(const std::vector<const MarketListRow*>& rows, const std::vector<quint64>& versions)
+{
+    Q_ASSERT(versions.size() == rows.size());
+    return replace(rows, [this, &versions](const MarketListRow* next, std::size_t i) {
+        if (next == _rows[i])
+            return versions[i] == 0 || versions[i] != _versions[i];
+        return !next->sameDisplay(*_rows[i]);
+    }, {}, &versions);
 }
 
 QString MarketSymbolListModel::symbolAt(int row) const

@@ -112,6 +112,9 @@ public:
     /// A row at the same place as before redraws when its version moved, another one when its
     /// display differs from the row it replaces.
     int setRows(const std::vector<const MarketListRow*>& rows);
+    /// The same with each row's version given beside it (versions[i] == rows[i]->version): a caller
+    /// that keeps them in a compact list spares the model reading every row.
+    int setRows(const std::vector<const MarketListRow*>& rows, const std::vector<quint64>& versions);
 
     Q_INVOKABLE QString symbolAt(int row) const;
     /// The fiat value under a row's price, from the registered currency service's currency and rates.
@@ -127,7 +130,8 @@ private:
     /// Replaces the shown rows: a reset when the symbols or their order change, else one
     /// dataChanged per run of rows that differ(i) tells apart (read before the swap).
     template<class Differs>
-    int replace(MarketListRows::Pointers rows, const Differs& differs, QList<MarketListRow> owned);
+    int replace(MarketListRows::Pointers rows, const Differs& differs, QList<MarketListRow> owned,
+                const std::vector<quint64>* versions = nullptr);
 
     std::vector<const MarketListRow*> _rows;
     /// The version of each shown row when it was last drawn.
