@@ -175,13 +175,7 @@ const SandboxRedPacket::Packet* SandboxRedPacket::packet(const QString& codeOrId
 
 void SandboxRedPacket::creditSpot(qint64 userId, const QString& coin, const Decimal& amount)
 {
-    SandboxSpotTrading& spot = SandboxSpotTrading::of(_server);
-    for (const QString& token : spot.knownUsers()) {
-        SandboxRequest probe;
-        probe.headers.append({QByteArray("authorization"), ("Bearer " + token).toUtf8()});
-        if (sandboxSessionUserId(_server, probe) == userId)
-            spot.account(token).coins[coin.toLower()].total += amount;
-    }
+    SandboxSpotTrading::of(_server).creditUser(userId, coin, amount);
 }
 
 void SandboxRedPacket::settle()
