@@ -17,7 +17,6 @@ public:
     static QString ravuCardHelpTrading();
     static QString vipFeeUrl();
     static QString nodePlanHistoryUrl();
-    static QString aiVestFundPoolDocUrl();
     static QString kycUserAgreementUrl();
     static QString privacy();
     static QString agreement();

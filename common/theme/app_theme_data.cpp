@@ -147,11 +147,6 @@ void AppThemeData::changeKlineTypeColor(bool isGreenUp)
     lightColors().changeUpDownColors(isGreenUp); // last: the light set's signal tells the app
 }
 
-BoxDecorationSpec AppThemeData::getBoxLineRadius6(const QObject* context)
-{
-    return {1, ContextThemeExtension::themeColors(context).dividerColor(), QColor(), 6};
-}
-
 BoxDecorationSpec AppThemeData::getBoxLineRadius10(const QObject* context)
 {
     return {1, ContextThemeExtension::themeColors(context).dividerColor(), QColor(), 10};
@@ -196,11 +191,6 @@ QString AppThemeData::fontFamily() const
 void AppThemeData::setDarkMode(bool dark)
 {
     updateTheme(dark ? Brightness::dark : Brightness::light);
-}
-
-void AppThemeData::setGreenUp(bool isGreenUp)
-{
-    changeKlineTypeColor(isGreenUp);
 }
 
 QString AppThemeData::asset(const QString& path, bool noDark) const
