@@ -152,16 +152,6 @@ BoxDecorationSpec AppThemeData::getBoxLineRadius10(const QObject* context)
     return {1, ContextThemeExtension::themeColors(context).dividerColor(), QColor(), 10};
 }
 
-BoxDecorationSpec AppThemeData::getBoxLineRadius10Or50(const QObject* context)
-{
-    return {0.5, ContextThemeExtension::themeColors(context).dividerColor(), QColor(), 10};
-}
-
-BoxDecorationSpec AppThemeData::getBoxFillRadius6(const QObject* context)
-{
-    return {0, QColor(), ContextThemeExtension::themeColors(context).bg2(), 8};
-}
-
 void AppThemeData::setPlatformHooks(ThemePlatformHooks hooks)
 {
     platformHooks() = std::move(hooks);

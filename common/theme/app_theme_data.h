@@ -139,9 +139,6 @@ public:
     static void changeKlineTypeColor(bool isGreenUp);
 
     static BoxDecorationSpec getBoxLineRadius10(const QObject* context);
-    static BoxDecorationSpec getBoxLineRadius10Or50(const QObject* context);
-    /// Filled with bg2; the corners are rounded by 8.
-    static BoxDecorationSpec getBoxFillRadius6(const QObject* context);
 
     static void setPlatformHooks(ThemePlatformHooks hooks);
 
