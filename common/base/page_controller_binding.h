@@ -106,7 +106,6 @@ public:
     Q_INVOKABLE void onInit();
     /// Removes the controller when deleteOnClose allows. Runs once; the destructor calls it.
     Q_INVOKABLE void onClose();
-    bool isInitialised() const { return _initialised; }
 
     void classBegin() override {}
     void componentComplete() override;

@@ -140,6 +140,35 @@ private:
     std::optional<SubmitPath> _previous;
 };
 
+
+/// A request of the verb carrying every option its verb's options hold; each verb has its own set,
+/// so an option added to one is copied without touching the others.
+template <class Request, class Options>
+Request requestOf(const char* method, QString path, Options& o)
+{
+    Request r;
+    r.method = method;
+    r.path = std::move(path);
+    r.headers = std::move(o.headers);
+    r.errorCallback = std::move(o.errorCallback);
+    if constexpr (requires { o.data; })
+        r.data = std::move(o.data);
+    if constexpr (requires { o.queryParameters; })
+        r.queryParameters = std::move(o.queryParameters);
+    if constexpr (requires { o.cancelToken; })
+        r.cancelToken = std::move(o.cancelToken);
+    if constexpr (requires { o.isShowLoading; })
+        r.isShowLoading = o.isShowLoading;
+    if constexpr (requires { o.isUpload; })
+        r.isUpload = o.isUpload;
+    if constexpr (requires { o.isReThrowError; })
+        r.isReThrowError = o.isReThrowError;
+    if constexpr (requires { o.onSendProgress; })
+        r.onSendProgress = std::move(o.onSendProgress);
+    if constexpr (requires { o.onBody; })
+        r.onBody = std::move(o.onBody);
+    return r;
+}
 } // namespace
 
 ApiClient& ApiClient::instance()
@@ -421,59 +450,22 @@ void ApiClient::_showError(const ApiException& ex)
 
 QCoro::Task<ApiClient::Data> ApiClient::get(QString path, GetOptions o)
 {
-    Request r;
-    r.method = "GET";
-    r.path = std::move(path);
-    r.queryParameters = std::move(o.queryParameters);
-    r.headers = std::move(o.headers);
-    r.cancelToken = std::move(o.cancelToken);
-    r.isShowLoading = o.isShowLoading;
-    r.errorCallback = std::move(o.errorCallback);
-    r.isReThrowError = o.isReThrowError;
-    co_return co_await _request(std::move(r));
+    co_return co_await _request(requestOf<Request>("GET", std::move(path), o));
 }
 
 QCoro::Task<ApiClient::Data> ApiClient::post(QString path, PostOptions o)
 {
-    Request r;
-    r.method = "POST";
-    r.path = std::move(path);
-    r.data = std::move(o.data);
-    r.queryParameters = std::move(o.queryParameters);
-    r.headers = std::move(o.headers);
-    r.cancelToken = std::move(o.cancelToken);
-    r.isShowLoading = o.isShowLoading;
-    r.isUpload = o.isUpload;
-    r.errorCallback = std::move(o.errorCallback);
-    r.isReThrowError = o.isReThrowError;
-    r.onSendProgress = std::move(o.onSendProgress);
-    r.onBody = std::move(o.onBody);
-    co_return co_await _request(std::move(r));
+    co_return co_await _request(requestOf<Request>("POST", std::move(path), o));
 }
 
 QCoro::Task<ApiClient::Data> ApiClient::put(QString path, PutOptions o)
 {
-    Request r;
-    r.method = "PUT";
-    r.path = std::move(path);
-    r.data = std::move(o.data);
-    r.headers = std::move(o.headers);
-    r.isShowLoading = o.isShowLoading;
-    r.errorCallback = std::move(o.errorCallback);
-    r.isReThrowError = o.isReThrowError;
-    co_return co_await _request(std::move(r));
+    co_return co_await _request(requestOf<Request>("PUT", std::move(path), o));
 }
 
 QCoro::Task<ApiClient::Data> ApiClient::delete_(QString path, DeleteOptions o)
 {
-    Request r;
-    r.method = "DELETE";
-    r.path = std::move(path);
-    r.data = std::move(o.data);
-    r.headers = std::move(o.headers);
-    r.isShowLoading = o.isShowLoading;
-    r.errorCallback = std::move(o.errorCallback);
-    co_return co_await _request(std::move(r));
+    co_return co_await _request(requestOf<Request>("DELETE", std::move(path), o));
 }
 
 QCoro::Task<ApiClient::Data> ApiClient::upload(QString path, QString file, HttpHeaders headers, bool isShowLoading,
@@ -508,13 +500,8 @@ QCoro::Task<std::optional<ApiResponse>> ApiClient::rawGet(QString path, std::sha
 QCoro::Task<std::optional<ApiResponse>> ApiClient::rawPost(QString path, RequestBody data, bool isShowLoading,
                                                            RawPostOptions o)
 {
-    Request r;
-    r.method = "POST";
-    r.path = std::move(path);
+    Request r = requestOf<Request>("POST", std::move(path), o);
     r.data = std::move(data);
-    r.headers = std::move(o.headers);
-    r.cancelToken = std::move(o.cancelToken);
     r.isShowLoading = isShowLoading;
-    r.errorCallback = std::move(o.errorCallback);
     co_return co_await _rawRequest(std::move(r));
 }

@@ -68,14 +68,16 @@ protected:
         bool done = false;
         std::optional<T> result;
         std::exception_ptr error;
-        auto runner = [&]() -> QCoro::Task<> {
+        // Named, so the captures outlive the coroutine's suspensions (a temporary closure dies at once).
+        const auto run = [&]() -> QCoro::Task<> {
             try {
                 result = co_await std::move(task);
             } catch (...) {
                 error = std::current_exception();
             }
             done = true;
-        }();
+        };
+        auto runner = run();
         int written = 0;
         for (int round = 0; round < 20 && !done; ++round) {
             // Wait for the attempt to go out (or, for a stalled connection, for its timer).
@@ -411,7 +413,7 @@ TEST_F(ApiClientTest, RetriesNeverSendAMoneyMovingRequestTwice)
         }
         Outcome out;
         const QString path = QString::fromLatin1(c.path);
-        QCoro::Task<ApiClient::Data> task = [&]() -> QCoro::Task<ApiClient::Data> {
+        const auto send = [&]() -> QCoro::Task<ApiClient::Data> {
             if (c.method == "GET") {
                 ApiClient::GetOptions o;
                 o.isShowLoading = false;
@@ -436,7 +438,8 @@ TEST_F(ApiClientTest, RetriesNeverSendAMoneyMovingRequestTwice)
             o.data = QJsonValue(QJsonObject{{"amount", "1"}});
             o.errorCallback = capture(out);
             co_return co_await api().post(path, o);
-        }();
+        };
+        QCoro::Task<ApiClient::Data> task = send();
         const bool needsTime = c.fault == Fault::timeout || c.fault == Fault::stalled;
         EXPECT_FALSE(drive(std::move(task), needsTime)) << c.what;
         EXPECT_EQ(out.code, c.code) << c.what;
@@ -576,10 +579,11 @@ TEST_F(ApiClientTest, UploadsAFormThatWinsOverTheJsonContentType)
     // Uploads wait 60 s for an answer, and a sent upload is not sent again.
     sandbox().injectHttpFault(QStringLiteral("/v1/app/public/user/rpt/upload"), SandboxHttpFault::delayed(600'000));
     bool done = false;
-    auto runner = [&]() -> QCoro::Task<> {
+    const auto upload = [&]() -> QCoro::Task<> {
         co_await api().upload(QStringLiteral("/v1/app/public/user/rpt/upload"), file, {}, false);
         done = true;
-    }();
+    };
+    auto runner = upload();
     const int before = api().engine().requestsWritten();
     ASSERT_TRUE(waitFor([&] { return api().engine().requestsWritten() > before; }));
     advance(59'000);

@@ -49,6 +49,9 @@ TEST_F(URLRouterServiceTest, WebLinksOpenTheWebPageWithTheAppBarFlag)
     } cases[] = {
         {"https://x.test/a?showAppBar=NO", false},
         {"https://x.test/a?showAppBar=1", true},
+        {"https://x.test/a?showAppBar=False&x=1", false},
+        {"https://x.test/a?showAppBar=0", false},
+        {"https://x.test/a?showAppBar=abc", true},
         {"http://x.test/a?showAppBar=", QVariant()},
         {"https://x.test/vi-VN/a", QVariant()},
     };

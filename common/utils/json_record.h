@@ -11,6 +11,8 @@
 //       json_record::number("transactionFee", &CardCenterItem::transactionFee),
 //       json_record::string("currency", &CardCenterItem::currency)};
 //   CardCenterItem c = fields.read(json);
+//
+// The same table writes the record back (fields.write(c)): an empty optional leaves its key out.
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLatin1String>
@@ -55,6 +57,8 @@ struct Field
     std::function<bool(R&, const QJsonValue&)> fill;
     /// The kind as a reader's message names it ("a number").
     const char* kind = "";
+    /// Puts the member under the key; an empty optional puts nothing.
+    std::function<void(const R&, QJsonObject&)> put;
 };
 
 /// Told of a value that is there (neither missing nor null) but of another kind than its field; it
@@ -86,6 +90,15 @@ public:
         }
     }
 
+    /// The record's fields of the table as JSON.
+    QJsonObject write(const R& record) const
+    {
+        QJsonObject json;
+        for (const Field<R>& f : _fields)
+            f.put(record, json);
+        return json;
+    }
+
 private:
     std::vector<Field<R>> _fields;
 };
@@ -100,13 +113,22 @@ template <> struct Kind<bool> { static constexpr auto read = &flagValue; static 
 template <class M> struct Stored { using type = M; };
 template <class T> struct Stored<std::optional<T>> { using type = T; };
 
+template <class R, class T>
+std::function<void(const R&, QJsonObject&)> plainPut(const char* key, T R::*member)
+{
+    return [member, key = QLatin1String(key)](const R& r, QJsonObject& o) { o.insert(key, QJsonValue(r.*member)); };
+}
+
 /// A field of the member's own kind: an optional member stays empty on a missing value, a plain one
 /// takes the fallback.
 template <class R, class T>
 Field<R> field(const char* key, std::optional<T> R::*member)
 {
     return {QLatin1String(key), [member](R& r, const QJsonValue& v) { return (r.*member = Kind<T>::read(v)).has_value(); },
-            Kind<T>::name};
+            Kind<T>::name, [member, key = QLatin1String(key)](const R& r, QJsonObject& o) {
+                if (r.*member)
+                    o.insert(key, QJsonValue(*(r.*member)));
+            }};
 }
 template <class R, class T>
 Field<R> field(const char* key, T R::*member, T fallback = T{})
@@ -117,7 +139,7 @@ Field<R> field(const char* key, T R::*member, T fallback = T{})
                 r.*member = read.value_or(fallback);
                 return read.has_value();
             },
-            Kind<T>::name};
+            Kind<T>::name, plainPut<R>(key, member)};
 }
 
 template <class R, class T>
@@ -128,7 +150,7 @@ Field<R> loose(const char* key, T R::*member, T (*read)(const QJsonValue&), cons
                 r.*member = read(v);
                 return v.isString() || v.isDouble() || v.isBool();
             },
-            kind};
+            kind, plainPut<R>(key, member)};
 }
 
 template <class Want, class M, class R, class... Fallback>

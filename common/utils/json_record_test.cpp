@@ -100,6 +100,18 @@ TEST(JsonRecord, TableFillsEachFieldByItsKindAndKeepsDefaultsForTheRest)
     EXPECT_FALSE(empty.id || empty.fee || empty.name || empty.open);
 }
 
+TEST(JsonRecord, TheTableWritesWhatItReadsAndLeavesEmptyOptionalsOut)
+{
+    // A whole number past 2^53 keeps every digit, as it was read.
+    const QJsonObject full = QJsonDocument::fromJson(
+        R"({"id":9007199254740993,"fee":0.25,"name":"a","open":false,"kind":1,"label":"x"})").object();
+    EXPECT_EQ(rowFields().write(rowFields().read(full)), full);
+
+    // Empty optionals are left out; plain members are always written, defaults included.
+    const QJsonObject sparse = rowFields().write(rowFields().read(QJsonObject{{"name", "b"}}));
+    EXPECT_EQ(sparse, (QJsonObject{{"name", "b"}, {"kind", 2}, {"label", "-"}}));
+}
+
 TEST(JsonRecord, AStrictReaderHearsOfEachValueOfAnotherKindInTableOrder)
 {
     const auto refused = [](const char* json) {

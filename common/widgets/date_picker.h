@@ -70,8 +70,6 @@ public:
     static bool isSameDay(const QDateTime& a, const QDateTime& b) { return a.date() == b.date(); }
     bool isStartTimeCanSelect(const QDateTime& t) const;
     bool isEndTimeCanSelect(const QDateTime& t) const;
-    /// "yyyy-MM-dd" of field 0 (start) or 1 (end).
-    Q_INVOKABLE QString timeTextHint(int index) const { return index == 0 ? _startText : _endText; }
 
     /// A tap on field 0 (start) or 1 (end): the wheels jump to its date.
     Q_INVOKABLE void tapField(int index);

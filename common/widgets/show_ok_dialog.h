@@ -33,11 +33,6 @@ struct BoxConstraints
     double maxWidth = std::numeric_limits<double>::infinity();
     double minHeight = 0;
     double maxHeight = std::numeric_limits<double>::infinity();
-
-    static BoxConstraints tightWidth(double width, double maxHeight)
-    {
-        return BoxConstraints{width, width, 0, maxHeight};
-    }
 };
 
 struct OkDialogOptions

@@ -12,6 +12,7 @@
 #include "l10n/locale_controller.h"
 
 #include "platform/vendors/translations/translation_bundle.h"
+#include "tests/support/web_pushes.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -19,19 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-/// The arguments of the last web page pushed while it lives.
-struct WebPushes : RouteObserver
-{
-    WebPushes() { Router::instance().addObserver(this); }
-    ~WebPushes() override { Router::instance().removeObserver(this); }
-    void didPush(const RouteInfo& route, const RouteInfo*) override
-    {
-        if (route.name == QLatin1String("/webView"))
-            web = route.arguments.toMap();
-    }
-    QVariantMap web;
-};
 
 using account_test::AccountSandboxTest;
 

@@ -11,6 +11,7 @@
 #include "platform/vendors/package_info/package_info.h"
 #include "platform/vendors/performance/performance_monitor.h"
 #include "platform/vendors/permissions/device_permissions.h"
+#include "platform/vendors/share/social_share.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
 
 #include <QCoro/QCoroTask>
@@ -273,6 +274,14 @@ TEST_F(VendorTest, ConnectivitySignalsOnlyRealChanges)
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(0).at(0).value<ConnectivityKinds>(), ConnectivityKinds{ConnectivityKind::none});
     EXPECT_EQ(await(connectivity.checkConnectivity()), ConnectivityKinds{ConnectivityKind::mobile});
+}
+
+TEST(SocialShareTest, AppNamesReadBackAndNothingElseNamesAnApp)
+{
+    for (const SocialShare::App app : {SocialShare::App::telegram, SocialShare::App::x, SocialShare::App::whatsapp})
+        EXPECT_EQ(SocialShare::appNamed(SocialShare::appName(app)), app) << SocialShare::appName(app).toStdString();
+    for (const char* other : {"", "X", "twitter", "telegram ", "facebook"})
+        EXPECT_EQ(SocialShare::appNamed(QString::fromLatin1(other)), std::nullopt) << other;
 }
 
 TEST_F(VendorTest, DesktopImplementationsReadTheRealThing)

@@ -33,3 +33,23 @@ void sandboxExtendList(SandboxServer& server, const QString& path, const std::st
         return reply;
     });
 }
+
+json sandboxCurrencyEntry(int id, const char* code, const char* name, const char* fullName, int weight, int maxPrecision)
+{
+    json c = json::object();
+    c["id"] = id;
+    c["currency"] = code;
+    c["displayName"] = name;
+    c["fullName"] = fullName;
+    c["logo"] = std::string("https://static.example-ravu.com/coin/") + QString::fromLatin1(code).toLower().toStdString() + ".png";
+    c["weight"] = weight;
+    c["maxPrecision"] = maxPrecision;
+    c["depositStatus"] = 1;
+    c["withdrawStatus"] = 1;
+    c["convertEnabled"] = 0;
+    c["transferEnabled"] = 1;
+    c["isChainExist"] = 0;
+    c["qvcardEnabled"] = 0;
+    c["plates"] = json::array();
+    return c;
+}

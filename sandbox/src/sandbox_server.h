@@ -136,7 +136,6 @@ public:
     int send499(std::optional<SandboxSocketKind> kind = std::nullopt);
     /// When false, "ping" gets no "pong".
     void setAnswerPing(bool answer) { _answerPing = answer; }
-    bool answersPing() const { return _answerPing; }
 
     /// Back to the state right after start(): records, faults, routes added since, lines, subscriptions and
     /// simulator cleared; open sockets are closed. The port and tick interval stay.

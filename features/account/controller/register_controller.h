@@ -164,7 +164,6 @@ public:
     int countdown() const { return _countdown; }
     bool canResend() const { return _canResend; }
     QString toastTips() const;
-    const std::optional<RegisterReq>& getRegisterReqArg() const { return _registerReq; }
 
     Q_INVOKABLE void setArguments(const QVariantMap& arguments);
     void startTimer();
@@ -208,7 +207,6 @@ public:
     bool passwordsMatch() const { return _passwordsMatch; }
     QString confirmError() const { return _confirmError; }
     QString serverError() const { return _serverError; }
-    const std::optional<RegisterReq>& getRegisterReqArg() const { return _registerReq; }
 
     Q_INVOKABLE void setArguments(const QVariantMap& arguments);
     Q_INVOKABLE void validatePassword(const QString& text);
@@ -244,7 +242,6 @@ public:
     using BaseController::BaseController;
     void onInit() override;
     QVariantMap selectedCountryMap() const { return _selected ? _selected->toVariant() : QVariantMap(); }
-    std::optional<CountryInfo> getSelectedCountry() const { return _selected; }
     void setSelectedCountry(const std::optional<CountryInfo>& country);
     Q_INVOKABLE void selectCountry();
     Q_INVOKABLE void next();

@@ -45,10 +45,8 @@ protected:
     void applyMode(const QVariantMap& arguments, const QString& modeKey, FaBizType bind, FaBizType update);
     QString mode() const { return _mode; }
     void startNewTimer();
-    void cancelNewTimer() { _newTimer.cancel(); }
     QString newTapLabel() const;
     int newCountdownSeconds() const { return _newCountdownSeconds; }
-    bool newResentEnabled() const { return _newResentEnabled; }
     bool newCounting() const { return _newCounting; }
 
     /// Sends a code after the captcha; bindType is used for the new address and in bind mode.

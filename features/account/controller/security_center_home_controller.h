@@ -56,9 +56,6 @@ public:
     QCoro::Task<> getBindStatus(bool isShowLoading = true);
 
     std::optional<DoubleAuthLevel> doubleAuthLevel() const { return _doubleAuthLevel; }
-    const std::optional<UserFaModel>& emailBindModel() const { return _state.email; }
-    const std::optional<UserFaModel>& mobileBindModel() const { return _state.mobile; }
-    const std::optional<UserFaModel>& gaBindModel() const { return _state.ga; }
     int enabledCount() const { return _state.enabledCount; }
     int boundCount() const { return _state.boundCount; }
 

@@ -15,14 +15,11 @@ public:
     explicit SecurityEmailFormController(QObject* parent = nullptr);
 
     int newEmailCountdownSeconds() const { return newCountdownSeconds(); }
-    bool newEmailResentEnabled() const { return newResentEnabled(); }
     bool newEmailCounting() const { return newCounting(); }
     QString emailFaBizType() const { return mode(); }
     QString newEmailLabel() const { return newTapLabel(); }
 
     Q_INVOKABLE void setArguments(const QVariantMap& arguments) override;
-    void startNewEmailTimer() { startNewTimer(); }
-    void cancelNewEmailTimer() { cancelNewTimer(); }
 
     // Page actions.
     Q_INVOKABLE QString emailError(const QString& email) const;

@@ -21,7 +21,6 @@ public:
     void onInit() override;
 
     int newMobileCountdownSeconds() const { return newCountdownSeconds(); }
-    bool newMobileResentEnabled() const { return newResentEnabled(); }
     bool newMobileCounting() const { return newCounting(); }
     QString mobileFaBizType() const { return mode(); }
     const std::optional<CountryInfo>& selectCountry() const { return _selectCountry; }
@@ -33,7 +32,6 @@ public:
     /// Notifies even when unchanged; none clears the country.
     void setSelectCountry(const std::optional<CountryInfo>& country);
     Q_INVOKABLE void setArguments(const QVariantMap& arguments) override;
-    void startNewMobileTimer() { startNewTimer(); }
     QCoro::Task<bool> handleBindMobile(QString mobile, QString mobileCode, QString emailCode, QString googleCode,
                                        QString oldMobileCode, QString faCheckId);
     QCoro::Task<bool> handleUpdateBindMobile(QString mobile, QString mobileCode, QString emailCode, QString googleCode,

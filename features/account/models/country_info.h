@@ -27,7 +27,6 @@ struct CountryInfo
     static CountryInfo fromJson(const QJsonObject& json);
     /// The twelve keys, nulls included.
     QJsonObject toJson() const;
-    QString getSuspensionTag() const { return tagIndex; }
     /// What QML rows read: name, code, flag.
     QVariantMap toVariant() const;
     bool operator==(const CountryInfo& o) const { return toJson() == o.toJson(); }

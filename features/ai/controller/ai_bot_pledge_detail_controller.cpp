@@ -747,8 +747,7 @@ void VeVozPledgeDetailController::openProductSheet(int scope)
         for (const BottomSheetEntity& o : options)
             entries << QVariantMap{{QStringLiteral("name"), o.displayName()}, {QStringLiteral("selected"), idOf(o) == idOf(current)}};
         Router& router = Router::instance();
-        if (router.isBottomSheetOpen())
-            router.closeBottomSheet();
+        router.closeBottomSheet();
         const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
                              {{QStringLiteral("title"), lt("ai_stake_text_060")}, {QStringLiteral("entries"), entries}}};
         const QVariant choice = co_await router.bottomSheet(page);
@@ -807,8 +806,7 @@ void VeVozPledgeDetailController::openFlowTypeSheet()
         for (const QVariant& o : options)
             entries << QVariantMap{{QStringLiteral("name"), o.toMap().value(QStringLiteral("label"))}, {QStringLiteral("selected"), false}};
         Router& router = Router::instance();
-        if (router.isBottomSheetOpen())
-            router.closeBottomSheet();
+        router.closeBottomSheet();
         const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
                              {{QStringLiteral("title"), lt("ai_stake_text_097")}, {QStringLiteral("entries"), entries}}};
         const QVariant choice = co_await router.bottomSheet(page);
@@ -837,8 +835,7 @@ void VeVozPledgeDetailController::openFlowDetail(int index)
                          {{QStringLiteral("record"), ai_pledge::flowCard(_flowRecords.at(index))}}};
     AppErrorZone::run([](RoutePage page) -> QCoro::Task<> {
         Router& router = Router::instance();
-        if (router.isBottomSheetOpen())
-            router.closeBottomSheet();
+        router.closeBottomSheet();
         (void)co_await router.bottomSheet(page);
     }(page));
 }

@@ -291,8 +291,7 @@ void AICapitalFlowListPageController::openKindSheet()
 {
     AppErrorZone::run([](QPointer<AICapitalFlowListPageController> self) -> QCoro::Task<> {
         Router& router = Router::instance();
-        if (router.isBottomSheetOpen())
-            router.closeBottomSheet();
+        router.closeBottomSheet();
         const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
                              {{QStringLiteral("title"), lt("asset_select_type")}, {QStringLiteral("entries"), self->kindRows()}}};
         const QVariant choice = co_await router.bottomSheet(page);

@@ -555,8 +555,7 @@ QCoro::Task<> AiCommissionDetailsPageController::runRedeemSheet()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
     Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    router.closeBottomSheet();
     Get::remove<SwitchConfirmRedeemDialogController>();
     Get::put(new SwitchConfirmRedeemDialogController(_orderInfo, this));
     const RoutePage page{QUrl(ai_strategy::redeemSheetUrl), {}};
@@ -574,8 +573,7 @@ QCoro::Task<> AiCommissionDetailsPageController::runRedeem360Sheet()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
     Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    router.closeBottomSheet();
     const RoutePage page{QUrl(ai_strategy::redeem360SheetUrl), {{"texts", ai_strategy::redeem360Texts(_orderInfo)}}};
     const QVariant choice = co_await router.bottomSheet(page);
     if (!self || !choice.isValid())
@@ -590,8 +588,7 @@ QCoro::Task<> AiCommissionDetailsPageController::runUpgradeNowSheet()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
     Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    router.closeBottomSheet();
     Get::remove<UpgradeNowDialogController>();
     Get::put(new UpgradeNowDialogController(_orderInfo, this));
     const RoutePage page{QUrl(ai_strategy::upgradeSheetUrl), {}};
@@ -613,8 +610,7 @@ QCoro::Task<> AiCommissionDetailsPageController::runBoostSheet()
 {
     QPointer<AiCommissionDetailsPageController> self(this);
     Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    router.closeBottomSheet();
     const RoutePage page{QUrl(ai_strategy::boostSheetUrl), {{"texts", ai_strategy::boostTexts(_orderInfo)}}};
     const QVariant choice = co_await router.bottomSheet(page);
     if (self && choice.isValid())
@@ -623,9 +619,7 @@ QCoro::Task<> AiCommissionDetailsPageController::runBoostSheet()
 
 void AiCommissionDetailsPageController::openTimeZoneSheet()
 {
-    Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    Router::instance().closeBottomSheet();
     start([]() -> QCoro::Task<> {
         const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/TimeZoneSheet.qml")), {}};
         co_await Router::instance().bottomSheet(page);

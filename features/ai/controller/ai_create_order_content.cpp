@@ -129,8 +129,7 @@ void AiCreateOrderPageController::openAddBalanceSheet()
 QCoro::Task<> AiCreateOrderPageController::runSheet(QString url, QVariantMap properties, std::function<void(QVariant)> onResult)
 {
     Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    router.closeBottomSheet();
     const RoutePage page{QUrl(url), properties};
     const QVariant result = co_await router.bottomSheet(page);
     onResult(result);

@@ -262,9 +262,7 @@ QCoro::Task<> AiCreateOrderPageController::getUserInviteFather(bool openGuidance
 
 void AiCreateOrderPageController::showOrderGuidanceDialog(bool needBind)
 {
-    Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    Router::instance().closeBottomSheet();
     QPointer<AiCreateOrderPageController> self(this);
     Get::remove<OrderGuidanceController>();
     auto* guidance = Get::put(new OrderGuidanceController(!needBind, [self] {

@@ -126,8 +126,7 @@ void AIExchangePageController::exchangeNow()
         return;
     AppErrorZone::run([](QPointer<AIExchangePageController> self) -> QCoro::Task<> {
         Router& router = Router::instance();
-        if (router.isBottomSheetOpen())
-            router.closeBottomSheet();
+        router.closeBottomSheet();
         const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/ConfirmExchangeSheet.qml")),
                              {{QStringLiteral("fromCurrency"), QStringLiteral("USDQ")},
                               {QStringLiteral("fromAmount"), self->_amountText},

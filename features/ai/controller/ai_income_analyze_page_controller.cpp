@@ -218,9 +218,7 @@ void AiIncomeAnalyzePageController::changeTimePeriod()
 
 void AiIncomeAnalyzePageController::ShowDateSelDialog()
 {
-    Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    Router::instance().closeBottomSheet();
     QPointer<AiIncomeAnalyzePageController> self(this);
     DateSelDialog::show(QDateTime::fromMSecsSinceEpoch(_startTime), QDateTime::fromMSecsSinceEpoch(_endTime),
                         [self](const QDateTime& start, const QDateTime& end) {

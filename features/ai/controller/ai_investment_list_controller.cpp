@@ -273,8 +273,7 @@ void AiInvestmentListController::openProductSheet()
 {
     AppErrorZone::run([](QPointer<AiInvestmentListController> self) -> QCoro::Task<> {
         Router& router = Router::instance();
-        if (router.isBottomSheetOpen())
-            router.closeBottomSheet();
+        router.closeBottomSheet();
         const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
                              {{QStringLiteral("title"), lt("ai_text_select_product")}, {QStringLiteral("entries"), self->productRows()}}};
         const QVariant choice = co_await router.bottomSheet(page);

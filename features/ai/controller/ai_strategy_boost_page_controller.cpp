@@ -294,8 +294,7 @@ QCoro::Task<> AIStrategyBoostPageController::confirmStrategy()
     if (_busy || !_confirmEnabled)
         co_return;
     Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    router.closeBottomSheet();
     const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/SwitchConfirmStrategyDialog.qml")),
                          {{"rows", confirmRows()}}};
     const QVariant choice = co_await router.bottomSheet(page);

@@ -365,8 +365,7 @@ QCoro::Task<std::optional<qint64>> ChooseCouponsSheet::show(QString productId, q
     auto* controller = Get::put(new ChooseCouponsController());
     controller->setProductId(productId, selectedCouponId);
     Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    router.closeBottomSheet();
     RoutePage page;
     page.component = QUrl(sheetUrl);
     const QVariant result = co_await router.bottomSheet(page);

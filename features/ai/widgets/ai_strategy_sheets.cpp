@@ -113,8 +113,7 @@ QVariantMap redeem360Texts(const AiOrderInfoEntity& order)
 QCoro::Task<std::optional<int>> pick(QString curId, QString upgradeId, QList<AiProductItemEntity> products)
 {
     Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    router.closeBottomSheet();
     const RoutePage page{QUrl(selectSheetUrl), {{"rows", candidateRows(curId, upgradeId, products)}}};
     const QVariant chosen = co_await router.bottomSheet(page);
     bool ok = false;

@@ -62,7 +62,6 @@ public:
 
     void setCryptoCurrencyList(const QList<TokenModel>& list);
     void setFiatCurrencyList(const QList<FiatCurrency>& list);
-    const QList<TokenModel>& cryptoCurrencyList() const { return _crypto; }
     const QList<FiatCurrency>& fiatCurrencyList() const { return _fiat; }
     void setSearchTextNow(const QString& text);
 

@@ -62,7 +62,6 @@ public:
     bool tickerSubscribed() const { return _ticker != nullptr; }
 
     const std::optional<SpotBillList>& billList() const { return _bills; }
-    const QStringList& pairNameList() const { return _pairNames; }
     QCoro::Task<> _initPairNameList(QString currency);
     void _subscribePairsTicker();
     void _unsubscribePairsTicker();

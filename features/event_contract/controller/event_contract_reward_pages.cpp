@@ -39,7 +39,7 @@ bool EventContractCouponListController::signedIn() const
 
 qint64 EventContractCouponListController::now() const
 {
-    return _nowForTest.value_or(Clock::instance().nowMs());
+    return Clock::instance().nowMs();
 }
 
 void EventContractCouponListController::onInit()

@@ -50,8 +50,6 @@ public:
     Q_INVOKABLE void useCoupon(int index);
     Q_INVOKABLE void dontUse();
     QCoro::Task<> reload(bool isRefresh = false);
-    /// Test hook: the "now" of the expiring window.
-    void setNowForTest(qint64 nowMs) { _nowForTest = nowMs; }
 
 Q_SIGNALS:
     void changed();
@@ -68,7 +66,6 @@ private:
     int _availableCount = 0;
     bool _loading = true;
     QList<EventContractCoupon> _items;
-    std::optional<qint64> _nowForTest;
     RefreshController _refresh;
 };
 

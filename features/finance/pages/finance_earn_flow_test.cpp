@@ -12,23 +12,11 @@
 #include "features/finance/pages/finance_navigator_fixture_test.h"
 #include "platform/router/router.h"
 #include "sandbox/src/finance/sandbox_finance.h"
+#include "tests/support/web_pushes.h"
 
 #include <QQuickItem>
 
 namespace {
-
-/// The arguments of the last web page pushed while it lives.
-struct WebPushes : RouteObserver
-{
-    WebPushes() { Router::instance().addObserver(this); }
-    ~WebPushes() override { Router::instance().removeObserver(this); }
-    void didPush(const RouteInfo& route, const RouteInfo*) override
-    {
-        if (route.name == QLatin1String("/webView"))
-            web = route.arguments.toMap();
-    }
-    QVariantMap web;
-};
 
 class FinanceEarnFlowTest : public FinanceNavigatorTest
 {

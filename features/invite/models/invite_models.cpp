@@ -28,7 +28,8 @@ std::optional<QList<T>> readItems(const QJsonObject& json)
 }
 } // namespace
 
-InviteCodeItem InviteCodeItem::fromJson(const QJsonObject& j)
+namespace {
+const json_record::Fields<InviteCodeItem>& inviteCodeItemFields()
 {
     static const json_record::Fields<InviteCodeItem> fields{
         json_record::integer("id", &InviteCodeItem::id),
@@ -38,23 +39,22 @@ InviteCodeItem InviteCodeItem::fromJson(const QJsonObject& j)
         json_record::flag("isDefault", &InviteCodeItem::isDefault),
         json_record::string("remark", &InviteCodeItem::remark),
         json_record::number("selfCommissionRate", &InviteCodeItem::selfCommissionRate)};
-    return readStrict(fields, j);
+    return fields;
+}
+} // namespace
+
+InviteCodeItem InviteCodeItem::fromJson(const QJsonObject& j)
+{
+    return readStrict(inviteCodeItemFields(), j);
 }
 
 QJsonObject InviteCodeItem::toJson() const
 {
-    QJsonObject o;
-    put(o, "id", id);
-    put(o, "inviteCode", inviteCode);
-    put(o, "inviteNum", inviteNum);
-    put(o, "inviteeCommissionRate", inviteeCommissionRate);
-    put(o, "isDefault", isDefault);
-    put(o, "remark", remark);
-    put(o, "selfCommissionRate", selfCommissionRate);
-    return o;
+    return inviteCodeItemFields().write(*this);
 }
 
-InviteRecordItem InviteRecordItem::fromJson(const QJsonObject& j)
+namespace {
+const json_record::Fields<InviteRecordItem>& inviteRecordItemFields()
 {
     static const json_record::Fields<InviteRecordItem> fields{
         json_record::number("all", &InviteRecordItem::all),
@@ -67,23 +67,18 @@ InviteRecordItem InviteRecordItem::fromJson(const QJsonObject& j)
         json_record::flag("isDefault", &InviteRecordItem::isDefault),
         json_record::string("remark", &InviteRecordItem::remark),
         json_record::number("selfCommissionRate", &InviteRecordItem::selfCommissionRate)};
-    return readStrict(fields, j);
+    return fields;
+}
+} // namespace
+
+InviteRecordItem InviteRecordItem::fromJson(const QJsonObject& j)
+{
+    return readStrict(inviteRecordItemFields(), j);
 }
 
 QJsonObject InviteRecordItem::toJson() const
 {
-    QJsonObject o;
-    put(o, "all", all);
-    put(o, "depositAmount", depositAmount);
-    put(o, "fundRetentionAmount", fundRetentionAmount);
-    put(o, "id", id);
-    put(o, "inviteCode", inviteCode);
-    put(o, "inviteNum", inviteNum);
-    put(o, "inviteeCommissionRate", inviteeCommissionRate);
-    put(o, "isDefault", isDefault);
-    put(o, "remark", remark);
-    put(o, "selfCommissionRate", selfCommissionRate);
-    return o;
+    return inviteRecordItemFields().write(*this);
 }
 
 template<class T>
@@ -103,7 +98,8 @@ InvitePage<T> InvitePage<T>::fromJson(const QJsonObject& j)
 template struct InvitePage<InviteCodeItem>;
 template struct InvitePage<InviteRecordItem>;
 
-InviteRewardItem InviteRewardItem::fromJson(const QJsonObject& j)
+namespace {
+const json_record::Fields<InviteRewardItem>& inviteRewardItemFields()
 {
     static const json_record::Fields<InviteRewardItem> fields{
         json_record::number("avgAmount", &InviteRewardItem::avgAmount),
@@ -120,27 +116,18 @@ InviteRewardItem InviteRewardItem::fromJson(const QJsonObject& j)
         json_record::integer("updateTime", &InviteRewardItem::updateTime),
         json_record::number("usdtAmount", &InviteRewardItem::usdtAmount),
         json_record::number("userId", &InviteRewardItem::userId)};
-    return readStrict(fields, j);
+    return fields;
+}
+} // namespace
+
+InviteRewardItem InviteRewardItem::fromJson(const QJsonObject& j)
+{
+    return readStrict(inviteRewardItemFields(), j);
 }
 
 QJsonObject InviteRewardItem::toJson() const
 {
-    QJsonObject o;
-    put(o, "avgAmount", avgAmount);
-    put(o, "createTime", createTime);
-    put(o, "dateKey", dateKey);
-    put(o, "fatherId", fatherId);
-    put(o, "id", id);
-    put(o, "inviteCode", inviteCode);
-    put(o, "proportion", proportion);
-    put(o, "rate", rate);
-    put(o, "status", status);
-    put(o, "stubAmount", stubAmount);
-    put(o, "type", type);
-    put(o, "updateTime", updateTime);
-    put(o, "usdtAmount", usdtAmount);
-    put(o, "userId", userId);
-    return o;
+    return inviteRewardItemFields().write(*this);
 }
 
 QString InviteRewardItem::getDate() const
@@ -173,7 +160,8 @@ QJsonObject InviteRewardModel::toJson() const
     return o;
 }
 
-InviteCommissionData InviteCommissionData::fromJson(const QJsonObject& j)
+namespace {
+const json_record::Fields<InviteCommissionData>& inviteCommissionDataFields()
 {
     static const json_record::Fields<InviteCommissionData> fields{
         json_record::string("depositRewards", &InviteCommissionData::depositRewards),
@@ -185,22 +173,18 @@ InviteCommissionData InviteCommissionData::fromJson(const QJsonObject& j)
         json_record::number("tradeUserNum", &InviteCommissionData::tradeUserNum),
         json_record::number("yesterdayInviteesNum", &InviteCommissionData::yesterdayInviteesNum),
         json_record::string("yesterdayRebateAmount", &InviteCommissionData::yesterdayRebateAmount)};
-    return readStrict(fields, j);
+    return fields;
+}
+} // namespace
+
+InviteCommissionData InviteCommissionData::fromJson(const QJsonObject& j)
+{
+    return readStrict(inviteCommissionDataFields(), j);
 }
 
 QJsonObject InviteCommissionData::toJson() const
 {
-    QJsonObject o;
-    put(o, "depositRewards", depositRewards);
-    put(o, "fundRetention", fundRetention);
-    put(o, "rewardAll", rewardAll);
-    put(o, "inviteesNum", inviteesNum);
-    put(o, "rebateAmount", rebateAmount);
-    put(o, "rebateBackAmount", rebateBackAmount);
-    put(o, "tradeUserNum", tradeUserNum);
-    put(o, "yesterdayInviteesNum", yesterdayInviteesNum);
-    put(o, "yesterdayRebateAmount", yesterdayRebateAmount);
-    return o;
+    return inviteCommissionDataFields().write(*this);
 }
 
 NotReceivedRewardInfo NotReceivedRewardInfo::fromJson(const QJsonObject& j)

@@ -100,7 +100,6 @@ struct RavuCardCardItem
     QString lastFourDigitsOfCard() const;
     /// The balance as a number, 0 when empty or unreadable.
     Decimal cardBalance() const;
-    bool depositRemitEnabled() const { return cardStatus() == ravuCardStatus::issued; }
 };
 
 /// The state of one card application.

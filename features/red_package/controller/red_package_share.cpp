@@ -19,17 +19,6 @@
 
 
 namespace {
-std::optional<SocialShare::App> appOf(const QString& platform)
-{
-    if (platform == QLatin1String("x"))
-        return SocialShare::App::x;
-    if (platform == QLatin1String("telegram"))
-        return SocialShare::App::telegram;
-    if (platform == QLatin1String("whatsapp"))
-        return SocialShare::App::whatsapp;
-    return std::nullopt;
-}
-
 std::optional<QString> present(const QString& text)
 {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
@@ -44,7 +33,7 @@ QString RedPackageShareActions::shareText(const QString& receiveUrl)
 
 QCoro::Task<> RedPackageShareActions::shareToSocial(QString platform, QString receiveUrl)
 {
-    const auto app = appOf(platform);
+    const auto app = SocialShare::appNamed(platform);
     if (!app)
         co_return;
     try {

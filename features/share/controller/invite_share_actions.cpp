@@ -33,17 +33,6 @@ QHash<QString, QPointer<QQuickItem>>& boundaries()
     static QHash<QString, QPointer<QQuickItem>> map;
     return map;
 }
-
-std::optional<SocialShare::App> appOf(const QString& platform)
-{
-    if (platform == QLatin1String("x"))
-        return SocialShare::App::x;
-    if (platform == QLatin1String("telegram"))
-        return SocialShare::App::telegram;
-    if (platform == QLatin1String("whatsapp"))
-        return SocialShare::App::whatsapp;
-    return std::nullopt;
-}
 } // namespace
 
 // ---- poster boundary ------------------------------------------------------------------------------
@@ -152,7 +141,7 @@ QCoro::Task<> InviteShareActions::_saveShare(QString posterKey, QString text)
 
 QCoro::Task<> InviteShareActions::_saveShareOther(QString posterKey, QString platform, QString link)
 {
-    const auto app = appOf(platform);
+    const auto app = SocialShare::appNamed(platform);
     if (!app)
         co_return;
     ShareComponentHold hold;
@@ -280,7 +269,7 @@ void SimpleShareDialog::shareWithSystemMore(const QRectF& anchor)
 
 QCoro::Task<> SimpleShareDialog::_shareToSocial(QString platform)
 {
-    const auto app = appOf(platform);
+    const auto app = SocialShare::appNamed(platform);
     if (!app)
         co_return;
     try {

@@ -109,7 +109,8 @@ namespace {
 #define K(name) QStringLiteral(name)
 } // namespace
 
-InviteProfileInfo InviteProfileInfo::fromJson(const QJsonObject& j)
+namespace {
+const json_record::Fields<InviteProfileInfo>& inviteProfileInfoFields()
 {
     static const json_record::Fields<InviteProfileInfo> fields{
         json_record::number("highCommissionRate", &InviteProfileInfo::highCommissionRate),
@@ -118,19 +119,18 @@ InviteProfileInfo InviteProfileInfo::fromJson(const QJsonObject& j)
         json_record::flag("isLoginLimit", &InviteProfileInfo::isLoginLimit),
         json_record::flag("isPartner", &InviteProfileInfo::isPartner),
         json_record::number("selfCommissionRate", &InviteProfileInfo::selfCommissionRate)};
-    return readStrict(fields, j);
+    return fields;
+}
+} // namespace
+
+InviteProfileInfo InviteProfileInfo::fromJson(const QJsonObject& j)
+{
+    return readStrict(inviteProfileInfoFields(), j);
 }
 
 QJsonObject InviteProfileInfo::toJson() const
 {
-    QJsonObject o;
-    put(o, "highCommissionRate", highCommissionRate);
-    put(o, "inviteCode", inviteCode);
-    put(o, "inviteeCommissionRate", inviteeCommissionRate);
-    put(o, "isLoginLimit", isLoginLimit);
-    put(o, "isPartner", isPartner);
-    put(o, "selfCommissionRate", selfCommissionRate);
-    return o;
+    return inviteProfileInfoFields().write(*this);
 }
 
 QJsonObject inviteBannerEntity::toJson() const

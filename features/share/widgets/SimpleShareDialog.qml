@@ -46,7 +46,7 @@ Item {
                     anchors.right: parent.right
                     width: 56
                     height: 56
-                    onTap: if (Router.isBottomSheetOpen) Router.closeBottomSheet()
+                    onTap: Router.closeBottomSheet()
                     ThemedImage { x: 16; y: 16; width: 24; height: 24; source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary }
                 }
             }

@@ -22,6 +22,14 @@ QString SocialShare::appName(App app)
     return QStringLiteral("x");
 }
 
+std::optional<SocialShare::App> SocialShare::appNamed(const QString& name)
+{
+    for (const App app : {App::telegram, App::x, App::whatsapp})
+        if (name == appName(app))
+            return app;
+    return std::nullopt;
+}
+
 SocialShare& SocialShare::instance()
 {
     return VendorSlot<SocialShare, LocalSocialShare>::get();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
 class SocialShare
 {
@@ -21,6 +22,8 @@ public:
     virtual QCoro::Task<> shareToX(QString message, QString imagePath) = 0;
 
     static QString appName(App app);
+    /// The app of a name appName gives ("x", "telegram", "whatsapp"); nothing for any other.
+    static std::optional<App> appNamed(const QString& name);
     static SocialShare& instance();
     static SocialShare* setInstance(SocialShare* share);
 };

@@ -310,6 +310,17 @@ std::optional<qint64> sandboxSessionUserId(SandboxServer& server, const SandboxR
     return a ? std::optional<qint64>(a->userId) : std::nullopt;
 }
 
+std::optional<qint64> sandboxTokenUserId(SandboxServer& server, const QString& token)
+{
+    const std::shared_ptr<State> s = statesByServer().value(&server).lock();
+    if (!s)
+        return std::nullopt;
+    const auto it = s->sessions.constFind(token);
+    if (it == s->sessions.constEnd() || !s->byId(it->userId))
+        return std::nullopt;
+    return it->userId;
+}
+
 bool sandboxIsDemoUser(SandboxServer& server, qint64 userId)
 {
     const std::shared_ptr<State> s = statesByServer().value(&server).lock();

@@ -30,6 +30,8 @@ void installAccountRoutes(SandboxServer& server);
 
 /// The user id of the request's session (its bearer token) on server, or nothing.
 std::optional<qint64> sandboxSessionUserId(SandboxServer& server, const SandboxRequest& request);
+/// The user id a session's bearer token belongs to on server, or nothing.
+std::optional<qint64> sandboxTokenUserId(SandboxServer& server, const QString& token);
 /// Whether userId is the demo account of server.
 bool sandboxIsDemoUser(SandboxServer& server, qint64 userId);
 /// Takes a two-factor result id granted for a check of that business; the user it was granted to.

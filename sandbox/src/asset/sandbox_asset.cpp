@@ -114,11 +114,6 @@ void SandboxAsset::setAccount(qint64 userId, const QString& key, const Decimal& 
     book(userId).accountUsdt[key] = usdt;
 }
 
-void SandboxAsset::setFuturesWallet(qint64 userId, const Decimal& usdt)
-{
-    book(userId).futuresWallet = usdt;
-}
-
 void SandboxAsset::addBill(qint64 userId, Bill bill)
 {
     Book& b = book(userId);

@@ -55,7 +55,6 @@ public:
     Book& book(qint64 userId);
     /// Sets an account's USDT value ("FINANCE", "ravu_CARD", "VISA").
     void setAccount(qint64 userId, const QString& key, const Decimal& usdt);
-    void setFuturesWallet(qint64 userId, const Decimal& usdt);
     void addBill(qint64 userId, Bill bill);
     void reset();
     void installRoutes();

@@ -110,11 +110,6 @@ int SandboxChatService::totalUnread(const QString& userID) const
     return sum;
 }
 
-void SandboxChatService::expireSignature(const QString& userID)
-{
-    sendEvent(userID, QStringLiteral("userSigExpired"), QJsonValue());
-}
-
 QString SandboxChatService::remarkOf(const QString& viewer, const QString& user) const
 {
     return _remarks.value(viewer + QLatin1Char('>') + user);

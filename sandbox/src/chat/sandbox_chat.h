@@ -70,8 +70,6 @@ public:
     QJsonObject groupJson(const QString& groupID) const;
     /// Unread total of a user.
     int totalUnread(const QString& userID) const;
-    /// A session is told its signature expired.
-    void expireSignature(const QString& userID);
 
     /// Where uploaded pictures and videos are served ("<base>/sandbox/chat/media?id=N").
     void setMediaBase(std::function<QUrl()> base) { _mediaBase = std::move(base); }

@@ -159,13 +159,7 @@ void SandboxDeposit::reset()
 
 void SandboxDeposit::credit(qint64 userId, const QString& coin, const Decimal& amount)
 {
-    SandboxSpotTrading& spot = SandboxSpotTrading::of(_server);
-    for (const QString& token : spot.knownUsers()) {
-        SandboxRequest probe;
-        probe.headers.append({QByteArray("authorization"), ("Bearer " + token).toUtf8()});
-        if (sandboxSessionUserId(_server, probe) == userId)
-            spot.account(token).coins[coin.toLower()].total += amount;
-    }
+    SandboxSpotTrading::of(_server).creditUser(userId, coin, amount);
     SandboxAsset::Bill bill;
     bill.currency = coin.toLower();
     bill.type = QStringLiteral("DEPOSIT");
@@ -262,11 +256,8 @@ void SandboxDeposit::installRoutes()
         if (o.contains("userId"))
             id = o.value("userId").toInteger();
         if (!id) {
-            SandboxSpotTrading& spot = SandboxSpotTrading::of(_server);
-            for (const QString& token : spot.knownUsers()) {
-                SandboxRequest probe;
-                probe.headers.append({QByteArray("authorization"), ("Bearer " + token).toUtf8()});
-                const auto u = sandboxSessionUserId(_server, probe);
+            for (const QString& token : SandboxSpotTrading::of(_server).knownUsers()) {
+                const auto u = sandboxTokenUserId(_server, token);
                 if (u && sandboxIsDemoUser(_server, *u))
                     id = u;
             }

@@ -192,11 +192,7 @@ void SandboxEventContract::onTick()
 int SandboxEventContract::pushToUser(qint64 userId, const QString& type, const json& data, const QString& key)
 {
     return _server.pushEventContractWhere(type, data, key, [this, userId](const QString& listenKey) {
-        if (listenKey.isEmpty())
-            return false;
-        SandboxRequest probe;
-        probe.headers.append({QByteArray("Authorization"), "Bearer " + listenKey.toUtf8()});
-        return sandboxSessionUserId(_server, probe) == userId;
+        return !listenKey.isEmpty() && sandboxTokenUserId(_server, listenKey) == userId;
     });
 }
 

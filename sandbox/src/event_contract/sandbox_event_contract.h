@@ -10,7 +10,7 @@
 // order's user.
 //
 // Test hooks: SandboxEventContract::of(server).settleDue() settles every order whose expiry has
-// passed on the sandbox clock; setClosed(symbol, closed); setOrderOpenDelayMs(ms). Over HTTP:
+// passed on the sandbox clock; setClosed(symbol, closed). Over HTTP:
 // POST "/sandbox/event-contract/closed" {"symbol","closed"}, POST "/sandbox/event-contract/settle"
 // and POST "/sandbox/event-contract/499".
 //
@@ -111,7 +111,6 @@ public:
     /// Settles every open order whose expiry has passed; returns how many.
     int settleDue();
     void setClosed(const QString& symbol, bool closed);
-    void setOrderOpenDelayMs(int ms) { _orderOpenDelayMs = ms; }
     QList<Order> orders(qint64 userId) const { return _orders.value(userId); }
     QList<Coupon> coupons(qint64 userId) const { return _coupons.value(userId); }
     Counter counter(qint64 userId) const { return _counters.value(userId); }

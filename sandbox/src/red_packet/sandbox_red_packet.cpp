@@ -51,22 +51,8 @@ const Limit* limitOf(const QString& currency)
 void extendCurrencies(SandboxServer& server)
 {
     const QString path = QStringLiteral("/v1/spot/balance/public/currencies");
-    json mvt = json::object();
-    mvt["id"] = 903;
-    mvt["currency"] = "MVT";
-    mvt["displayName"] = "MVT";
-    mvt["fullName"] = "Morventa Token";
-    mvt["logo"] = "https://static.example-ravu.com/coin/mvt.png";
-    mvt["weight"] = 5;
-    mvt["maxPrecision"] = 2;
-    mvt["depositStatus"] = 1;
-    mvt["withdrawStatus"] = 1;
-    mvt["convertEnabled"] = 0;
-    mvt["transferEnabled"] = 1;
-    mvt["isChainExist"] = 0;
-    mvt["qvcardEnabled"] = 0;
-    mvt["plates"] = json::array();
-    sandboxExtendList(server, path, "+redpacket", "currencies", json::array({mvt}));
+    sandboxExtendList(server, path, "+redpacket", "currencies",
+                      json::array({sandboxCurrencyEntry(903, "MVT", "MVT", "Morventa Token", 5, 2)}));
 }
 
 json packetJson(const SandboxRedPacket::Packet& p)
@@ -175,13 +161,7 @@ const SandboxRedPacket::Packet* SandboxRedPacket::packet(const QString& codeOrId
 
 void SandboxRedPacket::creditSpot(qint64 userId, const QString& coin, const Decimal& amount)
 {
-    SandboxSpotTrading& spot = SandboxSpotTrading::of(_server);
-    for (const QString& token : spot.knownUsers()) {
-        SandboxRequest probe;
-        probe.headers.append({QByteArray("authorization"), ("Bearer " + token).toUtf8()});
-        if (sandboxSessionUserId(_server, probe) == userId)
-            spot.account(token).coins[coin.toLower()].total += amount;
-    }
+    SandboxSpotTrading::of(_server).creditUser(userId, coin, amount);
 }
 
 void SandboxRedPacket::settle()

@@ -64,26 +64,6 @@ json symbolEntry(int id, const QString& symbol, const QString& base, int baseId,
     return s;
 }
 
-json currencyEntry(int id, const char* code, const char* name, const char* fullName, int weight)
-{
-    json c = json::object();
-    c["id"] = id;
-    c["currency"] = code;
-    c["displayName"] = name;
-    c["fullName"] = fullName;
-    c["logo"] = std::string("https://static.example-ravu.com/coin/") + QString::fromLatin1(code).toLower().toStdString() + ".png";
-    c["weight"] = weight;
-    c["maxPrecision"] = 0;
-    c["depositStatus"] = 1;
-    c["withdrawStatus"] = 1;
-    c["convertEnabled"] = 0;
-    c["transferEnabled"] = 1;
-    c["isChainExist"] = 0;
-    c["qvcardEnabled"] = 0;
-    c["plates"] = json::array();
-    return c;
-}
-
 } // namespace
 
 void registerSandboxSpotListings(SandboxServer& server)
@@ -109,12 +89,12 @@ void registerSandboxSpotListings(SandboxServer& server)
     json etf = symbolEntry(2003, kEtfSymbol, QStringLiteral("btc3s"), 902, startMs);
     sandboxExtendList(server, QStringLiteral("/v1/spot/market/public/symbol"), kSuffix, "symbols", json::array({note, nova, etf}));
 
-    json vnote = currencyEntry(900, "VNOTE", "vNote", "Softnote vNote", 30);
+    json vnote = sandboxCurrencyEntry(900, "VNOTE", "vNote", "Softnote vNote", 30);
     vnote["type"] = "nft";
     vnote["nominalValue"] = "100,500,1000";
     sandboxExtendList(server, QStringLiteral("/v1/spot/balance/public/currencies"), kSuffix, "currencies",
-                      json::array({vnote, currencyEntry(901, "NOVA", "NOVA", "Nova", 20),
-                                   currencyEntry(902, "BTC3S", "BTC3S", "BTC 3x Short", 10)}));
+                      json::array({vnote, sandboxCurrencyEntry(901, "NOVA", "NOVA", "Nova", 20),
+                                   sandboxCurrencyEntry(902, "BTC3S", "BTC3S", "BTC 3x Short", 10)}));
     // The ETF list: the one token, three times short on BTC.
     server.addRoute("GET", QStringLiteral("/v1/spot/market/public/etf/list"), [](const SandboxRequest&) {
         return SandboxReply::okJson(json::array({json{{"symbol", kEtfSymbol.toStdString()},

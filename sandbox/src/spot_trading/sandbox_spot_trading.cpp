@@ -2,6 +2,7 @@
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/spot_trading/sandbox_spot_notes.h"
 
+#include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 
 #include "sandbox/src/market_simulator.h"
@@ -71,6 +72,13 @@ SandboxSpotTrading::Account& SandboxSpotTrading::account(const QString& user)
         it = _accounts.insert(user, a);
     }
     return *it;
+}
+
+void SandboxSpotTrading::creditUser(qint64 userId, const QString& coin, const Decimal& amount)
+{
+    for (auto it = _accounts.begin(); it != _accounts.end(); ++it)
+        if (sandboxTokenUserId(_server, it.key()) == userId)
+            it->coins[coin.toLower()].total += amount;
 }
 
 void SandboxSpotTrading::setBalance(const QString& user, const QString& coin, const Decimal& total)

@@ -59,6 +59,8 @@ public:
     Account& account(const QString& user);
     /// The sessions (bearer tokens) that hold a book.
     QStringList knownUsers() const { return _accounts.keys(); }
+    /// Adds to the coin in the book of every session the user holds (a user signed in twice has two).
+    void creditUser(qint64 userId, const QString& coin, const Decimal& amount);
     void setBalance(const QString& user, const QString& coin, const Decimal& total);
     void reset();
     /// Fills the resting orders the current prices cross.

@@ -535,16 +535,21 @@ void SandboxVisa::install()
         }
         return SandboxReply::ok(true);
     });
-    const auto takeProof = [&srv](const SandboxRequest& r, int biz) {
-        return sandboxTakeFaResult(srv, r.json().toObject().value(QStringLiteral("faResultId")).toString(), biz);
-    };
-    srv.addRoute("POST", kBase + QStringLiteral("/physical/active"), [this, user, takeProof](const SandboxRequest& r) {
+    // The physical card's PIN routes need the signed-in user and a check of their business granted to it.
+    const auto refusal = [&srv, user](const SandboxRequest& r, int biz) -> std::optional<SandboxReply> {
         const auto id = user(r);
         if (!id)
             return unauthorized();
-        const auto granted = takeProof(r, kActivateBiz);
+        const QString proof = r.json().toObject().value(QStringLiteral("faResultId")).toString();
+        const auto granted = sandboxTakeFaResult(srv, proof, biz);
         if (!granted || *granted != *id)
             return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
+        return std::nullopt;
+    };
+    srv.addRoute("POST", kBase + QStringLiteral("/physical/active"), [this, user, refusal](const SandboxRequest& r) {
+        if (const auto refused = refusal(r, kActivateBiz))
+            return *refused;
+        const auto id = user(r);
         const QJsonObject o = r.json().toObject();
         const QString code = o.value("activationCode").toString();
         const QString pin = o.value("pin").toString();
@@ -560,13 +565,10 @@ void SandboxVisa::install()
             }
         return SandboxReply::fail(1004, QStringLiteral("No card to activate"));
     });
-    srv.addRoute("POST", kBase + QStringLiteral("/physical/modify-pin"), [this, user, takeProof](const SandboxRequest& r) {
+    srv.addRoute("POST", kBase + QStringLiteral("/physical/modify-pin"), [this, user, refusal](const SandboxRequest& r) {
+        if (const auto refused = refusal(r, kModifyPinBiz))
+            return *refused;
         const auto id = user(r);
-        if (!id)
-            return unauthorized();
-        const auto granted = takeProof(r, kModifyPinBiz);
-        if (!granted || *granted != *id)
-            return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
         const QJsonObject o = r.json().toObject();
         const QString oldPin = o.value("oldPin").toString();
         const QString newPin = o.value("newPin").toString();

@@ -406,12 +406,7 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
             h.total -= *amount;
             ledger.book(*id).withdrawState[billId] = 3;
             const qint64 to = info.value("toUserId").toInteger();
-            for (const QString& token : SandboxSpotTrading::of(*srv).knownUsers()) {
-                SandboxRequest probe;
-                probe.headers.append({QByteArray("authorization"), ("Bearer " + token).toUtf8()});
-                if (sandboxSessionUserId(*srv, probe) == to)
-                    SandboxSpotTrading::of(*srv).account(token).coins[coin.toLower()].total += *amount;
-            }
+            SandboxSpotTrading::of(*srv).creditUser(to, coin, *amount);
             SandboxAsset::Bill in;
             in.currency = coin.toLower();
             in.type = QStringLiteral("DEPOSIT");

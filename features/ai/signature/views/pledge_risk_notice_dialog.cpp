@@ -159,8 +159,7 @@ QCoro::Task<std::optional<QString>> showPledgeRiskNoticeDialog()
     // A new control and state for every sheet: nothing carries over from an earlier one.
     QPointer<PledgeRiskNoticeState> state = new PledgeRiskNoticeState();
     Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    router.closeBottomSheet();
     QVariantMap properties;
     properties.insert(QStringLiteral("notice"), QVariant::fromValue<QObject*>(state.data()));
     const RoutePage sheet{sheetUrl, properties};

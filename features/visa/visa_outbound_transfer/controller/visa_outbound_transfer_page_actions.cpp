@@ -740,9 +740,7 @@ QCoro::Task<bool> VisaOutboundTransferFlowController::_placeAndShow(QString faRe
         warnUnlessTold(mark);
         co_return false;
     }
-    Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    Router::instance().closeBottomSheet();
     AppErrorZone::run([](QVariant arguments) -> QCoro::Task<> {
         (void)co_await Router::instance().offNamed(VisaOutboundTransferNav::statusRoute, arguments);
     }(QVariant::fromValue(*detail)));

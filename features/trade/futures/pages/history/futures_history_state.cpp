@@ -503,9 +503,7 @@ void FuturesHistoryListState::applyDate(const QVariantMap& data)
     }
     if (_dateFilterTitle.isEmpty())
         _dateFilterTitle = start.toString(QStringLiteral("dd/MM/yy")) + u'-' + end.toString(QStringLiteral("dd/MM/yy"));
-    Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    Router::instance().closeBottomSheet();
     refreshData(true);
 }
 

@@ -108,9 +108,7 @@ QCoro::Task<bool> sendModify(QVariantMap confirmation)
         co_return false; // the request layer has shown the server's message; the dialog stays
     }
     CommonSnackBar::showSuccess(Lt::of().operation_successful());
-    Router& router = Router::instance();
-    if (router.isBottomSheetOpen())
-        router.closeBottomSheet();
+    Router::instance().closeBottomSheet();
     co_return true;
 }
 
