@@ -152,17 +152,6 @@ QCoro::Task<> openUntil(QString name, QVariant arguments, QString until)
 }
 } // namespace
 
-const QStringList& credentialRoutes()
-{
-    static const QStringList routes = {
-        QStringLiteral("/login"),          QStringLiteral("/login/b"),           QStringLiteral("/login/verification"),
-        QStringLiteral("/login/phoneMerge"), QStringLiteral("/register/form"),   QStringLiteral("/register/form/b"),
-        QStringLiteral("/register/verification"), QStringLiteral("/register/password"),
-        QStringLiteral("/reset/password"), QStringLiteral("/reset/verification"), QStringLiteral("/reset/confirm"),
-        QStringLiteral("/account/passkeyUsername")};
-    return routes;
-}
-
 void showRiskWarning(QObject* context, const QString& key, const QString& okKey,
                      std::function<void()> onOk)
 {

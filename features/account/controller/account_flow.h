@@ -67,8 +67,4 @@ void showRiskWarning(QObject* context, const QString& key, const QString& okKey,
 /// Sure. Not awaited.
 void confirm(QObject* context, const QString& key, std::function<void()> onOk);
 
-/// Route names whose arguments carry credentials (a password, a pass token, a check): never log or
-/// persist their arguments.
-const QStringList& credentialRoutes();
-
 } // namespace account_flow
