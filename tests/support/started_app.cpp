@@ -41,10 +41,13 @@ void resetSingletons()
 
 void awaitStartWork()
 {
-    EXPECT_TRUE(QTest::qWaitFor([]() { return !NetworkLineSpeedTestService::instance().isTesting(); }, 5000));
+    // The start's market loads read the whole listing; a sanitised build beside 15 others takes
+    // well over 5 s for them.
+    constexpr int kStartWorkMs = 20000;
+    EXPECT_TRUE(QTest::qWaitFor([]() { return !NetworkLineSpeedTestService::instance().isTesting(); }, kStartWorkMs));
     EXPECT_TRUE(QTest::qWaitFor([]() {
         return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing();
-    }, 5000));
+    }, kStartWorkMs));
 }
 
 bool runFramesUntil(ScopedVirtualClock& time, const std::function<bool()>& p, int limitMs)
