@@ -95,11 +95,12 @@ TEST_F(FuturesJourneyTest, PickOpenWithTpSlCloseHalfAndChangeLeverage)
     EXPECT_TRUE(text(QStringLiteral("futuresTpField")).isEmpty()) << text(QStringLiteral("futuresTpField")).toStdString();
     EXPECT_TRUE(text(QStringLiteral("futuresSlField")).isEmpty()) << text(QStringLiteral("futuresSlField")).toStdString();
 
-    // Half of it closed at market from the card.
+    // Half of it closed at market from the card. The sheet opens at market: a limit at the last price
+    // would rest once the moving price fell below it, and the size would stay.
     ASSERT_GE(i = card(), 0);
     revealAndTap(QStringLiteral("positionButton_close_%1").arg(i));
     ASSERT_TRUE(waitShown(QStringLiteral("futuresClosePopWidget")));
-    tap(QStringLiteral("closeSheetMode"));
+    EXPECT_EQ(texts(QStringLiteral("closeSheetMode")), QStringList{QStringLiteral("Market")});
     tap(QStringLiteral("closeSheetSlider"));
     tap(QStringLiteral("closeSheetConfirm"));
     // The middle of the slider is half; a share of the contracts is rounded up, so the rest rounds down.
