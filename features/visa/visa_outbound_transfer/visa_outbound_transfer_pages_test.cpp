@@ -34,8 +34,8 @@ protected:
         ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
         // What opened the flow: the bottom route, which is never popped.
         AppErrorZone::run([]() -> QCoro::Task<> {
-            (void)co_await Router::instance().to(
-                RoutePage{QUrl("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundButton.qml"), {}}, "/");
+            const RoutePage bottom{QUrl("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundButton.qml"), {}};
+            (void)co_await Router::instance().to(bottom, "/");
         }());
         ASSERT_TRUE(page->waitForStackIdle());
     }

@@ -210,9 +210,9 @@ void VisaOutboundTransferFlowController::openCardPicker()
         BottomDialogOptions o;
         o.isScrollControlled = true;
         o.enableDrag = false;
-        const QVariant picked = co_await showBottomDialog(
-            RoutePage{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundCardPickerSheet.qml")), {}},
-            lt("visa_outbound_select_outgoing_account"), o);
+        const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundCardPickerSheet.qml")), {}};
+        const QString title = lt("visa_outbound_select_outgoing_account");
+        const QVariant picked = co_await showBottomDialog(sheet, title, o);
         if (!self || picked.typeId() != QMetaType::QString)
             co_return;
         co_await self->selectCard(picked.toString());
@@ -313,9 +313,9 @@ void VisaOutboundTransferFlowController::openWalletPicker()
         BottomDialogOptions o;
         o.isScrollControlled = true;
         o.enableDrag = false;
-        const QVariant picked = co_await showBottomDialog(
-            RoutePage{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundWalletSheet.qml")), {}},
-            lt("visa_outbound_select_ewallet"), o);
+        const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundWalletSheet.qml")), {}};
+        const QString title = lt("visa_outbound_select_ewallet");
+        const QVariant picked = co_await showBottomDialog(sheet, title, o);
         if (self && picked.typeId() == QMetaType::QString)
             self->chooseWallet(picked.toString());
     }(this));
@@ -327,9 +327,9 @@ void VisaOutboundTransferFlowController::openFavouritePicker()
         BottomDialogOptions o;
         o.isScrollControlled = true;
         o.enableDrag = false;
-        const QVariant picked = co_await showBottomDialog(
-            RoutePage{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundFavouriteSheet.qml")), {}},
-            lt("visa_outbound_select_favorite_payee"), o);
+        const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundFavouriteSheet.qml")), {}};
+        const QString title = lt("visa_outbound_select_favorite_payee");
+        const QVariant picked = co_await showBottomDialog(sheet, title, o);
         if (self && picked.typeId() == QMetaType::Int)
             self->applyFavourite(picked.toInt());
     }(this));
@@ -713,9 +713,11 @@ QCoro::Task<> VisaOutboundTransferFlowController::_confirmNextSteps()
         co_return;
     }
     if (_isPasskeyAvailable) {
-        // The sheet places the order; the flow stays busy until it closes.
-        (void)co_await Router::instance().bottomSheet(
-            RoutePage{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundTransferPasskeySheet.qml")), {}});
+        // The sheet places the order; the flow stays busy until it closes. The page is a local, not
+        // a temporary of the co_await: the optimised GCC 12 build freed its URL while the router
+        // still held it.
+        const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundTransferPasskeySheet.qml")), {}};
+        (void)co_await Router::instance().bottomSheet(sheet);
         co_return;
     }
     QVariantMap arguments;
