@@ -61,8 +61,9 @@ TEST_P(ComingSoonPageTest, UnbuiltRouteShowsItsTitleAndGoesBack)
     EXPECT_EQ(page().text("comingSoonText"), "Coming Soon");
     for (QObject* item : root->findChildren<QObject*>()) {
         const QVariant text = item->property("text");
-        if (text.metaType() == QMetaType::fromType<QString>())
+        if (text.metaType() == QMetaType::fromType<QString>()) {
             EXPECT_FALSE(text.toString().contains("/unbuilt/")) << "the raw path is never shown: " << item->objectName().toStdString();
+        }
     }
     page().screenshot(shotName("coming_soon_page"));
     page().tap("commonAppBarBack");

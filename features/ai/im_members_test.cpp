@@ -66,8 +66,9 @@ TEST(ImMembers, RowsOpenTheSheetOnlyForWhomTheViewerManages)
         sheet.setup(im_members::rowOf(member("7", "m", c.target)), {{"groupID", "g"}, {"role", c.viewer}});
         EXPECT_EQ(sheet.showRoleButton(), c.role) << c.viewer << "/" << c.target;
         EXPECT_EQ(sheet.showRemoveButton(), c.remove) << c.viewer << "/" << c.target;
-        if (c.role)
+        if (c.role) {
             EXPECT_EQ(sheet.roleButtonText(), c.roleText);
+        }
     }
 }
 

@@ -150,8 +150,9 @@ TEST(AiInvestmentRules, ExchangeEstimateWarningAndButton)
         c.amountChange(k.amount);
         EXPECT_EQ(c.canSubmit(), k.can) << k.amount;
         EXPECT_EQ(!c.errorText().isEmpty(), k.warn) << k.amount;
-        if (k.estimate)
+        if (k.estimate) {
             EXPECT_EQ(c.estimateText(), k.estimate) << k.amount;
+        }
     }
     c.fillMax();
     EXPECT_EQ(c.amountText(), "1234.5");

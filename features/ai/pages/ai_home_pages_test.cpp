@@ -320,8 +320,9 @@ TEST_P(AiHomePagesTest, TheSubscriptionCardAddsBalanceGuardsReinvestAndTakesNest
     // The coupon row is always there: the chosen coupon, "Available (n)" or "No Available Coupons".
     EXPECT_TRUE(page().item("aiOrderCouponSection")->isVisible());
     EXPECT_EQ(order->couponSummary(), order->hasCoupons() ? order->couponSummary() : QStringLiteral("No Available Coupons"));
-    if (order->hasCoupons() && !order->hasSelectedCoupon())
+    if (order->hasCoupons() && !order->hasSelectedCoupon()) {
         EXPECT_TRUE(order->couponSummary().startsWith("Available ("));
+    }
 
     // "Max APY" explains itself and leaves the statistics folded as they were.
     const bool expanded = order->isInfoExpanded();

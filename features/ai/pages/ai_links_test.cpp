@@ -36,8 +36,9 @@ TEST_F(AiLinksTest, EachOrderScreenOpensFromItsLink)
     for (const Case& c : cases) {
         open(QString::fromLatin1(c.link));
         EXPECT_EQ(top(), QString::fromLatin1(c.route)) << c.link;
-        if (!c.arguments.isEmpty())
+        if (!c.arguments.isEmpty()) {
             EXPECT_EQ(Router::instance().top()->arguments.toMap(), c.arguments) << c.link;
+        }
         Router::instance().popUntil(QStringLiteral("/"));
     }
 }

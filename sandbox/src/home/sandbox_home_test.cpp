@@ -61,8 +61,9 @@ TEST_F(SandboxHomePicturesTest, EveryPictureATemplateNamesIsARealPictureInBothTh
             ASSERT_FALSE(light.isNull() || dark.isNull()) << day.toStdString() << " " << night.toStdString();
             EXPECT_EQ(light.size(), slot.size) << slot.code;
             EXPECT_NE(light, dark) << "each theme has its own";
-            if (installed())
+            if (installed()) {
                 EXPECT_GT(warmShare(light), 0.01) << day.toStdString() << ": the illustration is on it";
+            }
         }
     }
     // The home carousel's banners too.
@@ -72,8 +73,9 @@ TEST_F(SandboxHomePicturesTest, EveryPictureATemplateNamesIsARealPictureInBothTh
             continue; // the hidden pop-up entry
         const QImage image = picture(pic);
         EXPECT_EQ(image.size(), QSize(686, 220));
-        if (installed())
+        if (installed()) {
             EXPECT_GT(warmShare(image), 0.01) << pic.toStdString();
+        }
     }
 }
 
@@ -93,8 +95,9 @@ TEST_F(SandboxHomePicturesTest, TheTopAdvertIsAClipWithAPictureBesideIt)
     // The picture an app shows when the clip cannot play.
     const QImage still = picture(item.value("pic").toString());
     EXPECT_EQ(still.size(), QSize(720, 720));
-    if (installed())
+    if (installed()) {
         EXPECT_GT(warmShare(still), 0.01);
+    }
     EXPECT_EQ(send("GET", "/sandbox/home/banner/..%2Ftop_ad.png").status, 404);
 }
 
