@@ -252,8 +252,9 @@ TEST_F(KycRoadTest, ResetEntryRoutesByStatus)
         await(page.applyResetTask());
         settleMs(100);
         EXPECT_EQ(route(), QLatin1String(c.route)) << c.route;
-        if (!c.error.isEmpty())
+        if (!c.error.isEmpty()) {
             EXPECT_TRUE(errors().contains(c.error)) << c.error.toStdString();
+        }
     }
     hook("/sandbox/kyc/reset", {{"status", "REJECTED"}, {"prepareStatus", "PASS"}, {"failReason", " Name unclear "}});
     Router::instance().popUntil("/");

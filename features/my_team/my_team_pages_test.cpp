@@ -36,8 +36,9 @@ protected:
         EXPECT_TRUE(at("/myTeam/main"));
         auto* s = Get::tryFind<MyTeamMainPageState>();
         EXPECT_NE(s, nullptr);
-        if (s)
+        if (s) {
             EXPECT_TRUE(page->waitFor([&] { return s->memberPaging().pageNum == 2 && !s->orders().isEmpty() && s->header().value("levelName") == "VIP4"; }));
+        }
         return s;
     }
     QUrlQuery lastQuery(const QString& path) { return sandbox().requests(path).constLast().query; }

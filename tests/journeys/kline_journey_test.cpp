@@ -37,7 +37,7 @@ TEST_F(KlineJourneyTest, BollAndMacdDrawEveryLineAtEachInterval)
 
     // A visible stretch of candles draws a few dozen segments of each line at least.
     const char* series[] = {"BOLL.UP", "BOLL.MB", "BOLL.DN", "MACD.DIF", "MACD.DEA", "MACD.BAR"};
-    for (const QString interval : {QStringLiteral("15m"), QStringLiteral("1h")}) {
+    for (const QString& interval : {QStringLiteral("15m"), QStringLiteral("1h")}) {
         SCOPED_TRACE(interval.toStdString());
         const int tab = intervalTab(interval);
         ASSERT_GE(tab, 0) << "no " << interval.toStdString() << " tab";

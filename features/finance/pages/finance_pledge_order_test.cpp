@@ -113,7 +113,7 @@ TEST_P(FinancePledgeOrderTest, TheSummaryWaitsForTheLastKeystroke)
     ASSERT_TRUE(c);
     EXPECT_EQ(c->symbol(), "RAVU");
     const qsizetype before = summaryBodies().size();
-    for (const QString& text : {"1", "12", "120"}) {
+    for (const char* text : {"1", "12", "120"}) {
         c->validationController()->setText(text);
         advance(1000);
     }

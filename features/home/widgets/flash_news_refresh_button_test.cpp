@@ -34,8 +34,9 @@ protected:
     {
         switchOn = on;
         home = Get::put(new HomeController);
-        if (on)
+        if (on) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return home->flashNewsEnabled(); }, 8000));
+        }
     }
     void TearDown() override
     {
