@@ -21,7 +21,7 @@ protected:
         router.reset();
         RouteHistoryManager::instance().resetForTest();
         AnalyticsService::instance().resetForTest();
-        for (const QString& name : {"/splash", "/", "/login", "/login/verification", "/register/form", "/webView",
+        for (const char* name : {"/splash", "/", "/login", "/login/verification", "/register/form", "/webView",
                                     "/ravu/ai/list", "/user/home"})
             router.addRoute(GetPage(name, QUrl(QStringLiteral("qrc:/none.qml"))));
         RouteHistoryManager::instance().attach(router);

@@ -18,7 +18,7 @@ struct Recorder : RouteAware
 TEST(AppRouteObserverTest, APageHearsWhenItIsCoveredUncoveredAndPopped)
 {
     Router router;
-    for (const QString& name : {"/", "/a", "/b"})
+    for (const char* name : {"/", "/a", "/b"})
         router.addRoute(GetPage(name, QUrl(QStringLiteral("qrc:/none.qml"))));
     AppRouteObserver observer;
     router.addObserver(&observer);

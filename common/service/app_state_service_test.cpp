@@ -19,7 +19,7 @@ protected:
         _storage.open();
         Get::reset();
         Router::instance().reset();
-        for (const QString& name : {"/", "/kyc/verifyPage", "/login/scanConfirm", "/webView"})
+        for (const char* name : {"/", "/kyc/verifyPage", "/login/scanConfirm", "/webView"})
             Router::instance().addRoute(GetPage(name, QUrl(QStringLiteral("qrc:/none.qml"))));
         Router::instance().offAllNamed(QStringLiteral("/"));
         state = Get::put(new AppStateService(), {}, true);

@@ -18,7 +18,7 @@ protected:
         Router& router = Router::instance();
         router.reset();
         RouteHistoryManager::instance().resetForTest();
-        for (const QString& name : {"/splash", "/", "/ravu/ai/home", "/asset/overview", "/webView", "/withdraw/result"})
+        for (const char* name : {"/splash", "/", "/ravu/ai/home", "/asset/overview", "/webView", "/withdraw/result"})
             router.addRoute(GetPage(name, QUrl(QStringLiteral("qrc:/none.qml"))));
         RouteHistoryManager::instance().attach(router);
         router.setHasContextForTesting(true);

@@ -124,8 +124,8 @@ TEST(UserCentreEntries, GuestAndSignedInRows)
     EXPECT_EQ(signedIn.mid(0, 3), (QStringList{"level", "invite", "redPackage"}));
     EXPECT_EQ(guest, (QStringList{"level", "preferenceSetting", "clear", "network", "help", "contractRebate",
                                   "twoFaFundSecurity"}));
-    for (const QString& gone : {"notice", "invite", "share", "redPackage", "activity"})
-        EXPECT_FALSE(guest.contains(gone)) << gone.toStdString();
+    for (const char* gone : {"notice", "invite", "share", "redPackage", "activity"})
+        EXPECT_FALSE(guest.contains(QString::fromLatin1(gone))) << gone;
 
     // The header names the level as the home page does.
     EXPECT_EQ(HomeController::getVipName(0), "VIP0");

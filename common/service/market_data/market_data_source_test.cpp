@@ -27,7 +27,7 @@ protected:
     }
     void beforeServicesGo() override
     {
-        QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
+        (void)QTest::qWaitFor([] { return !SpotMarketDataSource::instance().isRefreshing() && !FutureMarketDataSource::instance().isRefreshing(); }, 3000);
         SpotMarketDataSource::resetForTest();
         FutureMarketDataSource::resetForTest();
         SelectSymbolController::setDefaultSymbolSource({});
@@ -75,7 +75,7 @@ TEST_F(SymbolSourcesTest, SpotDataOrdersByWeightAndShowsOnlyTradableSymbolsWithT
     ASSERT_TRUE(QTest::qWaitFor([&] { return !published.empty(); }, 2000)); // the current data, replayed
     published.clear();
     source.updateMarketList({ticker("f_USDT", "7"), ticker("zzz", "1")});
-    QTest::qWaitFor([&] { return !published.empty(); }, 500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !published.empty(); }, 500));
     ASSERT_EQ(published.size(), 1u);
     EXPECT_EQ(published[0], data);
     EXPECT_EQ(data->allSymbols.find("f_usdt")->ticker.c->toString(), "7");

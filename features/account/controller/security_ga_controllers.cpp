@@ -190,7 +190,6 @@ void SecurityGAHomeState::handleEnableOther()
 {
     if (!_controller)
         return;
-    const auto& _state = _controller->_state;
     const QString key = _controller->riskContentKey();
     account_flow::showRiskWarning(_controller, key, QStringLiteral("sure"), [key] {
         if (key == QLatin1String("ravu_risk_warning_bind_2fa_mobile_first")) {

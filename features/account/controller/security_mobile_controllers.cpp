@@ -74,7 +74,6 @@ void SecurityMobileHomeState::handleVerify()
 {
     if (!_controller)
         return;
-    const auto& _state = _controller->_state;
     const auto [route, args] = _controller->verifyTarget();
     if (route == QLatin1String("risk"))
         handleEnableOther();
@@ -110,7 +109,6 @@ void SecurityMobileHomeState::handleEnableOther()
 {
     if (!_controller)
         return;
-    const auto& _state = _controller->_state;
     const QString key = _controller->riskContentKey();
     account_flow::showRiskWarning(_controller, key, QStringLiteral("go_to_open"), [key] {
         if (key == QLatin1String("ravu_risk_warning_bind_2fa_ga_first"))

@@ -263,7 +263,7 @@ TEST_F(AIAssetControllerTest, AnOlderSearchsAnswerIsDroppedAndThePageFollowsTheA
 {
     signIn();
     AIAssetController* c = controller();
-    QTest::qWaitFor([&] { return !c->teamMembers().isEmpty(); }, 2000); // the start's own load, if any
+    (void)QTest::qWaitFor([&] { return !c->teamMembers().isEmpty(); }, 2000); // the start's own load, if any
     SandboxHttpFault slow;
     slow.delayMs = 400;
     slow.times = 1;

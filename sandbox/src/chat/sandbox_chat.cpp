@@ -405,7 +405,7 @@ void SandboxChatService::groupEvent(const Group& g, const QString& event, const 
 
 void SandboxChatService::seed(const QString& user)
 {
-    if (!_seedNewUsers || _seeded.contains(user) || _profiles.contains(user) && user.startsWith(QLatin1Char('@')))
+    if (!_seedNewUsers || _seeded.contains(user) || (_profiles.contains(user) && user.startsWith(QLatin1Char('@'))))
         return;
     _seeded.insert(user);
     for (const QString& f : {kAlice, kLei, kBob})

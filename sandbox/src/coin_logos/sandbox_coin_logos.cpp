@@ -73,7 +73,7 @@ void registerSandboxCoinLogos(SandboxServer& server)
     });
 
     const SandboxServer* s = &server;
-    for (const QString path : {QStringLiteral("/v1/spot/balance/public/currencies"),
+    for (const QString& path : {QStringLiteral("/v1/spot/balance/public/currencies"),
                                QStringLiteral("/v1/spot/balance/public/hot/currencies"),
                                QStringLiteral("/v1/spot/balance/public/specified-currencies"),
                                QStringLiteral("/v1/spot/wallet/third-deposit/support-coin")}) {
