@@ -2,8 +2,9 @@
 // ("x = c ? co_await a() : co_await b();"): with a QString or an optional of one, that is a
 // use after free the sanitizer reports. So does a task chosen by one ("co_await (c ? a() : b())"),
 // freed while it ends, and at -O2 so is a string or optional that a conditional builds among an
-// awaited call's arguments ("co_await f(c ? QString() : s)"). The sources write an if/else, or name
-// the task or the argument, instead.
+// awaited call's arguments ("co_await f(c ? QString() : s)"), or that a braced record holds there
+// ("co_await f(RoutePage{QUrl(u)})"). The sources write an if/else, or name the task or the argument,
+// instead.
 #include "ravu_source_dir.h"
 
 #include <QDir>
@@ -21,7 +22,9 @@ const QRegularExpression& awaitInConditional()
     static const QRegularExpression re(
         QStringLiteral(R"(\?\s*co_await\b|\?[^;?]*[^:]:\s*co_await\b|\bco_await\s*\((?:[^;()]|\([^;()]*\))*\?)"
                        R"(|\bco_await\s+[\w:.>-]+\s*\((?:[^;()]|\((?:[^;()]|\([^;()]*\))*\))*\?[^;]*)"
-                       R"((?:\bQString|\blt\(|\bnullopt\b|std::optional|\bQVariant|\bQByteArray|\bQUrl\b))"));
+                       R"((?:\bQString|\blt\(|\bnullopt\b|std::optional|\bQVariant|\bQByteArray|\bQUrl\b))"
+                       R"(|\bco_await\s+[\w:.>-]+\s*\((?:[^;()]|\((?:[^;()]|\([^;()]*\))*\))*\b[A-Z]\w*\{[^;{}]*)"
+                       R"(\b(?:QUrl|QString|QStringLiteral|lt)\b)"));
     return re;
 }
 
@@ -54,6 +57,9 @@ TEST(CoroutineLint, RuleFindsAnAwaitInAConditional)
         {"co_await loadList(0, refresh ? 1 : _pageIndex[0]);", false},
         {"co_await pickImage(camera ? ImageSource::camera : ImageSource::gallery);", false},
         {"const QString t = v2 ? QStringLiteral(\"/a\") : QString();\nco_await Navigation::to(t);", false},
+        {"const QVariant p = co_await showBottomDialog(\n    RoutePage{QUrl(QStringLiteral(\"qrc:/a.qml\")), {}},\n    t, o);", true},
+        {"const RoutePage sheet{QUrl(QStringLiteral(\"qrc:/a.qml\")), {}};\nco_await showBottomDialog(sheet, t, o);", false},
+        {"co_await repo.load(Page{1, 20});", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(faulty(QString::fromUtf8(c.source)), c.faulty) << c.source;
