@@ -36,6 +36,7 @@
 #include "tests/support/sandbox_fixture.h"
 #include "tests/support/virtual_time.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
@@ -436,6 +437,10 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
     signInDemoWithInviter();
     const PageLoadOptions sheet{QSize(375, 812), false};
     AiCreateOrderPageController* order = openOrderPage("2");
+    // In the app the placing dialog sits above the order page; here each sheet replaces the page, which
+    // would take the controller the dialog is handed with it.
+    page().root()->setProperty("deleteOnClose", false);
+    const QPointer<AiCreateOrderPageController> orderAlive(order);
     struct Shot
     {
         const char* file;
@@ -457,6 +462,7 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         {"BindInvitationCodeDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(bind)}}, "ai_dialog_bind"},
     };
     for (const Shot& s : shots) {
+        ASSERT_TRUE(orderAlive) << s.file;
         ASSERT_TRUE(page().load(widgets + s.file, s.props, sheet)) << s.file;
         page().settle();
         page().screenshot(shotName(s.shot));

@@ -11,6 +11,8 @@
 
 class AiCreateOrderPageController;
 class KChartWidget;
+// attach's parameter: the meta-object code needs the whole type.
+Q_MOC_INCLUDE("candle_engine/candle_engine_widget.h")
 
 class AiSignalChartState : public QObject
 {

@@ -19,6 +19,8 @@
 #include <optional>
 
 class QQuickItem;
+// saveImage's parameter: the meta-object code needs the whole type.
+Q_MOC_INCLUDE(<QtQuick/QQuickItem>)
 
 class DepositController : public QObject
 {

@@ -31,6 +31,9 @@
 
 class KChartWidget;
 class DepthChart;
+// The charts attach takes: the meta-object code needs the whole types.
+Q_MOC_INCLUDE("candle_engine/candle_engine_widget.h")
+Q_MOC_INCLUDE("candle_engine/depth_chart.h")
 class TickerRepository;
 class KlineRepository;
 class DepthRepository;

@@ -7,6 +7,8 @@
 #include <QtQml/qqmlregistration.h>
 
 class QQuickItem;
+// The invokables' parameter: the meta-object code needs the whole type.
+Q_MOC_INCLUDE(<QtQuick/QQuickItem>)
 
 class KlineOrientation : public QObject
 {
