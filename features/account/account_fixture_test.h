@@ -169,6 +169,12 @@ protected:
         page->waitFor([] { return false; }, ms);
     }
 
+    /// Waits until the sandbox has answered every request it got and the page has come to rest.
+    bool answeredAndAtRest()
+    {
+        return page->waitFor([this] { return everyRequestAnswered(); }) && page->waitForRest();
+    }
+
     std::unique_ptr<ScopedLocale> locale;
     std::unique_ptr<PageHarness> page;
 
