@@ -163,12 +163,6 @@ protected:
         return page->load(kPages + file, props);
     }
 
-    /// Lets the sandbox answer and the page settle.
-    void settle(int ms = 300)
-    {
-        page->waitFor([] { return false; }, ms);
-    }
-
     /// Waits until the sandbox has answered every request it got and the page has come to rest.
     bool answeredAndAtRest()
     {
