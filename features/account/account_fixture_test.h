@@ -163,10 +163,10 @@ protected:
         return page->load(kPages + file, props);
     }
 
-    /// Lets the sandbox answer and the page settle.
-    void settle(int ms = 300)
+    /// Waits until the sandbox has answered every request it got and the page has come to rest.
+    bool answeredAndAtRest()
     {
-        page->waitFor([] { return false; }, ms);
+        return page->waitFor([this] { return everyRequestAnswered(); }) && page->waitForRest();
     }
 
     std::unique_ptr<ScopedLocale> locale;

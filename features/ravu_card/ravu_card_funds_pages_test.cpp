@@ -67,7 +67,7 @@ TEST_P(RavuCardFundsPagesTest, TopUpWithoutACard)
     ASSERT_TRUE(open("pages/deposit/RavuCardDepositPage.qml"));
     auto* ctl = Get::find<RavuCardDepositController>();
     ASSERT_TRUE(page->waitFor([&] { return !ctl->availableUsdt().isZero(); }));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_EQ(page->text("ravuDepositCardTitle"), LtRuntime::textByKey("ravu_physical_visa_card"));
     EXPECT_EQ(page->text("ravuDepositCardBalance"), "0.00 USD");
     EXPECT_EQ(page->text("ravuDepositFiat"), "HKD");
@@ -76,7 +76,9 @@ TEST_P(RavuCardFundsPagesTest, TopUpWithoutACard)
     ASSERT_TRUE(page->waitFor([&] { return page->text("ravuDepositAmountField") == "0"; }));
     EXPECT_FALSE(ctl->depositEnabled());
     ASSERT_TRUE(page->tapShown("ravuDepositConfirm"));
-    settle();
+    // Asked after the tap, the card list reaches the sandbox behind any top-up the tap had sent.
+    ASSERT_TRUE(await(RavuCardRepository::getMyCardList()));
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_TRUE(sandbox().requests(RavuCardRepository::topUpPath).isEmpty()) << "a disabled Confirm sends nothing";
     page->screenshot(shot("ravu_card_deposit_no_card"));
     reopen();
@@ -95,7 +97,7 @@ TEST_P(RavuCardFundsPagesTest, PayeeBookFullAndEmpty)
     auto* book = Get::find<ravuCardPayeeLogic>();
     ASSERT_TRUE(page->waitFor([&] { return book->payees().size() == 2; }));
     EXPECT_EQ(book->payees().at(0).name, "Zhang Min") << "defaults first";
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_TRUE(page->exists("ravuPayeeDefault"));
     EXPECT_FALSE(page->item("ravuPayeeEmpty")->isVisible());
     page->screenshot(shot("ravu_card_payee_book_full"));
@@ -123,7 +125,7 @@ TEST_P(RavuCardFundsPagesTest, RemittanceAndItsResult)
     EXPECT_EQ(page->item("ravuTransferDeduction")->property("value").toString(), "101.50 USD");
     EXPECT_EQ(page->text("ravuTransferPayeeBank"),
               "Bank of Zhongzhou, Shanghai Branch(" + LtRuntime::textByKey("ravu_card_payee_card_tail_number").replace("%1$s", "3445") + ")");
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_transfer"));
     page->setText("ravuTransferAmountField", "9");
     ASSERT_TRUE(page->waitFor([&] { return page->item("ravuTransferBelowMinimum")->isVisible(); }));
@@ -144,7 +146,7 @@ TEST_P(RavuCardFundsPagesTest, PayeeFormInBothModes)
     ASSERT_TRUE(page->waitFor([&] { return page->item("ravuPayeeError_mobile")->isVisible(); }));
     EXPECT_EQ(page->text("ravuPayeeField_mobile"), "138") << "typing never rebuilds the inputs";
     EXPECT_FALSE(add->canNext());
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_payee_form_add"));
     reopen();
     Get::remove<ravuCardPayeeCreateLogic>();
@@ -156,7 +158,7 @@ TEST_P(RavuCardFundsPagesTest, PayeeFormInBothModes)
     EXPECT_TRUE(edit->isEdit());
     EXPECT_TRUE(edit->canNext());
     ASSERT_TRUE(page->waitFor([&] { return page->text("ravuPayeeField_bankName") == payees->at(0).bankName; }));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_payee_form_edit"));
     Get::remove<ravuCardPayeeCreateLogic>();
 }
@@ -171,7 +173,7 @@ TEST_P(RavuCardFundsPagesTest, DocumentsAndSignatureScreens)
     EXPECT_FALSE(page->item("ravuPayeeSignDelete")->isVisible());
     ASSERT_TRUE(page->tapShown("ravuPayeeFront"));
     ASSERT_TRUE(page->waitFor([&] { return page->item("ravuPayeeSourceSheet")->isVisible(); }));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_payee_upload_sheet"));
     reopen();
     Get::remove<ravuCardPayeeCreateUploadLogic>();
@@ -182,7 +184,7 @@ TEST_P(RavuCardFundsPagesTest, DocumentsAndSignatureScreens)
     sign->signatureControl()->extendStroke({200, 180}, 40);
     sign->signatureControl()->extendStroke({420, 60}, 80);
     sign->signatureControl()->endStroke();
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_payee_sign"));
     Get::remove<RavuCardPayeeCreateSignLogic>();
 }

@@ -173,7 +173,7 @@ TEST_P(RavuCardKycPagesTest, IdentityPagePrefilledThenEmptyWithErrors)
     EXPECT_EQ(page->text("ravuKycAddress0Field"), "Singapore");
     EXPECT_TRUE(page->item("ravuKycVerifyNext")->isEnabled());
     EXPECT_EQ(shownError("ravuKycFirstName"), "") << "no error before an edit";
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_kyc_verify_filled"));
 
     page->setText("ravuKycFirstNameField", "");
@@ -196,7 +196,7 @@ TEST_P(RavuCardKycPagesTest, IdentityPagePrefilledThenEmptyWithErrors)
     ASSERT_TRUE(page->tapShown("ravuKycType0"));
     EXPECT_EQ(form->authTypeIndex, 0);
     EXPECT_TRUE(form->frontPicture.isEmpty()) << "the passport picture went with the passport";
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_kyc_verify_errors"));
 }
 
@@ -211,7 +211,7 @@ TEST_P(RavuCardKycPagesTest, UploadPageEmptyThenBothSidesPicked)
     ASSERT_TRUE(open("pages/kyc/RavuCardKycUploadPicPage.qml"));
     EXPECT_TRUE(page->item("ravuKycBackPic")->isVisible());
     EXPECT_FALSE(page->item("ravuKycUploadNext")->isEnabled());
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_kyc_upload_empty"));
 
     const QString file = picture();
@@ -230,7 +230,7 @@ TEST_P(RavuCardKycPagesTest, UploadPageEmptyThenBothSidesPicked)
     picker.supply({});
     page->tap("ravuKycBackPicBox");
     ASSERT_TRUE(page->tapShown("ravuKycSource1"));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_TRUE(form->backPicture.startsWith("http")) << "a cancelled pick keeps the picture";
     page->screenshot(shot("ravu_card_kyc_upload_filled"));
 }
@@ -250,7 +250,7 @@ TEST_P(RavuCardKycPagesTest, UploadPageForAPassportShowsItsFrontOnly)
     EXPECT_FALSE(page->item("ravuKycBackPic")->isVisible());
     EXPECT_TRUE(page->item("ravuKycFrontPicPicture")->isVisible());
     EXPECT_TRUE(page->item("ravuKycUploadNext")->isEnabled());
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_kyc_upload_passport_base64"));
 }
 
@@ -263,14 +263,14 @@ TEST_P(RavuCardKycPagesTest, AddressPagePrefilledThenEmpty)
     EXPECT_EQ(page->text("ravuKycDelivery0Field"), "Singapore");
     EXPECT_EQ(page->text("ravuKycDeliveryPostalCodeField"), "018982");
     EXPECT_TRUE(page->item("ravuKycSubmit")->isEnabled());
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_kyc_address_filled"));
     for (const char* row : {"ravuKycDelivery0", "ravuKycDelivery1", "ravuKycDelivery2", "ravuKycDeliveryLine1", "ravuKycDeliveryPostalCode"})
         page->setText(QLatin1String(row) + "Field", "");
     form->deliveryCountryInfo = {};
     Q_EMIT form->changed();
     EXPECT_FALSE(page->item("ravuKycSubmit")->isEnabled());
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_kyc_address_empty"));
 }
 

@@ -56,7 +56,7 @@ TEST_P(RavuCardPagesTest, CentreWithThePledgeReachedAndNot)
         await(centre->_getCardCenterList(false));
         await(centre->_userPledge());
         ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuCardOpenPhysicalCard"); }));
-        settle();
+        ASSERT_TRUE(answeredAndAtRest());
         page->screenshot(shot(staked > 1000 ? "ravu_card_centre_pledge_reached" : "ravu_card_centre_pledge_not_reached"));
         page.reset();
         page = std::make_unique<PageHarness>();
@@ -81,7 +81,7 @@ TEST_P(RavuCardPagesTest, AHeldCardSaysWhyItsButtonIsGrey)
         await(centre->_getMyCardList());
         await(centre->_userPledge());
         ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuOpenPhysicalReason") && page->exists("ravuOpenVirtualReason"); }));
-        settle();
+        ASSERT_TRUE(answeredAndAtRest());
         const QList<std::pair<QString, QString>> reasons{{"ravuOpenPhysicalReason", "QV Visa physical card issued"},
                                                          {"ravuOpenVirtualReason", "QV Visa virtual card issued"}};
         for (const auto& [name, reason] : reasons) {
@@ -116,7 +116,7 @@ TEST_P(RavuCardPagesTest, MyCardsFullAndEmpty)
     auto* mine = Get::find<RavuCardMineLogic>();
     await(mine->onRefresh());
     ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuMineHint"); }));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_mine_full"));
     page.reset();
     page = std::make_unique<PageHarness>();
@@ -137,7 +137,7 @@ TEST_P(RavuCardPagesTest, DetailAndTheSecretsDialogBody)
     ASSERT_TRUE(open("pages/detail/RavuCardDetailPage.qml", {{"routeArguments", card.toJson().toVariantMap()}}));
     ASSERT_TRUE(page->waitFor([&] { return page->text("ravuDetailNumber") == "4000 **** **** 1234"; }));
     EXPECT_TRUE(page->item("ravuDetailReveal")->isVisible());
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_detail"));
     page.reset();
     page = std::make_unique<PageHarness>();
@@ -169,7 +169,7 @@ TEST_P(RavuCardPagesTest, ApplicationDetailIssuedAndRejected)
         logic->setApplication(a);
         ASSERT_TRUE(page->waitFor([&] { return page->item("ravuApplyReVerify")->isVisible() == !issued; }));
         EXPECT_EQ(page->item("ravuApplyShippingTip")->isVisible(), issued);
-        settle();
+        ASSERT_TRUE(answeredAndAtRest());
         page->screenshot(shot(issued ? "ravu_card_apply_detail_issued" : "ravu_card_apply_detail_rejected"));
         page.reset();
         page = std::make_unique<PageHarness>();
@@ -185,7 +185,7 @@ TEST_P(RavuCardPagesTest, ProfileShowsTheMaskedPhone)
     EXPECT_TRUE(profile->phoneText().startsWith("+65 812")) << profile->phoneText().toStdString();
     EXPECT_TRUE(profile->phoneText().contains("***"));
     EXPECT_EQ(profile->emailText(), "demo@ravu.test");
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_profile"));
 }
 

@@ -60,7 +60,7 @@ TEST_P(VisaApplyPagesTest, ApplicationSheetInBothLayouts)
     // it is the first card, free above the threshold.
     apply(false);
     ASSERT_TRUE(page->load(kWidgets + "VisaApplyVirtualCardSheet.qml"));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_TRUE(page->exists("visaApplyProduct1"));
     EXPECT_EQ(page->text("visaApplySupport0"), "Supports Apple Pay, Google Pay");
     EXPECT_EQ(page->text("visaApplySupport1"), "Supports Google Pay and other payments (Apple Pay not supported)");
@@ -76,7 +76,7 @@ TEST_P(VisaApplyPagesTest, ApplicationSheetInBothLayouts)
     });
     apply(true);
     ASSERT_TRUE(page->load(kWidgets + "VisaApplyVirtualCardSheet.qml"));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_EQ(page->text("visaApplyTitle"), "Physical Card Application");
     EXPECT_EQ(page->text("visaApplyFee"), "30.00 USDT");
     EXPECT_FALSE(page->item("visaApplyFeeWaived")->isVisible());
@@ -91,7 +91,7 @@ TEST_P(VisaApplyPagesTest, ApplicationSheetInBothLayouts)
     });
     apply(false);
     ASSERT_TRUE(page->load(kWidgets + "VisaApplyVirtualCardSheet.qml"));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_FALSE(page->exists("visaApplyProduct0") && page->item("visaApplyProduct0")->isVisible());
     EXPECT_EQ(page->text("visaApplyFee"), "0.00 USDT");
     page->screenshot(shot("visa_apply_empty"));
@@ -100,11 +100,11 @@ TEST_P(VisaApplyPagesTest, ApplicationSheetInBothLayouts)
 TEST_P(VisaApplyPagesTest, SubmittedPagesAndCardholderForms)
 {
     ASSERT_TRUE(page->load(kPagesDir + "VisaSubmissionSuccessPage.qml"));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("visa_submission_success"));
     ASSERT_TRUE(page->load(kPagesDir + "VisaSubmissionSuccessPage.qml",
                            {{"physical", true}, {"routeArguments", QVariantMap{{"cardType", "PHYSICAL"}}}}));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_TRUE(page->text("visaSubmissionMessage").startsWith("Your MVT Card physical card"));
     page->screenshot(shot("visa_physical_submission_success"));
 
@@ -113,7 +113,7 @@ TEST_P(VisaApplyPagesTest, SubmittedPagesAndCardholderForms)
     EXPECT_FALSE(page->item("visaHolderNameTip")->isVisible());
     page->screenshot(shot("visa_cardholder_form"));
     ASSERT_TRUE(page->load(kPagesDir + "VisaCardholderInfoPage.qml", {{"flag", true}}));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_TRUE(page->item("visaHolderNameTip")->isVisible());
     page->tap("visaHolderAddressTip");
     ASSERT_TRUE(page->waitFor([&] { return page->item("visaHolderAddressTipDialog")->isVisible(); }));
@@ -139,24 +139,24 @@ TEST_P(VisaApplyPagesTest, VerificationPinAndDetailsSheets)
         auto* v = Get::put<VisaCardVerificationBase>(new VisaSecurityVerificationController("demo@ravu.test", "VC-7001", false));
         ASSERT_TRUE(page->load(kWidgets + "VisaSecurityVerificationSheet.qml"));
         ASSERT_TRUE(page->waitFor([&] { return v->showEmail(); }, 5000));
-        settle();
+        ASSERT_TRUE(answeredAndAtRest());
         EXPECT_TRUE(page->text("visaEmailCodeTitle").startsWith("dem***@ravu.test"));
         page->screenshot(shot(c.name));
     }
 
     Get::put(new VisaCreatePinController(true, "r-1"));
     ASSERT_TRUE(page->load(kWidgets + "VisaPinSheet.qml"));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("visa_create_pin"));
     Get::remove<VisaCreatePinController>();
     Get::put(new VisaCreatePinController(false, "r-1"));
     ASSERT_TRUE(page->load(kWidgets + "VisaPinSheet.qml"));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("visa_modify_pin"));
 
     Get::put(new VisaCardDetailController("5312600011114821", "318", "07/29"));
     ASSERT_TRUE(page->load(kWidgets + "VisaCardDetailSheet.qml"));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_EQ(page->text("visaDetailNumberValue"), "5312600011114821");
     EXPECT_EQ(page->text("visaDetailExpiryValue"), "07/29");
     page->screenshot(shot("visa_card_detail"));
@@ -168,7 +168,7 @@ TEST_P(VisaApplyPagesTest, IdentitySheetPartlyAndFullyDone)
     auto* c = Get::put(new VisaConfirmIdentityController(true, false, false, QString()));
     ASSERT_TRUE(page->load(kWidgets + "VisaConfirmIdentitySheet.qml"));
     ASSERT_TRUE(page->waitFor([&] { return c->emailText() && c->hasHolder() && c->isKycRequired(); }, 5000));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_TRUE(page->item("visaIdentityEmailDone")->isVisible());
     EXPECT_TRUE(page->item("visaIdentityPhonePill")->isVisible());
     EXPECT_EQ(page->text("visaIdentityHolderPillText"), "Edit");
@@ -191,7 +191,7 @@ TEST_P(VisaApplyPagesTest, IdentitySheetPartlyAndFullyDone)
     answerFa({{"EMAIL", 1, 1}, {"MOBILE", 1, 1}, {"GA", 1, 1}});
     EventBus::eventBus().fire(MessageEvent{218, {}});
     ASSERT_TRUE(page->waitFor([&] { return c->isAllVerified(); }, 5000));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_FALSE(page->item("visaIdentityKyc")->isVisible());
     page->screenshot(shot("visa_identity_done"));
 }

@@ -40,7 +40,7 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
 {
     ASSERT_TRUE(loadVisa("VisaAssetTab.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaCard1") && page->text("visaBalance") != "0.00"; }, 8000));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_EQ(page->text("visaBalance"), "432.65");
     EXPECT_EQ(page->text("visaCardTypeLabel0"), "Virtual Card (2)");
     EXPECT_EQ(page->text("visaCardTypeLabel1"), "Physical Card (2)");
@@ -63,7 +63,7 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
     EXPECT_EQ(page->text("visaPanelAvailable"), "42.75");
     // The English labels do not fit the narrow panel at the regular sizes: the measured compact layout.
     EXPECT_TRUE(page->item("visaDetailPanel")->property("compact").toBool());
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("visa_card_compact_panel"));
     page->tap("visaCard1");
     EXPECT_TRUE(page->exists("visaDetailPanel"));
@@ -93,7 +93,7 @@ TEST_P(VisaPagesTest, GuidesAndApplicationStatus)
 
     ASSERT_TRUE(loadVisa("VisaAssetTab.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->item("visaCardSection")->isVisible(); }, 8000));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_TRUE(page->item("visaGuide")->isVisible());
     EXPECT_TRUE(page->item("visaApplyEntry")->isVisible());
     EXPECT_EQ(page->text("visaApplyPromo"), "Invest ≥1,000USDT, waive 10USDT card opening fee");
@@ -114,7 +114,7 @@ TEST_P(VisaPagesTest, TopUpReminderOncePerDay)
     ASSERT_TRUE(page->waitFor([&] { return KeyValueStorage::instance().getString(VisaAssetTabState::reminderDateKey, {}, true) == today; }));
     EXPECT_FALSE(page->item("visaReminder1")->isVisible()) << "a frozen card gets no reminder";
     ASSERT_TRUE(page->waitFor([] { return Router::instance().isDialogOpen(); })) << "the day's reminder dialog";
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("visa_card_reminder"));
     Router::instance().closeDialog();
     ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
@@ -122,7 +122,7 @@ TEST_P(VisaPagesTest, TopUpReminderOncePerDay)
     // The tab opened again the same day: the card still says so, the dialog does not.
     ASSERT_TRUE(loadVisa("VisaAssetTab.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaReminder0") && page->item("visaReminder0")->isVisible(); }, 8000));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_FALSE(Router::instance().isDialogOpen());
 }
 
@@ -138,7 +138,7 @@ TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
     EXPECT_EQ(page->text("visaBillType0"), "Transaction Authorization Freeze");
     EXPECT_EQ(page->text("visaBillAmount0"), "18.4 USDT");
     EXPECT_EQ(page->text("visaBillStatus0"), "Success") << "a bill carries no status word of its own";
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("visa_fund_records"));
     page->tap("visaBill0");
     ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/ravu/visa/flow/details"; }));
@@ -146,7 +146,7 @@ TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
     const QJsonObject bill{{"type", "TRANSFER_IN"}, {"amount", 25.5}, {"currency", "usdt"}, {"remark", "SPOT-VISA"},
                            {"createTime", "2024-03-01T08:05:09"}};
     ASSERT_TRUE(loadVisa("VisaFlowDetailsPage.qml", {{"routeArguments", QVariantMap{{"item", bill.toVariantMap()}}}}));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_EQ(page->text("visaFlowAmount"), "+25.5");
     EXPECT_EQ(page->text("visaFlowStatus"), "Success");
     EXPECT_EQ(page->text("visaFlowValue_from"), "SPOT");
@@ -159,7 +159,7 @@ TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
     const qsizetype bills = sandbox().requests("/v1/spot/account/visa/cards/bills").size();
     ASSERT_TRUE(loadVisa("VisaFundTabPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return sandbox().requests("/v1/spot/account/visa/cards").size() >= 2; }, 8000));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     EXPECT_EQ(page->text("visaFlowFilterLabel_card"), "Select Card");
     EXPECT_TRUE(page->item("visaBillsEmpty")->isVisible());
     EXPECT_EQ(sandbox().requests("/v1/spot/account/visa/cards/bills").size(), bills);

@@ -66,8 +66,6 @@ protected:
     {
         return QTest::qWaitFor(predicate, ms);
     }
-    /// Lets real events run for a while, for checks that something does not happen.
-    static void settle(int ms = 150) { QTest::qWait(ms); }
     /// A frame that changes nothing, sent to learn what arrived before it; frames() leaves it out.
     static inline const QString kFlushFrame = QStringLiteral(R"({"method":"unsubscribe","params":[],"id":"flush"})");
     /// Sends kFlushFrame on the channel's open socket and waits for it: every frame the channel sent

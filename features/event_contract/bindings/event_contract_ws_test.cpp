@@ -62,15 +62,15 @@ TEST_F(EventContractWsTest, ListenersShareOneSubscriptionAndPushesRouteByType)
                                 "ORDER_OPEN@btc_usdt");
     sandbox().pushEventContract("ORDER_OPEN", {{"orderId", "8"}, {"symbol", "btc_usdt"}, {"strikePrice", "2"}, {"openTime", 5}},
                                 "ORDER_OPEN@btc_usdt");
-    ASSERT_TRUE(waitFor([&] { return opened.size() == 1 && a.size() >= 1; }));
-    settle();
+    // The btc order push went last on the socket: once it is here, every push before it is too.
+    ASSERT_TRUE(waitFor([&] { return !opened.isEmpty() && opened.last().orderId == "8" && a.size() >= 1; }));
     EXPECT_EQ(a.size(), b.size());
     EXPECT_DOUBLE_EQ(a.first().price, 65000.5);
     EXPECT_EQ(opened.first().orderId, "8"); // the eth push reached no btc channel
 
     const int before = frames(Kind::EventContract).size();
     EXPECT_TRUE(pub.unsubscribe(first));
-    settle();
+    ASSERT_TRUE(flushed(channel(), Kind::EventContract));
     EXPECT_EQ(frames(Kind::EventContract).size(), before); // one listener is left
     EXPECT_TRUE(pub.unsubscribe(second));
     ASSERT_TRUE(waitFrames(before + 1));
@@ -105,7 +105,7 @@ TEST_F(EventContractWsTest, PrivateKeysGoInFramesOnlyAndReplayIsPaced)
     ASSERT_TRUE(waitFor([&] { return !isConnected(channel()); }));
     advance(2000);
     ASSERT_TRUE(waitConnected(channel(), Kind::EventContract));
-    settle();
+    ASSERT_TRUE(flushed(channel(), Kind::EventContract));
     EXPECT_EQ(frames(Kind::EventContract).size(), base + 2);
     EXPECT_EQ(consoleCount(QStringLiteral("WebSocket(EC): debouncing reconnect subscribe, last subscribe was 2s ago")), 1);
     advance(2000);

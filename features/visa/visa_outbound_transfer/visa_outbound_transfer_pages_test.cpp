@@ -243,7 +243,7 @@ TEST_P(VisaOutboundPagesTest, StatusOutcomesEmptyCardsAndSmallestSize)
     AppErrorZone::run(VisaOutboundTransferNav::open(QString()));
     ASSERT_TRUE(at(VisaOutboundTransferNav::startRoute));
     ASSERT_TRUE(page->waitFor([&] { return page->text("visaOutboundSourceEmpty") == "No card available"; }));
-    settle();
+    ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("visa_outbound_start_no_card"));
 }
 
