@@ -105,6 +105,8 @@ TEST_F(EventContractWsTest, PrivateKeysGoInFramesOnlyAndReplayIsPaced)
     ASSERT_TRUE(waitFor([&] { return !isConnected(channel()); }));
     advance(2000);
     ASSERT_TRUE(waitConnected(channel(), Kind::EventContract));
+    // The replay is decided in a call queued after the connection: run it, then flush.
+    ScopedVirtualClock::pumpEvents();
     ASSERT_TRUE(flushed(channel(), Kind::EventContract));
     EXPECT_EQ(frames(Kind::EventContract).size(), base + 2);
     EXPECT_EQ(consoleCount(QStringLiteral("WebSocket(EC): debouncing reconnect subscribe, last subscribe was 2s ago")), 1);
