@@ -3,6 +3,9 @@
 #include "common/utils/storage/key_value_storage.h"
 #include "platform/core/build_settings.h"
 
+std::optional<Flavor> F::currentFlavor;
+QaRuntimeEnv F::_qaRuntimeEnv = QaRuntimeEnv::qa;
+
 namespace {
 
 std::function<QCoro::Task<QString>()> g_bundleIdProvider;

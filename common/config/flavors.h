@@ -24,7 +24,7 @@ class F
 public:
     /// The running flavour; set once by the QA entry, absent for a build started through the plain
     /// entry.
-    static inline std::optional<Flavor> currentFlavor;
+    static std::optional<Flavor> currentFlavor;
 
     static inline const QString qaRuntimeEnvKey = QStringLiteral("local_qa_runtime_env");
 
@@ -64,5 +64,5 @@ public:
     static void resetForTest();
 
 private:
-    static inline QaRuntimeEnv _qaRuntimeEnv = QaRuntimeEnv::qa;
+    static QaRuntimeEnv _qaRuntimeEnv;
 };

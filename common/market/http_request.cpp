@@ -11,6 +11,8 @@
 
 #include <QJsonObject>
 
+int Request::_overlayHolds = 0;
+
 Request& Request::instance()
 {
     static Request request;

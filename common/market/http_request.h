@@ -64,5 +64,5 @@ private:
     static void _logCatch(const std::exception& e);
     // Holds the overlay when asked, around a call issued only once the overlay is up.
     static QCoro::Task<Response> _send(bool showLoading, std::function<QCoro::Task<ApiClient::Data>()> issue);
-    static inline int _overlayHolds = 0;
+    static int _overlayHolds;
 };

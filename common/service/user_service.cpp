@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+qint64 UserService::_lastUserId = 0;
+
 UserService::UserService(QObject* parent) : QObject(parent), _isLoginStream(_loginSubject.stream().distinct())
 {
 }

@@ -86,5 +86,5 @@ private:
     Stream<bool> _isLoginStream;
     PublishSubject<UserEvent> _userEvents;
 
-    static inline qint64 _lastUserId = 0;
+    static qint64 _lastUserId;
 };

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+QString DeviceUtils::_deviceId;
+
 namespace {
 std::optional<nlohmann::ordered_json>& deviceData()
 {

@@ -25,5 +25,5 @@ public:
     static void resetForTest();
 
 private:
-    static inline QString _deviceId;
+    static QString _deviceId;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/vendors/connectivity/connectivity.h"
 
+std::optional<QString> NetworkMonitor::_type;
+
 
 namespace {
 

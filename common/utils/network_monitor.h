@@ -14,5 +14,5 @@ public:
     static void resetForTest();
 
 private:
-    static inline std::optional<QString> _type;
+    static std::optional<QString> _type;
 };

@@ -9,6 +9,12 @@
 
 #include <QPointer>
 
+GroupPermissionService* GroupPermissionService::instance()
+{
+    static GroupPermissionService* service = new GroupPermissionService(); // lives as long as the process
+    return service;
+}
+
 QCoro::Task<GroupPermissionService*> GroupPermissionService::init()
 {
     ChatSdk& chat = ChatSdk::instance();

@@ -23,11 +23,7 @@ class GroupPermissionService : public QObject
     Q_OBJECT
 
 public:
-    static GroupPermissionService* instance()
-    {
-        static GroupPermissionService* service = new GroupPermissionService(); // lives as long as the process
-        return service;
-    }
+    static GroupPermissionService* instance();
 
     QCoro::Task<GroupPermissionService*> init();
     bool isOwner(const QString& groupID) const { return _roles.value(groupID) == ChatGroupRole::owner; }

@@ -2,6 +2,12 @@
 
 namespace pulltorefresh {
 
+quint64 nextPagingUpdateId()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
 OrderedJson PagingParams::toJson() const
 {
     OrderedJson out = OrderedJson::object();

@@ -92,6 +92,10 @@ struct PagingData
     }
 };
 
+/// A new list id, unique in the process. Out of line: a static local here would count apart in
+/// each module that builds lists (the tests and App).
+quint64 nextPagingUpdateId();
+
 /// The loaded list. Features subclass it with their own fields.
 template<class T>
 struct PagingState
@@ -103,11 +107,7 @@ struct PagingState
     quint64 updateId = nextUpdateId();
     QList<T> items;
 
-    static quint64 nextUpdateId()
-    {
-        static quint64 last = 0;
-        return ++last;
-    }
+    static quint64 nextUpdateId() { return nextPagingUpdateId(); }
 };
 
 class PagingControllerBase : public BaseController

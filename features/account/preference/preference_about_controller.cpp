@@ -20,6 +20,9 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+bool PreferenceAboutController::_checkRunning = false;
+bool PreferenceAboutController::_dialogShowing = false;
+
 namespace {
 
 const bool kRegistered = PageControllerRegistry::add<PreferenceAboutController>(

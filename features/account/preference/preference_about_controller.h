@@ -39,6 +39,6 @@ Q_SIGNALS:
 
 private:
     QString _appVersion;
-    static inline bool _checkRunning = false;
-    static inline bool _dialogShowing = false;
+    static bool _checkRunning;
+    static bool _dialogShowing;
 };

@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+bool PromotionDialog::_isShowing = false;
+
 namespace {
 
 QString todayText()

@@ -41,7 +41,7 @@ public:
 
 private:
     friend class PromotionDialogState;
-    static inline bool _isShowing = false;
+    static bool _isShowing;
 };
 
 /// The open pop-up, as PromotionDialog.qml shows it.

@@ -10,6 +10,9 @@
 
 #include <QPointer>
 
+bool FinanceUserPledgeLogic::s_currentExpanded = true;
+bool FinanceUserPledgeLogic::s_historyExpanded = true;
+
 namespace {
 
 using FinanceOrderStateEx::groupKey;

@@ -57,8 +57,8 @@ Q_SIGNALS:
     void expandedChanged();
 
 private:
-    static inline bool s_currentExpanded = true;
-    static inline bool s_historyExpanded = true;
+    static bool s_currentExpanded;
+    static bool s_historyExpanded;
     FinanceTeamSearchMemberModel _user;
     std::optional<FinanceTeamStakingUserInfoModel> _info;
 };

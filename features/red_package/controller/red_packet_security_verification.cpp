@@ -7,6 +7,8 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
+bool RedPacketSecurityVerificationSheet::_showing = false;
+
 namespace {
 const bool kRegistered = PageControllerRegistry::add<RedPacketSecurityVerificationController>();
 } // namespace

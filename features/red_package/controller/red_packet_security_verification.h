@@ -48,5 +48,5 @@ public:
     static bool isShowing() { return _showing; }
 
 private:
-    static inline bool _showing = false;
+    static bool _showing;
 };

@@ -3,6 +3,8 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/app_links.h"
 
+int ShareComponentFlag::_holders = 0;
+
 namespace {
 QString withCode(QString base, const QString& code)
 {

@@ -35,7 +35,7 @@ public:
     static void resetForTest() { _holders = 0; }
 
 private:
-    static inline int _holders = 0;
+    static int _holders;
 };
 
 /// Holds the flag for its own life.

@@ -18,6 +18,8 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+QDateTime ScreenshotController::screenshotIgnoreUntil;
+
 ScreenshotDetector& ScreenshotDetector::instance()
 {
     static ScreenshotDetector detector;

@@ -50,7 +50,7 @@ public:
     void setRootWindow(QQuickWindow* window) { _window = window; }
 
     // Shared state other screens write.
-    static inline QDateTime screenshotIgnoreUntil;
+    static QDateTime screenshotIgnoreUntil;
     /// The feature that shows something no offer may cover (event contracts: the achievement
     /// countdown) installs the question; empty offers always.
     static void setSuppressWhile(std::function<bool()> suppress);

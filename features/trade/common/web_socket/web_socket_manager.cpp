@@ -14,6 +14,8 @@
 
 namespace web_socket {
 
+quint64 WebSocketManager::_nextHandle = 1;
+
 QString channelKey(const QString& wireName, const QStringList& params)
 {
     return params.isEmpty() ? wireName : wireName + u'@' + params.join(u',');

@@ -130,7 +130,7 @@ private:
     std::unique_ptr<AppWebSocket> _ws;
     std::vector<Entry> _registry;
     std::vector<Listener*> _listeners;
-    static inline quint64 _nextHandle = 1;
+    static quint64 _nextHandle;
 };
 
 } // namespace web_socket
