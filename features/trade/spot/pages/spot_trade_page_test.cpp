@@ -4,6 +4,7 @@
 #include "common/service/user_service.h"
 #include "common/theme/theme_page_hook_test.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/web_socket/spot_web_socket_manager.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/spot/spot_form_fixture_test.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
@@ -184,9 +185,17 @@ TEST_F(SpotTradePageFlow, SignOutClearsEveryUserFigureAtOnce)
     EXPECT_TRUE(page.balances().isEmpty());
     EXPECT_TRUE(page.openOrderList().isEmpty());
     EXPECT_EQ(page.form()->availableText(), "-");
-    // a push still in flight for the old key changes nothing
-    sandbox().pushSpotBalance("usdt", "5", "0", "tok-access-123");
-    QTest::qWait(100); // a dropped push leaves no trace to wait on: the one short negative wait
+    // a push still in flight for the old key changes nothing: once the socket has read it and handed it
+    // to whoever still listens, the page is still empty
+    struct Seen : web_socket::SpotPrivateListener
+    {
+        int balances = 0;
+        void didReceiveBalanceChange(const SpotBalance&) override { ++balances; }
+    } seen;
+    web_socket::SpotPrivateWsManager::instance().addListener(&seen);
+    if (sandbox().pushSpotBalance("usdt", "5", "0", "tok-access-123") > 0)
+        EXPECT_TRUE(waitFor([&] { return seen.balances > 0; }));
+    web_socket::SpotPrivateWsManager::instance().removeListener(&seen);
     EXPECT_TRUE(page.balances().isEmpty());
 }
 
