@@ -94,6 +94,13 @@ TEST_P(ItemChooseDialogTest, ATapClosesWithTheRowAndATapOutsideWithNothing)
     page().screenshot(shotName("item_choose_dialog_search"));
     QTest::mouseClick(page().window(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(test_tasks::await(std::move(searched)), std::nullopt);
+
+    // The index form the screens use: the row tapped, nothing when there is nothing to choose.
+    QCoro::Task<std::optional<int>> index = chooseItemIndex({"Limit", "Market"});
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("itemChooseRow1"); }));
+    page().tap("itemChooseRow1");
+    EXPECT_EQ(test_tasks::await(std::move(index)), 1);
+    EXPECT_EQ(QCoro::waitFor(chooseItemIndex({})), std::nullopt);
 }
 
 INSTANTIATE_PAGE_THEMES(ItemChooseDialogTest);
