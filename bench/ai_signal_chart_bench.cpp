@@ -24,14 +24,7 @@ constexpr int kWidth = 375;
 void environment()
 {
     guiBenchEnvironment("ai_signal_chart_bench");
-    static QTemporaryDir dir;
-    static VirtualClock clock;
-    static const bool ready = [] {
-        AppPaths::setRootForTest(dir.path());
-        Clock::setInstance(&clock);
-        return true;
-    }();
-    (void)ready;
+    benchStorageAndClock();
 }
 
 QList<KLineEntityData> candleData()

@@ -10,12 +10,9 @@
 #include <QTemporaryDir>
 #include <string>
 
-inline void benchEnvironment(const char* program)
+/// The app's storage under a throw-away root and app timers frozen, once per process.
+inline void benchStorageAndClock()
 {
-    static int argc = 1;
-    static std::string name = program;
-    static char* argv[] = {name.data(), nullptr};
-    static QCoreApplication app(argc, argv);
     static QTemporaryDir dir;
     static VirtualClock clock;
     static const bool ready = [] {
@@ -24,6 +21,15 @@ inline void benchEnvironment(const char* program)
         return true;
     }();
     (void)ready;
+}
+
+inline void benchEnvironment(const char* program)
+{
+    static int argc = 1;
+    static std::string name = program;
+    static char* argv[] = {name.data(), nullptr};
+    static QCoreApplication app(argc, argv);
+    benchStorageAndClock();
 }
 
 /// A process that draws: an offscreen GUI application (unless a platform is set), without storage or clock.

@@ -19,6 +19,7 @@
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "common/widgets/loading_scope.h"
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
@@ -346,8 +347,7 @@ QCoro::Task<RequestOptions> ApiClient::_options(const Request& r, qint64 timeout
 
 QCoro::Task<ApiClient::Data> ApiClient::_request(Request r)
 {
-    if (r.isShowLoading)
-        Loading::show(LoadingMaskType::clear);
+    const LoadingScope overlay(r.isShowLoading, LoadingMaskType::clear);
     logger.d(QStringLiteral("api request: ") + SpeedTestDomainManager::instance().baseUrl() + r.path);
     std::exception_ptr failure;
     try {
@@ -357,23 +357,15 @@ QCoro::Task<ApiClient::Data> ApiClient::_request(Request r)
         QJsonObject result = _handleBusinessResponse(envelope);
         if (r.onBody)
             r.onBody(response.body);
-        if (r.isShowLoading)
-            Loading::dismiss();
         co_return result;
     } catch (...) {
         failure = std::current_exception();
     }
     bool handled = false;
-    try {
+    {
         const CurrentRequest current(r.method, r.path);
         handled = _handleException(failure, r.isReThrowError, r.errorCallback);
-    } catch (...) {
-        if (r.isShowLoading)
-            Loading::dismiss();
-        throw;
     }
-    if (r.isShowLoading)
-        Loading::dismiss();
     if (handled)
         co_return std::nullopt;
     std::rethrow_exception(failure);
@@ -381,30 +373,21 @@ QCoro::Task<ApiClient::Data> ApiClient::_request(Request r)
 
 QCoro::Task<std::optional<ApiResponse>> ApiClient::_rawRequest(Request r)
 {
-    if (r.isShowLoading)
-        Loading::show(LoadingMaskType::clear);
+    const LoadingScope overlay(r.isShowLoading, LoadingMaskType::clear);
     std::exception_ptr failure;
     try {
         RequestOptions options = co_await _options(r, kTimeoutMs);
         options.connectTimeoutMs = kTimeoutMs;
         const HttpResponse response = co_await _dio->fetch(std::move(options));
         ApiResponse envelope = co_await _decodeResponse(response);
-        if (r.isShowLoading)
-            Loading::dismiss();
         co_return envelope;
     } catch (...) {
         failure = std::current_exception();
     }
-    try {
+    {
         const CurrentRequest current(r.method, r.path);
         _handleException(failure, false, r.errorCallback);
-    } catch (...) {
-        if (r.isShowLoading)
-            Loading::dismiss();
-        throw;
     }
-    if (r.isShowLoading)
-        Loading::dismiss();
     co_return std::nullopt;
 }
 

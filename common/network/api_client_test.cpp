@@ -92,6 +92,16 @@ protected:
         return std::move(*result);
     }
     bool stalled = false;
+
+    /// A log archive of those bytes in dir, as the uploads send it.
+    static QString archive(const QTemporaryDir& dir, const QByteArray& bytes)
+    {
+        const QString file = dir.filePath(QStringLiteral("logs.zip"));
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return file;
+    }
 };
 
 TEST_F(ApiClientTest, SendsTheRequestHeadersOnTheCurrentLine)
@@ -558,12 +568,7 @@ TEST_F(ApiClientTest, ALargeAnswerArrivesWholeAndTheLogKeepsAnExcerptWithoutSecr
 TEST_F(ApiClientTest, UploadsAFormThatWinsOverTheJsonContentType)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("logs.zip"));
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("PK-archive-bytes");
-    }
+    const QString file = archive(dir, "PK-archive-bytes");
     sandbox().addRoute("POST", "/v1/app/public/user/rpt/upload",
                        [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"stored", true}}); });
     HttpHeaders headers;
@@ -596,12 +601,7 @@ TEST_F(ApiClientTest, UploadsAFormThatWinsOverTheJsonContentType)
 TEST_F(ApiClientTest, TheLogArchiveGoesUpWithoutTheOverlay)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("logs.zip"));
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("zip");
-    }
+    const QString file = archive(dir, "zip");
     sandbox().addRoute("POST", UploadRepository::logUploadPath, [](const SandboxRequest&) { return SandboxReply::ok(); });
     UploadRepository repository;
     EXPECT_EQ(await(repository.uploadLog(file)), QJsonObject{});

@@ -54,6 +54,19 @@ std::optional<qint64> integerTextValue(const QJsonValue& value)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
+std::optional<double> numberOrTextValue(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    if (value.isString()) {
+        bool ok = false;
+        const double d = value.toString().toDouble(&ok);
+        if (ok)
+            return d;
+    }
+    return std::nullopt;
+}
+
 qint64 looseIntegerValue(const QJsonValue& value)
 {
     return ::toInt(value);

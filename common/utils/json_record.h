@@ -13,9 +13,11 @@
 //   CardCenterItem c = fields.read(json);
 //
 // The same table writes the record back (fields.write(c)): an empty optional leaves its key out.
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLatin1String>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -41,6 +43,34 @@ std::optional<bool> flagValue(const QJsonValue& value);
 std::optional<qint64> integerOrTextValue(const QJsonValue& value);
 /// A whole number sent as its text (spaces around it allowed); anything but such a text is absent.
 std::optional<qint64> integerTextValue(const QJsonValue& value);
+/// A number sent as a number or as its text; anything else is absent.
+std::optional<double> numberOrTextValue(const QJsonValue& value);
+
+/// The records of the list under key, each read by T::fromJson; absent when the value is no array,
+/// and an entry that is no object is passed over.
+template <class T>
+std::optional<QList<T>> records(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (!v.isArray())
+        return std::nullopt;
+    QList<T> out;
+    for (const QJsonValue& e : v.toArray())
+        if (e.isObject())
+            out.append(T::fromJson(e.toObject()));
+    return out;
+}
+/// The writer's side of records(): the key is left out when the list is absent.
+template <class T>
+void putRecords(QJsonObject& json, const char* key, const std::optional<QList<T>>& items)
+{
+    if (!items)
+        return;
+    QJsonArray list;
+    for (const T& t : *items)
+        list.append(t.toJson());
+    json.insert(QLatin1String(key), list);
+}
 
 // Loose kinds, for a back end that sends a figure as a number or a text at will (the rules of
 // safe_convert.h): any scalar as its text, a number or a numeric text as a whole number cut toward

@@ -5,6 +5,7 @@
 #include "features/asset/models/account_balance_models.h"
 #include "features/ravu_card/models/card_center_item.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -72,6 +73,45 @@ TEST(JsonRecord, WholeNumbersAreTakenOnlyWhenExactAndInRange)
     EXPECT_EQ(json_record::integerValue(QJsonValue(std::numeric_limits<double>::quiet_NaN())), std::nullopt);
     EXPECT_EQ(json_record::integerValue(QJsonValue(std::numeric_limits<double>::infinity())), std::nullopt);
     EXPECT_EQ(json_record::integerValue(QJsonValue()), std::nullopt);
+}
+
+TEST(JsonRecord, NumbersMayComeAsTheirText)
+{
+    struct Case
+    {
+        const char* json;
+        std::optional<double> number;
+    };
+    const Case cases[] = {
+        {"0.25", 0.25}, {"\"0.25\"", 0.25}, {"\"-3\"", -3.0}, {"\"1e3\"", 1000.0},
+        {"\"\"", std::nullopt}, {"\"abc\"", std::nullopt}, {"\"1.5x\"", std::nullopt},
+        {"true", std::nullopt}, {"null", std::nullopt}, {"[1]", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(json_record::numberOrTextValue(parsed(c.json)), c.number) << c.json;
+    EXPECT_EQ(json_record::numberOrTextValue(QJsonValue()), std::nullopt);
+}
+
+struct Item
+{
+    QString name;
+    static Item fromJson(const QJsonObject& o) { return {o.value(QLatin1String("n")).toString()}; }
+    QJsonObject toJson() const { return {{"n", name}}; }
+    bool operator==(const Item&) const = default;
+};
+
+TEST(JsonRecord, ListsOfRecordsPassOverEntriesThatAreNoObjectAndWriteBackOnlyWhenPresent)
+{
+    const QJsonObject json = QJsonDocument::fromJson(R"({"items":[{"n":"a"},1,null,{"n":"b"}],"none":{"n":"c"}})").object();
+    const std::optional<QList<Item>> items = json_record::records<Item>(json, "items");
+    EXPECT_EQ(items, (QList<Item>{{"a"}, {"b"}}));
+    EXPECT_EQ(json_record::records<Item>(json, "none"), std::nullopt) << "an object is no list";
+    EXPECT_EQ(json_record::records<Item>(json, "missing"), std::nullopt);
+
+    QJsonObject out;
+    json_record::putRecords(out, "items", items);
+    json_record::putRecords<Item>(out, "absent", std::nullopt);
+    EXPECT_EQ(out, (QJsonObject{{"items", QJsonArray{QJsonObject{{"n", "a"}}, QJsonObject{{"n", "b"}}}}}));
 }
 
 TEST(JsonRecord, TableFillsEachFieldByItsKindAndKeepsDefaultsForTheRest)

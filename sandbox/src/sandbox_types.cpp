@@ -101,6 +101,21 @@ SandboxReply SandboxReply::fail(int code, const QString& msg, const QJsonValue& 
     return r;
 }
 
+SandboxReply SandboxReply::unauthorized()
+{
+    return fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
+}
+
+SandboxReply SandboxReply::logInAgain()
+{
+    return fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+}
+
+SandboxReply SandboxReply::pleaseSignIn()
+{
+    return fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+}
+
 SandboxReply SandboxReply::document(const nlohmann::ordered_json& doc, int status)
 {
     SandboxReply r;

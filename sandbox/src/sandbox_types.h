@@ -58,6 +58,10 @@ struct SandboxReply
     /// A business failure: {code, msg, msgInfo, data: null, ts}. msgInfo may be an object, an array or Undefined.
     static SandboxReply fail(int code, const QString& msg, const QJsonValue& msgInfo = QJsonValue(QJsonValue::Undefined),
                              int httpStatus = 200);
+    /// A refused session: HTTP 401 with code 401, in one of the three wordings the services use.
+    static SandboxReply unauthorized();
+    static SandboxReply logInAgain();
+    static SandboxReply pleaseSignIn();
     /// A plain JSON document without the envelope (the line-list document is one).
     static SandboxReply document(const nlohmann::ordered_json& doc, int status = 200);
     static SandboxReply raw(int status, const QByteArray& body, const QByteArray& contentType = "text/plain");

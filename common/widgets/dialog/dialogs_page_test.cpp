@@ -1,7 +1,7 @@
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/theme/screen_util.h"
 #include "common/widgets/dialog/bottom_sheets.h"
-#include "common/widgets/widgets_fixture_test.h"
+#include "common/widgets/navigator_fixture_test.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
@@ -31,30 +31,22 @@ Column {
 )";
 
 /// Shows the navigator's stack (pages, dialogs, sheets) over a blank root page.
-class DialogsPageTest : public ThemedPageTest
+class DialogsPageTest : public NavigatorPageTest
 {
 protected:
     void SetUp() override
     {
-        ThemedPageTest::SetUp();
-        router().reset();
-        router().setRoutes({GetPage("/", files.write("Blank.qml", kBlank), RouteTransition::None)});
-        router().toNamed("/");
+        NavigatorPageTest::SetUp();
         RouterOkDialogPresenter::install();
-        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
         content = files.write("SheetContent.qml", kSheetContent);
     }
     void TearDown() override
     {
-        router().reset();
-        Get::reset();
         setOkDialogPresenter(nullptr);
-        ThemedPageTest::TearDown();
+        NavigatorPageTest::TearDown();
     }
-    static Router& router() { return Router::instance(); }
-    void tapOutside() { QTest::mouseClick(page().window(), Qt::LeftButton, {}, QPoint(10, 10)); }
+    QByteArray rootPage() const override { return kBlank; }
 
-    QmlFiles files;
     QUrl content;
 };
 

@@ -1,6 +1,7 @@
 #include "features/asset/fund_records/fund_history_records.h"
 
 #include "common/extensions/date_time_ext.h"
+#include "common/utils/json_record.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
 
@@ -85,30 +86,6 @@ void transferFields(R& r, const V& v)
 QString timeText(const std::optional<qint64>& ms)
 {
     return IntExtension::formatDate(ms.value_or(Clock::instance().nowMs()));
-}
-
-template<class T>
-std::optional<QList<T>> itemsOf(const QJsonObject& json)
-{
-    const QJsonValue v = json.value(QLatin1String("items"));
-    if (!v.isArray())
-        return std::nullopt;
-    QList<T> out;
-    for (const QJsonValue& e : v.toArray())
-        if (e.isObject())
-            out.append(T::fromJson(e.toObject()));
-    return out;
-}
-
-template<class T>
-void writeItems(QJsonObject& json, const std::optional<QList<T>>& items)
-{
-    if (!items)
-        return;
-    QJsonArray list;
-    for (const T& t : *items)
-        list.append(t.toJson());
-    json.insert(QLatin1String("items"), list);
 }
 
 qint64 countOf(const QJsonObject& json, const char* key)
@@ -209,14 +186,14 @@ QString DepositHistory::depositAccountKey() const
 template <class T>
 CountedHistoryList<T> CountedHistoryList<T>::fromJson(const QJsonObject& json)
 {
-    return {itemsOf<T>(json), countOf(json, "totalCount"), countOf(json, "pageCount")};
+    return {json_record::records<T>(json, "items"), countOf(json, "totalCount"), countOf(json, "pageCount")};
 }
 
 template <class T>
 QJsonObject CountedHistoryList<T>::toJson() const
 {
     QJsonObject json;
-    writeItems(json, items);
+    json_record::putRecords(json, "items", items);
     json.insert(QLatin1String("totalCount"), totalCount);
     json.insert(QLatin1String("pageCount"), pageCount);
     return json;
@@ -290,13 +267,13 @@ TransferHistoryList TransferHistoryList::fromJson(const QJsonObject& json)
     const QJsonValue p = json.value(QLatin1String("hasPrev")), n = json.value(QLatin1String("hasNext"));
     l.hasPrev = p.isBool() && p.toBool();
     l.hasNext = n.isBool() && n.toBool();
-    l.items = itemsOf<TransferHistory>(json);
+    l.items = json_record::records<TransferHistory>(json, "items");
     return l;
 }
 
 QJsonObject TransferHistoryList::toJson() const
 {
     QJsonObject json{{QLatin1String("hasPrev"), hasPrev}, {QLatin1String("hasNext"), hasNext}};
-    writeItems(json, items);
+    json_record::putRecords(json, "items", items);
     return json;
 }

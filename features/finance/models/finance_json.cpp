@@ -54,17 +54,4 @@ bool strictBool(const QJsonObject& o, const char* key, bool def)
     return v.toBool();
 }
 
-std::optional<double> optionalDouble(const QJsonValue& v)
-{
-    if (v.isDouble())
-        return v.toDouble();
-    if (v.isString()) {
-        bool ok = false;
-        const double d = v.toString().toDouble(&ok);
-        if (ok)
-            return d;
-    }
-    return std::nullopt;
-}
-
 } // namespace FinanceJson

@@ -25,5 +25,4 @@ std::optional<QString> optionalText(const QJsonValue& v);
 QString strictText(const QJsonObject& o, const char* key, const QString& def = {});
 qint64 strictInt(const QJsonObject& o, const char* key, qint64 def);
 bool strictBool(const QJsonObject& o, const char* key, bool def);
-std::optional<double> optionalDouble(const QJsonValue& v);
 } // namespace FinanceJson

@@ -2,6 +2,7 @@
 #include "common/market/decimal_ext.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "features/finance/models/finance_json.h"
 #include "features/finance/utils/localized_string.h"
@@ -171,22 +172,22 @@ ResponseUserLevel ResponseUserLevel::fromJson(const std::optional<QJsonObject>& 
 FinanceProductItemModel FinanceProductItemModel::fromJson(const QJsonObject& o)
 {
     FinanceProductItemModel p;
-    p.dailyRate = optionalDouble(o.value(QLatin1String("dailyRate")));
+    p.dailyRate = json_record::numberOrTextValue(o.value(QLatin1String("dailyRate")));
     p.id = textOrNull(o.value(QLatin1String("id")));
     p.productName = optionalText(o.value(QLatin1String("productName")));
     p.stakeDays = textOrNull(o.value(QLatin1String("stakeDays")));
     const QJsonValue status = o.value(QLatin1String("status"));
     if (!status.isNull() && !status.isUndefined())
         p.status = toBool(status);
-    p.apy = optionalDouble(o.value(QLatin1String("apy")));
+    p.apy = json_record::numberOrTextValue(o.value(QLatin1String("apy")));
     const auto notZero = [&](const char* key) {
         const QJsonValue v = o.value(QLatin1String(key));
         return !(v.isDouble() && v.toDouble() == 0);
     };
     p.isHot = notZero("isHot");
     p.isNew = notZero("isNew");
-    p.floatingRate = optionalDouble(o.value(QLatin1String("floatingRate")));
-    p.freeQuota = optionalDouble(o.value(QLatin1String("freeQuota")));
+    p.floatingRate = json_record::numberOrTextValue(o.value(QLatin1String("floatingRate")));
+    p.freeQuota = json_record::numberOrTextValue(o.value(QLatin1String("freeQuota")));
     return p;
 }
 

@@ -1,5 +1,6 @@
 #include "features/finance/models/finance_team_model.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_text.h"
@@ -80,31 +81,6 @@ QJsonValue j(const Decimal& v) { return QJsonValue(v.toPlainString()); }
 QString rate(const std::optional<Decimal>& v)
 {
     return (v ? v->round(2).toString() : QStringLiteral("0.0")) + u'%';
-}
-
-template <class T>
-std::optional<QList<T>> list(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isArray())
-        return std::nullopt;
-    QList<T> out;
-    for (const QJsonValue& e : v.toArray())
-        if (e.isObject())
-            out.append(T::fromJson(e.toObject()));
-    return out;
-}
-
-/// The writer's side of list(): the key is left out when the list is absent.
-template <class T>
-void putList(QJsonObject& o, const char* key, const std::optional<QList<T>>& items)
-{
-    if (!items)
-        return;
-    QJsonArray a;
-    for (const T& e : *items)
-        a.append(e.toJson());
-    o.insert(QLatin1String(key), a);
 }
 
 QString cap999Plus(const std::optional<qint64>& v)
@@ -344,7 +320,7 @@ QJsonObject FinanceTeamSearchMemberModel::toJson() const
 FinanceTeamSearchModel FinanceTeamSearchModel::fromJson(const QJsonObject& json)
 {
     FinanceTeamSearchModel m;
-    m.records = list<FinanceTeamSearchMemberModel>(json, "records");
+    m.records = json_record::records<FinanceTeamSearchMemberModel>(json, "records");
     if (!m.records)
         m.records = QList<FinanceTeamSearchMemberModel>();
     m.total = integer(json, "total");
@@ -372,7 +348,7 @@ QJsonObject FinanceTeamSearchModel::toJson() const
                   {"stakingEarning", j(stakingEarning)},
                   {"stakingEarningVal", j(stakingEarningVal)},
                   {"pages", j(pages)}};
-    putList(o, "records", records);
+    json_record::putRecords(o, "records", records);
     return o;
 }
 
@@ -383,7 +359,7 @@ QString FinanceTeamSearchModel::formatOtherUserCount() const { return cap999Plus
 FinanceTeamStakingInfoModel FinanceTeamStakingInfoModel::fromJson(const QJsonObject& json)
 {
     FinanceTeamStakingInfoModel m;
-    m.records = list<FinanceTeamSearchMemberModel>(json, "records");
+    m.records = json_record::records<FinanceTeamSearchMemberModel>(json, "records");
     m.total = integer(json, "total");
     m.size = integer(json, "size");
     m.current = integer(json, "current");
@@ -403,7 +379,7 @@ QJsonObject FinanceTeamStakingInfoModel::toJson() const
                   {"historyStakingUserCount", j(historyStakingUserCount)},
                   {"unstakedUserCount", j(unstakedUserCount)},
                   {"pages", j(pages)}};
-    putList(o, "records", records);
+    json_record::putRecords(o, "records", records);
     return o;
 }
 
@@ -486,9 +462,9 @@ FinanceTeamStakingUserInfoModel FinanceTeamStakingUserInfoModel::fromJson(const 
     m.level = text(json, "level");
     m.userId = integer(json, "userId");
     m.currentStakingValue = decimal(json, "currentStakingValue");
-    m.currentOrders = list<FinanceTeamStakingContentModel>(json, "currentOrders");
+    m.currentOrders = json_record::records<FinanceTeamStakingContentModel>(json, "currentOrders");
     m.historyStakingValue = decimal(json, "historyStakingValue");
-    m.historyOrders = list<FinanceTeamStakingContentModel>(json, "historyOrders");
+    m.historyOrders = json_record::records<FinanceTeamStakingContentModel>(json, "historyOrders");
     return m;
 }
 

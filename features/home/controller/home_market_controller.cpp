@@ -24,6 +24,7 @@
 #include <QJSEngine>
 #include <QPointer>
 #include <algorithm>
+#include <functional>
 
 static const bool registered =
     PageControllerRegistry::add<HomeMarketController>([] { return new HomeMarketController; });
@@ -95,6 +96,31 @@ void sortEntries(QList<Entry>& list, MarketSymbolSortType type, Change change)
 const auto spotChange = [](const SpotMarketEntryPtr& e) { return figure(e->ticker.cr); };
 const auto futureChange = [](const FutureMarketEntryPtr& e) { return figure(e->ticker.r); };
 
+/// Whether one of the user's favourites (from request) is among the symbols source shows, once its
+/// data is there; nothing when the run went stale on the way.
+template <class Source, class Shown>
+QCoro::Task<std::optional<bool>> starShown(QCoro::Task<std::optional<QStringList>> request, QString market,
+                                          std::function<bool()> stale, Shown shown)
+{
+    std::optional<QStringList> stars;
+    try {
+        stars = co_await std::move(request);
+    } catch (const std::exception& e) {
+        logger.w(QStringLiteral("home market: ") + market + QStringLiteral(" favourites failed: ") + QString::fromUtf8(e.what()));
+    }
+    if (stale())
+        co_return std::nullopt;
+    if (!stars || stars->isEmpty())
+        co_return false;
+    Source& source = Source::instance();
+    if (source.isEmpty())
+        AppErrorZone::run(source.refresh());
+    const auto data = co_await source.firstNotEmpty();
+    if (stale())
+        co_return std::nullopt;
+    co_return data && std::any_of(stars->cbegin(), stars->cend(), [&](const QString& name) { return shown(*data, name); });
+}
+
 } // namespace
 
 HomeMarketController::HomeMarketController(QObject* parent)
@@ -157,48 +183,27 @@ QCoro::Task<> HomeMarketController::_setDefaultPage()
         co_return;
     }
     // The server's favourites that are still shown: spot first, then futures.
-    std::optional<QStringList> spotStars;
-    try {
-        spotStars = co_await SpotMarketRepository::getSpotStarSymbols();
-    } catch (const std::exception& e) {
-        logger.w(QStringLiteral("home market: spot favourites failed: ") + QString::fromUtf8(e.what()));
-    }
-    if (stale())
+    const std::optional<bool> spot = co_await starShown<SpotMarketDataSource>(
+        SpotMarketRepository::getSpotStarSymbols(), QStringLiteral("spot"), stale,
+        [](const SpotMarketData& d, const QString& name) { return bool(d.displaySymbols.find(name)); });
+    if (!spot)
         co_return;
-    if (spotStars && !spotStars->isEmpty()) {
-        SpotMarketDataSource& spotSource = SpotMarketDataSource::instance();
-        if (spotSource.isEmpty())
-            AppErrorZone::run(spotSource.refresh());
-        const std::shared_ptr<SpotMarketData> spot = co_await spotSource.firstNotEmpty();
-        if (stale())
-            co_return;
-        for (const QString& name : *spotStars)
-            if (spot && spot->displaySymbols.find(name)) {
-                applyDefaultStarTab(0);
-                co_return;
-            }
-    }
-    std::optional<QStringList> futureStars;
-    try {
-        futureStars = co_await FutureMarketRepository::getFutureStarSymbols();
-    } catch (const std::exception& e) {
-        logger.w(QStringLiteral("home market: futures favourites failed: ") + QString::fromUtf8(e.what()));
-    }
-    if (stale())
+    if (*spot) {
+        applyDefaultStarTab(0);
         co_return;
-    if (futureStars && !futureStars->isEmpty()) {
-        FutureMarketDataSource& futureSource = FutureMarketDataSource::instance();
-        if (futureSource.isEmpty())
-            AppErrorZone::run(futureSource.refresh());
-        const std::shared_ptr<FutureMarketData> futures = co_await futureSource.firstNotEmpty();
-        if (stale())
-            co_return;
-        for (const QString& name : *futureStars)
-            if (futures && std::any_of(futures->displaySymbols.cbegin(), futures->displaySymbols.cend(),
-                                       [&](const FutureMarketEntryPtr& e) { return e && e->name.compare(name, Qt::CaseInsensitive) == 0; })) {
-                applyDefaultStarTab(1);
-                co_return;
-            }
+    }
+    const std::optional<bool> futures = co_await starShown<FutureMarketDataSource>(
+        FutureMarketRepository::getFutureStarSymbols(), QStringLiteral("futures"), stale,
+        [](const FutureMarketData& d, const QString& name) {
+            return std::any_of(d.displaySymbols.cbegin(), d.displaySymbols.cend(), [&](const FutureMarketEntryPtr& e) {
+                return e && e->name.compare(name, Qt::CaseInsensitive) == 0;
+            });
+        });
+    if (!futures)
+        co_return;
+    if (*futures) {
+        applyDefaultStarTab(1);
+        co_return;
     }
     applyDefaultStarTab(-1);
     AppErrorZone::run(getOrderSummary());

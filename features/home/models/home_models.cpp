@@ -12,16 +12,7 @@ namespace {
 // Lenient numbers: a number or the text of one; anything else is absent.
 std::optional<double> lenientDouble(const QJsonObject& json, const char* key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isDouble())
-        return v.toDouble();
-    if (v.isString()) {
-        bool ok = false;
-        const double d = v.toString().toDouble(&ok);
-        if (ok)
-            return d;
-    }
-    return std::nullopt;
+    return json_record::numberOrTextValue(json.value(QLatin1String(key)));
 }
 
 std::optional<qint64> lenientInt(const QJsonObject& json, const char* key)

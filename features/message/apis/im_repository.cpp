@@ -1,5 +1,6 @@
 #include "features/message/apis/im_repository.h"
 
+#include "common/utils/json_record.h"
 #include "common/network/api_client.h"
 
 #include "common/log/logger.h"
@@ -116,12 +117,5 @@ IMRepository::getImGroupNotification(QString groupId, QString size, std::shared_
     const ApiClient::Data data = co_await ApiClient::instance().get(groupNotificationPath, o);
     if (!data)
         co_return std::nullopt;
-    const QJsonValue list = data->value(QStringLiteral("data"));
-    if (!list.isArray())
-        co_return std::nullopt;
-    QList<ImGroupNotificationListEntity> out;
-    for (const QJsonValue& v : list.toArray())
-        if (v.isObject())
-            out.append(ImGroupNotificationListEntity::fromJson(v.toObject()));
-    co_return out;
+    co_return json_record::records<ImGroupNotificationListEntity>(*data, "data");
 }

@@ -1,5 +1,6 @@
 #include "features/otc/models/otc_models.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "l10n/lt_text.h"
 
@@ -17,17 +18,6 @@ std::optional<qint64> integer(const QJsonObject& j, const char* key)
 {
     const QJsonValue v = j.value(QLatin1String(key));
     return v.isDouble() ? std::optional<qint64>(qint64(v.toDouble())) : std::nullopt;
-}
-std::optional<QList<OtcSupportCoinCurrency>> listOf(const QJsonObject& j, const char* key)
-{
-    const QJsonValue v = j.value(QLatin1String(key));
-    if (!v.isArray())
-        return std::nullopt;
-    QList<OtcSupportCoinCurrency> l;
-    for (const QJsonValue& e : v.toArray())
-        if (e.isObject())
-            l.append(OtcSupportCoinCurrency::fromJson(e.toObject()));
-    return l;
 }
 QJsonValue outList(const std::optional<QList<OtcSupportCoinCurrency>>& l)
 {
@@ -52,7 +42,8 @@ QJsonObject OtcSupportCoinCurrency::toJson() const
 
 OtcSupportCoinData OtcSupportCoinData::fromJson(const QJsonObject& j)
 {
-    return {listOf(j, "cryptoCurrencies"), listOf(j, "currencies"), integer(j, "kycStatus"), integer(j, "buyStatus")};
+    return {json_record::records<OtcSupportCoinCurrency>(j, "cryptoCurrencies"),
+            json_record::records<OtcSupportCoinCurrency>(j, "currencies"), integer(j, "kycStatus"), integer(j, "buyStatus")};
 }
 
 QJsonObject OtcSupportCoinData::toJson() const

@@ -490,7 +490,7 @@ void installAccountRoutes(SandboxServer& server)
     server.addRoute("GET", QStringLiteral("/v1/user/getUserInfo"), [s](const SandboxRequest& r) {
         const Account* a = sessionUser(*s, r);
         if (!a)
-            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::logInAgain();
         return SandboxReply::ok(QJsonObject{{"userId", a->userId},
                                             {"userIdStr", QString::number(a->userId)},
                                             {"accountId", a->userId + 1},
@@ -512,7 +512,7 @@ void installAccountRoutes(SandboxServer& server)
     server.addRoute("PUT", QStringLiteral("/v1/user/nick-name"), [s](const SandboxRequest& r) {
         Account* a = sessionUser(*s, r);
         if (!a)
-            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::logInAgain();
         const QJsonValue nick = r.json().toObject().value(QStringLiteral("nickName"));
         if (!nick.isString() || nick.toString().isEmpty() || nick.toString().size() > 20 || nick.toString().contains('\n'))
             return SandboxReply::fail(1101, QStringLiteral("Nickname format is invalid."));
@@ -527,7 +527,7 @@ void installAccountRoutes(SandboxServer& server)
     server.addRoute("PUT", QStringLiteral("/v1/user/head-img"), [s](const SandboxRequest& r) {
         Account* a = sessionUser(*s, r);
         if (!a)
-            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::logInAgain();
         const QJsonValue img = r.json().toObject().value(QStringLiteral("headImg"));
         if (!img.isString() || !img.toString().startsWith(QStringLiteral("http")))
             return SandboxReply::fail(1104, QStringLiteral("The picture address is invalid."));
@@ -558,7 +558,7 @@ void installAccountRoutes(SandboxServer& server)
                 return SandboxReply::ok(issueToken(*s, *a));
             }
         }
-        return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+        return SandboxReply::logInAgain();
     });
 
     server.addRoute("GET", QStringLiteral("/v1/user/country/countryInfos"), [&server](const SandboxRequest&) {
@@ -685,7 +685,7 @@ void installAccountRoutes(SandboxServer& server)
     server.addRoute("GET", QStringLiteral("/v1/spot/balance/balances"), [s](const SandboxRequest& r) {
         const Account* a = sessionUser(*s, r);
         if (!a)
-            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::logInAgain();
         QJsonArray assets;
         for (const Balance& b : a->balances)
             assets.append(QJsonObject{{"currency", b.currency.toLower()}, {"currencyId", b.currencyId},
@@ -697,7 +697,7 @@ void installAccountRoutes(SandboxServer& server)
     server.addRoute("GET", QStringLiteral("/v1/spot/balance/balance/total"), [s](const SandboxRequest& r) {
         const Account* a = sessionUser(*s, r);
         if (!a)
-            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::logInAgain();
         double total = 0;
         for (const Balance& b : a->balances)
             total += b.usdtValue.toDouble();

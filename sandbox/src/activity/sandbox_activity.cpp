@@ -108,7 +108,7 @@ void registerSandboxActivity(SandboxServer& server)
 {
     auto books = std::make_shared<QHash<QString, Book>>();
     const auto unauthorised = [] {
-        return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
+        return SandboxReply::unauthorized();
     };
     // The signed-in user's book, seeded on first use; nullptr for a guest.
     const auto bookOf = [books](const SandboxRequest& r) -> Book* {

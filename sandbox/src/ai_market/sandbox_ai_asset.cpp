@@ -26,7 +26,7 @@ SandboxReply notOpened()
 
 SandboxReply guest()
 {
-    return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+    return SandboxReply::logInAgain();
 }
 
 } // namespace

@@ -396,7 +396,7 @@ void SandboxAiLedger::installRoutes()
         return nullptr;
     };
     const auto guestFail = [] {
-        return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+        return SandboxReply::logInAgain();
     };
 
     srv.addRoute("GET", QStringLiteral("/v1/invest/account/info"), [this](const SandboxRequest& r) {

@@ -146,7 +146,7 @@ void SandboxAiLedger::installPledgeRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/invest-pledge/order/hasBeenPledged"), [this](const SandboxRequest& r) {
         Book* b = bookOf(r);
         if (!b)
-            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::logInAgain();
         if (_hasBeenPledgedFails)
             return SandboxReply::fail(800030, QStringLiteral("Pledge service busy"));
         return SandboxReply::ok(QJsonValue(b->everPledged));

@@ -13,7 +13,7 @@ void SandboxAiLedger::installPoolRoutes()
 {
     SandboxServer& srv = _server;
     constexpr qint64 day = 86'400'000LL;
-    const auto guest = [] { return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401); };
+    const auto guest = [] { return SandboxReply::logInAgain(); };
     const auto page = [this, guest](const SandboxRequest& r, int total, const std::function<QJsonObject(int)>& record) {
         Book* b = bookOf(r);
         if (!b)

@@ -107,7 +107,7 @@ void SandboxAiLedger::installProfitRoutes()
             sum += value(makeDay(x));
         return sum;
     };
-    const auto guest = [] { return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401); };
+    const auto guest = [] { return SandboxReply::logInAgain(); };
     // A long period may be answered late, as a slow back end does.
     const auto answer = [this, period](const SandboxRequest& r, const QJsonValue& data) {
         SandboxReply reply = SandboxReply::ok(data);

@@ -72,7 +72,7 @@ void SandboxAiLedger::installSubscriptionRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/invest/coupon/list"), [this](const SandboxRequest& r) {
         Book* b = bookOf(r);
         if (!b)
-            return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::logInAgain();
         const int productId = r.query.queryItemValue("productId").toInt();
         const bool funding = r.query.queryItemValue("includeFundingCoupon") == QLatin1String("true");
         QJsonArray out;

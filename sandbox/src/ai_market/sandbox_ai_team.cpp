@@ -17,7 +17,7 @@ void SandboxAiLedger::installTeamRoutes()
         Book* b = bookOf(r);
         return b != nullptr;
     };
-    const auto guest = [] { return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401); };
+    const auto guest = [] { return SandboxReply::logInAgain(); };
     const auto get = [&srv, guard, guest](const QString& path, std::function<QJsonValue(const SandboxRequest&)> data) {
         srv.addRoute("GET", path, [guard, guest, data](const SandboxRequest& r) { return guard(r) ? SandboxReply::ok(data(r)) : guest(); });
     };

@@ -240,7 +240,7 @@ void installAppServicesRoutes(SandboxServer& server)
     server.addRoute("GET", QStringLiteral("/sandbox/uploads"), [s, uploads](const SandboxRequest& r) {
         const std::optional<qint64> userId = sandboxSessionUserId(*s, r);
         if (!userId)
-            return SandboxReply::fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::pleaseSignIn();
         QList<std::pair<qsizetype, QString>> mine;
         for (auto it = uploads->constBegin(); it != uploads->constEnd(); ++it)
             if (it->userId == *userId)

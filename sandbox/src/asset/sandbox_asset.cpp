@@ -23,11 +23,6 @@ QString text(const Decimal& d, int scale)
     return d.divide(Decimal(1), scale, Decimal::Rounding::Down).toPlainString(true);
 }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 } // namespace
 
 qint64 sandboxCoinId(const QString& coin)
@@ -182,7 +177,7 @@ void SandboxAsset::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balance/total"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         return SandboxReply::ok(totals(r, *id));
     });
 
@@ -200,7 +195,7 @@ void SandboxAsset::installRoutes()
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balancesV2"), [this, user, spotEntry](const SandboxRequest& r) {
         if (!user(r))
-            return unauthorized();
+            return SandboxReply::logInAgain();
         QJsonArray assets;
         Decimal total;
         for (const auto& [coin, h] : SandboxSpotTrading::of(_server).account(SandboxSpotTrading::userOf(r)).coins) {
@@ -216,7 +211,7 @@ void SandboxAsset::installRoutes()
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balance"), [this, user, spotEntry](const SandboxRequest& r) {
         if (!user(r))
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QString coin = r.query.queryItemValue(QStringLiteral("currency")).toLower();
         const auto& coins = SandboxSpotTrading::of(_server).account(SandboxSpotTrading::userOf(r)).coins;
         const auto it = coins.find(coin);
@@ -226,7 +221,7 @@ void SandboxAsset::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/future-u/user/compat/balance/list"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const Book& b = book(*id);
         if (!b.futuresOpen)
             return SandboxReply::ok(QJsonArray());
@@ -257,7 +252,7 @@ void SandboxAsset::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/future-u/user/compat/account/open"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         return SandboxReply::ok(QJsonValue(book(*id).futuresOpen));
     });
     // Opening here opens the trade screen's futures account too (the futures sandbox's own route).
@@ -265,7 +260,7 @@ void SandboxAsset::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/future-u/user/account/open"), [this, user, futuresOpen](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         book(*id).futuresOpen = true;
         if (futuresOpen)
             futuresOpen(r);
@@ -274,7 +269,7 @@ void SandboxAsset::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/future-u/user/grant/display"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const Book& b = book(*id);
         const double available = b.futuresBonus.toString().toDouble();
         const double used = b.futuresBonusUsed.toString().toDouble();
@@ -297,7 +292,7 @@ void SandboxAsset::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/invest-pledge/account/overview"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         if (!book(*id).pledgeSigned)
             return SandboxReply::ok(QJsonObject());
         return SandboxReply::ok(QJsonObject{{"vevozPledgeAsset", "1260.75"}, {"availablePledgeAsset", "640.2"},
@@ -309,13 +304,13 @@ void SandboxAsset::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/invest-pledge/registration/status"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         return SandboxReply::ok(QJsonValue(book(*id).pledgeSigned));
     });
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/transition-currencies"), [user](const SandboxRequest& r) {
         if (!user(r))
-            return unauthorized();
+            return SandboxReply::logInAgain();
         return SandboxReply::ok(QJsonArray{QJsonObject{{"currencyId", 6}, {"id", 6}, {"currency", "XRP"},
                                                        {"displayName", "XRP"}, {"withdrawStatus", 1},
                                                        {"plates", "layer1, payments"},
@@ -325,7 +320,7 @@ void SandboxAsset::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/first/deposit/exist"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         return SandboxReply::ok(QJsonValue(book(*id).firstDeposit));
     });
 
@@ -350,7 +345,7 @@ void SandboxAsset::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balance/bills"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QStringList types = r.query.queryItemValue(QStringLiteral("types")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         const QString fromId = r.query.queryItemValue(QStringLiteral("fromId"));
         const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);
@@ -428,7 +423,7 @@ void SandboxAsset::installHistoryRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/deposit/history"), [this, user, page, txid](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         bool hasStatus = false;
         const int status = r.query.queryItemValue(QStringLiteral("status")).toInt(&hasStatus);
         QList<QJsonObject> all;
@@ -453,7 +448,7 @@ void SandboxAsset::installHistoryRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/withdraw/history"), [this, user, page, txid](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QStringList wanted =
             r.query.queryItemValue(QStringLiteral("multiStatus")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         bool hasType = false;
@@ -488,7 +483,7 @@ void SandboxAsset::installHistoryRoutes()
         const auto id = user(r);
         const QString session = SandboxSpotTrading::userOf(r);
         if (!id || session.isEmpty())
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject o = r.json().toObject();
         const QString coin = o.value("currency").toString(QStringLiteral("usdt")).toLower();
         const auto amount = Decimal::parse(o.value("amount").toString(QStringLiteral("10")));
@@ -512,7 +507,7 @@ void SandboxAsset::installHistoryRoutes()
         const auto id = user(r);
         const QString session = SandboxSpotTrading::userOf(r);
         if (!id || session.isEmpty())
-            return unauthorized();
+            return SandboxReply::logInAgain();
         bool ok = false;
         const qint64 billId = r.pathArgs.value(0).toLongLong(&ok);
         Book& b = book(*id);
@@ -531,7 +526,7 @@ void SandboxAsset::installHistoryRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/transfer-record"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QList<Bill> all = billsOf(r, *id, {QStringLiteral("TRANSFER_IN"), QStringLiteral("TRANSFER_OUT")});
         const QString fromId = r.query.queryItemValue(QStringLiteral("fromId"));
         const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);

@@ -123,13 +123,13 @@ void installChatRoutes(SandboxServer& server, const SecurityAccounts& accounts)
     server.addRoute("GET", QStringLiteral("/v1/public/im/message/user/sig"), [service, userOf](const SandboxRequest& r) {
         const auto user = userOf ? userOf(r) : std::nullopt;
         if (!user)
-            return SandboxReply::fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::pleaseSignIn();
         return SandboxReply::ok(service ? service->userSig(QString::number(*user)) : QString());
     });
     server.addRoute("POST", QStringLiteral("/v1/public/im/group/create"), [service, userOf](const SandboxRequest& r) {
         const auto user = userOf ? userOf(r) : std::nullopt;
         if (!user)
-            return SandboxReply::fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::pleaseSignIn();
         const QJsonObject body = r.json().toObject();
         QStringList members;
         for (const QJsonValue& v : body.value(QLatin1String("memberList")).toArray())
@@ -216,7 +216,7 @@ void installChatRoutes(SandboxServer& server, const SecurityAccounts& accounts)
     server.addRoute("GET", QStringLiteral("/v1/public/im/sl/generate"), [service, userOf](const SandboxRequest& r) {
         const auto user = userOf ? userOf(r) : std::nullopt;
         if (!user)
-            return SandboxReply::fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::pleaseSignIn();
         const QUrlQuery origin(r.query.queryItemValue(QStringLiteral("originUrl"), QUrl::FullyDecoded).mid(1));
         const QString groupID = origin.queryItemValue(QStringLiteral("groupId"), QUrl::FullyDecoded);
         const QJsonObject group = service ? service->groupJson(groupID) : QJsonObject();
@@ -227,7 +227,7 @@ void installChatRoutes(SandboxServer& server, const SecurityAccounts& accounts)
     server.addRoute("GET", QStringLiteral("/v1/public/im/sl/decode"), [service, userOf](const SandboxRequest& r) {
         const auto user = userOf ? userOf(r) : std::nullopt;
         if (!user)
-            return SandboxReply::fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::pleaseSignIn();
         const QString code = r.query.queryItemValue(QStringLiteral("shortUrl"), QUrl::FullyDecoded);
         if (code.isEmpty())
             return SandboxReply::fail(4001, QStringLiteral("GROUP_CODE_4001"));
@@ -329,7 +329,7 @@ void installChatRoutes(SandboxServer& server, const SecurityAccounts& accounts)
     server.addRoute("PUT", QStringLiteral("/v1/message/private/user-letter/read"), [notices, userOf](const SandboxRequest& r) {
         const auto user = userOf ? userOf(r) : std::nullopt;
         if (!user)
-            return SandboxReply::fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::pleaseSignIn();
         const QString one = r.query.queryItemValue(QStringLiteral("userLetterId"));
         QSet<qint64>& read = notices->read[*user];
         if (one.isEmpty()) {

@@ -14,11 +14,6 @@
 namespace {
 using json = nlohmann::ordered_json;
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 struct Wallet
 {
     std::vector<json> coupons; // newest first
@@ -113,7 +108,7 @@ void registerSandboxCoupons(SandboxServer& server)
     server.addRoute("GET", QStringLiteral("/v1/invite/bonus/status/summary"), [book, srv](const SandboxRequest& r) {
         const QString user = SandboxSpotTrading::userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         return SandboxReply::okJson(
             summaryOf(book->wallet(user, srv->nowMs()).coupons, r.query.queryItemValue(QStringLiteral("bizType"))));
     });
@@ -121,7 +116,7 @@ void registerSandboxCoupons(SandboxServer& server)
     server.addRoute("GET", QStringLiteral("/v1/invite/bonus/page"), [book, srv](const SandboxRequest& r) {
         const QString user = SandboxSpotTrading::userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const std::string biz = r.query.queryItemValue(QStringLiteral("biz")).toStdString();
         const QStringList statuses = r.query.queryItemValue(QStringLiteral("userCouponStatus")).split(QLatin1Char(','));
         const QString kind = r.query.queryItemValue(QStringLiteral("couponType"));
@@ -149,7 +144,7 @@ void registerSandboxCoupons(SandboxServer& server)
     server.addRoute("POST", QStringLiteral("/v1/invite/bonus/grant"), [book, srv](const SandboxRequest& r) {
         const QString user = SandboxSpotTrading::userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const QJsonObject body = r.json().toObject();
         const QString biz = body.value(QStringLiteral("bizType")).toString();
         const QString code = body.value(QStringLiteral("bonusCode")).toString().trimmed();

@@ -97,11 +97,6 @@ QString hashText(const QString& seed, int length)
     return out;
 }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 json order(int n, const char* detail, int status, qint64 created)
 {
     const std::string num = std::to_string(n);
@@ -216,7 +211,7 @@ void SandboxDeposit::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/deposit/address"), [user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const qint64 network = r.query.queryItemValue(QStringLiteral("id")).toLongLong();
         const qint64 coin = network / 100;
         bool noAddress = false, memo = false;
@@ -246,7 +241,7 @@ void SandboxDeposit::installRoutes()
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/deposit/config"), [this, user](const SandboxRequest& r) {
         if (!user(r))
-            return unauthorized();
+            return SandboxReply::logInAgain();
         return SandboxReply::ok(QJsonObject{{"transferToAccount", depositAccount}});
     });
 
@@ -280,7 +275,7 @@ void SandboxDeposit::installRoutes()
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/third-deposit/third-deposit-address"), [this, user](const SandboxRequest& r) {
         if (!user(r))
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QString crypto = r.query.queryItemValue(QStringLiteral("cryptoCoin"));
         const QString fiat = r.query.queryItemValue(QStringLiteral("faitCoin"));
         if (crypto.isEmpty() || fiat.isEmpty())
@@ -294,7 +289,7 @@ void SandboxDeposit::installRoutes()
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/third-deposit/buy-coin-history"), [this, user](const SandboxRequest& r) {
         if (!user(r))
-            return unauthorized();
+            return SandboxReply::logInAgain();
         static const std::vector<std::pair<const char*, int>> kinds{
             {"pending_payment", 1}, {"completed", 2},        {"crypto_transferred", 4}, {"declined", 3},
             {"refunded", 5},        {"pending", 1},          {"expired", 3},            {"completed", 2},

@@ -25,11 +25,6 @@ double number(const Decimal& d)
     return text(d).toDouble();
 }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 const QString kVirtualCard = QStringLiteral("VC-7001");
 const QString kPhysicalCard = QStringLiteral("PC-7002");
 
@@ -50,7 +45,7 @@ void installSandboxTransfer(SandboxServer& srv)
     srv.addRoute("GET", QStringLiteral("/v1/spot/account/visa/cards"), [user, demo](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         if (!demo(*id))
             return SandboxReply::ok(QJsonArray());
         return SandboxReply::ok(QJsonArray{
@@ -66,7 +61,7 @@ void installSandboxTransfer(SandboxServer& srv)
         return [&srv, user, physical](const SandboxRequest& r) {
             const auto id = user(r);
             if (!id)
-                return unauthorized();
+                return SandboxReply::logInAgain();
             SandboxAsset::Book& b = SandboxAsset::of(srv).book(*id);
             SandboxDeposit::Cards& c = SandboxDeposit::of(srv).cards(*id);
             const Decimal amount = physical ? c.physical : b.accountUsdt["VISA"];
@@ -82,7 +77,7 @@ void installSandboxTransfer(SandboxServer& srv)
     srv.addRoute("GET", QStringLiteral("/v1/spot/account/visa/physical/balances"), cardBalances(true));
     srv.addRoute("GET", QStringLiteral("/v1/spot/account/visa/open/params"), [user](const SandboxRequest& r) {
         if (!user(r))
-            return unauthorized();
+            return SandboxReply::logInAgain();
         return SandboxReply::ok(QJsonObject{{"cardType", r.query.queryItemValue(QStringLiteral("cardType"))},
                                             {"transferInFeeRate", SandboxDeposit::feeRate.toDouble()}});
     });
@@ -90,7 +85,7 @@ void installSandboxTransfer(SandboxServer& srv)
     srv.addRoute("POST", QStringLiteral("/v1/earn/account/v2/balanceList"), [&srv, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QString v = text(SandboxAsset::of(srv).book(*id).accountUsdt["FINANCE"]);
         return SandboxReply::ok(QJsonArray{QJsonObject{{"coin", "USDT"}, {"values", v}, {"amount", v}}});
     });
@@ -99,7 +94,7 @@ void installSandboxTransfer(SandboxServer& srv)
     srv.addRoute("POST", QStringLiteral("/v1/spot/fund/balance/transfer"), [&srv, user, seen](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject o = r.json().toObject();
         const QString bizId = o.value("bizId").toString();
         const QString from = o.value("from").toString(), to = o.value("to").toString();

@@ -18,11 +18,6 @@ namespace {
 
 const QString kPrefix = QStringLiteral("/v1/event-contract");
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 std::string s(const QString& t)
 {
     return t.toStdString();
@@ -420,7 +415,7 @@ void SandboxEventContract::installRoutes()
     srv.addRoute("POST", kPrefix + QStringLiteral("/event-contract/order"), [this, user](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const QJsonObject body = r.json().toObject();
         const QString clientOrderId = body.value(QStringLiteral("clientOrderId")).toString().trimmed();
         const QString dedupe = QString::number(*uid) + QLatin1Char('/') + clientOrderId;
@@ -549,14 +544,14 @@ void SandboxEventContract::installRoutes()
     srv.addRoute("GET", kPrefix + QStringLiteral("/event-contract/order/open"), [this, user, page](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         settleDue();
         return SandboxReply::okJson(page(_orders.value(*uid), QStringLiteral("OPEN"), {}, 1000));
     });
     srv.addRoute("GET", kPrefix + QStringLiteral("/event-contract/order/history"), [this, user, page](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         settleDue();
         const int limit = std::clamp(queryText(r, "limit").toInt(), 1, 100);
         return SandboxReply::okJson(page(_orders.value(*uid), QStringLiteral("SETTLED"), queryText(r, "fromId"), limit));
@@ -564,7 +559,7 @@ void SandboxEventContract::installRoutes()
     srv.addRoute("GET", kPrefix + QStringLiteral("/event-contract/order/stats"), [this, user](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const QString range = queryText(r, "timeRange");
         const qint64 now = _server.nowMs();
         const qint64 dayStart = now - now % 86'400'000;
@@ -602,7 +597,7 @@ void SandboxEventContract::installRoutes()
     srv.addRoute("GET", kPrefix + QStringLiteral("/event-contract/setting"), [this, user](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         json d = json::object();
         d["orderConfirmEnabled"] = _orderConfirm.value(*uid, true);
         return SandboxReply::okJson(d);
@@ -610,7 +605,7 @@ void SandboxEventContract::installRoutes()
     srv.addRoute("POST", kPrefix + QStringLiteral("/event-contract/setting/order-confirm"), [this, user](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const QJsonValue v = r.json().toObject().value(QStringLiteral("orderConfirmEnabled"));
         if (!v.isBool())
             return SandboxReply::fail(400, QStringLiteral("orderConfirmEnabled must be a boolean"));

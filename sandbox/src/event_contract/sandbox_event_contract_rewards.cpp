@@ -26,11 +26,6 @@ double cents(double v)
     return std::floor(v * 100.0 + 1e-6) / 100.0;
 }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 bool isCoupon(const QString& type)
 {
     return type.contains(QLatin1String("COUPON")) || type.contains(QLatin1String("FREE")) || type.contains(QLatin1String("DOUBLE"));
@@ -252,7 +247,7 @@ void SandboxEventContract::installRewardRoutes()
     srv.addRoute("GET", kPrefix + QStringLiteral("/coupon/list"), [this, user](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const QString status = r.query.queryItemValue(QStringLiteral("status")).trimmed().toUpper();
         json list = json::array();
         for (const Coupon& c : _coupons.value(*uid)) {
@@ -273,7 +268,7 @@ void SandboxEventContract::installRewardRoutes()
     srv.addRoute("GET", kPrefix + QStringLiteral("/counter"), [this, user](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const Counter c = _counters.value(*uid);
         json d = json::object();
         d["consecutiveWins"] = c.consecutiveWins;
@@ -295,7 +290,7 @@ void SandboxEventContract::installRewardRoutes()
     srv.addRoute("GET", kPrefix + QStringLiteral("/lottery/pending"), [this, user](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const auto& pending = _pending.value(*uid);
         return SandboxReply::okJson(pending.isEmpty() ? json(nullptr) : pendingJson(*uid, pending.first()));
     });
@@ -320,7 +315,7 @@ void SandboxEventContract::installRewardRoutes()
     srv.addRoute("POST", kPrefix + QStringLiteral("/lottery/draw"), [this, user](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         if (_drawsFail)
             return SandboxReply::fail(7200001, QStringLiteral("LOTTERY_DRAW_UNAVAILABLE"));
         const qint64 id = r.json().toObject().value(QStringLiteral("lotteryRecordId")).toInteger();

@@ -47,11 +47,6 @@ const Coin kCoins[] = {{"RAVU", "Ravu Token", 4, 9},   {"USDT", "Tether", 2, 1},
 QString text(const Decimal& d, int scale = 8) { return d.divide(Decimal(1), scale, R::Down).toPlainString(true); }
 QString iso(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")); }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 QJsonObject productJson(const Product& p)
 {
     return {{"id", p.id},          {"productName", p.name},        {"stakeDays", p.stakeDays},
@@ -315,7 +310,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/earn/coin/fetch/balance"), [this, user, &srv](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject q = r.json().toObject();
         const QString search = q.value("coin").toString();
         QJsonArray all;
@@ -339,7 +334,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/earn/account/v2/balanceList"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         QJsonArray list;
         for (const auto& c : kCoins) {
             const QString name = QString::fromLatin1(c.coin);
@@ -353,14 +348,14 @@ void SandboxFinance::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/earn/account/trans/balance"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         return SandboxReply::ok(text(balance(*id, r.json().toObject().value("coin").toString())));
     });
 
     srv.addRoute("GET", QStringLiteral("/v1/earn/user/userInfo"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QString code = QStringLiteral("RV%1").arg(*id);
         return SandboxReply::ok(QJsonObject{{"uid", *id},
                                             {"inviteCode", code},
@@ -371,7 +366,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/earn/welfare/rebate/bind"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QString code = r.json().toObject().value("code").toString();
         if (code.isEmpty())
             return SandboxReply::fail(92007, QStringLiteral("Invitation code cannot be empty"));
@@ -384,13 +379,13 @@ void SandboxFinance::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/earn/earn/ieo/earnAccount/check"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         return SandboxReply::ok(book(*id).accountOpen);
     });
     srv.addRoute("POST", QStringLiteral("/v1/earn/earn/ieo/earnAccount/open"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         book(*id).accountOpen = true;
         return SandboxReply::ok(true);
     });
@@ -402,7 +397,7 @@ void SandboxFinance::installRoutes()
         return [this, user, coupon](const SandboxRequest& r) {
             const auto id = user(r);
             if (!id)
-                return unauthorized();
+                return SandboxReply::logInAgain();
             const QJsonObject q = r.json().toObject();
             const QString productId = q.value("productId").toString();
             if (!productOf(productId))
@@ -419,7 +414,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/earn/order/staking"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject q = r.json().toObject();
         const QString productId = q.value("productId").toString();
         const QString coin = q.value("coin").toString().toUpper();
@@ -458,7 +453,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/earn/order/queryPage"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject q = r.json().toObject();
         const int group = q.value("completeStatus").toInt();
         const QString status = q.value("status").toString();
@@ -493,7 +488,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/earn/order/detail/income/*"), [user, findOrder](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const Order* o = findOrder(*id, r.pathArgs.value(0));
         if (!o)
             return SandboxReply::fail(21001, QStringLiteral("order not found"));
@@ -510,7 +505,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/earn/order/detail/*"), [this, user, findOrder](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const Order* o = findOrder(*id, r.pathArgs.value(0));
         if (!o)
             return SandboxReply::fail(21001, QStringLiteral("order not found"));
@@ -520,7 +515,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/earn/order/renew"), [this, user, findOrder](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         Order* o = findOrder(*id, r.json().toObject().value("orderId").toString());
         if (!o || o->status != QLatin1String("COMPLETE"))
             return SandboxReply::fail(210016, QStringLiteral("The order type does not support reinvestment"));
@@ -537,7 +532,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/earn/order/recycle"), [this, user, findOrder](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         Order* o = findOrder(*id, r.json().toObject().value("orderId").toString());
         if (!o || o->status != QLatin1String("COMPLETE"))
             return SandboxReply::fail(11002, QStringLiteral("Do not resubmit"));
@@ -551,7 +546,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/earn/order/update/auto-make"), [user, findOrder](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject q = r.json().toObject();
         Order* o = findOrder(*id, q.value("orderId").toString());
         if (!o)
@@ -563,7 +558,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/earn/stakCoupon/myCoupon"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const int status = r.query.queryItemValue(QStringLiteral("status")).toInt();
         QJsonArray list;
         for (const Bonus& b : book(*id).bonuses) {
@@ -584,7 +579,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/earn/stakCoupon/receiveCoupon"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QString code = r.json().toObject().value("code").toString();
         static const QHash<QString, int> refused{{"SECOND01", 93002}, {"CLAIMED1", 93003}, {"EXPIRED1", 93004}};
         if (refused.contains(code))
@@ -608,7 +603,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject q = r.json().toObject();
         Book& b = book(*id);
         Bonus* bonus = nullptr;
@@ -642,7 +637,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/earn/accountFlow/aggregation/*"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QString billId = r.pathArgs.value(0);
         const QString time = iso(_server.nowMs() - 3'600'000);
         QJsonObject bill{{"id", billId}, {"time", time}, {"status", "SUCCESS"}, {"balance", "820.5"},
@@ -713,7 +708,7 @@ void SandboxFinance::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/earn/account/swap/history"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject q = r.json().toObject();
         const QString coin = q.value("coin").toString();
         QJsonArray all;

@@ -148,11 +148,6 @@ QByteArray avatarPng(int index)
     return sandboxPng(image);
 }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 SandboxReply notInTeam()
 {
     return SandboxReply::fail(SandboxFinanceTeam::kNotInTeam, QStringLiteral("This user is not in your team."));
@@ -274,7 +269,7 @@ void SandboxFinanceTeam::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/earn/team/overview"), [team](const SandboxRequest& r) {
         const auto t = team(r);
         if (!t)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         qint64 counts[4] = {0, 0, 0, 0};
         qint64 earn = 0, staking = 0, process = 0;
         Decimal value, processValue;
@@ -303,7 +298,7 @@ void SandboxFinanceTeam::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/earn/team/level"), [team](const SandboxRequest& r) {
         const auto t = team(r);
         if (!t)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const bool demo = !t->members.isEmpty();
         Decimal value;
         for (const Member& m : t->members)
@@ -330,7 +325,7 @@ void SandboxFinanceTeam::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/earn/team/statistics/yesterday"), [team](const SandboxRequest& r) {
         const auto t = team(r);
         if (!t)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         if (t->members.isEmpty())
             return SandboxReply::ok(QJsonObject{{"userCount", 0}, {"stakingOrderCount", 0}});
         return SandboxReply::ok(QJsonObject{{"userCount", 3},           {"userChangeRate", 0.5},
@@ -348,7 +343,7 @@ void SandboxFinanceTeam::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/earn/team/referral/search"), [team, memberJson](const SandboxRequest& r) {
         const auto t = team(r);
         if (!t)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const int type = r.query.queryItemValue(QStringLiteral("type")).toInt();
         const int page = std::max(1, r.query.queryItemValue(QStringLiteral("page")).toInt());
         const int size = std::clamp(r.query.queryItemValue(QStringLiteral("pageSize")).toInt(), 1, 50);
@@ -379,7 +374,7 @@ void SandboxFinanceTeam::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/earn/team/staking/info/team"), [team, memberJson](const SandboxRequest& r) {
         const auto t = team(r);
         if (!t)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const Member* owner = t->byUid(r.query.queryItemValue(QStringLiteral("uid")).toLongLong());
         if (!owner)
             return notInTeam();
@@ -407,7 +402,7 @@ void SandboxFinanceTeam::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/earn/team/staking/info/user/*"), [team, orderJson](const SandboxRequest& r) {
         const auto t = team(r);
         if (!t)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const Member* m = t->byUid(r.pathArgs.value(0).toLongLong());
         if (!m)
             return notInTeam();
@@ -435,7 +430,7 @@ void SandboxFinanceTeam::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/earn/team/staking/order"), [team, orderJson](const SandboxRequest& r) {
         const auto t = team(r);
         if (!t)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const auto q = [&r](const char* key) { return r.query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded); };
         const int group = q("completeStatus").toInt();
         const int status = q("status").toInt();
@@ -464,7 +459,7 @@ void SandboxFinanceTeam::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/earn/team/remark"), [this, team](const SandboxRequest& r) {
         const auto t = team(r);
         if (!t)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject body = r.json().toObject();
         const Member* m = t->byUid(body.value(QStringLiteral("userId")).toInteger());
         if (!m)

@@ -31,11 +31,6 @@ std::string str(const QString& s) { return s.toStdString(); }
 
 bool signedIn(const SandboxRequest& r) { return r.header("authorization").startsWith("Bearer "); }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 void seed(SandboxServer& srv)
 {
     copyOrders().clear();
@@ -127,7 +122,7 @@ void registerSandboxCopyTrade(SandboxServer& server)
 
     server.addRoute("GET", trade + QStringLiteral("/copy-trade/leader-order-list"), [leader](const SandboxRequest& r) {
         if (!signedIn(r))
-            return unauthorized();
+            return SandboxReply::unauthorized();
         json list = json::array();
         for (const CopyOrder& o : copyOrders())
             list.push_back(orderJson(o, leader));
@@ -135,7 +130,7 @@ void registerSandboxCopyTrade(SandboxServer& server)
     });
     server.addRoute("POST", trade + QStringLiteral("/copy-trade/close"), [](const SandboxRequest& r) {
         if (!signedIn(r))
-            return unauthorized();
+            return SandboxReply::unauthorized();
         bool ok = false;
         const qint64 track = sandboxFuturesParam(r, "trackNo").toLongLong(&ok);
         auto& all = copyOrders();
@@ -147,7 +142,7 @@ void registerSandboxCopyTrade(SandboxServer& server)
     });
     server.addRoute("POST", trade + QStringLiteral("/copy-trade/close-all"), [](const SandboxRequest& r) {
         if (!signedIn(r))
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const QString symbol = sandboxFuturesParam(r, "symbol"), side = sandboxFuturesParam(r, "closeLongShortType");
         if (symbol.isEmpty() || (side != QLatin1String("LONG") && side != QLatin1String("SHORT")))
             return SandboxReply::fail(400, QStringLiteral("invalid close-all"));
@@ -156,7 +151,7 @@ void registerSandboxCopyTrade(SandboxServer& server)
     });
     server.addRoute("POST", trade + QStringLiteral("/copy-trade/update-profit-stop"), [](const SandboxRequest& r) {
         if (!signedIn(r))
-            return unauthorized();
+            return SandboxReply::unauthorized();
         bool ok = false;
         const qint64 track = sandboxFuturesParam(r, "trackNo").toLongLong(&ok);
         for (CopyOrder& o : copyOrders()) {
@@ -175,7 +170,7 @@ void registerSandboxCopyTrade(SandboxServer& server)
     });
     server.addRoute("GET", trade + QStringLiteral("/position/position-bill-list"), [](const SandboxRequest& r) {
         if (!signedIn(r))
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const QString symbol = sandboxFuturesParam(r, "symbol"), side = sandboxFuturesParam(r, "positionSide");
         json items = json::array();
         for (const CopyOrder& o : copyOrders()) {
@@ -198,7 +193,7 @@ void registerSandboxCopyTrade(SandboxServer& server)
         const bool isPublic = QLatin1String(path).startsWith(QLatin1String("public"));
         server.addRoute("GET", spot + QLatin1String(path), [&server, isPublic, leader](const SandboxRequest& r) {
             if (!isPublic && !signedIn(r))
-                return unauthorized();
+                return SandboxReply::unauthorized();
             if (r.query.queryItemValue(QStringLiteral("type")) != QLatin1String("2"))
                 return SandboxReply::fail(400, QStringLiteral("type must be 2"));
             if (isPublic && r.query.queryItemValue(QStringLiteral("leaderAccountId")).isEmpty())

@@ -86,11 +86,6 @@ bool signedIn(const SandboxRequest& r)
     return !r.header("authorization").isEmpty();
 }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 void install(SandboxServer& srv, const QString& api)
 {
     const QString user = u'/' + api + QStringLiteral("/user");
@@ -100,7 +95,7 @@ void install(SandboxServer& srv, const QString& api)
                  [api, &h](const SandboxRequest& r) { return h.orderList(api, r, {}); });
     srv.addRoute("GET", trade + QStringLiteral("/entrust/profit-list"), [api, &h](const SandboxRequest& r) {
         if (!signedIn(r))
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const bool open = q(r, "state") == QLatin1String("UNFINISHED");
         std::vector<json> rows;
         for (const json& o : h.book(api).tpsl)
@@ -110,14 +105,14 @@ void install(SandboxServer& srv, const QString& api)
     });
     srv.addRoute("GET", trade + QStringLiteral("/order/trade-list"), [api, &h](const SandboxRequest& r) {
         if (!signedIn(r))
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const auto& fills = h.book(api).fills;
         const auto it = fills.find(q(r, "orderId").toLongLong());
         return SandboxReply::okJson(numbered(it == fills.end() ? std::vector<json>{} : it->second, r));
     });
     srv.addRoute("GET", user + QStringLiteral("/taker-over/list"), [api, &h](const SandboxRequest& r) {
         if (!signedIn(r))
-            return unauthorized();
+            return SandboxReply::unauthorized();
         std::vector<json> rows;
         for (const json& o : h.book(api).takeovers)
             if (ofSymbol(o, r))
@@ -126,7 +121,7 @@ void install(SandboxServer& srv, const QString& api)
     });
     srv.addRoute("GET", user + QStringLiteral("/auto-deleverage/history"), [api, &h](const SandboxRequest& r) {
         if (!signedIn(r))
-            return unauthorized();
+            return SandboxReply::unauthorized();
         std::vector<json> rows;
         for (const json& o : h.book(api).adl)
             if (ofSymbol(o, r) && inRange(o, r))
@@ -135,7 +130,7 @@ void install(SandboxServer& srv, const QString& api)
     });
     srv.addRoute("GET", user + QStringLiteral("/balance/bills"), [api, &h](const SandboxRequest& r) {
         if (!signedIn(r))
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const QString type = q(r, "type");
         std::vector<json> rows;
         for (const json& b : h.book(api).bills)
@@ -153,19 +148,19 @@ void install(SandboxServer& srv, const QString& api)
     };
     srv.addRoute("POST", trade + QStringLiteral("/order/cancel-all"), [api, &h](const SandboxRequest& r) {
         if (!signedIn(r))
-            return unauthorized();
+            return SandboxReply::unauthorized();
         h.cancelOpen(api, q(r, "symbol"));
         return SandboxReply::okJson(true);
     });
     srv.addRoute("POST", trade + QStringLiteral("/entrust/cancel-all-profit-stop"), [api, &h, cancelAll](const SandboxRequest& r) {
         if (!signedIn(r))
-            return unauthorized();
+            return SandboxReply::unauthorized();
         cancelAll(h.book(api).tpsl, r);
         return SandboxReply::okJson(true);
     });
     srv.addRoute("POST", trade + QStringLiteral("/order-entrust/cancel"), [api, &h](const SandboxRequest& r) {
         if (!signedIn(r))
-            return unauthorized();
+            return SandboxReply::unauthorized();
         if (h.cancelOpen(api, q(r, "id").toLongLong()))
             return SandboxReply::okJson(true);
         return SandboxReply::fail(400, QStringLiteral("order not open"));
@@ -183,7 +178,7 @@ SandboxFuturesHistory& sandboxFuturesHistory()
 SandboxReply SandboxFuturesHistory::orderList(const QString& api, const SandboxRequest& r, const std::vector<json>& moreOpen)
 {
     if (!signedIn(r))
-        return unauthorized();
+        return SandboxReply::unauthorized();
     const bool open = q(r, "state") == QLatin1String("UNFINISHED");
     const bool forced = q(r, "forceClose") == QLatin1String("true");
     std::vector<json> rows;

@@ -220,7 +220,7 @@ void installBase(SandboxServer& srv, const Base& b)
         srv.addRoute("GET", user + QStringLiteral("/user/listen-key"), [](const SandboxRequest& r) {
             const QByteArray auth = r.header("authorization");
             if (auth.isEmpty())
-                return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
+                return SandboxReply::unauthorized();
             return SandboxReply::okJson(json("lk-" + std::to_string(qHash(auth))));
         });
     }
@@ -307,7 +307,7 @@ void installGiftBills(SandboxServer& srv)
 {
     srv.addRoute("GET", QStringLiteral("/v1/future-u/user/grant/bills"), [&srv](const SandboxRequest& r) {
         if (r.header("authorization").isEmpty())
-            return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::unauthorized();
         bool ok = false;
         const qint64 cursor = r.query.queryItemValue(QStringLiteral("id")).toLongLong(&ok);
         const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);

@@ -357,7 +357,7 @@ void registerSandboxHome(SandboxServer& server)
     });
 
     const auto unauthorised = [] {
-        return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+        return SandboxReply::logInAgain();
     };
 
     server.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/balance/total/history"), [s, unauthorised](const SandboxRequest& r) {

@@ -205,11 +205,6 @@ QByteArray posterPng(int index)
     return sandboxPng(image);
 }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 } // namespace
 
 void registerSandboxInvite(SandboxServer& server)
@@ -221,7 +216,7 @@ void registerSandboxInvite(SandboxServer& server)
         return [srv, state, handler](const SandboxRequest& r) -> SandboxReply {
             const auto user = sandboxSessionUserId(*srv, r);
             if (!user)
-                return unauthorized();
+                return SandboxReply::unauthorized();
             return handler(r, bookOf(*srv, *state, *user));
         };
     };

@@ -149,11 +149,6 @@ Book& bookOf(SandboxServer& server, State& state, qint64 userId)
     return *it;
 }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 std::optional<qint64> queryInt(const SandboxRequest& r, const char* key)
 {
     const QString v = r.query.queryItemValue(QLatin1String(key));
@@ -253,7 +248,7 @@ void registerSandboxInviteRebate(SandboxServer& server)
         return [srv, state, handler](const SandboxRequest& r) -> SandboxReply {
             const auto user = sandboxSessionUserId(*srv, r);
             if (!user)
-                return unauthorized();
+                return SandboxReply::logInAgain();
             return handler(r, bookOf(*srv, *state, *user), *user);
         };
     };

@@ -98,7 +98,7 @@ bool isFixtureId(const QString& base64)
 
 SandboxReply guest()
 {
-    return SandboxReply::fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+    return SandboxReply::pleaseSignIn();
 }
 
 } // namespace

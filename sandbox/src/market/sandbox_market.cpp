@@ -513,7 +513,7 @@ void SandboxMarket::installRoutes()
             // A listen key per bearer: the sandbox never shows the token itself.
             const QByteArray auth = r.header("authorization");
             if (auth.isEmpty())
-                return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
+                return SandboxReply::unauthorized();
             return SandboxReply::okJson(json("lk-" + std::to_string(qHash(auth))));
         });
     }

@@ -239,7 +239,7 @@ void registerSandboxMyTeam(SandboxServer& server)
             it = teams->insert(*user, makeTeam(sandboxIsDemoUser(*srv, *user) ? kDemoTeamSize : kSmallTeamSize, srv->nowMs()));
         return &*it;
     };
-    const auto guest = [] { return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401); };
+    const auto guest = [] { return SandboxReply::logInAgain(); };
     const auto notInTeam = [] { return SandboxReply::fail(kNotInTeam, QStringLiteral("This user is not in your team")); };
     using Handler = std::function<SandboxReply(Team&, const SandboxRequest&)>;
     const auto get = [srv, teamOf, guest](const QString& path, Handler h) {

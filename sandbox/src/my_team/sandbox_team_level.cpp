@@ -122,7 +122,7 @@ void registerSandboxTeamLevel(SandboxServer& server)
             return std::nullopt;
         return Caller{*user, sandboxIsDemoUser(*srv, *user)};
     };
-    const auto guest = [] { return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401); };
+    const auto guest = [] { return SandboxReply::logInAgain(); };
     using Handler = std::function<SandboxReply(const Caller&, const SandboxRequest&)>;
     const auto get = [srv, caller, guest](const QString& path, Handler h) {
         srv->addRoute("GET", path, [caller, guest, h](const SandboxRequest& r) {

@@ -13,11 +13,6 @@ using json = nlohmann::ordered_json;
 
 std::string d(const Decimal& v) { return v.toPlainString(true).toStdString(); }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 json orderJson(const SandboxOptions::Order& o)
 {
     json j = json::object();
@@ -188,7 +183,7 @@ void SandboxOptions::installRoutes()
     server.addRoute("POST", QStringLiteral("/v1/spot/order/binary-options"), [this](const SandboxRequest& r) {
         const QString user = SandboxSpotTrading::userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const QJsonObject body = r.json().toObject();
         const qint64 symbolId = body.value(QStringLiteral("symbolId")).toInteger(-1);
         const qint64 configId = body.value(QStringLiteral("configId")).toInteger(-1);
@@ -230,7 +225,7 @@ void SandboxOptions::installRoutes()
     server.addRoute("GET", QStringLiteral("/v1/spot/order/binary-options/order"), [this](const SandboxRequest& r) {
         const QString user = SandboxSpotTrading::userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         settle();
         const qint64 id = r.query.queryItemValue(QStringLiteral("id")).toLongLong();
         for (const Order& o : book(user))
@@ -242,7 +237,7 @@ void SandboxOptions::installRoutes()
     server.addRoute("GET", QStringLiteral("/v1/spot/order/binary-options/order/page"), [this](const SandboxRequest& r) {
         const QString user = SandboxSpotTrading::userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         settle();
         const QStringList statuses = r.query.queryItemValue(QStringLiteral("orderStatus")).split(QLatin1Char(','));
         const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);

@@ -10,11 +10,6 @@
 namespace {
 using json = nlohmann::ordered_json;
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 // Numbers as the back end writes them: integers bare, others with their shortest digits.
 std::string priceText(double v)
 {
@@ -85,7 +80,7 @@ void SandboxPriceWarning::installRoutes()
     _server.addRoute("GET", QStringLiteral("/v1/spot/convert-price/symbol/price/alarm/list"), [this](const SandboxRequest& r) {
         const QString user = SandboxSpotTrading::userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const std::string symbolId = r.query.queryItemValue(QStringLiteral("symbolId")).toStdString();
         const std::string biz = r.query.queryItemValue(QStringLiteral("bizType")).toStdString();
         json out = json::array();
@@ -102,7 +97,7 @@ void SandboxPriceWarning::installRoutes()
     _server.addRoute("POST", QStringLiteral("/v1/spot/convert-price/symbol/price/alarm/add"), [this](const SandboxRequest& r) {
         const QString user = SandboxSpotTrading::userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const QJsonObject body = r.json().toObject();
         const qint64 symbolId = body.value(QStringLiteral("symbolId")).toInteger(0);
         const QString biz = body.value(QStringLiteral("bizType")).toString();
@@ -140,7 +135,7 @@ void SandboxPriceWarning::installRoutes()
     _server.addRoute("DELETE", QStringLiteral("/v1/spot/convert-price/symbol/price/alarm/delete"), [this](const SandboxRequest& r) {
         const QString user = SandboxSpotTrading::userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const QStringList ids = r.query.queryItemValue(QStringLiteral("ids")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (ids.isEmpty())
             return SandboxReply::fail(3204, QStringLiteral("No alert given"));

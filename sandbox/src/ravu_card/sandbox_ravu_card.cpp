@@ -164,7 +164,7 @@ QJsonArray products()
 
 SandboxReply guest()
 {
-    return SandboxReply::fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+    return SandboxReply::pleaseSignIn();
 }
 
 SandboxReply notYours()

@@ -151,7 +151,7 @@ void installRavuCardFundRoutes(SandboxServer& server, RavuCardFundsAccess access
         return [s, a, f](const SandboxRequest& r) {
             const std::optional<qint64> user = a->userOf ? a->userOf(r) : std::nullopt;
             if (!user)
-                return SandboxReply::fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+                return SandboxReply::pleaseSignIn();
             return f(*user, fundsOf(*s, *user, *a), r);
         };
     };

@@ -178,7 +178,7 @@ QJsonObject page(const QJsonArray& all, qint64 pageNum, qint64 pageSize)
 
 SandboxReply guest()
 {
-    return SandboxReply::fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+    return SandboxReply::pleaseSignIn();
 }
 
 } // namespace

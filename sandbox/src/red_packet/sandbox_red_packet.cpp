@@ -25,11 +25,6 @@ std::string d(const Decimal& v)
     return v.toString().toStdString();
 }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 struct Limit
 {
     const char* currency;
@@ -287,7 +282,7 @@ void SandboxRedPacket::installRoutes()
     srv.addRoute("POST", kBase + QStringLiteral("/create"), [this, user, seedMvt](const SandboxRequest& r) {
         const auto userId = user(r);
         if (!userId)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         seedMvt(r);
         seedDemo(*userId);
         settle();
@@ -343,7 +338,7 @@ void SandboxRedPacket::installRoutes()
     srv.addRoute("GET", kBase + QStringLiteral("/send/records"), [this, user](const SandboxRequest& r) {
         const auto userId = user(r);
         if (!userId)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         seedDemo(*userId);
         settle();
         QList<Packet> mine;
@@ -369,7 +364,7 @@ void SandboxRedPacket::installRoutes()
     srv.addRoute("GET", kBase + QStringLiteral("/receive/records"), [this, user](const SandboxRequest& r) {
         const auto userId = user(r);
         if (!userId)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         seedDemo(*userId);
         settle();
         QList<Claim> mine;
@@ -404,7 +399,7 @@ void SandboxRedPacket::installRoutes()
     srv.addRoute("GET", kBase + QStringLiteral("/receive/*"), [this, user](const SandboxRequest& r) {
         const auto userId = user(r);
         if (!userId)
-            return unauthorized();
+            return SandboxReply::unauthorized();
         settle();
         Packet* p = find(r.pathArgs.value(0));
         if (!p)

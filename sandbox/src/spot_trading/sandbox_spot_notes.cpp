@@ -30,7 +30,7 @@ void registerSandboxSpotNotes(SandboxServer& server)
 {
     server.addRoute("GET", QStringLiteral("/v1/spot/balance/nft/position"), [](const SandboxRequest& r) {
         if (SandboxSpotTrading::userOf(r).isEmpty())
-            return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
+            return SandboxReply::unauthorized();
         return SandboxReply::okJson(notesOf(r.query.queryItemValue(QStringLiteral("currency"))));
     });
 }

@@ -29,11 +29,6 @@ QString field(const QJsonObject& o, const char* key)
     return {};
 }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("unauthorized"), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 Decimal priceOf(const MarketSimulator::Instrument& inst)
 {
     return Decimal::fromUnscaled(inst.price, inst.priceScale);
@@ -324,7 +319,7 @@ void SandboxSpotTrading::installRoutes()
     srv.addRoute("POST", QStringLiteral("/v1/spot/order/order"), [this](const SandboxRequest& r) {
         const QString user = userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const QJsonObject body = r.json().toObject();
         const auto* inst = _server.simulator().find(field(body, "symbol"));
         if (!inst)
@@ -401,7 +396,7 @@ void SandboxSpotTrading::installRoutes()
     srv.addRoute("DELETE", QStringLiteral("/v1/spot/order/order"), [this, cancel](const SandboxRequest& r) {
         const QString user = userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         Account& a = account(user);
         const QString id = r.query.queryItemValue(QStringLiteral("orderId"));
         for (Order& o : a.open) {
@@ -417,7 +412,7 @@ void SandboxSpotTrading::installRoutes()
     srv.addRoute("DELETE", QStringLiteral("/v1/spot/order/open-order"), [this, cancel](const SandboxRequest& r) {
         const QString user = userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         Account& a = account(user);
         QString symbol = field(r.json().toObject(), "symbol");
         if (symbol.isEmpty())
@@ -437,7 +432,7 @@ void SandboxSpotTrading::installRoutes()
     srv.addRoute("PUT", QStringLiteral("/v1/spot/order/order/*"), [this](const SandboxRequest& r) {
         const QString user = userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         Account& a = account(user);
         const QString id = r.pathArgs.value(0);
         const QJsonObject body = r.json().toObject();
@@ -471,7 +466,7 @@ void SandboxSpotTrading::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/order/open-order"), [this](const SandboxRequest& r) {
         const QString user = userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         json out = json::array();
         for (const Order& o : account(user).open) {
             if (matches(o.symbol, r, "symbol"))
@@ -483,7 +478,7 @@ void SandboxSpotTrading::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balances"), [this](const SandboxRequest& r) {
         const QString user = userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         json assets = json::array();
         for (const auto& [coin, h] : account(user).coins) {
             json b = json::object();
@@ -504,7 +499,7 @@ void SandboxSpotTrading::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/order/history-order"), [this](const SandboxRequest& r) {
         const QString user = userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const bool hide = r.query.queryItemValue(QStringLiteral("hiddenCanceled")) == QLatin1String("true");
         return SandboxReply::okJson(cursorPage(
             account(user).history, r,
@@ -519,7 +514,7 @@ void SandboxSpotTrading::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/order/history-order/*"), [this](const SandboxRequest& r) {
         const QString user = userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const Account& a = account(user);
         for (const auto* list : {&a.open, &a.history}) {
             for (const Order& o : *list) {
@@ -533,7 +528,7 @@ void SandboxSpotTrading::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/spot/order/trade"), [this](const SandboxRequest& r) {
         const QString user = userOf(r);
         if (user.isEmpty())
-            return unauthorized();
+            return SandboxReply::unauthorized();
         const QString orderId = r.query.queryItemValue(QStringLiteral("orderId"));
         return SandboxReply::okJson(cursorPage(
             account(user).deals, r,

@@ -23,11 +23,6 @@ constexpr int kActivateBiz = 136;
 constexpr int kModifyPinBiz = 137;
 constexpr qint64 kDayMs = 24 * 3600 * 1000;
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 double number(const Decimal& d)
 {
     return d.divide(Decimal(1), 8, Decimal::Rounding::Down).toPlainString(true).toDouble();
@@ -260,7 +255,7 @@ void SandboxVisa::install()
     srv.addRoute("GET", kBase + QStringLiteral("/cards"), [this, user, cardJson, activateListed](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         QJsonArray list;
         for (const Card& c : book(*id).cards)
             list.append(cardJson(c, *id));
@@ -271,7 +266,7 @@ void SandboxVisa::install()
     srv.addRoute("GET", kBase + QStringLiteral("/check"), [this, user, cardJson, activateListed](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const Book& b = book(*id);
         QJsonArray list;
         bool physical = false;
@@ -297,7 +292,7 @@ void SandboxVisa::install()
         return [this, user, physicalOnly](const SandboxRequest& r) {
             const auto id = user(r);
             if (!id)
-                return unauthorized();
+                return SandboxReply::logInAgain();
             Book& b = book(*id);
             const qint64 now = _server.nowMs();
             Decimal amount, frozen, usedDay, usedMonth;
@@ -345,7 +340,7 @@ void SandboxVisa::install()
 
     srv.addRoute("GET", kBase + QStringLiteral("/open/params"), [user](const SandboxRequest& r) {
         if (!user(r))
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const bool physical = r.query.queryItemValue(QStringLiteral("cardType")) == QLatin1String("PHYSICAL");
         const double fee = physical ? 30 : 10;
         const double free = physical ? 3000 : 1000;
@@ -365,7 +360,7 @@ void SandboxVisa::install()
     srv.addRoute("GET", kBase + QStringLiteral("/cards/bills"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QString cardId = r.query.queryItemValue(QStringLiteral("cardId"));
         const QString type = r.query.queryItemValue(QStringLiteral("type"));
         bool okStart = false, okEnd = false;
@@ -394,7 +389,7 @@ void SandboxVisa::install()
     srv.addRoute("PUT", kBase + QStringLiteral("/cards/*/freeze/*"), [this, user, &srv](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QString cardId = r.pathArgs.value(0);
         const QString state = r.pathArgs.value(1);
         QString proof = r.json().toObject().value(QStringLiteral("faResultId")).toString();
@@ -419,7 +414,7 @@ void SandboxVisa::install()
     srv.addRoute("GET", kBase + QStringLiteral("/cards/*/secure"), [this, user, &srv](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const auto granted = sandboxTakeFaResult(srv, r.query.queryItemValue(QStringLiteral("faResultId")), kDetailsBiz);
         if (!granted || *granted != *id)
             return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
@@ -434,14 +429,14 @@ void SandboxVisa::install()
     srv.addRoute("GET", kBase + QStringLiteral("/cardHolders"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject& h = book(*id).holder;
         return SandboxReply::ok(h.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(h));
     });
     srv.addRoute("POST", kBase + QStringLiteral("/cardHolders"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         QJsonObject h = r.json().toObject();
         if (h.value("firstName").toString().isEmpty() || h.value("lastName").toString().isEmpty())
             return SandboxReply::fail(1001, QStringLiteral("Name required"));
@@ -458,7 +453,7 @@ void SandboxVisa::install()
     srv.addRoute("POST", kBase + QStringLiteral("/cardApplies"), [this, user, &srv](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         Book& b = book(*id);
         if (b.holder.isEmpty())
             return SandboxReply::fail(1008, QStringLiteral("Please add the cardholder first"));
@@ -494,7 +489,7 @@ void SandboxVisa::install()
     srv.addRoute("POST", kBase + QStringLiteral("/physical/cardApplies"), [this, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         Book& b = book(*id);
         if (b.holder.isEmpty())
             return SandboxReply::fail(1008, QStringLiteral("Please add the cardholder first"));
@@ -508,7 +503,7 @@ void SandboxVisa::install()
     srv.addRoute("POST", QStringLiteral("/sandbox/visa/physical/review"), [this, user, &srv](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject o = r.json().toObject();
         const QString status = o.value(QStringLiteral("status")).toString();
         if (status != QLatin1String("REJECT") && status != QLatin1String("APPROVE") && status != QLatin1String("ALLOCATED"))
@@ -539,7 +534,7 @@ void SandboxVisa::install()
     const auto refusal = [&srv, user](const SandboxRequest& r, int biz) -> std::optional<SandboxReply> {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QString proof = r.json().toObject().value(QStringLiteral("faResultId")).toString();
         const auto granted = sandboxTakeFaResult(srv, proof, biz);
         if (!granted || *granted != *id)
@@ -586,7 +581,7 @@ void SandboxVisa::install()
     srv.addRoute("GET", QStringLiteral("/v1/invest/productorder/product-type/summary"), [&srv, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const bool demo = sandboxIsDemoUser(srv, *id);
         return SandboxReply::ok(QJsonObject{{"fixedAmount", demo ? 1500.0 : 0.0}, {"demandAmount", demo ? 320.5 : 0.0}});
     });

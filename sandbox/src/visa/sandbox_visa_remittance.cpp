@@ -70,11 +70,6 @@ QString timeText(qint64 ms)
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
-SandboxReply unauthorized()
-{
-    return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 struct Payer
 {
     QString payerId;
@@ -248,7 +243,7 @@ void SandboxVisa::installRemittance()
 
     srv.addRoute("GET", kRemit + QStringLiteral("/params"), [user](const SandboxRequest& r) {
         if (!user(r))
-            return unauthorized();
+            return SandboxReply::logInAgain();
         return SandboxReply::ok(QJsonObject{{"paymentMethods", QJsonArray{"ALIPAY", "PAYPAL"}},
                                             {"gsTransferMinFee", plain(minFeeUsd())},
                                             {"gsTransferFeeRate", plain(feeRate())},
@@ -259,7 +254,7 @@ void SandboxVisa::installRemittance()
     srv.addRoute("GET", kRemit + QStringLiteral("/payers"), [user, bookOf](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         QJsonArray list;
         for (const Payer& p : bookOf(*id).payers)
             list.append(p.json);
@@ -268,7 +263,7 @@ void SandboxVisa::installRemittance()
     srv.addRoute("POST", kRemit + QStringLiteral("/payers"), [user, bookOf, state](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         QJsonObject body = r.json().toObject();
         for (const char* key : {"firstName", "lastName", "certType", "certNumber"})
             if (body.value(QLatin1String(key)).toString().trimmed().isEmpty())
@@ -282,7 +277,7 @@ void SandboxVisa::installRemittance()
     srv.addRoute("GET", kRemit + QStringLiteral("/payee-accounts"), [user, bookOf](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const bool onlyFavourites = r.query.queryItemValue(QStringLiteral("oftenUse")) == QLatin1String("true");
         QJsonArray list;
         for (const Payee& p : bookOf(*id).payees)
@@ -293,7 +288,7 @@ void SandboxVisa::installRemittance()
     srv.addRoute("POST", kRemit + QStringLiteral("/payee-accounts"), [this, user, bookOf, state](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject body = r.json().toObject();
         const QString method = body.value("paymentMethod").toString();
         const QString account = body.value("accountNo").toString().trimmed();
@@ -327,7 +322,7 @@ void SandboxVisa::installRemittance()
     srv.addRoute("DELETE", kRemit + QStringLiteral("/payee-accounts/*"), [user, bookOf](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         RemitBook& b = bookOf(*id);
         for (Payee& p : b.payees)
             if (p.accountId == r.pathArgs.value(0) && p.oftenUse) {
@@ -340,7 +335,7 @@ void SandboxVisa::installRemittance()
     srv.addRoute("POST", kRemit + QStringLiteral("/quotes"), [this, user, bookOf, state](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject body = r.json().toObject();
         RemitBook& b = bookOf(*id);
         bool payer = false;
@@ -384,7 +379,7 @@ void SandboxVisa::installRemittance()
     srv.addRoute("POST", kRemit + QStringLiteral("/orders"), [this, user, bookOf, state, adjust, &srv](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject body = r.json().toObject();
         const auto granted = sandboxTakeFaResult(srv, body.value("faResultId").toString(), kOutboundBiz);
         if (!granted || *granted != *id)
@@ -431,7 +426,7 @@ void SandboxVisa::installRemittance()
     srv.addRoute("GET", kRemit + QStringLiteral("/orders"), [user, bookOf, advance](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         RemitBook& b = bookOf(*id);
         advance(*id);
         bool okLimit = false, okFrom = false;
@@ -452,7 +447,7 @@ void SandboxVisa::installRemittance()
     srv.addRoute("DELETE", kRemit + QStringLiteral("/orders/*"), [user, bookOf](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         RemitBook& b = bookOf(*id);
         for (qsizetype i = 0; i < b.orders.size(); ++i)
             if (b.orders.at(i).orderId == r.pathArgs.value(0)) {
@@ -465,7 +460,7 @@ void SandboxVisa::installRemittance()
     srv.addRoute("POST", QStringLiteral("/sandbox/visa/remittance/settle"), [user, bookOf, settle](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return unauthorized();
+            return SandboxReply::logInAgain();
         const QJsonObject body = r.json().toObject();
         for (Order& o : bookOf(*id).orders)
             if (o.orderId == body.value("orderId").toString()) {

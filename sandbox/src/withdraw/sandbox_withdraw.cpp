@@ -106,7 +106,7 @@ QString depositAddressOf(SandboxServer& srv, const QString& token, qint64 networ
 
 SandboxReply signInFirst()
 {
-    return SandboxReply::fail(401, QStringLiteral("Please log in again."), QJsonValue(QJsonValue::Undefined), 401);
+    return SandboxReply::logInAgain();
 }
 
 SandboxReply expired()

@@ -1,6 +1,6 @@
 #include "common/widgets/alert.h"
 
-#include "common/widgets/widgets_fixture_test.h"
+#include "common/widgets/navigator_fixture_test.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
@@ -10,7 +10,6 @@
 
 namespace {
 
-const char* kBlank = "import QtQuick\nItem { objectName: \"blank\" }\n";
 const char* kSheetBody = R"(import QtQuick
 import App
 Column {
@@ -20,27 +19,8 @@ Column {
 )";
 
 /// The navigator's stack over a blank page, so alerts open as they do in the app.
-class TradeAlertTest : public ThemedPageTest
+class TradeAlertTest : public NavigatorPageTest
 {
-protected:
-    void SetUp() override
-    {
-        ThemedPageTest::SetUp();
-        router().reset();
-        router().setRoutes({GetPage("/", files.write("Blank.qml", kBlank), RouteTransition::None)});
-        router().toNamed("/");
-        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    }
-    void TearDown() override
-    {
-        router().reset();
-        Get::reset();
-        ThemedPageTest::TearDown();
-    }
-    static Router& router() { return Router::instance(); }
-    void tapOutside() { QTest::mouseClick(page().window(), Qt::LeftButton, {}, QPoint(10, 10)); }
-
-    QmlFiles files;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // The date-range panels: the last-N-days arithmetic, the quick-range flags that follow the range,
 // the default range the panels open on, and a custom date picked on the wheel sheet.
-#include "common/widgets/widgets_fixture_test.h"
+#include "common/widgets/navigator_fixture_test.h"
 #include "features/trade/common/widgets/date_filter_view.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -68,14 +68,12 @@ TEST(DateFilter, FlagsFollowTheRange)
 
 namespace {
 
-class DateFilterPageTest : public ThemedPageTest
+class DateFilterPageTest : public NavigatorPageTest
 {
 protected:
-    void SetUp() override
+    QByteArray rootPage() const override
     {
-        ThemedPageTest::SetUp();
-        Router::instance().reset();
-        Router::instance().setRoutes({GetPage("/", files.write("Host.qml", R"(import QtQuick
+        return R"(import QtQuick
 import App
 Rectangle {
     objectName: "host"
@@ -87,17 +85,8 @@ Rectangle {
         DateTimeFilterView2 { objectName: "panel2" }
     }
 }
-)"), RouteTransition::None)});
-        Router::instance().toNamed("/");
-        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+)";
     }
-    void TearDown() override
-    {
-        Router::instance().reset();
-        Get::reset();
-        ThemedPageTest::TearDown();
-    }
-    QmlFiles files;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // The drop list (collapsed selector, sheet of cards) and the titled 400-high sheet, driven through
 // the app's navigator as a user would.
-#include "common/widgets/widgets_fixture_test.h"
+#include "common/widgets/navigator_fixture_test.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
@@ -9,14 +9,18 @@
 
 namespace {
 
-class DropListPageTest : public ThemedPageTest
+class DropListPageTest : public NavigatorPageTest
 {
 protected:
     void SetUp() override
     {
-        ThemedPageTest::SetUp();
-        Router::instance().reset();
-        Router::instance().setRoutes({GetPage("/", files.write("Host.qml", R"(import QtQuick
+        files.write("Content.qml", "import QtQuick\nimport App\nTokenText { objectName: \"sheetContent\"; property string text2; x: 16 }\n");
+        NavigatorPageTest::SetUp();
+        ASSERT_TRUE(page().waitFor([&] { return page().exists("orderType"); }));
+    }
+    QByteArray rootPage() const override
+    {
+        return R"(import QtQuick
 import App
 Rectangle {
     objectName: "host"
@@ -34,20 +38,9 @@ Rectangle {
         TradeSheets.showAppModalBottomSheet("Margin", Qt.resolvedUrl("Content.qml"), { text: "Isolated" }, (r) => log.push("titled " + r))
     }
 }
-)"), RouteTransition::None)});
-        files.write("Content.qml", "import QtQuick\nimport App\nTokenText { objectName: \"sheetContent\"; property string text2; x: 16 }\n");
-        Router::instance().toNamed("/");
-        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-        ASSERT_TRUE(page().waitFor([&] { return page().exists("orderType"); }));
-    }
-    void TearDown() override
-    {
-        Router::instance().reset();
-        Get::reset();
-        ThemedPageTest::TearDown();
+)";
     }
     QStringList log() { return page().item("host")->property("log").toStringList(); }
-    QmlFiles files;
 };
 
 } // namespace

@@ -82,3 +82,16 @@ QCoro::Task<std::optional<QVariantMap>> showItemChooseDialog(QStringList items, 
         co_return std::nullopt;
     co_return result.toMap();
 }
+
+QCoro::Task<std::optional<int>> chooseItemIndex(QStringList items, ItemChooseOptions options)
+{
+    std::optional<QVariantMap> r;
+    try {
+        r = co_await showItemChooseDialog(std::move(items), std::move(options));
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+    if (!r || !r->contains(QStringLiteral("index")))
+        co_return std::nullopt;
+    co_return r->value(QStringLiteral("index")).toInt();
+}

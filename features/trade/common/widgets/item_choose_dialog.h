@@ -69,3 +69,5 @@ private:
 };
 
 QCoro::Task<std::optional<QVariantMap>> showItemChooseDialog(QStringList items, ItemChooseOptions options = {});
+/// The index of the item chosen; nothing when the chooser was dismissed or could not open.
+QCoro::Task<std::optional<int>> chooseItemIndex(QStringList items, ItemChooseOptions options = {});

@@ -1,6 +1,6 @@
 #include "features/trade/common/widgets/item_choose_dialog.h"
 
-#include "common/widgets/widgets_fixture_test.h"
+#include "common/widgets/navigator_fixture_test.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
@@ -46,24 +46,8 @@ TEST(ItemChooseState, SearchMatchesUpperCaseItemsAndRowsReportTheFirstPosition)
 
 namespace {
 
-class ItemChooseDialogTest : public ThemedPageTest
+class ItemChooseDialogTest : public NavigatorPageTest
 {
-protected:
-    void SetUp() override
-    {
-        ThemedPageTest::SetUp();
-        Router::instance().reset();
-        Router::instance().setRoutes({GetPage("/", files.write("Blank.qml", "import QtQuick\nItem {}\n"), RouteTransition::None)});
-        Router::instance().toNamed("/");
-        ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    }
-    void TearDown() override
-    {
-        Router::instance().reset();
-        Get::reset();
-        ThemedPageTest::TearDown();
-    }
-    QmlFiles files;
 };
 
 } // namespace
@@ -92,8 +76,15 @@ TEST_P(ItemChooseDialogTest, ATapClosesWithTheRowAndATapOutsideWithNothing)
     ASSERT_TRUE(page().waitFor([&] { return !page().exists("itemChooseRow1"); }));
     page().settle();
     page().screenshot(shotName("item_choose_dialog_search"));
-    QTest::mouseClick(page().window(), Qt::LeftButton, {}, QPoint(10, 10));
+    tapOutside();
     EXPECT_EQ(test_tasks::await(std::move(searched)), std::nullopt);
+
+    // The index form the screens use: the row tapped, nothing when there is nothing to choose.
+    QCoro::Task<std::optional<int>> index = chooseItemIndex({"Limit", "Market"});
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("itemChooseRow1"); }));
+    page().tap("itemChooseRow1");
+    EXPECT_EQ(test_tasks::await(std::move(index)), 1);
+    EXPECT_EQ(QCoro::waitFor(chooseItemIndex({})), std::nullopt);
 }
 
 INSTANTIATE_PAGE_THEMES(ItemChooseDialogTest);

@@ -3,6 +3,7 @@
 // or a copy-trade order) as its properties or with a controller it owns; a sheet that cannot open is
 // dropped quietly.
 #include "common/base/error_zone.h"
+#include "common/market/http_request.h"
 #include "common/market/kline_market_type.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/global_state/futures_state.h"
@@ -38,6 +39,17 @@ inline void openFuturesControllerSheet(const char* file, QObject* controller)
         }
         controller->deleteLater();
     }(page, controller));
+}
+
+/// Whether a contract setting the sheet sent was taken: a refused one raises or answers nothing.
+inline QCoro::Task<bool> futuresSettingTaken(QCoro::Task<Request::Response> request)
+{
+    try {
+        const Request::Response r = co_await std::move(request);
+        co_return r.has_value();
+    } catch (const std::exception&) {
+        co_return false;
+    }
 }
 
 /// A sheet of the order form about the contract on screen, given the long position held in it, if any.

@@ -386,13 +386,9 @@ void FuturesTradeBookStackWidgetState::chooseStep()
         ItemChooseOptions o;
         o.title = lt("order_book_depth");
         o.selectedIndex = self->_stepIndex;
-        std::optional<QVariantMap> r;
-        try {
-            r = co_await showItemChooseDialog(stepsOf(self->state().symbolM), o);
-        } catch (const std::exception&) {
-        }
-        if (self && r && r->contains(QStringLiteral("index")))
-            self->applyStep(r->value(QStringLiteral("index")).toInt());
+        const std::optional<int> index = co_await chooseItemIndex(stepsOf(self->state().symbolM), o);
+        if (self && index)
+            self->applyStep(*index);
     }(this);
 }
 
@@ -402,15 +398,11 @@ void FuturesTradeBookStackWidgetState::chooseMode()
         ItemChooseOptions o;
         o.title = lt("spot_select_order_book_format");
         o.selectedIndex = self->_mode;
-        std::optional<QVariantMap> r;
-        try {
-            const QStringList items{lt("default_text"), lt("only_see_sell_order"), lt("only_see_buy_order")};
-            r = co_await showItemChooseDialog(items, o);
-        } catch (const std::exception&) {
-        }
-        if (!self || !r || !r->contains(QStringLiteral("index")))
+        const QStringList items{lt("default_text"), lt("only_see_sell_order"), lt("only_see_buy_order")};
+        const std::optional<int> index = co_await chooseItemIndex(items, o);
+        if (!self || !index)
             co_return;
-        const int k = r->value(QStringLiteral("index")).toInt();
+        const int k = *index;
         self->applyMode(k);
         co_await LocalDataStore::setInt(kModeKey, k);
     }(this);

@@ -157,13 +157,9 @@ void FuturesStopProfitLossWidgetState::chooseKind(bool takeProfit)
     for (auto k : {StopLossTriggerPrice::MARKED_TYPE, StopLossTriggerPrice::LATEST_TYPE, StopLossTriggerPrice::INDEX_TYPE})
         rows << StopLossTriggerPriceEx::title(k);
     [](QPointer<FuturesStopProfitLossWidgetState> self, QStringList rows, ItemChooseOptions o) -> QCoro::Task<> {
-        std::optional<QVariantMap> r;
-        try {
-            r = co_await showItemChooseDialog(rows, o);
-        } catch (const std::exception&) {
-        }
-        if (self && r && r->contains(QStringLiteral("index")))
-            self->applyKind(r->value(QStringLiteral("index")).toInt());
+        const std::optional<int> index = co_await chooseItemIndex(rows, o);
+        if (self && index)
+            self->applyKind(*index);
     }(this, rows, o);
 }
 

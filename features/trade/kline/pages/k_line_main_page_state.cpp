@@ -425,14 +425,10 @@ void KLineMainPageState::openDepthStepChooser()
         ItemChooseOptions o;
         o.title = lt("order_book_depth");
         o.selectedIndex = self->_depthStepIndex;
-        std::optional<QVariantMap> r;
-        try {
-            r = co_await showItemChooseDialog(self->depthStepTexts(), o);
-        } catch (const std::exception&) {
-        }
+        const std::optional<int> index = co_await chooseItemIndex(self->depthStepTexts(), o);
         // Dismissed, nothing changes.
-        if (self && r && r->contains(QStringLiteral("index")))
-            self->chooseDepthStep(r->value(QStringLiteral("index")).toInt());
+        if (self && index)
+            self->chooseDepthStep(*index);
     }(this);
 }
 

@@ -1,5 +1,6 @@
 #include "features/trade/market/models/market_indicator_models.h"
 
+#include "common/utils/json_record.h"
 #include "common/log/logger.h"
 #include "common/utils/safe_convert.h"
 
@@ -45,19 +46,6 @@ std::optional<QJsonArray> listOf(const QJsonObject& json, QLatin1String key)
     if (v.isArray())
         return v.toArray();
     return std::nullopt;
-}
-
-template<class Entry>
-std::optional<QList<Entry>> historyOf(const QJsonObject& json, QLatin1String key)
-{
-    const QJsonValue v = json.value(key);
-    if (!v.isArray())
-        return std::nullopt;
-    QList<Entry> out;
-    for (const QJsonValue& e : v.toArray())
-        if (e.isObject())
-            out.append(Entry::fromJson(e.toObject()));
-    return out;
 }
 
 template<class Entry>
@@ -185,8 +173,8 @@ MarketCapVolumeTotalMarketCap MarketCapVolumeTotalMarketCap::fromJson(const QJso
     r.totalMarketCapLatest = textOf(json, QLatin1String("totalMarketCapLatest"));
     r.totalMarketCapRatio = textOf(json, QLatin1String("totalMarketCapRatio"));
     r.waveDirection = directionOf(json);
-    r.periodTotalMarketCapList = historyOf<MarketCapVolumeTotalMarketCapPeriodTotalMarketCapList>(
-        json, QLatin1String("periodTotalMarketCapList"));
+    r.periodTotalMarketCapList =
+        json_record::records<MarketCapVolumeTotalMarketCapPeriodTotalMarketCapList>(json, "periodTotalMarketCapList");
     return r;
 }
 
@@ -210,7 +198,7 @@ MarketCapVolumeTradeVolume MarketCapVolumeTradeVolume::fromJson(const QJsonObjec
     r.tradeVolumeRatio = textOf(json, QLatin1String("tradeVolumeRatio"));
     r.waveDirection = directionOf(json);
     r.periodTradeVolumeList =
-        historyOf<MarketCapVolumeTradeVolumePeriodTradeVolumeList>(json, QLatin1String("periodTradeVolumeList"));
+        json_record::records<MarketCapVolumeTradeVolumePeriodTradeVolumeList>(json, "periodTradeVolumeList");
     return r;
 }
 
@@ -260,7 +248,7 @@ MarketCapVolumeMarketCapDetails MarketCapVolumeMarketCapDetails::fromJson(const 
     r.marketCapRatio = textOf(json, QLatin1String("marketCapRatio"));
     r.waveDirection = directionOf(json);
     r.marketCapDetailList =
-        historyOf<MarketCapVolumeMarketCapDetailsMarketCapDetailList>(json, QLatin1String("marketCapDetailList"));
+        json_record::records<MarketCapVolumeMarketCapDetailsMarketCapDetailList>(json, "marketCapDetailList");
     return r;
 }
 

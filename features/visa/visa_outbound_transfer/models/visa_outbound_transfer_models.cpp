@@ -1,5 +1,6 @@
 #include "features/visa/visa_outbound_transfer/models/visa_outbound_transfer_models.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 #include <QRegularExpression>
@@ -84,16 +85,9 @@ QJsonObject objectOf(const QJsonValue& v)
 template<class T>
 QList<T> listFromResponse(const std::optional<QJsonObject>& map)
 {
-    QList<T> out;
     if (!map)
-        return out;
-    const QJsonValue data = map->value(QLatin1String("data"));
-    if (!data.isArray())
-        return out;
-    for (const QJsonValue& e : data.toArray())
-        if (e.isObject())
-            out.append(T::fromJson(e.toObject()));
-    return out;
+        return {};
+    return json_record::records<T>(*map, "data").value_or(QList<T>());
 }
 
 } // namespace

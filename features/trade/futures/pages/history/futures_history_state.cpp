@@ -391,14 +391,9 @@ void FuturesHistoryListState::chooseSymbol()
     o.maxShowCount = 20;
     o.enabledSearch = true;
     [](std::weak_ptr<int> alive, FuturesHistoryListState* self, QStringList items, ItemChooseOptions o) -> QCoro::Task<> {
-        std::optional<QVariantMap> r;
-        try {
-            r = co_await showItemChooseDialog(items, o);
-        } catch (const std::exception&) {
-            co_return;
-        }
-        if (r && !alive.expired())
-            self->selectSymbol(r->value(QStringLiteral("index"), -1).toInt());
+        const std::optional<int> index = co_await chooseItemIndex(items, o);
+        if (index && !alive.expired())
+            self->selectSymbol(*index);
     }(_alive, this, items, o);
 }
 
@@ -435,15 +430,10 @@ void FuturesHistoryListState::chooseType()
         }
     }
     [](std::weak_ptr<int> alive, FuturesHistoryListState* self, QStringList items, ItemChooseOptions o) -> QCoro::Task<> {
-        std::optional<QVariantMap> r;
-        try {
-            r = co_await showItemChooseDialog(items, o);
-        } catch (const std::exception&) {
+        const std::optional<int> chosen = co_await chooseItemIndex(items, o);
+        if (!chosen || alive.expired())
             co_return;
-        }
-        if (!r || alive.expired())
-            co_return;
-        const int index = r->value(QStringLiteral("index"), -1).toInt();
+        const int index = *chosen;
         if (self->_page == HistoryPageType::capital) {
             const auto types = BalanceBillsTypeEx::offered(self->_kindOfMarket);
             if (index >= 0 && index < types.size())

@@ -219,14 +219,10 @@ QCoro::Task<> FuturesPositionPageWidgetState::_showCoinSelectedPrice()
     o.contentText = lt("trade_noProfitsCompulate_tipes");
     o.selectedIndex = priceKindRow(current);
     const QStringList items{lt("latest"), lt("mark")};
-    std::optional<QVariantMap> picked;
-    try {
-        picked = co_await showItemChooseDialog(items, o);
-    } catch (const std::exception&) {
-    }
-    if (!picked || !picked->contains(QStringLiteral("index")) || alive.expired())
+    const std::optional<int> picked = co_await chooseItemIndex(items, o);
+    if (!picked || alive.expired())
         co_return;
-    choosePriceKind(picked->value(QStringLiteral("index")).toInt());
+    choosePriceKind(*picked);
 }
 
 QVariantMap FuturesPositionPageWidgetState::positionAt(int index) const

@@ -237,14 +237,9 @@ void FuturesInforsListState::chooseContract()
     o.maxShowCount = 20;
     o.enabledSearch = true;
     [](std::weak_ptr<int> alive, FuturesInforsListState* self, QStringList entries, ItemChooseOptions o) -> QCoro::Task<> {
-        std::optional<QVariantMap> r;
-        try {
-            r = co_await showItemChooseDialog(entries, o);
-        } catch (const std::exception&) {
-            co_return;
-        }
-        if (r && !alive.expired())
-            self->selectContract(r->value(QStringLiteral("index"), -1).toInt());
+        const std::optional<int> index = co_await chooseItemIndex(entries, o);
+        if (index && !alive.expired())
+            self->selectContract(*index);
     }(_alive, this, entries, o);
 }
 
@@ -266,15 +261,9 @@ void FuturesInforsListState::choosePriceType()
     o.maxShowCount = 5;
     const QStringList entries{priceTitle(CoinSelectedPrice::INDEX), priceTitle(CoinSelectedPrice::MARK)};
     [](std::weak_ptr<int> alive, FuturesInforsListState* self, QStringList entries, ItemChooseOptions o) -> QCoro::Task<> {
-        std::optional<QVariantMap> r;
-        try {
-            r = co_await showItemChooseDialog(entries, o);
-        } catch (const std::exception&) {
-            co_return;
-        }
-        if (r && !alive.expired())
-            self->selectPriceType(r->value(QStringLiteral("index")).toInt() == 0 ? CoinSelectedPrice::INDEX
-                                                                                 : CoinSelectedPrice::MARK);
+        const std::optional<int> index = co_await chooseItemIndex(entries, o);
+        if (index && !alive.expired())
+            self->selectPriceType(*index == 0 ? CoinSelectedPrice::INDEX : CoinSelectedPrice::MARK);
     }(_alive, this, entries, o);
 }
 

@@ -42,17 +42,6 @@ qint64 wholeOf(const QString& text)
 {
     return StringDecimal::decimal(text).setScale(0, Decimal::Rounding::Down).toString().toLongLong();
 }
-
-// A refused request raises or answers nothing.
-QCoro::Task<bool> sent(FuturesRepository& repo, QString leverage, QString side, QString symbol)
-{
-    try {
-        const auto r = co_await repo.updatePositionLever(leverage, side, symbol);
-        co_return r.has_value();
-    } catch (const std::exception&) {
-        co_return false;
-    }
-}
 } // namespace
 
 void SwitchLeverSheetController::setCloseHook(std::function<void()> close)
@@ -227,9 +216,9 @@ QCoro::Task<bool> SwitchLeverSheetController::fetchUpdate()
     const QString lever = QString::number(_current);
     FuturesRepository repo(kind);
     if (_cross) {
-        if (!co_await sent(repo, lever, QStringLiteral("LONG"), symbol))
+        if (!co_await futuresSettingTaken(repo.updatePositionLever(lever, QStringLiteral("LONG"), symbol)))
             co_return false;
-        if (!co_await sent(repo, lever, QStringLiteral("SHORT"), symbol)) {
+        if (!co_await futuresSettingTaken(repo.updatePositionLever(lever, QStringLiteral("SHORT"), symbol))) {
             // Half applied: the long side moved; say so and show what the account now holds.
             CommonSnackBar::showWarn(lt("futures_leverage_long_only_changed"));
             auto& n = futuresStateProvider(kind);
@@ -242,7 +231,7 @@ QCoro::Task<bool> SwitchLeverSheetController::fetchUpdate()
         }
     } else {
         const QString side = _editSide == LongShortDirection::LONG ? QStringLiteral("LONG") : QStringLiteral("SHORT");
-        if (!co_await sent(repo, lever, side, symbol))
+        if (!co_await futuresSettingTaken(repo.updatePositionLever(lever, side, symbol)))
             co_return false;
     }
     CommonSnackBar::showSuccess(lt("adjust_lever_success"));

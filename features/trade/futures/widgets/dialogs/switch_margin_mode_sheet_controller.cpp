@@ -16,16 +16,6 @@ std::function<void()>& closeHook()
     static std::function<void()> h = [] { Router::instance().back(); };
     return h;
 }
-
-QCoro::Task<bool> sent(FuturesRepository& repo, QString side, QString type, QString symbol)
-{
-    try {
-        const auto r = co_await repo.updatePositionType(side, type, symbol);
-        co_return r.has_value();
-    } catch (const std::exception&) {
-        co_return false;
-    }
-}
 } // namespace
 
 void SwitchMarginModeSheetController::setCloseHook(std::function<void()> close)
@@ -57,9 +47,9 @@ QCoro::Task<bool> SwitchMarginModeSheetController::fetchUpdate(LeverageType mode
     const QString symbol = _symbol.symbol;
     const QString type = mode == LeverageType::CROSS ? QStringLiteral("CROSSED") : QStringLiteral("ISOLATED");
     FuturesRepository repo(kind);
-    if (!co_await sent(repo, QStringLiteral("LONG"), type, symbol))
+    if (!co_await futuresSettingTaken(repo.updatePositionType(QStringLiteral("LONG"), type, symbol)))
         co_return false;
-    if (!co_await sent(repo, QStringLiteral("SHORT"), type, symbol)) {
+    if (!co_await futuresSettingTaken(repo.updatePositionType(QStringLiteral("SHORT"), type, symbol))) {
         // Half applied: the long side moved; say so and show what the account now holds.
         CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("futures_margin_mode_long_only_changed")));
         auto& n = futuresStateProvider(kind);
