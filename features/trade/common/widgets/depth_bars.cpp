@@ -4,6 +4,7 @@
 #include <QEasingCurve>
 #include <QQuickWindow>
 #include <QSGRectangleNode>
+#include <QSGTransformNode>
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +24,24 @@ protected:
 
 private:
     DepthBars* _owner;
+};
+
+// The side's root node, which knows each bar's rectangle node (null while the bar is not drawn). It is a
+// transform node (identity) because the software renderer places a node added later by its parent's
+// recorded state, kept for transform, clip and opacity nodes only: under a plain node it draws unmoved.
+class DepthBars::Node : public QSGTransformNode
+{
+public:
+    std::vector<QSGRectangleNode*> bars;
+
+    void drop(QSGRectangleNode*& bar)
+    {
+        if (!bar)
+            return;
+        removeChildNode(bar);
+        delete bar;
+        bar = nullptr;
+    }
 };
 
 DepthBars::DepthBars(QQuickItem* parent) : QQuickItem(parent), _clock(std::make_unique<Clock>(this))
@@ -186,24 +205,28 @@ void DepthBars::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 
 QSGNode* DepthBars::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    QSGNode* root = old ? old : new QSGNode;
-    while (root->childCount() > int(_bars.size())) {
-        QSGNode* last = root->lastChild();
-        root->removeChildNode(last);
-        delete last;
+    auto* root = old ? static_cast<Node*>(old) : new Node;
+    while (root->bars.size() > _bars.size()) {
+        root->drop(root->bars.back());
+        root->bars.pop_back();
     }
-    while (root->childCount() < int(_bars.size())) {
-        QSGRectangleNode* node = window()->createRectangleNode();
-        node->setColor(_color);
-        node->setRect(QRectF());
-        root->appendChildNode(node);
-    }
-    int i = 0;
-    for (QSGNode* n = root->firstChild(); n; n = n->nextSibling(), ++i) {
-        auto* node = static_cast<QSGRectangleNode*>(n);
+    root->bars.resize(_bars.size(), nullptr);
+    for (std::size_t i = 0; i < _bars.size(); ++i) {
+        QSGRectangleNode*& node = root->bars[i];
+        const QRectF& r = _bars[i].drawn;
+        if (r.isEmpty()) {
+            root->drop(node);
+            continue;
+        }
+        if (!node) {
+            node = window()->createRectangleNode();
+            node->setColor(_color);
+            node->setRect(r);
+            root->appendChildNode(node);
+            continue;
+        }
         if (_colorChanged)
             node->setColor(_color);
-        const QRectF& r = _bars[std::size_t(i)].drawn;
         if (node->rect() != r)
             node->setRect(r);
     }

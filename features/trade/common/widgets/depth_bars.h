@@ -6,6 +6,7 @@
 // slides over 500 ms (in and out quadratically) from where the bar stands; a bar whose row is out of
 // [viewTop, viewBottom) takes it at once and is not drawn, and with slidesFromNothing false a bar at
 // zero appears at once too. Only a step that moves an edge across a device pixel asks for a frame.
+// A bar with no width (or out of view) has no node: the renderer walks every node on each frame.
 #include <QColor>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -71,6 +72,7 @@ protected:
 
 private:
     class Clock;
+    class Node;
     struct Bar
     {
         qreal from = 0;
@@ -101,5 +103,4 @@ private:
     qreal _viewBottom = qInf();
     QColor _color;
     bool _colorChanged = true;
-    int _nodeCount = 0;
 };

@@ -85,7 +85,7 @@ TEST_P(DepthPageTest, ARowOutOfViewIsNotDrawnAndItsBarJumps)
     model.setItems(rows(0.5, 0.5));
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/kline/widgets/DepthPage.qml"),
                             {{"depthItems", QVariant::fromValue<QObject*>(&model)}, {"quoteCoin", "usdt"}, {"width", 375},
-                             {"viewTop", 200.0}, {"viewBottom", 900.0}}));
+                             {"viewTop", 200.0}, {"viewBottom", 900.0}, {"y", 40.0}}));
     page().settle();
     auto* asks = qobject_cast<DepthBars*>(page().item("klineDepthAskBars"));
     QQuickItem* askPrice = page().item("klineDepthAsk_0");
@@ -99,6 +99,12 @@ TEST_P(DepthPageTest, ARowOutOfViewIsNotDrawnAndItsBarJumps)
     page().root()->setProperty("viewTop", 0.0);
     EXPECT_TRUE(askPrice->isVisible());
     EXPECT_NEAR(asks->barRect(0).width(), std::round(half), 0.01);
+    // Its bar came into the scene after the first frame: drawn in its row (the page stands 40 down), the
+    // row below it untinted.
+    const QImage shot = page().grab();
+    const QRectF bar = asks->mapRectToScene(asks->barRect(0));
+    const auto at = [&](qreal y) { return shot.pixelColor((QPointF(bar.center().x() - 8, y) * shot.devicePixelRatio()).toPoint()); };
+    EXPECT_NE(at(bar.center().y()), at(bar.bottom() + 12)) << "the bar is not drawn where its row is";
     model.setItems(rows(0.5, 0.5));
     EXPECT_TRUE(asks->sliding(0));
     EXPECT_GT(asks->barRect(0).width(), half * 0.5 + 1) << "in view, the bar slides";
