@@ -90,21 +90,22 @@ constexpr std::optional<Decimal> SpotSymbolTicker::*kFigureFields[Figures::kCoun
     &SpotSymbolTicker::h,  &SpotSymbolTicker::l,  &SpotSymbolTicker::q, &SpotSymbolTicker::v};
 constexpr unsigned kRate = 1u << 1, kClose = 1u << 3, kVolume = 1u << 7;
 
-struct FigureKey
+// A figure as Figures keeps it: plain values, so a comparison stays in registers.
+inline void keyOf(const std::optional<Decimal>& d, std::uint64_t& digits, std::int16_t& scale, std::uint8_t& kind)
 {
-    std::uint64_t digits = 0;
-    std::int16_t scale = 0;
-    std::uint8_t kind = Figures::Absent;
-};
-
-FigureKey keyOf(const std::optional<Decimal>& d)
-{
+    digits = 0;
+    scale = 0;
+    kind = Figures::Absent;
     if (!d)
-        return {};
-    const std::optional<std::uint64_t> digits = d->smallUnscaled();
-    if (!digits || d->scale() > INT16_MAX)
-        return {0, 0, Figures::Long};
-    return {*digits, std::int16_t(d->scale()), d->isNegative() ? Figures::Negative : Figures::Positive};
+        return;
+    const std::optional<std::uint64_t> small = d->smallUnscaled();
+    if (!small || d->scale() > INT16_MAX) {
+        kind = Figures::Long;
+        return;
+    }
+    digits = *small;
+    scale = std::int16_t(d->scale());
+    kind = d->isNegative() ? Figures::Negative : Figures::Positive;
 }
 
 // Same digits at the same scale: "1.50" and "1.5" are equal values but print apart, so only an
@@ -128,13 +129,15 @@ void SpotMarketEntry::applyTicker(const SpotSymbolTicker& t)
         figures.named = true;
     }
     unsigned moved = 0;
-    FigureKey keys[Figures::kCount];
+#pragma GCC unroll 8
     for (int i = 0; i < Figures::kCount; ++i) {
-        keys[i] = keyOf(t.*kFigureFields[i]);
-        const bool differs = keys[i].kind != figures.kinds[i] || keys[i].digits != figures.digits[i]
-            || keys[i].scale != figures.scales[i];
+        std::uint64_t digits;
+        std::int16_t scale;
+        std::uint8_t kind;
+        keyOf(t.*kFigureFields[i], digits, scale, kind);
+        const bool differs = kind != figures.kinds[i] || digits != figures.digits[i] || scale != figures.scales[i];
         // Two long figures have equal keys whatever their digits.
-        if (differs || (keys[i].kind == Figures::Long && !sameFigure(ticker.*kFigureFields[i], t.*kFigureFields[i])))
+        if (differs || (kind == Figures::Long && !sameFigure(ticker.*kFigureFields[i], t.*kFigureFields[i])))
             moved |= 1u << i;
     }
     const bool timeMoved = t.t.has_value() != figures.hasTime || (t.t && *t.t != figures.time);
@@ -149,9 +152,7 @@ void SpotMarketEntry::applyTicker(const SpotSymbolTicker& t)
         if (!(moved & (1u << i)))
             continue;
         ticker.*kFigureFields[i] = t.*kFigureFields[i];
-        figures.digits[i] = keys[i].digits;
-        figures.scales[i] = keys[i].scale;
-        figures.kinds[i] = keys[i].kind;
+        keyOf(t.*kFigureFields[i], figures.digits[i], figures.scales[i], figures.kinds[i]);
     }
     ++tickerRevision;
     if (moved & kRate)
