@@ -321,7 +321,21 @@ public:
 
     /// -1, 0 or 1; compares values, so 1.0 and 1.00 are equal.
     int compare(const Decimal& other) const;
-    friend bool operator==(const Decimal& a, const Decimal& b) { return a.compare(b) == 0; }
+    friend bool operator==(const Decimal& a, const Decimal& b)
+    {
+        // At one scale the digits are equal exactly when the limbs are (no zero limb on top, no
+        // sign on zero), so everyday figures need no call; other scales line up in compare().
+        if (a._scale != b._scale)
+            return a.compare(b) == 0;
+        const std::size_t n = a._limbs.size();
+        if (n != b._limbs.size() || a._negative != b._negative)
+            return false;
+        if (n > 2)
+            return a.compare(b) == 0;
+        const std::uint64_t* x = a._limbs.data();
+        const std::uint64_t* y = b._limbs.data();
+        return n == 0 || (x[0] == y[0] && (n == 1 || x[1] == y[1]));
+    }
     friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b)
     {
         const int c = a.compare(b);
@@ -339,6 +353,15 @@ public:
     /// orders like the value and compares in two machine words. `exact` tells whether no digit
     /// was dropped (then equal keys mean equal values).
     std::optional<WideInt> scaledFloor(int scale, bool* exact = nullptr) const;
+
+    /// |unscaled| when it is below 10^19, as every everyday figure's is: with sign() and scale()
+    /// it names the figure in two words. nullopt for longer values.
+    std::optional<std::uint64_t> smallUnscaled() const noexcept
+    {
+        if (_limbs.size() > 1)
+            return std::nullopt;
+        return _limbs.empty() ? 0 : _limbs[0];
+    }
 
     /// Equal values hash alike whatever their scale.
     std::size_t hash(std::size_t seed = 0) const;

@@ -388,6 +388,56 @@ TEST(Decimal, ComparesValuesAcrossScales)
     EXPECT_EQ(str(v[4]), "3");
 }
 
+// Equality at one scale is read straight from the digits; every other case lines the values up.
+// Both ways must agree whatever form a value takes: another scale, zero of either sign, one, two or
+// more limbs, and a short value still stored where a long one grew.
+TEST(Decimal, EqualityAgreesAcrossForms)
+{
+    Decimal shrunk = D("1e100");
+    shrunk -= D("1e100") - D("5"); // 5, in the storage a 101-digit value took
+    const char* longValue = "12345678901234567890123456789012345678901234567890.25";
+    const struct
+    {
+        Decimal a, b;
+        bool equal;
+    } cases[] = {
+        {D("1.50"), D("1.5"), true},
+        {D("1.50"), D("1.51"), false},
+        {D("-1.50"), D("1.50"), false},
+        {D("0"), D("-0"), true},
+        {D("-0.00"), D("0.00"), true},
+        {D("-0.00"), D("0"), true},
+        {-Decimal(0), Decimal(), true},
+        {D("0.00"), D("0.01"), false},
+        {shrunk, D("5"), true},
+        {shrunk, D("5.000"), true},
+        {shrunk, D("6"), false},
+        {shrunk, D("-5"), false},
+        {D("9999999999999999999"), D("10000000000000000000"), false},
+        {D("10000000000000000001"), D("10000000000000000000"), false},
+        {D("20000000000000000000"), D("10000000000000000000"), false},
+        {D("10000000000000000000"), D("1e19"), true},
+        {D("10000000000000000000"), D("10000000000000000000.0"), true},
+        {D(longValue), D(longValue), true},
+        {D(longValue), D(longValue) + D("0.01"), false},
+        {D(longValue), D(longValue) + D("1e40"), false},
+        {D(longValue), -D(longValue), false},
+        {D(longValue), D(longValue).setScale(30, R::Down), true},
+        {D("1e100"), D("1e100") + D("1e-30") - D("1e-30"), true},
+        {D("1e100"), shrunk, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(str(c.a) + " ; " + str(c.b));
+        EXPECT_EQ(c.a == c.b, c.equal);
+        EXPECT_EQ(c.b == c.a, c.equal);
+        EXPECT_EQ(c.a != c.b, !c.equal);
+        EXPECT_EQ(c.a.compare(c.b) == 0, c.equal);
+        if (c.equal) {
+            EXPECT_EQ(qHash(c.a), qHash(c.b));
+        }
+    }
+}
+
 TEST(Decimal, EqualValuesHashAlikeAndWorkInQtContainers)
 {
     EXPECT_EQ(qHash(D("1.0")), qHash(D("1.000")));
@@ -636,6 +686,8 @@ TEST_F(DecimalReference, WordShortcutsAgreeWithTheLongPathAtTheWordEdges)
             EXPECT_EQ(a * b, la * lb);
             EXPECT_EQ(a.compare(b), la.compare(lb));
             EXPECT_EQ(a.compare(b), aa < bb ? -1 : aa > bb ? 1 : 0);
+            EXPECT_EQ(a == b, aa == bb);
+            EXPECT_EQ(la == b, aa == bb);
             if (b.isZero())
                 continue;
             for (const R mode : modes) {

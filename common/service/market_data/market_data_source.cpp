@@ -82,29 +82,39 @@ std::shared_ptr<SpotMarketEntry> SpotMarketEntry::fromJson(const QJsonObject& js
 
 namespace {
 
+using Figures = SpotMarketEntry::Figures;
+
+// The ticker's figures in the order of Figures, and the places of the three with revisions of their own.
+constexpr std::optional<Decimal> SpotSymbolTicker::*kFigureFields[Figures::kCount] = {
+    &SpotSymbolTicker::cv, &SpotSymbolTicker::cr, &SpotSymbolTicker::o, &SpotSymbolTicker::c,
+    &SpotSymbolTicker::h,  &SpotSymbolTicker::l,  &SpotSymbolTicker::q, &SpotSymbolTicker::v};
+constexpr unsigned kRate = 1u << 1, kClose = 1u << 3, kVolume = 1u << 7;
+
+// A figure as Figures keeps it: plain values, so a comparison stays in registers.
+inline void keyOf(const std::optional<Decimal>& d, std::uint64_t& digits, std::int16_t& scale, std::uint8_t& kind)
+{
+    digits = 0;
+    scale = 0;
+    kind = Figures::Absent;
+    if (!d)
+        return;
+    const std::optional<std::uint64_t> small = d->smallUnscaled();
+    if (!small || d->scale() > INT16_MAX) {
+        kind = Figures::Long;
+        return;
+    }
+    digits = *small;
+    scale = std::int16_t(d->scale());
+    kind = d->isNegative() ? Figures::Negative : Figures::Positive;
+}
+
 // Same digits at the same scale: "1.50" and "1.5" are equal values but print apart, so only an
 // identical figure is left unwritten.
 bool sameFigure(const std::optional<Decimal>& a, const std::optional<Decimal>& b)
 {
     if (!a || !b)
         return !a && !b;
-    return a->scale() == b->scale() && a->compare(*b) == 0;
-}
-
-bool take(std::optional<Decimal>& mine, const std::optional<Decimal>& theirs)
-{
-    if (sameFigure(mine, theirs))
-        return false;
-    mine = theirs;
-    return true;
-}
-
-bool take(std::optional<qint64>& mine, const std::optional<qint64>& theirs)
-{
-    if (mine == theirs)
-        return false;
-    mine = theirs;
-    return true;
+    return a->scale() == b->scale() && *a == *b;
 }
 
 } // namespace
@@ -114,25 +124,42 @@ void SpotMarketEntry::applyTicker(const SpotSymbolTicker& t)
     // Figure by figure, the kept name left alone, and only what differs written: a frame brings
     // ten thousand of these and repeats most figures, so most records are only read.
     static_assert(sizeof(void*) != 8 || sizeof(SpotSymbolTicker) == 496, "SpotSymbolTicker changed: update applyTicker");
-    if (!ticker.s)
+    if (!figures.named) {
         ticker.s = name;
-    bool changed = take(ticker.t, t.t);
-    changed |= take(ticker.cv, t.cv);
-    const bool rate = take(ticker.cr, t.cr);
-    changed |= take(ticker.o, t.o);
-    const bool close = take(ticker.c, t.c);
-    changed |= take(ticker.h, t.h);
-    changed |= take(ticker.l, t.l);
-    changed |= take(ticker.q, t.q);
-    const bool volume = take(ticker.v, t.v);
-    if (!(changed || rate || close || volume))
+        figures.named = true;
+    }
+    unsigned moved = 0;
+#pragma GCC unroll 8
+    for (int i = 0; i < Figures::kCount; ++i) {
+        std::uint64_t digits;
+        std::int16_t scale;
+        std::uint8_t kind;
+        keyOf(t.*kFigureFields[i], digits, scale, kind);
+        const bool differs = kind != figures.kinds[i] || digits != figures.digits[i] || scale != figures.scales[i];
+        // Two long figures have equal keys whatever their digits.
+        if (differs || (kind == Figures::Long && !sameFigure(ticker.*kFigureFields[i], t.*kFigureFields[i])))
+            moved |= 1u << i;
+    }
+    const bool timeMoved = t.t.has_value() != figures.hasTime || (t.t && *t.t != figures.time);
+    if (moved == 0 && !timeMoved)
         return;
+    if (timeMoved) {
+        ticker.t = t.t;
+        figures.hasTime = t.t.has_value();
+        figures.time = t.t.value_or(0);
+    }
+    for (int i = 0; i < Figures::kCount; ++i) {
+        if (!(moved & (1u << i)))
+            continue;
+        ticker.*kFigureFields[i] = t.*kFigureFields[i];
+        keyOf(t.*kFigureFields[i], figures.digits[i], figures.scales[i], figures.kinds[i]);
+    }
     ++tickerRevision;
-    if (rate)
+    if (moved & kRate)
         rateRevision = tickerRevision;
-    if (close)
+    if (moved & kClose)
         closeRevision = tickerRevision;
-    if (volume)
+    if (moved & kVolume)
         volumeRevision = tickerRevision;
 }
 
@@ -194,8 +221,9 @@ void SpotMarketEntryList::prefetchAt(qsizetype position) const
     const auto place = std::size_t(position);
     if (place >= _lastFrame.size() || !_lastFrame[place].second)
         return;
+    // The figures and revisions: all that a frame repeating them reads.
     const SpotMarketEntry* e = _lastFrame[place].second;
-    const char* from = reinterpret_cast<const char*>(&e->ticker);
+    const char* from = reinterpret_cast<const char*>(&e->figures);
     const char* to = reinterpret_cast<const char*>(&e->volumeRevision + 1);
     for (const char* p = from; p < to; p += 64)
         __builtin_prefetch(p);

@@ -12,6 +12,7 @@
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QJsonObject>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -24,7 +25,22 @@ struct SpotMarketEntry
     QString name;
     std::optional<qint64> displayWeight;
     QString state;
+    /// Written only by applyTicker, which keeps `figures` beside it.
     SpotSymbolTicker ticker;
+    /// The time and figures of `ticker` in a few words each. A frame compares against these and so
+    /// reads two cache lines of an entry rather than the whole ticker, which it rarely writes.
+    struct Figures
+    {
+        enum Kind : std::uint8_t { Absent, Positive, Negative, Long };
+        static constexpr int kCount = 8; // cv, cr, o, c, h, l, q, v
+        std::uint64_t digits[kCount] = {};
+        std::int16_t scales[kCount] = {};
+        std::uint8_t kinds[kCount] = {}; // Long: beyond one word or scale, compared in `ticker`
+        std::int64_t time = 0;
+        bool hasTime = false;
+        bool named = false; // ticker.s is set
+    };
+    alignas(64) Figures figures;
     /// Moves whenever applyTicker changes a figure: a reader that saw this value knows the figures unchanged.
     quint64 tickerRevision = 0;
     /// The tickerRevision at which the change rate, the close and the volume last changed: a reader

@@ -278,6 +278,15 @@ TEST(SpotMarketEntryTest, ATickerLeavesExactlyItsFiguresAndMovesTheRevisionOnlyO
         bool moves;
         const char* figuresMoved; // of "r" (rate), "c" (close) and "v" (volume)
     };
+    const auto every = [&](const char* cv, const QString& c, const char* v, bool timed = true) {
+        QJsonObject json{{"t", 3}, {"cv", cv}, {"cr", "0"}, {"o", "2"}, {"c", c}, {"h", "4"}, {"l", "5"}, {"q", "6"}, {"v", v}};
+        if (!timed)
+            json.remove(QStringLiteral("t"));
+        return ticker(json);
+    };
+    const char* kLong = "123456789012345678901234567890.5";
+    const char* kLongUp = "123456789012345678901234567890.6";
+    const QString tiny = QStringLiteral("0.") + QString(40000, QLatin1Char('0')) + QLatin1Char('1');
     const Step steps[] = {
         {"the first figures", ticker({{"c", "10.5"}, {"v", "100"}, {"cr", "0.01"}, {"t", 1}}), true, "rcv"},
         {"the same again", ticker({{"c", "10.5"}, {"v", "100"}, {"cr", "0.01"}, {"t", 1}}), false, ""},
@@ -289,7 +298,18 @@ TEST(SpotMarketEntryTest, ATickerLeavesExactlyItsFiguresAndMovesTheRevisionOnlyO
         {"a sign flip of the rate", ticker({{"cr", "-0.01"}, {"t", 2}}), true, "r"},
         {"zero at another scale", ticker({{"cr", "0.00"}, {"t", 2}}), true, "r"},
         {"only the open", ticker({{"cr", "0.00"}, {"t", 2}, {"o", "9"}}), true, ""},
-        {"every figure", ticker({{"t", 3}, {"cv", "1"}, {"cr", "0"}, {"o", "2"}, {"c", "3"}, {"h", "4"}, {"l", "5"}, {"q", "6"}, {"v", "7"}}), true, "rcv"},
+        {"every figure", every("1", "3", "7"), true, "rcv"},
+        {"a volume beyond one word", every("1", "3", kLong), true, "v"},
+        {"the same long volume", every("1", "3", kLong), false, ""},
+        {"the long volume one unit up", every("1", "3", kLongUp), true, "v"},
+        {"a zero volume after a long one", every("1", "3", "0"), true, "v"},
+        {"only the sign of the change", every("-1", "3", "0"), true, ""},
+        {"a close of more fraction digits than a short scale holds", every("-1", tiny, "0"), true, "c"},
+        {"the same tiny close", every("-1", tiny, "0"), false, ""},
+        {"the tiny close with a zero more", every("-1", tiny + QLatin1Char('0'), "0"), true, "c"},
+        {"the time left out", every("-1", "3", "0", false), true, "c"},
+        {"still without a time", every("-1", "3", "0", false), false, ""},
+        {"the time back", every("-1", "3", "0"), true, ""},
     };
     for (const Step& step : steps) {
         const quint64 before = entry->tickerRevision;
