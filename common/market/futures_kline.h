@@ -9,10 +9,10 @@
 struct FuturesKline
 {
     /// Bar time, milliseconds since the epoch.
-    std::optional<qint64> t;
+    std::optional<qint64> t{};
     /// Close price as decimal text.
-    std::optional<QString> c;
-    std::optional<QString> o, h, l, a;
+    std::optional<QString> c{};
+    std::optional<QString> o{}, h{}, l{}, a{};
 
     static FuturesKline fromJson(const QJsonObject& json)
     {

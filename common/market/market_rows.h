@@ -13,12 +13,12 @@
 /// A run of the pair text, highlighted where a search matched.
 struct PairSpan
 {
-    QString text;
+    QString text{};
     bool highlighted = false;
     /// A theme colour role and size for the run ("" and 0: the row's own style).
-    QString colorRole;
+    QString colorRole{};
     double fontSize = 0;
-    QList<PairSpan> children;
+    QList<PairSpan> children{};
     friend bool operator==(const PairSpan& a, const PairSpan& b);
 };
 

@@ -17,15 +17,15 @@ enum class AlertV2IconType { info, success };
 
 struct AlertOptions
 {
-    QString title;
-    QString content;
+    QString title{};
+    QString content{};
     /// A QML component shown instead of the content text.
-    QUrl customContent;
-    QString positiveText;
-    std::function<void()> positiveOnPressed;
-    QString negativeText;
-    std::function<void()> negativeOnPressed;
-    std::optional<QColor> positiveBgColor, positiveTextColor;
+    QUrl customContent{};
+    QString positiveText{};
+    std::function<void()> positiveOnPressed{};
+    QString negativeText{};
+    std::function<void()> negativeOnPressed{};
+    std::optional<QColor> positiveBgColor{}, positiveTextColor{};
     // V2 only
     bool actionsVertical = false;
     bool barrierDismissible = true;

@@ -24,7 +24,7 @@ public:
     {
         Kind kind;
         int code = 0;
-        QString reason;
+        QString reason{};
     };
 
     void resolve(Outcome outcome)

@@ -124,7 +124,7 @@ public:
         qint64 endTime = 0;
         qint64 productId = 0;
         /// Flow records only; empty for every type.
-        QString flowType;
+        QString flowType{};
         bool isShowLoading = true;
     };
     static QCoro::Task<std::optional<AiPledgeOrderPage>> getAiPledgeOrders(PledgePageRequest request);

@@ -318,7 +318,7 @@ private:
 /// One label and value row of a fund-record detail page.
 struct DetailInfoModel
 {
-    QString label, value, link;
+    QString label{}, value{}, link{};
     bool copyable = false;
     QVariantMap toMap() const;
 };

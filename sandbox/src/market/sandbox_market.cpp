@@ -377,7 +377,8 @@ void SandboxMarket::pushPrivate()
         return;
     json balance = json::object();
     balance["coin"] = "usdt";
-    balance["underlyingType"] = "U_BASED";
+    // The account kind as a number, as the balance list gives it; contracts and positions name it in text.
+    balance["underlyingType"] = 1;
     balance["walletBalance"] = "10000.00";
     balance["availableBalance"] = "9500.00";
     balance["isolatedMargin"] = "0";

@@ -33,8 +33,8 @@ QString toString(AccountType type);
 /// The body of one transfer between two of the user's own accounts.
 struct TransferRequest
 {
-    QString bizId, from, to, currency, amount;
-    std::optional<QString> ext;
+    QString bizId{}, from{}, to{}, currency{}, amount{};
+    std::optional<QString> ext{};
 
     /// Keys in the order bizId, from, to, currency, amount, ext (only when set).
     QByteArray toJsonBytes() const;

@@ -13,8 +13,8 @@
 /// One favourite symbol (futures ones also carry contract type and names).
 struct SpotSymbolStar
 {
-    QString symbol;
-    std::optional<QString> contractType, cnName, enName;
+    QString symbol{};
+    std::optional<QString> contractType{}, cnName{}, enName{};
     bool operator==(const SpotSymbolStar&) const = default;
 };
 

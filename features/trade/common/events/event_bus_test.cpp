@@ -19,7 +19,7 @@ protected:
 
 TEST_F(EventBusTest, ALateStickyListenerGetsTheLastEventOfItsTypeOnly)
 {
-    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("eth_usdt")}, true);
+    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("eth_usdt"), std::nullopt}, true);
     eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("btc_usdt"), QStringLiteral("SELL")}, true);
     eventBus().fire(FuturesTabSelectEvent{KlineMarketType::uType, QStringLiteral("sol_usdt")}, true);
     QStringList seen;
@@ -32,15 +32,15 @@ TEST_F(EventBusTest, ALateStickyListenerGetsTheLastEventOfItsTypeOnly)
     // New sticky events still arrive; plain ones do not reach sticky listeners and the other way round.
     int plain = 0;
     Subscription plainSub = eventBus().on<TradeTabSelectEvent>([&](const TradeTabSelectEvent&) { ++plain; });
-    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("xrp_usdt")});
-    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("sol_usdt")}, true);
+    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("xrp_usdt"), std::nullopt});
+    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("sol_usdt"), std::nullopt}, true);
     ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(seen.last(), QStringLiteral("sol_usdt/"));
     EXPECT_EQ(seen.size(), 2);
     EXPECT_EQ(plain, 1);
 
     sub.cancel();
-    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("x")}, true);
+    eventBus().fire(TradeTabSelectEvent{KlineMarketType::spot, QStringLiteral("x"), std::nullopt}, true);
     ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(seen.size(), 2);
 }

@@ -12,7 +12,7 @@
 /// One spot symbol's 24-hour ticker (REST and the spot socket).
 struct SpotTicker24h
 {
-    std::optional<QString> s, cr, o, h, l, c, q, v;
+    std::optional<QString> s{}, cr{}, o{}, h{}, l{}, c{}, q{}, v{};
     static SpotTicker24h fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
 };

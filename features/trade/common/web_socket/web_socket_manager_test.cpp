@@ -1,4 +1,5 @@
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "sandbox/src/market/sandbox_market.h"
 
 #include <QJsonDocument>
 
@@ -152,6 +153,29 @@ TEST_F(WebSocketManagerTest, UserEventsAndPublicEventsAreToldApart)
     EXPECT_EQ(f.marks, 1);
     EXPECT_EQ(f.markSymbol, QStringLiteral("eth_usdt"));
     m.removeListener(&f);
+}
+
+TEST_F(WebSocketManagerTest, TheSandboxsPushedBalanceReachesTheListeners)
+{
+    // The pushed record is read whole or dropped, so a field of the wrong type loses every balance.
+    struct F : FuturesListener
+    {
+        std::optional<FuturesBalance> last;
+        void didReceiveFuturesUserBalanceData(const FuturesBalance& b) override { last = b; }
+    } f;
+    auto& m = FuturesWsManager::userManager();
+    ASSERT_TRUE(waitFor([&] { return connected(m); }));
+    m.addListener(&f);
+    ChannelHandle user = m.addUserChannel(QStringLiteral("lk1"));
+    ASSERT_TRUE(waitFor([&] { return sandbox().subscriptions(Kind::FuturesPrivate).contains(QStringLiteral("balance@lk1")); }));
+    for (int tick = 0; tick < 5; ++tick) // the user channels are pushed every fifth tick
+        SandboxMarket::of(sandbox()).onTick();
+    ASSERT_TRUE(waitFor([&] { return f.last.has_value(); }));
+    EXPECT_EQ(f.last->coin, QStringLiteral("usdt"));
+    EXPECT_EQ(f.last->underlyingType, 1) << "the kind as the account's balance list numbers it";
+    EXPECT_TRUE(f.last->walletBalance.has_value());
+    m.removeListener(&f);
+    m.removeUserChannel(user);
 }
 
 TEST(TradeSocketSafety, ListenKeysTravelOnlyEncryptedOrOnLoopback)

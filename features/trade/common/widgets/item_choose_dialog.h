@@ -11,9 +11,9 @@
 
 struct ItemChooseOptions
 {
-    QString title;
-    QString contentText;
-    QStringList subList;
+    QString title{};
+    QString contentText{};
+    QStringList subList{};
     int selectedIndex = 0;
     int maxShowCount = -1; ///< kept for callers; the sheet shows every item
     bool enabledSearch = false;

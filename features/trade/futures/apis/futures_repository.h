@@ -22,6 +22,14 @@
 #include <QStringList>
 #include <optional>
 
+// Outside the class: a nested struct's member defaults are not known yet where createOrder's
+// default argument needs them.
+struct FuturesCreateOrderOptions
+{
+    std::optional<QString> price{}, welfareClose{}, isFastClose{};
+    std::optional<QList<std::pair<QString, QString>>> stopPLParams{};
+};
+
 class FuturesRepository
 {
 public:
@@ -98,11 +106,7 @@ public:
     QCoro::Task<QList<FuturesCouponModel>> validCoupons(QString symbol);
 
     // --- FuturesRepositoryTrade
-    struct CreateOrderOptions
-    {
-        std::optional<QString> price, welfareClose, isFastClose;
-        std::optional<QList<std::pair<QString, QString>>> stopPLParams;
-    };
+    using CreateOrderOptions = FuturesCreateOrderOptions;
     /// True when the request answered any data; false when it answered none without raising.
     QCoro::Task<bool> createOrder(QString orderSide, QString orderType, QString quantity, QString positionSide,
                                   QString symbol, QString timeInForce, CreateOrderOptions options = {});

@@ -14,8 +14,8 @@ struct FuturesStopPLState
     CoinSelectedPrice priceType = CoinSelectedPrice::MARK;
     bool isProfitMarket = true, isLossMarket = true;
     bool isBuyLong = true, isProfitDelegateMarket = true, isLossDelegateMarket = true;
-    QString pTriggerNormalPrice, lTriggerNormalPrice, pTriggerPrice, pDelegatePrice, lTriggerPrice, lDelegatePrice,
-        amounts;
+    QString pTriggerNormalPrice{}, lTriggerNormalPrice{}, pTriggerPrice{}, pDelegatePrice{}, lTriggerPrice{},
+        lDelegatePrice{}, amounts{};
 
     struct Copy
     {

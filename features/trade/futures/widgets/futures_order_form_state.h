@@ -42,13 +42,13 @@ public:
     struct Hooks
     {
         /// The confirmation sheet: none when dismissed, else whether "don't show again" was ticked.
-        std::function<QCoro::Task<std::optional<bool>>(KlineMarketType, bool isBuy)> confirm;
+        std::function<QCoro::Task<std::optional<bool>>(KlineMarketType, bool isBuy)> confirm{};
         /// The trade body's full refresh after an order was placed.
-        std::function<void(KlineMarketType)> refresh;
+        std::function<void(KlineMarketType)> refresh{};
         /// The account gate (runs when the account is not known to be open).
-        std::function<void(KlineMarketType)> gate;
-        std::function<void()> signIn;
-        std::function<void(KlineMarketType, StoreType)> openLeverage, openMarginMode;
+        std::function<void(KlineMarketType)> gate{};
+        std::function<void()> signIn{};
+        std::function<void(KlineMarketType, StoreType)> openLeverage{}, openMarginMode{};
     };
     static void setHooks(Hooks hooks);
     static Hooks defaultHooks();
