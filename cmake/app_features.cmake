@@ -5,7 +5,7 @@
 # every document that imports App through App's IMPORTS) or stays in App. A folder without such a
 # header keeps its .qml in the App module. The choice is made per folder at each configure; moving a
 # file into or out of a folder re-runs it.
-set(RAVU_FEATURE_QML_MODULES user_guide activity finance otc share visa common account home main asset ai)
+set(RAVU_FEATURE_QML_MODULES user_guide activity finance otc share visa common account home main asset ai trade)
 
 # ravu_feature_deps(<name> <out>): the features <name> declares in scripts/module_deps.txt, the one
 # place a feature's uses are written.

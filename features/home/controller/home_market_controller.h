@@ -5,10 +5,10 @@
 // in front; a hidden card neither follows the channels nor recomputes its rows.
 #include "common/base/base_controller.h"
 #include "common/market/market_rows.h"
+#include "common/market/market_symbol_header_sort_controller.h"
 #include "common/service/market_data/market_repositories.h"
-#include "features/trade/market/controller/all_market_tickers.h"
-#include "features/trade/market/controller/market_symbol_header_sort_controller.h"
 #include "features/ai/controller/vevoz_controllers.h"
+#include "features/trade/market/controller/all_market_tickers.h"
 #include "features/trade/market/models/market_list_row.h"
 #include "features/trade/market/models/market_symbol_list_model.h"
 #include "platform/core/clock.h"

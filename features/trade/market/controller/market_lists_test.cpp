@@ -1,9 +1,9 @@
 // The market tab's controllers without a server: sort orders and their stored keys, the favourites
 // store, and the live lists fed straight into the shared market data.
+#include "common/market/market_symbol_header_sort_controller.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "features/trade/market/controller/market_controller.h"
-#include "features/trade/market/controller/market_symbol_header_sort_controller.h"
 #include "features/trade/market/controller/market_symbol_list_controller.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
 #include "platform/get/get.h"

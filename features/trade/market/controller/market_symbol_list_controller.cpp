@@ -1,8 +1,8 @@
 #include "features/trade/market/controller/market_symbol_list_controller.h"
 
+#include "common/market/market_symbol_header_sort_controller.h"
 #include "common/service/market_data/market_data_source.h"
 #include "features/trade/market/controller/market_controller.h"
-#include "features/trade/market/controller/market_symbol_header_sort_controller.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
 
 #include <QSet>

@@ -4,8 +4,8 @@
 // filtered by the market search text. It recomputes only while its page is shown, at most once per
 // frame however many inputs changed, and holds its rows still while the user scrolls.
 #include "common/base/base_controller.h"
+#include "common/market/market_symbol_header_sort_controller.h"
 #include "features/trade/market/controller/market_controller.h"
-#include "features/trade/market/controller/market_symbol_header_sort_controller.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
 #include "features/trade/market/models/market_symbol_list_model.h"
 #include "platform/core/clock.h"

@@ -2,8 +2,8 @@
 // One row of a market list, taken from a market data entry with its latest ticker: the figures as
 // decimals for sorting and the display texts the rows draw. Spot and futures rows share it; a
 // futures row has a contract type and pair spans, a spot row base and quote spans.
+#include "common/market/market_symbol_sort_type.h"
 #include "common/service/market_data/market_data_source.h"
-#include "features/trade/market/models/market_symbol_sort_type.h"
 #include "features/trade/market/utils/market_search_match_util.h"
 #include "platform/decimal/decimal.h"
 

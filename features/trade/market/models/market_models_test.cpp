@@ -1,6 +1,6 @@
 #include "common/market/depth_models.h"
 #include "common/market/future_market_symbol.h"
-#include "features/trade/market/models/market_symbol_sort_type.h"
+#include "common/market/market_symbol_sort_type.h"
 #include "features/trade/market/models/spot_order_info.h"
 
 #include <QJsonArray>

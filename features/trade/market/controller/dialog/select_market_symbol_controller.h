@@ -3,10 +3,10 @@
 // all-market tickers while the sheet is on screen with the app in front), its shared sort order
 // (stored apart from the market tab's) and its four lists (favourites and "All" of each market).
 #include "common/base/base_controller.h"
+#include "common/market/market_symbol_header_sort_controller.h"
+#include "common/market/market_symbol_sort_type.h"
 #include "features/trade/market/controller/all_market_tickers.h"
-#include "features/trade/market/controller/market_symbol_header_sort_controller.h"
 #include "features/trade/market/controller/market_symbol_list_controller.h"
-#include "features/trade/market/models/market_symbol_sort_type.h"
 
 #include <QPointer>
 #include <QString>

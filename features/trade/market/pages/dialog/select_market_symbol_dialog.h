@@ -4,8 +4,8 @@
 // the picker's two sector holders, and owns the four lists; all of them go when it closes.
 // A pick in the opener's market (or any pick from the K-line page) goes back to the opener; a pick
 // in the other market from a trade page opens that market's trade page instead.
+#include "common/market/market_symbol_sort_type.h"
 #include "features/trade/market/controller/dialog/select_market_symbol_controller.h"
-#include "features/trade/market/models/market_symbol_sort_type.h"
 
 #include <QCoro/QCoroTask>
 #include <QJSValue>

@@ -1,4 +1,4 @@
-#include "features/trade/market/controller/market_symbol_header_sort_controller.h"
+#include "common/market/market_symbol_header_sort_controller.h"
 
 #include "common/utils/storage/key_value_storage.h"
 

@@ -2,7 +2,7 @@
 // One market list's order, chosen by tapping the header's column titles and stored under the list's
 // tag, so it survives the list being rebuilt and the app being restarted.
 #include "common/base/base_controller.h"
-#include "features/trade/market/models/market_symbol_sort_type.h"
+#include "common/market/market_symbol_sort_type.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "features/trade/market/models/market_symbol_sort_type.h"
+#include "common/market/market_symbol_sort_type.h"
 
 #include "common/extensions/number_format_extension.h"
 
