@@ -7,6 +7,7 @@
 #include "features/account/controller/code_countdown.h"
 #include "features/account/controller/security_ga_controllers.h"
 #include "features/account/controller/security_ga_success_controller.h"
+#include "features/account/login/authorize_controller.h"
 #include "platform/router/router.h"
 
 
@@ -153,6 +154,30 @@ std::optional<bool> SecurityBindFormController::submitMode(const QString& newAdd
     if (_mode == QLatin1String("BIND"))
         return false;
     return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> SecurityBindFormController::faResultId(FaBizType biz, QString faCheckId,
+                                                                            QString emailCode, QString mobileCode,
+                                                                            QString googleCode)
+{
+    User2faVerifyReq req;
+    req.faCheckId = faCheckId;
+    req.faBizType = faBizTypeCode(biz);
+    req.emailCode = emailCode;
+    req.mobileCode = mobileCode;
+    req.googleCode = googleCode;
+    const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
+    if (!result)
+        co_return std::nullopt;
+    co_return result->faResultId.value_or(QString());
+}
+
+QCoro::Task<> SecurityBindFormController::afterBound(bool update)
+{
+    if (update)
+        co_await AuthorizeController::instance().logout();
+    else
+        co_await AuthorizeController::instance().getCurrentUserInfo(true);
 }
 
 void SecurityBindFormController::announceResult(SecurityBindFormController* self, const std::shared_ptr<bool>& alive,

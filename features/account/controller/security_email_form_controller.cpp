@@ -8,7 +8,6 @@
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/security_center_home_controller.h"
 #include "features/account/controller/security_email_home_controller.h"
-#include "features/account/login/authorize_controller.h"
 #include "platform/get/get.h"
 
 
@@ -46,29 +45,19 @@ QCoro::Task<bool> SecurityEmailFormController::submitEmail(bool update, QString 
 {
     Loading::show(LoadingMaskType::clear);
     logger.d(update ? QStringLiteral(">>>faBizType:UPDATE_EMAIL") : QStringLiteral(">>>faBizType:BIND_EMAIL"));
-    User2faVerifyReq req;
-    req.faCheckId = faCheckId;
-    req.faBizType = faBizTypeCode(update ? FaBizType::UPDATE_EMAIL : FaBizType::BIND_EMAIL);
-    req.emailCode = oldEmailCode;
-    req.mobileCode = mobileCode;
-    req.googleCode = googleCode;
-    const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
-    if (!result) {
+    const FaBizType biz = update ? FaBizType::UPDATE_EMAIL : FaBizType::BIND_EMAIL;
+    const std::optional<QString> resultId = co_await faResultId(biz, faCheckId, oldEmailCode, mobileCode, googleCode);
+    if (!resultId) {
         Loading::dismiss();
         co_return false;
     }
-    const QString resultId = result->faResultId.value_or(QString());
     std::optional<QJsonObject> answer;
     if (update)
-        answer = co_await UserFaRepository::shared().updateBindEmail(resultId, email, emailCode);
+        answer = co_await UserFaRepository::shared().updateBindEmail(*resultId, email, emailCode);
     else
-        answer = co_await UserFaRepository::shared().bindEmail(resultId, email, emailCode);
-    if (answer) {
-        if (update)
-            co_await AuthorizeController::instance().logout();
-        else
-            co_await AuthorizeController::instance().getCurrentUserInfo(true);
-    }
+        answer = co_await UserFaRepository::shared().bindEmail(*resultId, email, emailCode);
+    if (answer)
+        co_await afterBound(update);
     Loading::dismiss();
     co_return answer.has_value();
 }

@@ -12,7 +12,6 @@
 #include "features/account/controller/security_center_home_controller.h"
 #include "features/account/controller/security_ga_controllers.h"
 #include "features/account/controller/security_ga_success_controller.h"
-#include "features/account/login/authorize_controller.h"
 #include "platform/get/get.h"
 
 
@@ -93,28 +92,18 @@ QCoro::Task<bool> SecurityMobileBindController::bindOrUpdate(bool update, QStrin
     const qint64 countryId = _selectCountry ? _selectCountry->countryId.value_or(0) : 0;
     std::optional<QJsonObject> answer;
     try {
-        User2faVerifyReq req;
-        req.faCheckId = faCheckId;
-        req.faBizType = faBizTypeCode(update ? FaBizType::UPDATE_MOBILE : FaBizType::BIND_MOBILE);
-        req.emailCode = emailCode;
-        req.mobileCode = oldMobileCode;
-        req.googleCode = googleCode;
-        const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
-        if (!result) {
+        const FaBizType biz = update ? FaBizType::UPDATE_MOBILE : FaBizType::BIND_MOBILE;
+        const std::optional<QString> resultId = co_await faResultId(biz, faCheckId, emailCode, oldMobileCode, googleCode);
+        if (!resultId) {
             Loading::dismiss();
             co_return false;
         }
-        const QString resultId = result->faResultId.value_or(QString());
         if (update)
-            answer = co_await UserFaRepository::shared().updateBindMobile(mobile, mobileCode, resultId, countryId);
+            answer = co_await UserFaRepository::shared().updateBindMobile(mobile, mobileCode, *resultId, countryId);
         else
-            answer = co_await UserFaRepository::shared().bindMobile(mobile, mobileCode, resultId, countryId);
-        if (answer) {
-            if (update)
-                co_await AuthorizeController::instance().logout();
-            else
-                co_await AuthorizeController::instance().getCurrentUserInfo(true);
-        }
+            answer = co_await UserFaRepository::shared().bindMobile(mobile, mobileCode, *resultId, countryId);
+        if (answer)
+            co_await afterBound(update);
     } catch (const std::exception& e) {
         logger.e((update ? QStringLiteral(">>>>handleUpdateBindMobile:") : QStringLiteral(">>>>handleBindMobile:"))
                  + QString::fromUtf8(e.what()));
