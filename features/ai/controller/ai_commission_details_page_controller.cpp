@@ -60,6 +60,27 @@ void start(QCoro::Task<> task)
     AppErrorZone::run(std::move(task));
 }
 
+/// Sends a reinvest or an upgrade behind guard: false when one is already on its way, the page went
+/// meanwhile or the server refused it (said with the one failure text).
+QCoro::Task<bool> sendOrderMove(QObject* page, SubmitGuard& guard, std::function<QCoro::Task<bool>()> send)
+{
+    QPointer<QObject> self(page);
+    if (guard.busy())
+        co_return false;
+    auto hold = guard.tryHold();
+    if (!hold)
+        co_return false;
+    const bool ok = co_await send();
+    if (!self)
+        co_return false;
+    hold.release();
+    if (!ok) {
+        CommonSnackBar::showError(lt("finance_order_op_error"));
+        co_return false;
+    }
+    co_return true;
+}
+
 } // namespace
 
 // ---- contract days ----
@@ -479,20 +500,10 @@ void AiCommissionDetailsPageController::startReorder()
 
 QCoro::Task<> AiCommissionDetailsPageController::reorder()
 {
-    QPointer<AiCommissionDetailsPageController> self(this);
-    if (_reorder.busy())
+    const std::function<QCoro::Task<bool>()> send = [this] { return AiRepository::reorder(_orderId); };
+    const bool sent = co_await sendOrderMove(this, _reorder, send);
+    if (!sent)
         co_return;
-    auto hold = _reorder.tryHold();
-    if (!hold)
-        co_return;
-    const bool ok = co_await AiRepository::reorder(_orderId);
-    if (!self)
-        co_return;
-    hold.release();
-    if (!ok) {
-        CommonSnackBar::showError(lt("finance_order_op_error"));
-        co_return;
-    }
     CommonSnackBar::showSuccess(lt("operation_successful"));
     start(getAiOrderinfo());
     Router::instance().back();
@@ -518,22 +529,14 @@ QString AiCommissionDetailsPageController::upgradeBody() const
 
 QCoro::Task<> AiCommissionDetailsPageController::upgrade()
 {
-    QPointer<AiCommissionDetailsPageController> self(this);
     const QString body = upgradeBody();
     // No target product known (the product list failed or lacks it): nothing can be asked for.
-    if (_upgrade.busy() || body.isEmpty())
+    if (body.isEmpty())
         co_return;
-    auto hold = _upgrade.tryHold();
-    if (!hold)
+    const std::function<QCoro::Task<bool>()> send = [body] { return AiRepository::upgrade(body); };
+    const bool sent = co_await sendOrderMove(this, _upgrade, send);
+    if (!sent)
         co_return;
-    const bool ok = co_await AiRepository::upgrade(body);
-    if (!self)
-        co_return;
-    hold.release();
-    if (!ok) {
-        CommonSnackBar::showError(lt("finance_order_op_error"));
-        co_return;
-    }
     start(getAiOrderinfo());
     CommonSnackBar::showSuccess(lt("operation_successful"));
     EventBus::eventBus().fire(MessageEvent{229, {}});
