@@ -5,7 +5,9 @@
 #include "common/log/logger.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
+#include "common/widgets/loading.h"
 #include "features/account/apis/authorize_repository.h"
+#include "features/account/apis/user_repository.h"
 #include "features/account/models/fa_models.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "common/utils/validate_util.h"
@@ -108,6 +110,20 @@ QCoro::Task<std::optional<FaCheckItemResp>> loginByFaBeforeCheck(QString userNam
     req.puzzleValidateString = std::move(puzzleValidateString);
     req.passwdId = key->passwdId.value_or(QString());
     co_return co_await AuthorizeRepository::loginByFaBeforeCheck(std::move(req));
+}
+
+QCoro::Task<std::optional<SendCodeResp>> sendCode(SendCodeReq req, bool withoutSession)
+{
+    Loading::show(LoadingMaskType::clear);
+    std::optional<SendCodeResp> answer;
+    try {
+        answer = co_await UserRepository::doSendCode(std::move(req), withoutSession);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral(">>>>handleSendCode:") + QString::fromUtf8(e.what()));
+        answer.reset();
+    }
+    Loading::dismiss();
+    co_return answer;
 }
 
 bool checkIsFor(const FaCheckItemResp& check, const QString& typedAccount)

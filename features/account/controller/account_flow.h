@@ -12,6 +12,8 @@
 
 class QObject;
 struct FaCheckItemResp;
+struct SendCodeReq;
+struct SendCodeResp;
 
 namespace account_flow {
 
@@ -46,6 +48,10 @@ std::optional<QString> encryptPassword(const QString& password, const QString& p
 /// without its password.
 QCoro::Task<std::optional<FaCheckItemResp>> loginByFaBeforeCheck(QString userName, QString password,
                                                                  QString countryCode, QString puzzleValidateString);
+
+/// Sends a verification code under the loading overlay (withoutSession as for UserRepository::doSendCode);
+/// a throw is logged and reads as not sent.
+QCoro::Task<std::optional<SendCodeResp>> sendCode(SendCodeReq req, bool withoutSession = false);
 
 /// Whether a two-factor check answered for the account typed: a check that names another account
 /// belongs to someone else. A masked name is compared by its visible parts; a check that names

@@ -164,23 +164,17 @@ QCoro::Task<std::optional<FaCheckItemResp>> LoginVerificationController::loginBy
 QCoro::Task<bool> LoginVerificationController::handleSendCode(MsgType msgType, QString passToken, bool isMobile)
 {
     const std::shared_ptr<bool> alive = _alive;
-    Loading::show(LoadingMaskType::clear);
-    std::optional<SendCodeResp> answer;
-    try {
-        SendCodeReq req;
-        req.codeType = msgTypeCode(msgType);
-        req.countryCode = _countryCode;
-        req.puzzleValidateString = passToken;
-        req.msgType = isMobile ? 0 : 2;
-        req.faCheckId = _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString();
-        if (msgType != MsgType::faLoginAuth)
-            req.receiveAddress = _userName;
-        // A reset's code goes to the typed account, whoever is signed in.
-        answer = co_await UserRepository::doSendCode(std::move(req), isResetFlow());
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral(">>>>handleSendCode:") + QString::fromUtf8(e.what()));
-    }
-    Loading::dismiss();
+    SendCodeReq req;
+    req.codeType = msgTypeCode(msgType);
+    req.countryCode = _countryCode;
+    req.puzzleValidateString = passToken;
+    req.msgType = isMobile ? 0 : 2;
+    req.faCheckId = _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString();
+    if (msgType != MsgType::faLoginAuth)
+        req.receiveAddress = _userName;
+    // A reset's code goes to the typed account, whoever is signed in.
+    const bool withoutSession = isResetFlow();
+    const std::optional<SendCodeResp> answer = co_await account_flow::sendCode(std::move(req), withoutSession);
     if (!*alive)
         co_return false;
     if (answer) {

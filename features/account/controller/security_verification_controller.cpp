@@ -125,26 +125,18 @@ QCoro::Task<bool> SecurityVerificationController::handleSendCode(MsgType msgType
                                                                  std::optional<QString> tailNumber)
 {
     const std::shared_ptr<bool> alive = _alive;
-    Loading::show(LoadingMaskType::clear);
-    std::optional<SendCodeResp> answer;
-    try {
-        SendCodeReq req;
-        req.codeType = msgTypeCode(msgType);
-        req.receiveAddress = receiveAddress;
-        req.countryCode = countryCode ? *countryCode : userField("countryCode");
-        req.puzzleValidateString = passToken;
-        req.msgType = isMobile ? 0 : 2;
-        req.faCheckId = _faCheckId;
-        req.tailNumber = tailNumber.value_or(QString());
-        answer = co_await UserRepository::doSendCode(std::move(req));
-        // The answer holds only the masked address and the dialling code, never the code.
-        if (answer)
-            logger.d(QStringLiteral(">>>>data:") + QString::fromUtf8(QJsonDocument(answer->toJson()).toJson(QJsonDocument::Compact)));
-    } catch (const std::exception& e) {
-        logger.e(QStringLiteral(">>>>handleSendCode:") + QString::fromUtf8(e.what()));
-        answer.reset();
-    }
-    Loading::dismiss();
+    SendCodeReq req;
+    req.codeType = msgTypeCode(msgType);
+    req.receiveAddress = receiveAddress;
+    req.countryCode = countryCode ? *countryCode : userField("countryCode");
+    req.puzzleValidateString = passToken;
+    req.msgType = isMobile ? 0 : 2;
+    req.faCheckId = _faCheckId;
+    req.tailNumber = tailNumber.value_or(QString());
+    const std::optional<SendCodeResp> answer = co_await account_flow::sendCode(std::move(req));
+    // The answer holds only the masked address and the dialling code, never the code.
+    if (answer)
+        logger.d(QStringLiteral(">>>>data:") + QString::fromUtf8(QJsonDocument(answer->toJson()).toJson(QJsonDocument::Compact)));
     if (!*alive)
         co_return false;
     const bool ok = answer.has_value();
