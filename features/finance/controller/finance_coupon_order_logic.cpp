@@ -56,12 +56,10 @@ QString FinanceCouponOrderLogic::price() const
 
 QCoro::Task<> FinanceCouponOrderLogic::fetchUserInfo()
 {
-    QPointer<FinanceCouponOrderLogic> self(this);
-    const ResponseUserLevel level = co_await FinanceCommonRepository::fetchFinanceEarnUserInfo();
-    if (!self)
-        co_return;
-    _userLevel = level;
-    Q_EMIT userLevelChanged();
+    return loadEarnUserLevel(this, [this](const ResponseUserLevel& level) {
+        _userLevel = level;
+        Q_EMIT userLevelChanged();
+    });
 }
 
 QCoro::Task<> FinanceCouponOrderLogic::fetchCouponOrderSummery(QString coin)
@@ -98,16 +96,9 @@ void FinanceCouponOrderLogic::order()
 
 QCoro::Task<> FinanceCouponOrderLogic::orderAfterBindInviteCode(QString code)
 {
-    QPointer<FinanceCouponOrderLogic> self(this);
-    const std::optional<ApiResponse> envelope = co_await FinanceCommonRepository::fetchFinanceBindInviteCode(code);
-    if (!self)
+    const bool bound = co_await bindInviteCode(this, code, &inviteCodeRefusal);
+    if (!bound)
         co_return;
-    if (!envelope || envelope->code != 0) {
-        const QString msg = envelope ? envelope->msg.value_or(QString()) : QString();
-        CommonSnackBar::showError(!msg.isEmpty() ? msg
-                                                 : local(QStringLiteral("邀请码校验失败"), QStringLiteral("finance_order_tip_invite_code_error")));
-        co_return;
-    }
     AppErrorZone::run(fetchUserInfo());
     co_await orderNow();
 }
@@ -188,11 +179,7 @@ QVariantMap FinanceCouponOrderLogic::amountView() const
 
 void FinanceCouponOrderLogic::openCoinSheet()
 {
-    AppErrorZone::run([](QPointer<FinanceCouponOrderLogic> self) -> QCoro::Task<> {
-        const QString coin = co_await pickStakeCoin();
-        if (self && !coin.isEmpty())
-            self->chooseCoin(coin);
-    }(QPointer<FinanceCouponOrderLogic>(this)));
+    openStakeCoinSheet(this, [this](const QString& coin) { chooseCoin(coin); });
 }
 
 void FinanceCouponOrderLogic::showAutoReorderTip()

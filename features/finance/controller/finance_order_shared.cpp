@@ -111,6 +111,45 @@ QCoro::Task<QString> pickStakeCoin()
     co_return chosen.toMap().value(QStringLiteral("coin")).toString();
 }
 
+void openStakeCoinSheet(QObject* owner, std::function<void(const QString&)> choose)
+{
+    AppErrorZone::run([](QPointer<QObject> owner, std::function<void(const QString&)> choose) -> QCoro::Task<> {
+        // Closed without a row: the form stays as it was.
+        const QString coin = co_await pickStakeCoin();
+        if (owner && !coin.isEmpty())
+            choose(coin);
+    }(QPointer<QObject>(owner), std::move(choose)));
+}
+
+QCoro::Task<> loadEarnUserLevel(QObject* owner, std::function<void(const ResponseUserLevel&)> apply)
+{
+    QPointer<QObject> self(owner);
+    const ResponseUserLevel level = co_await FinanceCommonRepository::fetchFinanceEarnUserInfo();
+    if (!self)
+        co_return;
+    apply(level);
+}
+
+QCoro::Task<bool> bindInviteCode(QObject* owner, QString code,
+                                 std::function<QString(const std::optional<ApiResponse>&)> refusalText)
+{
+    QPointer<QObject> self(owner);
+    const std::optional<ApiResponse> envelope = co_await FinanceCommonRepository::fetchFinanceBindInviteCode(code);
+    if (!self)
+        co_return false;
+    if (!envelope || envelope->code != 0) {
+        CommonSnackBar::showError(refusalText(envelope));
+        co_return false;
+    }
+    co_return true;
+}
+
+QString inviteCodeRefusal(const std::optional<ApiResponse>& envelope)
+{
+    const QString msg = envelope ? envelope->msg.value_or(QString()) : QString();
+    return !msg.isEmpty() ? msg : local(QStringLiteral("邀请码校验失败"), QStringLiteral("finance_order_tip_invite_code_error"));
+}
+
 void showAutoReorderTip()
 {
     OkDialogOptions o;

@@ -7,6 +7,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
+
+struct ApiResponse;
+struct ResponseUserLevel;
 
 /// The amount input of the stake forms; registered in the locator under its type by the form.
 class ValidationController : public QObject, public GetLifeCycle
@@ -63,6 +67,21 @@ QCoro::Task<> checkFinanceAccountOpenDialog();
 
 /// Opens the stake coin sheet; the chosen coin, or "" when it closed without one.
 QCoro::Task<QString> pickStakeCoin();
+
+/// Opens the stake coin sheet from a tap; choose hears of a chosen coin while owner stands.
+void openStakeCoinSheet(QObject* owner, std::function<void(const QString&)> choose);
+
+/// Loads the earn user's level (whether an inviter is bound, the invite code and link); apply takes
+/// it while owner stands.
+QCoro::Task<> loadEarnUserLevel(QObject* owner, std::function<void(const ResponseUserLevel&)> apply);
+
+/// Binds the invite code typed before a first order. True when it took and owner stands; a refusal
+/// is said with refusalText of the answer (none when none came).
+QCoro::Task<bool> bindInviteCode(QObject* owner, QString code,
+                                 std::function<QString(const std::optional<ApiResponse>&)> refusalText);
+
+/// A refused invite code: the answer's message, else the form's own text.
+QString inviteCodeRefusal(const std::optional<ApiResponse>& envelope);
 
 /// The "Auto Reinvest" explanation of the stake forms' amount steps.
 void showAutoReorderTip();

@@ -168,12 +168,10 @@ void FinancePledgeOrderLogic::refreshProduct()
 
 QCoro::Task<> FinancePledgeOrderLogic::fetchUserInfo()
 {
-    QPointer<FinancePledgeOrderLogic> self(this);
-    const ResponseUserLevel level = co_await FinanceCommonRepository::fetchFinanceEarnUserInfo();
-    if (!self)
-        co_return;
-    _userLevel = level;
-    Q_EMIT userLevelChanged();
+    return loadEarnUserLevel(this, [this](const ResponseUserLevel& level) {
+        _userLevel = level;
+        Q_EMIT userLevelChanged();
+    });
 }
 
 QCoro::Task<> FinancePledgeOrderLogic::fetchSymbolBalance(QString coin)
@@ -269,20 +267,14 @@ void FinancePledgeOrderLogic::order()
 
 QCoro::Task<> FinancePledgeOrderLogic::orderAfterBindInviteCode(QString code)
 {
-    QPointer<FinancePledgeOrderLogic> self(this);
-    const std::optional<ApiResponse> envelope = co_await FinanceCommonRepository::fetchFinanceBindInviteCode(code);
-    if (!self)
+    const bool second = _form == Form::second;
+    const std::function<QString(const std::optional<ApiResponse>&)> refusal =
+        [second](const std::optional<ApiResponse>& envelope) {
+            return envelope && second ? financeErrorMsg(*envelope) : inviteCodeRefusal(envelope);
+        };
+    const bool bound = co_await bindInviteCode(this, code, refusal);
+    if (!bound)
         co_return;
-    if (!envelope || envelope->code != 0) {
-        const QString fallback = LocalizedString::local(QStringLiteral("邀请码校验失败"), QStringLiteral("finance_order_tip_invite_code_error"));
-        QString message = fallback;
-        if (envelope && _form == Form::second)
-            message = financeErrorMsg(*envelope);
-        else if (envelope && !envelope->msg.value_or(QString()).isEmpty())
-            message = *envelope->msg;
-        CommonSnackBar::showError(message);
-        co_return;
-    }
     AppErrorZone::run(fetchUserInfo());
     co_await orderNow();
 }
@@ -378,12 +370,8 @@ void FinancePledgeOrderLogic::chooseCoin(const QString& coin)
 
 void FinancePledgeOrderLogic::openCoinSheet()
 {
-    AppErrorZone::run([](QPointer<FinancePledgeOrderLogic> self) -> QCoro::Task<> {
-        // Closed without a row: the coin and the typed amount stay.
-        const QString coin = co_await pickStakeCoin();
-        if (self && !coin.isEmpty())
-            self->chooseCoin(coin);
-    }(QPointer<FinancePledgeOrderLogic>(this)));
+    // Closed without a row: the coin and the typed amount stay.
+    openStakeCoinSheet(this, [this](const QString& coin) { chooseCoin(coin); });
 }
 
 void FinancePledgeOrderLogic::transfer(bool useCoin)
