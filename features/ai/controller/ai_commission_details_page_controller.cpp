@@ -60,6 +60,31 @@ void start(QCoro::Task<> task)
     AppErrorZone::run(std::move(task));
 }
 
+/// Sends one end-of-custody step behind guard: none when one is already on its way, the page went
+/// meanwhile or the request failed; an answer that does not fit gives unreadable.
+template <class T>
+QCoro::Task<std::optional<T>> sendEndStep(QObject* page, SubmitGuard& guard,
+                                          std::function<QCoro::Task<std::optional<T>>()> send,
+                                          std::optional<T> unreadable)
+{
+    QPointer<QObject> self(page);
+    if (guard.busy())
+        co_return std::nullopt;
+    auto hold = guard.tryHold();
+    if (!hold)
+        co_return std::nullopt;
+    std::optional<T> answer;
+    try {
+        answer = co_await send();
+    } catch (const AiFormatError&) {
+        answer = unreadable;
+    }
+    if (!self)
+        co_return std::nullopt;
+    hold.release();
+    co_return answer;
+}
+
 /// Sends a reinvest or an upgrade behind guard: false when one is already on its way, the page went
 /// meanwhile or the server refused it (said with the one failure text).
 QCoro::Task<bool> sendOrderMove(QObject* page, SubmitGuard& guard, std::function<QCoro::Task<bool>()> send)
@@ -369,21 +394,10 @@ void AiCommissionDetailsPageController::startEndHosting()
 
 QCoro::Task<> AiCommissionDetailsPageController::cancelinfo()
 {
-    QPointer<AiCommissionDetailsPageController> self(this);
-    if (_end.busy())
-        co_return;
-    auto hold = _end.tryHold();
-    if (!hold)
-        co_return;
-    std::optional<CancelInfoEntity> info;
-    try {
-        info = co_await AiRepository::cancelinfo(_orderId);
-    } catch (const AiFormatError&) {
-        info.reset();
-    }
-    if (!self)
-        co_return;
-    hold.release();
+    const std::function<QCoro::Task<std::optional<CancelInfoEntity>>()> send = [this] {
+        return AiRepository::cancelinfo(_orderId);
+    };
+    const std::optional<CancelInfoEntity> info = co_await sendEndStep<CancelInfoEntity>(this, _end, send, std::nullopt);
     if (!info)
         co_return;
     co_await showEndDialog(*info);
@@ -399,22 +413,12 @@ QCoro::Task<> AiCommissionDetailsPageController::showEndDialog(CancelInfoEntity 
 
 QCoro::Task<> AiCommissionDetailsPageController::cancelHosting()
 {
-    QPointer<AiCommissionDetailsPageController> self(this);
-    if (_end.busy())
-        co_return;
-    auto hold = _end.tryHold();
-    if (!hold)
-        co_return;
-    std::optional<AiOrderInfoEntity> ended;
-    try {
-        ended = co_await AiRepository::cancelHosting(_orderId);
-    } catch (const AiFormatError&) {
-        // the end went through; its answer just did not fit
-        ended = AiOrderInfoEntity();
-    }
-    if (!self)
-        co_return;
-    hold.release();
+    const std::function<QCoro::Task<std::optional<AiOrderInfoEntity>>()> send = [this] {
+        return AiRepository::cancelHosting(_orderId);
+    };
+    // the end went through when its answer just did not fit
+    const std::optional<AiOrderInfoEntity> unreadable = AiOrderInfoEntity();
+    const std::optional<AiOrderInfoEntity> ended = co_await sendEndStep<AiOrderInfoEntity>(this, _end, send, unreadable);
     if (!ended)
         co_return;
     // The earnings are taken before the reload answers: the record as it stood before the end.
