@@ -156,22 +156,6 @@ std::optional<bool> SecurityBindFormController::submitMode(const QString& newAdd
     return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> SecurityBindFormController::faResultId(FaBizType biz, QString faCheckId,
-                                                                            QString emailCode, QString mobileCode,
-                                                                            QString googleCode)
-{
-    User2faVerifyReq req;
-    req.faCheckId = faCheckId;
-    req.faBizType = faBizTypeCode(biz);
-    req.emailCode = emailCode;
-    req.mobileCode = mobileCode;
-    req.googleCode = googleCode;
-    const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
-    if (!result)
-        co_return std::nullopt;
-    co_return result->faResultId.value_or(QString());
-}
-
 QCoro::Task<> SecurityBindFormController::afterBound(bool update)
 {
     if (update)

@@ -54,10 +54,6 @@ protected:
     /// True to replace, false to bind; none when a shown field is wrong or the mode is unknown.
     std::optional<bool> submitMode(const QString& newAddress, const QString& newCode, const QString& emailCode,
                                    const QString& mobileCode, const QString& googleCode) const;
-    /// The result id of the second-factor check that comes before a bind or a replacement (biz names
-    /// which); none when the check failed.
-    static QCoro::Task<std::optional<QString>> faResultId(FaBizType biz, QString faCheckId, QString emailCode,
-                                                         QString mobileCode, QString googleCode);
     /// Once the address is bound: a replacement signs the user out, a first bind reloads the user.
     static QCoro::Task<> afterBound(bool update);
     /// After a bind or replacement went through; self is used only while alive holds.

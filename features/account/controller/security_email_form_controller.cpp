@@ -46,7 +46,8 @@ QCoro::Task<bool> SecurityEmailFormController::submitEmail(bool update, QString 
     Loading::show(LoadingMaskType::clear);
     logger.d(update ? QStringLiteral(">>>faBizType:UPDATE_EMAIL") : QStringLiteral(">>>faBizType:BIND_EMAIL"));
     const FaBizType biz = update ? FaBizType::UPDATE_EMAIL : FaBizType::BIND_EMAIL;
-    const std::optional<QString> resultId = co_await faResultId(biz, faCheckId, oldEmailCode, mobileCode, googleCode);
+    const std::optional<QString> resultId =
+        co_await fetchFaResultId(biz, faCheckId, oldEmailCode, mobileCode, googleCode);
     if (!resultId) {
         Loading::dismiss();
         co_return false;

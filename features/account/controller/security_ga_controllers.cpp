@@ -317,16 +317,9 @@ QCoro::Task<std::optional<QString>> SecurityGAFormController::exchange(FaBizType
         co_await UserFaRepository::shared().getFaCheckItemResp(QString(), biz, QString());
     if (!check)
         co_return std::nullopt;
-    User2faVerifyReq req;
-    req.faCheckId = check->faCheckId.value_or(QString());
-    req.faBizType = faBizTypeCode(biz);
-    req.emailCode = emailCode;
-    req.mobileCode = mobileCode;
-    req.googleCode = googleCode;
-    const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
-    if (!result)
-        co_return std::nullopt;
-    co_return result->faResultId.value_or(check->faResultId.value_or(QString()));
+    const QString checkId = check->faCheckId.value_or(QString());
+    const QString checkResultId = check->faResultId.value_or(QString());
+    co_return co_await fetchFaResultId(biz, checkId, emailCode, mobileCode, googleCode, checkResultId);
 }
 
 QCoro::Task<bool> SecurityGAFormController::handleBindGoogle(QString emailCode, QString mobileCode, QString googleCode)

@@ -93,7 +93,8 @@ QCoro::Task<bool> SecurityMobileBindController::bindOrUpdate(bool update, QStrin
     std::optional<QJsonObject> answer;
     try {
         const FaBizType biz = update ? FaBizType::UPDATE_MOBILE : FaBizType::BIND_MOBILE;
-        const std::optional<QString> resultId = co_await faResultId(biz, faCheckId, emailCode, oldMobileCode, googleCode);
+        const std::optional<QString> resultId =
+            co_await fetchFaResultId(biz, faCheckId, emailCode, oldMobileCode, googleCode);
         if (!resultId) {
             Loading::dismiss();
             co_return false;

@@ -326,6 +326,22 @@ CaptchaController* SecurityVerificationController::captchaController() const
     return Get::put(new CaptchaController());
 }
 
+QCoro::Task<std::optional<QString>> SecurityVerificationController::fetchFaResultId(FaBizType biz, QString faCheckId,
+                                                                                  QString emailCode, QString mobileCode,
+                                                                                  QString googleCode, QString fallback)
+{
+    User2faVerifyReq req;
+    req.faCheckId = faCheckId;
+    req.faBizType = faBizTypeCode(biz);
+    req.emailCode = emailCode;
+    req.mobileCode = mobileCode;
+    req.googleCode = googleCode;
+    const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
+    if (!result)
+        co_return std::nullopt;
+    co_return result->faResultId.value_or(fallback);
+}
+
 QCoro::Task<std::optional<QString>> SecurityVerificationController::verifyCodes(FaBizType biz, QString emailCode,
                                                                                  QString mobileCode, QString googleCode)
 {
@@ -343,17 +359,10 @@ QCoro::Task<std::optional<QString>> SecurityVerificationController::verifyCodes(
             if (*alive)
                 _faCheckId = checkId;
         }
-        User2faVerifyReq req;
-        req.faCheckId = checkId;
-        req.faBizType = faBizTypeCode(biz);
-        req.emailCode = emailCode;
-        req.mobileCode = mobileCode;
-        req.googleCode = googleCode;
-        const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(req);
+        const std::optional<QString> resultId =
+            co_await fetchFaResultId(biz, checkId, emailCode, mobileCode, googleCode);
         Loading::dismiss();
-        if (!result)
-            co_return std::nullopt;
-        co_return result->faResultId.value_or(QString());
+        co_return resultId;
     } catch (const std::exception& e) {
         logger.e(QStringLiteral(">>>>onSubmit:") + QString::fromUtf8(e.what()));
         Loading::dismiss();

@@ -98,6 +98,11 @@ protected:
     /// The send code request of the page's code kind, with the message key of a missing code kind.
     void requestCode(std::optional<MsgType> msgType, bool isMobile);
     std::shared_ptr<bool> alive() const { return _alive; }
+    /// The result id of the codes typed for `biz` under the check faCheckId (fallback when the answer
+    /// names none); nothing when the check failed.
+    static QCoro::Task<std::optional<QString>> fetchFaResultId(FaBizType biz, QString faCheckId, QString emailCode,
+                                                              QString mobileCode, QString googleCode,
+                                                              QString fallback = QString());
     /// The result id of the codes typed for `biz`, under the loading mask; the check id is asked for
     /// first when none is known yet. Nothing when a call fails.
     QCoro::Task<std::optional<QString>> verifyCodes(FaBizType biz, QString emailCode, QString mobileCode,

@@ -957,14 +957,8 @@ QCoro::Task<bool> WithdrawAddressVerificationController::handleSubmit(QString em
     }
     bool ok = false;
     if (self && !checkId.isEmpty()) {
-        User2faVerifyReq req;
-        req.faCheckId = checkId;
-        req.faBizType = faBizTypeCode(biz);
-        req.emailCode = emailCode;
-        req.mobileCode = mobileCode;
-        req.googleCode = googleCode;
-        const auto proof = co_await UserFaRepository::shared().getFaResult(req);
-        const QString id = proof ? proof->faResultId.value_or(QString()) : QString();
+        const std::optional<QString> proof = co_await fetchFaResultId(biz, checkId, emailCode, mobileCode, googleCode);
+        const QString id = proof.value_or(QString());
         if (self && !id.isEmpty()) {
             if (_kind == Kind::remove) {
                 if (auto* book = Get::tryFind<WithdrawAddressBookController>())
