@@ -310,6 +310,15 @@ std::optional<qint64> sandboxSessionUserId(SandboxServer& server, const SandboxR
     return a ? std::optional<qint64>(a->userId) : std::nullopt;
 }
 
+SandboxHandler sandboxSignedIn(SandboxServer& server,
+                               std::function<SandboxReply(const SandboxRequest& request, qint64 userId)> handler)
+{
+    return [&server, handler = std::move(handler)](const SandboxRequest& r) {
+        const auto id = sandboxSessionUserId(server, r);
+        return id ? handler(r, *id) : SandboxReply::logInAgain();
+    };
+}
+
 std::optional<qint64> sandboxTokenUserId(SandboxServer& server, const QString& token)
 {
     const std::shared_ptr<State> s = statesByServer().value(&server).lock();
