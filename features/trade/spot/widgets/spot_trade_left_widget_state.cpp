@@ -577,20 +577,16 @@ void SpotTradeLeftWidgetState::clearInput()
     Q_EMIT changed();
 }
 
-void SpotTradeLeftWidgetState::popOrderFail()
+bool SpotTradeLeftWidgetState::refuse(const QString& text)
 {
-    CommonSnackBar::showWarn(Lt::of().insufficient_available_balance());
-    Q_EMIT warn(Lt::of().insufficient_available_balance());
+    CommonSnackBar::showWarn(text);
+    Q_EMIT warn(text);
+    return false;
 }
 
 bool SpotTradeLeftWidgetState::canOnclick()
 {
     const Lt& lt = Lt::of();
-    auto refuse = [&](const QString& text) {
-        CommonSnackBar::showWarn(text);
-        Q_EMIT warn(text);
-        return false;
-    };
     if (_orderType == limit && _price.isEmpty())
         return refuse(lt.input_price());
     if (!_conforms && _adjusted) {
@@ -621,21 +617,14 @@ bool SpotTradeLeftWidgetState::canOnclick()
             return refuse(lt.input_money());
         need = parseOrZero(*converted);
     }
-    if (need > (buying ? quote : base)) {
-        popOrderFail();
-        return false;
-    }
+    if (need > (buying ? quote : base))
+        return refuse(lt.insufficient_available_balance());
     return true;
 }
 
 bool SpotTradeLeftWidgetState::canOnClickNft()
 {
     const Lt& lt = Lt::of();
-    auto refuse = [&](const QString& text) {
-        CommonSnackBar::showWarn(text);
-        Q_EMIT warn(text);
-        return false;
-    };
     if (_price.isEmpty())
         return refuse(lt.input_price());
     const auto q = tryParse(_quantity);
@@ -643,10 +632,8 @@ bool SpotTradeLeftWidgetState::canOnClickNft()
         return refuse(lt.input_number());
     if (_side == sell)
         return true;
-    if (parseOrZero(_totalWithFee) > parseOrZero(available(quoteCurrency()))) {
-        popOrderFail();
-        return false;
-    }
+    if (parseOrZero(_totalWithFee) > parseOrZero(available(quoteCurrency())))
+        return refuse(lt.insufficient_available_balance());
     return true;
 }
 
