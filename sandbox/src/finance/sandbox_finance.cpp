@@ -55,17 +55,6 @@ QJsonObject productJson(const Product& p)
             {"status", true}};
 }
 
-QJsonObject pageJson(const QJsonArray& all, int page, int pageSize)
-{
-    page = std::max(1, page);
-    pageSize = std::clamp(pageSize, 1, 100);
-    QJsonArray records;
-    for (int i = (page - 1) * pageSize; i < all.size() && i < page * pageSize; ++i)
-        records.append(all.at(i));
-    const int pages = (int(all.size()) + pageSize - 1) / pageSize;
-    return {{"current", page}, {"pages", pages}, {"size", pageSize}, {"total", all.size()}, {"records", records}};
-}
-
 const char* kStatusKeys[] = {"null", "HOLD", "PROCESS", "COMPLETE", "RENEW", "REDEEM"};
 
 } // namespace
@@ -303,7 +292,7 @@ void SandboxFinance::installRoutes()
             all.append(QJsonObject{{"coin", c.coin}, {"displayName", c.name}, {"icon", ""}, {"id", c.icon},
                                    {"precision", c.precision}, {"sort", c.icon}});
         }
-        return SandboxReply::ok(pageJson(all, q.value("page").toInt(1), q.value("pageSize").toInt(20)));
+        return SandboxReply::ok(sandboxEarnPage(all, q.value("page").toInt(1), q.value("pageSize").toInt(20)));
     });
 
     srv.addRoute("POST", QStringLiteral("/v1/earn/coin/fetch/balance"), sandboxSignedIn(srv, [this, &srv](const SandboxRequest& r, qint64 id) {
@@ -324,7 +313,7 @@ void SandboxFinance::installRoutes()
                                    {"precision", c.precision},
                                    {"sort", c.icon}});
         }
-        return SandboxReply::ok(pageJson(all, q.value("page").toInt(1), q.value("pageSize").toInt(30)));
+        return SandboxReply::ok(sandboxEarnPage(all, q.value("page").toInt(1), q.value("pageSize").toInt(30)));
     }));
 
     srv.addRoute("POST", QStringLiteral("/v1/earn/account/v2/balanceList"), sandboxSignedIn(srv, [this](const SandboxRequest&, qint64 id) {
@@ -444,7 +433,7 @@ void SandboxFinance::installRoutes()
                 continue;
             all.append(orderJson(o));
         }
-        return SandboxReply::ok(pageJson(all, q.value("page").toInt(1), q.value("pageSize").toInt(10)));
+        return SandboxReply::ok(sandboxEarnPage(all, q.value("page").toInt(1), q.value("pageSize").toInt(10)));
     }));
 
     const auto findOrder = [this](qint64 userId, const QString& orderId) -> Order* {
@@ -665,9 +654,20 @@ void SandboxFinance::installRoutes()
                                    {"status", true},
                                    {"createTime", iso(_server.nowMs() - 86'400'000LL * i)}});
         }
-        QJsonObject page = pageJson(all, q.value("page").toInt(1), q.value("pageSize").toInt(10));
+        QJsonObject page = sandboxEarnPage(all, q.value("page").toInt(1), q.value("pageSize").toInt(10));
         return SandboxReply::ok(page);
     }));
+}
+
+QJsonObject sandboxEarnPage(const QJsonArray& all, int page, int pageSize)
+{
+    page = std::max(1, page);
+    pageSize = std::clamp(pageSize, 1, 100);
+    QJsonArray records;
+    for (int i = (page - 1) * pageSize; i < all.size() && i < page * pageSize; ++i)
+        records.append(all.at(i));
+    const int pages = (int(all.size()) + pageSize - 1) / pageSize;
+    return {{"current", page}, {"pages", pages}, {"size", pageSize}, {"total", all.size()}, {"records", records}};
 }
 
 void registerSandboxFinance(SandboxServer& server)
