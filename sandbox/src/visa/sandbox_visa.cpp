@@ -424,9 +424,23 @@ void SandboxVisa::install()
         book(id).holder = h;
         return SandboxReply::ok(true);
     }));
+    // A card issued on an application, numbered on after the book's cards.
+    const auto applied = [this](Book& b, bool physical, const QString& status) -> Card& {
+        Card c;
+        c.id = (physical ? 7200 : 7100) + b.cards.size();
+        c.cardId = QStringLiteral("%1-%2").arg(physical ? QStringLiteral("PC") : QStringLiteral("VC")).arg(c.id);
+        c.mask = QStringLiteral("%1 **** **** %2")
+                     .arg(physical ? QStringLiteral("4093") : QStringLiteral("5312"))
+                     .arg(c.id % 10000, 4, 10, QLatin1Char('0'));
+        c.status = status;
+        c.type = physical ? QStringLiteral("PHYSICAL") : QStringLiteral("VIRTUAL");
+        c.createTime = timeText(_server.nowMs());
+        b.cards.append(c);
+        return b.cards.last();
+    };
     // The fee comes from spot USDT; the first virtual card is free while the fixed custody is above
     // the product's threshold. The card is PENDING until it has been listed once.
-    srv.addRoute("POST", kBase + QStringLiteral("/cardApplies"), sandboxSignedIn(srv, [this, &srv](const SandboxRequest& r, qint64 id) {
+    srv.addRoute("POST", kBase + QStringLiteral("/cardApplies"), sandboxSignedIn(srv, [this, &srv, applied](const SandboxRequest& r, qint64 id) {
         Book& b = book(id);
         if (b.holder.isEmpty())
             return SandboxReply::fail(1008, QStringLiteral("Please add the cardholder first"));
@@ -448,14 +462,7 @@ void SandboxVisa::install()
                 return SandboxReply::fail(1009, QStringLiteral("Insufficient available balance"));
             h.total = h.total - fee;
         }
-        Card c;
-        c.id = 7100 + b.cards.size();
-        c.cardId = QStringLiteral("VC-%1").arg(c.id);
-        c.mask = QStringLiteral("5312 **** **** %1").arg(c.id % 10000, 4, 10, QLatin1Char('0'));
-        c.status = QStringLiteral("PENDING");
-        c.type = QStringLiteral("VIRTUAL");
-        c.createTime = timeText(_server.nowMs());
-        b.cards.append(c);
+        const Card& c = applied(b, false, QStringLiteral("PENDING"));
         srv.note(QStringLiteral("visa: virtual card %1 applied, fee %2").arg(c.cardId, waived ? QStringLiteral("waived") : text(fee)));
         return SandboxReply::ok(true);
     }));
@@ -470,7 +477,7 @@ void SandboxVisa::install()
         return SandboxReply::ok(true);
     }));
     // The review of the session's physical application; an approval issues the card, inactive.
-    srv.addRoute("POST", QStringLiteral("/sandbox/visa/physical/review"), sandboxSignedIn(srv, [this, &srv](const SandboxRequest& r, qint64 id) {
+    srv.addRoute("POST", QStringLiteral("/sandbox/visa/physical/review"), sandboxSignedIn(srv, [this, &srv, applied](const SandboxRequest& r, qint64 id) {
         const QJsonObject o = r.json().toObject();
         const QString status = o.value(QStringLiteral("status")).toString();
         if (status != QLatin1String("REJECT") && status != QLatin1String("APPROVE") && status != QLatin1String("ALLOCATED"))
@@ -484,15 +491,8 @@ void SandboxVisa::install()
         for (const Card& c : b.cards)
             issued = issued || (isPhysical(c.type) && c.status == QLatin1String("INACTIVE"));
         if (status != QLatin1String("REJECT") && !issued) {
-            Card c;
-            c.id = 7200 + b.cards.size();
-            c.cardId = QStringLiteral("PC-%1").arg(c.id);
-            c.mask = QStringLiteral("4093 **** **** %1").arg(c.id % 10000, 4, 10, QLatin1Char('0'));
-            c.status = QStringLiteral("INACTIVE");
-            c.type = QStringLiteral("PHYSICAL");
+            Card& c = applied(b, true, QStringLiteral("INACTIVE"));
             c.activationCode = QStringLiteral("%1").arg(40000000 + (_server.nowMs() + c.id) % 10000000, 8, 10, QLatin1Char('0'));
-            c.createTime = timeText(_server.nowMs());
-            b.cards.append(c);
             srv.note(QStringLiteral("visa: activation code %1 for card %2").arg(c.activationCode, c.cardId));
         }
         return SandboxReply::ok(true);
