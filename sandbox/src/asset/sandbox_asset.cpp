@@ -8,6 +8,7 @@
 #include "sandbox/src/visa/sandbox_visa.h"
 
 #include <QJsonArray>
+#include <functional>
 
 namespace {
 
@@ -21,6 +22,28 @@ const QHash<QString, qint64>& coinIds()
 QString text(const Decimal& d, int scale)
 {
     return d.divide(Decimal(1), scale, Decimal::Rounding::Down).toPlainString(true);
+}
+
+/// A cursor page of bills, {hasPrev, hasNext, items}: after the bill the request's "fromId" names (from
+/// the top without one, nothing once it is gone), at most "limit" (1 to 100) rows.
+QJsonObject cursorPage(const SandboxRequest& r, const QList<SandboxAsset::Bill>& bills,
+                       const std::function<QJsonObject(const SandboxAsset::Bill&)>& row)
+{
+    const QString fromId = r.query.queryItemValue(QStringLiteral("fromId"));
+    const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);
+    int start = 0;
+    if (!fromId.isEmpty()) {
+        start = static_cast<int>(bills.size());
+        for (int i = 0; i < bills.size(); ++i)
+            if (QString::number(bills.at(i).id) == fromId) {
+                start = i + 1;
+                break;
+            }
+    }
+    QJsonArray items;
+    for (int i = start; i < bills.size() && items.size() < limit; ++i)
+        items.append(row(bills.at(i)));
+    return {{"hasPrev", !fromId.isEmpty()}, {"hasNext", start + items.size() < bills.size()}, {"items", items}};
 }
 
 } // namespace
@@ -347,28 +370,12 @@ void SandboxAsset::installRoutes()
         if (!id)
             return SandboxReply::logInAgain();
         const QStringList types = r.query.queryItemValue(QStringLiteral("types")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        const QString fromId = r.query.queryItemValue(QStringLiteral("fromId"));
-        const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);
-        const QList<Bill> matching = billsOf(r, *id, types);
-        int start = 0;
-        if (!fromId.isEmpty()) {
-            start = static_cast<int>(matching.size());
-            for (int i = 0; i < matching.size(); ++i)
-                if (QString::number(matching.at(i).id) == fromId) {
-                    start = i + 1;
-                    break;
-                }
-        }
-        QJsonArray items;
-        for (int i = start; i < matching.size() && items.size() < limit; ++i) {
-            const Bill& b = matching.at(i);
-            items.append(QJsonObject{{"id", QString::number(b.id)}, {"currency", b.currency.toUpper()},
-                                     {"amount", b.amount.toPlainString(true)}, {"afterAmount", ""},
-                                     {"from", b.from}, {"to", b.to}, {"side", b.side}, {"type", b.type},
-                                     {"timestamp", b.timestamp}, {"remark", b.remark}});
-        }
-        const bool hasNext = start + items.size() < matching.size();
-        return SandboxReply::ok(QJsonObject{{"hasPrev", !fromId.isEmpty()}, {"hasNext", hasNext}, {"items", items}});
+        return SandboxReply::ok(cursorPage(r, billsOf(r, *id, types), [](const Bill& b) {
+            return QJsonObject{{"id", QString::number(b.id)}, {"currency", b.currency.toUpper()},
+                               {"amount", b.amount.toPlainString(true)}, {"afterAmount", ""},
+                               {"from", b.from}, {"to", b.to}, {"side", b.side}, {"type", b.type},
+                               {"timestamp", b.timestamp}, {"remark", b.remark}};
+        }));
     });
 
     installHistoryRoutes();
@@ -528,30 +535,15 @@ void SandboxAsset::installHistoryRoutes()
         if (!id)
             return SandboxReply::logInAgain();
         const QList<Bill> all = billsOf(r, *id, {QStringLiteral("TRANSFER_IN"), QStringLiteral("TRANSFER_OUT")});
-        const QString fromId = r.query.queryItemValue(QStringLiteral("fromId"));
-        const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);
-        int start = 0;
-        if (!fromId.isEmpty()) {
-            start = static_cast<int>(all.size());
-            for (int i = 0; i < all.size(); ++i)
-                if (QString::number(all.at(i).id) == fromId) {
-                    start = i + 1;
-                    break;
-                }
-        }
-        QJsonArray items;
-        for (int i = start; i < all.size() && items.size() < limit; ++i) {
-            const Bill& b = all.at(i);
-            items.append(QJsonObject{{"id", QString::number(b.id)}, {"bizId", QString::number(b.id + 1000)},
-                                     {"userId", QString::number(*id)}, {"billType", b.type == "TRANSFER_IN" ? 1 : 2},
-                                     {"bizType", b.from}, {"toBizType", b.to},
-                                     {"currencyId", coinIds().value(b.currency, 0)}, {"currency", b.currency.toUpper()},
-                                     {"amount", b.amount.toPlainString(true)}, {"state", 1},
-                                     {"updatedTime", b.timestamp}, {"createdTime", b.timestamp}});
-        }
-        return SandboxReply::ok(QJsonObject{{"hasPrev", !fromId.isEmpty()},
-                                            {"hasNext", start + items.size() < all.size()},
-                                            {"items", items}});
+        const qint64 userId = *id;
+        return SandboxReply::ok(cursorPage(r, all, [userId](const Bill& b) {
+            return QJsonObject{{"id", QString::number(b.id)}, {"bizId", QString::number(b.id + 1000)},
+                               {"userId", QString::number(userId)}, {"billType", b.type == "TRANSFER_IN" ? 1 : 2},
+                               {"bizType", b.from}, {"toBizType", b.to},
+                               {"currencyId", coinIds().value(b.currency, 0)}, {"currency", b.currency.toUpper()},
+                               {"amount", b.amount.toPlainString(true)}, {"state", 1},
+                               {"updatedTime", b.timestamp}, {"createdTime", b.timestamp}};
+        }));
     });
 }
 
