@@ -21,6 +21,20 @@ QString maskedKey(SandboxSocketKind kind, const QString& key)
     return at < 0 ? key : key.left(at + 1) + QStringLiteral("***");
 }
 
+/// The record of a frame or a close on an open connection.
+SandboxRecord connectionRecord(const SandboxServer::Connection& info, SandboxRecord::Type type, QByteArray body, qint64 atMs)
+{
+    SandboxRecord r;
+    r.type = type;
+    r.path = info.path;
+    r.headers = info.headers;
+    r.body = std::move(body);
+    r.connectionId = info.id;
+    r.socket = info.kind;
+    r.atMs = atMs;
+    return r;
+}
+
 } // namespace
 
 // ---- sockets -----------------------------------------------------------------------------------------
@@ -80,15 +94,7 @@ void SandboxServer::onNewSocket()
             Conn* c = conn(id);
             if (!c)
                 return;
-            SandboxRecord r;
-            r.type = SandboxRecord::Type::SocketBinary;
-            r.path = c->info.path;
-            r.headers = c->info.headers;
-            r.body = data;
-            r.connectionId = id;
-            r.socket = c->info.kind;
-            r.atMs = nowMs();
-            record(std::move(r));
+            record(connectionRecord(c->info, SandboxRecord::Type::SocketBinary, data, nowMs()));
             sendError(*c, 400, QStringLiteral("binary frames are not accepted"));
         });
         connect(ws, &QWebSocket::disconnected, this, [this, id]() { onSocketClosed(id); });
@@ -120,14 +126,7 @@ void SandboxServer::onSocketText(int id, const QString& text)
     Conn* c = conn(id);
     if (!c)
         return;
-    SandboxRecord rec;
-    rec.type = SandboxRecord::Type::SocketText;
-    rec.path = c->info.path;
-    rec.headers = c->info.headers;
-    rec.body = text.toUtf8();
-    rec.connectionId = id;
-    rec.socket = c->info.kind;
-    rec.atMs = nowMs();
+    const SandboxRecord rec = connectionRecord(c->info, SandboxRecord::Type::SocketText, text.toUtf8(), nowMs());
     record(rec);
 
     if (text == QLatin1String("ping")) {
@@ -182,13 +181,7 @@ void SandboxServer::onSocketClosed(int id)
     auto it = std::find_if(_conns.begin(), _conns.end(), [id](const Conn& c) { return c.info.id == id; });
     if (it == _conns.end())
         return;
-    SandboxRecord rec;
-    rec.type = SandboxRecord::Type::SocketClose;
-    rec.path = it->info.path;
-    rec.headers = it->info.headers;
-    rec.connectionId = id;
-    rec.socket = it->info.kind;
-    rec.atMs = nowMs();
+    SandboxRecord rec = connectionRecord(it->info, SandboxRecord::Type::SocketClose, {}, nowMs());
     if (it->ws) {
         rec.body = QByteArray::number(int(it->ws->closeCode())) + ' ' + it->ws->closeReason().toUtf8();
         it->ws->deleteLater();

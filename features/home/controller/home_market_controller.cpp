@@ -355,11 +355,7 @@ void HomeMarketController::onClose()
     _messages.cancel();
     _logins.cancel();
     _tickers.close();
-    _spotData.cancel();
-    _futureData.cancel();
-    for (const auto& c : _connections)
-        disconnect(c);
-    _connections.clear();
+    _inputs.stop();
     _frameTimer.cancel();
     BaseController::onClose();
 }
@@ -403,11 +399,7 @@ void HomeMarketController::setVisible(bool visible)
         _dirty = true;
         recompute();
     } else {
-        _spotData.cancel();
-        _futureData.cancel();
-        for (const auto& c : _connections)
-            disconnect(c);
-        _connections.clear();
+        _inputs.stop();
         _frameTimer.cancel();
     }
     Q_EMIT visibleChanged();
@@ -415,12 +407,7 @@ void HomeMarketController::setVisible(bool visible)
 
 void HomeMarketController::connectInputs()
 {
-    _spotData = SpotMarketDataSource::get().stream().listen([this](const std::shared_ptr<SpotMarketData>&) { schedule(); });
-    _futureData = FutureMarketDataSource::get().stream().listen([this](const std::shared_ptr<FutureMarketData>&) { schedule(); });
-    if (auto* star = Get::tryFind<StarSymbolController>()) {
-        _connections << connect(star, &StarSymbolController::spotStarsChanged, this, &HomeMarketController::schedule);
-        _connections << connect(star, &StarSymbolController::futureStarsChanged, this, &HomeMarketController::schedule);
-    }
+    _inputs.listen(this, [this] { schedule(); });
 }
 
 void HomeMarketController::schedule()

@@ -8,6 +8,7 @@
 #include "common/market/market_symbol_header_sort_controller.h"
 #include "common/service/market_data/market_repositories.h"
 #include "features/ai/controller/vevoz_controllers.h"
+#include "features/home/controller/home_market_inputs.h"
 #include "features/trade/market/controller/all_market_tickers.h"
 #include "features/trade/market/models/market_list_row.h"
 #include "features/trade/market/models/market_symbol_list_model.h"
@@ -163,9 +164,7 @@ private:
     bool _visible = false;
     MarketSymbolListModel _model;
     AllMarketTickers _tickers;
-    Subscription _spotData;
-    Subscription _futureData;
-    QList<QMetaObject::Connection> _connections;
+    HomeMarketInputs _inputs;
     QList<TopSymbolModel> _hotTopSymbols;
     QList<TopSymbolModel> _newestTopSymbols;
     Timer _frameTimer;

@@ -48,29 +48,21 @@ void HomeSearchController::onInit()
     BaseController::onInit();
     _initSearchHistory();
     // The data sources load themselves on first use; favourites come from the server when signed in.
-    _spotData = SpotMarketDataSource::get().stream().listen([this](const std::shared_ptr<SpotMarketData>&) { schedule(); });
-    _futureData = FutureMarketDataSource::get().stream().listen([this](const std::shared_ptr<FutureMarketData>&) { schedule(); });
-    if (auto* star = Get::tryFind<StarSymbolController>()) {
-        _connections << connect(star, &StarSymbolController::spotStarsChanged, this, &HomeSearchController::schedule);
-        _connections << connect(star, &StarSymbolController::futureStarsChanged, this, &HomeSearchController::schedule);
-        if (UserSession::signedIn()) {
-            AppErrorZone::run(star->_loadUserSpotStarList());
-            AppErrorZone::run(star->_loadUserFutureStarList());
-        }
+    _inputs.listen(this, [this] { schedule(); });
+    auto* star = Get::tryFind<StarSymbolController>();
+    if (star && UserSession::signedIn()) {
+        AppErrorZone::run(star->_loadUserSpotStarList());
+        AppErrorZone::run(star->_loadUserFutureStarList());
     }
     if (auto* home = HomeMarketController::to())
-        _connections << connect(home, &HomeMarketController::hotTopSymbolsChanged, this, &HomeSearchController::schedule);
+        _inputs.connections << connect(home, &HomeMarketController::hotTopSymbolsChanged, this, &HomeSearchController::schedule);
     recompute();
 }
 
 void HomeSearchController::onClose()
 {
     _tickers.close();
-    _spotData.cancel();
-    _futureData.cancel();
-    for (const auto& c : _connections)
-        disconnect(c);
-    _connections.clear();
+    _inputs.stop();
     _frameTimer.cancel();
     BaseController::onClose();
 }

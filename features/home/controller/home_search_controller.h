@@ -5,6 +5,7 @@
 // Earn products have no source in this app, so the earn lists stay empty.
 #include "common/base/base_controller.h"
 #include "common/market/market_rows.h"
+#include "features/home/controller/home_market_inputs.h"
 #include "features/home/models/home_search_history.h"
 #include "features/trade/market/controller/all_market_tickers.h"
 #include "features/trade/market/models/market_list_row.h"
@@ -161,8 +162,6 @@ private:
     MarketSymbolListModel _hotSpot, _hotFuture, _spotResults, _futureResults, _spotPreview, _futurePreview;
     AllMarketTickers _tickers;
     SearchRowCache _rowCache;
-    Subscription _spotData;
-    Subscription _futureData;
-    QList<QMetaObject::Connection> _connections;
+    HomeMarketInputs _inputs;
     Timer _frameTimer;
 };

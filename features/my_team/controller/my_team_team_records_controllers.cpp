@@ -433,18 +433,9 @@ double MyTeamReleaseRecordState::getProgress(const QString& releasedDays, const 
 // ---------------------------------------------------------------------------------------------------
 // Date panel
 
-TeamDateRangeState::TeamDateRangeState(QObject* parent) : QObject(parent)
+TeamDateRangeState::TeamDateRangeState(QObject* parent) : DateRangeState(parent)
 {
-    std::tie(_start, _end) = getSubtractDay(30);
-    setLastDayState();
-}
-
-void TeamDateRangeState::setLastDayState()
-{
-    _last7 = isLastNDay(7, _start, _end);
-    _last30 = isLastNDay(30, _start, _end);
-    _last90 = isLastNDay(90, _start, _end);
-    Q_EMIT changed();
+    selectLastDays(30);
 }
 
 void TeamDateRangeState::setInitialRange(const QDateTime& start, const QDateTime& end)
@@ -456,23 +447,6 @@ void TeamDateRangeState::setInitialRange(const QDateTime& start, const QDateTime
     setLastDayState();
 }
 
-void TeamDateRangeState::selectLastDays(int n)
-{
-    std::tie(_start, _end) = getSubtractDay(n);
-    setLastDayState();
-}
-
-void TeamDateRangeState::setStartDay(const QDateTime& day)
-{
-    _start = QDateTime(day.toLocalTime().date(), QTime(0, 0));
-    setLastDayState();
-}
-
-void TeamDateRangeState::setEndDay(const QDateTime& day)
-{
-    _end = QDateTime(day.toLocalTime().date(), QTime(23, 59, 59, 999));
-    setLastDayState();
-}
 
 void TeamDateRangeState::pickStartDay()
 {

@@ -11,6 +11,7 @@
 #include "common/base/base_controller.h"
 #include "features/ai/models/ai_records.h"
 #include "features/my_team/models/team_level_records.h"
+#include "features/trade/common/widgets/date_filter_view.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -128,45 +129,20 @@ private:
     QDateTime _start, _end;
 };
 
-class TeamDateRangeState : public QObject
+class TeamDateRangeState : public DateRangeState
 {
     Q_OBJECT
-    Q_PROPERTY(QDateTime startTime READ startTime NOTIFY changed)
-    Q_PROPERTY(QDateTime endTime READ endTime NOTIFY changed)
-    Q_PROPERTY(QString startText READ startText NOTIFY changed)
-    Q_PROPERTY(QString endText READ endText NOTIFY changed)
-    Q_PROPERTY(bool isLast7 READ isLast7 NOTIFY changed)
-    Q_PROPERTY(bool isLast30 READ isLast30 NOTIFY changed)
-    Q_PROPERTY(bool isLast90 READ isLast90 NOTIFY changed)
 
 public:
     explicit TeamDateRangeState(QObject* parent = nullptr);
-    QDateTime startTime() const { return _start; }
-    QDateTime endTime() const { return _end; }
-    QString startText() const { return _start.toString(QStringLiteral("yyyy-MM-dd")); }
-    QString endText() const { return _end.toString(QStringLiteral("yyyy-MM-dd")); }
-    bool isLast7() const { return _last7; }
-    bool isLast30() const { return _last30; }
-    bool isLast90() const { return _last90; }
 
     /// The owner's range in force; the panel opens on it.
     Q_INVOKABLE void setInitialRange(const QDateTime& start, const QDateTime& end);
-    Q_INVOKABLE void selectLastDays(int n);
     Q_INVOKABLE void reset() { selectLastDays(30); }
-    Q_INVOKABLE void setStartDay(const QDateTime& day);
-    Q_INVOKABLE void setEndDay(const QDateTime& day);
     /// The day pickers of the two date boxes: the start never after the end's day, the end never
     /// before the start's.
     Q_INVOKABLE void pickStartDay();
     Q_INVOKABLE void pickEndDay();
     /// The working copy as the owner receives it: {startTime, endTime, isLast7, isLast30, isLast90}.
     Q_INVOKABLE QVariantMap result() const;
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    void setLastDayState();
-    QDateTime _start, _end;
-    bool _last7 = false, _last30 = false, _last90 = false;
 };

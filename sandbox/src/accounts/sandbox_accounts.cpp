@@ -164,12 +164,23 @@ struct State
         }
         return nullptr;
     }
+    /// The check checkId names, while it and its account are both still there.
+    const Check* liveCheck(const QString& checkId)
+    {
+        const auto it = checks.constFind(checkId);
+        return it != checks.constEnd() && byId(it->userId) ? &*it : nullptr;
+    }
     void log(const QString& line) const
     {
         if (server)
             server->note(QStringLiteral("[accounts] ") + line);
     }
 };
+
+SandboxReply checkExpired()
+{
+    return SandboxReply::fail(2002, QStringLiteral("The verification has expired, please start again."));
+}
 
 QString mask(const QString& address)
 {
@@ -310,6 +321,15 @@ std::optional<qint64> sandboxSessionUserId(SandboxServer& server, const SandboxR
     return a ? std::optional<qint64>(a->userId) : std::nullopt;
 }
 
+SandboxHandler sandboxSignedIn(SandboxServer& server,
+                               std::function<SandboxReply(const SandboxRequest& request, qint64 userId)> handler)
+{
+    return [&server, handler = std::move(handler)](const SandboxRequest& r) {
+        const auto id = sandboxSessionUserId(server, r);
+        return id ? handler(r, *id) : SandboxReply::logInAgain();
+    };
+}
+
 std::optional<qint64> sandboxTokenUserId(SandboxServer& server, const QString& token)
 {
     const std::shared_ptr<State> s = statesByServer().value(&server).lock();
@@ -412,12 +432,10 @@ void installAccountRoutes(SandboxServer& server)
         QString countryCode = body.value(QStringLiteral("countryCode")).toString();
         const QString checkId = body.value(QStringLiteral("faCheckId")).toString();
         if (!checkId.isEmpty()) {
-            const auto check = s->checks.constFind(checkId);
-            if (check == s->checks.constEnd())
-                return SandboxReply::fail(2002, QStringLiteral("The verification has expired, please start again."));
+            const Check* check = s->liveCheck(checkId);
+            if (!check)
+                return checkExpired();
             const Account* a = s->byId(check->userId);
-            if (!a)
-                return SandboxReply::fail(2002, QStringLiteral("The verification has expired, please start again."));
             // A code for a new address being bound goes to that address; the others to the account's.
             const bool toNewAddress = !address.trimmed().isEmpty()
                                       && (codeType == QLatin1String("USER_2004") || codeType == QLatin1String("USER_2006"));
@@ -436,12 +454,10 @@ void installAccountRoutes(SandboxServer& server)
 
     server.addRoute("GET", QStringLiteral("/v1/user/fa/getFaResult"), [s](const SandboxRequest& r) {
         const QString checkId = r.query.queryItemValue(QStringLiteral("faCheckId"));
-        const auto check = s->checks.constFind(checkId);
-        if (check == s->checks.constEnd())
-            return SandboxReply::fail(2002, QStringLiteral("The verification has expired, please start again."));
+        const Check* check = s->liveCheck(checkId);
+        if (!check)
+            return checkExpired();
         const Account* a = s->byId(check->userId);
-        if (!a)
-            return SandboxReply::fail(2002, QStringLiteral("The verification has expired, please start again."));
         for (int kind : check->items) {
             if (kind == 3) {
                 // The sandbox checks no signature: an assertion naming a credential stands for one.

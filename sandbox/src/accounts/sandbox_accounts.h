@@ -9,11 +9,13 @@
 // Demo account (signs in like any other): "demo@ravu.test" / "Demo1234", phone "+65 81234567",
 // with e-mail and authenticator checks; GET "/sandbox/demo/session" hands out a fresh session of it
 // for `scripts/run --demo`.
+#include "sandbox/src/sandbox_types.h"
+
 #include <QString>
+#include <functional>
 #include <optional>
 
 class SandboxServer;
-struct SandboxRequest;
 
 namespace sandbox_accounts {
 inline const QString kFixedCode = QStringLiteral("123456");
@@ -30,6 +32,9 @@ void installAccountRoutes(SandboxServer& server);
 
 /// The user id of the request's session (its bearer token) on server, or nothing.
 std::optional<qint64> sandboxSessionUserId(SandboxServer& server, const SandboxRequest& request);
+/// A route that serves only a signed-in session: handler gets its user id, anyone else "log in again".
+SandboxHandler sandboxSignedIn(SandboxServer& server,
+                               std::function<SandboxReply(const SandboxRequest& request, qint64 userId)> handler);
 /// The user id a session's bearer token belongs to on server, or nothing.
 std::optional<qint64> sandboxTokenUserId(SandboxServer& server, const QString& token);
 /// Whether userId is the demo account of server.

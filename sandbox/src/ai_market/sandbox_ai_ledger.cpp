@@ -16,10 +16,8 @@ namespace {
 
 constexpr qint64 kDayMs = 86'400'000LL;
 
-QString dec(const Decimal& d)
-{
-    return d.toPlainString(true);
-}
+using sandbox_ai::dec;
+using sandbox_ai::notOpened;
 
 Decimal num(const char* text)
 {
@@ -35,11 +33,6 @@ bool hasBearer(const SandboxRequest& r)
 {
     const QByteArray auth = r.header("Authorization");
     return auth.startsWith("Bearer ") && auth.size() > 7;
-}
-
-SandboxReply notOpened()
-{
-    return SandboxReply::fail(800000, QStringLiteral("AI Account Not Opened"));
 }
 
 /// A value between 0 and 1 fixed by the inputs, so days and contracts look varied but never change.

@@ -8,6 +8,7 @@
 // USDQ). The demo account, and a bearer token the sandbox does not know, hold the AI Daily order
 // "900101" and the 30-day order "900102", each with 30 days of history.
 #include "platform/decimal/decimal.h"
+#include "sandbox/src/sandbox_types.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -19,7 +20,20 @@
 #include <optional>
 
 class SandboxServer;
-struct SandboxRequest;
+
+// What every AI route file writes the same way.
+namespace sandbox_ai {
+/// A decimal as the AI services send it.
+inline QString dec(const Decimal& d)
+{
+    return d.toPlainString(true);
+}
+/// The refusal of a user without an AI account.
+inline SandboxReply notOpened()
+{
+    return SandboxReply::fail(800000, QStringLiteral("AI Account Not Opened"));
+}
+} // namespace sandbox_ai
 
 class SandboxAiLedger : public QObject
 {

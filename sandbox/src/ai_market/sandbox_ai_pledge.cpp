@@ -14,15 +14,8 @@ namespace {
 
 constexpr qint64 kDayMs = 86'400'000LL;
 
-QString dec(const Decimal& d)
-{
-    return d.toPlainString(true);
-}
-
-SandboxReply notOpened()
-{
-    return SandboxReply::fail(800000, QStringLiteral("AI Account Not Opened"));
-}
+using sandbox_ai::dec;
+using sandbox_ai::notOpened;
 
 } // namespace
 

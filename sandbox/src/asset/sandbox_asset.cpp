@@ -8,6 +8,7 @@
 #include "sandbox/src/visa/sandbox_visa.h"
 
 #include <QJsonArray>
+#include <functional>
 
 namespace {
 
@@ -21,6 +22,28 @@ const QHash<QString, qint64>& coinIds()
 QString text(const Decimal& d, int scale)
 {
     return d.divide(Decimal(1), scale, Decimal::Rounding::Down).toPlainString(true);
+}
+
+/// A cursor page of bills, {hasPrev, hasNext, items}: after the bill the request's "fromId" names (from
+/// the top without one, nothing once it is gone), at most "limit" (1 to 100) rows.
+QJsonObject cursorPage(const SandboxRequest& r, const QList<SandboxAsset::Bill>& bills,
+                       const std::function<QJsonObject(const SandboxAsset::Bill&)>& row)
+{
+    const QString fromId = r.query.queryItemValue(QStringLiteral("fromId"));
+    const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);
+    int start = 0;
+    if (!fromId.isEmpty()) {
+        start = static_cast<int>(bills.size());
+        for (int i = 0; i < bills.size(); ++i)
+            if (QString::number(bills.at(i).id) == fromId) {
+                start = i + 1;
+                break;
+            }
+    }
+    QJsonArray items;
+    for (int i = start; i < bills.size() && items.size() < limit; ++i)
+        items.append(row(bills.at(i)));
+    return {{"hasPrev", !fromId.isEmpty()}, {"hasNext", start + items.size() < bills.size()}, {"items", items}};
 }
 
 } // namespace
@@ -174,12 +197,9 @@ void SandboxAsset::installRoutes()
     SandboxServer& srv = _server;
     const auto user = [this](const SandboxRequest& r) { return sandboxSessionUserId(_server, r); };
 
-    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balance/total"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        return SandboxReply::ok(totals(r, *id));
-    });
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balance/total"), sandboxSignedIn(_server, [this](const SandboxRequest& r, qint64 id) {
+        return SandboxReply::ok(totals(r, id));
+    }));
 
     const auto spotEntry = [this](const QString& coin, const SandboxSpotTrading::Holding& h) {
         const Decimal usdt = h.total * priceUsdt(coin);
@@ -218,11 +238,8 @@ void SandboxAsset::installRoutes()
         return SandboxReply::ok(spotEntry(coin, it == coins.end() ? SandboxSpotTrading::Holding{} : it->second));
     });
 
-    srv.addRoute("GET", QStringLiteral("/v1/future-u/user/compat/balance/list"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        const Book& b = book(*id);
+    srv.addRoute("GET", QStringLiteral("/v1/future-u/user/compat/balance/list"), sandboxSignedIn(_server, [this](const SandboxRequest&, qint64 id) {
+        const Book& b = book(id);
         if (!b.futuresOpen)
             return SandboxReply::ok(QJsonArray());
         const Decimal margin = b.futuresWallet + b.futuresUnrealized;
@@ -247,34 +264,25 @@ void SandboxAsset::installRoutes()
             {"notProfit", text(b.futuresUnrealized, 8)},
             {"profit", "0"},
             {"underlyingType", 1}}});
-    });
+    }));
 
-    srv.addRoute("GET", QStringLiteral("/v1/future-u/user/compat/account/open"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        return SandboxReply::ok(QJsonValue(book(*id).futuresOpen));
-    });
+    srv.addRoute("GET", QStringLiteral("/v1/future-u/user/compat/account/open"), sandboxSignedIn(_server, [this](const SandboxRequest&, qint64 id) {
+        return SandboxReply::ok(QJsonValue(book(id).futuresOpen));
+    }));
     // Opening here opens the trade screen's futures account too (the futures sandbox's own route).
     const SandboxHandler futuresOpen = srv.route("POST", QStringLiteral("/v1/future-u/user/account/open"));
-    srv.addRoute("POST", QStringLiteral("/v1/future-u/user/account/open"), [this, user, futuresOpen](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        book(*id).futuresOpen = true;
+    srv.addRoute("POST", QStringLiteral("/v1/future-u/user/account/open"), sandboxSignedIn(_server, [this, futuresOpen](const SandboxRequest& r, qint64 id) {
+        book(id).futuresOpen = true;
         if (futuresOpen)
             futuresOpen(r);
         return SandboxReply::ok(QJsonValue(true));
-    });
-    srv.addRoute("GET", QStringLiteral("/v1/future-u/user/grant/display"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        const Book& b = book(*id);
+    }));
+    srv.addRoute("GET", QStringLiteral("/v1/future-u/user/grant/display"), sandboxSignedIn(_server, [this](const SandboxRequest&, qint64 id) {
+        const Book& b = book(id);
         const double available = b.futuresBonus.toString().toDouble();
         const double used = b.futuresBonusUsed.toString().toDouble();
         const bool granted = available > 0 || used > 0;
-        QJsonObject summary{{"accountId", *id},
+        QJsonObject summary{{"accountId", id},
                             {"currentAvailableGrant", available},
                             {"historicalTotalGrant", available + used},
                             {"grantAmountTotal", available + used},
@@ -287,26 +295,20 @@ void SandboxAsset::installRoutes()
         if (available > 0)
             summary.insert("remainingDays", 12);
         return SandboxReply::ok(summary);
-    });
+    }));
 
-    srv.addRoute("GET", QStringLiteral("/v1/invest-pledge/account/overview"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        if (!book(*id).pledgeSigned)
+    srv.addRoute("GET", QStringLiteral("/v1/invest-pledge/account/overview"), sandboxSignedIn(_server, [this](const SandboxRequest&, qint64 id) {
+        if (!book(id).pledgeSigned)
             return SandboxReply::ok(QJsonObject());
         return SandboxReply::ok(QJsonObject{{"vevozPledgeAsset", "1260.75"}, {"availablePledgeAsset", "640.2"},
-                                            {"riskBufferAsset", "120"},      {"usedPledgeAsset", text(SandboxAiLedger::of(_server).pledgeOutstanding(*id), 2)},
+                                            {"riskBufferAsset", "120"},      {"usedPledgeAsset", text(SandboxAiLedger::of(_server).pledgeOutstanding(id), 2)},
                                             {"utilizationRate", "0.4567"},   {"maxUtilizationRate", "0.8"},
                                             {"liquidationFactor", "0.9"},    {"healthIndex", 1.25},
                                             {"vevozPnl", "12.3456"}});
-    });
-    srv.addRoute("GET", QStringLiteral("/v1/invest-pledge/registration/status"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        return SandboxReply::ok(QJsonValue(book(*id).pledgeSigned));
-    });
+    }));
+    srv.addRoute("GET", QStringLiteral("/v1/invest-pledge/registration/status"), sandboxSignedIn(_server, [this](const SandboxRequest&, qint64 id) {
+        return SandboxReply::ok(QJsonValue(book(id).pledgeSigned));
+    }));
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/transition-currencies"), [user](const SandboxRequest& r) {
         if (!user(r))
@@ -317,12 +319,9 @@ void SandboxAsset::installRoutes()
                                                        {"transitionStartTime", "2026-11-01 00:00:00"}}});
     });
 
-    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/first/deposit/exist"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        return SandboxReply::ok(QJsonValue(book(*id).firstDeposit));
-    });
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/first/deposit/exist"), sandboxSignedIn(_server, [this](const SandboxRequest&, qint64 id) {
+        return SandboxReply::ok(QJsonValue(book(id).firstDeposit));
+    }));
 
     // Other templates stay with the home page's banners, when they are served.
     const SandboxHandler otherBanners = srv.route("GET", QStringLiteral("/v1/app/public/banner/listNew"));
@@ -342,34 +341,15 @@ void SandboxAsset::installRoutes()
                                            item(3, "Learn the basics", "A short guide to your first trade", "")});
     });
 
-    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balance/bills"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balance/bills"), sandboxSignedIn(_server, [this](const SandboxRequest& r, qint64 id) {
         const QStringList types = r.query.queryItemValue(QStringLiteral("types")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        const QString fromId = r.query.queryItemValue(QStringLiteral("fromId"));
-        const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);
-        const QList<Bill> matching = billsOf(r, *id, types);
-        int start = 0;
-        if (!fromId.isEmpty()) {
-            start = static_cast<int>(matching.size());
-            for (int i = 0; i < matching.size(); ++i)
-                if (QString::number(matching.at(i).id) == fromId) {
-                    start = i + 1;
-                    break;
-                }
-        }
-        QJsonArray items;
-        for (int i = start; i < matching.size() && items.size() < limit; ++i) {
-            const Bill& b = matching.at(i);
-            items.append(QJsonObject{{"id", QString::number(b.id)}, {"currency", b.currency.toUpper()},
-                                     {"amount", b.amount.toPlainString(true)}, {"afterAmount", ""},
-                                     {"from", b.from}, {"to", b.to}, {"side", b.side}, {"type", b.type},
-                                     {"timestamp", b.timestamp}, {"remark", b.remark}});
-        }
-        const bool hasNext = start + items.size() < matching.size();
-        return SandboxReply::ok(QJsonObject{{"hasPrev", !fromId.isEmpty()}, {"hasNext", hasNext}, {"items", items}});
-    });
+        return SandboxReply::ok(cursorPage(r, billsOf(r, id, types), [](const Bill& b) {
+            return QJsonObject{{"id", QString::number(b.id)}, {"currency", b.currency.toUpper()},
+                               {"amount", b.amount.toPlainString(true)}, {"afterAmount", ""},
+                               {"from", b.from}, {"to", b.to}, {"side", b.side}, {"type", b.type},
+                               {"timestamp", b.timestamp}, {"remark", b.remark}};
+        }));
+    }));
 
     installHistoryRoutes();
 
@@ -420,14 +400,11 @@ void SandboxAsset::installHistoryRoutes()
         return QString::number(id, 16).repeated(6).left(64).rightJustified(64, QLatin1Char('a'));
     };
 
-    srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/deposit/history"), [this, user, page, txid](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/deposit/history"), sandboxSignedIn(_server, [this, page, txid](const SandboxRequest& r, qint64 id) {
         bool hasStatus = false;
         const int status = r.query.queryItemValue(QStringLiteral("status")).toInt(&hasStatus);
         QList<QJsonObject> all;
-        for (const Bill& b : billsOf(r, *id, {QStringLiteral("DEPOSIT")})) {
+        for (const Bill& b : billsOf(r, id, {QStringLiteral("DEPOSIT")})) {
             // The newest deposit is still confirming.
             const int state = all.isEmpty() && b.timestamp > _server.nowMs() - 3 * 86'400'000LL ? 1 : 3;
             if (hasStatus && state != status)
@@ -443,23 +420,20 @@ void SandboxAsset::installHistoryRoutes()
                                    {"updatedTimes", b.timestamp + 600'000}});
         }
         return SandboxReply::ok(page(r, all));
-    });
+    }));
 
-    srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/withdraw/history"), [this, user, page, txid](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/withdraw/history"), sandboxSignedIn(_server, [this, page, txid](const SandboxRequest& r, qint64 id) {
         const QStringList wanted =
             r.query.queryItemValue(QStringLiteral("multiStatus")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         bool hasType = false;
         const int type = r.query.queryItemValue(QStringLiteral("type")).toInt(&hasType);
         QList<QJsonObject> all;
-        const std::map<qint64, int>& states = book(*id).withdrawState;
-        for (const Bill& b : billsOf(r, *id, {QStringLiteral("WITHDRAW")})) {
+        const std::map<qint64, int>& states = book(id).withdrawState;
+        for (const Bill& b : billsOf(r, id, {QStringLiteral("WITHDRAW")})) {
             const auto known = states.find(b.id);
             const int state = known == states.end() ? 3 : known->second;
-            const auto infoIt = book(*id).withdrawInfo.find(b.id);
-            const QJsonObject info = infoIt == book(*id).withdrawInfo.end() ? QJsonObject() : infoIt->second;
+            const auto infoIt = book(id).withdrawInfo.find(b.id);
+            const QJsonObject info = infoIt == book(id).withdrawInfo.end() ? QJsonObject() : infoIt->second;
             const int kind = info.value("type").toInt(0);
             if ((!wanted.isEmpty() && !wanted.contains(QString::number(state))) || (hasType && type != kind))
                 continue;
@@ -476,7 +450,7 @@ void SandboxAsset::installHistoryRoutes()
             all.append(row);
         }
         return SandboxReply::ok(page(r, all));
-    });
+    }));
 
     // A withdrawal under review (what the withdrawal form's submission makes): its amount is frozen.
     srv.addRoute("POST", QStringLiteral("/sandbox/withdraw/create"), [this, user](const SandboxRequest& r) {
@@ -523,36 +497,17 @@ void SandboxAsset::installHistoryRoutes()
         return SandboxReply::ok(QJsonObject{{"id", QString::number(billId)}, {"status", 5}});
     });
 
-    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/transfer-record"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        const QList<Bill> all = billsOf(r, *id, {QStringLiteral("TRANSFER_IN"), QStringLiteral("TRANSFER_OUT")});
-        const QString fromId = r.query.queryItemValue(QStringLiteral("fromId"));
-        const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);
-        int start = 0;
-        if (!fromId.isEmpty()) {
-            start = static_cast<int>(all.size());
-            for (int i = 0; i < all.size(); ++i)
-                if (QString::number(all.at(i).id) == fromId) {
-                    start = i + 1;
-                    break;
-                }
-        }
-        QJsonArray items;
-        for (int i = start; i < all.size() && items.size() < limit; ++i) {
-            const Bill& b = all.at(i);
-            items.append(QJsonObject{{"id", QString::number(b.id)}, {"bizId", QString::number(b.id + 1000)},
-                                     {"userId", QString::number(*id)}, {"billType", b.type == "TRANSFER_IN" ? 1 : 2},
-                                     {"bizType", b.from}, {"toBizType", b.to},
-                                     {"currencyId", coinIds().value(b.currency, 0)}, {"currency", b.currency.toUpper()},
-                                     {"amount", b.amount.toPlainString(true)}, {"state", 1},
-                                     {"updatedTime", b.timestamp}, {"createdTime", b.timestamp}});
-        }
-        return SandboxReply::ok(QJsonObject{{"hasPrev", !fromId.isEmpty()},
-                                            {"hasNext", start + items.size() < all.size()},
-                                            {"items", items}});
-    });
+    srv.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/transfer-record"), sandboxSignedIn(_server, [this](const SandboxRequest& r, qint64 id) {
+        const QList<Bill> all = billsOf(r, id, {QStringLiteral("TRANSFER_IN"), QStringLiteral("TRANSFER_OUT")});
+        return SandboxReply::ok(cursorPage(r, all, [id](const Bill& b) {
+            return QJsonObject{{"id", QString::number(b.id)}, {"bizId", QString::number(b.id + 1000)},
+                               {"userId", QString::number(id)}, {"billType", b.type == "TRANSFER_IN" ? 1 : 2},
+                               {"bizType", b.from}, {"toBizType", b.to},
+                               {"currencyId", coinIds().value(b.currency, 0)}, {"currency", b.currency.toUpper()},
+                               {"amount", b.amount.toPlainString(true)}, {"state", 1},
+                               {"updatedTime", b.timestamp}, {"createdTime", b.timestamp}};
+        }));
+    }));
 }
 
 void registerSandboxAsset(SandboxServer& server)

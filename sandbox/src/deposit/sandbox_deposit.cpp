@@ -208,10 +208,7 @@ void SandboxDeposit::installRoutes()
         return SandboxReply::ok(out);
     });
 
-    srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/deposit/address"), [user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/deposit/address"), sandboxSignedIn(_server, [](const SandboxRequest& r, qint64 id) {
         const qint64 network = r.query.queryItemValue(QStringLiteral("id")).toLongLong();
         const qint64 coin = network / 100;
         bool noAddress = false, memo = false;
@@ -220,7 +217,7 @@ void SandboxDeposit::installRoutes()
                 noAddress = n.noAddress;
                 memo = n.needMemo;
             }
-        const QString seed = QString::number(*id) + QLatin1Char(':') + QString::number(network);
+        const QString seed = QString::number(id) + QLatin1Char(':') + QString::number(network);
         if (noAddress && !memo)
             return SandboxReply::ok(QJsonObject{{"address", ""}, {"memo", ""}});
         if (noAddress && memo) // the address exists but its memo has not been made yet
@@ -237,7 +234,7 @@ void SandboxDeposit::installRoutes()
         QJsonObject data{{"address", address}};
         data.insert("memo", memo ? QString::number(100000000 + (qHash(seed) % 900000000)) : QString());
         return SandboxReply::ok(data);
-    });
+    }));
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/wallet/deposit/config"), [this, user](const SandboxRequest& r) {
         if (!user(r))

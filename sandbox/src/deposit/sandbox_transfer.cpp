@@ -42,11 +42,8 @@ void installSandboxTransfer(SandboxServer& srv)
     const auto user = [&srv](const SandboxRequest& r) { return sandboxSessionUserId(srv, r); };
     const auto demo = [&srv](qint64 id) { return sandboxIsDemoUser(srv, id); };
 
-    srv.addRoute("GET", QStringLiteral("/v1/spot/account/visa/cards"), [user, demo](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        if (!demo(*id))
+    srv.addRoute("GET", QStringLiteral("/v1/spot/account/visa/cards"), sandboxSignedIn(srv, [demo](const SandboxRequest&, qint64 id) {
+        if (!demo(id))
             return SandboxReply::ok(QJsonArray());
         return SandboxReply::ok(QJsonArray{
             QJsonObject{{"id", 7001}, {"cardId", kVirtualCard}, {"maskCardNumber", "5312 **** **** 4821"},
@@ -55,23 +52,20 @@ void installSandboxTransfer(SandboxServer& srv)
                         {"status", "FROZEN"}, {"cardType", "PHYSICAL"}},
             QJsonObject{{"id", 7003}, {"cardId", "VC-7003"}, {"maskCardNumber", "5312 **** **** 1100"},
                         {"status", "CANCELLED"}, {"cardType", "VIRTUAL"}}});
-    });
+    }));
 
-    const auto cardBalances = [&srv, user](bool physical) {
-        return [&srv, user, physical](const SandboxRequest& r) {
-            const auto id = user(r);
-            if (!id)
-                return SandboxReply::logInAgain();
-            SandboxAsset::Book& b = SandboxAsset::of(srv).book(*id);
-            SandboxDeposit::Cards& c = SandboxDeposit::of(srv).cards(*id);
+    const auto cardBalances = [&srv](bool physical) {
+        return sandboxSignedIn(srv, [&srv, physical](const SandboxRequest&, qint64 id) {
+            SandboxAsset::Book& b = SandboxAsset::of(srv).book(id);
+            SandboxDeposit::Cards& c = SandboxDeposit::of(srv).cards(id);
             const Decimal amount = physical ? c.physical : b.accountUsdt["VISA"];
             const Decimal frozen = physical ? c.physicalFrozen : c.virtualFrozen;
             // Card balances travel as JSON numbers.
             return SandboxReply::ok(QJsonObject{{"accountBalances", QJsonArray{QJsonObject{
-                {"id", physical ? 2 : 1}, {"userId", QString::number(*id)}, {"currencyId", 3}, {"currency", "USDT"},
+                {"id", physical ? 2 : 1}, {"userId", QString::number(id)}, {"currencyId", 3}, {"currency", "USDT"},
                 {"cardId", physical ? kPhysicalCard : kVirtualCard}, {"amount", number(amount)},
                 {"frozen", number(frozen)}, {"balance", number(amount - frozen)}}}}});
-        };
+        });
     };
     srv.addRoute("GET", QStringLiteral("/v1/spot/account/visa/virtual/balances"), cardBalances(false));
     srv.addRoute("GET", QStringLiteral("/v1/spot/account/visa/physical/balances"), cardBalances(true));
@@ -82,19 +76,13 @@ void installSandboxTransfer(SandboxServer& srv)
                                             {"transferInFeeRate", SandboxDeposit::feeRate.toDouble()}});
     });
 
-    srv.addRoute("POST", QStringLiteral("/v1/earn/account/v2/balanceList"), [&srv, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        const QString v = text(SandboxAsset::of(srv).book(*id).accountUsdt["FINANCE"]);
+    srv.addRoute("POST", QStringLiteral("/v1/earn/account/v2/balanceList"), sandboxSignedIn(srv, [&srv](const SandboxRequest&, qint64 id) {
+        const QString v = text(SandboxAsset::of(srv).book(id).accountUsdt["FINANCE"]);
         return SandboxReply::ok(QJsonArray{QJsonObject{{"coin", "USDT"}, {"values", v}, {"amount", v}}});
-    });
+    }));
 
     auto seen = std::make_shared<QSet<QString>>();
-    srv.addRoute("POST", QStringLiteral("/v1/spot/fund/balance/transfer"), [&srv, user, seen](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("POST", QStringLiteral("/v1/spot/fund/balance/transfer"), sandboxSignedIn(srv, [&srv, seen](const SandboxRequest& r, qint64 id) {
         const QJsonObject o = r.json().toObject();
         const QString bizId = o.value("bizId").toString();
         const QString from = o.value("from").toString(), to = o.value("to").toString();
@@ -111,12 +99,12 @@ void installSandboxTransfer(SandboxServer& srv)
             return SandboxReply::fail(1003, QStringLiteral("Only USDT can be transferred to this account"));
         if ((from == "VISA" || to == "VISA") && card != kVirtualCard && card != kPhysicalCard)
             return SandboxReply::fail(1004, QStringLiteral("Card not found"));
-        const QString once = QString::number(*id) + QLatin1Char(':') + bizId;
+        const QString once = QString::number(id) + QLatin1Char(':') + bizId;
         if (seen->contains(once))
             return SandboxReply::fail(1005, QStringLiteral("Duplicate transfer"));
 
-        SandboxAsset::Book& b = SandboxAsset::of(srv).book(*id);
-        SandboxDeposit::Cards& cards = SandboxDeposit::of(srv).cards(*id);
+        SandboxAsset::Book& b = SandboxAsset::of(srv).book(id);
+        SandboxDeposit::Cards& cards = SandboxDeposit::of(srv).cards(id);
         SandboxAiLedger::Book* ai = SandboxAiLedger::of(srv).bookOf(r);
         if ((from == "INVEST" || to == "INVEST") && (!ai || !ai->opened))
             return SandboxReply::fail(800000, QStringLiteral("AI Account Not Opened"));
@@ -161,7 +149,7 @@ void installSandboxTransfer(SandboxServer& srv)
         bill.from = from;
         bill.to = to;
         bill.amount = *amount;
-        SandboxAsset::of(srv).addBill(*id, bill);
+        SandboxAsset::of(srv).addBill(id, bill);
         return SandboxReply::ok(QJsonValue(true));
-    });
+    }));
 }

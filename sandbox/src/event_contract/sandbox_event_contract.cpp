@@ -48,6 +48,19 @@ SandboxEventContract::Period period(qint64 id, qint64 seconds, double min, doubl
     return p;
 }
 
+SandboxEventContract::Symbol symbol(qint64 id, const char* name, const char* display, int precision, double up, double down,
+                                    double basePrice, QList<SandboxEventContract::Period> periods)
+{
+    return {.id = id,
+            .symbol = QString::fromLatin1(name),
+            .displaySymbol = QString::fromLatin1(display),
+            .pricePrecision = precision,
+            .higherPayRate = up,
+            .lowerPayRate = down,
+            .periods = std::move(periods),
+            .basePrice = basePrice};
+}
+
 } // namespace
 
 SandboxEventContract::SandboxEventContract(SandboxServer& server) : QObject(&server), _server(server)
@@ -78,34 +91,13 @@ void SandboxEventContract::reset()
     resetRewards();
 
     const auto* btc = _server.simulator().find(u"btc_usdt");
-    Symbol b;
-    b.id = btc ? _server.simulator().symbolId(*btc) : 1;
-    b.symbol = QStringLiteral("btc_usdt");
-    b.displaySymbol = QStringLiteral("BTC/USDT");
-    b.pricePrecision = 2;
-    b.higherPayRate = 0.85;
-    b.lowerPayRate = 0.82;
-    b.basePrice = 65000;
-    b.periods = {period(30, 30, 5, 5000, 0.80, 0.80, 5), period(60, 60, 5, 5000, std::nullopt, std::nullopt, 5),
-                 period(300, 300, 10, 10000, 0.88, 0.86, 10), period(3600, 3600, 10, 20000, 0.92, 0.90, 10)};
-    Symbol x;
-    x.id = 101;
-    x.symbol = QStringLiteral("xau_usdt");
-    x.displaySymbol = QStringLiteral("XAU/USDT");
-    x.pricePrecision = 2;
-    x.higherPayRate = 0.80;
-    x.lowerPayRate = 0.80;
-    x.basePrice = 2350.4;
-    x.periods = {period(60, 60, 10, 2000, std::nullopt, std::nullopt, 3), period(600, 600, 10, 5000, 0.85, 0.83, 3)};
-    Symbol g;
-    g.id = 102;
-    g.symbol = QStringLiteral("xag_usdt");
-    g.displaySymbol = QStringLiteral("XAG/USDT");
-    g.pricePrecision = 4;
-    g.higherPayRate = 0.78;
-    g.lowerPayRate = 0.79;
-    g.basePrice = 29.8125;
-    g.periods = {period(60, 60, 5, 1000, std::nullopt, std::nullopt, 3), period(86400, 86400, 20, 5000, 0.95, 0.95, 2)};
+    const Symbol b = symbol(btc ? _server.simulator().symbolId(*btc) : 1, "btc_usdt", "BTC/USDT", 2, 0.85, 0.82, 65000,
+                            {period(30, 30, 5, 5000, 0.80, 0.80, 5), period(60, 60, 5, 5000, std::nullopt, std::nullopt, 5),
+                             period(300, 300, 10, 10000, 0.88, 0.86, 10), period(3600, 3600, 10, 20000, 0.92, 0.90, 10)});
+    const Symbol x = symbol(101, "xau_usdt", "XAU/USDT", 2, 0.80, 0.80, 2350.4,
+                            {period(60, 60, 10, 2000, std::nullopt, std::nullopt, 3), period(600, 600, 10, 5000, 0.85, 0.83, 3)});
+    const Symbol g = symbol(102, "xag_usdt", "XAG/USDT", 4, 0.78, 0.79, 29.8125,
+                            {period(60, 60, 5, 1000, std::nullopt, std::nullopt, 3), period(86400, 86400, 20, 5000, 0.95, 0.95, 2)});
     _symbols = {b, x, g};
 }
 

@@ -55,17 +55,6 @@ QJsonObject productJson(const Product& p)
             {"status", true}};
 }
 
-QJsonObject pageJson(const QJsonArray& all, int page, int pageSize)
-{
-    page = std::max(1, page);
-    pageSize = std::clamp(pageSize, 1, 100);
-    QJsonArray records;
-    for (int i = (page - 1) * pageSize; i < all.size() && i < page * pageSize; ++i)
-        records.append(all.at(i));
-    const int pages = (int(all.size()) + pageSize - 1) / pageSize;
-    return {{"current", page}, {"pages", pages}, {"size", pageSize}, {"total", all.size()}, {"records", records}};
-}
-
 const char* kStatusKeys[] = {"null", "HOLD", "PROCESS", "COMPLETE", "RENEW", "REDEEM"};
 
 } // namespace
@@ -282,7 +271,6 @@ QJsonObject SandboxFinance::summaryJson(const QString& productId, const QString&
 void SandboxFinance::installRoutes()
 {
     SandboxServer& srv = _server;
-    const auto user = [&srv](const SandboxRequest& r) { return sandboxSessionUserId(srv, r); };
 
     srv.addRoute("GET", QStringLiteral("/v1/earn/product/list"), [](const SandboxRequest&) {
         QJsonArray list;
@@ -304,13 +292,10 @@ void SandboxFinance::installRoutes()
             all.append(QJsonObject{{"coin", c.coin}, {"displayName", c.name}, {"icon", ""}, {"id", c.icon},
                                    {"precision", c.precision}, {"sort", c.icon}});
         }
-        return SandboxReply::ok(pageJson(all, q.value("page").toInt(1), q.value("pageSize").toInt(20)));
+        return SandboxReply::ok(sandboxEarnPage(all, q.value("page").toInt(1), q.value("pageSize").toInt(20)));
     });
 
-    srv.addRoute("POST", QStringLiteral("/v1/earn/coin/fetch/balance"), [this, user, &srv](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("POST", QStringLiteral("/v1/earn/coin/fetch/balance"), sandboxSignedIn(srv, [this, &srv](const SandboxRequest& r, qint64 id) {
         const QJsonObject q = r.json().toObject();
         const QString search = q.value("coin").toString();
         QJsonArray all;
@@ -318,7 +303,7 @@ void SandboxFinance::installRoutes()
             const QString name = QString::fromLatin1(c.coin);
             if (!search.isEmpty() && !name.contains(search, Qt::CaseInsensitive))
                 continue;
-            const Decimal held = balance(*id, name);
+            const Decimal held = balance(id, name);
             all.append(QJsonObject{{"coin", c.coin},
                                    {"displayName", c.name},
                                    {"icon", srv.baseUrl().toString() + QStringLiteral("/sandbox/home/icon/%1.png").arg(c.icon)},
@@ -328,98 +313,74 @@ void SandboxFinance::installRoutes()
                                    {"precision", c.precision},
                                    {"sort", c.icon}});
         }
-        return SandboxReply::ok(pageJson(all, q.value("page").toInt(1), q.value("pageSize").toInt(30)));
-    });
+        return SandboxReply::ok(sandboxEarnPage(all, q.value("page").toInt(1), q.value("pageSize").toInt(30)));
+    }));
 
-    srv.addRoute("POST", QStringLiteral("/v1/earn/account/v2/balanceList"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("POST", QStringLiteral("/v1/earn/account/v2/balanceList"), sandboxSignedIn(srv, [this](const SandboxRequest&, qint64 id) {
         QJsonArray list;
         for (const auto& c : kCoins) {
             const QString name = QString::fromLatin1(c.coin);
-            const Decimal held = balance(*id, name);
+            const Decimal held = balance(id, name);
             list.append(QJsonObject{{"coin", name}, {"displayName", c.name}, {"icon", ""},
                                     {"amount", text(held, c.precision)}, {"values", text(held * priceOf(name), 2)}});
         }
         return SandboxReply::ok(list);
-    });
+    }));
 
-    srv.addRoute("POST", QStringLiteral("/v1/earn/account/trans/balance"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        return SandboxReply::ok(text(balance(*id, r.json().toObject().value("coin").toString())));
-    });
+    srv.addRoute("POST", QStringLiteral("/v1/earn/account/trans/balance"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
+        return SandboxReply::ok(text(balance(id, r.json().toObject().value("coin").toString())));
+    }));
 
-    srv.addRoute("GET", QStringLiteral("/v1/earn/user/userInfo"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        const QString code = QStringLiteral("RV%1").arg(*id);
-        return SandboxReply::ok(QJsonObject{{"uid", *id},
+    srv.addRoute("GET", QStringLiteral("/v1/earn/user/userInfo"), sandboxSignedIn(srv, [this](const SandboxRequest&, qint64 id) {
+        const QString code = QStringLiteral("RV%1").arg(id);
+        return SandboxReply::ok(QJsonObject{{"uid", id},
                                             {"inviteCode", code},
                                             {"link", QStringLiteral("https://ravu.example/register?inviteCode=") + code},
-                                            {"hasParent", book(*id).hasParent}});
-    });
+                                            {"hasParent", book(id).hasParent}});
+    }));
 
-    srv.addRoute("POST", QStringLiteral("/v1/earn/welfare/rebate/bind"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("POST", QStringLiteral("/v1/earn/welfare/rebate/bind"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
         const QString code = r.json().toObject().value("code").toString();
         if (code.isEmpty())
             return SandboxReply::fail(92007, QStringLiteral("Invitation code cannot be empty"));
         if (code != kInviteCode)
             return SandboxReply::fail(92009, QStringLiteral("The invitation code does not exist"));
-        book(*id).hasParent = true;
+        book(id).hasParent = true;
         return SandboxReply::ok(true);
-    });
+    }));
 
-    srv.addRoute("GET", QStringLiteral("/v1/earn/earn/ieo/earnAccount/check"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        return SandboxReply::ok(book(*id).accountOpen);
-    });
-    srv.addRoute("POST", QStringLiteral("/v1/earn/earn/ieo/earnAccount/open"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        book(*id).accountOpen = true;
+    srv.addRoute("GET", QStringLiteral("/v1/earn/earn/ieo/earnAccount/check"), sandboxSignedIn(srv, [this](const SandboxRequest&, qint64 id) {
+        return SandboxReply::ok(book(id).accountOpen);
+    }));
+    srv.addRoute("POST", QStringLiteral("/v1/earn/earn/ieo/earnAccount/open"), sandboxSignedIn(srv, [this](const SandboxRequest&, qint64 id) {
+        book(id).accountOpen = true;
         return SandboxReply::ok(true);
-    });
+    }));
 
     srv.addRoute("GET", QStringLiteral("/v1/earn/system-params/fetch/interestRatio"),
                  [](const SandboxRequest&) { return SandboxReply::ok(QStringLiteral("0.35%")); });
 
-    const auto summary = [this, user](bool coupon) {
-        return [this, user, coupon](const SandboxRequest& r) {
-            const auto id = user(r);
-            if (!id)
-                return SandboxReply::logInAgain();
+    const auto summary = [this](bool coupon) {
+        return sandboxSignedIn(_server, [this, coupon](const SandboxRequest& r, qint64 id) {
             const QJsonObject q = r.json().toObject();
             const QString productId = q.value("productId").toString();
             if (!productOf(productId))
                 return SandboxReply::fail(21001, QStringLiteral("Staking transactions have been closed."));
             const QString coin = q.value("coin").toString(QStringLiteral("USDT"));
             return SandboxReply::ok(summaryJson(productId, coin, Decimal::fromString(q.value("coinAmount").toString()),
-                                                balance(*id, QStringLiteral("RAVU")), coupon,
+                                                balance(id, QStringLiteral("RAVU")), coupon,
                                                 Decimal::fromString(q.value("usdtAmount").toString())));
-        };
+        });
     };
     srv.addRoute("POST", QStringLiteral("/v1/earn/order/summary"), summary(false));
     srv.addRoute("POST", QStringLiteral("/v1/earn/stakCoupon/summary"), summary(true));
 
-    srv.addRoute("POST", QStringLiteral("/v1/earn/order/staking"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("POST", QStringLiteral("/v1/earn/order/staking"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
         const QJsonObject q = r.json().toObject();
         const QString productId = q.value("productId").toString();
         const QString coin = q.value("coin").toString().toUpper();
         const Decimal amount = Decimal::fromString(q.value("amount").toString());
-        Book& b = book(*id);
+        Book& b = book(id);
         if (!productOf(productId))
             return SandboxReply::fail(21001, QStringLiteral("Staking transactions have been closed."));
         if (amount <= Decimal())
@@ -432,10 +393,10 @@ void SandboxFinance::installRoutes()
             return SandboxReply::fail(21101, QStringLiteral("The account balance is insufficient"));
         const bool ravu = coin == QLatin1String("RAVU");
         const Decimal qv = ravu ? amount : (amount * priceOf(coin)).divide(priceOf(QStringLiteral("RAVU")), 8, R::Down);
-        transfer(*id, coin, Decimal() - amount);
+        transfer(id, coin, Decimal() - amount);
         if (!ravu) {
             const Decimal fromRavu = std::min(qv, b.balances[QStringLiteral("RAVU")]);
-            transfer(*id, QStringLiteral("RAVU"), Decimal() - fromRavu);
+            transfer(id, QStringLiteral("RAVU"), Decimal() - fromRavu);
         }
         Order o;
         o.id = QString::number(_nextOrder++);
@@ -448,12 +409,9 @@ void SandboxFinance::installRoutes()
         o.createTime = _server.nowMs();
         b.orders.prepend(o);
         return SandboxReply::ok(QJsonObject{{"orderId", o.id}});
-    });
+    }));
 
-    srv.addRoute("POST", QStringLiteral("/v1/earn/order/queryPage"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("POST", QStringLiteral("/v1/earn/order/queryPage"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
         const QJsonObject q = r.json().toObject();
         const int group = q.value("completeStatus").toInt();
         const QString status = q.value("status").toString();
@@ -462,7 +420,7 @@ void SandboxFinance::installRoutes()
         const QDate end = QDate::fromString(q.value("endTime").toString(), QStringLiteral("yyyy-MM-dd"));
         const int index = status.toInt();
         QJsonArray all;
-        for (const Order& o : book(*id).orders) {
+        for (const Order& o : book(id).orders) {
             const bool inProgress = o.status == QLatin1String("HOLD") || o.status == QLatin1String("PROCESS");
             if ((group == 1) != inProgress)
                 continue;
@@ -475,8 +433,8 @@ void SandboxFinance::installRoutes()
                 continue;
             all.append(orderJson(o));
         }
-        return SandboxReply::ok(pageJson(all, q.value("page").toInt(1), q.value("pageSize").toInt(10)));
-    });
+        return SandboxReply::ok(sandboxEarnPage(all, q.value("page").toInt(1), q.value("pageSize").toInt(10)));
+    }));
 
     const auto findOrder = [this](qint64 userId, const QString& orderId) -> Order* {
         for (Order& o : book(userId).orders)
@@ -485,11 +443,8 @@ void SandboxFinance::installRoutes()
         return nullptr;
     };
 
-    srv.addRoute("GET", QStringLiteral("/v1/earn/order/detail/income/*"), [user, findOrder](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        const Order* o = findOrder(*id, r.pathArgs.value(0));
+    srv.addRoute("GET", QStringLiteral("/v1/earn/order/detail/income/*"), sandboxSignedIn(srv, [findOrder](const SandboxRequest& r, qint64 id) {
+        const Order* o = findOrder(id, r.pathArgs.value(0));
         if (!o)
             return SandboxReply::fail(21001, QStringLiteral("order not found"));
         QJsonArray list;
@@ -501,22 +456,16 @@ void SandboxFinance::installRoutes()
                                         {"qvPrice", "0.25"},
                                         {"createTime", iso(o->createTime + 86'400'000LL * (i + 2))}});
         return SandboxReply::ok(list);
-    });
-    srv.addRoute("GET", QStringLiteral("/v1/earn/order/detail/*"), [this, user, findOrder](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        const Order* o = findOrder(*id, r.pathArgs.value(0));
+    }));
+    srv.addRoute("GET", QStringLiteral("/v1/earn/order/detail/*"), sandboxSignedIn(srv, [this, findOrder](const SandboxRequest& r, qint64 id) {
+        const Order* o = findOrder(id, r.pathArgs.value(0));
         if (!o)
             return SandboxReply::fail(21001, QStringLiteral("order not found"));
         return SandboxReply::ok(orderJson(*o));
-    });
+    }));
 
-    srv.addRoute("POST", QStringLiteral("/v1/earn/order/renew"), [this, user, findOrder](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        Order* o = findOrder(*id, r.json().toObject().value("orderId").toString());
+    srv.addRoute("POST", QStringLiteral("/v1/earn/order/renew"), sandboxSignedIn(srv, [this, findOrder](const SandboxRequest& r, qint64 id) {
+        Order* o = findOrder(id, r.json().toObject().value("orderId").toString());
         if (!o || o->status != QLatin1String("COMPLETE"))
             return SandboxReply::fail(210016, QStringLiteral("The order type does not support reinvestment"));
         Order child = *o;
@@ -526,42 +475,33 @@ void SandboxFinance::installRoutes()
         child.createTime = _server.nowMs();
         o->status = QStringLiteral("RENEW");
         o->childId = child.id;
-        book(*id).orders.prepend(child);
+        book(id).orders.prepend(child);
         return SandboxReply::ok(true);
-    });
-    srv.addRoute("POST", QStringLiteral("/v1/earn/order/recycle"), [this, user, findOrder](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        Order* o = findOrder(*id, r.json().toObject().value("orderId").toString());
+    }));
+    srv.addRoute("POST", QStringLiteral("/v1/earn/order/recycle"), sandboxSignedIn(srv, [this, findOrder](const SandboxRequest& r, qint64 id) {
+        Order* o = findOrder(id, r.json().toObject().value("orderId").toString());
         if (!o || o->status != QLatin1String("COMPLETE"))
             return SandboxReply::fail(11002, QStringLiteral("Do not resubmit"));
         o->status = QStringLiteral("REDEEM");
         const Order done = *o;
         if (!done.coinAmount.isZero())
-            transfer(*id, done.coin, done.coinAmount);
-        transfer(*id, QStringLiteral("RAVU"), done.qvAmount);
+            transfer(id, done.coin, done.coinAmount);
+        transfer(id, QStringLiteral("RAVU"), done.qvAmount);
         return SandboxReply::ok(true);
-    });
-    srv.addRoute("POST", QStringLiteral("/v1/earn/order/update/auto-make"), [user, findOrder](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    }));
+    srv.addRoute("POST", QStringLiteral("/v1/earn/order/update/auto-make"), sandboxSignedIn(srv, [findOrder](const SandboxRequest& r, qint64 id) {
         const QJsonObject q = r.json().toObject();
-        Order* o = findOrder(*id, q.value("orderId").toString());
+        Order* o = findOrder(id, q.value("orderId").toString());
         if (!o)
             return SandboxReply::fail(21001, QStringLiteral("order not found"));
         o->autoMarket = q.value("autoMake").toBool();
         return SandboxReply::ok(true);
-    });
+    }));
 
-    srv.addRoute("GET", QStringLiteral("/v1/earn/stakCoupon/myCoupon"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("GET", QStringLiteral("/v1/earn/stakCoupon/myCoupon"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
         const int status = r.query.queryItemValue(QStringLiteral("status")).toInt();
         QJsonArray list;
-        for (const Bonus& b : book(*id).bonuses) {
+        for (const Bonus& b : book(id).bonuses) {
             if (status >= 1 && status <= 3 && b.status != status)
                 continue;
             const Product* p = productOf(b.productId.isEmpty() ? QStringLiteral("1002") : b.productId);
@@ -574,17 +514,14 @@ void SandboxFinance::installRoutes()
                                     {"code", b.code}, {"name", "Staking Bonus"}, {"coin", "USDT"}, {"area", 1}});
         }
         return SandboxReply::ok(list);
-    });
+    }));
 
-    srv.addRoute("POST", QStringLiteral("/v1/earn/stakCoupon/receiveCoupon"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("POST", QStringLiteral("/v1/earn/stakCoupon/receiveCoupon"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
         const QString code = r.json().toObject().value("code").toString();
         static const QHash<QString, int> refused{{"SECOND01", 93002}, {"CLAIMED1", 93003}, {"EXPIRED1", 93004}};
         if (refused.contains(code))
             return SandboxReply::fail(refused.value(code), QStringLiteral("refused"));
-        Book& b = book(*id);
+        Book& b = book(id);
         if (code != kBonusCode)
             return SandboxReply::fail(93001, QStringLiteral("Invalid redemption code."));
         if (b.claimedCodes.contains(code))
@@ -598,14 +535,11 @@ void SandboxFinance::installRoutes()
         x.productId = QStringLiteral("1001");
         b.bonuses.prepend(x);
         return SandboxReply::ok(true);
-    });
+    }));
 
-    srv.addRoute("POST", QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("POST", QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
         const QJsonObject q = r.json().toObject();
-        Book& b = book(*id);
+        Book& b = book(id);
         Bonus* bonus = nullptr;
         for (Bonus& x : b.bonuses)
             if (x.id == q.value("codeId").toString())
@@ -632,17 +566,14 @@ void SandboxFinance::installRoutes()
         bonus->status = 2;
         bonus->orderId = o.id;
         return SandboxReply::ok(QJsonObject{{"orderId", o.id}});
-    });
+    }));
 
-    srv.addRoute("GET", QStringLiteral("/v1/earn/accountFlow/aggregation/*"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("GET", QStringLiteral("/v1/earn/accountFlow/aggregation/*"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
         const QString billId = r.pathArgs.value(0);
         const QString time = iso(_server.nowMs() - 3'600'000);
         QJsonObject bill{{"id", billId}, {"time", time}, {"status", "SUCCESS"}, {"balance", "820.5"},
                          {"rate", "1"}, {"qvRate", "0.25"}, {"coin", "RAVU"}, {"estimateValue", "25"}};
-        const QString firstOrder = book(*id).orders.isEmpty() ? QStringLiteral("880100") : book(*id).orders.last().id;
+        const QString firstOrder = book(id).orders.isEmpty() ? QStringLiteral("880100") : book(id).orders.last().id;
         // The account is written both ways, as the back end does for different kinds.
         if (billId == QLatin1String("7001")) {
             bill.insert("flowType", "STAKING");
@@ -703,12 +634,9 @@ void SandboxFinance::installRoutes()
             return SandboxReply::fail(21001, QStringLiteral("bill not found"));
         }
         return SandboxReply::ok(bill);
-    });
+    }));
 
-    srv.addRoute("POST", QStringLiteral("/v1/earn/account/swap/history"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("POST", QStringLiteral("/v1/earn/account/swap/history"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64) {
         const QJsonObject q = r.json().toObject();
         const QString coin = q.value("coin").toString();
         QJsonArray all;
@@ -726,9 +654,20 @@ void SandboxFinance::installRoutes()
                                    {"status", true},
                                    {"createTime", iso(_server.nowMs() - 86'400'000LL * i)}});
         }
-        QJsonObject page = pageJson(all, q.value("page").toInt(1), q.value("pageSize").toInt(10));
+        QJsonObject page = sandboxEarnPage(all, q.value("page").toInt(1), q.value("pageSize").toInt(10));
         return SandboxReply::ok(page);
-    });
+    }));
+}
+
+QJsonObject sandboxEarnPage(const QJsonArray& all, int page, int pageSize)
+{
+    page = std::max(1, page);
+    pageSize = std::clamp(pageSize, 1, 100);
+    QJsonArray records;
+    for (int i = (page - 1) * pageSize; i < all.size() && i < page * pageSize; ++i)
+        records.append(all.at(i));
+    const int pages = (int(all.size()) + pageSize - 1) / pageSize;
+    return {{"current", page}, {"pages", pages}, {"size", pageSize}, {"total", all.size()}, {"records", records}};
 }
 
 void registerSandboxFinance(SandboxServer& server)

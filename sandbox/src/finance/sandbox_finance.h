@@ -14,8 +14,13 @@
 #include <QObject>
 #include <map>
 
+class QJsonArray;
 class SandboxServer;
 struct SandboxRequest;
+
+/// One page of all as the earn services page: {current, pages, size, total, records}; page counts from 1,
+/// pageSize is kept within 1 to 100.
+QJsonObject sandboxEarnPage(const QJsonArray& all, int page, int pageSize);
 
 class SandboxFinance : public QObject
 {

@@ -2,6 +2,7 @@
 
 #include "platform/decimal/decimal.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
+#include "sandbox/src/finance/sandbox_finance.h"
 #include "sandbox/src/sandbox_image.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
@@ -120,19 +121,6 @@ QList<Order> orders(qint64 now)
 }
 
 bool inProgress(int status) { return status <= 2; }
-
-QJsonObject pageOf(const QJsonArray& all, int page, int size)
-{
-    page = std::max(1, page);
-    QJsonArray records;
-    for (int i = (page - 1) * size; i < all.size() && i < page * size; ++i)
-        records.append(all.at(i));
-    return {{"current", page},
-            {"pages", int((all.size() + size - 1) / size)},
-            {"size", size},
-            {"total", int(all.size())},
-            {"records", records}};
-}
 
 QByteArray avatarPng(int index)
 {
@@ -361,7 +349,7 @@ void SandboxFinanceTeam::installRoutes()
             earning += m.earning;
             all.append(memberJson(m, m.index));
         }
-        QJsonObject o = pageOf(all, page, size);
+        QJsonObject o = sandboxEarnPage(all, page, size);
         o.insert(QStringLiteral("directUserCount"), counts[1]);
         o.insert(QStringLiteral("indirectUserCount"), counts[2]);
         o.insert(QStringLiteral("otherUserCount"), counts[3]);
@@ -392,7 +380,7 @@ void SandboxFinanceTeam::installRoutes()
             if (take)
                 all.append(memberJson(m, m.index));
         }
-        QJsonObject o = pageOf(all, page, 5);
+        QJsonObject o = sandboxEarnPage(all, page, 5);
         o.insert(QStringLiteral("currentStakingUserCount"), current);
         o.insert(QStringLiteral("historyStakingUserCount"), history);
         o.insert(QStringLiteral("unstakedUserCount"), none);
@@ -453,7 +441,7 @@ void SandboxFinanceTeam::installRoutes()
                 continue;
             all.append(orderJson(*t, o));
         }
-        return SandboxReply::ok(pageOf(all, q("page").toInt(), 10));
+        return SandboxReply::ok(sandboxEarnPage(all, q("page").toInt(), 10));
     });
 
     srv.addRoute("POST", QStringLiteral("/v1/earn/team/remark"), [this, team](const SandboxRequest& r) {

@@ -10,6 +10,8 @@
 #include "sandbox/src/sandbox_server.h"
 
 #include <QUrlQuery>
+#include <algorithm>
+#include <optional>
 
 namespace {
 using json = nlohmann::ordered_json;
@@ -43,6 +45,18 @@ struct Book
     std::vector<Resting> orders;
     std::vector<StopPL> stops;
 };
+
+/// Takes the entry with that id out of list; nothing when there is none.
+template <class T>
+std::optional<T> takeById(std::vector<T>& list, qint64 id)
+{
+    const auto it = std::find_if(list.begin(), list.end(), [id](const T& x) { return x.id == id; });
+    if (it == list.end())
+        return std::nullopt;
+    T taken = *it;
+    list.erase(it);
+    return taken;
+}
 
 std::map<QString, Book>& books()
 {
@@ -328,31 +342,21 @@ void install(SandboxServer& srv, const Api& a)
 
     srv.addRoute("POST", trade + QStringLiteral("/entrust/cancel-profit-stop"), [&srv, api](const SandboxRequest& r) {
         const qint64 id = sandboxFuturesParam(r, "profitId").toLongLong();
-        auto& stops = books()[api].stops;
-        for (size_t i = 0; i < stops.size(); ++i) {
-            if (stops[i].id == id) {
-                const StopPL s = stops[i];
-                stops.erase(stops.begin() + long(i));
-                pushUser(srv, "profit", stopJson(s, "USER_REVOCATION"));
-                pushPosition(srv, api, s.symbol, sideOf(s.positionSide), s.account);
-                return SandboxReply::okJson(json(true));
-            }
-        }
-        return SandboxReply::okJson(json(false));
+        const auto s = takeById(books()[api].stops, id);
+        if (!s)
+            return SandboxReply::okJson(json(false));
+        pushUser(srv, "profit", stopJson(*s, "USER_REVOCATION"));
+        pushPosition(srv, api, s->symbol, sideOf(s->positionSide), s->account);
+        return SandboxReply::okJson(json(true));
     });
 
     srv.addRoute("POST", trade + QStringLiteral("/order-entrust/cancel"), [&srv, api](const SandboxRequest& r) {
         const qint64 id = sandboxFuturesParam(r, "id").toLongLong();
-        auto& orders = books()[api].orders;
-        for (size_t i = 0; i < orders.size(); ++i) {
-            if (orders[i].id == id) {
-                const Resting o = orders[i];
-                orders.erase(orders.begin() + long(i));
-                pushUser(srv, "order", orderJson(o, "USER_REVOCATION", "LIMIT"));
-                return SandboxReply::okJson(json(true));
-            }
-        }
-        return SandboxReply::okJson(json(false));
+        const auto o = takeById(books()[api].orders, id);
+        if (!o)
+            return SandboxReply::okJson(json(false));
+        pushUser(srv, "order", orderJson(*o, "USER_REVOCATION", "LIMIT"));
+        return SandboxReply::okJson(json(true));
     });
 
     srv.addRoute("POST", trade + QStringLiteral("/order/cancel-all"), [&srv, api](const SandboxRequest& r) {

@@ -262,47 +262,44 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
         return SandboxReply::ok(QJsonObject{{"changed", true}});
     });
 
-    const auto bindEmail = [s](bool replace) {
-        return [s, replace](const SandboxRequest& r) {
+    // Binding the e-mail or the mobile (or, replacing, changing it): a granted check, a plausible address
+    // and the code sent there; a replaced address signs the user out everywhere.
+    struct AddressKind
+    {
+        const char* field; ///< the body's, the account's and the answer's key
+        const char* channel;
+        const char* codeKey;
+        const char* logName;
+        int badCode;
+        const char* badText;
+        bool (*plausible)(const QString& address);
+    };
+    const AddressKind email{"email", "email", "emailCode", "e-mail", 2005, "Please enter a valid email address.",
+                            [](const QString& a) { return a.contains(QLatin1Char('@')); }};
+    const AddressKind mobile{"mobile", "sms", "mobileCode", "mobile", 2006, "Please enter a valid mobile number.",
+                             [](const QString& a) { return a.size() >= 5; }};
+    const auto bindAddress = [s](AddressKind k, bool replace) {
+        return [s, k, replace](const SandboxRequest& r) {
             const QJsonObject body = r.json().toObject();
             const auto user = s->accounts.takeResult(body.value(QLatin1String("faResultId")).toString());
             if (!user)
                 return expired();
-            const QString email = body.value(QLatin1String("email")).toString().trimmed();
-            if (!email.contains(QLatin1Char('@')))
-                return SandboxReply::fail(2005, QStringLiteral("Please enter a valid email address."));
-            if (!s->accounts.codeOk(QStringLiteral("email"), email, body.value(QLatin1String("emailCode")).toString()))
+            const QString address = body.value(QLatin1String(k.field)).toString().trimmed();
+            if (!k.plausible(address))
+                return SandboxReply::fail(k.badCode, QString::fromLatin1(k.badText));
+            if (!s->accounts.codeOk(QString::fromLatin1(k.channel), address, body.value(QLatin1String(k.codeKey)).toString()))
                 return wrongCode();
-            s->accounts.update(*user, {{"email", email}});
+            s->accounts.update(*user, {{k.field, address}});
             if (replace)
                 s->accounts.signOutEverywhere(*user);
-            s->log(QStringLiteral("e-mail of user %1 %2").arg(*user).arg(replace ? "replaced" : "bound"));
-            return SandboxReply::ok(QJsonObject{{"email", email}});
+            s->log(QStringLiteral("%1 of user %2 %3").arg(QLatin1String(k.logName)).arg(*user).arg(replace ? "replaced" : "bound"));
+            return SandboxReply::ok(QJsonObject{{k.field, address}});
         };
     };
-    server.addRoute("POST", QStringLiteral("/v1/user/fa/item/bindEmail"), bindEmail(false));
-    server.addRoute("POST", QStringLiteral("/v1/user/fa/item/updateBindEmail"), bindEmail(true));
-
-    const auto bindMobile = [s](bool replace) {
-        return [s, replace](const SandboxRequest& r) {
-            const QJsonObject body = r.json().toObject();
-            const auto user = s->accounts.takeResult(body.value(QLatin1String("faResultId")).toString());
-            if (!user)
-                return expired();
-            const QString mobile = body.value(QLatin1String("mobile")).toString().trimmed();
-            if (mobile.size() < 5)
-                return SandboxReply::fail(2006, QStringLiteral("Please enter a valid mobile number."));
-            if (!s->accounts.codeOk(QStringLiteral("sms"), mobile, body.value(QLatin1String("mobileCode")).toString()))
-                return wrongCode();
-            s->accounts.update(*user, {{"mobile", mobile}});
-            if (replace)
-                s->accounts.signOutEverywhere(*user);
-            s->log(QStringLiteral("mobile of user %1 %2").arg(*user).arg(replace ? "replaced" : "bound"));
-            return SandboxReply::ok(QJsonObject{{"mobile", mobile}});
-        };
-    };
-    server.addRoute("POST", QStringLiteral("/v1/user/fa/item/bindMobile"), bindMobile(false));
-    server.addRoute("POST", QStringLiteral("/v1/user/fa/item/updateBindMobile"), bindMobile(true));
+    server.addRoute("POST", QStringLiteral("/v1/user/fa/item/bindEmail"), bindAddress(email, false));
+    server.addRoute("POST", QStringLiteral("/v1/user/fa/item/updateBindEmail"), bindAddress(email, true));
+    server.addRoute("POST", QStringLiteral("/v1/user/fa/item/bindMobile"), bindAddress(mobile, false));
+    server.addRoute("POST", QStringLiteral("/v1/user/fa/item/updateBindMobile"), bindAddress(mobile, true));
 
     server.addRoute("GET", QStringLiteral("/v1/user/getGoogleSecret"), [s](const SandboxRequest& r) {
         const auto user = s->accounts.userOf(r);

@@ -174,25 +174,21 @@ void SandboxSpotTrading::fill(const QString& user, Account& a, Order& o, const D
     Holding& hb = a.coins[base];
     Holding& hq = a.coins[quote];
     Deal deal;
-    if (o.side == QLatin1String("BUY")) {
-        const Decimal release = std::min(o.frozen, quoteQty);
-        hq.frozen -= release;
+    // What the order pays leaves its frozen part first; the fee comes off what it gets.
+    const auto settle = [&](Holding& paying, const Decimal& paid, Holding& getting, const Decimal& got, const QString& gotCoin) {
+        const Decimal release = std::min(o.frozen, paid);
+        paying.frozen -= release;
         o.frozen -= release;
-        hq.total -= quoteQty;
-        const Decimal fee = (qty * rate).setScale(8, Decimal::Rounding::Ceiling);
-        hb.total += qty - fee;
+        paying.total -= paid;
+        const Decimal fee = (got * rate).setScale(8, Decimal::Rounding::Ceiling);
+        getting.total += got - fee;
         deal.fee = fee;
-        deal.feeCurrency = base;
-    } else {
-        const Decimal release = std::min(o.frozen, qty);
-        hb.frozen -= release;
-        o.frozen -= release;
-        hb.total -= qty;
-        const Decimal fee = (quoteQty * rate).setScale(8, Decimal::Rounding::Ceiling);
-        hq.total += quoteQty - fee;
-        deal.fee = fee;
-        deal.feeCurrency = quote;
-    }
+        deal.feeCurrency = gotCoin;
+    };
+    if (o.side == QLatin1String("BUY"))
+        settle(hq, quoteQty, hb, qty, base);
+    else
+        settle(hb, qty, hq, quoteQty, quote);
     const qint64 now = _server.nowMs();
     o.executedQty += qty;
     o.tradeQuote += quoteQty;

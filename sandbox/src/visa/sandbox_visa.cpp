@@ -252,26 +252,20 @@ void SandboxVisa::install()
             if (c.status == QLatin1String("PENDING"))
                 c.status = QStringLiteral("ACTIVE");
     };
-    srv.addRoute("GET", kBase + QStringLiteral("/cards"), [this, user, cardJson, activateListed](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("GET", kBase + QStringLiteral("/cards"), sandboxSignedIn(srv, [this, cardJson, activateListed](const SandboxRequest&, qint64 id) {
         QJsonArray list;
-        for (const Card& c : book(*id).cards)
-            list.append(cardJson(c, *id));
-        activateListed(*id);
+        for (const Card& c : book(id).cards)
+            list.append(cardJson(c, id));
+        activateListed(id);
         return SandboxReply::ok(list);
-    });
+    }));
 
-    srv.addRoute("GET", kBase + QStringLiteral("/check"), [this, user, cardJson, activateListed](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        const Book& b = book(*id);
+    srv.addRoute("GET", kBase + QStringLiteral("/check"), sandboxSignedIn(srv, [this, cardJson, activateListed](const SandboxRequest&, qint64 id) {
+        const Book& b = book(id);
         QJsonArray list;
         bool physical = false;
         for (const Card& c : b.cards) {
-            list.append(cardJson(c, *id));
+            list.append(cardJson(c, id));
             physical = physical || (isPhysical(c.type) && live(c));
         }
         QJsonObject o{{"canOpen", b.canOpen},
@@ -283,17 +277,14 @@ void SandboxVisa::install()
             o.insert("message", QJsonObject{{"title", "Application rejected"},
                                             {"content", b.rejectReason.isEmpty() ? QStringLiteral("The address proof could not be read.")
                                                                                  : b.rejectReason}});
-        activateListed(*id);
+        activateListed(id);
         return SandboxReply::ok(o);
-    });
+    }));
 
     // Balances of one kind (or all) with one account per live card and the spending limits.
-    const auto balances = [this, user](std::optional<bool> physicalOnly) {
-        return [this, user, physicalOnly](const SandboxRequest& r) {
-            const auto id = user(r);
-            if (!id)
-                return SandboxReply::logInAgain();
-            Book& b = book(*id);
+    const auto balances = [this](std::optional<bool> physicalOnly) {
+        return sandboxSignedIn(_server, [this, physicalOnly](const SandboxRequest&, qint64 id) {
+            Book& b = book(id);
             const qint64 now = _server.nowMs();
             Decimal amount, frozen, usedDay, usedMonth;
             QJsonArray accounts;
@@ -302,10 +293,10 @@ void SandboxVisa::install()
                 if (!live(c) || (physicalOnly && isPhysical(c.type) != *physicalOnly))
                     continue;
                 kinds.insert(c.cardId);
-                const auto [balance, held] = account(*id, c);
+                const auto [balance, held] = account(id, c);
                 amount = amount + balance;
                 frozen = frozen + held;
-                accounts.append(QJsonObject{{"id", c.id}, {"userId", *id}, {"accountId", 90000 + c.id},
+                accounts.append(QJsonObject{{"id", c.id}, {"userId", id}, {"accountId", 90000 + c.id},
                                             {"currencyId", 3}, {"currency", "USDT"}, {"cardId", c.cardId},
                                             {"amount", number(balance)}, {"frozen", number(held)},
                                             {"balance", text(balance - held)}, {"frozenBalance", text(held)},
@@ -332,7 +323,7 @@ void SandboxVisa::install()
                                                 {"accountBalances", accounts},
                                                 {"limits", QJsonArray{limit("DAY", dayLimit, usedDay),
                                                                       limit("MONTH", monthLimit, usedMonth)}}});
-        };
+        });
     };
     srv.addRoute("GET", kBase + QStringLiteral("/total/balances"), balances(std::nullopt));
     srv.addRoute("GET", kBase + QStringLiteral("/virtual/balances"), balances(false));
@@ -357,22 +348,19 @@ void SandboxVisa::install()
                                            product("android", physical ? "P-PHY-AND" : "P-VIR-AND")}}});
     });
 
-    srv.addRoute("GET", kBase + QStringLiteral("/cards/bills"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("GET", kBase + QStringLiteral("/cards/bills"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
         const QString cardId = r.query.queryItemValue(QStringLiteral("cardId"));
         const QString type = r.query.queryItemValue(QStringLiteral("type"));
         bool okStart = false, okEnd = false;
         const qint64 start = r.query.queryItemValue(QStringLiteral("startTime")).toLongLong(&okStart);
         const qint64 end = r.query.queryItemValue(QStringLiteral("endTime")).toLongLong(&okEnd);
         QJsonArray list;
-        for (const Bill& b : book(*id).bills) {
+        for (const Bill& b : book(id).bills) {
             if ((!cardId.isEmpty() && b.cardId != cardId) || (!type.isEmpty() && b.type != type)
                 || (okStart && b.timeMs < start) || (okEnd && b.timeMs > end))
                 continue;
             QJsonObject o{{"id", b.id}, {"tenantId", 1}, {"relationId", QStringLiteral("R%1").arg(b.id)},
-                          {"userId", *id}, {"accountId", 90000}, {"currencyId", 3}, {"currency", "USDT"},
+                          {"userId", id}, {"accountId", 90000}, {"currencyId", 3}, {"currency", "USDT"},
                           {"type", b.type}, {"fundType", "CARD"}, {"side", b.amount < 0 ? "OUT" : "IN"},
                           {"amount", b.amount}, {"fee", 0}, {"actualAmount", b.amount}, {"remark", b.remark},
                           {"createTime", timeText(b.timeMs)}, {"updateTime", timeText(b.timeMs)}};
@@ -383,13 +371,10 @@ void SandboxVisa::install()
             list.append(o);
         }
         return SandboxReply::ok(list);
-    });
+    }));
 
     // Freeze and unfreeze need a fresh single-use proof of the freeze (or open) check for this user.
-    srv.addRoute("PUT", kBase + QStringLiteral("/cards/*/freeze/*"), [this, user, &srv](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("PUT", kBase + QStringLiteral("/cards/*/freeze/*"), sandboxSignedIn(srv, [this, &srv](const SandboxRequest& r, qint64 id) {
         const QString cardId = r.pathArgs.value(0);
         const QString state = r.pathArgs.value(1);
         QString proof = r.json().toObject().value(QStringLiteral("faResultId")).toString();
@@ -397,9 +382,9 @@ void SandboxVisa::install()
             proof = r.query.queryItemValue(QStringLiteral("faResultId"));
         const bool freezing = r.pathArgs.value(1) == QLatin1String("true");
         const auto granted = sandboxTakeFaResult(srv, proof, freezing ? kFreezeBiz : kUnfreezeBiz);
-        if (!granted || *granted != *id)
+        if (!granted || *granted != id)
             return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
-        Card* c = card(*id, cardId);
+        Card* c = card(id, cardId);
         if (!c)
             return SandboxReply::fail(1004, QStringLiteral("Card not found"));
         const bool freeze = state == QLatin1String("true");
@@ -409,52 +394,54 @@ void SandboxVisa::install()
             return SandboxReply::fail(1006, QStringLiteral("The card cannot be changed in its present status"));
         c->status = freeze ? QStringLiteral("FROZEN") : QStringLiteral("ACTIVE");
         return SandboxReply::ok(true);
-    });
+    }));
 
-    srv.addRoute("GET", kBase + QStringLiteral("/cards/*/secure"), [this, user, &srv](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("GET", kBase + QStringLiteral("/cards/*/secure"), sandboxSignedIn(srv, [this, &srv](const SandboxRequest& r, qint64 id) {
         const auto granted = sandboxTakeFaResult(srv, r.query.queryItemValue(QStringLiteral("faResultId")), kDetailsBiz);
-        if (!granted || *granted != *id)
+        if (!granted || *granted != id)
             return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
-        const Card* c = card(*id, r.pathArgs.value(0));
+        const Card* c = card(id, r.pathArgs.value(0));
         if (!c || !live(*c))
             return SandboxReply::fail(1004, QStringLiteral("Card not found"));
         const QString pan = c->mask.left(4) + QStringLiteral("60001111") + c->mask.right(4);
         const QJsonObject secret{{"pan", pan}, {"expire_year", "29"}, {"expire_month", "07"}, {"cvv", "318"}};
         return SandboxReply::ok(QString::fromLatin1(QJsonDocument(secret).toJson(QJsonDocument::Compact).toBase64()));
-    });
+    }));
 
-    srv.addRoute("GET", kBase + QStringLiteral("/cardHolders"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        const QJsonObject& h = book(*id).holder;
+    srv.addRoute("GET", kBase + QStringLiteral("/cardHolders"), sandboxSignedIn(srv, [this](const SandboxRequest&, qint64 id) {
+        const QJsonObject& h = book(id).holder;
         return SandboxReply::ok(h.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(h));
-    });
-    srv.addRoute("POST", kBase + QStringLiteral("/cardHolders"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    }));
+    srv.addRoute("POST", kBase + QStringLiteral("/cardHolders"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
         QJsonObject h = r.json().toObject();
         if (h.value("firstName").toString().isEmpty() || h.value("lastName").toString().isEmpty())
             return SandboxReply::fail(1001, QStringLiteral("Name required"));
         if (!h.value("id").isDouble())
-            h.insert("id", 600 + qint64(*id % 100000));
-        h.insert("userId", *id);
-        h.insert("cardHolderId", QStringLiteral("CH-%1").arg(*id));
+            h.insert("id", 600 + qint64(id % 100000));
+        h.insert("userId", id);
+        h.insert("cardHolderId", QStringLiteral("CH-%1").arg(id));
         h.insert("status", "ACTIVE");
-        book(*id).holder = h;
+        book(id).holder = h;
         return SandboxReply::ok(true);
-    });
+    }));
+    // A card issued on an application, numbered on after the book's cards.
+    const auto applied = [this](Book& b, bool physical, const QString& status) -> Card& {
+        Card c;
+        c.id = (physical ? 7200 : 7100) + b.cards.size();
+        c.cardId = QStringLiteral("%1-%2").arg(physical ? QStringLiteral("PC") : QStringLiteral("VC")).arg(c.id);
+        c.mask = QStringLiteral("%1 **** **** %2")
+                     .arg(physical ? QStringLiteral("4093") : QStringLiteral("5312"))
+                     .arg(c.id % 10000, 4, 10, QLatin1Char('0'));
+        c.status = status;
+        c.type = physical ? QStringLiteral("PHYSICAL") : QStringLiteral("VIRTUAL");
+        c.createTime = timeText(_server.nowMs());
+        b.cards.append(c);
+        return b.cards.last();
+    };
     // The fee comes from spot USDT; the first virtual card is free while the fixed custody is above
     // the product's threshold. The card is PENDING until it has been listed once.
-    srv.addRoute("POST", kBase + QStringLiteral("/cardApplies"), [this, user, &srv](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        Book& b = book(*id);
+    srv.addRoute("POST", kBase + QStringLiteral("/cardApplies"), sandboxSignedIn(srv, [this, &srv, applied](const SandboxRequest& r, qint64 id) {
+        Book& b = book(id);
         if (b.holder.isEmpty())
             return SandboxReply::fail(1008, QStringLiteral("Please add the cardholder first"));
         int virtualLive = 0;
@@ -466,7 +453,7 @@ void SandboxVisa::install()
         if (!product.isEmpty() && product != QLatin1String("P-VIR-IOS") && product != QLatin1String("P-VIR-AND"))
             return SandboxReply::fail(1001, QStringLiteral("Unknown card product"));
         const Decimal fee = Decimal(10), threshold = Decimal(1000);
-        const Decimal fixed = sandboxIsDemoUser(srv, *id) ? Decimal(1500) : Decimal();
+        const Decimal fixed = sandboxIsDemoUser(srv, id) ? Decimal(1500) : Decimal();
         const bool waived = virtualLive == 0 && fixed > threshold;
         if (!waived) {
             SandboxSpotTrading::Holding& h =
@@ -475,22 +462,12 @@ void SandboxVisa::install()
                 return SandboxReply::fail(1009, QStringLiteral("Insufficient available balance"));
             h.total = h.total - fee;
         }
-        Card c;
-        c.id = 7100 + b.cards.size();
-        c.cardId = QStringLiteral("VC-%1").arg(c.id);
-        c.mask = QStringLiteral("5312 **** **** %1").arg(c.id % 10000, 4, 10, QLatin1Char('0'));
-        c.status = QStringLiteral("PENDING");
-        c.type = QStringLiteral("VIRTUAL");
-        c.createTime = timeText(_server.nowMs());
-        b.cards.append(c);
+        const Card& c = applied(b, false, QStringLiteral("PENDING"));
         srv.note(QStringLiteral("visa: virtual card %1 applied, fee %2").arg(c.cardId, waived ? QStringLiteral("waived") : text(fee)));
         return SandboxReply::ok(true);
-    });
-    srv.addRoute("POST", kBase + QStringLiteral("/physical/cardApplies"), [this, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        Book& b = book(*id);
+    }));
+    srv.addRoute("POST", kBase + QStringLiteral("/physical/cardApplies"), sandboxSignedIn(srv, [this](const SandboxRequest&, qint64 id) {
+        Book& b = book(id);
         if (b.holder.isEmpty())
             return SandboxReply::fail(1008, QStringLiteral("Please add the cardholder first"));
         if (b.physicalApplyStatus != QLatin1String("UNALLOCATED") && b.physicalApplyStatus != QLatin1String("REJECT"))
@@ -498,17 +475,14 @@ void SandboxVisa::install()
         b.physicalApplyStatus = QStringLiteral("PENDING_REVIEW");
         b.rejectReason.clear();
         return SandboxReply::ok(true);
-    });
+    }));
     // The review of the session's physical application; an approval issues the card, inactive.
-    srv.addRoute("POST", QStringLiteral("/sandbox/visa/physical/review"), [this, user, &srv](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("POST", QStringLiteral("/sandbox/visa/physical/review"), sandboxSignedIn(srv, [this, &srv, applied](const SandboxRequest& r, qint64 id) {
         const QJsonObject o = r.json().toObject();
         const QString status = o.value(QStringLiteral("status")).toString();
         if (status != QLatin1String("REJECT") && status != QLatin1String("APPROVE") && status != QLatin1String("ALLOCATED"))
             return SandboxReply::fail(1001, QStringLiteral("status is REJECT, APPROVE or ALLOCATED"));
-        Book& b = book(*id);
+        Book& b = book(id);
         if (b.physicalApplyStatus == QLatin1String("UNALLOCATED"))
             return SandboxReply::fail(1004, QStringLiteral("No physical application"));
         b.physicalApplyStatus = status;
@@ -517,40 +491,31 @@ void SandboxVisa::install()
         for (const Card& c : b.cards)
             issued = issued || (isPhysical(c.type) && c.status == QLatin1String("INACTIVE"));
         if (status != QLatin1String("REJECT") && !issued) {
-            Card c;
-            c.id = 7200 + b.cards.size();
-            c.cardId = QStringLiteral("PC-%1").arg(c.id);
-            c.mask = QStringLiteral("4093 **** **** %1").arg(c.id % 10000, 4, 10, QLatin1Char('0'));
-            c.status = QStringLiteral("INACTIVE");
-            c.type = QStringLiteral("PHYSICAL");
+            Card& c = applied(b, true, QStringLiteral("INACTIVE"));
             c.activationCode = QStringLiteral("%1").arg(40000000 + (_server.nowMs() + c.id) % 10000000, 8, 10, QLatin1Char('0'));
-            c.createTime = timeText(_server.nowMs());
-            b.cards.append(c);
             srv.note(QStringLiteral("visa: activation code %1 for card %2").arg(c.activationCode, c.cardId));
         }
         return SandboxReply::ok(true);
-    });
-    // The physical card's PIN routes need the signed-in user and a check of their business granted to it.
-    const auto refusal = [&srv, user](const SandboxRequest& r, int biz) -> std::optional<SandboxReply> {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        const QString proof = r.json().toObject().value(QStringLiteral("faResultId")).toString();
-        const auto granted = sandboxTakeFaResult(srv, proof, biz);
-        if (!granted || *granted != *id)
-            return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
-        return std::nullopt;
+    }));
+    // The physical card's PIN routes need the signed-in user, a check of their business granted to it and a
+    // six-digit PIN under pinKey; handler then works on the user's cards.
+    using PinHandler = std::function<SandboxReply(QList<Card>& cards, const QJsonObject& body, const QString& pin)>;
+    const auto pinRoute = [this, &srv](int biz, const char* pinKey, PinHandler handler) {
+        return sandboxSignedIn(srv, [this, &srv, biz, pinKey, handler](const SandboxRequest& r, qint64 id) {
+            const QJsonObject o = r.json().toObject();
+            const auto granted = sandboxTakeFaResult(srv, o.value(QStringLiteral("faResultId")).toString(), biz);
+            if (!granted || *granted != id)
+                return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
+            const QString pin = o.value(QLatin1String(pinKey)).toString();
+            if (!sixDigits(pin))
+                return SandboxReply::fail(1001, QStringLiteral("PIN code must be 6 digits"));
+            return handler(book(id).cards, o, pin);
+        });
     };
-    srv.addRoute("POST", kBase + QStringLiteral("/physical/active"), [this, user, refusal](const SandboxRequest& r) {
-        if (const auto refused = refusal(r, kActivateBiz))
-            return *refused;
-        const auto id = user(r);
-        const QJsonObject o = r.json().toObject();
+    srv.addRoute("POST", kBase + QStringLiteral("/physical/active"),
+                 pinRoute(kActivateBiz, "pin", [](QList<Card>& cards, const QJsonObject& o, const QString& pin) {
         const QString code = o.value("activationCode").toString();
-        const QString pin = o.value("pin").toString();
-        if (!sixDigits(pin))
-            return SandboxReply::fail(1001, QStringLiteral("PIN code must be 6 digits"));
-        for (Card& c : book(*id).cards)
+        for (Card& c : cards)
             if (isPhysical(c.type) && c.status == QLatin1String("INACTIVE")) {
                 if (code.isEmpty() || code != c.activationCode)
                     return SandboxReply::fail(1011, QStringLiteral("Invalid card activation code"));
@@ -559,17 +524,11 @@ void SandboxVisa::install()
                 return SandboxReply::ok(QJsonValue(QJsonValue::Null));
             }
         return SandboxReply::fail(1004, QStringLiteral("No card to activate"));
-    });
-    srv.addRoute("POST", kBase + QStringLiteral("/physical/modify-pin"), [this, user, refusal](const SandboxRequest& r) {
-        if (const auto refused = refusal(r, kModifyPinBiz))
-            return *refused;
-        const auto id = user(r);
-        const QJsonObject o = r.json().toObject();
+    }));
+    srv.addRoute("POST", kBase + QStringLiteral("/physical/modify-pin"),
+                 pinRoute(kModifyPinBiz, "newPin", [](QList<Card>& cards, const QJsonObject& o, const QString& newPin) {
         const QString oldPin = o.value("oldPin").toString();
-        const QString newPin = o.value("newPin").toString();
-        if (!sixDigits(newPin))
-            return SandboxReply::fail(1001, QStringLiteral("PIN code must be 6 digits"));
-        for (Card& c : book(*id).cards)
+        for (Card& c : cards)
             if (isPhysical(c.type) && live(c) && !c.pin.isEmpty()) {
                 if (oldPin != c.pin)
                     return SandboxReply::fail(1012, QStringLiteral("The old PIN code is wrong"));
@@ -577,14 +536,11 @@ void SandboxVisa::install()
                 return SandboxReply::ok(QJsonValue(QJsonValue::Null));
             }
         return SandboxReply::fail(1004, QStringLiteral("No card with a PIN"));
-    });
-    srv.addRoute("GET", QStringLiteral("/v1/invest/productorder/product-type/summary"), [&srv, user](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        const bool demo = sandboxIsDemoUser(srv, *id);
+    }));
+    srv.addRoute("GET", QStringLiteral("/v1/invest/productorder/product-type/summary"), sandboxSignedIn(srv, [&srv](const SandboxRequest&, qint64 id) {
+        const bool demo = sandboxIsDemoUser(srv, id);
         return SandboxReply::ok(QJsonObject{{"fixedAmount", demo ? 1500.0 : 0.0}, {"demandAmount", demo ? 320.5 : 0.0}});
-    });
+    }));
 
     // Card spending, as the card network would report it.
     srv.addRoute("POST", QStringLiteral("/sandbox/visa/spend"), [this, user, &srv](const SandboxRequest& r) {

@@ -251,44 +251,32 @@ void SandboxVisa::installRemittance()
                                             {"gsTransferFee", plain(minFeeUsd())}});
     });
 
-    srv.addRoute("GET", kRemit + QStringLiteral("/payers"), [user, bookOf](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("GET", kRemit + QStringLiteral("/payers"), sandboxSignedIn(_server, [bookOf](const SandboxRequest&, qint64 id) {
         QJsonArray list;
-        for (const Payer& p : bookOf(*id).payers)
+        for (const Payer& p : bookOf(id).payers)
             list.append(p.json);
         return SandboxReply::ok(list);
-    });
-    srv.addRoute("POST", kRemit + QStringLiteral("/payers"), [user, bookOf, state](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    }));
+    srv.addRoute("POST", kRemit + QStringLiteral("/payers"), sandboxSignedIn(_server, [bookOf, state](const SandboxRequest& r, qint64 id) {
         QJsonObject body = r.json().toObject();
         for (const char* key : {"firstName", "lastName", "certType", "certNumber"})
             if (body.value(QLatin1String(key)).toString().trimmed().isEmpty())
                 return SandboxReply::fail(1001, QStringLiteral("Please complete the payer information"));
         const QString payerId = QStringLiteral("PY-%1").arg(5000 + state->nextId++);
         body.insert("payerId", payerId);
-        bookOf(*id).payers.append({payerId, body});
+        bookOf(id).payers.append({payerId, body});
         return SandboxReply::ok(QJsonObject{{"payerId", payerId}});
-    });
+    }));
 
-    srv.addRoute("GET", kRemit + QStringLiteral("/payee-accounts"), [user, bookOf](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("GET", kRemit + QStringLiteral("/payee-accounts"), sandboxSignedIn(_server, [bookOf](const SandboxRequest& r, qint64 id) {
         const bool onlyFavourites = r.query.queryItemValue(QStringLiteral("oftenUse")) == QLatin1String("true");
         QJsonArray list;
-        for (const Payee& p : bookOf(*id).payees)
+        for (const Payee& p : bookOf(id).payees)
             if (!onlyFavourites || p.oftenUse)
                 list.append(p.json);
         return SandboxReply::ok(list);
-    });
-    srv.addRoute("POST", kRemit + QStringLiteral("/payee-accounts"), [this, user, bookOf, state](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    }));
+    srv.addRoute("POST", kRemit + QStringLiteral("/payee-accounts"), sandboxSignedIn(_server, [this, bookOf, state](const SandboxRequest& r, qint64 id) {
         const QJsonObject body = r.json().toObject();
         const QString method = body.value("paymentMethod").toString();
         const QString account = body.value("accountNo").toString().trimmed();
@@ -297,7 +285,7 @@ void SandboxVisa::installRemittance()
             return SandboxReply::fail(1001, QStringLiteral("Please complete the payee information"));
         if (isPayPal(method) ? !account.contains(QLatin1Char('@')) : account.size() < 5)
             return SandboxReply::fail(1002, QStringLiteral("The account number is not valid for this receipt method"));
-        RemitBook& b = bookOf(*id);
+        RemitBook& b = bookOf(id);
         const bool often = body.value("oftenUse").toBool();
         // The same account registered again is the same account (a favourite stays one).
         for (Payee& p : b.payees)
@@ -310,7 +298,7 @@ void SandboxVisa::installRemittance()
         p.id = 6000 + state->nextId++;
         p.accountId = QStringLiteral("AC-%1").arg(p.id);
         p.oftenUse = often;
-        p.json = QJsonObject{{"id", p.id}, {"userId", *id}, {"payeeId", QStringLiteral("PE-%1").arg(p.id)},
+        p.json = QJsonObject{{"id", p.id}, {"userId", id}, {"payeeId", QStringLiteral("PE-%1").arg(p.id)},
                              {"accountId", p.accountId}, {"subjectType", "INDIVIDUAL"}, {"accountType", "EWALLET"},
                              {"firstName", body.value("firstName")}, {"lastName", body.value("lastName")},
                              {"country", body.value("country")}, {"accountNo", account}, {"paymentMethod", method},
@@ -318,26 +306,20 @@ void SandboxVisa::installRemittance()
                              {"createTime", timeText(_server.nowMs())}, {"updateTime", timeText(_server.nowMs())}};
         b.payees.append(p);
         return SandboxReply::ok(QJsonObject{{"accountId", p.accountId}});
-    });
-    srv.addRoute("DELETE", kRemit + QStringLiteral("/payee-accounts/*"), [user, bookOf](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        RemitBook& b = bookOf(*id);
+    }));
+    srv.addRoute("DELETE", kRemit + QStringLiteral("/payee-accounts/*"), sandboxSignedIn(_server, [bookOf](const SandboxRequest& r, qint64 id) {
+        RemitBook& b = bookOf(id);
         for (Payee& p : b.payees)
             if (p.accountId == r.pathArgs.value(0) && p.oftenUse) {
                 p.oftenUse = false;
                 return SandboxReply::ok();
             }
         return SandboxReply::fail(1004, QStringLiteral("Payee account not found"));
-    });
+    }));
 
-    srv.addRoute("POST", kRemit + QStringLiteral("/quotes"), [this, user, bookOf, state](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("POST", kRemit + QStringLiteral("/quotes"), sandboxSignedIn(_server, [this, bookOf, state](const SandboxRequest& r, qint64 id) {
         const QJsonObject body = r.json().toObject();
-        RemitBook& b = bookOf(*id);
+        RemitBook& b = bookOf(id);
         bool payer = false;
         for (const Payer& p : b.payers)
             payer = payer || p.payerId == body.value("payerId").toString();
@@ -355,7 +337,7 @@ void SandboxVisa::installRemittance()
             return SandboxReply::fail(1001, QStringLiteral("Invalid amount"));
         Quote q;
         q.quoteId = QStringLiteral("QT-%1").arg(7000 + state->nextId++);
-        q.userId = *id;
+        q.userId = id;
         q.payeeAccountId = payee->accountId;
         q.receiveCurrency = receiveCurrency;
         q.paymentMethod = payee->json.value("paymentMethod").toString();
@@ -374,30 +356,27 @@ void SandboxVisa::installRemittance()
                                             {"surcharge", amount(QStringLiteral("USD"), surchargeUsd())},
                                             {"exchangeRate", plain(rate).toDouble()},
                                             {"expireAt", timeText(q.expireAtMs)}});
-    });
+    }));
 
-    srv.addRoute("POST", kRemit + QStringLiteral("/orders"), [this, user, bookOf, state, adjust, &srv](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("POST", kRemit + QStringLiteral("/orders"), sandboxSignedIn(_server, [this, bookOf, state, adjust, &srv](const SandboxRequest& r, qint64 id) {
         const QJsonObject body = r.json().toObject();
         const auto granted = sandboxTakeFaResult(srv, body.value("faResultId").toString(), kOutboundBiz);
-        if (!granted || *granted != *id)
+        if (!granted || *granted != id)
             return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
         auto q = state->quotes.find(body.value("quoteId").toString());
-        if (q == state->quotes.end() || q->userId != *id)
+        if (q == state->quotes.end() || q->userId != id)
             return SandboxReply::fail(1004, QStringLiteral("Quote not found"));
         if (q->used || _server.nowMs() > q->expireAtMs)
             return SandboxReply::fail(1007, QStringLiteral("The quote has expired, please get a new one"));
-        Card* c = card(*id, body.value("cardId").toString());
+        Card* c = card(id, body.value("cardId").toString());
         if (!c || c->status != QLatin1String("ACTIVE"))
             return SandboxReply::fail(1004, QStringLiteral("Card not found"));
         const Decimal payUsdt = q->payUsd.divide(usdPerUsdt(), 8, Decimal::Rounding::Down);
-        const auto [balance, held] = account(*id, *c);
+        const auto [balance, held] = account(id, *c);
         if (payUsdt > balance - held)
             return SandboxReply::fail(1008, QStringLiteral("Insufficient card balance"));
         q->used = true;
-        RemitBook& b = bookOf(*id);
+        RemitBook& b = bookOf(id);
         const Payee* payee = nullptr;
         for (const Payee& p : b.payees)
             if (p.accountId == q->payeeAccountId)
@@ -416,19 +395,16 @@ void SandboxVisa::installRemittance()
         o.receiveCurrency = q->receiveCurrency;
         o.createdMs = _server.nowMs();
         o.onClock = true;
-        adjust(*id, *c, -payUsdt);
-        addBill(*id, c->cardId, QStringLiteral("GS_REMITTANCE_PAY"), -plain(payUsdt - o.feeUsdt).toDouble());
-        addBill(*id, c->cardId, QStringLiteral("GS_REMITTANCE_PLATFORM_FEE"), -plain(o.feeUsdt).toDouble());
+        adjust(id, *c, -payUsdt);
+        addBill(id, c->cardId, QStringLiteral("GS_REMITTANCE_PAY"), -plain(payUsdt - o.feeUsdt).toDouble());
+        addBill(id, c->cardId, QStringLiteral("GS_REMITTANCE_PLATFORM_FEE"), -plain(o.feeUsdt).toDouble());
         b.orders.prepend(o);
         return SandboxReply::ok(orderJson(o));
-    });
+    }));
 
-    srv.addRoute("GET", kRemit + QStringLiteral("/orders"), [user, bookOf, advance](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        RemitBook& b = bookOf(*id);
-        advance(*id);
+    srv.addRoute("GET", kRemit + QStringLiteral("/orders"), sandboxSignedIn(_server, [bookOf, advance](const SandboxRequest& r, qint64 id) {
+        RemitBook& b = bookOf(id);
+        advance(id);
         bool okLimit = false, okFrom = false;
         int limit = r.query.queryItemValue(QStringLiteral("limit")).toInt(&okLimit);
         if (!okLimit || limit <= 0 || limit > 100)
@@ -443,30 +419,24 @@ void SandboxVisa::installRemittance()
             list.append(orderJson(o));
         }
         return SandboxReply::ok(list);
-    });
-    srv.addRoute("DELETE", kRemit + QStringLiteral("/orders/*"), [user, bookOf](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
-        RemitBook& b = bookOf(*id);
+    }));
+    srv.addRoute("DELETE", kRemit + QStringLiteral("/orders/*"), sandboxSignedIn(_server, [bookOf](const SandboxRequest& r, qint64 id) {
+        RemitBook& b = bookOf(id);
         for (qsizetype i = 0; i < b.orders.size(); ++i)
             if (b.orders.at(i).orderId == r.pathArgs.value(0)) {
                 b.orders.removeAt(i);
                 return SandboxReply::ok();
             }
         return SandboxReply::fail(1004, QStringLiteral("Order not found"));
-    });
+    }));
 
-    srv.addRoute("POST", QStringLiteral("/sandbox/visa/remittance/settle"), [user, bookOf, settle](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return SandboxReply::logInAgain();
+    srv.addRoute("POST", QStringLiteral("/sandbox/visa/remittance/settle"), sandboxSignedIn(_server, [bookOf, settle](const SandboxRequest& r, qint64 id) {
         const QJsonObject body = r.json().toObject();
-        for (Order& o : bookOf(*id).orders)
+        for (Order& o : bookOf(id).orders)
             if (o.orderId == body.value("orderId").toString()) {
-                settle(*id, o, body.value("status").toString());
+                settle(id, o, body.value("status").toString());
                 return SandboxReply::ok(QJsonObject{{"status", o.status}});
             }
         return SandboxReply::fail(1004, QStringLiteral("Order not found"));
-    });
+    }));
 }

@@ -454,14 +454,21 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
         s->book[userId].prepend(Entry{s->nextEntryId++, json});
     };
 
-    server.addRoute("POST", QStringLiteral("/v1/spot/wallet/withdraw/address"), [s, srv, user, addEntry](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return signInFirst();
-        const QJsonObject o = r.json().toObject();
-        const auto granted = s->accounts.takeResultFor(o.value("faResultId").toString(), kSaveAddressBiz);
-        if (!granted || *granted != *id)
-            return expired();
+    // Saving an address needs the signed-in user and a check of that business granted to them.
+    const auto saving = [s, user](int biz, std::function<SandboxReply(qint64 id, const QJsonObject& body)> handler) {
+        return [s, user, biz, handler](const SandboxRequest& r) {
+            const auto id = user(r);
+            if (!id)
+                return signInFirst();
+            const QJsonObject o = r.json().toObject();
+            const auto granted = s->accounts.takeResultFor(o.value("faResultId").toString(), biz);
+            if (!granted || *granted != *id)
+                return expired();
+            return handler(*id, o);
+        };
+    };
+
+    server.addRoute("POST", QStringLiteral("/v1/spot/wallet/withdraw/address"), saving(kSaveAddressBiz, [srv, addEntry](qint64 id, const QJsonObject& o) {
         const qint64 networkId = o.value("id").toInteger();
         const qint64 currencyId = networkId / 100;
         QJsonObject network;
@@ -472,32 +479,25 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
             return SandboxReply::fail(3103, QStringLiteral("This network is not available for withdrawals."));
         if (o.value("name").toString().isEmpty() || o.value("address").toString().isEmpty())
             return SandboxReply::fail(3113, QStringLiteral("Please fill in the address and its remark."));
-        addEntry(*id, QJsonObject{{"name", o.value("name")}, {"address", o.value("address")},
-                                  {"memo", o.value("memo").toString()}, {"currencyId", currencyId},
-                                  {"chainId", network.value("chainId")}, {"currency", network.value("currency").toString().toUpper()},
-                                  {"fullName", network.value("currency").toString().toUpper()}, {"chain", network.value("chain")},
-                                  {"createdTimes", srv->nowMs()}, {"withdrawType", 0}, {"isWhiteList", 0},
-                                  {"withdrawStatus", network.value("withdrawStatus")}, {"isDisplay", 1}});
+        addEntry(id, QJsonObject{{"name", o.value("name")}, {"address", o.value("address")},
+                                 {"memo", o.value("memo").toString()}, {"currencyId", currencyId},
+                                 {"chainId", network.value("chainId")}, {"currency", network.value("currency").toString().toUpper()},
+                                 {"fullName", network.value("currency").toString().toUpper()}, {"chain", network.value("chain")},
+                                 {"createdTimes", srv->nowMs()}, {"withdrawType", 0}, {"isWhiteList", 0},
+                                 {"withdrawStatus", network.value("withdrawStatus")}, {"isDisplay", 1}});
         return SandboxReply::ok(QJsonObject{{"saved", true}});
-    });
+    }));
 
-    server.addRoute("POST", QStringLiteral("/v1/spot/wallet/withdraw/inner-transfer/address"), [s, srv, user, addEntry](const SandboxRequest& r) {
-        const auto id = user(r);
-        if (!id)
-            return signInFirst();
-        const QJsonObject o = r.json().toObject();
-        const auto granted = s->accounts.takeResultFor(o.value("faResultId").toString(), kSaveInnerAddressBiz);
-        if (!granted || *granted != *id)
-            return expired();
+    server.addRoute("POST", QStringLiteral("/v1/spot/wallet/withdraw/inner-transfer/address"), saving(kSaveInnerAddressBiz, [srv, addEntry](qint64 id, const QJsonObject& o) {
         if (o.value("name").toString().isEmpty() || o.value("address").toString().isEmpty())
             return SandboxReply::fail(3113, QStringLiteral("Please fill in the address and its remark."));
         QJsonObject entry{{"name", o.value("name")}, {"address", o.value("address")}, {"accountType", o.value("accountType")},
                           {"createdTimes", srv->nowMs()}, {"withdrawType", 1}, {"isWhiteList", 0}, {"isDisplay", 1}};
         if (o.value("countryCode").isString())
             entry.insert("countryCode", o.value("countryCode"));
-        addEntry(*id, entry);
+        addEntry(id, entry);
         return SandboxReply::ok(QJsonObject{{"saved", true}});
-    });
+    }));
 
     server.addRoute("PUT", QStringLiteral("/v1/spot/wallet/withdraw/address/*"), [s, user](const SandboxRequest& r) {
         const auto id = user(r);

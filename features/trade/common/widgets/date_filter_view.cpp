@@ -38,7 +38,33 @@ QVariantMap FilterDateActionData::toMap() const
             {QStringLiteral("isLast90"), isLast90},   {QStringLiteral("isLast180"), isLast180}};
 }
 
-DateTimeFilterState::DateTimeFilterState(QObject* parent) : QObject(parent)
+void DateRangeState::setLastDayState()
+{
+    _last7 = isLastNDay(7, _start, _end);
+    _last30 = isLastNDay(30, _start, _end);
+    _last90 = isLastNDay(90, _start, _end);
+    emit changed();
+}
+
+void DateRangeState::selectLastDays(int n)
+{
+    std::tie(_start, _end) = getSubtractDay(n);
+    setLastDayState();
+}
+
+void DateRangeState::setStartDay(const QDateTime& day)
+{
+    _start = QDateTime(day.toLocalTime().date(), QTime(0, 0));
+    setLastDayState();
+}
+
+void DateRangeState::setEndDay(const QDateTime& day)
+{
+    _end = endOfDay(day.toLocalTime().date());
+    setLastDayState();
+}
+
+DateTimeFilterState::DateTimeFilterState(QObject* parent) : DateRangeState(parent)
 {
     reset();
 }
@@ -61,29 +87,8 @@ void DateTimeFilterState::setInitialRange(const QDateTime& start, const QDateTim
 
 void DateTimeFilterState::setLastDayState()
 {
-    _last7 = isLastNDay(7, _start, _end);
-    _last30 = isLastNDay(30, _start, _end);
-    _last90 = isLastNDay(90, _start, _end);
     _last180 = isLastNDay(180, _start, _end);
-    emit changed();
-}
-
-void DateTimeFilterState::selectLastDays(int n)
-{
-    std::tie(_start, _end) = getSubtractDay(n);
-    setLastDayState();
-}
-
-void DateTimeFilterState::setStartDay(const QDateTime& day)
-{
-    _start = QDateTime(day.toLocalTime().date(), QTime(0, 0));
-    setLastDayState();
-}
-
-void DateTimeFilterState::setEndDay(const QDateTime& day)
-{
-    _end = endOfDay(day.toLocalTime().date());
-    setLastDayState();
+    DateRangeState::setLastDayState();
 }
 
 void DateTimeFilterState::pickStart()

@@ -23,12 +23,11 @@ struct FilterDateActionData
     QVariantMap toMap() const;
 };
 
-class DateTimeFilterState : public QObject
+/// A date panel's working copy: the range and which of the quick ranges (the last 7, 30 and 90 days)
+/// it is, told by changed.
+class DateRangeState : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    /// True for the panel with quick ranges; false for the custom dates only.
-    Q_PROPERTY(bool quickRanges READ quickRanges WRITE setQuickRanges NOTIFY changed)
     Q_PROPERTY(QDateTime startTime READ startTime NOTIFY changed)
     Q_PROPERTY(QDateTime endTime READ endTime NOTIFY changed)
     Q_PROPERTY(QString startText READ startText NOTIFY changed)
@@ -36,13 +35,10 @@ class DateTimeFilterState : public QObject
     Q_PROPERTY(bool isLast7 READ isLast7 NOTIFY changed)
     Q_PROPERTY(bool isLast30 READ isLast30 NOTIFY changed)
     Q_PROPERTY(bool isLast90 READ isLast90 NOTIFY changed)
-    Q_PROPERTY(bool isLast180 READ isLast180 NOTIFY changed)
 
 public:
-    explicit DateTimeFilterState(QObject* parent = nullptr);
+    explicit DateRangeState(QObject* parent = nullptr) : QObject(parent) {}
 
-    bool quickRanges() const { return _quick; }
-    void setQuickRanges(bool quick);
     QDateTime startTime() const { return _start; }
     QDateTime endTime() const { return _end; }
     QString startText() const { return _start.toString(QStringLiteral("yyyy-MM-dd")); }
@@ -50,14 +46,40 @@ public:
     bool isLast7() const { return _last7; }
     bool isLast30() const { return _last30; }
     bool isLast90() const { return _last90; }
-    bool isLast180() const { return _last180; }
 
-    /// The caller's range in force; replaced at once by the panel's default.
-    Q_INVOKABLE void setInitialRange(const QDateTime& start, const QDateTime& end);
     Q_INVOKABLE void selectLastDays(int n);
     /// A picked start day (from its midnight) or end day (to its last millisecond).
     Q_INVOKABLE void setStartDay(const QDateTime& day);
     Q_INVOKABLE void setEndDay(const QDateTime& day);
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    /// The quick-range flags from the range, then changed.
+    virtual void setLastDayState();
+
+    QDateTime _start, _end;
+    bool _last7 = false, _last30 = false, _last90 = false;
+};
+
+class DateTimeFilterState : public DateRangeState
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isLast180 READ isLast180 NOTIFY changed)
+    /// True for the panel with quick ranges; false for the custom dates only.
+    Q_PROPERTY(bool quickRanges READ quickRanges WRITE setQuickRanges NOTIFY changed)
+
+public:
+    explicit DateTimeFilterState(QObject* parent = nullptr);
+
+    bool isLast180() const { return _last180; }
+    bool quickRanges() const { return _quick; }
+    void setQuickRanges(bool quick);
+
+    /// The caller's range in force; replaced at once by the panel's default.
+    Q_INVOKABLE void setInitialRange(const QDateTime& start, const QDateTime& end);
     /// Opens the date picker on the start or the end; a confirmed day replaces it.
     Q_INVOKABLE void pickStart();
     Q_INVOKABLE void pickEnd();
@@ -66,16 +88,14 @@ public:
     Q_INVOKABLE void confirm();
 
     FilterDateActionData data() const;
-    void setLastDayState();
+    void setLastDayState() override;
 
 Q_SIGNALS:
-    void changed();
     void confirmed(const QVariantMap& data);
 
 private:
     int defaultDays() const { return _quick ? 30 : 7; }
 
     bool _quick = true;
-    QDateTime _start, _end;
-    bool _last7 = false, _last30 = false, _last90 = false, _last180 = false;
+    bool _last180 = false;
 };

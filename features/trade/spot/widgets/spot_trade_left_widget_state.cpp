@@ -35,6 +35,23 @@ QString currencyDisplayName(const QString& coin)
     const auto config = CurrencyConfigRepository::instance().getCurrencyConfig(coin);
     return config ? config->displayName.value_or(config->currency.value_or(coin).toUpper()) : coin.toUpper();
 }
+
+enum class PageKind { Dialog, Sheet };
+
+/// The page of qml with one property set, shown as kind: its result, or nothing when it could not open.
+QCoro::Task<std::optional<QVariant>> showPage(QString qml, QString property, QVariant value, PageKind kind)
+{
+    RoutePage page;
+    page.component = QUrl(qml);
+    page.properties.insert(property, value);
+    try {
+        if (kind == PageKind::Sheet)
+            co_return co_await Router::instance().bottomSheet(page);
+        co_return co_await Router::instance().dialog(page);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
 } // namespace
 
 QJsonObject SpotOrderRequest::toJson() const
@@ -62,33 +79,21 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
     };
     // A dialog that cannot open counts as cancelled: the order is then simply not sent.
     _warning = [](int side) -> QCoro::Task<std::optional<bool>> {
-        QVariant v;
-        try {
-            RoutePage page;
-            page.component = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/TradeMostCbDialog.qml"));
-            page.properties.insert(QStringLiteral("side"), side);
-            v = co_await Router::instance().dialog(page);
-        } catch (const std::exception&) {
+        const auto v = co_await showPage(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/TradeMostCbDialog.qml"),
+                                         QStringLiteral("side"), side, PageKind::Dialog);
+        if (!v)
             co_return std::nullopt;
-        }
-        const QVariantMap m = v.toMap();
+        const QVariantMap m = v->toMap();
         if (!m.value(QStringLiteral("confirmed")).toBool())
             co_return std::nullopt;
         co_return m.value(QStringLiteral("checked")).toBool();
     };
     _confirm = [](QVariantMap summary) -> QCoro::Task<std::optional<bool>> {
-        QVariant v;
-        try {
-            RoutePage page;
-            page.component = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"));
-            page.properties.insert(QStringLiteral("summary"), summary);
-            v = co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
+        const auto v = co_await showPage(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"),
+                                         QStringLiteral("summary"), summary, PageKind::Sheet);
+        if (!v || !v->isValid() || v->isNull())
             co_return std::nullopt;
-        }
-        if (!v.isValid() || v.isNull())
-            co_return std::nullopt;
-        co_return v.toMap().value(QStringLiteral("isChecked")).toBool();
+        co_return v->toMap().value(QStringLiteral("isChecked")).toBool();
     };
     // The fiat line follows the chosen fiat currency and the rates.
     if (auto* currency = Get::tryFind<CurrencyService>()) {
@@ -441,24 +446,18 @@ void SpotTradeLeftWidgetState::openUnitDialog()
         // Note markets: selling picks an owned note, buying a face value.
         [](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, bool selling, QVariantList notes,
            QStringList values) -> QCoro::Task<> {
-            RoutePage page;
-            page.component = QUrl(selling ? QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml")
-                                          : QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/SelectVOVozCouponValueDialog.qml"));
-            page.properties.insert(selling ? QStringLiteral("notes") : QStringLiteral("values"),
-                                   selling ? QVariant(notes) : QVariant(values));
-            QVariant v;
-            try {
-                v = co_await Router::instance().bottomSheet(page);
-            } catch (const std::exception&) {
-                co_return;
-            }
-            if (alive.expired() || !v.isValid() || v.isNull())
+            const auto v = co_await showPage(
+                selling ? QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml")
+                        : QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/SelectVOVozCouponValueDialog.qml"),
+                selling ? QStringLiteral("notes") : QStringLiteral("values"), selling ? QVariant(notes) : QVariant(values),
+                PageKind::Sheet);
+            if (!v || alive.expired() || !v->isValid() || v->isNull())
                 co_return;
             if (selling) {
-                const QVariantMap note = v.toMap();
+                const QVariantMap note = v->toMap();
                 self->chooseNote(note.value(QStringLiteral("nftId")).toString(), note.value(QStringLiteral("amount")).toString());
             } else {
-                self->chooseFaceValue(v.toString());
+                self->chooseFaceValue(v->toString());
             }
         }(this, _alive, _side == sell, _notes, _faceValues);
         return;
@@ -578,20 +577,16 @@ void SpotTradeLeftWidgetState::clearInput()
     Q_EMIT changed();
 }
 
-void SpotTradeLeftWidgetState::popOrderFail()
+bool SpotTradeLeftWidgetState::refuse(const QString& text)
 {
-    CommonSnackBar::showWarn(Lt::of().insufficient_available_balance());
-    Q_EMIT warn(Lt::of().insufficient_available_balance());
+    CommonSnackBar::showWarn(text);
+    Q_EMIT warn(text);
+    return false;
 }
 
 bool SpotTradeLeftWidgetState::canOnclick()
 {
     const Lt& lt = Lt::of();
-    auto refuse = [&](const QString& text) {
-        CommonSnackBar::showWarn(text);
-        Q_EMIT warn(text);
-        return false;
-    };
     if (_orderType == limit && _price.isEmpty())
         return refuse(lt.input_price());
     if (!_conforms && _adjusted) {
@@ -622,21 +617,14 @@ bool SpotTradeLeftWidgetState::canOnclick()
             return refuse(lt.input_money());
         need = parseOrZero(*converted);
     }
-    if (need > (buying ? quote : base)) {
-        popOrderFail();
-        return false;
-    }
+    if (need > (buying ? quote : base))
+        return refuse(lt.insufficient_available_balance());
     return true;
 }
 
 bool SpotTradeLeftWidgetState::canOnClickNft()
 {
     const Lt& lt = Lt::of();
-    auto refuse = [&](const QString& text) {
-        CommonSnackBar::showWarn(text);
-        Q_EMIT warn(text);
-        return false;
-    };
     if (_price.isEmpty())
         return refuse(lt.input_price());
     const auto q = tryParse(_quantity);
@@ -644,10 +632,8 @@ bool SpotTradeLeftWidgetState::canOnClickNft()
         return refuse(lt.input_number());
     if (_side == sell)
         return true;
-    if (parseOrZero(_totalWithFee) > parseOrZero(available(quoteCurrency()))) {
-        popOrderFail();
-        return false;
-    }
+    if (parseOrZero(_totalWithFee) > parseOrZero(available(quoteCurrency())))
+        return refuse(lt.insufficient_available_balance());
     return true;
 }
 

@@ -212,7 +212,8 @@ private:
     void followQuantity();
     void recomputeTotal(int precision);
     void nftCount();
-    void popOrderFail();
+    /// Shows why an order cannot go (snack bar and warn()); false, for the checks to return.
+    bool refuse(const QString& text);
     /// Each says whether the order was placed.
     QCoro::Task<bool> doOrderPre();
     QCoro::Task<bool> doOrder();
