@@ -1,18 +1,13 @@
 #include "features/account/models/kyc_reset_status_response.h"
 
+#include "common/utils/json_record.h"
+
 #include <QJsonArray>
 #include <cmath>
 
 using namespace kyc_json;
 
 namespace {
-
-template<class T>
-void putIf(QJsonObject& o, const char* key, const std::optional<T>& v)
-{
-    if (v)
-        o.insert(QLatin1String(key), QJsonValue(*v));
-}
 
 std::optional<qint64> applyInt(const QJsonValue& v)
 {
@@ -32,52 +27,52 @@ std::optional<qint64> applyInt(const QJsonValue& v)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
+const json_record::Fields<KycResetStatusResponse>& statusFields()
+{
+    using R = KycResetStatusResponse;
+    using json_record::custom;
+    static const json_record::Fields<R> fields{
+        custom("hasActiveApplication", &R::hasActiveApplication, &lenientBool),
+        custom("applicationId", &R::applicationId, &lenientInt),
+        custom("status", &R::status, &textForm),
+        custom("prepareStatus", &R::prepareStatus, &textForm),
+        custom("reviewMode", &R::reviewMode, &textForm),
+        custom("scene", &R::scene, &textForm),
+        custom("createTime", &R::createTime, &lenientInt),
+        custom("estimatedAuditDeadline", &R::estimatedAuditDeadline, &lenientInt),
+        custom("executedTime", &R::executedTime, &lenientInt),
+        custom("failReason", &R::failReason, &textForm),
+        custom("cancellable", &R::cancellable, &lenientBool),
+        custom("resetCount", &R::resetCount, &lenientInt),
+        custom("lastResetTime", &R::lastResetTime, &lenientInt),
+        custom("resetQuotaRemaining", &R::resetQuotaRemaining, &lenientInt),
+        custom("nextApplyAvailableAt", &R::nextApplyAvailableAt, &lenientInt),
+        custom("inResetFreezePeriod", &R::inResetFreezePeriod, &lenientBool),
+        custom("freezeDeadline", &R::freezeDeadline, &lenientInt)};
+    return fields;
+}
+
+const json_record::Fields<KycResetApplyResponse>& applyFields()
+{
+    using R = KycResetApplyResponse;
+    using json_record::custom;
+    static const json_record::Fields<R> fields{
+        custom("applicationId", &R::applicationId, &applyInt), custom("status", &R::status, &textForm),
+        custom("reviewMode", &R::reviewMode, &textForm), custom("estimatedSlaHours", &R::estimatedSlaHours, &applyInt),
+        custom("createTime", &R::createTime, &applyInt)};
+    return fields;
+}
+
 } // namespace
 
 KycResetStatusResponse KycResetStatusResponse::fromJson(const QJsonObject& j)
 {
-    KycResetStatusResponse r;
-    r.hasActiveApplication = lenientBool(j.value("hasActiveApplication"));
-    r.applicationId = lenientInt(j.value("applicationId"));
-    r.status = textForm(j.value("status"));
-    r.prepareStatus = textForm(j.value("prepareStatus"));
-    r.reviewMode = textForm(j.value("reviewMode"));
-    r.scene = textForm(j.value("scene"));
-    r.createTime = lenientInt(j.value("createTime"));
-    r.estimatedAuditDeadline = lenientInt(j.value("estimatedAuditDeadline"));
-    r.executedTime = lenientInt(j.value("executedTime"));
-    r.failReason = textForm(j.value("failReason"));
-    r.cancellable = lenientBool(j.value("cancellable"));
-    r.resetCount = lenientInt(j.value("resetCount"));
-    r.lastResetTime = lenientInt(j.value("lastResetTime"));
-    r.resetQuotaRemaining = lenientInt(j.value("resetQuotaRemaining"));
-    r.nextApplyAvailableAt = lenientInt(j.value("nextApplyAvailableAt"));
-    r.inResetFreezePeriod = lenientBool(j.value("inResetFreezePeriod"));
-    r.freezeDeadline = lenientInt(j.value("freezeDeadline"));
-    return r;
+    return statusFields().read(j);
 }
 
 QJsonObject KycResetStatusResponse::toJson() const
 {
-    QJsonObject o;
-    putIf(o, "hasActiveApplication", hasActiveApplication);
-    putIf(o, "applicationId", applicationId);
-    putIf(o, "status", status);
-    putIf(o, "prepareStatus", prepareStatus);
-    putIf(o, "reviewMode", reviewMode);
-    putIf(o, "scene", scene);
-    putIf(o, "createTime", createTime);
-    putIf(o, "estimatedAuditDeadline", estimatedAuditDeadline);
-    putIf(o, "executedTime", executedTime);
-    putIf(o, "failReason", failReason);
-    putIf(o, "cancellable", cancellable);
-    putIf(o, "resetCount", resetCount);
-    putIf(o, "lastResetTime", lastResetTime);
-    putIf(o, "resetQuotaRemaining", resetQuotaRemaining);
-    putIf(o, "nextApplyAvailableAt", nextApplyAvailableAt);
-    putIf(o, "inResetFreezePeriod", inResetFreezePeriod);
-    putIf(o, "freezeDeadline", freezeDeadline);
-    return o;
+    return statusFields().write(*this);
 }
 
 QJsonObject KycResetApplyRequest::toJson() const
@@ -90,22 +85,10 @@ QJsonObject KycResetApplyRequest::toJson() const
 
 KycResetApplyResponse KycResetApplyResponse::fromJson(const QJsonObject& j)
 {
-    KycResetApplyResponse r;
-    r.applicationId = applyInt(j.value("applicationId"));
-    r.status = textForm(j.value("status"));
-    r.reviewMode = textForm(j.value("reviewMode"));
-    r.estimatedSlaHours = applyInt(j.value("estimatedSlaHours"));
-    r.createTime = applyInt(j.value("createTime"));
-    return r;
+    return applyFields().read(j);
 }
 
 QJsonObject KycResetApplyResponse::toJson() const
 {
-    QJsonObject o;
-    putIf(o, "applicationId", applicationId);
-    putIf(o, "status", status);
-    putIf(o, "reviewMode", reviewMode);
-    putIf(o, "estimatedSlaHours", estimatedSlaHours);
-    putIf(o, "createTime", createTime);
-    return o;
+    return applyFields().write(*this);
 }
