@@ -9,6 +9,8 @@ using namespace kyc_json;
 
 namespace {
 
+using json_record::custom;
+
 std::optional<qint64> applyInt(const QJsonValue& v)
 {
     if (v.isUndefined() || v.isNull())
@@ -27,52 +29,38 @@ std::optional<qint64> applyInt(const QJsonValue& v)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
-const json_record::Fields<KycResetStatusResponse>& statusFields()
-{
-    using R = KycResetStatusResponse;
-    using json_record::custom;
-    static const json_record::Fields<R> fields{
-        custom("hasActiveApplication", &R::hasActiveApplication, &lenientBool),
-        custom("applicationId", &R::applicationId, &lenientInt),
-        custom("status", &R::status, &textForm),
-        custom("prepareStatus", &R::prepareStatus, &textForm),
-        custom("reviewMode", &R::reviewMode, &textForm),
-        custom("scene", &R::scene, &textForm),
-        custom("createTime", &R::createTime, &lenientInt),
-        custom("estimatedAuditDeadline", &R::estimatedAuditDeadline, &lenientInt),
-        custom("executedTime", &R::executedTime, &lenientInt),
-        custom("failReason", &R::failReason, &textForm),
-        custom("cancellable", &R::cancellable, &lenientBool),
-        custom("resetCount", &R::resetCount, &lenientInt),
-        custom("lastResetTime", &R::lastResetTime, &lenientInt),
-        custom("resetQuotaRemaining", &R::resetQuotaRemaining, &lenientInt),
-        custom("nextApplyAvailableAt", &R::nextApplyAvailableAt, &lenientInt),
-        custom("inResetFreezePeriod", &R::inResetFreezePeriod, &lenientBool),
-        custom("freezeDeadline", &R::freezeDeadline, &lenientInt)};
-    return fields;
-}
+using Status = KycResetStatusResponse;
+const json_record::Fields<Status> statusFields{
+    custom("hasActiveApplication", &Status::hasActiveApplication, &lenientBool),
+    custom("applicationId", &Status::applicationId, &lenientInt), custom("status", &Status::status, &textForm),
+    custom("prepareStatus", &Status::prepareStatus, &textForm), custom("reviewMode", &Status::reviewMode, &textForm),
+    custom("scene", &Status::scene, &textForm), custom("createTime", &Status::createTime, &lenientInt),
+    custom("estimatedAuditDeadline", &Status::estimatedAuditDeadline, &lenientInt),
+    custom("executedTime", &Status::executedTime, &lenientInt), custom("failReason", &Status::failReason, &textForm),
+    custom("cancellable", &Status::cancellable, &lenientBool), custom("resetCount", &Status::resetCount, &lenientInt),
+    custom("lastResetTime", &Status::lastResetTime, &lenientInt),
+    custom("resetQuotaRemaining", &Status::resetQuotaRemaining, &lenientInt),
+    custom("nextApplyAvailableAt", &Status::nextApplyAvailableAt, &lenientInt),
+    custom("inResetFreezePeriod", &Status::inResetFreezePeriod, &lenientBool),
+    custom("freezeDeadline", &Status::freezeDeadline, &lenientInt)};
 
-const json_record::Fields<KycResetApplyResponse>& applyFields()
-{
-    using R = KycResetApplyResponse;
-    using json_record::custom;
-    static const json_record::Fields<R> fields{
-        custom("applicationId", &R::applicationId, &applyInt), custom("status", &R::status, &textForm),
-        custom("reviewMode", &R::reviewMode, &textForm), custom("estimatedSlaHours", &R::estimatedSlaHours, &applyInt),
-        custom("createTime", &R::createTime, &applyInt)};
-    return fields;
-}
+using Applied = KycResetApplyResponse;
+const json_record::Fields<Applied> applyFields{
+    custom("applicationId", &Applied::applicationId, &applyInt), custom("status", &Applied::status, &textForm),
+    custom("reviewMode", &Applied::reviewMode, &textForm),
+    custom("estimatedSlaHours", &Applied::estimatedSlaHours, &applyInt),
+    custom("createTime", &Applied::createTime, &applyInt)};
 
 } // namespace
 
 KycResetStatusResponse KycResetStatusResponse::fromJson(const QJsonObject& j)
 {
-    return statusFields().read(j);
+    return statusFields.read(j);
 }
 
 QJsonObject KycResetStatusResponse::toJson() const
 {
-    return statusFields().write(*this);
+    return statusFields.write(*this);
 }
 
 QJsonObject KycResetApplyRequest::toJson() const
@@ -85,10 +73,10 @@ QJsonObject KycResetApplyRequest::toJson() const
 
 KycResetApplyResponse KycResetApplyResponse::fromJson(const QJsonObject& j)
 {
-    return applyFields().read(j);
+    return applyFields.read(j);
 }
 
 QJsonObject KycResetApplyResponse::toJson() const
 {
-    return applyFields().write(*this);
+    return applyFields.write(*this);
 }
