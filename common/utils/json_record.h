@@ -200,18 +200,23 @@ Field<R> loose(const char* key, T R::*member, T (*read)(const QJsonValue&), cons
             kind, plainPut<R>(key, member)};
 }
 
+/// A custom field's writer: the one given, else the member's own value (an empty optional puts
+/// nothing); a member QJsonValue cannot hold is written only by a writer.
 template <class R, class M>
 std::function<void(const R&, QJsonObject&)> customPut(const char* key, M R::*member, QJsonValue (*write)(const M&))
 {
-    return [member, write, key = QLatin1String(key)](const R& r, QJsonObject& o) {
-        if (write)
-            o.insert(key, write(r.*member));
-        else if constexpr (requires { (r.*member).has_value(); }) {
+    const QLatin1String k(key);
+    if (write)
+        return [member, write, k](const R& r, QJsonObject& o) { o.insert(k, write(r.*member)); };
+    if constexpr (requires(const M& m) { m.has_value(); QJsonValue(*m); })
+        return [member, k](const R& r, QJsonObject& o) {
             if (r.*member)
-                o.insert(key, QJsonValue(*(r.*member)));
-        } else
-            o.insert(key, QJsonValue(r.*member));
-    };
+                o.insert(k, QJsonValue(*(r.*member)));
+        };
+    else if constexpr (std::is_constructible_v<QJsonValue, const M&>)
+        return [member, k](const R& r, QJsonObject& o) { o.insert(k, QJsonValue(r.*member)); };
+    else
+        return [](const R&, QJsonObject&) {};
 }
 
 template <class Want, class M, class R, class... Fallback>
