@@ -103,6 +103,16 @@ QByteArray jsonBytes(const OrderedJson& body)
     return dumpCompact(body);
 }
 
+/// An address-book change with the loading overlay: true when the server took it.
+QCoro::Task<bool> postShown(QString path, QByteArray body)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = true;
+    o.data = std::move(body);
+    const auto data = co_await ApiClient::instance().post(path, std::move(o));
+    co_return data.has_value();
+}
+
 } // namespace
 
 QCoro::Task<WithdrawSend> WithdrawRepository::send(WithdrawRequest request)
@@ -213,20 +223,12 @@ QCoro::Task<bool> WithdrawRepository::deleteWithdrawAddress(QString id, QString 
 
 QCoro::Task<bool> WithdrawRepository::addInternalWithdrawAddress(AddInternalWithdrawAddressRequest request)
 {
-    ApiClient::PostOptions o;
-    o.isShowLoading = true;
-    o.data = jsonBytes(request.toJson());
-    const auto data = co_await ApiClient::instance().post(innerAddressPath, std::move(o));
-    co_return data.has_value();
+    co_return co_await postShown(innerAddressPath, jsonBytes(request.toJson()));
 }
 
 QCoro::Task<bool> WithdrawRepository::addChainWithdrawAddress(AddChainWithdrawAddressRequest request)
 {
-    ApiClient::PostOptions o;
-    o.isShowLoading = true;
-    o.data = jsonBytes(request.toJson());
-    const auto data = co_await ApiClient::instance().post(addressPath, std::move(o));
-    co_return data.has_value();
+    co_return co_await postShown(addressPath, jsonBytes(request.toJson()));
 }
 
 QCoro::Task<std::optional<QList<CurrencyNetworkFeeRate>>> WithdrawRepository::getCurrencyNetworkFeeRate()
