@@ -157,6 +157,32 @@ TEST(RavuCardTransactionRecords, AmountTextsCardChoiceAndDayChips)
     EXPECT_EQ(ravuCardTransactionRecord::fromJson(transfer.toJson()).toJson(), transfer.toJson());
 }
 
+TEST(RavuCardTransactionRecords, ReadEveryFigureLooselyWithZeroAndEmptyForTheRest)
+{
+    struct Case
+    {
+        const char* json;
+        qint64 id, side;
+        double amount, expenditure;
+        QString cardNumber;
+    };
+    const Case cases[] = {
+        {R"({"id":12,"side":2,"amount":1.5,"expenditure":0.25,"cardNumber":"4111"})", 12, 2, 1.5, 0.25, "4111"},
+        {R"({"id":"12","side":2.9,"amount":"1.5","expenditure":true,"cardNumber":4111})", 12, 2, 1.5, 1, "4111"},
+        {R"({"id":null,"side":"x","amount":null,"expenditure":"x","cardNumber":null})", 0, 0, 0, 0, ""},
+        {R"({})", 0, 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const ravuCardTransactionRecord r = ravuCardTransactionRecord::fromJson(obj(c.json));
+        EXPECT_EQ(r.id, c.id) << c.json;
+        EXPECT_EQ(r.side, c.side) << c.json;
+        EXPECT_EQ(r.amount, c.amount) << c.json;
+        EXPECT_EQ(r.expenditure, c.expenditure) << c.json;
+        EXPECT_EQ(r.cardNumber, c.cardNumber) << c.json;
+        EXPECT_EQ(r.toJson().size(), 10) << c.json;
+    }
+}
+
 TEST(RavuCardTransactionDetail, StatusReasonsAndNumberStyles)
 {
     EXPECT_EQ(transaction_status::fromCode(1), TransactionStatus::inProgress);
