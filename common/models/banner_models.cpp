@@ -15,6 +15,24 @@ std::optional<qint64> lenientInt(const QJsonObject& json, const char* key)
     return json_record::integerOrTextValue(json.value(QLatin1String(key)));
 }
 
+/// Read strictly; the whole numbers go out as JSON reals, as record::orNull writes them.
+QJsonValue (*const integerOrNull)(const std::optional<qint64>&) = &record::orNull<qint64>;
+using json_record::custom;
+using Banner = HomeBannerItem;
+const json_record::Fields<Banner> bannerFields{
+    custom("id", &Banner::id, &record::integer, integerOrNull),
+    custom("templateCode", &Banner::templateCode, &record::text),
+    custom("weight", &Banner::weight, &record::integer, integerOrNull), custom("lang", &Banner::lang, &record::text),
+    custom("pic", &Banner::pic, &record::text), custom("blackPic", &Banner::blackPic, &record::text),
+    custom("title", &Banner::title, &record::text), custom("desc", &Banner::desc, &record::text),
+    custom("button", &Banner::button, &record::text), custom("url", &Banner::url, &record::text),
+    custom("whiteUrl", &Banner::whiteUrl, &record::text), custom("blackUrl", &Banner::blackUrl, &record::text),
+    custom("domesticUrl", &Banner::domesticUrl, &record::text),
+    custom("visibilityScope", &Banner::visibilityScope, &record::text),
+    custom("timeInterval", &Banner::timeInterval, &record::integer, integerOrNull),
+    custom("maxImpressions", &Banner::maxImpressions, &record::integer, integerOrNull),
+    custom("closeButton", &Banner::closeButton, &record::integer, integerOrNull),
+    custom("isNeedLogin", &Banner::isNeedLogin, &record::integer, integerOrNull)};
 
 } // namespace
 
@@ -22,48 +40,12 @@ using record::orNull;
 
 HomeBannerItem HomeBannerItem::fromJson(const QJsonObject& j)
 {
-    HomeBannerItem b;
-    b.id = record::integer(j, "id");
-    b.templateCode = record::text(j, "templateCode");
-    b.weight = record::integer(j, "weight");
-    b.lang = record::text(j, "lang");
-    b.pic = record::text(j, "pic");
-    b.blackPic = record::text(j, "blackPic");
-    b.title = record::text(j, "title");
-    b.desc = record::text(j, "desc");
-    b.button = record::text(j, "button");
-    b.url = record::text(j, "url");
-    b.whiteUrl = record::text(j, "whiteUrl");
-    b.blackUrl = record::text(j, "blackUrl");
-    b.domesticUrl = record::text(j, "domesticUrl");
-    b.visibilityScope = record::text(j, "visibilityScope");
-    b.timeInterval = record::integer(j, "timeInterval");
-    b.maxImpressions = record::integer(j, "maxImpressions");
-    b.closeButton = record::integer(j, "closeButton");
-    b.isNeedLogin = record::integer(j, "isNeedLogin");
-    return b;
+    return bannerFields.read(j);
 }
 
 QJsonObject HomeBannerItem::toJson() const
 {
-    return QJsonObject{{"id", orNull(id)},
-                       {"templateCode", orNull(templateCode)},
-                       {"weight", orNull(weight)},
-                       {"lang", orNull(lang)},
-                       {"pic", orNull(pic)},
-                       {"blackPic", orNull(blackPic)},
-                       {"title", orNull(title)},
-                       {"desc", orNull(desc)},
-                       {"button", orNull(button)},
-                       {"url", orNull(url)},
-                       {"whiteUrl", orNull(whiteUrl)},
-                       {"blackUrl", orNull(blackUrl)},
-                       {"domesticUrl", orNull(domesticUrl)},
-                       {"visibilityScope", orNull(visibilityScope)},
-                       {"timeInterval", orNull(timeInterval)},
-                       {"maxImpressions", orNull(maxImpressions)},
-                       {"closeButton", orNull(closeButton)},
-                       {"isNeedLogin", orNull(isNeedLogin)}};
+    return bannerFields.write(*this, json_record::Absent::null);
 }
 
 QString HomeBannerItem::picture(bool dark) const
