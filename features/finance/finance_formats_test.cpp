@@ -12,6 +12,7 @@
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -384,10 +385,7 @@ TEST(FinanceCoinBalance, ReadsAnyScalarAsItsTextAndWritesAbsentAsNull)
     };
     for (const Case& c : cases) {
         const FinanceCoinBalanceModel m = FinanceCoinBalanceModel::fromJson(QJsonDocument::fromJson(c.json).object());
-        EXPECT_EQ(m.coin, c.coin) << c.json;
-        EXPECT_EQ(m.id, c.id) << c.json;
-        EXPECT_EQ(m.balance, c.balance) << c.json;
-        EXPECT_EQ(m.icon, c.icon) << c.json;
+        EXPECT_EQ(std::tie(m.coin, m.id, m.balance, m.icon), std::tie(c.coin, c.id, c.balance, c.icon)) << c.json;
         const QJsonObject written = m.toJson();
         EXPECT_EQ(written.size(), 6) << c.json;
         EXPECT_EQ(written.value("coin"), c.coin ? QJsonValue(*c.coin) : QJsonValue(QJsonValue::Null)) << c.json;

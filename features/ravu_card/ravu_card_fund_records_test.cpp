@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -174,11 +175,9 @@ TEST(RavuCardTransactionRecords, ReadEveryFigureLooselyWithZeroAndEmptyForTheRes
     };
     for (const Case& c : cases) {
         const ravuCardTransactionRecord r = ravuCardTransactionRecord::fromJson(obj(c.json));
-        EXPECT_EQ(r.id, c.id) << c.json;
-        EXPECT_EQ(r.side, c.side) << c.json;
-        EXPECT_EQ(r.amount, c.amount) << c.json;
-        EXPECT_EQ(r.expenditure, c.expenditure) << c.json;
-        EXPECT_EQ(r.cardNumber, c.cardNumber) << c.json;
+        EXPECT_EQ(std::tie(r.id, r.side, r.amount, r.expenditure, r.cardNumber),
+                  std::tie(c.id, c.side, c.amount, c.expenditure, c.cardNumber))
+            << c.json;
         EXPECT_EQ(r.toJson().size(), 10) << c.json;
     }
 }
