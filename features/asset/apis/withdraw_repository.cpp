@@ -1,8 +1,9 @@
 #include "features/asset/apis/withdraw_repository.h"
 
 #include "common/network/api_client.h"
-#include "platform/core/url_path.h"
 #include "common/network/submit_failure.h"
+#include "common/utils/put_if.h"
+#include "platform/core/url_path.h"
 #include "features/asset/fund_records/fund_history_records.h"
 #include "l10n/lt_runtime.h"
 
@@ -149,8 +150,7 @@ QCoro::Task<std::optional<bool>> WithdrawRepository::checkAddressSaveOrNot(Withd
     // Query keys go out sorted; the order of the description is kept only where the client keeps it.
     ApiClient::GetOptions o;
     o.isShowLoading = true;
-    if (record.type)
-        o.queryParameters.insert(QStringLiteral("withdrawType"), *record.type);
+    putIf(o.queryParameters, QStringLiteral("withdrawType"), record.type);
     o.queryParameters.insert(QStringLiteral("address"), record.address.value_or(QString()));
     if (record.type != 1) {
         o.queryParameters.insert(QStringLiteral("currency"), record.currency.value_or(QString()));
@@ -174,8 +174,7 @@ QCoro::Task<std::optional<WithdrawAddressLists>> WithdrawRepository::getWithdraw
     o.queryParameters.insert(QStringLiteral("withdrawType"), type == WithdrawType::chain ? 0 : 1);
     o.queryParameters.insert(QStringLiteral("page"), std::max(1, page));
     o.queryParameters.insert(QStringLiteral("size"), 20);
-    if (currency)
-        o.queryParameters.insert(QStringLiteral("currency"), *currency);
+    putIf(o.queryParameters, QStringLiteral("currency"), currency);
     const auto data = co_await ApiClient::instance().get(addressesPath, std::move(o));
     if (!data)
         co_return std::nullopt;
