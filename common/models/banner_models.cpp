@@ -34,9 +34,28 @@ const json_record::Fields<Banner> bannerFields{
     custom("closeButton", &Banner::closeButton, &record::integer, integerOrNull),
     custom("isNeedLogin", &Banner::isNeedLogin, &record::integer, integerOrNull)};
 
-} // namespace
 
-using record::orNull;
+/// The id arrives as a number or as its text; anything else is no id.
+std::optional<qint64> idOf(const QJsonValue& id)
+{
+    if (id.isUndefined() || id.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 n = toString(id).toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+using Ad = BannerModel;
+const json_record::Fields<Ad> adFields{
+    custom("id", &Ad::id, &idOf, integerOrNull), custom("templateCode", &Ad::templateCode, &record::text),
+    custom("title", &Ad::title, &record::text), custom("dayBanner", &Ad::dayBanner, &record::text),
+    custom("dayBannerWid", &Ad::dayBannerWid, &record::text), custom("dayBannerWebP", &Ad::dayBannerWebP, &record::text),
+    custom("nightBanner", &Ad::nightBanner, &record::text),
+    custom("nightBannerWide", &Ad::nightBannerWide, &record::text),
+    custom("nightBannerWebP", &Ad::nightBannerWebP, &record::text), custom("link", &Ad::link, &record::text),
+    custom("isNeedLogin", &Ad::isNeedLogin, &record::integer, integerOrNull),
+    custom("actType", &Ad::actType, &record::integer, integerOrNull)};
+} // namespace
 
 HomeBannerItem HomeBannerItem::fromJson(const QJsonObject& j)
 {
@@ -83,43 +102,12 @@ HomeBannerListModel HomeBannerListModel::fromJson(const QJsonObject& json)
 
 BannerModel BannerModel::fromJson(const QJsonObject& j)
 {
-    BannerModel b;
-    // The id arrives as a number or as its text; anything else is no id.
-    const QJsonValue id = j.value(QLatin1String("id"));
-    if (!id.isUndefined() && !id.isNull()) {
-        bool ok = false;
-        const qint64 n = toString(id).toLongLong(&ok);
-        if (ok)
-            b.id = n;
-    }
-    b.templateCode = record::text(j, "templateCode");
-    b.title = record::text(j, "title");
-    b.dayBanner = record::text(j, "dayBanner");
-    b.dayBannerWid = record::text(j, "dayBannerWid");
-    b.dayBannerWebP = record::text(j, "dayBannerWebP");
-    b.nightBanner = record::text(j, "nightBanner");
-    b.nightBannerWide = record::text(j, "nightBannerWide");
-    b.nightBannerWebP = record::text(j, "nightBannerWebP");
-    b.link = record::text(j, "link");
-    b.isNeedLogin = record::integer(j, "isNeedLogin");
-    b.actType = record::integer(j, "actType");
-    return b;
+    return adFields.read(j);
 }
 
 QJsonObject BannerModel::toJson() const
 {
-    return QJsonObject{{"id", orNull(id)},
-                       {"templateCode", orNull(templateCode)},
-                       {"title", orNull(title)},
-                       {"dayBanner", orNull(dayBanner)},
-                       {"dayBannerWid", orNull(dayBannerWid)},
-                       {"dayBannerWebP", orNull(dayBannerWebP)},
-                       {"nightBanner", orNull(nightBanner)},
-                       {"nightBannerWide", orNull(nightBannerWide)},
-                       {"nightBannerWebP", orNull(nightBannerWebP)},
-                       {"link", orNull(link)},
-                       {"isNeedLogin", orNull(isNeedLogin)},
-                       {"actType", orNull(actType)}};
+    return adFields.write(*this, json_record::Absent::null);
 }
 
 BannerListModel BannerListModel::fromJson(const QJsonObject& json)
