@@ -153,14 +153,8 @@ QCoro::Task<std::optional<SpotBillList>> AssetRepository::getOtherBillList(std::
                                                                            std::optional<QString> fromId,
                                                                            bool showLoading, SpotBillType type)
 {
-    BillQuery q;
-    q.currency = std::move(currency);
-    q.fromId = std::move(fromId);
-    q.showLoading = showLoading;
-    q.types = spot_bill_type::typeParam(type);
-    q.startTime = startTime;
-    q.endTime = endTime;
-    q.limit = 20;
+    BillQuery q{.currency = std::move(currency), .fromId = std::move(fromId), .showLoading = showLoading,
+                .types = spot_bill_type::typeParam(type), .startTime = startTime, .endTime = endTime, .limit = 20};
     co_return co_await getSpotBillList(std::move(q));
 }
 
@@ -168,14 +162,8 @@ QCoro::Task<std::optional<SpotBillList>> AssetRepository::getEventContractBillLi
                                                                                    std::optional<QString> fromId,
                                                                                    bool showLoading, QString types)
 {
-    BillQuery q;
-    q.currency = QStringLiteral("USDT");
-    q.fromId = std::move(fromId);
-    q.showLoading = showLoading;
-    q.types = std::move(types);
-    q.startTime = startTime;
-    q.endTime = endTime;
-    q.limit = 10;
+    BillQuery q{.currency = QStringLiteral("USDT"), .fromId = std::move(fromId), .showLoading = showLoading,
+                .types = std::move(types), .startTime = startTime, .endTime = endTime, .limit = 10};
     co_return co_await getSpotBillList(std::move(q));
 }
 
