@@ -15,55 +15,56 @@ std::optional<qint64> lenientInt(const QJsonObject& json, const char* key)
     return json_record::integerOrTextValue(json.value(QLatin1String(key)));
 }
 
+/// Read strictly; the whole numbers go out as JSON reals, as record::orNull writes them.
+QJsonValue (*const integerOrNull)(const std::optional<qint64>&) = &record::orNull<qint64>;
+using json_record::custom;
+using Banner = HomeBannerItem;
+const json_record::Fields<Banner> bannerFields{
+    custom("id", &Banner::id, &record::integer, integerOrNull),
+    custom("templateCode", &Banner::templateCode, &record::text),
+    custom("weight", &Banner::weight, &record::integer, integerOrNull), custom("lang", &Banner::lang, &record::text),
+    custom("pic", &Banner::pic, &record::text), custom("blackPic", &Banner::blackPic, &record::text),
+    custom("title", &Banner::title, &record::text), custom("desc", &Banner::desc, &record::text),
+    custom("button", &Banner::button, &record::text), custom("url", &Banner::url, &record::text),
+    custom("whiteUrl", &Banner::whiteUrl, &record::text), custom("blackUrl", &Banner::blackUrl, &record::text),
+    custom("domesticUrl", &Banner::domesticUrl, &record::text),
+    custom("visibilityScope", &Banner::visibilityScope, &record::text),
+    custom("timeInterval", &Banner::timeInterval, &record::integer, integerOrNull),
+    custom("maxImpressions", &Banner::maxImpressions, &record::integer, integerOrNull),
+    custom("closeButton", &Banner::closeButton, &record::integer, integerOrNull),
+    custom("isNeedLogin", &Banner::isNeedLogin, &record::integer, integerOrNull)};
 
+
+/// The id arrives as a number or as its text; anything else is no id.
+std::optional<qint64> idOf(const QJsonValue& id)
+{
+    if (id.isUndefined() || id.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 n = toString(id).toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+using Ad = BannerModel;
+const json_record::Fields<Ad> adFields{
+    custom("id", &Ad::id, &idOf, integerOrNull), custom("templateCode", &Ad::templateCode, &record::text),
+    custom("title", &Ad::title, &record::text), custom("dayBanner", &Ad::dayBanner, &record::text),
+    custom("dayBannerWid", &Ad::dayBannerWid, &record::text), custom("dayBannerWebP", &Ad::dayBannerWebP, &record::text),
+    custom("nightBanner", &Ad::nightBanner, &record::text),
+    custom("nightBannerWide", &Ad::nightBannerWide, &record::text),
+    custom("nightBannerWebP", &Ad::nightBannerWebP, &record::text), custom("link", &Ad::link, &record::text),
+    custom("isNeedLogin", &Ad::isNeedLogin, &record::integer, integerOrNull),
+    custom("actType", &Ad::actType, &record::integer, integerOrNull)};
 } // namespace
-
-using record::orNull;
 
 HomeBannerItem HomeBannerItem::fromJson(const QJsonObject& j)
 {
-    HomeBannerItem b;
-    b.id = record::integer(j, "id");
-    b.templateCode = record::text(j, "templateCode");
-    b.weight = record::integer(j, "weight");
-    b.lang = record::text(j, "lang");
-    b.pic = record::text(j, "pic");
-    b.blackPic = record::text(j, "blackPic");
-    b.title = record::text(j, "title");
-    b.desc = record::text(j, "desc");
-    b.button = record::text(j, "button");
-    b.url = record::text(j, "url");
-    b.whiteUrl = record::text(j, "whiteUrl");
-    b.blackUrl = record::text(j, "blackUrl");
-    b.domesticUrl = record::text(j, "domesticUrl");
-    b.visibilityScope = record::text(j, "visibilityScope");
-    b.timeInterval = record::integer(j, "timeInterval");
-    b.maxImpressions = record::integer(j, "maxImpressions");
-    b.closeButton = record::integer(j, "closeButton");
-    b.isNeedLogin = record::integer(j, "isNeedLogin");
-    return b;
+    return bannerFields.read(j);
 }
 
 QJsonObject HomeBannerItem::toJson() const
 {
-    return QJsonObject{{"id", orNull(id)},
-                       {"templateCode", orNull(templateCode)},
-                       {"weight", orNull(weight)},
-                       {"lang", orNull(lang)},
-                       {"pic", orNull(pic)},
-                       {"blackPic", orNull(blackPic)},
-                       {"title", orNull(title)},
-                       {"desc", orNull(desc)},
-                       {"button", orNull(button)},
-                       {"url", orNull(url)},
-                       {"whiteUrl", orNull(whiteUrl)},
-                       {"blackUrl", orNull(blackUrl)},
-                       {"domesticUrl", orNull(domesticUrl)},
-                       {"visibilityScope", orNull(visibilityScope)},
-                       {"timeInterval", orNull(timeInterval)},
-                       {"maxImpressions", orNull(maxImpressions)},
-                       {"closeButton", orNull(closeButton)},
-                       {"isNeedLogin", orNull(isNeedLogin)}};
+    return bannerFields.write(*this, json_record::Absent::null);
 }
 
 QString HomeBannerItem::picture(bool dark) const
@@ -101,43 +102,12 @@ HomeBannerListModel HomeBannerListModel::fromJson(const QJsonObject& json)
 
 BannerModel BannerModel::fromJson(const QJsonObject& j)
 {
-    BannerModel b;
-    // The id arrives as a number or as its text; anything else is no id.
-    const QJsonValue id = j.value(QLatin1String("id"));
-    if (!id.isUndefined() && !id.isNull()) {
-        bool ok = false;
-        const qint64 n = toString(id).toLongLong(&ok);
-        if (ok)
-            b.id = n;
-    }
-    b.templateCode = record::text(j, "templateCode");
-    b.title = record::text(j, "title");
-    b.dayBanner = record::text(j, "dayBanner");
-    b.dayBannerWid = record::text(j, "dayBannerWid");
-    b.dayBannerWebP = record::text(j, "dayBannerWebP");
-    b.nightBanner = record::text(j, "nightBanner");
-    b.nightBannerWide = record::text(j, "nightBannerWide");
-    b.nightBannerWebP = record::text(j, "nightBannerWebP");
-    b.link = record::text(j, "link");
-    b.isNeedLogin = record::integer(j, "isNeedLogin");
-    b.actType = record::integer(j, "actType");
-    return b;
+    return adFields.read(j);
 }
 
 QJsonObject BannerModel::toJson() const
 {
-    return QJsonObject{{"id", orNull(id)},
-                       {"templateCode", orNull(templateCode)},
-                       {"title", orNull(title)},
-                       {"dayBanner", orNull(dayBanner)},
-                       {"dayBannerWid", orNull(dayBannerWid)},
-                       {"dayBannerWebP", orNull(dayBannerWebP)},
-                       {"nightBanner", orNull(nightBanner)},
-                       {"nightBannerWide", orNull(nightBannerWide)},
-                       {"nightBannerWebP", orNull(nightBannerWebP)},
-                       {"link", orNull(link)},
-                       {"isNeedLogin", orNull(isNeedLogin)},
-                       {"actType", orNull(actType)}};
+    return adFields.write(*this, json_record::Absent::null);
 }
 
 BannerListModel BannerListModel::fromJson(const QJsonObject& json)

@@ -1,31 +1,42 @@
 #include "common/models/visa_splash_ad_data.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "platform/core/ordered_json.h"
 
 #include <QHash>
 #include <QJsonDocument>
 
+namespace {
+
+std::optional<qint64> intAt(const QJsonObject& json, const char* key)
+{
+    return jsonOptionalInt(json, QLatin1String(key));
+}
+
+std::optional<QString> textAt(const QJsonObject& json, const char* key)
+{
+    return jsonOptionalText(json, QLatin1String(key));
+}
+
+using json_record::custom;
+using Lang = VisaSplashAdLanguageData;
+const json_record::Fields<Lang> langFields{
+    custom("id", &Lang::id, &intAt), custom("type", &Lang::type, &intAt), custom("lang", &Lang::lang, &textAt),
+    custom("title", &Lang::title, &textAt), custom("content", &Lang::content, &textAt),
+    custom("link", &Lang::link, &textAt), custom("url", &Lang::url, &textAt),
+    custom("templateCode", &Lang::templateCode, &textAt)};
+
+} // namespace
+
 VisaSplashAdLanguageData VisaSplashAdLanguageData::fromJson(const QJsonObject& json)
 {
-    VisaSplashAdLanguageData d;
-    d.id = jsonOptionalInt(json, QStringLiteral("id"));
-    d.type = jsonOptionalInt(json, QStringLiteral("type"));
-    d.lang = jsonOptionalText(json, QStringLiteral("lang"));
-    d.title = jsonOptionalText(json, QStringLiteral("title"));
-    d.content = jsonOptionalText(json, QStringLiteral("content"));
-    d.link = jsonOptionalText(json, QStringLiteral("link"));
-    d.url = jsonOptionalText(json, QStringLiteral("url"));
-    d.templateCode = jsonOptionalText(json, QStringLiteral("templateCode"));
-    return d;
+    return langFields.read(json);
 }
 
 QJsonObject VisaSplashAdLanguageData::toJson() const
 {
-    return QJsonObject{{QStringLiteral("id"), valueOrNull(id)},           {QStringLiteral("type"), valueOrNull(type)},
-                       {QStringLiteral("lang"), valueOrNull(lang)},       {QStringLiteral("title"), valueOrNull(title)},
-                       {QStringLiteral("content"), valueOrNull(content)}, {QStringLiteral("link"), valueOrNull(link)},
-                       {QStringLiteral("url"), valueOrNull(url)},         {QStringLiteral("templateCode"), valueOrNull(templateCode)}};
+    return langFields.write(*this, json_record::Absent::null);
 }
 
 QString VisaSplashAdLanguageData::toString() const

@@ -1,22 +1,18 @@
 #include "common/service/ekyc_service.h"
 
 #include "common/log/logger.h"
+#include "common/utils/put_if.h"
 #include "platform/channels/method_channel.h"
 #include "platform/vendors/permissions/device_permissions.h"
 
 QVariantMap EkycConfig::toMap() const
 {
     QVariantMap m;
-    if (livenessTimeoutMs)
-        m.insert(QStringLiteral("liveness_timeout_ms"), *livenessTimeoutMs);
-    if (ocrAutoTimeoutMs)
-        m.insert(QStringLiteral("ocr_auto_timeout_ms"), *ocrAutoTimeoutMs);
-    if (ocrRegionType)
-        m.insert(QStringLiteral("ocr_region_type"), *ocrRegionType);
-    if (showPrivacyPolicyDialog)
-        m.insert(QStringLiteral("show_privacy_policy_dialog"), *showPrivacyPolicyDialog);
-    if (language)
-        m.insert(QStringLiteral("language"), *language);
+    putIf(m, QStringLiteral("liveness_timeout_ms"), livenessTimeoutMs);
+    putIf(m, QStringLiteral("ocr_auto_timeout_ms"), ocrAutoTimeoutMs);
+    putIf(m, QStringLiteral("ocr_region_type"), ocrRegionType);
+    putIf(m, QStringLiteral("show_privacy_policy_dialog"), showPrivacyPolicyDialog);
+    putIf(m, QStringLiteral("language"), language);
     return m;
 }
 

@@ -12,7 +12,12 @@
 //       json_record::string("currency", &CardCenterItem::currency)};
 //   CardCenterItem c = fields.read(json);
 //
-// The same table writes the record back (fields.write(c)): an empty optional leaves its key out.
+// The same table writes the record back (fields.write(c)): an empty optional leaves its key out, or
+// goes out as null with fields.write(c, json_record::Absent::null).
+//
+// A record with a leniency of its own (a text that may come as a number, a reader that throws on its
+// first value of another kind) keeps its reader and lists it in the table with custom(): one reading
+// a value, or one reading the object by key (record::integerIf and the like).
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -89,7 +94,12 @@ struct Field
     const char* kind = "";
     /// Puts the member under the key; an empty optional puts nothing.
     std::function<void(const R&, QJsonObject&)> put;
+    /// When set, fills the member from the whole record instead (a reader by key); fill is unused.
+    std::function<void(R&, const QJsonObject&)> take = {};
 };
+
+/// How a written record shows an empty optional.
+enum class Absent { leftOut, null };
 
 /// Told of a value that is there (neither missing nor null) but of another kind than its field; it
 /// may throw, which ends the read.
@@ -114,6 +124,10 @@ public:
     void readInto(const QJsonObject& json, R& record, const WrongKind& wrongKind = {}) const
     {
         for (const Field<R>& f : _fields) {
+            if (f.take) {
+                f.take(record, json);
+                continue;
+            }
             const QJsonValue v = json.value(f.key);
             if (!f.fill(record, v) && wrongKind && !v.isNull() && !v.isUndefined())
                 wrongKind(f.key, f.kind);
@@ -121,11 +135,14 @@ public:
     }
 
     /// The record's fields of the table as JSON.
-    QJsonObject write(const R& record) const
+    QJsonObject write(const R& record, Absent absent = Absent::leftOut) const
     {
         QJsonObject json;
-        for (const Field<R>& f : _fields)
+        for (const Field<R>& f : _fields) {
             f.put(record, json);
+            if (absent == Absent::null && !json.contains(f.key))
+                json.insert(f.key, QJsonValue(QJsonValue::Null));
+        }
         return json;
     }
 
@@ -183,6 +200,25 @@ Field<R> loose(const char* key, T R::*member, T (*read)(const QJsonValue&), cons
             kind, plainPut<R>(key, member)};
 }
 
+/// A custom field's writer: the one given, else the member's own value (an empty optional puts
+/// nothing); a member QJsonValue cannot hold is written only by a writer.
+template <class R, class M>
+std::function<void(const R&, QJsonObject&)> customPut(const char* key, M R::*member, QJsonValue (*write)(const M&))
+{
+    const QLatin1String k(key);
+    if (write)
+        return [member, write, k](const R& r, QJsonObject& o) { o.insert(k, write(r.*member)); };
+    if constexpr (requires(const M& m) { m.has_value(); QJsonValue(*m); })
+        return [member, k](const R& r, QJsonObject& o) {
+            if (r.*member)
+                o.insert(k, QJsonValue(*(r.*member)));
+        };
+    else if constexpr (std::is_constructible_v<QJsonValue, const M&>)
+        return [member, k](const R& r, QJsonObject& o) { o.insert(k, QJsonValue(r.*member)); };
+    else
+        return [](const R&, QJsonObject&) {};
+}
+
 template <class Want, class M, class R, class... Fallback>
 Field<R> named(const char* key, M R::*member, Fallback&&... fallback)
 {
@@ -201,5 +237,31 @@ template <class M, class R, class... F> Field<R> flag(const char* key, M R::*m, 
 template <class R> Field<R> looseString(const char* key, QString R::*m) { return detail::loose<R>(key, m, &looseTextValue, "a text or a number"); }
 template <class R> Field<R> looseInteger(const char* key, qint64 R::*m) { return detail::loose<R>(key, m, &looseIntegerValue, "a whole number"); }
 template <class R> Field<R> looseFlag(const char* key, bool R::*m) { return detail::loose<R>(key, m, &looseFlagValue, "a flag"); }
+
+/// A field read by a reader of the record's own from its value; the member takes what it gives. A
+/// value of another kind is one that leaves an optional member empty. Written as the member's own
+/// value (an empty optional as absent) unless a writer is given.
+template <class R, class M>
+Field<R> custom(const char* key, M R::*member, std::type_identity_t<M (*)(const QJsonValue&)> read,
+                 std::type_identity_t<QJsonValue (*)(const M&)> write = nullptr)
+{
+    return {QLatin1String(key),
+            [member, read](R& r, const QJsonValue& v) {
+                r.*member = read(v);
+                if constexpr (requires { (r.*member).has_value(); })
+                    return (r.*member).has_value();
+                else
+                    return true;
+            },
+            "", detail::customPut<R>(key, member, write)};
+}
+/// A field read by a reader that takes the record and the key (it may throw, which ends the read).
+template <class R, class M>
+Field<R> custom(const char* key, M R::*member, std::type_identity_t<M (*)(const QJsonObject&, const char*)> read,
+                 std::type_identity_t<QJsonValue (*)(const M&)> write = nullptr)
+{
+    return {QLatin1String(key), [](R&, const QJsonValue&) { return true; }, "", detail::customPut<R>(key, member, write),
+            [member, read, key](R& r, const QJsonObject& json) { r.*member = read(json, key); }};
+}
 
 } // namespace json_record

@@ -173,6 +173,67 @@ TEST(JsonRecord, AStrictReaderHearsOfEachValueOfAnotherKindInTableOrder)
     }
 }
 
+struct Own
+{
+    std::optional<QString> code;
+    std::optional<qint64> count;
+    double rate = 0;
+};
+
+std::optional<QString> digitsOnly(const QJsonValue& v)
+{
+    return v.isDouble() ? std::optional<QString>(QString::number(v.toInteger())) : std::nullopt;
+}
+
+std::optional<qint64> countOrThrow(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isString())
+        throw std::runtime_error(key);
+    return v.isDouble() ? std::optional<qint64>(v.toInteger()) : std::nullopt;
+}
+
+QJsonValue percent(const double& rate)
+{
+    return QString::number(rate * 100) + u'%';
+}
+
+const json_record::Fields<Own>& ownFields()
+{
+    static const json_record::Fields<Own> fields{
+        json_record::custom("code", &Own::code, &digitsOnly), json_record::custom("count", &Own::count, &countOrThrow),
+        json_record::custom("rate", &Own::rate, [](const QJsonValue& v) { return v.toDouble(); }, &percent)};
+    return fields;
+}
+
+TEST(JsonRecord, OwnReadersFillTheirMembersAndWritersAndNullsGoOut)
+{
+    struct Case
+    {
+        const char* json;
+        std::optional<QString> code;
+        std::optional<qint64> count;
+        double rate;
+    };
+    const Case cases[] = {
+        {R"({"code":12,"count":3,"rate":0.5})", "12", 3, 0.5},
+        {R"({"code":"12","count":null,"rate":"x"})", std::nullopt, std::nullopt, 0},
+        {R"({})", std::nullopt, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        const Own own = ownFields().read(QJsonDocument::fromJson(c.json).object());
+        EXPECT_EQ(own.code, c.code) << c.json;
+        EXPECT_EQ(own.count, c.count) << c.json;
+        EXPECT_EQ(own.rate, c.rate) << c.json;
+    }
+    EXPECT_THROW(ownFields().read(QJsonDocument::fromJson(R"({"count":"3"})").object()), std::runtime_error);
+
+    const Own some{std::nullopt, 4, 0.5};
+    EXPECT_EQ(ownFields().write(some), (QJsonObject{{"count", 4}, {"rate", "50%"}}));
+    EXPECT_EQ(ownFields().write(some, json_record::Absent::null),
+              (QJsonObject{{"code", QJsonValue::Null}, {"count", 4}, {"rate", "50%"}}));
+}
+
 TEST(JsonRecord, RecordsWithOutOfRangeIntegersReadTheirDefaults)
 {
     // The futures account's underlying type and the card product's id and type came through a cast

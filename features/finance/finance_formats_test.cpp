@@ -12,6 +12,7 @@
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -368,4 +369,25 @@ TEST_F(FinanceFormatsTest, AutoBalanceSheetAndTheRavuPartOfAStake)
     s.actualStakingQvAmount = "50";
     EXPECT_EQ(finance_order::shownQvAmount(s, "30"), "30");
     EXPECT_EQ(finance_order::shownQvAmount(s, "80"), "50");
+}
+
+TEST(FinanceCoinBalance, ReadsAnyScalarAsItsTextAndWritesAbsentAsNull)
+{
+    struct Case
+    {
+        const char* json;
+        std::optional<QString> coin, id, balance, icon;
+    };
+    const Case cases[] = {
+        {R"({"coin":"BTC","id":12,"balance":1.5,"icon":true})", "BTC", "12", "1.5", "true"},
+        {R"({"coin":null,"id":"7","balance":"0.1"})", std::nullopt, "7", "0.1", std::nullopt},
+        {R"({})", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const FinanceCoinBalanceModel m = FinanceCoinBalanceModel::fromJson(QJsonDocument::fromJson(c.json).object());
+        EXPECT_EQ(std::tie(m.coin, m.id, m.balance, m.icon), std::tie(c.coin, c.id, c.balance, c.icon)) << c.json;
+        const QJsonObject written = m.toJson();
+        EXPECT_EQ(written.size(), 6) << c.json;
+        EXPECT_EQ(written.value("coin"), c.coin ? QJsonValue(*c.coin) : QJsonValue(QJsonValue::Null)) << c.json;
+    }
 }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -155,6 +156,30 @@ TEST(RavuCardTransactionRecords, AmountTextsCardChoiceAndDayChips)
     EXPECT_EQ(transfer.toVariant().value("kind"), lt("ravu_card_fiat_currency_bill_type_trade"));
     EXPECT_EQ(transfer.detailArguments().value("from"), "transaction");
     EXPECT_EQ(ravuCardTransactionRecord::fromJson(transfer.toJson()).toJson(), transfer.toJson());
+}
+
+TEST(RavuCardTransactionRecords, ReadEveryFigureLooselyWithZeroAndEmptyForTheRest)
+{
+    struct Case
+    {
+        const char* json;
+        qint64 id, side;
+        double amount, expenditure;
+        QString cardNumber;
+    };
+    const Case cases[] = {
+        {R"({"id":12,"side":2,"amount":1.5,"expenditure":0.25,"cardNumber":"4111"})", 12, 2, 1.5, 0.25, "4111"},
+        {R"({"id":"12","side":2.9,"amount":"1.5","expenditure":true,"cardNumber":4111})", 12, 2, 1.5, 1, "4111"},
+        {R"({"id":null,"side":"x","amount":null,"expenditure":"x","cardNumber":null})", 0, 0, 0, 0, ""},
+        {R"({})", 0, 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const ravuCardTransactionRecord r = ravuCardTransactionRecord::fromJson(obj(c.json));
+        EXPECT_EQ(std::tie(r.id, r.side, r.amount, r.expenditure, r.cardNumber),
+                  std::tie(c.id, c.side, c.amount, c.expenditure, c.cardNumber))
+            << c.json;
+        EXPECT_EQ(r.toJson().size(), 10) << c.json;
+    }
 }
 
 TEST(RavuCardTransactionDetail, StatusReasonsAndNumberStyles)

@@ -1,5 +1,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 
+#include "common/utils/put_if.h"
+
 #include <QJSEngine>
 #include <QPointer>
 
@@ -41,12 +43,9 @@ QCoro::Task<QVariant> showBottomDialog(RoutePage content, QString title, BottomD
     props.insert(QStringLiteral("title"), title);
     if (!options.titleWidget.isEmpty())
         props.insert(QStringLiteral("titleWidget"), options.titleWidget);
-    if (options.fixedHeight)
-        props.insert(QStringLiteral("fixedHeight"), *options.fixedHeight);
-    if (options.fixedHeightFraction)
-        props.insert(QStringLiteral("fixedHeightFraction"), *options.fixedHeightFraction);
-    if (options.minHeight)
-        props.insert(QStringLiteral("minHeight"), *options.minHeight);
+    putIf(props, QStringLiteral("fixedHeight"), options.fixedHeight);
+    putIf(props, QStringLiteral("fixedHeightFraction"), options.fixedHeightFraction);
+    putIf(props, QStringLiteral("minHeight"), options.minHeight);
     AppBottomSheetSettings settings;
     settings.isScrollControlled = options.isScrollControlled;
     settings.enableDrag = options.enableDrag;
@@ -58,8 +57,7 @@ QCoro::Task<QVariant> showBottomDialogWithPadding(RoutePage content, QString tit
 {
     QVariantMap props = frameProperties(content, QStringLiteral("padding"));
     props.insert(QStringLiteral("title"), title);
-    if (fixedHeight)
-        props.insert(QStringLiteral("fixedHeight"), *fixedHeight);
+    putIf(props, QStringLiteral("fixedHeight"), fixedHeight);
     AppBottomSheetSettings settings;
     settings.isScrollControlled = true;
     RoutePage page{bottomDialogFrameUrl, props};

@@ -1,5 +1,6 @@
 #include "features/account/models/authorize_models.h"
 
+#include "common/utils/put_if.h"
 #include "common/utils/safe_convert.h"
 
 #include <QJsonArray>
@@ -61,17 +62,12 @@ QJsonObject SendCodeReq::toJson() const
 {
     QJsonObject o;
     o.insert(QStringLiteral("codeType"), codeType);
-    if (receiveAddress)
-        o.insert(QStringLiteral("receiveAddress"), *receiveAddress);
-    if (countryCode)
-        o.insert(QStringLiteral("countryCode"), *countryCode);
-    if (puzzleValidateString)
-        o.insert(QStringLiteral("puzzleValidateString"), *puzzleValidateString);
+    putIf(o, QStringLiteral("receiveAddress"), receiveAddress);
+    putIf(o, QStringLiteral("countryCode"), countryCode);
+    putIf(o, QStringLiteral("puzzleValidateString"), puzzleValidateString);
     o.insert(QStringLiteral("msgType"), msgType);
-    if (faCheckId)
-        o.insert(QStringLiteral("faCheckId"), *faCheckId);
-    if (tailNumber)
-        o.insert(QStringLiteral("tailNumber"), *tailNumber);
+    putIf(o, QStringLiteral("faCheckId"), faCheckId);
+    putIf(o, QStringLiteral("tailNumber"), tailNumber);
     return o;
 }
 
@@ -167,8 +163,7 @@ QJsonObject RegisterReq::toJson() const
         o.insert(QStringLiteral("countryCode"), countryCode);
     if (!isBlank(recommendCode))
         o.insert(QStringLiteral("recommendCode"), recommendCode);
-    if (dbCountryId)
-        o.insert(QStringLiteral("dbCountryId"), *dbCountryId);
+    putIf(o, QStringLiteral("dbCountryId"), dbCountryId);
     if (!isBlank(activityCode))
         o.insert(QStringLiteral("activityCode"), activityCode);
     return o;

@@ -1,5 +1,6 @@
 #include "features/account/models/country_info.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 #include <QJsonArray>
@@ -30,20 +31,23 @@ std::optional<QString> optText(const QJsonObject& json, const char* key)
     return std::nullopt;
 }
 
+/// The country's figures and texts; the provider kinds and the index letter are read beside them.
+using Country = CountryInfo;
+const json_record::Fields<Country> countryFields{
+    json_record::custom("id", &Country::id, &optInt), json_record::custom("countryId", &Country::countryId, &optInt),
+    json_record::custom("name", &Country::name, &optText), json_record::custom("des", &Country::des, &optText),
+    json_record::custom("code", &Country::code, &optText),
+    json_record::custom("shortName", &Country::shortName, &optText),
+    json_record::custom("nationalFlagIcon", &Country::nationalFlagIcon, &optText),
+    json_record::custom("nameEn", &Country::nameEn, &optText),
+    json_record::custom("providerCode", &Country::providerCode, &optText),
+    json_record::custom("isKyc", &Country::isKyc, &optInt)};
+
 } // namespace
 
 CountryInfo CountryInfo::fromJson(const QJsonObject& json)
 {
-    CountryInfo c;
-    c.id = optInt(json, "id");
-    c.countryId = optInt(json, "countryId");
-    c.name = optText(json, "name");
-    c.des = optText(json, "des");
-    c.code = optText(json, "code");
-    c.shortName = optText(json, "shortName");
-    c.nationalFlagIcon = optText(json, "nationalFlagIcon");
-    c.nameEn = optText(json, "nameEn");
-    c.providerCode = optText(json, "providerCode");
+    CountryInfo c = countryFields.read(json);
     const QJsonValue types = json.value(QStringLiteral("providerIdType"));
     if (types.isArray()) {
         QList<qint64> list;
@@ -60,23 +64,13 @@ CountryInfo CountryInfo::fromJson(const QJsonObject& json)
         }
         c.providerIdType = list;
     }
-    c.isKyc = optInt(json, "isKyc");
     c.tagIndex = c.nameEn && !c.nameEn->isEmpty() ? c.nameEn->left(1) : QString();
     return c;
 }
 
 QJsonObject CountryInfo::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("id"), id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null));
-    o.insert(QStringLiteral("countryId"), countryId ? QJsonValue(*countryId) : QJsonValue(QJsonValue::Null));
-    o.insert(QStringLiteral("name"), valueOrNull(name));
-    o.insert(QStringLiteral("des"), valueOrNull(des));
-    o.insert(QStringLiteral("code"), valueOrNull(code));
-    o.insert(QStringLiteral("shortName"), valueOrNull(shortName));
-    o.insert(QStringLiteral("nationalFlagIcon"), valueOrNull(nationalFlagIcon));
-    o.insert(QStringLiteral("nameEn"), valueOrNull(nameEn));
-    o.insert(QStringLiteral("providerCode"), valueOrNull(providerCode));
+    QJsonObject o = countryFields.write(*this, json_record::Absent::null);
     if (providerIdType) {
         QJsonArray a;
         for (qint64 t : *providerIdType)
@@ -85,7 +79,6 @@ QJsonObject CountryInfo::toJson() const
     } else {
         o.insert(QStringLiteral("providerIdType"), QJsonValue(QJsonValue::Null));
     }
-    o.insert(QStringLiteral("isKyc"), isKyc ? QJsonValue(*isKyc) : QJsonValue(QJsonValue::Null));
     o.insert(QStringLiteral("tagIndex"), tagIndex);
     return o;
 }

@@ -1,5 +1,6 @@
 #include "features/account/models/fa_models.h"
 
+#include "common/utils/put_if.h"
 #include "common/utils/safe_convert.h"
 
 #include <QJsonArray>
@@ -143,16 +144,11 @@ QJsonObject User2faVerifyReq::toJson() const
     QJsonObject o;
     o.insert(QStringLiteral("faCheckId"), faCheckId);
     o.insert(QStringLiteral("faBizType"), faBizType);
-    if (emailCode)
-        o.insert(QStringLiteral("emailCode"), *emailCode);
-    if (mobileCode)
-        o.insert(QStringLiteral("mobileCode"), *mobileCode);
-    if (googleCode)
-        o.insert(QStringLiteral("googleCode"), *googleCode);
-    if (userName)
-        o.insert(QStringLiteral("userName"), *userName);
-    if (credential)
-        o.insert(QStringLiteral("credential"), *credential);
+    putIf(o, QStringLiteral("emailCode"), emailCode);
+    putIf(o, QStringLiteral("mobileCode"), mobileCode);
+    putIf(o, QStringLiteral("googleCode"), googleCode);
+    putIf(o, QStringLiteral("userName"), userName);
+    putIf(o, QStringLiteral("credential"), credential);
     return o;
 }
 

@@ -1,5 +1,6 @@
 #include "features/account/models/kyc_auth_info_resp.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 #include <QJsonValue>
@@ -8,6 +9,8 @@
 namespace kyc_json {
 
 namespace {
+
+using json_record::custom;
 [[noreturn]] void fail(const char* key, const char* want)
 {
     throw KycReadError(std::string("KYC record: \"") + key + "\" is not " + want);
@@ -98,52 +101,41 @@ std::optional<QString> textForm(const QJsonValue& v)
 
 using namespace kyc_json;
 
+namespace {
+
+using Vo = UserAuthInfoVo;
+const json_record::Fields<Vo> voFields{
+    custom("realName", &Vo::realName, &strictText), custom("firstName", &Vo::firstName, &strictText),
+    custom("lastName", &Vo::lastName, &strictText), custom("cardType", &Vo::cardType, &strictInt),
+    custom("birthday", &Vo::birthday, &strictInt), custom("countryId", &Vo::countryId, &strictText),
+    custom("countryCode", &Vo::countryCode, &strictText), custom("status", &Vo::status, &strictInt),
+    custom("advanceAuthStatus", &Vo::advanceAuthStatus, &strictInt), custom("verifyCode", &Vo::verifyCode, &strictInt),
+    custom("failReason", &Vo::failReason, &strictText), custom("baseLimitAmount", &Vo::baseLimitAmount, &strictNumber),
+    custom("advanceLimitAmount", &Vo::advanceLimitAmount, &strictNumber),
+    custom("frontImgUrl", &Vo::frontImgUrl, &strictText)};
+
+using Info = KycAuthInfoResp;
+const json_record::Fields<Info> respFields{
+    custom("isKycBlack", &Info::isKycBlack, &strictInt), custom("isJumioKycLimit", &Info::isJumioKycLimit, &strictInt),
+    custom("jumioKycLimitTime", &Info::jumioKycLimitTime, &strictInt),
+    custom("isPlatform", &Info::isPlatform, &strictInt),
+    custom("isSupportLivenessKyc", &Info::isSupportLivenessKyc, &strictInt)};
+
+} // namespace
+
 UserAuthInfoVo UserAuthInfoVo::fromJson(const QJsonObject& json)
 {
-    UserAuthInfoVo r;
-    r.realName = strictText(json, "realName");
-    r.firstName = strictText(json, "firstName");
-    r.lastName = strictText(json, "lastName");
-    r.cardType = strictInt(json, "cardType");
-    r.birthday = strictInt(json, "birthday");
-    r.countryId = strictText(json, "countryId");
-    r.countryCode = strictText(json, "countryCode");
-    r.status = strictInt(json, "status");
-    r.advanceAuthStatus = strictInt(json, "advanceAuthStatus");
-    r.verifyCode = strictInt(json, "verifyCode");
-    r.failReason = strictText(json, "failReason");
-    r.baseLimitAmount = strictNumber(json, "baseLimitAmount");
-    r.advanceLimitAmount = strictNumber(json, "advanceLimitAmount");
-    r.frontImgUrl = strictText(json, "frontImgUrl");
-    return r;
+    return voFields.read(json);
 }
 
 QJsonObject UserAuthInfoVo::toJson() const
 {
-    return {{"realName", valueOrNull(realName)},
-            {"firstName", valueOrNull(firstName)},
-            {"lastName", valueOrNull(lastName)},
-            {"cardType", valueOrNull(cardType)},
-            {"birthday", valueOrNull(birthday)},
-            {"countryId", valueOrNull(countryId)},
-            {"countryCode", valueOrNull(countryCode)},
-            {"status", valueOrNull(status)},
-            {"advanceAuthStatus", valueOrNull(advanceAuthStatus)},
-            {"verifyCode", valueOrNull(verifyCode)},
-            {"failReason", valueOrNull(failReason)},
-            {"baseLimitAmount", valueOrNull(baseLimitAmount)},
-            {"advanceLimitAmount", valueOrNull(advanceLimitAmount)},
-            {"frontImgUrl", valueOrNull(frontImgUrl)}};
+    return voFields.write(*this, json_record::Absent::null);
 }
 
 KycAuthInfoResp KycAuthInfoResp::fromJson(const QJsonObject& json)
 {
-    KycAuthInfoResp r;
-    r.isKycBlack = strictInt(json, "isKycBlack");
-    r.isJumioKycLimit = strictInt(json, "isJumioKycLimit");
-    r.jumioKycLimitTime = strictInt(json, "jumioKycLimitTime");
-    r.isPlatform = strictInt(json, "isPlatform");
-    r.isSupportLivenessKyc = strictInt(json, "isSupportLivenessKyc");
+    KycAuthInfoResp r = respFields.read(json);
     const QJsonValue country = json.value(QLatin1String("country"));
     if (!country.isUndefined() && !country.isNull()) {
         if (!country.isObject())
@@ -161,11 +153,7 @@ KycAuthInfoResp KycAuthInfoResp::fromJson(const QJsonObject& json)
 
 QJsonObject KycAuthInfoResp::toJson() const
 {
-    QJsonObject o{{"isKycBlack", valueOrNull(isKycBlack)},
-                  {"isJumioKycLimit", valueOrNull(isJumioKycLimit)},
-                  {"jumioKycLimitTime", valueOrNull(jumioKycLimitTime)},
-                  {"isPlatform", valueOrNull(isPlatform)},
-                  {"isSupportLivenessKyc", valueOrNull(isSupportLivenessKyc)}};
+    QJsonObject o = respFields.write(*this, json_record::Absent::null);
     if (country)
         o.insert("country", country->toJson());
     if (userAuthInfoVo)

@@ -1,42 +1,42 @@
 #include "features/account/models/kyc_liveness_token_resp.h"
 
-#include "common/utils/safe_convert.h"
+#include "common/utils/json_record.h"
 
 using namespace kyc_json;
+using json_record::custom;
+
+namespace {
+
+using Token = KycLivenessTokenResp;
+const json_record::Fields<Token> tokenFields{custom("isSupportLivenessKyc", &Token::isSupportLivenessKyc, &strictInt),
+                                             custom("livenessToken", &Token::livenessToken, &strictText),
+                                             custom("kycProviderEnum", &Token::kycProviderEnum, &strictText)};
+
+using Ocr = KycOcrCardData;
+const json_record::Fields<Ocr> ocrFields{
+    custom("cardId", &Ocr::cardId, &strictText), custom("birthday", &Ocr::birthday, &strictText),
+    custom("firstName", &Ocr::firstName, &strictText), custom("lastName", &Ocr::lastName, &strictText),
+    custom("fullName", &Ocr::fullName, &strictText), custom("gender", &Ocr::gender, &strictText),
+    custom("address", &Ocr::address, &strictText), custom("nationality", &Ocr::nationality, &strictText)};
+
+} // namespace
 
 KycLivenessTokenResp KycLivenessTokenResp::fromJson(const QJsonObject& json)
 {
-    KycLivenessTokenResp r;
-    r.isSupportLivenessKyc = strictInt(json, "isSupportLivenessKyc");
-    r.livenessToken = strictText(json, "livenessToken");
-    r.kycProviderEnum = strictText(json, "kycProviderEnum");
-    return r;
+    return tokenFields.read(json);
 }
 
 QJsonObject KycLivenessTokenResp::toJson() const
 {
-    return {{"isSupportLivenessKyc", valueOrNull(isSupportLivenessKyc)},
-            {"livenessToken", valueOrNull(livenessToken)},
-            {"kycProviderEnum", valueOrNull(kycProviderEnum)}};
+    return tokenFields.write(*this, json_record::Absent::null);
 }
 
 KycOcrCardData KycOcrCardData::fromJson(const QJsonObject& json)
 {
-    KycOcrCardData r;
-    r.cardId = strictText(json, "cardId");
-    r.birthday = strictText(json, "birthday");
-    r.firstName = strictText(json, "firstName");
-    r.lastName = strictText(json, "lastName");
-    r.fullName = strictText(json, "fullName");
-    r.gender = strictText(json, "gender");
-    r.address = strictText(json, "address");
-    r.nationality = strictText(json, "nationality");
-    return r;
+    return ocrFields.read(json);
 }
 
 QJsonObject KycOcrCardData::toJson() const
 {
-    return {{"cardId", valueOrNull(cardId)},       {"birthday", valueOrNull(birthday)}, {"firstName", valueOrNull(firstName)},
-            {"lastName", valueOrNull(lastName)},   {"fullName", valueOrNull(fullName)}, {"gender", valueOrNull(gender)},
-            {"address", valueOrNull(address)},     {"nationality", valueOrNull(nationality)}};
+    return ocrFields.write(*this, json_record::Absent::null);
 }

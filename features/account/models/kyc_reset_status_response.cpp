@@ -1,5 +1,7 @@
 #include "features/account/models/kyc_reset_status_response.h"
 
+#include "common/utils/json_record.h"
+
 #include <QJsonArray>
 #include <cmath>
 
@@ -7,12 +9,7 @@ using namespace kyc_json;
 
 namespace {
 
-template<class T>
-void putIf(QJsonObject& o, const char* key, const std::optional<T>& v)
-{
-    if (v)
-        o.insert(QLatin1String(key), QJsonValue(*v));
-}
+using json_record::custom;
 
 std::optional<qint64> applyInt(const QJsonValue& v)
 {
@@ -32,52 +29,38 @@ std::optional<qint64> applyInt(const QJsonValue& v)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
+using Status = KycResetStatusResponse;
+const json_record::Fields<Status> statusFields{
+    custom("hasActiveApplication", &Status::hasActiveApplication, &lenientBool),
+    custom("applicationId", &Status::applicationId, &lenientInt), custom("status", &Status::status, &textForm),
+    custom("prepareStatus", &Status::prepareStatus, &textForm), custom("reviewMode", &Status::reviewMode, &textForm),
+    custom("scene", &Status::scene, &textForm), custom("createTime", &Status::createTime, &lenientInt),
+    custom("estimatedAuditDeadline", &Status::estimatedAuditDeadline, &lenientInt),
+    custom("executedTime", &Status::executedTime, &lenientInt), custom("failReason", &Status::failReason, &textForm),
+    custom("cancellable", &Status::cancellable, &lenientBool), custom("resetCount", &Status::resetCount, &lenientInt),
+    custom("lastResetTime", &Status::lastResetTime, &lenientInt),
+    custom("resetQuotaRemaining", &Status::resetQuotaRemaining, &lenientInt),
+    custom("nextApplyAvailableAt", &Status::nextApplyAvailableAt, &lenientInt),
+    custom("inResetFreezePeriod", &Status::inResetFreezePeriod, &lenientBool),
+    custom("freezeDeadline", &Status::freezeDeadline, &lenientInt)};
+
+using Applied = KycResetApplyResponse;
+const json_record::Fields<Applied> applyFields{
+    custom("applicationId", &Applied::applicationId, &applyInt), custom("status", &Applied::status, &textForm),
+    custom("reviewMode", &Applied::reviewMode, &textForm),
+    custom("estimatedSlaHours", &Applied::estimatedSlaHours, &applyInt),
+    custom("createTime", &Applied::createTime, &applyInt)};
+
 } // namespace
 
 KycResetStatusResponse KycResetStatusResponse::fromJson(const QJsonObject& j)
 {
-    KycResetStatusResponse r;
-    r.hasActiveApplication = lenientBool(j.value("hasActiveApplication"));
-    r.applicationId = lenientInt(j.value("applicationId"));
-    r.status = textForm(j.value("status"));
-    r.prepareStatus = textForm(j.value("prepareStatus"));
-    r.reviewMode = textForm(j.value("reviewMode"));
-    r.scene = textForm(j.value("scene"));
-    r.createTime = lenientInt(j.value("createTime"));
-    r.estimatedAuditDeadline = lenientInt(j.value("estimatedAuditDeadline"));
-    r.executedTime = lenientInt(j.value("executedTime"));
-    r.failReason = textForm(j.value("failReason"));
-    r.cancellable = lenientBool(j.value("cancellable"));
-    r.resetCount = lenientInt(j.value("resetCount"));
-    r.lastResetTime = lenientInt(j.value("lastResetTime"));
-    r.resetQuotaRemaining = lenientInt(j.value("resetQuotaRemaining"));
-    r.nextApplyAvailableAt = lenientInt(j.value("nextApplyAvailableAt"));
-    r.inResetFreezePeriod = lenientBool(j.value("inResetFreezePeriod"));
-    r.freezeDeadline = lenientInt(j.value("freezeDeadline"));
-    return r;
+    return statusFields.read(j);
 }
 
 QJsonObject KycResetStatusResponse::toJson() const
 {
-    QJsonObject o;
-    putIf(o, "hasActiveApplication", hasActiveApplication);
-    putIf(o, "applicationId", applicationId);
-    putIf(o, "status", status);
-    putIf(o, "prepareStatus", prepareStatus);
-    putIf(o, "reviewMode", reviewMode);
-    putIf(o, "scene", scene);
-    putIf(o, "createTime", createTime);
-    putIf(o, "estimatedAuditDeadline", estimatedAuditDeadline);
-    putIf(o, "executedTime", executedTime);
-    putIf(o, "failReason", failReason);
-    putIf(o, "cancellable", cancellable);
-    putIf(o, "resetCount", resetCount);
-    putIf(o, "lastResetTime", lastResetTime);
-    putIf(o, "resetQuotaRemaining", resetQuotaRemaining);
-    putIf(o, "nextApplyAvailableAt", nextApplyAvailableAt);
-    putIf(o, "inResetFreezePeriod", inResetFreezePeriod);
-    putIf(o, "freezeDeadline", freezeDeadline);
-    return o;
+    return statusFields.write(*this);
 }
 
 QJsonObject KycResetApplyRequest::toJson() const
@@ -90,22 +73,10 @@ QJsonObject KycResetApplyRequest::toJson() const
 
 KycResetApplyResponse KycResetApplyResponse::fromJson(const QJsonObject& j)
 {
-    KycResetApplyResponse r;
-    r.applicationId = applyInt(j.value("applicationId"));
-    r.status = textForm(j.value("status"));
-    r.reviewMode = textForm(j.value("reviewMode"));
-    r.estimatedSlaHours = applyInt(j.value("estimatedSlaHours"));
-    r.createTime = applyInt(j.value("createTime"));
-    return r;
+    return applyFields.read(j);
 }
 
 QJsonObject KycResetApplyResponse::toJson() const
 {
-    QJsonObject o;
-    putIf(o, "applicationId", applicationId);
-    putIf(o, "status", status);
-    putIf(o, "reviewMode", reviewMode);
-    putIf(o, "estimatedSlaHours", estimatedSlaHours);
-    putIf(o, "createTime", createTime);
-    return o;
+    return applyFields.write(*this);
 }

@@ -1,5 +1,7 @@
 #include "features/account/models/notice_config_dto.h"
 
+#include "common/utils/put_if.h"
+
 namespace {
 
 bool readText(const QJsonObject& json, const char* key, std::optional<QString>& out)
@@ -44,10 +46,8 @@ std::optional<QList<NoticeConfigDTO>> NoticeConfigDTO::listFromJson(const QJsonA
 QJsonObject NoticeConfigDTO::toJson() const
 {
     QJsonObject json;
-    if (channel)
-        json.insert(QStringLiteral("channel"), *channel);
-    if (type)
-        json.insert(QStringLiteral("type"), *type);
+    putIf(json, QStringLiteral("channel"), channel);
+    putIf(json, QStringLiteral("type"), type);
     json.insert(QStringLiteral("enabled"), enabled);
     return json;
 }

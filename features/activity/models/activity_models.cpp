@@ -1,5 +1,6 @@
 #include "features/activity/models/activity_models.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 #include <cmath>
@@ -32,6 +33,35 @@ std::optional<QString> textOf(const QJsonObject& o, const char* key)
     return std::nullopt;
 }
 
+using json_record::custom;
+
+using Asset = ActivityAssetData;
+const json_record::Fields<Asset> assetFields{custom("totalUsedValue", &Asset::totalUsedValue, &intOf),
+                                             custom("totalValue", &Asset::totalValue, &intOf),
+                                             custom("userId", &Asset::userId, &intOf)};
+
+using InviteTime = ActivityInviteTimeData;
+const json_record::Fields<InviteTime> inviteTimeFields{
+    custom("endTime", &InviteTime::endTime, &intOf), custom("startTime", &InviteTime::startTime, &intOf),
+    custom("newUserTaskAmount", &InviteTime::newUserTaskAmount, &intOf)};
+
+using Task = ActivityTaskItem;
+const json_record::Fields<Task> taskFields{
+    custom("inviteNum", &Task::inviteNum, &intOf), custom("limitInviteNum", &Task::limitInviteNum, &intOf),
+    custom("taskId", &Task::taskId, &textOf), custom("taskStatus", &Task::taskStatus, &intOf),
+    custom("taskType", &Task::taskType, &intOf), custom("userId", &Task::userId, &intOf),
+    custom("value", &Task::value, &intOf), custom("couponStatus", &Task::couponStatus, &intOf)};
+
+using Coupon = ActivityAwaitCouponItem;
+const json_record::Fields<Coupon> couponFields{
+    custom("couponNameCode", &Coupon::couponNameCode, &textOf),
+    custom("applicableProducts", &Coupon::applicableProducts, &textOf), custom("orderId", &Coupon::orderId, &textOf),
+    custom("couponStatus", &Coupon::couponStatus, &intOf), custom("couponType", &Coupon::couponType, &intOf),
+    custom("expireTime", &Coupon::expireTime, &intOf), custom("taskId", &Coupon::taskId, &intOf),
+    custom("userId", &Coupon::userId, &intOf), custom("value", &Coupon::value, &intOf),
+    custom("couponId", &Coupon::couponId, &intOf), custom("taskStatus", &Coupon::taskStatus, &intOf),
+    custom("demoDay", &Coupon::demoDay, &intOf)};
+
 } // namespace
 
 qint64 activityExpiryMs(qint64 expireTime)
@@ -41,16 +71,12 @@ qint64 activityExpiryMs(qint64 expireTime)
 
 ActivityAssetData ActivityAssetData::fromJson(const QJsonObject& json)
 {
-    ActivityAssetData d;
-    d.totalUsedValue = intOf(json, "totalUsedValue");
-    d.totalValue = intOf(json, "totalValue");
-    d.userId = intOf(json, "userId");
-    return d;
+    return assetFields.read(json);
 }
 
 QJsonObject ActivityAssetData::toJson() const
 {
-    return {{"totalUsedValue", valueOrNull(totalUsedValue)}, {"totalValue", valueOrNull(totalValue)}, {"userId", valueOrNull(userId)}};
+    return assetFields.write(*this, json_record::Absent::null);
 }
 
 ActivityCheckData ActivityCheckData::fromJson(const QJsonObject& json)
@@ -74,38 +100,22 @@ QJsonObject ActivityCheckData::toJson() const
 
 ActivityInviteTimeData ActivityInviteTimeData::fromJson(const QJsonObject& json)
 {
-    ActivityInviteTimeData d;
-    d.endTime = intOf(json, "endTime");
-    d.startTime = intOf(json, "startTime");
-    d.newUserTaskAmount = intOf(json, "newUserTaskAmount");
-    return d;
+    return inviteTimeFields.read(json);
 }
 
 QJsonObject ActivityInviteTimeData::toJson() const
 {
-    return {{"endTime", valueOrNull(endTime)}, {"startTime", valueOrNull(startTime)}, {"newUserTaskAmount", valueOrNull(newUserTaskAmount)}};
+    return inviteTimeFields.write(*this, json_record::Absent::null);
 }
 
 ActivityTaskItem ActivityTaskItem::fromJson(const QJsonObject& json)
 {
-    ActivityTaskItem t;
-    t.inviteNum = intOf(json, "inviteNum");
-    t.limitInviteNum = intOf(json, "limitInviteNum");
-    t.taskId = textOf(json, "taskId");
-    t.taskStatus = intOf(json, "taskStatus");
-    t.taskType = intOf(json, "taskType");
-    t.userId = intOf(json, "userId");
-    t.value = intOf(json, "value");
-    t.couponStatus = intOf(json, "couponStatus");
-    return t;
+    return taskFields.read(json);
 }
 
 QJsonObject ActivityTaskItem::toJson() const
 {
-    return {{"inviteNum", valueOrNull(inviteNum)},   {"limitInviteNum", valueOrNull(limitInviteNum)},
-            {"taskId", valueOrNull(taskId)},         {"taskStatus", valueOrNull(taskStatus)},
-            {"taskType", valueOrNull(taskType)},     {"userId", valueOrNull(userId)},
-            {"value", valueOrNull(value)},           {"couponStatus", valueOrNull(couponStatus)}};
+    return taskFields.write(*this, json_record::Absent::null);
 }
 
 std::optional<qint64> ActivityTaskItem::numericTaskId() const
@@ -119,30 +129,12 @@ std::optional<qint64> ActivityTaskItem::numericTaskId() const
 
 ActivityAwaitCouponItem ActivityAwaitCouponItem::fromJson(const QJsonObject& json)
 {
-    ActivityAwaitCouponItem c;
-    c.couponNameCode = textOf(json, "couponNameCode");
-    c.applicableProducts = textOf(json, "applicableProducts");
-    c.orderId = textOf(json, "orderId");
-    c.couponStatus = intOf(json, "couponStatus");
-    c.couponType = intOf(json, "couponType");
-    c.expireTime = intOf(json, "expireTime");
-    c.taskId = intOf(json, "taskId");
-    c.userId = intOf(json, "userId");
-    c.value = intOf(json, "value");
-    c.couponId = intOf(json, "couponId");
-    c.taskStatus = intOf(json, "taskStatus");
-    c.demoDay = intOf(json, "demoDay");
-    return c;
+    return couponFields.read(json);
 }
 
 QJsonObject ActivityAwaitCouponItem::toJson() const
 {
-    return {{"couponNameCode", valueOrNull(couponNameCode)}, {"couponStatus", valueOrNull(couponStatus)},
-            {"couponType", valueOrNull(couponType)},         {"expireTime", valueOrNull(expireTime)},
-            {"taskId", valueOrNull(taskId)},                 {"userId", valueOrNull(userId)},
-            {"value", valueOrNull(value)},                   {"couponId", valueOrNull(couponId)},
-            {"applicableProducts", valueOrNull(applicableProducts)}, {"taskStatus", valueOrNull(taskStatus)},
-            {"demoDay", valueOrNull(demoDay)},               {"orderId", valueOrNull(orderId)}};
+    return couponFields.write(*this, json_record::Absent::null);
 }
 
 ActivityTaskMsgInfo ActivityTaskMsgInfo::fromJson(const QJsonObject& json)
@@ -169,13 +161,7 @@ ActivityListEntity<Item, MsgInfo> ActivityListEntity<Item, MsgInfo>::fromJson(co
     e.ts = intOf(json, "ts");
     if (const QJsonValue m = json.value(QLatin1String("msgInfo")); m.isObject())
         e.msgInfo = MsgInfo::fromJson(m.toObject());
-    if (const QJsonValue d = json.value(QLatin1String("data")); d.isArray()) {
-        QList<Item> items;
-        for (const QJsonValue& v : d.toArray())
-            if (v.isObject())
-                items.append(Item::fromJson(v.toObject()));
-        e.data = items;
-    }
+    e.data = json_record::records<Item>(json, "data");
     return e;
 }
 

@@ -34,17 +34,9 @@ struct CumulativeIncomeInfoEntity
     AI_RECORD(CumulativeIncomeInfoEntity, AI_FIELDS_CumulativeIncomeInfoEntity)
 };
 
-#define AI_FIELDS_CumulativePersonIncomeInfoCumulativePersonIncome(F) F(ak::Integer, statDate) F(ak::Real, cumulativeEarnings)
-struct CumulativePersonIncomeInfoCumulativePersonIncome
-{
-    AI_RECORD(CumulativePersonIncomeInfoCumulativePersonIncome, AI_FIELDS_CumulativePersonIncomeInfoCumulativePersonIncome)
-};
-
-#define AI_FIELDS_ProfitPersonCumulativeIncomeEntity(F) F(ak::Integer, statDate) F(ak::Integer, cumulativeEarnings)
-struct ProfitPersonCumulativeIncomeEntity
-{
-    AI_RECORD(ProfitPersonCumulativeIncomeEntity, AI_FIELDS_ProfitPersonCumulativeIncomeEntity)
-};
+// The personal figures come in the same two shapes as the team's.
+using CumulativePersonIncomeInfoCumulativePersonIncome = CumulativeIncomeInfoLastCumulativeIncome;
+using ProfitPersonCumulativeIncomeEntity = ProfitTotalcumulativeIncomeEntity;
 
 #define AI_FIELDS_CumulativePersonIncomeInfoEntity(F)                                                         \
     F(ak::Nested<CumulativePersonIncomeInfoCumulativePersonIncome>, cumulativePersonIncome)                    \

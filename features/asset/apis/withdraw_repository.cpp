@@ -1,8 +1,9 @@
 #include "features/asset/apis/withdraw_repository.h"
 
 #include "common/network/api_client.h"
-#include "platform/core/url_path.h"
 #include "common/network/submit_failure.h"
+#include "common/utils/put_if.h"
+#include "platform/core/url_path.h"
 #include "features/asset/fund_records/fund_history_records.h"
 #include "l10n/lt_runtime.h"
 
@@ -103,6 +104,16 @@ QByteArray jsonBytes(const OrderedJson& body)
     return dumpCompact(body);
 }
 
+/// An address-book change with the loading overlay: true when the server took it.
+QCoro::Task<bool> postShown(QString path, QByteArray body)
+{
+    ApiClient::PostOptions o;
+    o.isShowLoading = true;
+    o.data = std::move(body);
+    const auto data = co_await ApiClient::instance().post(path, std::move(o));
+    co_return data.has_value();
+}
+
 } // namespace
 
 QCoro::Task<WithdrawSend> WithdrawRepository::send(WithdrawRequest request)
@@ -139,8 +150,7 @@ QCoro::Task<std::optional<bool>> WithdrawRepository::checkAddressSaveOrNot(Withd
     // Query keys go out sorted; the order of the description is kept only where the client keeps it.
     ApiClient::GetOptions o;
     o.isShowLoading = true;
-    if (record.type)
-        o.queryParameters.insert(QStringLiteral("withdrawType"), *record.type);
+    putIf(o.queryParameters, QStringLiteral("withdrawType"), record.type);
     o.queryParameters.insert(QStringLiteral("address"), record.address.value_or(QString()));
     if (record.type != 1) {
         o.queryParameters.insert(QStringLiteral("currency"), record.currency.value_or(QString()));
@@ -164,8 +174,7 @@ QCoro::Task<std::optional<WithdrawAddressLists>> WithdrawRepository::getWithdraw
     o.queryParameters.insert(QStringLiteral("withdrawType"), type == WithdrawType::chain ? 0 : 1);
     o.queryParameters.insert(QStringLiteral("page"), std::max(1, page));
     o.queryParameters.insert(QStringLiteral("size"), 20);
-    if (currency)
-        o.queryParameters.insert(QStringLiteral("currency"), *currency);
+    putIf(o.queryParameters, QStringLiteral("currency"), currency);
     const auto data = co_await ApiClient::instance().get(addressesPath, std::move(o));
     if (!data)
         co_return std::nullopt;
@@ -213,20 +222,12 @@ QCoro::Task<bool> WithdrawRepository::deleteWithdrawAddress(QString id, QString 
 
 QCoro::Task<bool> WithdrawRepository::addInternalWithdrawAddress(AddInternalWithdrawAddressRequest request)
 {
-    ApiClient::PostOptions o;
-    o.isShowLoading = true;
-    o.data = jsonBytes(request.toJson());
-    const auto data = co_await ApiClient::instance().post(innerAddressPath, std::move(o));
-    co_return data.has_value();
+    co_return co_await postShown(innerAddressPath, jsonBytes(request.toJson()));
 }
 
 QCoro::Task<bool> WithdrawRepository::addChainWithdrawAddress(AddChainWithdrawAddressRequest request)
 {
-    ApiClient::PostOptions o;
-    o.isShowLoading = true;
-    o.data = jsonBytes(request.toJson());
-    const auto data = co_await ApiClient::instance().post(addressPath, std::move(o));
-    co_return data.has_value();
+    co_return co_await postShown(addressPath, jsonBytes(request.toJson()));
 }
 
 QCoro::Task<std::optional<QList<CurrencyNetworkFeeRate>>> WithdrawRepository::getCurrencyNetworkFeeRate()

@@ -1,5 +1,6 @@
 #include "features/asset/models/transition_currency_model.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 #include <QJsonArray>
@@ -26,12 +27,6 @@ std::optional<qint64> lenientInt(const QJsonValue& v)
 
 namespace {
 
-std::optional<QString> textOf(const QJsonObject& j, const char* key)
-{
-    const QJsonValue v = j.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
 std::optional<qint64> intOf(const QJsonObject& j, const char* key)
 {
     return lenientInt(j.value(QLatin1String(key)));
@@ -54,26 +49,25 @@ QString valueText(const QJsonValue& v)
     return {};
 }
 
+using Coin = TransitionCurrencyModel;
+const json_record::Fields<Coin> coinFields{
+    json_record::custom("currencyId", &Coin::currencyId, &intOf), json_record::custom("id", &Coin::id, &intOf),
+    json_record::string("currency", &Coin::currency), json_record::string("displayName", &Coin::displayName),
+    json_record::string("fullName", &Coin::fullName), json_record::string("logo", &Coin::logo),
+    json_record::string("cmcLink", &Coin::cmcLink), json_record::custom("weight", &Coin::weight, &intOf),
+    json_record::custom("maxPrecision", &Coin::maxPrecision, &intOf),
+    json_record::custom("depositStatus", &Coin::depositStatus, &intOf),
+    json_record::custom("withdrawStatus", &Coin::withdrawStatus, &intOf),
+    json_record::custom("convertEnabled", &Coin::convertEnabled, &intOf),
+    json_record::custom("transferEnabled", &Coin::transferEnabled, &intOf),
+    json_record::custom("isChainExist", &Coin::isChainExist, &intOf),
+    json_record::custom("qvcardEnabled", &Coin::qvcardEnabled, &intOf)};
+
 } // namespace
 
 TransitionCurrencyModel TransitionCurrencyModel::fromJson(const QJsonObject& j)
 {
-    TransitionCurrencyModel m;
-    m.currencyId = intOf(j, "currencyId");
-    m.id = intOf(j, "id");
-    m.currency = textOf(j, "currency");
-    m.displayName = textOf(j, "displayName");
-    m.fullName = textOf(j, "fullName");
-    m.logo = textOf(j, "logo");
-    m.cmcLink = textOf(j, "cmcLink");
-    m.weight = intOf(j, "weight");
-    m.maxPrecision = intOf(j, "maxPrecision");
-    m.depositStatus = intOf(j, "depositStatus");
-    m.withdrawStatus = intOf(j, "withdrawStatus");
-    m.convertEnabled = intOf(j, "convertEnabled");
-    m.transferEnabled = intOf(j, "transferEnabled");
-    m.isChainExist = intOf(j, "isChainExist");
-    m.qvcardEnabled = intOf(j, "qvcardEnabled");
+    TransitionCurrencyModel m = coinFields.read(j);
     const QJsonValue plates = j.value(QLatin1String("plates"));
     if (plates.isArray()) {
         QStringList out;
@@ -100,22 +94,7 @@ TransitionCurrencyModel TransitionCurrencyModel::fromJson(const QJsonObject& j)
 
 QJsonObject TransitionCurrencyModel::toJson() const
 {
-    QJsonObject o;
-    o.insert("currencyId", valueOrNull(currencyId));
-    o.insert("id", valueOrNull(id));
-    o.insert("currency", valueOrNull(currency));
-    o.insert("displayName", valueOrNull(displayName));
-    o.insert("fullName", valueOrNull(fullName));
-    o.insert("logo", valueOrNull(logo));
-    o.insert("cmcLink", valueOrNull(cmcLink));
-    o.insert("weight", valueOrNull(weight));
-    o.insert("maxPrecision", valueOrNull(maxPrecision));
-    o.insert("depositStatus", valueOrNull(depositStatus));
-    o.insert("withdrawStatus", valueOrNull(withdrawStatus));
-    o.insert("convertEnabled", valueOrNull(convertEnabled));
-    o.insert("transferEnabled", valueOrNull(transferEnabled));
-    o.insert("isChainExist", valueOrNull(isChainExist));
-    o.insert("qvcardEnabled", valueOrNull(qvcardEnabled));
+    QJsonObject o = coinFields.write(*this, json_record::Absent::null);
     o.insert("plates", plates ? QJsonValue(QJsonArray::fromStringList(*plates)) : QJsonValue(QJsonValue::Null));
     o.insert("transitionStartTime", valueOrNull(transitionStartTime));
     return o;

@@ -3,6 +3,7 @@
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
+#include "common/utils/put_if.h"
 #include "platform/get/get.h"
 
 #include <QJsonArray>
@@ -35,6 +36,17 @@ QCoro::Task<std::optional<QJsonObject>> privateGet(QString path, QVariantMap que
     co_return co_await ApiClient::instance().get(path, std::move(options));
 }
 
+/// A private GET read as one record; nothing when it was not sent or failed.
+template<class T>
+QCoro::Task<std::optional<T>> privateRecord(QString path, QVariantMap query, bool showLoading,
+                                            std::shared_ptr<CancelToken> cancelToken = nullptr)
+{
+    const auto data = co_await privateGet(std::move(path), std::move(query), showLoading, std::move(cancelToken));
+    if (!data)
+        co_return std::nullopt;
+    co_return T::fromJson(*data);
+}
+
 /// The list under "data", each element read by reader; nothing when "data" is not a list.
 template<class T, class Reader>
 std::optional<QList<T>> listOf(const std::optional<QJsonObject>& data, Reader reader)
@@ -54,10 +66,8 @@ std::optional<QList<T>> listOf(const std::optional<QJsonObject>& data, Reader re
 
 QCoro::Task<std::optional<TotalAssetsBalance>> AssetRepository::getTotalAssetsBalance(bool showLoading)
 {
-    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/balance/total"), noQuery(), showLoading);
-    if (!data)
-        co_return std::nullopt;
-    co_return TotalAssetsBalance::fromJson(*data);
+    co_return co_await privateRecord<TotalAssetsBalance>(
+        QStringLiteral("/v1/spot/balance/balance/total"), noQuery(), showLoading);
 }
 
 QCoro::Task<std::optional<SpotAsset>> AssetRepository::getSpotAsset(QString currency, bool showLoading)
@@ -76,19 +86,14 @@ QCoro::Task<std::optional<SpotAsset>> AssetRepository::getSpotAsset(QString curr
 QCoro::Task<std::optional<SpotAssets>> AssetRepository::getSpotAssets(std::shared_ptr<CancelToken> cancelToken,
                                                                       bool showLoading)
 {
-    const auto data =
-        co_await privateGet(QStringLiteral("/v1/spot/balance/balances"), noQuery(), showLoading, std::move(cancelToken));
-    if (!data)
-        co_return std::nullopt;
-    co_return SpotAssets::fromJson(*data);
+    co_return co_await privateRecord<SpotAssets>(
+        QStringLiteral("/v1/spot/balance/balances"), noQuery(), showLoading, std::move(cancelToken));
 }
 
 QCoro::Task<std::optional<SpotAssets>> AssetRepository::getSpotAssetsV2(bool showLoading)
 {
-    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/balancesV2"), noQuery(), showLoading);
-    if (!data)
-        co_return std::nullopt;
-    co_return SpotAssets::fromJson(*data);
+    co_return co_await privateRecord<SpotAssets>(
+        QStringLiteral("/v1/spot/balance/balancesV2"), noQuery(), showLoading);
 }
 
 QCoro::Task<std::optional<QList<FutureAsset>>> AssetRepository::getFutureAssets(bool showLoading)
@@ -99,10 +104,8 @@ QCoro::Task<std::optional<QList<FutureAsset>>> AssetRepository::getFutureAssets(
 
 QCoro::Task<std::optional<AiPledgeAccountOverviewModel>> AssetRepository::getAiPledgeAccountOverview()
 {
-    const auto data = co_await privateGet(QStringLiteral("/v1/invest-pledge/account/overview"), noQuery(), false);
-    if (!data)
-        co_return std::nullopt;
-    co_return AiPledgeAccountOverviewModel::fromJson(*data);
+    co_return co_await privateRecord<AiPledgeAccountOverviewModel>(
+        QStringLiteral("/v1/invest-pledge/account/overview"), noQuery(), false);
 }
 
 QCoro::Task<std::optional<QList<TransitionCurrencyModel>>> AssetRepository::getTransitionCurrencies()
@@ -134,21 +137,15 @@ QCoro::Task<std::optional<bool>> AssetRepository::confirmFundFirstDeposit()
 QCoro::Task<std::optional<SpotBillList>> AssetRepository::getSpotBillList(BillQuery q)
 {
     QVariantMap query;
-    if (q.currency)
-        query.insert(QStringLiteral("currency"), *q.currency);
+    putIf(query, QStringLiteral("currency"), q.currency);
     // Sent even when empty: the server reads no types as all bills.
     query.insert(QStringLiteral("types"), q.types.isNull() ? QStringLiteral("") : q.types);
-    if (q.startTime)
-        query.insert(QStringLiteral("startTime"), *q.startTime);
-    if (q.endTime)
-        query.insert(QStringLiteral("endTime"), *q.endTime);
-    if (q.fromId)
-        query.insert(QStringLiteral("fromId"), *q.fromId);
+    putIf(query, QStringLiteral("startTime"), q.startTime);
+    putIf(query, QStringLiteral("endTime"), q.endTime);
+    putIf(query, QStringLiteral("fromId"), q.fromId);
     query.insert(QStringLiteral("limit"), q.limit);
-    const auto data = co_await privateGet(QStringLiteral("/v1/spot/balance/balance/bills"), std::move(query), q.showLoading);
-    if (!data)
-        co_return std::nullopt;
-    co_return SpotBillList::fromJson(*data);
+    co_return co_await privateRecord<SpotBillList>(
+        QStringLiteral("/v1/spot/balance/balance/bills"), std::move(query), q.showLoading);
 }
 
 QCoro::Task<std::optional<SpotBillList>> AssetRepository::getOtherBillList(std::optional<QString> currency,
@@ -156,14 +153,8 @@ QCoro::Task<std::optional<SpotBillList>> AssetRepository::getOtherBillList(std::
                                                                            std::optional<QString> fromId,
                                                                            bool showLoading, SpotBillType type)
 {
-    BillQuery q;
-    q.currency = std::move(currency);
-    q.fromId = std::move(fromId);
-    q.showLoading = showLoading;
-    q.types = spot_bill_type::typeParam(type);
-    q.startTime = startTime;
-    q.endTime = endTime;
-    q.limit = 20;
+    BillQuery q{.currency = std::move(currency), .fromId = std::move(fromId), .showLoading = showLoading,
+                .types = spot_bill_type::typeParam(type), .startTime = startTime, .endTime = endTime, .limit = 20};
     co_return co_await getSpotBillList(std::move(q));
 }
 
@@ -171,14 +162,8 @@ QCoro::Task<std::optional<SpotBillList>> AssetRepository::getEventContractBillLi
                                                                                    std::optional<QString> fromId,
                                                                                    bool showLoading, QString types)
 {
-    BillQuery q;
-    q.currency = QStringLiteral("USDT");
-    q.fromId = std::move(fromId);
-    q.showLoading = showLoading;
-    q.types = std::move(types);
-    q.startTime = startTime;
-    q.endTime = endTime;
-    q.limit = 10;
+    BillQuery q{.currency = QStringLiteral("USDT"), .fromId = std::move(fromId), .showLoading = showLoading,
+                .types = std::move(types), .startTime = startTime, .endTime = endTime, .limit = 10};
     co_return co_await getSpotBillList(std::move(q));
 }
 
@@ -186,21 +171,14 @@ QCoro::Task<std::optional<DepositHistoryList>> AssetRepository::getDepositHistor
                                                                                      DepositQuery q)
 {
     QVariantMap query;
-    if (q.currency)
-        query.insert(QStringLiteral("currency"), *q.currency);
-    if (q.status)
-        query.insert(QStringLiteral("status"), *q.status);
-    if (q.startTime)
-        query.insert(QStringLiteral("startTime"), *q.startTime);
-    if (q.endTime)
-        query.insert(QStringLiteral("endTime"), *q.endTime);
+    putIf(query, QStringLiteral("currency"), q.currency);
+    putIf(query, QStringLiteral("status"), q.status);
+    putIf(query, QStringLiteral("startTime"), q.startTime);
+    putIf(query, QStringLiteral("endTime"), q.endTime);
     query.insert(QStringLiteral("page"), page);
     query.insert(QStringLiteral("size"), size);
-    const auto data =
-        co_await privateGet(QStringLiteral("/v1/spot/wallet/deposit/history"), std::move(query), q.showloading);
-    if (!data)
-        co_return std::nullopt;
-    co_return DepositHistoryList::fromJson(*data);
+    co_return co_await privateRecord<DepositHistoryList>(
+        QStringLiteral("/v1/spot/wallet/deposit/history"), std::move(query), q.showloading);
 }
 
 QCoro::Task<std::optional<WithdrawHistoryList>> AssetRepository::getWithdrawHistoryList(
@@ -208,21 +186,15 @@ QCoro::Task<std::optional<WithdrawHistoryList>> AssetRepository::getWithdrawHist
     qint64 endTime, int page, bool showLoading)
 {
     QVariantMap query;
-    if (currency)
-        query.insert(QStringLiteral("currency"), *currency);
-    if (multiStatus)
-        query.insert(QStringLiteral("multiStatus"), *multiStatus);
-    if (type)
-        query.insert(QStringLiteral("type"), *type);
+    putIf(query, QStringLiteral("currency"), currency);
+    putIf(query, QStringLiteral("multiStatus"), multiStatus);
+    putIf(query, QStringLiteral("type"), type);
     query.insert(QStringLiteral("startTime"), startTime);
     query.insert(QStringLiteral("endTime"), endTime);
     query.insert(QStringLiteral("page"), page);
     query.insert(QStringLiteral("size"), 20);
-    const auto data =
-        co_await privateGet(QStringLiteral("/v1/spot/wallet/withdraw/history"), std::move(query), showLoading);
-    if (!data)
-        co_return std::nullopt;
-    co_return WithdrawHistoryList::fromJson(*data);
+    co_return co_await privateRecord<WithdrawHistoryList>(
+        QStringLiteral("/v1/spot/wallet/withdraw/history"), std::move(query), showLoading);
 }
 
 QCoro::Task<std::optional<TransferHistoryList>> AssetRepository::getTransferHistoryList(std::optional<QString> currency,
@@ -231,18 +203,13 @@ QCoro::Task<std::optional<TransferHistoryList>> AssetRepository::getTransferHist
                                                                                        bool showLoading)
 {
     QVariantMap query;
-    if (currency)
-        query.insert(QStringLiteral("currency"), *currency);
+    putIf(query, QStringLiteral("currency"), currency);
     query.insert(QStringLiteral("startTime"), startTime);
     query.insert(QStringLiteral("endTime"), endTime);
-    if (fromId)
-        query.insert(QStringLiteral("fromId"), *fromId);
+    putIf(query, QStringLiteral("fromId"), fromId);
     query.insert(QStringLiteral("limit"), 20);
-    const auto data =
-        co_await privateGet(QStringLiteral("/v1/spot/balance/fund/transfer-record"), std::move(query), showLoading);
-    if (!data)
-        co_return std::nullopt;
-    co_return TransferHistoryList::fromJson(*data);
+    co_return co_await privateRecord<TransferHistoryList>(
+        QStringLiteral("/v1/spot/balance/fund/transfer-record"), std::move(query), showLoading);
 }
 
 QCoro::Task<std::optional<TradeHistoryList>> AssetRepository::getTradeHistoryList(std::optional<QString> symbol,
@@ -252,19 +219,14 @@ QCoro::Task<std::optional<TradeHistoryList>> AssetRepository::getTradeHistoryLis
                                                                                  bool showLoading)
 {
     QVariantMap query;
-    if (symbol)
-        query.insert(QStringLiteral("symbol"), *symbol);
-    if (orderSide)
-        query.insert(QStringLiteral("orderSide"), *orderSide);
+    putIf(query, QStringLiteral("symbol"), symbol);
+    putIf(query, QStringLiteral("orderSide"), orderSide);
     query.insert(QStringLiteral("startTime"), startTime);
     query.insert(QStringLiteral("endTime"), endTime);
-    if (fromId)
-        query.insert(QStringLiteral("fromId"), *fromId);
+    putIf(query, QStringLiteral("fromId"), fromId);
     query.insert(QStringLiteral("limit"), 20);
-    const auto data = co_await privateGet(QStringLiteral("/v1/spot/order/trade"), std::move(query), showLoading);
-    if (!data)
-        co_return std::nullopt;
-    co_return TradeHistoryList::fromJson(*data);
+    co_return co_await privateRecord<TradeHistoryList>(
+        QStringLiteral("/v1/spot/order/trade"), std::move(query), showLoading);
 }
 
 QCoro::Task<std::optional<HomeBannerListModel>> AssetRepository::getHomeBannerListNew(QString templateCode)

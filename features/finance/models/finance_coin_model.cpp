@@ -1,5 +1,6 @@
 #include "features/finance/models/finance_coin_model.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "features/finance/models/finance_json.h"
 
@@ -30,23 +31,26 @@ FinanceTransBalanceModel FinanceTransBalanceModel::fromJson(const QJsonObject& j
     return m;
 }
 
+namespace {
+
+using Balance = FinanceCoinBalanceModel;
+const json_record::Fields<Balance> balanceFields{
+    json_record::custom("coin", &Balance::coin, &optionalText),
+    json_record::custom("displayName", &Balance::displayName, &optionalText),
+    json_record::custom("icon", &Balance::icon, &optionalText), json_record::custom("id", &Balance::id, &optionalText),
+    json_record::custom("balance", &Balance::balance, &optionalText),
+    json_record::custom("balanceVal", &Balance::balanceVal, &optionalText)};
+
+} // namespace
+
 FinanceCoinBalanceModel FinanceCoinBalanceModel::fromJson(const QJsonObject& json)
 {
-    FinanceCoinBalanceModel m;
-    m.coin = optionalText(json.value(QLatin1String("coin")));
-    m.displayName = optionalText(json.value(QLatin1String("displayName")));
-    m.icon = optionalText(json.value(QLatin1String("icon")));
-    m.id = optionalText(json.value(QLatin1String("id")));
-    m.balance = optionalText(json.value(QLatin1String("balance")));
-    m.balanceVal = optionalText(json.value(QLatin1String("balanceVal")));
-    return m;
+    return balanceFields.read(json);
 }
 
 QJsonObject FinanceCoinBalanceModel::toJson() const
 {
-    return {{"coin", valueOrNull(coin)},       {"displayName", valueOrNull(displayName)},
-            {"icon", valueOrNull(icon)},       {"id", valueOrNull(id)},
-            {"balance", valueOrNull(balance)}, {"balanceVal", valueOrNull(balanceVal)}};
+    return balanceFields.write(*this, json_record::Absent::null);
 }
 
 QJsonObject FinanceCoinListReq::toJson() const

@@ -99,84 +99,96 @@ QString cap999(const std::optional<qint64>& v)
 
 bool nonZero(const std::optional<Decimal>& v) { return v && !v->isZero(); }
 
+using json_record::custom;
+QJsonValue (*const plainDecimal)(const Decimal&) = &j;
+QJsonValue (*const optionalDecimal)(const std::optional<Decimal>&) = &j;
+
+using Overview = FinanceTeamOverviewModel;
+const json_record::Fields<Overview> overviewFields{
+    custom("userCount", &Overview::userCount, &integer), custom("directUserCount", &Overview::directUserCount, &integer),
+    custom("indirectUserCount", &Overview::indirectUserCount, &integer),
+    custom("otherUserCount", &Overview::otherUserCount, &integer),
+    custom("earnUserCount", &Overview::earnUserCount, &integer),
+    custom("stakingUserCount", &Overview::stakingUserCount, &integer),
+    custom("teamStakingValue", &Overview::teamStakingValue, &requiredDecimal, plainDecimal),
+    custom("processOrderCount", &Overview::processOrderCount, &integer),
+    custom("processOrderValue", &Overview::processOrderValue, &requiredDecimal, plainDecimal)};
+
+std::optional<QString> strictText(const QJsonObject& json, const char* key)
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isString())
+        return v.toString();
+    if (!v.isNull() && !v.isUndefined())
+        throw FinanceFormatError(std::string(key) + " is not a text");
+    return std::nullopt;
+}
+
+using Level = FinanceTeamLevelModel;
+const json_record::Fields<Level> levelFields{
+    custom("nickname", &Level::nickname, &text), custom("avatar", &Level::avatar, &text),
+    custom("level", &Level::level, &integer), custom("levelCode", &Level::levelCode, &text),
+    custom("nextLevelCode", &Level::nextLevelCode, &strictText),
+    custom("subCount", &Level::subCount, &integer), custom("subRequireCount", &Level::subRequireCount, &integer),
+    custom("teamStakingValue", &Level::teamStakingValue, &requiredDecimal, plainDecimal),
+    custom("teamRequireStakingValue", &Level::teamRequireStakingValue, &requiredDecimal, plainDecimal),
+    custom("iconDividendRate", &Level::iconDividendRate, &requiredDecimal, plainDecimal),
+    custom("iconMaxDividendRate", &Level::iconMaxDividendRate, &requiredDecimal, plainDecimal),
+    custom("iconDirectMaxCount", &Level::iconDirectMaxCount, &integer),
+    custom("enjoyedDay", &Level::enjoyedDay, &integer), custom("leftDay", &Level::leftDay, &integer),
+    custom("reckonLevel", &Level::reckonLevel, &integer),
+    custom("reckonLevelCode", &Level::reckonLevelCode, &FinanceJson::textOrNull),
+    custom("showTips", &Level::showTips, &boolean)};
+
+/// The page's figures; its records are read and written beside them.
+using Search = FinanceTeamSearchModel;
+const json_record::Fields<Search> searchFields{
+    custom("total", &Search::total, &integer), custom("size", &Search::size, &integer),
+    custom("current", &Search::current, &integer), custom("directUserCount", &Search::directUserCount, &integer),
+    custom("indirectUserCount", &Search::indirectUserCount, &integer),
+    custom("otherUserCount", &Search::otherUserCount, &integer), custom("userCount", &Search::userCount, &integer),
+    custom("stakingEarning", &Search::stakingEarning, &decimal, optionalDecimal),
+    custom("stakingEarningVal", &Search::stakingEarningVal, &decimal, optionalDecimal),
+    custom("pages", &Search::pages, &integer)};
+
+using Staking = FinanceTeamStakingInfoModel;
+const json_record::Fields<Staking> stakingFields{
+    custom("total", &Staking::total, &integer), custom("size", &Staking::size, &integer),
+    custom("current", &Staking::current, &integer),
+    custom("currentStakingUserCount", &Staking::currentStakingUserCount, &integer),
+    custom("historyStakingUserCount", &Staking::historyStakingUserCount, &integer),
+    custom("unstakedUserCount", &Staking::unstakedUserCount, &integer), custom("pages", &Staking::pages, &integer)};
+
+/// The member's figures; the orders are read beside them and written as their ids.
+using StakingUser = FinanceTeamStakingUserInfoModel;
+const json_record::Fields<StakingUser> stakingUserFields{
+    custom("nickname", &StakingUser::nickname, &text), custom("level", &StakingUser::level, &text),
+    custom("userId", &StakingUser::userId, &integer),
+    custom("currentStakingValue", &StakingUser::currentStakingValue, &decimal, optionalDecimal),
+    custom("historyStakingValue", &StakingUser::historyStakingValue, &decimal, optionalDecimal)};
+
 } // namespace
 
 // ---- home records ---------------------------------------------------------------------------
 
 FinanceTeamOverviewModel FinanceTeamOverviewModel::fromJson(const QJsonObject& json)
 {
-    FinanceTeamOverviewModel m;
-    m.userCount = integer(json, "userCount");
-    m.directUserCount = integer(json, "directUserCount");
-    m.indirectUserCount = integer(json, "indirectUserCount");
-    m.otherUserCount = integer(json, "otherUserCount");
-    m.earnUserCount = integer(json, "earnUserCount");
-    m.stakingUserCount = integer(json, "stakingUserCount");
-    m.teamStakingValue = requiredDecimal(json, "teamStakingValue");
-    m.processOrderCount = integer(json, "processOrderCount");
-    m.processOrderValue = requiredDecimal(json, "processOrderValue");
-    return m;
+    return overviewFields.read(json);
 }
 
 QJsonObject FinanceTeamOverviewModel::toJson() const
 {
-    return {{"userCount", j(userCount)},
-            {"directUserCount", j(directUserCount)},
-            {"indirectUserCount", j(indirectUserCount)},
-            {"otherUserCount", j(otherUserCount)},
-            {"earnUserCount", j(earnUserCount)},
-            {"stakingUserCount", j(stakingUserCount)},
-            {"teamStakingValue", j(teamStakingValue)},
-            {"processOrderCount", j(processOrderCount)},
-            {"processOrderValue", j(processOrderValue)}};
+    return overviewFields.write(*this, json_record::Absent::null);
 }
 
 FinanceTeamLevelModel FinanceTeamLevelModel::fromJson(const QJsonObject& json)
 {
-    FinanceTeamLevelModel m;
-    m.nickname = text(json, "nickname");
-    m.avatar = text(json, "avatar");
-    m.level = integer(json, "level");
-    m.levelCode = text(json, "levelCode");
-    const QJsonValue next = json.value(QLatin1String("nextLevelCode"));
-    if (next.isString())
-        m.nextLevelCode = next.toString();
-    else if (!next.isNull() && !next.isUndefined())
-        throw FinanceFormatError("nextLevelCode is not a text");
-    m.subCount = integer(json, "subCount");
-    m.subRequireCount = integer(json, "subRequireCount");
-    m.teamStakingValue = requiredDecimal(json, "teamStakingValue");
-    m.teamRequireStakingValue = requiredDecimal(json, "teamRequireStakingValue");
-    m.iconDividendRate = requiredDecimal(json, "iconDividendRate");
-    m.iconMaxDividendRate = requiredDecimal(json, "iconMaxDividendRate");
-    m.iconDirectMaxCount = integer(json, "iconDirectMaxCount");
-    m.enjoyedDay = integer(json, "enjoyedDay");
-    m.leftDay = integer(json, "leftDay");
-    m.reckonLevel = integer(json, "reckonLevel");
-    m.reckonLevelCode = FinanceJson::textOrNull(json.value(QLatin1String("reckonLevelCode")));
-    m.showTips = boolean(json, "showTips");
-    return m;
+    return levelFields.read(json);
 }
 
 QJsonObject FinanceTeamLevelModel::toJson() const
 {
-    return {{"nickname", j(nickname)},
-            {"avatar", j(avatar)},
-            {"level", j(level)},
-            {"levelCode", j(levelCode)},
-            {"nextLevelCode", j(nextLevelCode)},
-            {"subCount", j(subCount)},
-            {"subRequireCount", j(subRequireCount)},
-            {"teamStakingValue", j(teamStakingValue)},
-            {"teamRequireStakingValue", j(teamRequireStakingValue)},
-            {"iconDividendRate", j(iconDividendRate)},
-            {"iconMaxDividendRate", j(iconMaxDividendRate)},
-            {"iconDirectMaxCount", j(iconDirectMaxCount)},
-            {"enjoyedDay", j(enjoyedDay)},
-            {"leftDay", j(leftDay)},
-            {"reckonLevel", j(reckonLevel)},
-            {"reckonLevelCode", reckonLevelCode},
-            {"showTips", j(showTips)}};
+    return levelFields.write(*this, json_record::Absent::null);
 }
 
 // Absent counts print as 0 and absent codes as the empty text: the sentence still reads.
@@ -319,35 +331,16 @@ QJsonObject FinanceTeamSearchMemberModel::toJson() const
 
 FinanceTeamSearchModel FinanceTeamSearchModel::fromJson(const QJsonObject& json)
 {
-    FinanceTeamSearchModel m;
+    FinanceTeamSearchModel m = searchFields.read(json);
     m.records = json_record::records<FinanceTeamSearchMemberModel>(json, "records");
     if (!m.records)
         m.records = QList<FinanceTeamSearchMemberModel>();
-    m.total = integer(json, "total");
-    m.size = integer(json, "size");
-    m.current = integer(json, "current");
-    m.directUserCount = integer(json, "directUserCount");
-    m.indirectUserCount = integer(json, "indirectUserCount");
-    m.otherUserCount = integer(json, "otherUserCount");
-    m.userCount = integer(json, "userCount");
-    m.stakingEarning = decimal(json, "stakingEarning");
-    m.stakingEarningVal = decimal(json, "stakingEarningVal");
-    m.pages = integer(json, "pages");
     return m;
 }
 
 QJsonObject FinanceTeamSearchModel::toJson() const
 {
-    QJsonObject o{{"total", j(total)},
-                  {"size", j(size)},
-                  {"current", j(current)},
-                  {"directUserCount", j(directUserCount)},
-                  {"indirectUserCount", j(indirectUserCount)},
-                  {"otherUserCount", j(otherUserCount)},
-                  {"userCount", j(userCount)},
-                  {"stakingEarning", j(stakingEarning)},
-                  {"stakingEarningVal", j(stakingEarningVal)},
-                  {"pages", j(pages)}};
+    QJsonObject o = searchFields.write(*this, json_record::Absent::null);
     json_record::putRecords(o, "records", records);
     return o;
 }
@@ -358,27 +351,14 @@ QString FinanceTeamSearchModel::formatOtherUserCount() const { return cap999Plus
 
 FinanceTeamStakingInfoModel FinanceTeamStakingInfoModel::fromJson(const QJsonObject& json)
 {
-    FinanceTeamStakingInfoModel m;
+    FinanceTeamStakingInfoModel m = stakingFields.read(json);
     m.records = json_record::records<FinanceTeamSearchMemberModel>(json, "records");
-    m.total = integer(json, "total");
-    m.size = integer(json, "size");
-    m.current = integer(json, "current");
-    m.currentStakingUserCount = integer(json, "currentStakingUserCount");
-    m.historyStakingUserCount = integer(json, "historyStakingUserCount");
-    m.unstakedUserCount = integer(json, "unstakedUserCount");
-    m.pages = integer(json, "pages");
     return m;
 }
 
 QJsonObject FinanceTeamStakingInfoModel::toJson() const
 {
-    QJsonObject o{{"total", j(total)},
-                  {"size", j(size)},
-                  {"current", j(current)},
-                  {"currentStakingUserCount", j(currentStakingUserCount)},
-                  {"historyStakingUserCount", j(historyStakingUserCount)},
-                  {"unstakedUserCount", j(unstakedUserCount)},
-                  {"pages", j(pages)}};
+    QJsonObject o = stakingFields.write(*this, json_record::Absent::null);
     json_record::putRecords(o, "records", records);
     return o;
 }
@@ -457,24 +437,15 @@ QString FinanceTeamStakingContentModel::pledgeAmount() const
 
 FinanceTeamStakingUserInfoModel FinanceTeamStakingUserInfoModel::fromJson(const QJsonObject& json)
 {
-    FinanceTeamStakingUserInfoModel m;
-    m.nickname = text(json, "nickname");
-    m.level = text(json, "level");
-    m.userId = integer(json, "userId");
-    m.currentStakingValue = decimal(json, "currentStakingValue");
+    FinanceTeamStakingUserInfoModel m = stakingUserFields.read(json);
     m.currentOrders = json_record::records<FinanceTeamStakingContentModel>(json, "currentOrders");
-    m.historyStakingValue = decimal(json, "historyStakingValue");
     m.historyOrders = json_record::records<FinanceTeamStakingContentModel>(json, "historyOrders");
     return m;
 }
 
 QJsonObject FinanceTeamStakingUserInfoModel::toJson() const
 {
-    QJsonObject o{{"nickname", j(nickname)},
-                  {"level", j(level)},
-                  {"userId", j(userId)},
-                  {"currentStakingValue", j(currentStakingValue)},
-                  {"historyStakingValue", j(historyStakingValue)}};
+    QJsonObject o = stakingUserFields.write(*this, json_record::Absent::null);
     const auto ids = [](const QList<FinanceTeamStakingContentModel>& orders) {
         QJsonArray a;
         for (const auto& order : orders)

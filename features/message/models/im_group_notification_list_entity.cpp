@@ -1,42 +1,25 @@
 #include "features/message/models/im_group_notification_list_entity.h"
 
-#include "common/utils/safe_convert.h"
+#include "common/market/record_readers.h"
+#include "common/utils/json_record.h"
 
 namespace {
 
-std::optional<QString> textOf(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
+using Notice = ImGroupNotificationListEntity;
+const json_record::Fields<Notice> noticeFields{
+    json_record::string("changeHeadImg", &Notice::changeHeadImg),
+    json_record::string("changeNickname", &Notice::changeNickname),
+    json_record::custom("createTime", &Notice::createTime, &record::integerIf),
+    json_record::string("groupId", &Notice::groupId), json_record::string("notification", &Notice::notification)};
 
 } // namespace
 
 ImGroupNotificationListEntity ImGroupNotificationListEntity::fromJson(const QJsonObject& json)
 {
-    ImGroupNotificationListEntity e;
-    e.changeHeadImg = textOf(json, "changeHeadImg");
-    e.changeNickname = textOf(json, "changeNickname");
-    const QJsonValue t = json.value(QLatin1String("createTime"));
-    if (t.isDouble())
-        e.createTime = exactInt64(t.toDouble());
-    e.groupId = textOf(json, "groupId");
-    e.notification = textOf(json, "notification");
-    return e;
+    return noticeFields.read(json);
 }
 
 QJsonObject ImGroupNotificationListEntity::toJson() const
 {
-    QJsonObject o;
-    if (changeHeadImg)
-        o.insert(QStringLiteral("changeHeadImg"), *changeHeadImg);
-    if (changeNickname)
-        o.insert(QStringLiteral("changeNickname"), *changeNickname);
-    if (createTime)
-        o.insert(QStringLiteral("createTime"), *createTime);
-    if (groupId)
-        o.insert(QStringLiteral("groupId"), *groupId);
-    if (notification)
-        o.insert(QStringLiteral("notification"), *notification);
-    return o;
+    return noticeFields.write(*this);
 }

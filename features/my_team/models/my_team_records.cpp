@@ -1,6 +1,7 @@
 #include "features/my_team/models/my_team_records.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "platform/core/ordered_json.h"
 
@@ -135,23 +136,28 @@ qint64 MyTeamUserMemberInfoData::vipNum(int n) const
     }
 }
 
+namespace {
+
+using json_record::custom;
+using Invite = MyTeamInviteDetailData;
+const json_record::Fields<Invite> inviteFields{
+    custom("isUpLine", &Invite::isUpLine, &team_tolerant::_toBoolFlag),
+    custom("downUserNum", &Invite::downUserNum, &team_tolerant::_toInt),
+    custom("totalDownUserNum", &Invite::totalDownUserNum, &team_tolerant::_toInt),
+    custom("isUpLine2", &Invite::isUpLine2, &team_tolerant::_toBoolFlag),
+    custom("downUserNum2", &Invite::downUserNum2, &team_tolerant::_toInt),
+    custom("totalDownUserNum2", &Invite::totalDownUserNum2, &team_tolerant::_toInt)};
+
+} // namespace
+
 MyTeamInviteDetailData MyTeamInviteDetailData::fromJson(const QJsonObject& j)
 {
-    using namespace team_tolerant;
-    MyTeamInviteDetailData r;
-    r.isUpLine = _toBoolFlag(j.value(QLatin1String("isUpLine")));
-    r.downUserNum = _toInt(j.value(QLatin1String("downUserNum")));
-    r.totalDownUserNum = _toInt(j.value(QLatin1String("totalDownUserNum")));
-    r.isUpLine2 = _toBoolFlag(j.value(QLatin1String("isUpLine2")));
-    r.downUserNum2 = _toInt(j.value(QLatin1String("downUserNum2")));
-    r.totalDownUserNum2 = _toInt(j.value(QLatin1String("totalDownUserNum2")));
-    return r;
+    return inviteFields.read(j);
 }
 
 QJsonObject MyTeamInviteDetailData::toJson() const
 {
-    return {{"isUpLine", valueOrNull(isUpLine)},   {"downUserNum", downUserNum},   {"totalDownUserNum", totalDownUserNum},
-            {"isUpLine2", valueOrNull(isUpLine2)}, {"downUserNum2", downUserNum2}, {"totalDownUserNum2", totalDownUserNum2}};
+    return inviteFields.write(*this, json_record::Absent::null);
 }
 
 QList<QPointF> ChartDataProcessor::processTransactions(const QList<MyTeamLineChart2DataTotalProfitTrend>& trend)

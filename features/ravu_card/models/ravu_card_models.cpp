@@ -1,5 +1,6 @@
 #include "features/ravu_card/models/ravu_card_models.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "common/utils/validate_util.h"
 #include "l10n/lt_runtime.h"
@@ -173,40 +174,34 @@ QString billTypeKey(ravuCardFiatCurrencyBillType type)
     return QStringLiteral("TRADE");
 }
 
+namespace {
+
+using Card = RavuCardCardItem;
+const json_record::Fields<Card> cardFields{
+    json_record::looseInteger("id", &Card::id),
+    json_record::looseInteger("userId", &Card::userId),
+    json_record::looseString("cardNumber", &Card::cardNumber),
+    json_record::looseString("amount", &Card::amount),
+    json_record::looseString("coin", &Card::coin),
+    json_record::looseString("createTime", &Card::createTime),
+    json_record::looseString("updateTime", &Card::updateTime),
+    json_record::looseString("expireTime", &Card::expireTime),
+    json_record::looseInteger("cardType", &Card::cardTypeCode),
+    json_record::looseInteger("cardStatus", &Card::cardStatusCode),
+    json_record::looseString("merOrderNo", &Card::merOrderNo),
+    json_record::looseString("cvv", &Card::cvv),
+    json_record::looseString("cardExpiryDate", &Card::cardExpiryDate)};
+
+} // namespace
+
 RavuCardCardItem RavuCardCardItem::fromJson(const QJsonObject& j)
 {
-    RavuCardCardItem c;
-    c.id = asInt(j, QStringLiteral("id"));
-    c.userId = asInt(j, QStringLiteral("userId"));
-    c.cardNumber = asString(j, QStringLiteral("cardNumber"));
-    c.amount = asString(j, QStringLiteral("amount"));
-    c.coin = asString(j, QStringLiteral("coin"));
-    c.createTime = asString(j, QStringLiteral("createTime"));
-    c.updateTime = asString(j, QStringLiteral("updateTime"));
-    c.expireTime = asString(j, QStringLiteral("expireTime"));
-    c.cardTypeCode = asInt(j, QStringLiteral("cardType"));
-    c.cardStatusCode = asInt(j, QStringLiteral("cardStatus"));
-    c.merOrderNo = asString(j, QStringLiteral("merOrderNo"));
-    c.cvv = asString(j, QStringLiteral("cvv"));
-    c.cardExpiryDate = asString(j, QStringLiteral("cardExpiryDate"));
-    return c;
+    return cardFields.read(j);
 }
 
 QJsonObject RavuCardCardItem::toJson() const
 {
-    return {{"id", id},
-            {"userId", userId},
-            {"cardNumber", cardNumber},
-            {"amount", amount},
-            {"coin", coin},
-            {"createTime", createTime},
-            {"updateTime", updateTime},
-            {"expireTime", expireTime},
-            {"cardType", cardTypeCode},
-            {"cardStatus", cardStatusCode},
-            {"merOrderNo", merOrderNo},
-            {"cvv", cvv},
-            {"cardExpiryDate", cardExpiryDate}};
+    return cardFields.write(*this);
 }
 
 QString RavuCardCardItem::hideCardNumber() const

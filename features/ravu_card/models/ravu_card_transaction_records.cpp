@@ -1,6 +1,7 @@
 #include "features/ravu_card/models/ravu_card_transaction_records.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "features/ravu_card/models/ravu_card_fund_records.h"
 
@@ -28,27 +29,31 @@ QString plainNumber(double value)
 
 } // namespace
 
+namespace {
+
+using Row = ravuCardTransactionRecord;
+const json_record::Fields<Row> rowFields{
+    json_record::looseString("cardNumber", &Row::cardNumber),
+    json_record::looseInteger("cardType", &Row::cardTypeCode),
+    json_record::looseInteger("id", &Row::id),
+    json_record::custom("expenditure", &Row::expenditure, &::toDouble),
+    json_record::looseInteger("transactionType", &Row::transactionType),
+    json_record::custom("amount", &Row::amount, &::toDouble),
+    json_record::looseString("currency", &Row::currency),
+    json_record::looseInteger("status", &Row::status),
+    json_record::looseInteger("time", &Row::time),
+    json_record::looseInteger("side", &Row::side)};
+
+} // namespace
+
 ravuCardTransactionRecord ravuCardTransactionRecord::fromJson(const QJsonObject& j)
 {
-    ravuCardTransactionRecord r;
-    r.cardNumber = asString(j, QStringLiteral("cardNumber"));
-    r.cardTypeCode = asInt(j, QStringLiteral("cardType"));
-    r.id = asInt(j, QStringLiteral("id"));
-    r.expenditure = asDouble(j, QStringLiteral("expenditure"));
-    r.transactionType = asInt(j, QStringLiteral("transactionType"));
-    r.amount = asDouble(j, QStringLiteral("amount"));
-    r.currency = asString(j, QStringLiteral("currency"));
-    r.status = asInt(j, QStringLiteral("status"));
-    r.time = asInt(j, QStringLiteral("time"));
-    r.side = asInt(j, QStringLiteral("side"));
-    return r;
+    return rowFields.read(j);
 }
 
 QJsonObject ravuCardTransactionRecord::toJson() const
 {
-    return {{"cardNumber", cardNumber}, {"id", id}, {"cardType", cardTypeCode}, {"expenditure", expenditure},
-            {"transactionType", transactionType}, {"amount", amount}, {"currency", currency}, {"status", status},
-            {"time", time}, {"side", side}};
+    return rowFields.write(*this);
 }
 
 QString ravuCardTransactionRecord::displayAmount() const

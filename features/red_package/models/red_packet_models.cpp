@@ -1,6 +1,7 @@
 #include "features/red_package/models/red_packet_models.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 #include "l10n/lt_text.h"
 #include "platform/core/ordered_json.h"
@@ -62,26 +63,67 @@ QJsonObject red_packet_json::object(const QJsonValue& value, const char* what)
 
 using namespace red_packet_json;
 
+namespace {
+
+using json_record::custom;
+
+using Coin = RedPacketCurrencyItem;
+const json_record::Fields<Coin> coinFields{
+    custom("currency", &Coin::currency, &text), custom("maxAmount", &Coin::maxAmount, &text),
+    custom("maxRepacketCount", &Coin::maxRepacketCount, &strictInteger), custom("minAmount", &Coin::minAmount, &text),
+    custom("precision", &Coin::precision, &strictInteger)};
+
+using Created = CreateRedPacketResponse;
+const json_record::Fields<Created> createdFields{
+    custom("id", &Created::id, &integer), custom("code", &Created::code, &text),
+    custom("packetType", &Created::packetType, &text), custom("receiveUrl", &Created::receiveUrl, &text)};
+
+using Sent = SendHistoryResponse;
+const json_record::Fields<Sent> sentFields{
+    custom("id", &Sent::id, &integer), custom("redpacketid", &Sent::redpacketid, &integer),
+    custom("currency", &Sent::currency, &text), custom("blessing", &Sent::blessing, &text),
+    custom("status", &Sent::status, &text), custom("receivedStatus", &Sent::receivedStatus, &integer),
+    custom("receivedAmount", &Sent::receivedAmount, &text), custom("totalAmount", &Sent::totalAmount, &text),
+    custom("createTime", &Sent::createTime, &integer), custom("code", &Sent::code, &text)};
+
+using Got = ReceiveHistoryResponse;
+const json_record::Fields<Got> gotFields{
+    custom("id", &Got::id, &integer), custom("redpacketid", &Got::redpacketid, &integer),
+    custom("blessing", &Got::blessing, &text), custom("senderId", &Got::senderId, &integer),
+    custom("senderName", &Got::senderName, &text), custom("receivedStatus", &Got::receivedStatus, &integer),
+    custom("currency", &Got::currency, &text), custom("receivedAmount", &Got::receivedAmount, &text),
+    custom("receiveTime", &Got::receiveTime, &integer), custom("code", &Got::code, &text)};
+
+using Detail = RedPacketDetailResponse;
+const json_record::Fields<Detail> detailFields{
+    custom("id", &Detail::id, &integer), custom("totalAmount", &Detail::totalAmount, &text),
+    custom("remainingAmount", &Detail::remainingAmount, &text),
+    custom("remainingCount", &Detail::remainingCount, &integer),
+    custom("receivedCount", &Detail::receivedCount, &integer), custom("packetType", &Detail::packetType, &text),
+    custom("expireTime", &Detail::expireTime, &integer), custom("code", &Detail::code, &text),
+    custom("status", &Detail::status, &text), custom("receiveUrl", &Detail::receiveUrl, &text),
+    custom("currency", &Detail::currency, &text), custom("senderName", &Detail::senderName, &text),
+    custom("blessing", &Detail::blessing, &text), custom("refundAmount", &Detail::refundAmount, &text),
+    custom("refundStatus", &Detail::refundStatus, &integer)};
+
+using Claimed = ReceiveRedPacketResponse;
+const json_record::Fields<Claimed> claimedFields{
+    custom("id", &Claimed::id, &integer), custom("senderName", &Claimed::senderName, &text),
+    custom("amount", &Claimed::amount, &text), custom("currency", &Claimed::currency, &text),
+    custom("senderId", &Claimed::senderId, &integer), custom("luckFlag", &Claimed::luckFlag, &integer)};
+
+} // namespace
+
 // ---- records ---------------------------------------------------------------------------------
 
 RedPacketCurrencyItem RedPacketCurrencyItem::fromJson(const QJsonObject& json)
 {
-    RedPacketCurrencyItem i;
-    i.currency = text(json, "currency");
-    i.maxAmount = text(json, "maxAmount");
-    i.maxRepacketCount = strictInteger(json, "maxRepacketCount");
-    i.minAmount = text(json, "minAmount");
-    i.precision = strictInteger(json, "precision");
-    return i;
+    return coinFields.read(json);
 }
 
 QJsonObject RedPacketCurrencyItem::toJson() const
 {
-    return {{"currency", valueOrNull(currency)},
-            {"maxAmount", valueOrNull(maxAmount)},
-            {"maxRepacketCount", valueOrNull(maxRepacketCount)},
-            {"minAmount", valueOrNull(minAmount)},
-            {"precision", valueOrNull(precision)}};
+    return coinFields.write(*this, json_record::Absent::null);
 }
 
 QByteArray CreateRedPacketRequest::toJsonBytes() const
@@ -100,49 +142,22 @@ QByteArray CreateRedPacketRequest::toJsonBytes() const
 
 CreateRedPacketResponse CreateRedPacketResponse::fromJson(const QJsonObject& json)
 {
-    CreateRedPacketResponse r;
-    r.id = integer(json, "id");
-    r.code = text(json, "code");
-    r.packetType = text(json, "packetType");
-    r.receiveUrl = text(json, "receiveUrl");
-    return r;
+    return createdFields.read(json);
 }
 
 QJsonObject CreateRedPacketResponse::toJson() const
 {
-    return {{"id", valueOrNull(id)}, {"code", valueOrNull(code)}, {"packetType", valueOrNull(packetType)}, {"receiveUrl", valueOrNull(receiveUrl)}};
+    return createdFields.write(*this, json_record::Absent::null);
 }
 
 SendHistoryResponse SendHistoryResponse::fromJson(const QJsonObject& json)
 {
-    SendHistoryResponse r;
-    r.id = integer(json, "id");
-    r.redpacketid = integer(json, "redpacketid");
-    r.currency = text(json, "currency");
-    r.blessing = text(json, "blessing");
-    r.status = text(json, "status");
-    r.receivedStatus = integer(json, "receivedStatus");
-    r.receivedAmount = text(json, "receivedAmount");
-    r.totalAmount = text(json, "totalAmount");
-    r.createTime = integer(json, "createTime");
-    r.code = text(json, "code");
-    return r;
+    return sentFields.read(json);
 }
 
 ReceiveHistoryResponse ReceiveHistoryResponse::fromJson(const QJsonObject& json)
 {
-    ReceiveHistoryResponse r;
-    r.id = integer(json, "id");
-    r.redpacketid = integer(json, "redpacketid");
-    r.blessing = text(json, "blessing");
-    r.senderId = integer(json, "senderId");
-    r.senderName = text(json, "senderName");
-    r.receivedStatus = integer(json, "receivedStatus");
-    r.currency = text(json, "currency");
-    r.receivedAmount = text(json, "receivedAmount");
-    r.receiveTime = integer(json, "receiveTime");
-    r.code = text(json, "code");
-    return r;
+    return gotFields.read(json);
 }
 
 template<class Row>
@@ -175,54 +190,17 @@ bool RedPacketDetailResponse::isAllReceived() const
 
 RedPacketDetailResponse RedPacketDetailResponse::fromJson(const QJsonObject& json)
 {
-    RedPacketDetailResponse d;
-    d.id = integer(json, "id");
-    d.totalAmount = text(json, "totalAmount");
-    d.remainingAmount = text(json, "remainingAmount");
-    d.remainingCount = integer(json, "remainingCount");
-    d.receivedCount = integer(json, "receivedCount");
-    d.packetType = text(json, "packetType");
-    d.expireTime = integer(json, "expireTime");
-    d.code = text(json, "code");
-    d.status = text(json, "status");
-    d.receiveUrl = text(json, "receiveUrl");
-    d.currency = text(json, "currency");
-    d.senderName = text(json, "senderName");
-    d.blessing = text(json, "blessing");
-    d.refundAmount = text(json, "refundAmount");
-    d.refundStatus = integer(json, "refundStatus");
-    return d;
+    return detailFields.read(json);
 }
 
 QJsonObject RedPacketDetailResponse::toJson() const
 {
-    return {{"id", valueOrNull(id)},
-            {"totalAmount", valueOrNull(totalAmount)},
-            {"remainingAmount", valueOrNull(remainingAmount)},
-            {"remainingCount", valueOrNull(remainingCount)},
-            {"receivedCount", valueOrNull(receivedCount)},
-            {"packetType", valueOrNull(packetType)},
-            {"expireTime", valueOrNull(expireTime)},
-            {"code", valueOrNull(code)},
-            {"status", valueOrNull(status)},
-            {"receiveUrl", valueOrNull(receiveUrl)},
-            {"currency", valueOrNull(currency)},
-            {"senderName", valueOrNull(senderName)},
-            {"blessing", valueOrNull(blessing)},
-            {"refundAmount", valueOrNull(refundAmount)},
-            {"refundStatus", valueOrNull(refundStatus)}};
+    return detailFields.write(*this, json_record::Absent::null);
 }
 
 ReceiveRedPacketResponse ReceiveRedPacketResponse::fromJson(const QJsonObject& json)
 {
-    ReceiveRedPacketResponse r;
-    r.id = integer(json, "id");
-    r.senderName = text(json, "senderName");
-    r.amount = text(json, "amount");
-    r.currency = text(json, "currency");
-    r.senderId = integer(json, "senderId");
-    r.luckFlag = integer(json, "luckFlag");
-    return r;
+    return claimedFields.read(json);
 }
 
 QJsonObject ReceiveRedPacketResponse::toJson() const

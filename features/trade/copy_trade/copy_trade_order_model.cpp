@@ -1,5 +1,7 @@
 #include "features/trade/copy_trade/copy_trade_order_model.h"
 
+#include "common/utils/json_record.h"
+
 #include <QJsonValue>
 #include <cmath>
 
@@ -42,28 +44,31 @@ std::optional<QString> CopyTradeJson::text(const QJsonValue& v)
     return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
 }
 
+namespace {
+
+using json_record::custom;
+using CopyTradeJson::integer;
+using CopyTradeJson::number;
+using CopyTradeJson::text;
+using Order = CopyTradeOrderModel;
+/// A spot copy order; its close time comes as "sellTime".
+const json_record::Fields<Order> spotOrderFields{
+    custom("id", &Order::id, &integer), custom("orderId", &Order::orderId, &integer),
+    custom("symbol", &Order::symbol, &text), custom("buySize", &Order::buySize, &number),
+    custom("buyTime", &Order::buyTime, &integer), custom("buyPrice", &Order::buyPrice, &number),
+    custom("profit", &Order::profit, &number), custom("profitRate", &Order::profitRate, &number),
+    custom("leaderOrderId", &Order::leaderOrderId, &integer), custom("price", &Order::price, &number),
+    custom("triggerProfitPrice", &Order::triggerProfitPrice, &number),
+    custom("triggerStopPrice", &Order::triggerStopPrice, &number),
+    custom("leaderNickname", &Order::leaderNickname, &text), custom("sellTime", &Order::closeTime, &integer),
+    custom("sellSize", &Order::sellSize, &number), custom("sellPrice", &Order::sellPrice, &number),
+    custom("followCount", &Order::followCount, &integer)};
+
+} // namespace
+
 CopyTradeOrderModel CopyTradeOrderModel::fromSpotMap(const QJsonObject& j)
 {
-    using namespace CopyTradeJson;
-    CopyTradeOrderModel m;
-    m.id = integer(j.value(QLatin1String("id")));
-    m.orderId = integer(j.value(QLatin1String("orderId")));
-    m.symbol = text(j.value(QLatin1String("symbol")));
-    m.buySize = number(j.value(QLatin1String("buySize")));
-    m.buyTime = integer(j.value(QLatin1String("buyTime")));
-    m.buyPrice = number(j.value(QLatin1String("buyPrice")));
-    m.profit = number(j.value(QLatin1String("profit")));
-    m.profitRate = number(j.value(QLatin1String("profitRate")));
-    m.leaderOrderId = integer(j.value(QLatin1String("leaderOrderId")));
-    m.price = number(j.value(QLatin1String("price")));
-    m.triggerProfitPrice = number(j.value(QLatin1String("triggerProfitPrice")));
-    m.triggerStopPrice = number(j.value(QLatin1String("triggerStopPrice")));
-    m.leaderNickname = text(j.value(QLatin1String("leaderNickname")));
-    m.closeTime = integer(j.value(QLatin1String("sellTime")));
-    m.sellSize = number(j.value(QLatin1String("sellSize")));
-    m.sellPrice = number(j.value(QLatin1String("sellPrice")));
-    m.followCount = integer(j.value(QLatin1String("followCount")));
-    return m;
+    return spotOrderFields.read(j);
 }
 
 std::optional<CopyTradeOrderWidgetModel> CopyTradeOrderWidgetModel::fromOrderModel(const CopyTradeOrderModel& o,

@@ -1,5 +1,7 @@
 #include "features/user_guide/intro/intro.h"
 
+#include "common/utils/put_if.h"
+
 #include <QLoggingCategory>
 #include <algorithm>
 
@@ -8,14 +10,10 @@ Q_LOGGING_CATEGORY(lcIntro, "ravu.intro")
 QVariantMap OverlayPosition::toMap() const
 {
     QVariantMap m{{QStringLiteral("width"), width}};
-    if (left)
-        m.insert(QStringLiteral("left"), *left);
-    if (right)
-        m.insert(QStringLiteral("right"), *right);
-    if (top)
-        m.insert(QStringLiteral("top"), *top);
-    if (bottom)
-        m.insert(QStringLiteral("bottom"), *bottom);
+    putIf(m, QStringLiteral("left"), left);
+    putIf(m, QStringLiteral("right"), right);
+    putIf(m, QStringLiteral("top"), top);
+    putIf(m, QStringLiteral("bottom"), bottom);
     return m;
 }
 

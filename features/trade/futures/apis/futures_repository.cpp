@@ -1,6 +1,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 
 #include "common/market/decimal_ext.h"
+#include "common/utils/put_if.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "platform/core/clock.h"
 
@@ -136,12 +137,6 @@ const QString kBtc = QStringLiteral("btc_usdt");
 QString orBtc(const QString& s)
 {
     return s.isEmpty() ? kBtc : s;
-}
-
-void putIf(QVariantMap& m, const char* key, const std::optional<QString>& v)
-{
-    if (v)
-        m.insert(QLatin1String(key), *v);
 }
 
 // The usual "these lists and every kind" flags, as texts (form bodies) or booleans (queries).
@@ -302,14 +297,10 @@ QCoro::Task<std::optional<FuturesOrderPaging>> FuturesRepository::orderEntrustLi
 {
     QVariantMap q{{QStringLiteral("type"), type}, {QStringLiteral("state"), state}};
     putIf(q, "symbol", symbol);
-    if (page)
-        q.insert(QStringLiteral("page"), *page);
-    if (size)
-        q.insert(QStringLiteral("size"), *size);
-    if (startTime)
-        q.insert(QStringLiteral("startTime"), *startTime);
-    if (endTime)
-        q.insert(QStringLiteral("endTime"), *endTime);
+    putIf(q, "page", page);
+    putIf(q, "size", size);
+    putIf(q, "startTime", startTime);
+    putIf(q, "endTime", endTime);
     co_return co_await getRecordAt<FuturesOrderPaging>(tradeBase() + QStringLiteral("/order-entrust/list"), q, true);
 }
 
