@@ -10,7 +10,7 @@
 #include "features/my_team/api/my_team_repository.h"
 #include "common/utils/my_utils.h"
 #include "features/my_team/utils/team_level_logic.h"
-#include "features/trade/common/widgets/date_filter_view.h"
+#include "common/widgets/date_range_state.h"
 #include "common/widgets/date_picker.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"

@@ -11,7 +11,7 @@
 #include "common/base/base_controller.h"
 #include "features/ai/models/ai_records.h"
 #include "features/my_team/models/team_level_records.h"
-#include "features/trade/common/widgets/date_filter_view.h"
+#include "common/widgets/date_range_state.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

@@ -3,64 +3,19 @@
 // custom start and end (DateTimeFilterView), or the custom dates alone (DateTimeFilterView2).
 // A panel opens on its default range (30 or 7 days), whatever range the caller has in force, and
 // hands the range to its owner on Confirm without checking it.
+#include "common/widgets/date_range_state.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <utility>
 
-/// The last n days: midnight n − 1 days before today, to today's last millisecond. Local time.
-std::pair<QDateTime, QDateTime> getSubtractDay(int n);
-/// The same range in milliseconds since the epoch, for lists that send it as a query.
-std::pair<qint64, qint64> getSubtractDayMsecs(int n);
-/// Whether start and end are exactly the last n days, to the millisecond.
-bool isLastNDay(int n, const QDateTime& start, const QDateTime& end);
-
 struct FilterDateActionData
 {
     QDateTime startTime, endTime;
     bool isLast7 = false, isLast30 = false, isLast90 = false, isLast180 = false;
     QVariantMap toMap() const;
-};
-
-/// A date panel's working copy: the range and which of the quick ranges (the last 7, 30 and 90 days)
-/// it is, told by changed.
-class DateRangeState : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QDateTime startTime READ startTime NOTIFY changed)
-    Q_PROPERTY(QDateTime endTime READ endTime NOTIFY changed)
-    Q_PROPERTY(QString startText READ startText NOTIFY changed)
-    Q_PROPERTY(QString endText READ endText NOTIFY changed)
-    Q_PROPERTY(bool isLast7 READ isLast7 NOTIFY changed)
-    Q_PROPERTY(bool isLast30 READ isLast30 NOTIFY changed)
-    Q_PROPERTY(bool isLast90 READ isLast90 NOTIFY changed)
-
-public:
-    explicit DateRangeState(QObject* parent = nullptr) : QObject(parent) {}
-
-    QDateTime startTime() const { return _start; }
-    QDateTime endTime() const { return _end; }
-    QString startText() const { return _start.toString(QStringLiteral("yyyy-MM-dd")); }
-    QString endText() const { return _end.toString(QStringLiteral("yyyy-MM-dd")); }
-    bool isLast7() const { return _last7; }
-    bool isLast30() const { return _last30; }
-    bool isLast90() const { return _last90; }
-
-    Q_INVOKABLE void selectLastDays(int n);
-    /// A picked start day (from its midnight) or end day (to its last millisecond).
-    Q_INVOKABLE void setStartDay(const QDateTime& day);
-    Q_INVOKABLE void setEndDay(const QDateTime& day);
-
-Q_SIGNALS:
-    void changed();
-
-protected:
-    /// The quick-range flags from the range, then changed.
-    virtual void setLastDayState();
-
-    QDateTime _start, _end;
-    bool _last7 = false, _last30 = false, _last90 = false;
 };
 
 class DateTimeFilterState : public DateRangeState
