@@ -39,7 +39,10 @@ protected:
 TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
 {
     ASSERT_TRUE(loadVisa("VisaAssetTab.qml"));
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaCard1") && page->text("visaBalance") != "0.00"; }, 8000));
+    // The card balances load one after another, so every request so far can be answered while the
+    // limits are still to come: wait for them as well.
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaCard1") && page->text("visaBalance") != "0.00"
+                                           && page->text("visaLimitAmount") != "0.0 USDT"; }, 8000));
     ASSERT_TRUE(answeredAndAtRest());
     EXPECT_EQ(page->text("visaBalance"), "432.65");
     EXPECT_EQ(page->text("visaCardTypeLabel0"), "Virtual Card (2)");
