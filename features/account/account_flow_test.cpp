@@ -227,7 +227,10 @@ TEST_F(AccountFlowTest, APasswordThatCannotBeEncryptedIsNeverSent)
     EXPECT_FALSE(shownErrors().isEmpty());
 
     RavuRegisterPasswordController step;
-    step.setArguments({{"registerReq", QVariant::fromValue(RegisterReq{"new@x.io", "123456"})}});
+    RegisterReq req;
+    req.userName = "new@x.io";
+    req.dynamicCode = "123456";
+    step.setArguments({{"registerReq", QVariant::fromValue(req)}});
     EXPECT_FALSE(run(step.handleRegister("Abcdefg1", {})).has_value());
     EXPECT_EQ(requestsTo("/v1/user/reg"), 0);
 

@@ -216,8 +216,9 @@ TEST_F(VisaApplyFlowTest, IdentityRowFollowsEveryKycStatus)
         kyc->setKycAuthStatus(r.status);
         EXPECT_EQ(c.isKycVerified(), r.verified) << int(r.status);
         EXPECT_EQ(c.kycUnderReview(), r.underReview) << int(r.status);
-        if (!r.verified)
+        if (!r.verified) {
             EXPECT_FALSE(c.isAllVerified()) << int(r.status);
+        }
     }
 }
 

@@ -193,8 +193,9 @@ TEST_F(SpotTradePageFlow, SignOutClearsEveryUserFigureAtOnce)
         void didReceiveBalanceChange(const SpotBalance&) override { ++balances; }
     } seen;
     web_socket::SpotPrivateWsManager::instance().addListener(&seen);
-    if (sandbox().pushSpotBalance("usdt", "5", "0", "tok-access-123") > 0)
+    if (sandbox().pushSpotBalance("usdt", "5", "0", "tok-access-123") > 0) {
         EXPECT_TRUE(waitFor([&] { return seen.balances > 0; }));
+    }
     web_socket::SpotPrivateWsManager::instance().removeListener(&seen);
     EXPECT_TRUE(page.balances().isEmpty());
 }

@@ -257,10 +257,12 @@ TEST_P(SpotOrdersScreens, SheetsAndPlaceholdersRender)
             EXPECT_FALSE(h.item("orderTypeCheck0")->isVisible());
             EXPECT_TRUE(h.item("orderTypeCheck1")->isVisible());
         }
-        if (s.name == "coin_tips")
+        if (s.name == "coin_tips") {
             EXPECT_TRUE(h.text("coinTipsTitle").contains("AUSCM"));
-        if (s.name == "deal_filter")
+        }
+        if (s.name == "deal_filter") {
             EXPECT_FALSE(h.item("statusAll")->isVisible());
+        }
         h.screenshot(shot(s.name));
     }
 }
