@@ -446,11 +446,12 @@ void SpotTradeLeftWidgetState::openUnitDialog()
         // Note markets: selling picks an owned note, buying a face value.
         [](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, bool selling, QVariantList notes,
            QStringList values) -> QCoro::Task<> {
-            const auto v = co_await showPage(
-                selling ? QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml")
-                        : QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/SelectVOVozCouponValueDialog.qml"),
-                selling ? QStringLiteral("notes") : QStringLiteral("values"), selling ? QVariant(notes) : QVariant(values),
-                PageKind::Sheet);
+            // Named before the await: g++ 12 frees a conditional's temporary in an awaited call twice.
+            QString qml = selling ? QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml")
+                                  : QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/SelectVOVozCouponValueDialog.qml");
+            QString property = selling ? QStringLiteral("notes") : QStringLiteral("values");
+            QVariant value = selling ? QVariant(notes) : QVariant(values);
+            const auto v = co_await showPage(std::move(qml), std::move(property), std::move(value), PageKind::Sheet);
             if (!v || alive.expired() || !v->isValid() || v->isNull())
                 co_return;
             if (selling) {
