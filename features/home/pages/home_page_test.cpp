@@ -29,8 +29,10 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSet>
+#include <functional>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -494,6 +496,49 @@ TEST_P(HomePageTest, FlashNewsPinTheirHeaderAndTheBusScrollsThePage)
     list->setProperty("contentY", 11);
     page().settle();
     EXPECT_TRUE(page().item("flashNewsBottomBar")->isVisible());
+}
+
+TEST_P(HomePageTest, ALiveChangeUpdatesTheFlashNewsInPlace)
+{
+    signIn();
+    loadPage();
+    ASSERT_TRUE(page().waitFor([&] { return home() && !home()->showSkeleton() && home()->flashNewsItems().size() == 30; }, 15000));
+    page().settle();
+    // The first item names BTC: its coin chip and its first currency chip show BTC's live change.
+    const QPointer<QQuickItem> first = page().item("flashNewsItem0");
+    ASSERT_TRUE(first);
+    // Repeaters' items hang in the item tree, not always among the QObject children.
+    const std::function<void(QQuickItem*, const std::function<void(QQuickItem*)>&)> walk =
+        [&](QQuickItem* under, const std::function<void(QQuickItem*)>& visit) {
+            for (QQuickItem* c : under->childItems()) {
+                visit(c);
+                walk(c, visit);
+            }
+        };
+    QPointer<QQuickItem> chip;
+    walk(first, [&](QQuickItem* c) {
+        if (!chip && c->objectName() == "flashNewsCurrencyChip0")
+            chip = c;
+    });
+    ASSERT_TRUE(chip);
+    const auto shown = [&](QQuickItem* under) {
+        QStringList texts;
+        walk(under, [&](QQuickItem* c) {
+            if (c->inherits("QQuickText"))
+                texts << c->property("text").toString();
+        });
+        return texts;
+    };
+    const QString before = home()->flashNewsRows().first().toMap().value("changeText").toString();
+    SpotMarketDataSource::instance().updateMarketList({SpotSymbolTicker::fromJson({{"s", "btc_usdt"}, {"cr", "0.4321"}})});
+    ASSERT_TRUE(page().waitFor([&] { return home()->flashNewsRows().first().toMap().value("changeText").toString() != before; }));
+    const QString after = home()->flashNewsRows().first().toMap().value("changeText").toString();
+    page().settle();
+    // The same items, not new ones built for the change.
+    ASSERT_EQ(page().item("flashNewsItem0"), first.data());
+    ASSERT_TRUE(chip);
+    ASSERT_TRUE(page().waitFor([&] { return shown(first).contains("BTC " + after); })) << shown(first).join(" | ").toStdString();
+    EXPECT_TRUE(shown(chip).contains(after)) << shown(chip).join(" | ").toStdString();
 }
 
 INSTANTIATE_PAGE_THEMES(HomePageTest);

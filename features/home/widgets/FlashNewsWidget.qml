@@ -98,11 +98,13 @@ Item {
             width: parent.width
             height: contentHeight
             interactive: false
-            model: root.rows
+            // A count model read by index: a live change of a coin updates the items in place, where a
+            // list model would build every item again on each ticker frame.
+            model: root.rows.length
             delegate: Item {
                 id: item
-                required property var modelData
                 required property int index
+                readonly property var modelData: root.rows[item.index] ?? ({})
                 objectName: "flashNewsItem" + index
                 width: list.width
                 height: body.y + body.height + (item.modelData.lastOfDay ? 0 : ScreenUtil.h(16))
@@ -205,11 +207,11 @@ Item {
                         width: parent.width
                         spacing: 6
                         Repeater {
-                            model: item.modelData.chips || []
+                            model: (item.modelData.chips || []).length
                             Rectangle {
                                 id: coinChip
-                                required property var modelData
                                 required property int index
+                                readonly property var modelData: (item.modelData.chips || [])[coinChip.index] ?? ({})
                                 objectName: "flashNewsCurrencyChip" + index
                                 width: coinRow.implicitWidth + 12
                                 height: coinRow.implicitHeight + 6
