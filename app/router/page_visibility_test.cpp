@@ -42,7 +42,7 @@ private:
     bool _onScreen = true;
 };
 
-const bool kRegistered = PageControllerRegistry::add<VisibilityProbeController>([] { return new VisibilityProbeController; });
+const bool kPageVisibilityTestRegistered = PageControllerRegistry::add<VisibilityProbeController>([] { return new VisibilityProbeController; });
 
 class QuietGuide : public SeckillRepository
 {
@@ -116,7 +116,7 @@ class PageVisibilityTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kRegistered);
+        ASSERT_TRUE(kPageVisibilityTestRegistered);
         ASSERT_TRUE(dir.isValid());
         SeckillRepository::setInstance(&guide);
         router().reset();

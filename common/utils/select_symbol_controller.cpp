@@ -13,7 +13,7 @@ SelectSymbolController::SymbolSource& defaultSource()
     return source;
 }
 
-const bool registered = PageControllerRegistry::add<SelectSymbolController>([] { return new SelectSymbolController; });
+const bool kSelectSymbolControllerRegistered = PageControllerRegistry::add<SelectSymbolController>([] { return new SelectSymbolController; });
 
 } // namespace
 

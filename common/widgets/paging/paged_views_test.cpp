@@ -50,7 +50,7 @@ public:
     }
 };
 
-const bool kRegistered = PageControllerRegistry::add<OptionsOrderListController>({}, QStringLiteral("OptionsOrderListController"));
+const bool kPagedViewsTestRegistered = PageControllerRegistry::add<OptionsOrderListController>({}, QStringLiteral("OptionsOrderListController"));
 
 const QByteArray kRow = R"(
 Component {

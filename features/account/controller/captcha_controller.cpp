@@ -18,7 +18,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<CaptchaController>([] { return new CaptchaController(); });
+const bool kCaptchaControllerRegistered = PageControllerRegistry::add<CaptchaController>([] { return new CaptchaController(); });
 
 QString keySuffix(const QString& id)
 {

@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<EditNicknameController>();
+const bool kEditNicknameControllerRegistered = PageControllerRegistry::add<EditNicknameController>();
 
 } // namespace
 

@@ -36,7 +36,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcProfile, "ravu.account.profile")
 
-const bool kRegistered = PageControllerRegistry::add<EditProfileController>([] { return new EditProfileController(); });
+const bool kEditProfileControllerRegistered = PageControllerRegistry::add<EditProfileController>([] { return new EditProfileController(); });
 
 
 const UserInfo& loginUser()

@@ -27,7 +27,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<LoginController>([] { return new LoginController(); })
+const bool kLoginControllerRegistered = PageControllerRegistry::add<LoginController>([] { return new LoginController(); })
     && PageControllerRegistry::add<LoginControllerB>([] { return new LoginControllerB(); });
 
 QString providerName(int oauthType)

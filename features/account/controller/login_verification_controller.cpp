@@ -22,7 +22,7 @@
 
 namespace {
 
-const bool kRegistered =
+const bool kLoginVerificationControllerRegistered =
     PageControllerRegistry::add<LoginVerificationController>([] { return new LoginVerificationController(); });
 
 QString textArg(const QVariantMap& args, const char* key)

@@ -24,7 +24,7 @@
 
 
 namespace {
-const bool kRegistered = PageControllerRegistry::add<PhoneMergeController>([] { return new PhoneMergeController(); })
+const bool kPhoneMergeControllerRegistered = PageControllerRegistry::add<PhoneMergeController>([] { return new PhoneMergeController(); })
     && PageControllerRegistry::add<PasskeyUsernameController>([] { return new PasskeyUsernameController(); })
     && PageControllerRegistry::add<SwitchAccountController>([] { return new SwitchAccountController(); });
 }

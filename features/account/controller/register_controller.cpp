@@ -37,7 +37,7 @@ using register_flow::pickCountry;
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<RegisterController>([] { return new RegisterController(); })
+const bool kRegisterControllerRegistered = PageControllerRegistry::add<RegisterController>([] { return new RegisterController(); })
     && PageControllerRegistry::add<RegisterControllerB>([] { return new RegisterControllerB(); })
     && PageControllerRegistry::add<RegisterVerificationController>([] { return new RegisterVerificationController(); })
     && PageControllerRegistry::add<RavuRegisterPasswordController>([] { return new RavuRegisterPasswordController(); })

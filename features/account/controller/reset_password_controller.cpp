@@ -18,7 +18,7 @@
 
 namespace {
 
-const bool kRegistered =
+const bool kResetPasswordControllerRegistered =
     PageControllerRegistry::add<ResetPasswordController>([] { return new ResetPasswordController(); })
     && PageControllerRegistry::add<ResetPasswordVerificationController>(
         [] { return new ResetPasswordVerificationController(); })

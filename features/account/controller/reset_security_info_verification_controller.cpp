@@ -18,7 +18,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<ResetSecurityInfoVerificationController>(
+const bool kResetSecurityInfoVerificationControllerRegistered = PageControllerRegistry::add<ResetSecurityInfoVerificationController>(
     [] { return new ResetSecurityInfoVerificationController(); });
 
 const QString kPages = QStringLiteral("qrc:/App/features/account/pages/");

@@ -11,7 +11,7 @@
 
 namespace {
 
-const bool kRegistered =
+const bool kResetSecurityItemControllerRegistered =
     PageControllerRegistry::add<ResetSecurityItemController>([] { return new ResetSecurityItemController(); });
 
 QString stringFromArgs(const QVariantMap& args, const QString& key)

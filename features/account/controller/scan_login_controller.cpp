@@ -13,7 +13,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<ScanLoginController>([] { return new ScanLoginController(); });
+const bool kScanLoginControllerRegistered = PageControllerRegistry::add<ScanLoginController>([] { return new ScanLoginController(); });
 
 // An expired or already used QR code.
 constexpr qint64 kExpiredCode = 921;

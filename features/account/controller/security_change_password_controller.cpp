@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<SecurityChangePasswordController>(
+const bool kSecurityChangePasswordControllerRegistered = PageControllerRegistry::add<SecurityChangePasswordController>(
     [] { return new SecurityChangePasswordController(); });
 
 } // namespace

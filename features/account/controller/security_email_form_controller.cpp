@@ -13,7 +13,7 @@
 
 namespace {
 
-const bool kRegistered =
+const bool kSecurityEmailFormControllerRegistered =
     PageControllerRegistry::add<SecurityEmailFormController>([] { return new SecurityEmailFormController(); });
 
 } // namespace

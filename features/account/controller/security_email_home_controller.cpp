@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool kRegistered =
+const bool kSecurityEmailHomeControllerRegistered =
     PageControllerRegistry::add<SecurityEmailHomeController>([] { return new SecurityEmailHomeController(); });
 
 } // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool kRegistered =
+const bool kSecurityGaGuideControllerRegistered =
     PageControllerRegistry::add<SecurityGAGuideController>([] { return new SecurityGAGuideController(); });
 
 void openSecretKey(bool replace)

@@ -13,7 +13,7 @@
 
 namespace {
 
-const bool kRegistered =
+const bool kSecurityGaSuccessControllerRegistered =
     PageControllerRegistry::add<SecurityGASuccessController>([] { return new SecurityGASuccessController(); });
 
 bool isWithdrawRoute(const QString& name)

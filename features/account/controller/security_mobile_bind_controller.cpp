@@ -17,7 +17,7 @@
 
 namespace {
 
-const bool kRegistered =
+const bool kSecurityMobileBindControllerRegistered =
     PageControllerRegistry::add<SecurityMobileBindController>([] { return new SecurityMobileBindController(); });
 
 } // namespace

@@ -19,7 +19,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<SecurityVerificationController>();
+const bool kSecurityVerificationControllerRegistered = PageControllerRegistry::add<SecurityVerificationController>();
 
 QString userField(const char* key)
 {

@@ -29,7 +29,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<UserHomeController>([] { return new UserHomeController(); });
+const bool kUserHomeControllerRegistered = PageControllerRegistry::add<UserHomeController>([] { return new UserHomeController(); });
 
 
 struct Entry

@@ -11,7 +11,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<UserProfileController>([] { return new UserProfileController(); });
+const bool kUserProfileControllerRegistered = PageControllerRegistry::add<UserProfileController>([] { return new UserProfileController(); });
 
 } // namespace
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<DebugController>([] { return new DebugController(); });
+const bool kDebugControllerRegistered = PageControllerRegistry::add<DebugController>([] { return new DebugController(); });
 
 } // namespace
 

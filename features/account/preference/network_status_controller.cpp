@@ -17,7 +17,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<NetworkStatusController>([] { return new NetworkStatusController(); });
+const bool kNetworkStatusControllerRegistered = PageControllerRegistry::add<NetworkStatusController>([] { return new NetworkStatusController(); });
 
 bool sameLine(const NetworkLine& a, const NetworkLine& b)
 {

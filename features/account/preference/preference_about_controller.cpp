@@ -25,7 +25,7 @@ bool PreferenceAboutController::_dialogShowing = false;
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<PreferenceAboutController>(
+const bool kPreferenceAboutControllerRegistered = PageControllerRegistry::add<PreferenceAboutController>(
     [] { return new PreferenceAboutController(); });
 
 

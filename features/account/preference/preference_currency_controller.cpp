@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<PreferenceCurrencyController>(
+const bool kPreferenceCurrencyControllerRegistered = PageControllerRegistry::add<PreferenceCurrencyController>(
     [] { return new PreferenceCurrencyController(); });
 
 } // namespace

@@ -21,7 +21,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<PreferenceLanguageController>(
+const bool kPreferenceLanguageControllerRegistered = PageControllerRegistry::add<PreferenceLanguageController>(
     [] { return new PreferenceLanguageController(); });
 
 QString lowerCountry(const std::optional<QString>& c)

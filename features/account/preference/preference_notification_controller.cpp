@@ -17,7 +17,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<PreferenceNotificationController>(
+const bool kPreferenceNotificationControllerRegistered = PageControllerRegistry::add<PreferenceNotificationController>(
     [] { return new PreferenceNotificationController(); });
 
 } // namespace

@@ -20,7 +20,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<PreferenceSettingController>(
+const bool kPreferenceSettingControllerRegistered = PageControllerRegistry::add<PreferenceSettingController>(
     [] { return new PreferenceSettingController(); });
 
 

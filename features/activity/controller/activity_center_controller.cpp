@@ -20,7 +20,7 @@
 
 #include <QPointer>
 
-static const bool registered =
+static const bool kActivityCenterControllerRegistered =
     PageControllerRegistry::add<ActivityCenterController>([] { return new ActivityCenterController; });
 
 namespace {

@@ -20,7 +20,7 @@
 
 #include <QPointer>
 
-static const bool registered =
+static const bool kCouponsManageControllerRegistered =
     PageControllerRegistry::add<CouponsManageController>([] { return new CouponsManageController; });
 
 CouponsManageController::CouponsManageController(QObject* parent) : BaseController(parent) {}

@@ -26,7 +26,7 @@ using ai_frame::quietly;
 
 namespace {
 
-const bool registered =
+const bool kAiBotPledgeDetailControllerRegistered =
     PageControllerRegistry::add<VeVozPledgeDetailController>([] { return new VeVozPledgeDetailController(); });
 
 VeVozPledgeDetailController::Hooks& hooks()
@@ -116,7 +116,7 @@ void VeVozPledgeDetailController::setHooks(Hooks h)
 
 VeVozPledgeDetailController::VeVozPledgeDetailController(QObject* parent) : BaseController(parent)
 {
-    (void)registered;
+    (void)kAiBotPledgeDetailControllerRegistered;
     _availableProductFilter = _currentProductFilter = _historyProductFilter = allProducts();
     _pledgeProductOptions = {allProducts()};
 }

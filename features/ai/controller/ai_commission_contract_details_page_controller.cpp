@@ -11,7 +11,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<AiCommissionContractDetailsPageController>(
+const bool kAiCommissionContractDetailsPageControllerRegistered = PageControllerRegistry::add<AiCommissionContractDetailsPageController>(
     [] { return new AiCommissionContractDetailsPageController(); });
 
 template<class R>

@@ -33,7 +33,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<AiCommissionDetailsPageController>(
+const bool kAiCommissionDetailsPageControllerRegistered = PageControllerRegistry::add<AiCommissionDetailsPageController>(
     [] { return new AiCommissionDetailsPageController(); });
 
 QString utcTime(const AiAny& ms, const QString& pattern)

@@ -40,7 +40,7 @@ Q_LOGGING_CATEGORY(lcAiCreateOrder, "ravu.ai.createOrder")
 
 namespace {
 
-const bool registered =
+const bool kAiCreateOrderPageControllerRegistered =
     PageControllerRegistry::add<AiCreateOrderPageController>([] { return new AiCreateOrderPageController(); });
 
 } // namespace

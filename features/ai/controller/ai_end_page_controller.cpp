@@ -13,7 +13,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<AIEndPageController>([] { return new AIEndPageController(); });
+const bool kAiEndPageControllerRegistered = PageControllerRegistry::add<AIEndPageController>([] { return new AIEndPageController(); });
 
 } // namespace
 

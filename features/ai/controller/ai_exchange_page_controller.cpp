@@ -16,7 +16,7 @@ using namespace StringDecimalExtension;
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<AIExchangePageController>([] { return new AIExchangePageController(); });
+const bool kAiExchangePageControllerRegistered = PageControllerRegistry::add<AIExchangePageController>([] { return new AIExchangePageController(); });
 
 const Decimal kMinimum = Decimal::fromString("0.0001");
 

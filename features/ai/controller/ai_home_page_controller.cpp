@@ -26,7 +26,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<AiHomePageController>([] { return new AiHomePageController(); });
+const bool kAiHomePageControllerRegistered = PageControllerRegistry::add<AiHomePageController>([] { return new AiHomePageController(); });
 
 } // namespace
 

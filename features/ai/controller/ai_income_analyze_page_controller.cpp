@@ -23,7 +23,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<AiIncomeAnalyzePageController>([] { return new AiIncomeAnalyzePageController(); });
+const bool kAiIncomeAnalyzePageControllerRegistered = PageControllerRegistry::add<AiIncomeAnalyzePageController>([] { return new AiIncomeAnalyzePageController(); });
 
 const QUrl daySheetUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiIncomeDaySheet.qml"));
 

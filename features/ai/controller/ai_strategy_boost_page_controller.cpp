@@ -18,7 +18,7 @@
 
 namespace {
 
-const bool registered =
+const bool kAiStrategyBoostPageControllerRegistered =
     PageControllerRegistry::add<AIStrategyBoostPageController>([] { return new AIStrategyBoostPageController(); });
 
 /// A quantity as binary floating point writes it: 1000 shows as 1000.0.

@@ -16,7 +16,7 @@
 
 namespace {
 
-const bool registered =
+const bool kAiTeamDailyOrderListControllerRegistered =
     PageControllerRegistry::add<AITeamDailyOrderListPageController>([] { return new AITeamDailyOrderListPageController(); });
 
 BottomSheetEntity entry(int id, const QString& name, bool selected, const QString& code = QString())

@@ -16,7 +16,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<AITeamOrderDetailPageController>([] { return new AITeamOrderDetailPageController(); });
+const bool kAiTeamOrderDetailPageControllerRegistered = PageControllerRegistry::add<AITeamOrderDetailPageController>([] { return new AITeamOrderDetailPageController(); });
 
 QString amount(const AiAny& v)
 {
@@ -38,7 +38,7 @@ QJsonObject objectOf(const QVariant& v)
 
 AITeamOrderDetailPageController::AITeamOrderDetailPageController(QObject* parent) : BaseController(parent)
 {
-    (void)registered;
+    (void)kAiTeamOrderDetailPageControllerRegistered;
 }
 
 void AITeamOrderDetailPageController::onInit()

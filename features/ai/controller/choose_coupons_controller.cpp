@@ -19,7 +19,7 @@
 
 #include <QPointer>
 
-static const bool registered = PageControllerRegistry::add<ChooseCouponsController>();
+static const bool kChooseCouponsControllerRegistered = PageControllerRegistry::add<ChooseCouponsController>();
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<TeamDailyPageController>([] { return new TeamDailyPageController(); });
+const bool kTeamDailyPageControllerRegistered = PageControllerRegistry::add<TeamDailyPageController>([] { return new TeamDailyPageController(); });
 
 constexpr qint64 dayMs = 86'400'000LL;
 const QUrl distributionDialogUrl(QStringLiteral("qrc:/App/features/ai/widgets/VevozTeamDailyPerformanceDistributionDialog.qml"));

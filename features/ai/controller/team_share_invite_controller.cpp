@@ -12,13 +12,13 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<TeamShareInviteController>([] { return new TeamShareInviteController(); });
+const bool kTeamShareInviteControllerRegistered = PageControllerRegistry::add<TeamShareInviteController>([] { return new TeamShareInviteController(); });
 
 } // namespace
 
 void TeamShareInviteController::onInit()
 {
-    (void)registered;
+    (void)kTeamShareInviteControllerRegistered;
     ShareInviteController::onInit();
     AppErrorZone::run(teamYestSharePage());
 }

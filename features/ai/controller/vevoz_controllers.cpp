@@ -17,7 +17,7 @@
 
 namespace {
 
-const bool kRegistered =
+const bool kVevozControllersRegistered =
     PageControllerRegistry::add<VevozMarketPlateController>([] { return new VevozMarketPlateController(); })
     && PageControllerRegistry::add<StarVevozSubTabController>([] { return new StarVevozSubTabController(); });
 

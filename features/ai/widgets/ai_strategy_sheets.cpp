@@ -15,7 +15,7 @@
 
 namespace {
 // The detail page registers these just before it opens their sheets.
-const bool registered = PageControllerRegistry::add<SwitchConfirmRedeemDialogController>()
+const bool kAiStrategySheetsRegistered = PageControllerRegistry::add<SwitchConfirmRedeemDialogController>()
     && PageControllerRegistry::add<UpgradeNowDialogController>();
 } // namespace
 

@@ -23,7 +23,7 @@ using ai_frame::quietly;
 namespace {
 
 // Opened without an opener's registration: the page makes its own, whose success does nothing.
-const bool registered = PageControllerRegistry::add<AiWithdrawController>([] { return new AiWithdrawController(); });
+const bool kAiWithdrawSheetRegistered = PageControllerRegistry::add<AiWithdrawController>([] { return new AiWithdrawController(); });
 
 std::optional<Decimal> dec(const QString& text)
 {

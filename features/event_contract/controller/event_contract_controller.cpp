@@ -27,7 +27,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<EventContractController>([] { return EventContractBinding::dependencies(); });
+const bool kEventContractControllerRegistered = PageControllerRegistry::add<EventContractController>([] { return EventContractBinding::dependencies(); });
 
 UserService* userService()
 {

@@ -19,7 +19,7 @@ using LocalizedString::scaleFormat;
 
 namespace {
 
-const bool registered =
+const bool kFinanceBillDetailLogicRegistered =
     PageControllerRegistry::add<FinanceBillDetailLogic>([] { return new FinanceBillDetailLogic(); });
 
 QString timeText(const QString& utc)

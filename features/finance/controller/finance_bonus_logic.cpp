@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool registered = [] {
+const bool kFinanceBonusLogicRegistered = [] {
     PageControllerRegistry::add<FinanceBonusLogic>([] { return new FinanceBonusLogic(); });
     PageControllerRegistry::add<FinanceBonusGetLogic>([] { return new FinanceBonusGetLogic(); });
     PageControllerRegistry::add<FinanceBonusQALogic>([] { return new FinanceBonusQALogic(); });

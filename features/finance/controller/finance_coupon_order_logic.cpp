@@ -16,7 +16,7 @@ using LocalizedString::local;
 
 namespace {
 
-const bool registered =
+const bool kFinanceCouponOrderLogicRegistered =
     PageControllerRegistry::add<FinanceCouponOrderLogic>([] { return new FinanceCouponOrderLogic(); });
 
 } // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered =
+const bool kFinanceListFilterLogicRegistered =
     PageControllerRegistry::add<FinanceListFilterLogic>([] { return new FinanceListFilterLogic(); });
 
 QString dayText(qint64 ms)

@@ -16,7 +16,7 @@
 
 namespace {
 
-const bool registered = [] {
+const bool kFinanceMyTeamLogicRegistered = [] {
     PageControllerRegistry::add<FinanceMyTeamLogic>([] { return new FinanceMyTeamLogic(); });
     PageControllerRegistry::add<FinanceMyTeamMemberLogic>([] { return new FinanceMyTeamMemberLogic(); });
     PageControllerRegistry::add<FinanceMyTeamListLogic>([] { return new FinanceMyTeamListLogic(); });

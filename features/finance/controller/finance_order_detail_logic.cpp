@@ -20,7 +20,7 @@ using LocalizedString::toLocalTime;
 
 namespace {
 
-const bool registered =
+const bool kFinanceOrderDetailLogicRegistered =
     PageControllerRegistry::add<FinanceOrderDetailLogic>([] { return new FinanceOrderDetailLogic(); });
 
 const QString kSeconds = QStringLiteral("yyyy/MM/dd HH:mm:ss");

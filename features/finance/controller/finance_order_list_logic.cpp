@@ -22,7 +22,7 @@ FinanceOrderListMainLogic* mainLogic()
     return Get::tryFind<FinanceOrderListMainLogic>();
 }
 
-const bool registered = [] {
+const bool kFinanceOrderListLogicRegistered = [] {
     PageControllerRegistry::add<FinanceOrderListMainLogic>([] { return new FinanceOrderListMainLogic(); });
     for (FinanceOrderState state : {FinanceOrderState::inProgress, FinanceOrderState::finished}) {
         const QString group = FinanceOrderStateEx::groupKey(state);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered =
+const bool kFinancePledgeOrderFlowLogicRegistered =
     PageControllerRegistry::add<FinancePledgeOrderFlowLogic>([] { return new FinancePledgeOrderFlowLogic(); });
 
 } // namespace

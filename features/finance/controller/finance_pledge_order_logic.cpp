@@ -19,7 +19,7 @@
 
 namespace {
 
-const bool registered = [] {
+const bool kFinancePledgeOrderLogicRegistered = [] {
     PageControllerRegistry::add<FinancePledgeOrderLogic>([] { return new FinancePledgeOrderLogic(); });
     PageControllerRegistry::add<FinancePledgeOrderLogic2>([] { return new FinancePledgeOrderLogic2(); });
     return true;

@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered = [] {
+const bool kFinanceSwapHistoryControllerRegistered = [] {
     PageControllerRegistry::add<FinanceDatePickerController>([] { return new FinanceDatePickerController(); });
     PageControllerRegistry::add<FinanceSwapHistoryController>([] { return new FinanceSwapHistoryController(); });
     PageControllerRegistry::add<FinanceSwapResultLogic>([] { return new FinanceSwapResultLogic(); });

@@ -17,7 +17,7 @@ namespace {
 
 using FinanceOrderStateEx::groupKey;
 
-const bool registered = [] {
+const bool kFinanceTeamStakingLogicRegistered = [] {
     PageControllerRegistry::add<FinanceUserPledgeLogic>([] { return new FinanceUserPledgeLogic(); });
     PageControllerRegistry::add<FinanceMyTeamStakingDetailLogic>([] { return new FinanceMyTeamStakingDetailLogic(); });
     for (int type : {1, 2, 3})

@@ -9,7 +9,7 @@
 #include <QDateTime>
 #include <QPointer>
 
-static const bool registered =
+static const bool kFlashNewsDetailControllerRegistered =
     PageControllerRegistry::add<FlashNewsDetailController>([] { return new FlashNewsDetailController; });
 
 FlashNewsDetailController::FlashNewsDetailController(QObject* parent) : BaseController(parent) {}

@@ -10,7 +10,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 
-static const bool registered =
+static const bool kHomeAdBannerControllerRegistered =
     PageControllerRegistry::add<HomeAdBannerController>([] { return new HomeAdBannerController; });
 
 HomeAdBannerController::HomeAdBannerController(QObject* parent) : BaseController(parent) {}

@@ -2,7 +2,7 @@
 #include "features/message/controller/message_chat_controller.h"
 
 // Pages and widgets reach the registered controller by name.
-static const bool registered = PageControllerRegistry::add<HomeController>([] { return new HomeController; });
+static const bool kHomeControllerRegistered = PageControllerRegistry::add<HomeController>([] { return new HomeController; });
 
 HomeController::HomeController(QObject* parent) : BaseController(parent)
 {

@@ -11,7 +11,7 @@
 #include "features/home/repository/function_repository.h"
 #include "platform/router/router.h"
 
-static const bool registered =
+static const bool kHomeFunctionControllerRegistered =
     PageControllerRegistry::add<HomeFunctionController>([] { return new HomeFunctionController; });
 
 HomeFunctionController::HomeFunctionController(QObject* parent) : BaseController(parent) {}

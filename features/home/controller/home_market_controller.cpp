@@ -26,7 +26,7 @@
 #include <algorithm>
 #include <functional>
 
-static const bool registered =
+static const bool kHomeMarketControllerRegistered =
     PageControllerRegistry::add<HomeMarketController>([] { return new HomeMarketController; });
 
 namespace {

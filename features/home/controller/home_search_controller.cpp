@@ -19,7 +19,7 @@
 #include <QJsonArray>
 #include <QPointer>
 
-static const bool registered =
+static const bool kHomeSearchControllerRegistered =
     PageControllerRegistry::add<HomeSearchController>([] { return new HomeSearchController; });
 
 namespace {

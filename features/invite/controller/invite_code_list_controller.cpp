@@ -15,7 +15,7 @@
 #include <QPointer>
 
 namespace {
-const bool registered = PageControllerRegistry::add<InviteCodeListController>([] { return new InviteCodeListController; });
+const bool kInviteCodeListControllerRegistered = PageControllerRegistry::add<InviteCodeListController>([] { return new InviteCodeListController; });
 } // namespace
 
 InviteCodeListController::InviteCodeListController(QObject* parent) : PagingController(false, parent)

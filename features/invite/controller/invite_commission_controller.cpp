@@ -24,7 +24,7 @@
 using invite_load::guarded;
 
 namespace {
-const bool registered = PageControllerRegistry::add<InviteCommissionController>([] { return new InviteCommissionController; });
+const bool kInviteCommissionControllerRegistered = PageControllerRegistry::add<InviteCommissionController>([] { return new InviteCommissionController; });
 
 double real(const QJsonObject& o, const char* key)
 {

@@ -23,7 +23,7 @@
 using invite_load::guarded;
 
 namespace {
-const bool registered = PageControllerRegistry::add<InvitePageController>([] { return new InvitePageController; });
+const bool kInvitePageControllerRegistered = PageControllerRegistry::add<InvitePageController>([] { return new InvitePageController; });
 
 QString text(const std::optional<QString>& v)
 {

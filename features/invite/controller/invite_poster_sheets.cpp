@@ -8,7 +8,7 @@
 #include "platform/router/router.h"
 
 namespace {
-const bool registered = PageControllerRegistry::add<ShareInviteController>([] { return new ShareInviteController; })
+const bool kInvitePosterSheetsRegistered = PageControllerRegistry::add<ShareInviteController>([] { return new ShareInviteController; })
                         && PageControllerRegistry::add<ShareContractInviteController>([] { return new ShareContractInviteController; })
                         && PageControllerRegistry::add<ShareNodeController>([] { return new ShareNodeController; });
 

@@ -26,7 +26,7 @@
 using invite_load::guarded;
 
 namespace {
-const bool registered = PageControllerRegistry::add<InviteRebateDetailController>([] { return new InviteRebateDetailController; });
+const bool kInviteRebateDetailControllerRegistered = PageControllerRegistry::add<InviteRebateDetailController>([] { return new InviteRebateDetailController; });
 
 QVariant opt(const std::optional<qint64>& v)
 {

@@ -12,7 +12,7 @@
 #include <QPointer>
 
 namespace {
-const bool registered = PageControllerRegistry::add<RewardDetailPageController>([] { return new RewardDetailPageController; });
+const bool kRewardDetailPageControllerRegistered = PageControllerRegistry::add<RewardDetailPageController>([] { return new RewardDetailPageController; });
 
 } // namespace
 

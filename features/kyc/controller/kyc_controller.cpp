@@ -13,7 +13,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<KycController>([] { return new KycController(); });
+const bool kKycControllerRegistered = PageControllerRegistry::add<KycController>([] { return new KycController(); });
 
 } // namespace
 

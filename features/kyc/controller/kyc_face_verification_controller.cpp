@@ -16,7 +16,7 @@
 #include <QPointer>
 
 namespace {
-const bool kRegistered =
+const bool kKycFaceVerificationControllerRegistered =
     PageControllerRegistry::add<KycFaceVerificationController>([] { return new KycFaceVerificationController(); });
 
 int intOr(const QString& text, int fallback)

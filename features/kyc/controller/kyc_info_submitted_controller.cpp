@@ -20,7 +20,7 @@ QCoro::Task<> reopenCentre(Router::Predicate until, RouteParameters parameters)
     (void)co_await Navigation::await(centre, Router::instance().offNamedUntil(centre, until, none, parameters));
 }
 
-const bool kRegistered =
+const bool kKycInfoSubmittedControllerRegistered =
     PageControllerRegistry::add<KycInfoSubmittedController>([] { return new KycInfoSubmittedController(); });
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-const bool kRegistered =
+const bool kKycLivenessActionControllerRegistered =
     PageControllerRegistry::add<KycLivenessActionController>([] { return new KycLivenessActionController(); });
 
 KycLivenessActionController::CameraFactory& cameraFactory()

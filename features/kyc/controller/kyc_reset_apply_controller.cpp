@@ -13,7 +13,7 @@
 
 
 namespace {
-const bool kRegistered =
+const bool kKycResetApplyControllerRegistered =
     PageControllerRegistry::add<KycResetApplyController>([] { return new KycResetApplyController(); });
 }
 

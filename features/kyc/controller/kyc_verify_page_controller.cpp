@@ -16,7 +16,7 @@
 
 
 namespace {
-const bool kRegistered = PageControllerRegistry::add<KycVerifyPageController>([] { return new KycVerifyPageController(); });
+const bool kKycVerifyPageControllerRegistered = PageControllerRegistry::add<KycVerifyPageController>([] { return new KycVerifyPageController(); });
 }
 
 KycVerifyPageController::KycVerifyPageController(QObject* parent) : BaseController(parent)

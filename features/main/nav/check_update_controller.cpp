@@ -12,7 +12,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<CheckUpdateController>();
+const bool kCheckUpdateControllerRegistered = PageControllerRegistry::add<CheckUpdateController>();
 
 class NoPatchUpdater : public CodePatchUpdater
 {

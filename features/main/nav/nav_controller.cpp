@@ -35,7 +35,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<NavController>();
+const bool kNavControllerRegistered = PageControllerRegistry::add<NavController>();
 
 const QString kMessageListener = QStringLiteral("NavController::msgListen");
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<RavuBottomNavBarController>() &&
+const bool kRavuBottomNavBarControllerRegistered = PageControllerRegistry::add<RavuBottomNavBarController>() &&
                         PageControllerRegistry::add<RavuBottomTradeItemsController>();
 
 struct Item

@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace {
-const bool registered = PageControllerRegistry::add<OnboardingController>([] { return new OnboardingController; });
+const bool kOnboardingControllerRegistered = PageControllerRegistry::add<OnboardingController>([] { return new OnboardingController; });
 }
 
 int onboardingPageFromPosition(double position)

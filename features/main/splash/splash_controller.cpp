@@ -8,7 +8,7 @@
 #include <cstdio>
 
 namespace {
-const bool registered = PageControllerRegistry::add<SplashController>([] { return new SplashController; });
+const bool kSplashControllerRegistered = PageControllerRegistry::add<SplashController>([] { return new SplashController; });
 }
 
 SplashController::SplashController(QObject* parent) : BaseController(parent) {}

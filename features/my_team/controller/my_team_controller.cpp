@@ -23,7 +23,7 @@
 #include <QPointer>
 
 namespace {
-const bool registered = PageControllerRegistry::add<MyTeamMainPageState>([] { return new MyTeamMainPageState; });
+const bool kMyTeamControllerRegistered = PageControllerRegistry::add<MyTeamMainPageState>([] { return new MyTeamMainPageState; });
 
 QString four(const QString& text)
 {

@@ -3,5 +3,5 @@
 #include "common/base/page_controller_binding.h"
 
 namespace {
-const bool registered = PageControllerRegistry::add<MyTeamNotifyController>([] { return new MyTeamNotifyController; });
+const bool kMyTeamNotifyControllerRegistered = PageControllerRegistry::add<MyTeamNotifyController>([] { return new MyTeamNotifyController; });
 } // namespace

@@ -19,7 +19,7 @@
 #include <QPointer>
 
 namespace {
-const bool registered = PageControllerRegistry::add<MyTeamUserDetailController>([] { return new MyTeamUserDetailController; });
+const bool kMyTeamUserDetailControllerRegistered = PageControllerRegistry::add<MyTeamUserDetailController>([] { return new MyTeamUserDetailController; });
 
 QString four(const QString& t)
 {

@@ -24,7 +24,7 @@
 using namespace team_level;
 
 namespace {
-const bool registered = PageControllerRegistry::add<MyTeamUserLevelState>([] { return new MyTeamUserLevelState; });
+const bool kMyTeamUserLevelControllerRegistered = PageControllerRegistry::add<MyTeamUserLevelState>([] { return new MyTeamUserLevelState; });
 
 QString plainAmount(double v)
 {

@@ -16,7 +16,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<SvipRewardPoolController>([] { return new SvipRewardPoolController(); });
+const bool kSvipRewardPoolControllerRegistered = PageControllerRegistry::add<SvipRewardPoolController>([] { return new SvipRewardPoolController(); });
 
 QString valueText(const QJsonValue& v)
 {

@@ -118,7 +118,7 @@ QList<QLineF> funnelDividers(double w, double h)
 } // namespace team_member_chart
 
 namespace {
-const bool registered = PageControllerRegistry::add<MyTeamMemberState>([] { return new MyTeamMemberState; });
+const bool kMyTeamMemberRegistered = PageControllerRegistry::add<MyTeamMemberState>([] { return new MyTeamMemberState; });
 
 QString signedInt(qint64 v, bool plus)
 {

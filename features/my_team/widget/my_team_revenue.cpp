@@ -81,7 +81,7 @@ QVariantMap query(int days, bool custom, qint64 customStart, qint64 customEnd, q
 } // namespace team_revenue
 
 namespace {
-const bool registered = PageControllerRegistry::add<MyTeamRevenueState>([] { return new MyTeamRevenueState; });
+const bool kMyTeamRevenueRegistered = PageControllerRegistry::add<MyTeamRevenueState>([] { return new MyTeamRevenueState; });
 
 } // namespace
 

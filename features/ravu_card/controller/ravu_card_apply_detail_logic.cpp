@@ -13,7 +13,7 @@
 
 namespace {
 
-const bool registered =
+const bool kRavuCardApplyDetailLogicRegistered =
     PageControllerRegistry::add<ravuCardApplyDetailLogic>([] { return new ravuCardApplyDetailLogic(); });
 
 QString slashed(const QString& time)

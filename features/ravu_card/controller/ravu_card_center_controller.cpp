@@ -21,7 +21,7 @@ Q_LOGGING_CATEGORY(lcRavuCard, "ravu.card")
 
 namespace {
 
-const bool registered =
+const bool kRavuCardCenterControllerRegistered =
     PageControllerRegistry::add<ravuCardCenterController>([] { return new ravuCardCenterController(); });
 
 qint64 signedInUserId()

@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool registered =
+const bool kRavuCardDepositControllerRegistered =
     PageControllerRegistry::add<RavuCardDepositController>([] { return new RavuCardDepositController(); });
 
 using namespace ravu_card_deposit;

@@ -19,7 +19,7 @@
 Q_DECLARE_LOGGING_CATEGORY(lcRavuCard)
 
 namespace {
-const bool registered = PageControllerRegistry::add<ravuCardDetailLogic>([] { return new ravuCardDetailLogic(); });
+const bool kRavuCardDetailLogicRegistered = PageControllerRegistry::add<ravuCardDetailLogic>([] { return new ravuCardDetailLogic(); });
 const bool registeredSecurity =
     PageControllerRegistry::add<RavuCardSecurityController>([] { return new RavuCardSecurityController(); });
 } // namespace

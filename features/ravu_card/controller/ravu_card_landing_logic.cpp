@@ -9,7 +9,7 @@
 #include "platform/router/router.h"
 
 namespace {
-const bool registered = PageControllerRegistry::add<ravuCardLandingLogic>([] { return new ravuCardLandingLogic(); });
+const bool kRavuCardLandingLogicRegistered = PageControllerRegistry::add<ravuCardLandingLogic>([] { return new ravuCardLandingLogic(); });
 } // namespace
 
 ravuCardLandingLogic::ravuCardLandingLogic(QObject* parent) : BaseController(parent) {}

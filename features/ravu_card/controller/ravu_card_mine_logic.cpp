@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<RavuCardMineLogic>([] { return new RavuCardMineLogic(); });
+const bool kRavuCardMineLogicRegistered = PageControllerRegistry::add<RavuCardMineLogic>([] { return new RavuCardMineLogic(); });
 
 const QString kPictures = QStringLiteral("assets/images/ravu_card/");
 

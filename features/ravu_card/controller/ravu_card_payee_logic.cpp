@@ -15,7 +15,7 @@
 Q_LOGGING_CATEGORY(lcRavuPayee, "ravu.card.payee")
 
 namespace {
-const bool registered = PageControllerRegistry::add<ravuCardPayeeLogic>([] { return new ravuCardPayeeLogic(); });
+const bool kRavuCardPayeeLogicRegistered = PageControllerRegistry::add<ravuCardPayeeLogic>([] { return new ravuCardPayeeLogic(); });
 }
 
 ravuCardPayeeLogic::ravuCardPayeeLogic(bool selectable, QObject* parent) : BaseController(parent), _selectable(selectable) {}

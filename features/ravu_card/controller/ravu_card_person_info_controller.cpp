@@ -9,7 +9,7 @@
 #include "features/ravu_card/apis/ravu_card_repository.h"
 
 namespace {
-const bool registered =
+const bool kRavuCardPersonInfoControllerRegistered =
     PageControllerRegistry::add<ravuCardPersonInfoController>([] { return new ravuCardPersonInfoController(); });
 } // namespace
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-const bool registered =
+const bool kRavuCardTransferControllerRegistered =
     PageControllerRegistry::add<ravuCardTransferController>([] { return new ravuCardTransferController(); });
 
 QString limitValue(const QList<CardPayeeLimitItem>& limits, PayeeLimitType kind)

@@ -19,7 +19,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<RavuCardKycController>([] { return new RavuCardKycController(); });
+const bool kRavuCardKycControllerRegistered = PageControllerRegistry::add<RavuCardKycController>([] { return new RavuCardKycController(); });
 
 bool matchesWhole(const QRegularExpression& re, const QString& text)
 {

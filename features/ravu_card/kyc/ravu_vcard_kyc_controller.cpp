@@ -13,7 +13,7 @@
 #include <QPointer>
 
 namespace {
-const bool kRegistered = PageControllerRegistry::add<RavuVCardKycController>([] { return new RavuVCardKycController(); });
+const bool kRavuVcardKycControllerRegistered = PageControllerRegistry::add<RavuVCardKycController>([] { return new RavuVCardKycController(); });
 }
 
 RavuVCardKycController::RavuVCardKycController(QObject* parent) : BaseController(parent) {}

@@ -17,7 +17,7 @@
 
 
 namespace {
-const bool kRegistered =
+const bool kCreateRedPackageControllerRegistered =
     PageControllerRegistry::add<CreateRedPackageController>([] { return new CreateRedPackageController; });
 
 CurrencyService* currencies()

@@ -19,7 +19,7 @@
 
 
 namespace {
-const bool kRegistered = PageControllerRegistry::add<RedPackageController>([] { return new RedPackageController; });
+const bool kRedPackageControllerRegistered = PageControllerRegistry::add<RedPackageController>([] { return new RedPackageController; });
 constexpr qint64 kOutcomePauseMs = 300;
 } // namespace
 

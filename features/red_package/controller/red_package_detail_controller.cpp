@@ -11,7 +11,7 @@
 
 
 namespace {
-const bool kRegistered =
+const bool kRedPackageDetailControllerRegistered =
     PageControllerRegistry::add<RedPackageDetailController>([] { return new RedPackageDetailController; });
 } // namespace
 

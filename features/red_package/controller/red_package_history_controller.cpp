@@ -8,7 +8,7 @@
 
 
 namespace {
-const bool kRegistered =
+const bool kRedPackageHistoryControllerRegistered =
     PageControllerRegistry::add<RedPackageHistoryController>([] { return new RedPackageHistoryController; });
 } // namespace
 

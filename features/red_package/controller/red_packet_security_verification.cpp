@@ -10,7 +10,7 @@
 bool RedPacketSecurityVerificationSheet::_showing = false;
 
 namespace {
-const bool kRegistered = PageControllerRegistry::add<RedPacketSecurityVerificationController>();
+const bool kRedPacketSecurityVerificationRegistered = PageControllerRegistry::add<RedPacketSecurityVerificationController>();
 } // namespace
 
 RedPacketSecurityVerificationController::RedPacketSecurityVerificationController(QObject* parent)

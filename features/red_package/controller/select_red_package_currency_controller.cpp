@@ -10,7 +10,7 @@
 #include "platform/router/router.h"
 
 namespace {
-const bool kRegistered = PageControllerRegistry::add<SelectRedPackageCurrencyController>(
+const bool kSelectRedPackageCurrencyControllerRegistered = PageControllerRegistry::add<SelectRedPackageCurrencyController>(
     [] { return new SelectRedPackageCurrencyController; });
 const QString kSearchTag = QStringLiteral("search_currency");
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<VisaApplyVirtualCardController>();
+const bool kVisaApplyVirtualCardSheetRegistered = PageControllerRegistry::add<VisaApplyVirtualCardController>();
 
 const QVariantMap kOpenedData{{QStringLiteral("dataProvider"), QStringLiteral("1111")},
                               {QStringLiteral("message"), QStringLiteral("22222")}};

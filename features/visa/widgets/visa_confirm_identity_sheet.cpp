@@ -23,7 +23,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<VisaConfirmIdentityController>();
+const bool kVisaConfirmIdentitySheetRegistered = PageControllerRegistry::add<VisaConfirmIdentityController>();
 
 bool bound(const std::optional<UserFaModel>& m)
 {

@@ -15,7 +15,7 @@
 
 namespace {
 
-const bool kRegistered = PageControllerRegistry::add<VisaCardVerificationBase>();
+const bool kVisaSecurityVerificationSheetsRegistered = PageControllerRegistry::add<VisaCardVerificationBase>();
 
 /// One open flag per member: a second show while it is open answers null at once.
 template<class C>

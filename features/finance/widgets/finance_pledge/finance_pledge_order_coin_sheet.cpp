@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool registered = PageControllerRegistry::add<CurrencySelectorBottomSheetState>(
+const bool kFinancePledgeOrderCoinSheetRegistered = PageControllerRegistry::add<CurrencySelectorBottomSheetState>(
     [] { return new CurrencySelectorBottomSheetState(); });
 
 bool excluded(const FinanceCoinBalanceModel& m)

@@ -21,7 +21,7 @@
 
 Q_LOGGING_CATEGORY(lcCoupons, "ravu.trade.coupons")
 
-static const bool registered = PageControllerRegistry::add<CouponTabController>([] { return new CouponTabController; });
+static const bool kCouponTabControllerRegistered = PageControllerRegistry::add<CouponTabController>([] { return new CouponTabController; });
 
 // ---- the centre -------------------------------------------------------------------------------
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-const bool kRegistered =
+const bool kMarketDataPageControllerRegistered =
     PageControllerRegistry::add<MarketDataPageController>([] { return new MarketDataPageController(); });
 
 /// Thrown where an answer stops making sense part way; what was applied before stays.

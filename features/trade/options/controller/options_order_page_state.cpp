@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QVariantMap>
 
-static const bool registered = PageControllerRegistry::add<OptionsOrderPageState>([] { return new OptionsOrderPageState; });
+static const bool kOptionsOrderPageStateRegistered = PageControllerRegistry::add<OptionsOrderPageState>([] { return new OptionsOrderPageState; });
 
 OptionsOrderPageState::OptionsOrderPageState(QObject* parent) : BaseController(parent)
 {

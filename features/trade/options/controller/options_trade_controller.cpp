@@ -36,7 +36,7 @@ QString optionsAvailableText(const Decimal& available)
     return DecimalNumberFormatExtension::formatDownOrZeroStr(available, OptionsTradeController::amountPrecision, true);
 }
 
-static const bool registered = PageControllerRegistry::add<OptionsTradeController>([] { return new OptionsTradeController; });
+static const bool kOptionsTradeControllerRegistered = PageControllerRegistry::add<OptionsTradeController>([] { return new OptionsTradeController; });
 
 QVariantMap optionsTickerCard(const std::optional<SpotSymbolTicker>& ticker, const std::optional<SpotSymbol>& symbol)
 {

@@ -18,7 +18,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcPriceWarning)
 
-static const bool registered = PageControllerRegistry::add<PriceWarningCreateLogic>([] { return new PriceWarningCreateLogic; });
+static const bool kPriceWarningCreateLogicRegistered = PageControllerRegistry::add<PriceWarningCreateLogic>([] { return new PriceWarningCreateLogic; });
 
 QString priceWarningCheckKey(PriceWarningType type, double value, double latest)
 {

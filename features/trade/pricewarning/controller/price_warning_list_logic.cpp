@@ -38,7 +38,7 @@ QString fiatOf(const QString& price, const QString& quote)
 
 qint64 priceWarningFutureId(const FutureMarketEntryPtr& e) { return e ? e->json.value(QStringLiteral("id")).toInteger(-1) : -1; }
 
-static const bool registered = PageControllerRegistry::add<PriceWarningListLogic>([] { return new PriceWarningListLogic; });
+static const bool kPriceWarningListLogicRegistered = PageControllerRegistry::add<PriceWarningListLogic>([] { return new PriceWarningListLogic; });
 
 PriceWarningListLogic::PriceWarningListLogic(QObject* parent) : BaseController(parent)
 {

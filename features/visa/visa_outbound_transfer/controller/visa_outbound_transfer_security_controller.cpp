@@ -7,7 +7,7 @@
 #include "platform/router/router.h"
 
 namespace {
-const bool registered = PageControllerRegistry::add<VisaOutboundTransferSecurityController>(
+const bool kVisaOutboundTransferSecurityControllerRegistered = PageControllerRegistry::add<VisaOutboundTransferSecurityController>(
     [] { return new VisaOutboundTransferSecurityController(); });
 } // namespace
 
