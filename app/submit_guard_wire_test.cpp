@@ -31,13 +31,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::q;
 
-QString q(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 FuturesPositionModel position()
 {

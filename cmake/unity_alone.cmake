@@ -6,7 +6,6 @@ set(RAVU_UNITY_ALONE
   candle_engine/renderer/main_renderer.cpp
   common/models/spot_bill.cpp
   common/network/api_client.cpp
-  common/network/api_response_test.cpp
   common/network/smart_domain/speed_test_domain_manager.cpp
   common/service/app_repository.cpp
   common/service/balance_service.cpp
@@ -21,7 +20,6 @@ set(RAVU_UNITY_ALONE
   features/account/models/kyc_liveness_token_resp.cpp
   features/account/security_reset_test.cpp
   features/ai/controller/ai_asset_view.cpp
-  features/ai/models/ai_records_test.cpp
   features/ai/pages/ai_home_pages_test.cpp
   features/ai/pages/ai_income_pages_test.cpp
   features/ai/pages/ai_pages_test.cpp
@@ -37,53 +35,36 @@ set(RAVU_UNITY_ALONE
   features/asset/withdraw_pages_test.cpp
   features/common/theme_page_hook_test.cpp
   features/event_contract/models/event_contract_reward_models.cpp
-  features/event_contract/models/event_contract_reward_records_test.cpp
   features/event_contract/models/event_contract_ws_models.cpp
   features/event_contract/utils/event_contract_format.cpp
-  features/finance/controller/finance_team_views_test.cpp
-  features/finance/finance_formats_test.cpp
-  features/finance/models/finance_team_model_test.cpp
   features/home/controller/home_search_controller.cpp
   features/home/home_search_test.cpp
-  features/invite/models/invite_rebate_models_test.cpp
   features/message/controller/message_page_controller.cpp
   features/my_team/controller/my_team_user_detail_controller.cpp
-  features/my_team/utils/team_level_logic_test.cpp
   features/my_team/widget/line_chart_with_interaction.cpp
   features/my_team/widget/my_team_revenue_test.cpp
-  features/ravu_card/ravu_card_funds_logic_test.cpp
   features/ravu_card/ravu_card_kyc_pages_test.cpp
   features/ravu_card/ravu_card_pages_test.cpp
   features/trade/common/apis/spot_repository.cpp
   features/trade/common/apis/spot_trade_repository.cpp
   features/trade/common/widgets/selection_tabs_test.cpp
-  features/trade/futures/global_state/futures_order_form_test.cpp
-  features/trade/futures/models/futures_models_test.cpp
-  features/trade/futures/models/futures_share_model_test.cpp
-  features/trade/futures/models/math/futures_math_test.cpp
   features/trade/futures/models/math/futures_position_math.cpp
   features/trade/futures/models/math/futures_sandbox_agreement_test.cpp
-  features/trade/futures/notifier/futures_stop_pl_state_ext_test.cpp
-  features/trade/futures/pages/history/futures_history_test.cpp
-  features/trade/futures/pages/home/futures_body_flow_test.cpp
-  features/trade/futures/pages/home/futures_body_screens_test.cpp
+  features/trade/futures/notifier/futures_state_loading_test.cpp
   features/trade/futures/pages/home/futures_current_cell_test.cpp
   features/trade/futures/pages/home/futures_current_delegation_page_state.cpp
   features/trade/futures/pages/home/futures_current_tracking_page_test.cpp
-  features/trade/futures/pages/home/futures_page_list_test.cpp
   features/trade/futures/pages/home/futures_position_page_state.cpp
-  features/trade/futures/pages/home/futures_position_page_test.cpp
-  features/trade/futures/pages/home/futures_trading_flow_test.cpp
   features/trade/futures/pages/info/futures_information_tab_test.cpp
   features/trade/futures/pages/information/futures_infors_rows.cpp
   features/trade/futures/pages/information/futures_infors_test.cpp
   features/trade/futures/widgets/dialogs/futures_close_pop_state.cpp
+  features/trade/futures/widgets/dialogs/futures_share_page_test.cpp
   features/trade/futures/widgets/dialogs/futures_stop_pl_form_test.cpp
   features/trade/futures/widgets/dialogs/futures_stop_pl_settings_form_state.cpp
   features/trade/futures/widgets/dialogs/switch_margin_mode_sheet_controller.cpp
   features/trade/futures/widgets/futures_buy_sell_button_state.cpp
   features/trade/futures/widgets/futures_order_book_state.cpp
-  features/visa/visa_records_test.cpp
   platform/core/injection_points.cpp
   platform/vendors/chat/socket_chat_sdk.cpp
   platform/vendors/performance/performance_monitor.cpp

@@ -17,13 +17,11 @@
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryFile>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
 
 SandboxReply envelope(const char* json, int status = 200)
 {

@@ -13,10 +13,11 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 #include <tuple>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* text) { return QJsonDocument::fromJson(text).object(); }
 
 using FinanceFormatsTest = FinanceServiceTest;
 

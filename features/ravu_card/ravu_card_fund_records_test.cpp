@@ -9,13 +9,11 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 #include <tuple>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
 
 qint64 local(int y, int m, int d, int h = 0, int min = 0)
 {

@@ -8,18 +8,16 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 
 Decimal d(const char* t)
 {
     return Decimal::fromString(t);
 }
 
-QJsonObject obj(const char* json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
 
 TEST(RavuCardDepositFigures, FeeTotalAndMaximum)
 {

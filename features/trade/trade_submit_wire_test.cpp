@@ -15,17 +15,15 @@
 #include "platform/preferences/preferences.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::q;
 
 using submit_wire::make;
 using submit_wire::Submit;
 using submit_wire::tap;
 
-QString q(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 class TradeSubmitWireTest : public SubmitWireFixture<FuturesBodyFixture<SpotFormFixture<TradeSocketTest>>>
 {

@@ -111,14 +111,16 @@ void JourneyTest::tap(const QString& name, int index)
     QJsonObject command{{"cmd", "tap"}, {"name", name}};
     if (index >= 0)
         command.insert("index", index);
-    // A dialog still coming up takes no taps for a moment, and a page still sliding in has its
-    // centre off the screen: a user waits for either.
+    // A dialog still coming up takes no taps for a moment, a page still sliding in has its centre
+    // off the screen, and a list still scrolling to the item can move it out of view between the
+    // check above and the tap: a user waits for each.
     QJsonObject a;
     (void)QTest::qWaitFor([&] {
         a = ask(command);
         const QString error = a.value("error").toString();
         return a.value("ok").toBool()
-            || !(error.contains(QLatin1String("routeOverlayTapGuard")) || error.contains(QLatin1String("went nowhere")));
+            || !(error.contains(QLatin1String("routeOverlayTapGuard")) || error.contains(QLatin1String("went nowhere"))
+                 || error.startsWith(QLatin1String("nothing named")));
     }, 5000);
     ASSERT_TRUE(a.value("ok").toBool()) << name.toStdString() << ": " << a.value("error").toString().toStdString();
 }

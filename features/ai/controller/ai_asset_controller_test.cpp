@@ -31,15 +31,13 @@
 #include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 using test_tasks::await;
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
 
 AIOrderSummary summaryOf(int productType, int productId, double quantity, const char* source)
 {

@@ -5,13 +5,11 @@
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
 
 template<class R>
 bool fails(const char* json)

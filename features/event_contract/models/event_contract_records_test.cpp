@@ -9,13 +9,11 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 #include <limits>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
 TEST(EventContractRecords, SymbolKeysAndPrecision)
 {

@@ -4,13 +4,11 @@
 #include "features/event_contract/service/event_contract_service.h"
 
 #include <QJsonDocument>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
 TEST(EventContractOrderBody, KeysInOrderAndOptionalFieldsLeftOut)
 {

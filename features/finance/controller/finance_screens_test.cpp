@@ -9,10 +9,11 @@
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* text) { return QJsonDocument::fromJson(text).object(); }
 
 using FinanceScreensTest = FinanceServiceTest;
 

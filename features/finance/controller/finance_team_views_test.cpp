@@ -6,10 +6,11 @@
 #include <QJsonDocument>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* text) { return QJsonDocument::fromJson(text).object(); }
 QString at(const QVariantList& rows, int i, const char* key) { return rows.at(i).toMap().value(key).toString(); }
 
 using FinanceTeamViewsTest = FinanceServiceTest;

@@ -6,10 +6,11 @@
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* text) { return QJsonDocument::fromJson(text).object(); }
 QString dec(const std::optional<Decimal>& d) { return d ? d->toPlainString(true) : QStringLiteral("unset"); }
 QString num(const std::optional<qint64>& v) { return v ? QString::number(*v) : QStringLiteral("unset"); }
 

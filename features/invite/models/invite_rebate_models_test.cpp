@@ -6,13 +6,11 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
 TEST(InviteRebateModels, FieldRulesTakeWhatTheyCanAndLeaveTheRestUnset)
 {

@@ -5,15 +5,13 @@
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 using namespace team_level;
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
 
 QJsonObject member(int uid = 123)
 {

@@ -7,15 +7,13 @@
 #include <QJsonObject>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 using namespace team_level;
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
 
 VipLevelNoticeData notice(qint64 current, qint64 future, bool up)
 {

@@ -5,10 +5,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* json) { return QJsonDocument::fromJson(json).object(); }
 
 TEST(CopyTradeOrderModelTest, ReadsNumbersLenientlyAndMistypedFieldsAsAbsent)
 {

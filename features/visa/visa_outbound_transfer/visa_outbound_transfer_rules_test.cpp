@@ -13,13 +13,11 @@
 #include <QJsonDocument>
 #include <cmath>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 
-QJsonObject obj(const char* json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
 
 Decimal dec(const char* text)
 {

@@ -6,12 +6,13 @@
 #include <QTest>
 #include <QWebSocket>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::q;
 using Engine = SandboxFuturesEngine;
 using A = Engine::Account;
 using S = Engine::Side;
-QString q(const char* t) { return QString::fromUtf8(t); }
 Decimal d(const char* t) { return Decimal::fromString(t); }
 
 // The trading routes called in-process, prices set by hand.

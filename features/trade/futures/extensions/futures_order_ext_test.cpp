@@ -4,9 +4,10 @@
 #include <string>
 #include <variant>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QJsonObject obj(const char* json) { return QJsonDocument::fromJson(QByteArray(json)).object(); }
+using test_text::obj;
 
 FuturesOrderModel order(qint64 id, const char* state)
 {

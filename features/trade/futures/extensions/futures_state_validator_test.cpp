@@ -4,10 +4,11 @@
 #include "l10n/lt.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::q;
 namespace V = FuturesStateValidator::message;
-QString q(const char* t) { return QString::fromUtf8(t); }
 std::optional<QString> pass() { return std::nullopt; }
 
 class FuturesValidatorTest : public ::testing::Test

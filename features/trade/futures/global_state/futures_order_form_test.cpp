@@ -3,9 +3,10 @@
 #include "tests/support/virtual_time.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QString q(const char* t) { return QString::fromLatin1(t); }
+using test_text::q;
 
 class FuturesOrderFormTest : public ::testing::Test
 {

@@ -8,9 +8,10 @@
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QJsonObject obj(const char* json) { return QJsonDocument::fromJson(QByteArray(json)).object(); }
+using test_text::obj;
 
 TEST(FuturesSymbolModelTest, EmptyMapIsTheEmptyContract)
 {

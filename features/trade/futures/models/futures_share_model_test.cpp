@@ -3,9 +3,10 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QString q(const char* t) { return QString::fromUtf8(t); }
+using test_text::q;
 
 FuturesSymbolModel contract(const char* type = "PERPETUAL")
 {

@@ -1,9 +1,10 @@
 #include "features/trade/futures/notifier/futures_stop_pl_state_ext.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QString q(const char* t) { return QString::fromLatin1(t); }
+using test_text::q;
 std::string keys(const OrderedJson& m)
 {
     std::string out;

@@ -9,10 +9,11 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::q;
 Decimal d(const char* t) { return Decimal::fromString(t); }
-QString q(const char* t) { return QString::fromLatin1(t); }
 
 FuturesSymbolModel contract(const char* symbol, bool usdt, double size, qint64 precision = 2)
 {

@@ -9,12 +9,10 @@
 #include <QDate>
 
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QJsonObject obj(const char* text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
+using test_text::obj;
 
 TEST(FuturesContractGiftRecords, TheSummaryReadsEveryFieldTolerantly)
 {

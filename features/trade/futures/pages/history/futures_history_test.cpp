@@ -28,15 +28,13 @@
 #include <deque>
 
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::obj;
 using namespace futures_history;
 using K = FuturesEntrustTabType;
 
-QJsonObject obj(const char* text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
 
 FuturesSymbolModel btc()
 {

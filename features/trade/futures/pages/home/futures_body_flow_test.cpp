@@ -13,9 +13,10 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QString q(const char* t) { return QString::fromUtf8(t); }
+using test_text::q;
 Decimal dec(const QString& t) { return StringDecimal::decimal(QString(t).remove(QLatin1Char(',')).remove(QLatin1Char('+'))); }
 using Engine = SandboxFuturesEngine;
 

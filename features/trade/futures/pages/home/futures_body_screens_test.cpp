@@ -18,9 +18,10 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QString q(const char* t) { return QString::fromUtf8(t); }
+using test_text::q;
 using Engine = SandboxFuturesEngine;
 
 class FuturesBodyScreens : public TradeScreensTest

@@ -5,9 +5,10 @@
 
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QString q(const char* t) { return QString::fromUtf8(t); }
+using test_text::q;
 
 class FuturesCurrentCellTest : public ::testing::Test
 {

@@ -14,9 +14,10 @@
 #include <QQuickItem>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QString q(const char* t) { return QString::fromUtf8(t); }
+using test_text::q;
 using K = KlineMarketType;
 
 QString field(const SandboxRecord& r, const char* key)

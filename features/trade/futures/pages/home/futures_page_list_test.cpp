@@ -11,9 +11,10 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QString q(const char* t) { return QString::fromLatin1(t); }
+using test_text::q;
 using test_tasks::await;
 
 FuturesOrder order(const char* id, const char* state)

@@ -13,9 +13,10 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QString q(const char* t) { return QString::fromUtf8(t); }
+using test_text::q;
 using test_tasks::await;
 
 FuturesSymbolModel contract() { return btcUsdtPerpetualForTest(); }

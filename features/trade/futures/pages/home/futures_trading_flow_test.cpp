@@ -17,9 +17,10 @@
 
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QString q(const char* t) { return QString::fromUtf8(t); }
+using test_text::q;
 using Engine = SandboxFuturesEngine;
 
 // The trade body against the sandbox: fills, a resting close, margin, TP/SL and liquidation, each

@@ -15,9 +15,10 @@
 #include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
-QString q(const char* t) { return QString::fromUtf8(t); }
+using test_text::q;
 
 FuturesSymbolModel contract() { return btcUsdtPerpetualForTest(); }
 

@@ -8,11 +8,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include "tests/support/test_text.h"
 
 namespace {
+using test_text::q;
 namespace M = FuturesStopPLFormMath;
 using T = FuturesStopPLInputType;
-QString q(const char* t) { return QString::fromUtf8(t); }
 
 bool waitUntil(const std::function<bool()>& done)
 {
