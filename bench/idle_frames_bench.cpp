@@ -164,7 +164,8 @@ Idle runRunner(int tickMs, const std::vector<std::string>& link)
         return {};
     std::vector<std::string> args{"--idle-frames", std::to_string(kSeconds)};
     args.insert(args.end(), link.begin(), link.end());
-    return measure(RAVU_RUNNER_PATH, args, {sandbox.settingsEnv(), "RAVU_HOME=" + appHome});
+    // Signed in as the sandbox's demo account, as a trader is: the assets tab shows the sign-in page otherwise.
+    return measure(RAVU_RUNNER_PATH, args, {sandbox.settingsEnv(), "RAVU_HOME=" + appHome, "RAVU_DEMO_SIGN_IN=1"});
 }
 
 void report(benchmark::State& state, const char* what, const Idle& idle)

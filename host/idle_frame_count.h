@@ -17,8 +17,9 @@ class IdleFrameCount : public QObject
     Q_OBJECT
 
 public:
-    /// finish gets 0 once the line is printed.
-    IdleFrameCount(QQuickWindow* window, int seconds, std::function<void(int)> finish, int settleMs = 5000);
+    /// finish gets 0 once the line is printed. The settling time covers the splash (about 4 s), the
+    /// first screen's loads and its tour fading in.
+    IdleFrameCount(QQuickWindow* window, int seconds, std::function<void(int)> finish, int settleMs = 12000);
 
     /// CPU time (user and system) of this process so far, in milliseconds.
     static double processCpuMs();

@@ -121,6 +121,10 @@ void CurrencyService::setTokenList(const QList<TokenModel>& list)
 
 void CurrencyService::setConvertMap(const ConvertMap& map)
 {
+    // The table is polled every few seconds and mostly comes back the same: every screen with a
+    // converted figure draws again on the signal.
+    if (map == _convertMap)
+        return;
     _convertMap = map;
     Q_EMIT convertMapChanged();
 }
@@ -285,7 +289,7 @@ QCoro::Task<> CurrencyService::_fetchCovertMapData()
 {
     std::weak_ptr<bool> alive = _alive;
     const ConvertMap table = co_await TokenRepository::getCurrencyConvertMapData(_buildConvertMapConverts());
-    if (alive.expired() || table.isEmpty())
+    if (alive.expired() || table.isEmpty() || table == _convertMap)
         co_return;
     setConvertMap(table);
     QJsonObject stored;

@@ -345,6 +345,32 @@ TEST_P(AssetPageTest, TheSpotTabReloadsOnceEachTimeItReturnsFullyIntoView)
     }
 }
 
+TEST_P(AssetPageTest, TheAiTabsFlashSaleCountsAndPollsOnlyWhileTheTabIsInView)
+{
+    startServices(true);
+    ASSERT_TRUE(page->load(kAssetPages + "AssetPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return asset->hasBalance() && shows("overviewRow_spot"); }));
+    ASSERT_TRUE(page->waitForRest());
+    // The AI tab is alive beside the overview, out of view.
+    QObject* banner = page->item("aiAssetSeckillBanner");
+    const auto polls = [&] { return banner->property("bannerState").value<QObject*>()->property("onScreen").toBool(); };
+    const auto counting = [&] {
+        return page->exists("vevozCountdownBanner") &&
+               page->item("vevozCountdownBanner")->property("countdown").value<QObject*>()->property("counting").toBool();
+    };
+    const auto guides = [&] { return static_cast<int>(sandbox().requests("/v1/seckill/public/activity/guide").size()); };
+    EXPECT_FALSE(polls());
+    EXPECT_FALSE(counting());
+
+    const int before = guides();
+    asset->goToAiAssetTab();
+    ASSERT_TRUE(page->waitFor([&] { return polls() && guides() > before && counting(); }, 8000))
+        << "in view it asks at once and counts down to the coming session";
+
+    asset->_switchTab(0);
+    ASSERT_TRUE(page->waitFor([&] { return !polls() && !counting(); }));
+}
+
 /// The total as the test sets it; every other call goes to the sandbox.
 class SetTotals : public AssetRepository
 {

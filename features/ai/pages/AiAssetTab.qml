@@ -206,6 +206,8 @@ VisibilityDetector {
                 SeckillBannerWidget {
                     objectName: "aiAssetSeckillBanner"
                     width: parent.width
+                    // The assets page keeps this tab alive beside the shown one.
+                    inView: root.visibleFraction !== 0
                     bannerType: "vevoz"
                     onTapped: (activity) => {
                         if (activity)

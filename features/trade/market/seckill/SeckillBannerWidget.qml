@@ -2,11 +2,13 @@ import QtQuick
 import App
 
 // The flash-sale banner of the AI-bot pages: keeps the activities fresh (polling every 5 s and at
-// each coming session's start) and hides itself when there are none.
+// each coming session's start) and hides itself when there are none. It polls and counts down only
+// while its page is shown and its host says it is in view (a sub-page kept alive beside the shown one).
 Item {
     id: root
 
     property string bannerType: "vevoz"
+    property bool inView: true
     readonly property SeckillBannerWidgetState bannerState: banner
 
     signal tapped(var activity)
@@ -15,7 +17,7 @@ Item {
     width: parent ? parent.width : 0
     height: swiper.height
 
-    readonly property bool onScreen: PageVisibility.shown
+    readonly property bool onScreen: PageVisibility.shown && root.inView
 
     SeckillBannerWidgetState { id: banner; onScreen: root.onScreen }
 
@@ -25,6 +27,7 @@ Item {
         activities: banner.activities
         bannerType: root.bannerType
         bannerHeight: 120
+        running: root.onScreen
         onTapped: (activity) => root.tapped(activity)
         onRefresh: banner.refreshAfterCountdown()
     }

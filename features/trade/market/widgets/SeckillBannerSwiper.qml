@@ -9,6 +9,8 @@ Item {
     property var activities: []
     property string bannerType: "vevoz"
     property real bannerHeight: 120
+    /// False while the banner is off screen: its countdown pauses.
+    property bool running: true
     readonly property var first: root.activities.length > 0 ? root.activities[0] : null
 
     signal tapped(var activity)
@@ -44,6 +46,7 @@ Item {
             activity: root.first ?? ({})
             saleStatus: root.saleStatus(root.first)
             bannerType: root.bannerType
+            running: root.running
             onTap: root.tapped(root.first)
             onCountdownEnd: root.refresh()
         }

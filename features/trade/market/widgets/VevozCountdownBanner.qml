@@ -14,6 +14,8 @@ CustomInkWell {
     /// 0 not started, 1 ongoing, 2 sold out, 3 ended.
     property int saleStatus: 0
     property string bannerType: "watchlist"
+    /// False while the card is off screen: the count pauses.
+    property bool running: true
     readonly property bool compact: root.bannerType === "vevoz"
     readonly property alias countdown: state
 
@@ -26,6 +28,7 @@ CustomInkWell {
         id: state
         activity: root.activity
         saleStatus: root.saleStatus
+        running: root.running
         onCountdownEnd: root.countdownEnd()
     }
 

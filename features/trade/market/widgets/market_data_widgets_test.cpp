@@ -241,6 +241,32 @@ TEST_F(CountdownTest, CountsWholeSecondsFromTheServersClockDownToZeroOnce)
     EXPECT_EQ(state.minutesText() + state.secondsText(), "0639");
 }
 
+TEST_F(CountdownTest, PausesOffScreenAndGoesOnFromTheTimeThatPassed)
+{
+    const qint64 now = 1'700'000'000'000;
+    start(0, now + 90'500, now);
+    advance(1000);
+    ASSERT_EQ(shown(), "00:01:30");
+    QSignalSpy ticks(&state, &VevozCountdownBannerState::remainingChanged);
+    state.setRunning(false);
+    ticks.clear();
+    advance(30'000);
+    EXPECT_EQ(ticks.count(), 0) << "an unseen card does not tick";
+    EXPECT_FALSE(state.counting());
+    state.setRunning(true);
+    EXPECT_EQ(shown(), "00:01:00") << "59.5 s left count as 60";
+    advance(1000);
+    EXPECT_EQ(shown(), "00:00:59");
+
+    state.setRunning(false);
+    advance(120'000);
+    EXPECT_EQ(ends.count(), 0);
+    state.setRunning(true);
+    EXPECT_EQ(shown(), "00:00:00");
+    EXPECT_EQ(ends.count(), 1) << "the end that passed unseen is announced on return";
+    EXPECT_FALSE(state.counting());
+}
+
 TEST_F(CountdownTest, EndsAtOnceWhenNothingIsLeftAndShowsTheStatusBoxes)
 {
     const qint64 now = 1'700'000'000'000;

@@ -31,9 +31,29 @@ void VevozCountdownBannerState::setSaleStatus(int status)
         _initCountdown();
 }
 
+void VevozCountdownBannerState::setRunning(bool running)
+{
+    if (running == _running)
+        return;
+    _running = running;
+    Q_EMIT runningChanged();
+    if (!_started || _saleStatus != 0 || _endsAt == 0)
+        return;
+    if (!_running) {
+        _countdownTimer.cancel();
+        Q_EMIT remainingChanged();
+        return;
+    }
+    // Whole seconds left, a part of a second counting as one.
+    const qint64 left = _endsAt - Clock::instance().elapsedMs();
+    _remaining = left > 0 ? (left + 999) / 1000 : 0;
+    _count();
+}
+
 void VevozCountdownBannerState::_initCountdown()
 {
     _countdownTimer.cancel();
+    _endsAt = 0;
     if (_saleStatus != 0) {
         Q_EMIT remainingChanged();
         return;
@@ -41,12 +61,22 @@ void VevozCountdownBannerState::_initCountdown()
     const qint64 start = _activity.value(QStringLiteral("startTime")).toLongLong();
     const qint64 now = _activity.value(QStringLiteral("nowTime")).toLongLong();
     _remaining = start > 0 && now > 0 && start > now ? (start - now + 999) / 1000 : 0;
+    if (_remaining > 0)
+        _endsAt = Clock::instance().elapsedMs() + (start - now);
+    _count();
+}
+
+void VevozCountdownBannerState::_count()
+{
     Q_EMIT remainingChanged();
     if (_remaining <= 0) {
         _remaining = 0;
+        _endsAt = 0;
         _triggerCountdownEnd();
         return;
     }
+    if (!_running)
+        return;
     _countdownTimer = Timer::periodic(1000, [this]() { _updateRemainingTime(); }, this);
     Q_EMIT remainingChanged();
 }
@@ -61,6 +91,7 @@ void VevozCountdownBannerState::_updateRemainingTime()
     logger.d(QStringLiteral("倒计时已结束，停止定时器"));
     _countdownTimer.cancel();
     _remaining = 0;
+    _endsAt = 0;
     Q_EMIT remainingChanged();
     _triggerCountdownEnd();
 }

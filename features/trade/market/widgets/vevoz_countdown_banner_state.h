@@ -25,6 +25,9 @@ class VevozCountdownBannerState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString minutesText READ minutesText NOTIFY remainingChanged)
     Q_PROPERTY(QString secondsText READ secondsText NOTIFY remainingChanged)
     Q_PROPERTY(bool counting READ counting NOTIFY remainingChanged)
+    /// False while the card is off screen: the count pauses, and on return it goes on from the
+    /// time that passed meanwhile.
+    Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
 
 public:
     explicit VevozCountdownBannerState(QObject* parent = nullptr);
@@ -36,6 +39,8 @@ public:
     /// Seconds left.
     qint64 remaining() const { return _remaining; }
     bool counting() const { return _countdownTimer.isActive(); }
+    bool running() const { return _running; }
+    void setRunning(bool running);
     /// Two digits each; hours stop at 99. "00" while ongoing, "--" when sold out or ended.
     QString hoursText() const;
     QString minutesText() const;
@@ -54,15 +59,20 @@ Q_SIGNALS:
     void activityChanged();
     void saleStatusChanged();
     void remainingChanged();
+    void runningChanged();
     /// The countdown reached zero (the owner fetches fresh activities).
     void countdownEnd();
 
 private:
     QString box(qint64 value) const;
+    void _count();
 
     QVariantMap _activity;
     int _saleStatus = 0;
     qint64 _remaining = 0;
     bool _started = false;
+    bool _running = true;
+    // Clock::elapsedMs() at which the count reaches zero.
+    qint64 _endsAt = 0;
     Timer _countdownTimer;
 };
