@@ -3,6 +3,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -11,8 +12,6 @@
 // The AI tab's figures. Every figure comes from the user's book, so a fresh account sees zeros and
 // empty lists, never the demo's.
 namespace {
-
-constexpr qint64 kDay = 86'400'000LL;
 
 using sandbox_ai::dec;
 using sandbox_ai::notOpened;
@@ -254,7 +253,7 @@ void SandboxAiLedger::installAssetRoutes()
         // 14 team orders over the last 28 days, newest first, ids counting down.
         for (int i = 0; b->hasTeam && i < 14; ++i) {
             const Product& p = _products.at(i % _products.size());
-            const qint64 at = now - i * 2 * kDay;
+            const qint64 at = now - i * 2 * kDayMs;
             const QJsonObject o{{"id", QString::number(960100 - i)}, {"productId", p.id}, {"productName", p.name},
                                 {"productType", p.type}, {"quantity", 500 + 100 * i}, {"currency", "usdt"},
                                 {"currencyQuantity", QString::number(500 + 100 * i)}, {"userName", QString::fromLatin1(names[i])},

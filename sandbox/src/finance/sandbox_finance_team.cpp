@@ -6,6 +6,7 @@
 #include "sandbox/src/sandbox_image.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -18,7 +19,6 @@
 namespace {
 
 using R = Decimal::Rounding;
-constexpr qint64 kDay = 86'400'000LL;
 
 const char* const kNames[] = {"Aria",  "Bruno", "Chen",  "Dara",  "Emil",  "Fatima", "Goran", "Hana",  "Ivo",
                               "Jules", "Kenji", "Lina",  "Mateo", "Nadia", "Omar",   "Priya", "Quinn", "Rosa",
@@ -57,7 +57,7 @@ Member member(int i, qint64 now)
     m.stakingAmount = m.stakingState == 0 ? Decimal::fromUnscaled(qint64(52'000 + i * 12'345), 2) : Decimal();
     m.teamStakingAmount = Decimal::fromUnscaled(qint64(1'000'000 + i * 271'828), 2);
     m.teamUserCount = (i * 5) % 23;
-    m.registerTime = now - kDay * (200 - i * 3) - 3'600'000LL * (i % 24);
+    m.registerTime = now - kDayMs * (200 - i * 3) - 3'600'000LL * (i % 24);
     return m;
 }
 
@@ -114,7 +114,7 @@ QList<Order> orders(qint64 now)
         o.autoMake = k % 4 == 1;
         o.productType = k % 4 == 0 ? 1 : 0;
         // Spread over two months, newest first, a few a day.
-        o.createTime = now - k * (kDay * 5 / 4) - 3'600'000LL * (k % 7);
+        o.createTime = now - k * (kDayMs * 5 / 4) - 3'600'000LL * (k % 7);
         out.append(o);
     }
     return out;
@@ -211,7 +211,7 @@ void SandboxFinanceTeam::installRoutes()
                       {"teamStakingAmount", mixed(m.teamStakingAmount, turn + 1)},
                       {"registerTime", iso(m.registerTime)}};
         if (m.stakingState != 2)
-            o.insert(QStringLiteral("earnOpenTime"), iso(m.registerTime + kDay * 2));
+            o.insert(QStringLiteral("earnOpenTime"), iso(m.registerTime + kDayMs * 2));
         return o;
     };
     const auto orderJson = [](const Team& t, const Order& o) {
@@ -240,7 +240,7 @@ void SandboxFinanceTeam::installRoutes()
                       {"sellCoinAmount", 0},
                       {"levelInt", m.level},
                       {"productType", o.productType}};
-        const QString settle = iso(o.createTime + kDay * o.stakeDays);
+        const QString settle = iso(o.createTime + kDayMs * o.stakeDays);
         // Older orders carry only the second settlement time.
         j.insert(o.memberIndex % 5 == 4 ? QStringLiteral("settlementTime") : QStringLiteral("settleTime"), settle);
         return j;

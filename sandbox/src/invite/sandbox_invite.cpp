@@ -5,6 +5,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_image.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QHash>
 #include <QImage>
@@ -57,7 +58,6 @@ struct State
     int nextCodeSerial = 1;
 };
 
-constexpr qint64 kDay = 86400000;
 constexpr qint64 kFirstRewardTime = 1796083200000; // 2026-12-01 00:00 UTC
 
 QString money(double v)
@@ -82,7 +82,7 @@ Book demoBook(State& state)
         r.stubAmount = 5 + (i * 37 % 50) / 2.0;
         r.avgAmount = 1000 + i * 125.5;
         r.proportion = r.type == 1 ? 0.006 : 0.07;
-        r.createTime = kFirstRewardTime - i * kDay;
+        r.createTime = kFirstRewardTime - i * kDayMs;
         b.rewards.append(r);
     }
     return b;
@@ -143,7 +143,7 @@ QJsonObject rewardJson(const Reward& r)
 {
     return {{QStringLiteral("avgAmount"), r.avgAmount},
             {QStringLiteral("createTime"), double(r.createTime)},
-            {QStringLiteral("dateKey"), double(r.createTime / kDay)},
+            {QStringLiteral("dateKey"), double(r.createTime / kDayMs)},
             {QStringLiteral("fatherId"), 880001},
             {QStringLiteral("id"), double(r.id)},
             {QStringLiteral("inviteCode"), r.code},

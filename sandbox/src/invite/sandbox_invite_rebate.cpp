@@ -2,6 +2,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -14,9 +15,6 @@
 using namespace sandbox_invite;
 
 namespace {
-
-constexpr qint64 kHour = 3600000;
-constexpr qint64 kDay = 24 * kHour;
 
 struct Invitee
 {
@@ -114,7 +112,7 @@ Book demoBook()
     // One rebate every 45 minutes back from today, alternating levels; every 9th sends its date as text.
     for (int i = 0; i < kDemoRebateRecords; ++i) {
         RebateRecord r;
-        r.time = kRebateToday - kHour / 2 - i * (kHour * 3 / 4);
+        r.time = kRebateToday - kHourMs / 2 - i * (kHourMs * 3 / 4);
         r.level = i % 2 + 1;
         const Invitee& u = b.invitees.at((i * 11) % b.invitees.size());
         r.inviteeUserId = QString::number(u.userId);
@@ -131,7 +129,7 @@ Book demoBook()
         r.inviteeUid = QString::number(u.userId);
         r.nickname = u.nickName;
         r.level = u.direct ? 1 : 2;
-        r.time = kRebateToday - 2 * kHour - i * 8 * kHour;
+        r.time = kRebateToday - 2 * kHourMs - i * 8 * kHourMs;
         r.tradeAmount = amount(20000 + (i * 3571 % 90000) * 1.25, 2);
         r.rebateAmount = amount(r.tradeAmount.toDouble() * 0.00018, 6);
         b.invites.append(r);
@@ -177,14 +175,14 @@ Window windowOf(const SandboxRequest& r)
     }
     switch (start.value_or(1)) {
     case 2:
-        w.from = kRebateToday - kDay;
+        w.from = kRebateToday - kDayMs;
         w.to = kRebateToday;
         break;
     case 3:
-        w.from = kRebateToday - 7 * kDay;
+        w.from = kRebateToday - 7 * kDayMs;
         break;
     case 4:
-        w.from = kRebateToday - 30 * kDay;
+        w.from = kRebateToday - 30 * kDayMs;
         break;
     default:
         break;
@@ -311,7 +309,7 @@ void registerSandboxInviteRebate(SandboxServer& server)
                         for (const RebateRecord& x : b.rebates) {
                             if (w.contains(x.time))
                                 total += x.amount.toDouble();
-                            if (x.time >= kRebateToday - kDay && x.time < kRebateToday)
+                            if (x.time >= kRebateToday - kDayMs && x.time < kRebateToday)
                                 yesterday += x.amount.toDouble();
                         }
                         return SandboxReply::ok(QJsonObject{{"firstInviteCount", first},
@@ -360,7 +358,7 @@ void registerSandboxInviteRebate(SandboxServer& server)
                                 {"fetureTradeAmount", x.tradeAmount},
                                 {"fetureRebate", x.rebateAmount},
                                 {"inviteLevel", x.level},
-                                {"expireTime", double(x.time + 365 * kDay)}});
+                                {"expireTime", double(x.time + 365 * kDayMs)}});
                         }
                         return SandboxReply::ok(page(all, r, false));
                     }));
@@ -380,7 +378,7 @@ void registerSandboxInviteRebate(SandboxServer& server)
                                      {"tradeAmount", QLatin1String(l.trade)},
                                      {"assetsAmount", QLatin1String(l.assets)},
                                      {"validDays", 30},
-                                     {"updateTime", double(kRebateToday - 40 * kDay)}});
+                                     {"updateTime", double(kRebateToday - 40 * kDayMs)}});
         }
         return SandboxReply::ok(QJsonObject{{"totalCount", kTopLevel}, {"pageCount", 1}, {"items", items}});
     });

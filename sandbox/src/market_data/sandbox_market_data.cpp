@@ -1,6 +1,7 @@
 #include "sandbox/src/market_data/sandbox_market_data.h"
 
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QtGlobal>
 #include <cmath>
@@ -10,7 +11,6 @@
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
-constexpr qint64 kHourMs = 3600 * 1000;
 
 QString fixed(double v, int decimals = 2)
 {

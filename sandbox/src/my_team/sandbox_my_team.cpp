@@ -2,6 +2,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -15,9 +16,6 @@
 using namespace sandbox_my_team;
 
 namespace {
-
-constexpr qint64 kHour = 3'600'000LL;
-constexpr qint64 kDay = 24 * kHour;
 
 const char* const kNames[] = {"Mia",  "Noah", "Liam",  "Ava",   "Zoe",   "Ethan", "Olivia", "Lucas", "Emma", "Mason",
                               "Isla", "Leo",  "Chloe", "Henry", "Ruby",  "Jack",  "Grace",  "Owen",  "Lily", "Ryan",
@@ -113,7 +111,7 @@ Team makeTeam(int size, qint64 now)
             o.product = &kProducts[(k + j) % std::size(kProducts)];
             o.currency = o.product->type == 0 ? QString::fromLatin1(kCurrencies[k % std::size(kCurrencies)]) : QStringLiteral("USDT");
             o.quantity = 100 * (1 + k % 9) + (k % 4) * 0.25;
-            o.createTime = now - k * 5 * kHour - kHour;
+            o.createTime = now - k * 5 * kHourMs - kHourMs;
             o.overPeriod = k % 30;
             t.orders.append(o);
         }
@@ -178,7 +176,7 @@ QJsonObject orderJson(const Team& t, const Order& o)
                        {"orderStatus", o.overPeriod % 7 == 6 ? 2 : 1},
                        {"createTime", o.createTime},
                        {"createDate", QDateTime::fromMSecsSinceEpoch(o.createTime, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd"))},
-                       {"expirationDate", QDateTime::fromMSecsSinceEpoch(o.createTime + o.product->period * kDay, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd"))}};
+                       {"expirationDate", QDateTime::fromMSecsSinceEpoch(o.createTime + o.product->period * kDayMs, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd"))}};
 }
 
 /// The orders after the cursor, at most size, those that match.
@@ -215,7 +213,7 @@ qint64 queryInt(const SandboxRequest& r, const char* key, qint64 fallback)
 /// Day figures of a window: a zero day every seventh, a negative one every eleventh.
 double dayProfit(qint64 dayStart, int salt)
 {
-    const qint64 n = dayStart / kDay;
+    const qint64 n = dayStart / kDayMs;
     if (n % 7 == 3)
         return 0;
     const double v = money(5 + unit(n, salt) * 40);
@@ -361,7 +359,7 @@ void registerSandboxMyTeam(SandboxServer& server)
 
     get(QStringLiteral("/v1/invite/public/team/profit/distribution"), [](Team& t, const SandboxRequest& r) {
         const qint64 from = queryInt(r, "startTime", 0), to = queryInt(r, "endTime", 0);
-        const double days = to > from ? std::max(1.0, double(to - from) / kDay) : 30;
+        const double days = to > from ? std::max(1.0, double(to - from) / kDayMs) : 30;
         const double scale = t.members.size() / 100.0;
         const double direct = money(days * 4.2 * scale), indirect = money(days * 2.1 * scale), diff = money(days * 1.3 * scale),
                      peer = money(days * 0.6 * scale), team = money(days * 0.8 * scale);
@@ -377,17 +375,17 @@ void registerSandboxMyTeam(SandboxServer& server)
     const auto trend = [srv](const Team& t, const SandboxRequest& r, bool cumulative, const char* listKey, const char* currentKey,
                              const char* endKey) {
         const qint64 now = srv->nowMs();
-        const qint64 to = queryInt(r, "endTime", now), from = queryInt(r, "startTime", to - 30 * kDay);
+        const qint64 to = queryInt(r, "endTime", now), from = queryInt(r, "startTime", to - 30 * kDayMs);
         const int salt = 21 + int(t.members.size() % 97);
         const double scale = std::max(0.05, t.members.size() / 100.0);
         QJsonArray list;
         double running = 0;
-        for (qint64 d = from - from % kDay; d <= to && list.size() < 400; d += kDay) {
+        for (qint64 d = from - from % kDayMs; d <= to && list.size() < 400; d += kDayMs) {
             const double v = money(dayProfit(d, salt) * scale);
             running += v;
             list.append(QJsonObject{{"date", d}, {"amount", cumulative ? std::floor(running) : v}});
         }
-        return SandboxReply::ok(QJsonObject{{currentKey, qint64(std::floor(cumulative ? running : dayProfit(to - to % kDay, salt) * scale))},
+        return SandboxReply::ok(QJsonObject{{currentKey, qint64(std::floor(cumulative ? running : dayProfit(to - to % kDayMs, salt) * scale))},
                                             {endKey, to}, {listKey, list}});
     };
     get(QStringLiteral("/v1/invite/public/team/profit/daily-trend"), [trend](Team& t, const SandboxRequest& r) {
@@ -437,7 +435,7 @@ void registerSandboxMyTeam(SandboxServer& server)
                 continue;
             if (!currency.isEmpty() && o.currency.compare(currency, Qt::CaseInsensitive) != 0)
                 continue;
-            list.append(QJsonObject{{"currency", o.currency}, {"overPeriod", o.overPeriod}, {"recentDate", srv->nowMs() - kDay},
+            list.append(QJsonObject{{"currency", o.currency}, {"overPeriod", o.overPeriod}, {"recentDate", srv->nowMs() - kDayMs},
                                     {"recentDateOrderCount", 1}, {"totalQuantity", qint64(o.quantity)}, {"createDate", o.createTime}});
         }
         return SandboxReply::ok(QJsonObject{{"orderCount", list.size()}, {"orderInfoList", list}});
@@ -454,7 +452,7 @@ void registerSandboxMyTeam(SandboxServer& server)
             list.append(QJsonObject{{"productId", o.product->id}, {"productName", QString::fromLatin1(o.product->name)},
                                     {"currency", o.currency}, {"currencyQuantity", o.quantity},
                                     {"remainingPeriod", std::max(0, o.product->period - o.overPeriod)},
-                                    {"expirationDate", o.createTime + o.product->period * kDay}, {"createTime", o.createTime}});
+                                    {"expirationDate", o.createTime + o.product->period * kDayMs}, {"createTime", o.createTime}});
         }
         return SandboxReply::ok(QJsonObject{{"orderCount", list.size()}, {"orderInfoList", list}});
     });

@@ -1,6 +1,7 @@
 #include "sandbox/src/ravu_card/sandbox_ravu_card_records.h"
 
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/sandbox_types.h"
 
 #include <QJsonArray>
@@ -13,8 +14,6 @@ namespace {
 const char* const kKindKeys[] = {"CARD_ISSUE", "RECHARGE", "REMITTANCE", "TRADE", "TRANSFER"};
 const char* const kReasons[] = {"ravu_PAYEE_NAME_NOT_MATCH", "ravu_PAYEE_PICTURE_MISSING", "ravu_PAYEE_UNSUPPORTED_CARD",
                                 "ravu_PAYEE_WEEKEND_TRANSFER_CLOSED", "ravu_PAYEE_INVALID_PHONE_NUMBER", "ravu_PAYEE_OTHER"};
-constexpr qint64 kHour = 3600000;
-constexpr qint64 kDay = 24 * kHour;
 
 int kindOfKey(const QString& key)
 {
@@ -24,7 +23,7 @@ int kindOfKey(const QString& key)
     return -1;
 }
 
-int sideOf(const RavuCardMove& m)
+int signOf(const RavuCardMove& m)
 {
     if (m.side)
         return m.side;
@@ -96,7 +95,7 @@ QJsonObject flowJson(const Flow& f, const RavuCardRecordCard* card)
             {"currency", f.cryptoTwin ? QStringLiteral("USDT") : currencyOf(m, card)},
             {"amount", amount},
             {"status", m.status},
-            {"side", f.cryptoTwin ? 2 : sideOf(m)},
+            {"side", f.cryptoTwin ? 2 : signOf(m)},
             {"remark", m.remark}};
 }
 
@@ -106,13 +105,13 @@ QJsonObject transactionJson(const RavuCardMove& m, const RavuCardRecordCard* car
     return {{"cardNumber", maskedNumber(card)},
             {"cardType", card ? card->cardType : 2},
             {"id", m.id},
-            {"expenditure", sideOf(m) == 2 ? amount : 0.0},
+            {"expenditure", signOf(m) == 2 ? amount : 0.0},
             {"transactionType", m.kind},
             {"amount", amount},
             {"currency", currencyOf(m, card)},
             {"status", m.status},
             {"time", m.time},
-            {"side", sideOf(m)}};
+            {"side", signOf(m)}};
 }
 
 QJsonObject detailJson(const RavuCardMove& m, bool cryptoTwin, const RavuCardRecordCard* card)
@@ -126,7 +125,7 @@ QJsonObject detailJson(const RavuCardMove& m, bool cryptoTwin, const RavuCardRec
                   {"createdTime", m.time},
                   {"completionTime", m.status == 2 ? (m.completionTime ? m.completionTime : m.time) : 0},
                   {"sum", num(sumOf(m))},
-                  {"side", cryptoTwin ? 2 : sideOf(m)},
+                  {"side", cryptoTwin ? 2 : signOf(m)},
                   {"amount", num(m.kind == 0 ? m.fee : m.amount)},
                   {"fromCurrency", m.fromCurrency},
                   {"toCurrency", m.toCurrency},
@@ -161,7 +160,7 @@ qint64 queryInt(const SandboxRequest& r, const char* key, qint64 fallback = 0)
     return ok ? v : fallback;
 }
 
-bool inRange(qint64 time, qint64 start, qint64 end)
+bool inSpan(qint64 time, qint64 start, qint64 end)
 {
     return (start <= 0 || time >= start) && (end <= 0 || time <= end);
 }
@@ -251,13 +250,13 @@ void SandboxRavuCardHistory::seedDemo(qint64 userId, QList<RavuCardMove>& moves)
         issue.cardId = card.id;
         issue.fee = Decimal(physical ? 100 : 10);
         issue.currency = QStringLiteral("USDT");
-        issue.time = now - 80 * kDay - card.id * kHour;
+        issue.time = now - 80 * kDayMs - card.id * kHourMs;
         add(issue);
         // About forty moves over the last four weeks, oldest first, and a few older ones.
         for (int i = 44; i >= 0; --i) {
             RavuCardMove m;
             m.cardId = card.id;
-            m.time = now - (i >= 40 ? (40 + (i - 40) * 9) * kDay : i * 15 * kHour) - (i * 5 % 11 + 1) * kHour - card.id * 60000;
+            m.time = now - (i >= 40 ? (40 + (i - 40) * 9) * kDayMs : i * 15 * kHourMs) - (i * 5 % 11 + 1) * kHourMs - card.id * 60000;
             const int slot = i % 9;
             m.status = 2;
             if (slot == 0 || slot == 5) {
@@ -329,7 +328,7 @@ void installRavuCardRecordRoutes(SandboxServer& server, std::function<std::optio
         const QList<RavuCardMove>& moves = h->movesOf(*uid);
         for (auto it = moves.crbegin(); it != moves.crend(); ++it) {
             const RavuCardMove& m = *it;
-            if (!inRange(m.time, start, end) || (!kindKey.isEmpty() && m.kind != kind))
+            if (!inSpan(m.time, start, end) || (!kindKey.isEmpty() && m.kind != kind))
                 continue;
             const RavuCardRecordCard* card = cardOf(cards, m.cardId);
             const bool twin = crypto && m.kind == 1;
@@ -374,9 +373,9 @@ void installRavuCardRecordRoutes(SandboxServer& server, std::function<std::optio
         const qint64 start = queryInt(r, "startTime"), end = queryInt(r, "endTime");
         Decimal income, expenditure;
         for (const RavuCardMove& m : h->movesOf(*uid)) {
-            if (m.cardId != card->id || m.status == 3 || isCrypto(m) || !inRange(m.time, start, end))
+            if (m.cardId != card->id || m.status == 3 || isCrypto(m) || !inSpan(m.time, start, end))
                 continue;
-            (sideOf(m) == 1 ? income : expenditure) += m.kind == 2 ? sumOf(m) : m.amount;
+            (signOf(m) == 1 ? income : expenditure) += m.kind == 2 ? sumOf(m) : m.amount;
         }
         return SandboxReply::ok(QJsonObject{{"income", num(income)},
                                             {"expenditure", num(expenditure)},
@@ -394,7 +393,7 @@ void installRavuCardRecordRoutes(SandboxServer& server, std::function<std::optio
         QJsonArray all;
         const QList<RavuCardMove>& moves = h->movesOf(*uid);
         for (auto it = moves.crbegin(); it != moves.crend(); ++it) {
-            if ((id > 0 && it->cardId != id) || it->cardId == 0 || !inRange(it->time, start, end))
+            if ((id > 0 && it->cardId != id) || it->cardId == 0 || !inSpan(it->time, start, end))
                 continue;
             all.append(transactionJson(*it, cardOf(cards, it->cardId)));
         }

@@ -5,6 +5,7 @@
 #include "sandbox/src/sandbox_list_extension.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QRandomGenerator>
@@ -16,14 +17,7 @@ using json = nlohmann::ordered_json;
 const QString kBase = QStringLiteral("/v1/redpacket/digital-bonus");
 constexpr qint64 kLifeMs = 24LL * 3600 * 1000;
 
-std::string s(const QString& t)
-{
-    return t.toStdString();
-}
-std::string d(const Decimal& v)
-{
-    return v.toString().toStdString();
-}
+using sandbox_text::str;
 
 struct Limit
 {
@@ -54,19 +48,19 @@ json packetJson(const SandboxRedPacket::Packet& p)
 {
     json o = json::object();
     o["id"] = p.id;
-    o["totalAmount"] = d(p.total);
-    o["remainingAmount"] = d(p.remaining);
+    o["totalAmount"] = str(p.total);
+    o["remainingAmount"] = str(p.remaining);
     o["remainingCount"] = p.shares.size();
     o["receivedCount"] = p.totalCount - p.shares.size();
     o["packetType"] = "RANDOM";
     o["expireTime"] = p.expireTime;
-    o["code"] = s(p.code);
-    o["status"] = s(p.status);
-    o["receiveUrl"] = s(QStringLiteral("/redpackage?code=") + p.code);
-    o["currency"] = s(p.currency);
-    o["senderName"] = s(p.senderName);
-    o["blessing"] = s(p.blessing);
-    o["refundAmount"] = d(p.refund);
+    o["code"] = str(p.code);
+    o["status"] = str(p.status);
+    o["receiveUrl"] = str(QStringLiteral("/redpackage?code=") + p.code);
+    o["currency"] = str(p.currency);
+    o["senderName"] = str(p.senderName);
+    o["blessing"] = str(p.blessing);
+    o["refundAmount"] = str(p.refund);
     o["refundStatus"] = p.refunded ? 1 : 0;
     return o;
 }
@@ -330,9 +324,9 @@ void SandboxRedPacket::installRoutes()
         bill.amount = total;
         SandboxAsset::of(_server).addBill(*userId, bill);
         return SandboxReply::okJson(json{{"id", p.id},
-                                         {"code", s(p.code)},
+                                         {"code", str(p.code)},
                                          {"packetType", "RANDOM"},
-                                         {"receiveUrl", s(QStringLiteral("/redpackage?code=") + p.code)}});
+                                         {"receiveUrl", str(QStringLiteral("/redpackage?code=") + p.code)}});
     });
 
     srv.addRoute("GET", kBase + QStringLiteral("/send/records"), [this, user](const SandboxRequest& r) {
@@ -349,14 +343,14 @@ void SandboxRedPacket::installRoutes()
             json o = json::object();
             o["id"] = p.id;
             o["redpacketid"] = p.id;
-            o["currency"] = s(p.currency);
-            o["blessing"] = s(p.blessing);
-            o["status"] = s(p.status);
+            o["currency"] = str(p.currency);
+            o["blessing"] = str(p.blessing);
+            o["status"] = str(p.status);
             o["receivedStatus"] = p.shares.size() < p.totalCount ? 1 : 0;
-            o["receivedAmount"] = d(p.total - p.remaining);
-            o["totalAmount"] = d(p.total);
+            o["receivedAmount"] = str(p.total - p.remaining);
+            o["totalAmount"] = str(p.total);
             o["createTime"] = p.createTime;
-            o["code"] = s(p.code);
+            o["code"] = str(p.code);
             return o;
         }));
     });
@@ -376,14 +370,14 @@ void SandboxRedPacket::installRoutes()
             json o = json::object();
             o["id"] = c.id;
             o["redpacketid"] = c.packetId;
-            o["blessing"] = p ? s(p->blessing) : "";
+            o["blessing"] = p ? str(p->blessing) : "";
             o["senderId"] = p ? p->senderId : 0;
-            o["senderName"] = p ? s(p->senderName) : "";
+            o["senderName"] = p ? str(p->senderName) : "";
             o["receivedStatus"] = 1;
-            o["currency"] = p ? s(p->currency) : "";
-            o["receivedAmount"] = d(c.amount);
+            o["currency"] = p ? str(p->currency) : "";
+            o["receivedAmount"] = str(c.amount);
             o["receiveTime"] = c.time;
-            o["code"] = p ? s(p->code) : "";
+            o["code"] = p ? str(p->code) : "";
             return o;
         }));
     });
@@ -425,9 +419,9 @@ void SandboxRedPacket::installRoutes()
         SandboxAsset::of(_server).addBill(*userId, bill);
         SandboxReply reply = SandboxReply::okJson(json{{"id", p->id},
                                                        {"senderId", p->senderId},
-                                                       {"senderName", s(p->senderName)},
-                                                       {"amount", d(share)},
-                                                       {"currency", s(p->currency)},
+                                                       {"senderName", str(p->senderName)},
+                                                       {"amount", str(share)},
+                                                       {"currency", str(p->currency)},
                                                        {"luckFlag", 0}});
         reply.delayMs = _lateClaimMs;
         return reply;

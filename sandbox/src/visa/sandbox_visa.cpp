@@ -5,6 +5,7 @@
 #include "sandbox/src/deposit/sandbox_deposit.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QDateTime>
@@ -21,7 +22,6 @@ constexpr int kUnfreezeBiz = 135;
 constexpr int kDetailsBiz = 133;
 constexpr int kActivateBiz = 136;
 constexpr int kModifyPinBiz = 137;
-constexpr qint64 kDayMs = 24 * 3600 * 1000;
 
 double number(const Decimal& d)
 {
