@@ -158,7 +158,7 @@ QJsonObject memberJson(const Team& t, const Member& m)
                        {"teamPerformance", money(unit(u, 17) * 50000)}};
 }
 
-QJsonObject orderJson(const Team& t, const Order& o)
+QJsonObject teamOrderJson(const Team& t, const Order& o)
 {
     const Member* m = t.member(o.uid);
     return QJsonObject{{"id", o.id},
@@ -193,7 +193,7 @@ QJsonObject orderPage(const Team& t, const QList<const Order*>& matching, const 
     }
     QJsonArray items;
     for (int i = start; i < matching.size() && items.size() < size; ++i)
-        items.append(orderJson(t, *matching[i]));
+        items.append(teamOrderJson(t, *matching[i]));
     const int total = int(matching.size());
     return QJsonObject{{"totalCount", total}, {"pageCount", (total + size - 1) / size}, {"items", items}};
 }
@@ -201,13 +201,6 @@ QJsonObject orderPage(const Team& t, const QList<const Order*>& matching, const 
 bool contains(const QString& hay, const QString& needle)
 {
     return hay.contains(needle, Qt::CaseInsensitive);
-}
-
-qint64 queryInt(const SandboxRequest& r, const char* key, qint64 fallback)
-{
-    bool ok = false;
-    const qint64 v = r.query.queryItemValue(QLatin1String(key)).toLongLong(&ok);
-    return ok ? v : fallback;
 }
 
 /// Day figures of a window: a zero day every seventh, a negative one every eleventh.
@@ -249,7 +242,7 @@ void registerSandboxMyTeam(SandboxServer& server)
     // A query about one member: only members of the caller's team get an answer.
     const auto memberGet = [get, notInTeam](const QString& path, std::function<SandboxReply(Team&, const Member&, const SandboxRequest&)> h) {
         get(path, [h, notInTeam](Team& t, const SandboxRequest& r) {
-            const Member* m = t.member(queryInt(r, "userId", -1));
+            const Member* m = t.member(r.queryInt("userId", -1));
             return m ? h(t, *m, r) : notInTeam();
         });
     };
@@ -265,8 +258,8 @@ void registerSandboxMyTeam(SandboxServer& server)
         const QString type = r.query.queryItemValue(QStringLiteral("referralType"));
         const QString level = r.query.queryItemValue(QStringLiteral("level"));
         const QString name = r.query.queryItemValue(QStringLiteral("username"));
-        const int size = int(std::clamp<qint64>(queryInt(r, "pageSize", 10), 1, 100));
-        const int pageNum = int(std::max<qint64>(queryInt(r, "pageNum", 1), 1));
+        const int size = int(std::clamp<qint64>(r.queryInt("pageSize", 10), 1, 100));
+        const int pageNum = int(std::max<qint64>(r.queryInt("pageNum", 1), 1));
         QList<const Member*> matching;
         for (const Member& m : t.members) {
             if (!type.isEmpty() && m.referralType != type)
@@ -294,7 +287,7 @@ void registerSandboxMyTeam(SandboxServer& server)
     get(QStringLiteral("/v1/invest/team/orders"), [](Team& t, const SandboxRequest& r) {
         const QString keyword = r.query.queryItemValue(QStringLiteral("keyword"));
         const QString product = r.query.queryItemValue(QStringLiteral("productId"));
-        const qint64 from = queryInt(r, "startTime", 0), to = queryInt(r, "endTime", std::numeric_limits<qint64>::max());
+        const qint64 from = r.queryInt("startTime", 0), to = r.queryInt("endTime", std::numeric_limits<qint64>::max());
         QList<const Order*> matching;
         for (const Order& o : t.orders) {
             if (o.createTime < from || o.createTime > to)
@@ -308,7 +301,7 @@ void registerSandboxMyTeam(SandboxServer& server)
             matching.append(&o);
         }
         return SandboxReply::ok(orderPage(t, matching, r.query.queryItemValue(QStringLiteral("since")),
-                                          int(std::clamp<qint64>(queryInt(r, "pageSize", 10), 1, 100))));
+                                          int(std::clamp<qint64>(r.queryInt("pageSize", 10), 1, 100))));
     });
 
     memberGet(QStringLiteral("/v1/invest/team/user/orders"), [](Team& t, const Member& m, const SandboxRequest& r) {
@@ -358,7 +351,7 @@ void registerSandboxMyTeam(SandboxServer& server)
     });
 
     get(QStringLiteral("/v1/invite/public/team/profit/distribution"), [](Team& t, const SandboxRequest& r) {
-        const qint64 from = queryInt(r, "startTime", 0), to = queryInt(r, "endTime", 0);
+        const qint64 from = r.queryInt("startTime", 0), to = r.queryInt("endTime", 0);
         const double days = to > from ? std::max(1.0, double(to - from) / kDayMs) : 30;
         const double scale = t.members.size() / 100.0;
         const double direct = money(days * 4.2 * scale), indirect = money(days * 2.1 * scale), diff = money(days * 1.3 * scale),
@@ -375,7 +368,7 @@ void registerSandboxMyTeam(SandboxServer& server)
     const auto trend = [srv](const Team& t, const SandboxRequest& r, bool cumulative, const char* listKey, const char* currentKey,
                              const char* endKey) {
         const qint64 now = srv->nowMs();
-        const qint64 to = queryInt(r, "endTime", now), from = queryInt(r, "startTime", to - 30 * kDayMs);
+        const qint64 to = r.queryInt("endTime", now), from = r.queryInt("startTime", to - 30 * kDayMs);
         const int salt = 21 + int(t.members.size() % 97);
         const double scale = std::max(0.05, t.members.size() / 100.0);
         QJsonArray list;
@@ -442,7 +435,7 @@ void registerSandboxMyTeam(SandboxServer& server)
     });
     memberGet(QStringLiteral("/v1/invite/public/team/getFixedOrderListByUserId"), [](Team& t, const Member& m, const SandboxRequest& r) {
         const QString product = r.query.queryItemValue(QStringLiteral("productId"));
-        const int size = int(std::clamp<qint64>(queryInt(r, "pageSize", 50), 1, 100));
+        const int size = int(std::clamp<qint64>(r.queryInt("pageSize", 50), 1, 100));
         QJsonArray list;
         for (const Order& o : t.orders) {
             if (o.uid != m.uid || o.product->type == 0 || list.size() >= size)

@@ -37,7 +37,7 @@ Decimal sumOf(const RavuCardMove& m)
     return m.sum.isZero() ? m.amount + m.fee : m.sum;
 }
 
-double num(const Decimal& d)
+double asNumber(const Decimal& d)
 {
     return d.toDouble();
 }
@@ -101,7 +101,7 @@ QJsonObject flowJson(const Flow& f, const RavuCardRecordCard* card)
 
 QJsonObject transactionJson(const RavuCardMove& m, const RavuCardRecordCard* card)
 {
-    const double amount = num(m.kind == 0 ? m.fee : m.kind == 2 ? sumOf(m) : m.amount);
+    const double amount = asNumber(m.kind == 0 ? m.fee : m.kind == 2 ? sumOf(m) : m.amount);
     return {{"cardNumber", maskedNumber(card)},
             {"cardType", card ? card->cardType : 2},
             {"id", m.id},
@@ -124,20 +124,20 @@ QJsonObject detailJson(const RavuCardMove& m, bool cryptoTwin, const RavuCardRec
                   {"transactionType", m.kind},
                   {"createdTime", m.time},
                   {"completionTime", m.status == 2 ? (m.completionTime ? m.completionTime : m.time) : 0},
-                  {"sum", num(sumOf(m))},
+                  {"sum", asNumber(sumOf(m))},
                   {"side", cryptoTwin ? 2 : signOf(m)},
-                  {"amount", num(m.kind == 0 ? m.fee : m.amount)},
+                  {"amount", asNumber(m.kind == 0 ? m.fee : m.amount)},
                   {"fromCurrency", m.fromCurrency},
                   {"toCurrency", m.toCurrency},
-                  {"fee", num(m.fee)},
-                  {"rate", num(m.rate)},
+                  {"fee", asNumber(m.fee)},
+                  {"rate", asNumber(m.rate)},
                   {"payeeName", m.payeeName},
                   {"payeeCard", m.payeeCard},
                   {"transactionSource", m.kind == 3 && m.tradeKind == 7 ? "3" : "1"},
                   {"platformTransactionType", m.kind == 3 ? m.tradeKind : 0},
                   {"platformTransactionStatus", m.status == 3 ? "DECLINED" : "APPROVED"},
                   {"status", m.status},
-                  {"openCardAmount", m.kind == 0 ? num(m.fee) : 0.0},
+                  {"openCardAmount", m.kind == 0 ? asNumber(m.fee) : 0.0},
                   {"firstRecharge", m.kind == 0 && card && card->cardType == 2 ? 20.0 : 0.0},
                   {"remark", m.remark},
                   {"crossBoardType", m.kind == 3 ? int(m.id / 2 % 2) : 0},
@@ -153,19 +153,12 @@ QJsonObject detailJson(const RavuCardMove& m, bool cryptoTwin, const RavuCardRec
     return d;
 }
 
-qint64 queryInt(const SandboxRequest& r, const char* key, qint64 fallback = 0)
-{
-    bool ok = false;
-    const qint64 v = r.query.queryItemValue(QLatin1String(key)).toLongLong(&ok);
-    return ok ? v : fallback;
-}
-
 bool inSpan(qint64 time, qint64 start, qint64 end)
 {
     return (start <= 0 || time >= start) && (end <= 0 || time <= end);
 }
 
-QJsonObject page(const QJsonArray& all, qint64 pageNum, qint64 pageSize)
+QJsonObject cardPage(const QJsonArray& all, qint64 pageNum, qint64 pageSize)
 {
     pageNum = std::max<qint64>(1, pageNum);
     pageSize = std::clamp<qint64>(pageSize, 1, 100);
@@ -173,11 +166,6 @@ QJsonObject page(const QJsonArray& all, qint64 pageNum, qint64 pageSize)
     for (qint64 i = (pageNum - 1) * pageSize; i < all.size() && i < pageNum * pageSize; ++i)
         items.append(all.at(i));
     return {{"page", pageNum}, {"pageSize", pageSize}, {"total", all.size()}, {"items", items}};
-}
-
-SandboxReply guest()
-{
-    return SandboxReply::pleaseSignIn();
 }
 
 } // namespace
@@ -316,14 +304,14 @@ void installRavuCardRecordRoutes(SandboxServer& server, std::function<std::optio
     server.addRoute("GET", base + "card-transaction-flow-page", [h, user](const SandboxRequest& r) {
         const std::optional<qint64> uid = (*user)(r);
         if (!uid)
-            return guest();
+            return SandboxReply::pleaseSignIn();
         const QList<RavuCardRecordCard> cards = h->cardsOf ? h->cardsOf(*uid) : QList<RavuCardRecordCard>();
         const bool crypto = r.query.queryItemValue(QStringLiteral("currencyTypeEnum")) == QLatin1String("CRYPTO_CURRENCY");
         const QString kindKey = r.query.queryItemValue(QStringLiteral("transactionTypeEnum"));
         const int kind = kindKey.isEmpty() ? -1 : kindOfKey(kindKey);
         const QString typeKey = r.query.queryItemValue(QStringLiteral("cardTypeEnums"));
         const int cardType = typeKey == QLatin1String("VISA_H") ? 1 : typeKey == QLatin1String("VISA_K") ? 2 : 0;
-        const qint64 start = queryInt(r, "startTime"), end = queryInt(r, "endTime");
+        const qint64 start = r.queryInt("startTime"), end = r.queryInt("endTime");
         QJsonArray all;
         const QList<RavuCardMove>& moves = h->movesOf(*uid);
         for (auto it = moves.crbegin(); it != moves.crend(); ++it) {
@@ -338,13 +326,13 @@ void installRavuCardRecordRoutes(SandboxServer& server, std::function<std::optio
                 continue;
             all.append(flowJson({&m, twin}, card));
         }
-        return SandboxReply::ok(page(all, queryInt(r, "pageNum", 1), queryInt(r, "pageSize", 20)));
+        return SandboxReply::ok(cardPage(all, r.queryInt("pageNum", 1), r.queryInt("pageSize", 20)));
     });
 
     server.addRoute("GET", base + "card-transaction-flow-detail/*/*", [h, user](const SandboxRequest& r) {
         const std::optional<qint64> uid = (*user)(r);
         if (!uid)
-            return guest();
+            return SandboxReply::pleaseSignIn();
         const int kind = kindOfKey(r.pathArgs.value(0));
         const qint64 id = r.pathArgs.value(1).toLongLong();
         const QList<RavuCardRecordCard> cards = h->cardsOf ? h->cardsOf(*uid) : QList<RavuCardRecordCard>();
@@ -358,9 +346,9 @@ void installRavuCardRecordRoutes(SandboxServer& server, std::function<std::optio
     server.addRoute("GET", base + "card-overview", [h, user](const SandboxRequest& r) {
         const std::optional<qint64> uid = (*user)(r);
         if (!uid)
-            return guest();
+            return SandboxReply::pleaseSignIn();
         const QList<RavuCardRecordCard> cards = h->cardsOf ? h->cardsOf(*uid) : QList<RavuCardRecordCard>();
-        const qint64 id = queryInt(r, "id");
+        const qint64 id = r.queryInt("id");
         const int type = r.query.queryItemValue(QStringLiteral("cardTypeEnums")) == QLatin1String("VISA_H") ? 1 : 2;
         const RavuCardRecordCard* card = nullptr;
         for (const RavuCardRecordCard& c : cards)
@@ -370,26 +358,26 @@ void installRavuCardRecordRoutes(SandboxServer& server, std::function<std::optio
             }
         if (!card)
             return SandboxReply::ok(QJsonObject{{"income", 0}, {"expenditure", 0}, {"balance", 0}, {"currency", ""}});
-        const qint64 start = queryInt(r, "startTime"), end = queryInt(r, "endTime");
+        const qint64 start = r.queryInt("startTime"), end = r.queryInt("endTime");
         Decimal income, expenditure;
         for (const RavuCardMove& m : h->movesOf(*uid)) {
             if (m.cardId != card->id || m.status == 3 || isCrypto(m) || !inSpan(m.time, start, end))
                 continue;
             (signOf(m) == 1 ? income : expenditure) += m.kind == 2 ? sumOf(m) : m.amount;
         }
-        return SandboxReply::ok(QJsonObject{{"income", num(income)},
-                                            {"expenditure", num(expenditure)},
-                                            {"balance", num(Decimal::fromString(card->amount))},
+        return SandboxReply::ok(QJsonObject{{"income", asNumber(income)},
+                                            {"expenditure", asNumber(expenditure)},
+                                            {"balance", asNumber(Decimal::fromString(card->amount))},
                                             {"currency", card->coin}});
     });
 
     server.addRoute("GET", base + "card-transaction-page", [h, user](const SandboxRequest& r) {
         const std::optional<qint64> uid = (*user)(r);
         if (!uid)
-            return guest();
+            return SandboxReply::pleaseSignIn();
         const QList<RavuCardRecordCard> cards = h->cardsOf ? h->cardsOf(*uid) : QList<RavuCardRecordCard>();
-        const qint64 id = queryInt(r, "id");
-        const qint64 start = queryInt(r, "startTime"), end = queryInt(r, "endTime");
+        const qint64 id = r.queryInt("id");
+        const qint64 start = r.queryInt("startTime"), end = r.queryInt("endTime");
         QJsonArray all;
         const QList<RavuCardMove>& moves = h->movesOf(*uid);
         for (auto it = moves.crbegin(); it != moves.crend(); ++it) {
@@ -397,6 +385,6 @@ void installRavuCardRecordRoutes(SandboxServer& server, std::function<std::optio
                 continue;
             all.append(transactionJson(*it, cardOf(cards, it->cardId)));
         }
-        return SandboxReply::ok(page(all, queryInt(r, "pageNum", 1), queryInt(r, "pageSize", 20)));
+        return SandboxReply::ok(cardPage(all, r.queryInt("pageNum", 1), r.queryInt("pageSize", 20)));
     });
 }
