@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <cmath>
 #include <string>
 
 constexpr qint64 kHourMs = 3'600'000LL;
@@ -39,6 +40,18 @@ inline QString text(const Decimal& value, int scale = 8)
 inline double number(const Decimal& value)
 {
     return text(value).toDouble();
+}
+
+/// Fixed-point text with that many fraction digits.
+inline QString fixed(double v, int decimals = 2)
+{
+    return QString::number(v, 'f', decimals);
+}
+
+/// Cut down to whole cents; the small nudge keeps 0.29 * 100 from falling to 28.
+inline double cents(double v)
+{
+    return std::floor(v * 100.0 + 1e-6) / 100.0;
 }
 
 /// UTC with a zone mark: "2024-05-01T08:00:00Z".

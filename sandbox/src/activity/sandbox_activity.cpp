@@ -31,15 +31,15 @@ struct Coupon
     QString orderId;
 };
 
-struct Book
+struct ActivityBook
 {
     QList<Task> tasks;
     QList<Coupon> coupons;
 };
 
-Book seed(qint64 now)
+ActivityBook seed(qint64 now)
 {
-    Book b;
+    ActivityBook b;
     // One task of every kind the app opens something for, in several states.
     b.tasks = {
         {"7001", 1, 1, 0, 50},
@@ -104,12 +104,12 @@ QJsonObject couponJson(const Coupon& c)
 
 void registerSandboxActivity(SandboxServer& server)
 {
-    auto books = std::make_shared<QHash<QString, Book>>();
+    auto books = std::make_shared<QHash<QString, ActivityBook>>();
     const auto unauthorised = [] {
         return SandboxReply::unauthorized();
     };
     // The signed-in user's book, seeded on first use; nullptr for a guest.
-    const auto bookOf = [books](const SandboxRequest& r) -> Book* {
+    const auto bookOf = [books](const SandboxRequest& r) -> ActivityBook* {
         const QString user = SandboxSpotTrading::userOf(r);
         if (user.isEmpty())
             return nullptr;
@@ -118,7 +118,7 @@ void registerSandboxActivity(SandboxServer& server)
         return &(*books)[user];
     };
     const auto couponList = [bookOf, unauthorised](const SandboxRequest& r, const std::function<bool(const Coupon&)>& keep) {
-        Book* b = bookOf(r);
+        ActivityBook* b = bookOf(r);
         if (!b)
             return unauthorised();
         QJsonArray list;
@@ -140,7 +140,7 @@ void registerSandboxActivity(SandboxServer& server)
         return SandboxReply::ok(QJsonObject{{"isInAct", true}, {"endTime", now + 7 * kDayMs}, {"nowTime", now}, {"userId", 1}});
     });
     server.addRoute("GET", QStringLiteral("/v1/activity/act/info/task"), [bookOf, unauthorised](const SandboxRequest& r) {
-        Book* b = bookOf(r);
+        ActivityBook* b = bookOf(r);
         if (!b)
             return unauthorised();
         QJsonArray list;
@@ -149,7 +149,7 @@ void registerSandboxActivity(SandboxServer& server)
         return SandboxReply::ok(list);
     });
     server.addRoute("GET", QStringLiteral("/v1/activity/act/info/coupon/info"), [bookOf, unauthorised](const SandboxRequest& r) {
-        Book* b = bookOf(r);
+        ActivityBook* b = bookOf(r);
         if (!b)
             return unauthorised();
         const qint64 task = r.query.queryItemValue(QStringLiteral("taskId")).toLongLong();
@@ -159,7 +159,7 @@ void registerSandboxActivity(SandboxServer& server)
         return SandboxReply::ok();
     });
     server.addRoute("GET", QStringLiteral("/v1/activity/act/info/asset"), [bookOf, unauthorised](const SandboxRequest& r) {
-        Book* b = bookOf(r);
+        ActivityBook* b = bookOf(r);
         if (!b)
             return unauthorised();
         qint64 total = 0, used = 0;
@@ -173,7 +173,7 @@ void registerSandboxActivity(SandboxServer& server)
     });
     // A claim moves the task's pending coupon to claimed; an expired or claimed one is refused.
     server.addRoute("GET", QStringLiteral("/v1/activity/act/info/receive"), [bookOf, unauthorised](const SandboxRequest& r) {
-        Book* b = bookOf(r);
+        ActivityBook* b = bookOf(r);
         if (!b)
             return unauthorised();
         const qint64 task = r.query.queryItemValue(QStringLiteral("taskId")).toLongLong();

@@ -26,10 +26,7 @@ double jitter(qint64 a, qint64 b)
     return double(x % 10000) / 10000.0;
 }
 
-QString fixed(double v, int decimals)
-{
-    return QString::number(v, 'f', decimals);
-}
+using sandbox_text::fixed;
 
 } // namespace
 

@@ -26,10 +26,7 @@ QString queryText(const SandboxRequest& r, const char* key)
     return r.query.queryItemValue(QLatin1String(key)).trimmed();
 }
 
-double money(double v)
-{
-    return std::floor(v * 100.0 + 1e-6) / 100.0;
-}
+using sandbox_text::cents;
 
 SandboxEventContract::Period period(qint64 id, qint64 seconds, double min, double max, std::optional<double> up,
                                     std::optional<double> down, qint64 holding)
@@ -166,7 +163,7 @@ void SandboxEventContract::onTick()
     settleDue();
     // The fund grows with the stakes of the community; its balance goes out every few ticks.
     if (_walk % 5 == 0) {
-        _fundBalance = money(_fundBalance + 1.25 + double(_walk % 7) * 0.5);
+        _fundBalance = cents(_fundBalance + 1.25 + double(_walk % 7) * 0.5);
         json data = json::object();
         data["balance"] = _fundBalance;
         data["ts"] = _server.nowMs();
@@ -217,7 +214,7 @@ json SandboxEventContract::orderJson(const Order& o) const
     j["stakeAmount"] = o.stake;
     j["stakeCurrency"] = "USDT";
     j["payoutRate"] = o.payoutRate;
-    j["expectedReturnAmount"] = money(o.stake * o.payoutRate);
+    j["expectedReturnAmount"] = cents(o.stake * o.payoutRate);
     j["createdTime"] = o.createdTime;
     j["openTime"] = o.openTime;
     j["expireTime"] = o.expireTime;
@@ -313,7 +310,7 @@ void SandboxEventContract::seedDemo(qint64 userId)
         o.settlePrice = o.strikePrice * (i % 3 == 0 ? 0.999 : 1.001);
         const bool won = (o.settlePrice > o.strikePrice) == (o.direction == QLatin1String("HIGHER"));
         o.result = won ? QStringLiteral("WIN") : QStringLiteral("LOSE");
-        o.pnl = won ? money(o.stake * o.payoutRate) : -o.stake;
+        o.pnl = won ? cents(o.stake * o.payoutRate) : -o.stake;
         list.prepend(o);
     }
 }

@@ -18,10 +18,7 @@ const QString kRewardsPrefix = QStringLiteral("/v1/event-contract/event-contract
 
 using sandbox_text::str;
 
-double cents(double v)
-{
-    return std::floor(v * 100.0 + 1e-6) / 100.0;
-}
+using sandbox_text::cents;
 
 bool isCoupon(const QString& type)
 {

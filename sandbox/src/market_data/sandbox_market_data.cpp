@@ -12,10 +12,7 @@ namespace {
 
 using ordered_json = nlohmann::ordered_json;
 
-QString fixed(double v, int decimals = 2)
-{
-    return QString::number(v, 'f', decimals);
-}
+using sandbox_text::fixed;
 
 /// A smooth walk of n values ending at `last`, the same for the same seed.
 std::vector<double> walk(double last, double stepShare, int n, quint32 seed)

@@ -14,23 +14,23 @@
 
 namespace {
 using json = nlohmann::ordered_json;
-const QString kBase = QStringLiteral("/v1/redpacket/digital-bonus");
+const QString kPacketBase = QStringLiteral("/v1/redpacket/digital-bonus");
 constexpr qint64 kLifeMs = 24LL * 3600 * 1000;
 
 using sandbox_text::str;
 
-struct Limit
+struct PacketLimit
 {
     const char* currency;
     const char* min;
     const char* max;
     int maxCount;
 };
-const Limit kLimits[] = {{"MVT", "1", "100000", 100}, {"USDT", "0.1", "50000", 100}};
+const PacketLimit kPacketLimits[] = {{"MVT", "1", "100000", 100}, {"USDT", "0.1", "50000", 100}};
 
-const Limit* limitOf(const QString& currency)
+const PacketLimit* limitOf(const QString& currency)
 {
-    for (const Limit& l : kLimits)
+    for (const PacketLimit& l : kPacketLimits)
         if (currency.toUpper() == QLatin1String(l.currency))
             return &l;
     return nullptr;
@@ -65,7 +65,7 @@ json packetJson(const SandboxRedPacket::Packet& p)
     return o;
 }
 
-int queryInt(const SandboxRequest& r, const char* key, int fallback)
+int positiveQueryInt(const SandboxRequest& r, const char* key, int fallback)
 {
     bool ok = false;
     const int v = r.query.queryItemValue(QLatin1String(key)).toInt(&ok);
@@ -73,10 +73,10 @@ int queryInt(const SandboxRequest& r, const char* key, int fallback)
 }
 
 template<class T, class F>
-json page(const QList<T>& newestFirst, const SandboxRequest& r, F toJson)
+json packetPage(const QList<T>& newestFirst, const SandboxRequest& r, F toJson)
 {
-    const int index = queryInt(r, "pageIndex", 1);
-    const int size = queryInt(r, "pageSize", 20);
+    const int index = positiveQueryInt(r, "pageIndex", 1);
+    const int size = positiveQueryInt(r, "pageSize", 20);
     json items = json::array();
     for (int i = (index - 1) * size; i < newestFirst.size() && i < index * size; ++i)
         items.push_back(toJson(newestFirst[i]));
@@ -262,18 +262,18 @@ void SandboxRedPacket::installRoutes()
     }
     extendCurrencies(srv);
 
-    srv.addRoute("GET", kBase + QStringLiteral("/biz/switch"), [](const SandboxRequest&) {
+    srv.addRoute("GET", kPacketBase + QStringLiteral("/biz/switch"), [](const SandboxRequest&) {
         return SandboxReply::okJson(true);
     });
-    srv.addRoute("GET", kBase + QStringLiteral("/currency/list"), [](const SandboxRequest&) {
+    srv.addRoute("GET", kPacketBase + QStringLiteral("/currency/list"), [](const SandboxRequest&) {
         json list = json::array();
-        for (const Limit& l : kLimits)
+        for (const PacketLimit& l : kPacketLimits)
             list.push_back(json{{"currency", l.currency}, {"maxAmount", l.max}, {"maxRepacketCount", l.maxCount},
                                 {"minAmount", l.min}, {"precision", 2}});
         return SandboxReply::okJson(list);
     });
 
-    srv.addRoute("POST", kBase + QStringLiteral("/create"), [this, user, seedMvt](const SandboxRequest& r) {
+    srv.addRoute("POST", kPacketBase + QStringLiteral("/create"), [this, user, seedMvt](const SandboxRequest& r) {
         const auto userId = user(r);
         if (!userId)
             return SandboxReply::unauthorized();
@@ -282,7 +282,7 @@ void SandboxRedPacket::installRoutes()
         settle();
         const QJsonObject body = r.json().toObject();
         const QString currency = body.value(QStringLiteral("currency")).toString();
-        const Limit* limit = limitOf(currency);
+        const PacketLimit* limit = limitOf(currency);
         if (!limit)
             return SandboxReply::fail(1300015, QStringLiteral("Currency Not Supported"));
         const QJsonValue countValue = body.value(QStringLiteral("totalCount"));
@@ -329,7 +329,7 @@ void SandboxRedPacket::installRoutes()
                                          {"receiveUrl", str(QStringLiteral("/redpackage?code=") + p.code)}});
     });
 
-    srv.addRoute("GET", kBase + QStringLiteral("/send/records"), [this, user](const SandboxRequest& r) {
+    srv.addRoute("GET", kPacketBase + QStringLiteral("/send/records"), [this, user](const SandboxRequest& r) {
         const auto userId = user(r);
         if (!userId)
             return SandboxReply::unauthorized();
@@ -339,7 +339,7 @@ void SandboxRedPacket::installRoutes()
         for (auto it = _packets.crbegin(); it != _packets.crend(); ++it)
             if (it->senderId == *userId)
                 mine << *it;
-        return SandboxReply::okJson(page(mine, r, [](const Packet& p) {
+        return SandboxReply::okJson(packetPage(mine, r, [](const Packet& p) {
             json o = json::object();
             o["id"] = p.id;
             o["redpacketid"] = p.id;
@@ -355,7 +355,7 @@ void SandboxRedPacket::installRoutes()
         }));
     });
 
-    srv.addRoute("GET", kBase + QStringLiteral("/receive/records"), [this, user](const SandboxRequest& r) {
+    srv.addRoute("GET", kPacketBase + QStringLiteral("/receive/records"), [this, user](const SandboxRequest& r) {
         const auto userId = user(r);
         if (!userId)
             return SandboxReply::unauthorized();
@@ -365,7 +365,7 @@ void SandboxRedPacket::installRoutes()
         for (auto it = _claims.crbegin(); it != _claims.crend(); ++it)
             if (it->userId == *userId)
                 mine << *it;
-        return SandboxReply::okJson(page(mine, r, [this](const Claim& c) {
+        return SandboxReply::okJson(packetPage(mine, r, [this](const Claim& c) {
             const Packet* p = packet(QString::number(c.packetId));
             json o = json::object();
             o["id"] = c.id;
@@ -382,7 +382,7 @@ void SandboxRedPacket::installRoutes()
         }));
     });
 
-    srv.addRoute("GET", kBase + QStringLiteral("/detail/*"), [this](const SandboxRequest& r) {
+    srv.addRoute("GET", kPacketBase + QStringLiteral("/detail/*"), [this](const SandboxRequest& r) {
         settle();
         const Packet* p = find(r.pathArgs.value(0));
         if (!p)
@@ -390,7 +390,7 @@ void SandboxRedPacket::installRoutes()
         return SandboxReply::okJson(packetJson(*p));
     });
 
-    srv.addRoute("GET", kBase + QStringLiteral("/receive/*"), [this, user](const SandboxRequest& r) {
+    srv.addRoute("GET", kPacketBase + QStringLiteral("/receive/*"), [this, user](const SandboxRequest& r) {
         const auto userId = user(r);
         if (!userId)
             return SandboxReply::unauthorized();
