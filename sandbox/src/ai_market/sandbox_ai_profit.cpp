@@ -17,7 +17,7 @@ namespace {
 constexpr int kKinds = 9;
 // ai360, ai180, ai90, ai30, ai15, ai7, ai3, aiDaily, incomePool: the day's base earnings.
 const char* kEarningKeys[kKinds] = {"ai360Earnings", "ai180Earnings", "ai90Earnings", "ai30Earnings", "ai15Earnings",
-                                 "ai7Earnings", "ai3Earnings", "aiDailyEarnings", "incomePoolEarnings"};
+                                    "ai7Earnings", "ai3Earnings", "aiDailyEarnings", "incomePoolEarnings"};
 const double kKindBase[kKinds] = {4.2, 2.6, 1.8, 3.1, 0.9, 0.6, 0.3, 2.4, 0.35};
 
 double vary(qint64 day, int kind)

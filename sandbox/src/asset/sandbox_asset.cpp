@@ -25,7 +25,7 @@ using sandbox_text::text;
 /// A cursor page of bills, {hasPrev, hasNext, items}: after the bill the request's "fromId" names (from
 /// the top without one, nothing once it is gone), at most "limit" (1 to 100) rows.
 QJsonObject billCursorPage(const SandboxRequest& r, const QList<SandboxAsset::Bill>& bills,
-                       const std::function<QJsonObject(const SandboxAsset::Bill&)>& row)
+                           const std::function<QJsonObject(const SandboxAsset::Bill&)>& row)
 {
     const QString fromId = r.query.queryItemValue(QStringLiteral("fromId"));
     const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);

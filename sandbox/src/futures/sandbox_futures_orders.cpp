@@ -232,7 +232,8 @@ qint64 restingCloseQty(const QString& symbol, bool longSide)
 }
 
 // The common checks of a new order; the refusal when one fails.
-std::optional<SandboxReply> refuse(SandboxServer& srv, const SandboxFuturesApi& b, const SandboxFuturesOrder& o, const Decimal& sizingPrice)
+std::optional<SandboxReply> refuse(SandboxServer& srv, const SandboxFuturesApi& b, const SandboxFuturesOrder& o,
+                                   const Decimal& sizingPrice)
 {
     const auto* c = contractOf(b, o.symbol);
     if (!c)

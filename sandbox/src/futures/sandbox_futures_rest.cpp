@@ -283,7 +283,8 @@ void installMarketRoutes(SandboxServer& srv, const SandboxFuturesApi& b)
         return SandboxReply::okJson(sandboxFuturesPage(items));
     });
     for (const char* path : {"/order/list", "/entrust/profit-list"}) {
-        srv.addRoute("GET", trade + QLatin1String(path), [](const SandboxRequest&) { return SandboxReply::okJson(sandboxFuturesPage(json::array())); });
+        srv.addRoute("GET", trade + QLatin1String(path),
+                     [](const SandboxRequest&) { return SandboxReply::okJson(sandboxFuturesPage(json::array())); });
     }
 }
 
