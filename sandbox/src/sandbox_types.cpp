@@ -49,7 +49,7 @@ QByteArray sandboxHeader(const SandboxHeaders& headers, const QByteArray& name)
     return {};
 }
 
-static QJsonValue parseJsonValue(const QByteArray& bytes)
+static QJsonValue bodyJsonValue(const QByteArray& bytes)
 {
     // Wrapping lets scalars through, which QJsonDocument alone refuses.
     QJsonParseError err;
@@ -59,14 +59,21 @@ static QJsonValue parseJsonValue(const QByteArray& bytes)
     return doc.array().at(0);
 }
 
+qint64 SandboxRequest::queryInt(const char* key, qint64 fallback) const
+{
+    bool ok = false;
+    const qint64 v = query.queryItemValue(QLatin1String(key)).toLongLong(&ok);
+    return ok ? v : fallback;
+}
+
 QJsonValue SandboxRequest::json() const
 {
-    return parseJsonValue(body);
+    return bodyJsonValue(body);
 }
 
 QJsonValue SandboxRecord::json() const
 {
-    return parseJsonValue(body);
+    return bodyJsonValue(body);
 }
 
 SandboxReply SandboxReply::ok(const QJsonValue& data)
@@ -114,6 +121,21 @@ SandboxReply SandboxReply::logInAgain()
 SandboxReply SandboxReply::pleaseSignIn()
 {
     return fail(401, QStringLiteral("Please sign in"), QJsonValue(QJsonValue::Undefined), 401);
+}
+
+SandboxReply SandboxReply::logInFirst()
+{
+    return fail(401, QStringLiteral("Please log in first."), QJsonValue(QJsonValue::Undefined), 401);
+}
+
+SandboxReply SandboxReply::wrongCode()
+{
+    return fail(2001, QStringLiteral("The verification code is incorrect or has expired."));
+}
+
+SandboxReply SandboxReply::verificationExpired()
+{
+    return fail(2004, QStringLiteral("The verification has expired, please start again."));
 }
 
 SandboxReply SandboxReply::document(const nlohmann::ordered_json& doc, int status)

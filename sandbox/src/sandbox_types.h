@@ -37,6 +37,8 @@ struct SandboxRequest
     QStringList pathArgs; ///< what the "*" / "**" segments of the route matched
 
     QByteArray header(const QByteArray& name) const { return sandboxHeader(headers, name); }
+    /// A whole-number query item; fallback when it is absent or not a number.
+    qint64 queryInt(const char* key, qint64 fallback = 0) const;
     /// The body as JSON; Undefined when it is not JSON.
     QJsonValue json() const;
 };
@@ -62,6 +64,10 @@ struct SandboxReply
     static SandboxReply unauthorized();
     static SandboxReply logInAgain();
     static SandboxReply pleaseSignIn();
+    static SandboxReply logInFirst();
+    /// The verification flows' refusals: a code that does not match, a verification too old to go on with.
+    static SandboxReply wrongCode();
+    static SandboxReply verificationExpired();
     /// A plain JSON document without the envelope (the line-list document is one).
     static SandboxReply document(const nlohmann::ordered_json& doc, int status = 200);
     static SandboxReply raw(int status, const QByteArray& body, const QByteArray& contentType = "text/plain");

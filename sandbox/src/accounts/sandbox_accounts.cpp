@@ -132,7 +132,7 @@ struct Session
     QString refreshToken;
 };
 
-struct State
+struct AccountsState
 {
     SandboxServer* server = nullptr;
     QList<Account> accounts;
@@ -192,7 +192,7 @@ QString mask(const QString& address)
     return address;
 }
 
-bool codeOk(const State& s, const QString& channel, const QString& address, const QString& code)
+bool codeOk(const AccountsState& s, const QString& channel, const QString& address, const QString& code)
 {
     if (code == kFixedCode)
         return true;
@@ -209,7 +209,7 @@ QJsonObject userVo(const Account& a)
             {"accountId", a.userId + 1},   {"accountLevel", 1}};
 }
 
-QJsonObject issueToken(State& s, const Account& a)
+QJsonObject issueToken(AccountsState& s, const Account& a)
 {
     const QString access = QStringLiteral("sbx-at-%1-%2").arg(a.userId).arg(QRandomGenerator::global()->generate64(), 0, 16);
     const QString refresh = QStringLiteral("sbx-rt-%1-%2").arg(a.userId).arg(QRandomGenerator::global()->generate64(), 0, 16);
@@ -218,7 +218,7 @@ QJsonObject issueToken(State& s, const Account& a)
     return {{"accessToken", access}, {"refreshToken", refresh}, {"userVO", userVo(a)}, {"loginStatus", 1}, {"mfaId", QJsonValue()}};
 }
 
-Account* sessionUser(State& s, const SandboxRequest& r)
+Account* sessionUser(AccountsState& s, const SandboxRequest& r)
 {
     QString token = QString::fromUtf8(r.header("Authorization")).trimmed();
     if (token.startsWith(QStringLiteral("Bearer "), Qt::CaseInsensitive))
@@ -227,7 +227,7 @@ Account* sessionUser(State& s, const SandboxRequest& r)
     return it == s.sessions.constEnd() ? nullptr : s.byId(it->userId);
 }
 
-QJsonObject checkItemResp(State& s, const Account& a, int bizType, bool usePasskey = false)
+QJsonObject checkItemResp(AccountsState& s, const Account& a, int bizType, bool usePasskey = false)
 {
     Check check;
     check.userId = a.userId;
@@ -263,7 +263,7 @@ QJsonObject checkItemResp(State& s, const Account& a, int bizType, bool usePassk
             {"params", QJsonObject{{"passkeyEnable", a.passkey}}}};
 }
 
-QString sendCode(State& s, const QString& channel, const QString& address, const QString& codeType)
+QString sendCode(AccountsState& s, const QString& channel, const QString& address, const QString& codeType)
 {
     const QString code = QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(100000, 1000000));
     s.sentCodes.insert(channel + QLatin1Char(':') + address, code);
@@ -279,10 +279,6 @@ SandboxReply accountNotFound()
     return SandboxReply::fail(1008, QStringLiteral("uaa_1008"), QJsonObject{{"code", "USER_ADMIN_1022"}});
 }
 
-SandboxReply wrongCode()
-{
-    return SandboxReply::fail(2001, QStringLiteral("The verification code is incorrect or has expired."));
-}
 
 Account demoAccount(qint64 id)
 {
@@ -305,16 +301,16 @@ Account demoAccount(qint64 id)
 
 namespace {
 /// The account state of each server, for the other areas' per-user books.
-QHash<const SandboxServer*, std::weak_ptr<State>>& statesByServer()
+QHash<const SandboxServer*, std::weak_ptr<AccountsState>>& statesByServer()
 {
-    static QHash<const SandboxServer*, std::weak_ptr<State>> states;
+    static QHash<const SandboxServer*, std::weak_ptr<AccountsState>> states;
     return states;
 }
 } // namespace
 
 std::optional<qint64> sandboxSessionUserId(SandboxServer& server, const SandboxRequest& request)
 {
-    const std::shared_ptr<State> s = statesByServer().value(&server).lock();
+    const std::shared_ptr<AccountsState> s = statesByServer().value(&server).lock();
     if (!s)
         return std::nullopt;
     const Account* a = sessionUser(*s, request);
@@ -332,7 +328,7 @@ SandboxHandler sandboxSignedIn(SandboxServer& server,
 
 std::optional<qint64> sandboxTokenUserId(SandboxServer& server, const QString& token)
 {
-    const std::shared_ptr<State> s = statesByServer().value(&server).lock();
+    const std::shared_ptr<AccountsState> s = statesByServer().value(&server).lock();
     if (!s)
         return std::nullopt;
     const auto it = s->sessions.constFind(token);
@@ -343,14 +339,14 @@ std::optional<qint64> sandboxTokenUserId(SandboxServer& server, const QString& t
 
 bool sandboxIsDemoUser(SandboxServer& server, qint64 userId)
 {
-    const std::shared_ptr<State> s = statesByServer().value(&server).lock();
+    const std::shared_ptr<AccountsState> s = statesByServer().value(&server).lock();
     const Account* demo = s ? s->byName(kDemoEmail) : nullptr;
     return demo && demo->userId == userId;
 }
 
 std::optional<qint64> sandboxTakeFaResult(SandboxServer& server, const QString& id, int bizType)
 {
-    const std::shared_ptr<State> s = statesByServer().value(&server).lock();
+    const std::shared_ptr<AccountsState> s = statesByServer().value(&server).lock();
     if (!s || id.isEmpty() || !s->results.contains(id) || s->resultBiz.value(id, -1) != bizType)
         return std::nullopt;
     s->resultBiz.remove(id);
@@ -359,7 +355,7 @@ std::optional<qint64> sandboxTakeFaResult(SandboxServer& server, const QString& 
 
 QString sandboxUserNickName(SandboxServer& server, qint64 userId)
 {
-    const std::shared_ptr<State> s = statesByServer().value(&server).lock();
+    const std::shared_ptr<AccountsState> s = statesByServer().value(&server).lock();
     const Account* a = s ? s->byId(userId) : nullptr;
     if (!a)
         return {};
@@ -368,7 +364,7 @@ QString sandboxUserNickName(SandboxServer& server, qint64 userId)
 
 void installAccountRoutes(SandboxServer& server)
 {
-    auto s = std::make_shared<State>();
+    auto s = std::make_shared<AccountsState>();
     s->server = &server;
     statesByServer().insert(&server, s);
     s->accounts.append(demoAccount(s->nextUserId++));
@@ -473,7 +469,7 @@ void installAccountRoutes(SandboxServer& server)
                                       : codeOk(*s, kind == 0 ? QStringLiteral("email") : QStringLiteral("sms"),
                                                kind == 0 ? a->email : a->mobile, code);
             if (!ok)
-                return wrongCode();
+                return SandboxReply::wrongCode();
         }
         const QString resultId = s->nextId("fa-result");
         s->results.insert(resultId, a->userId);
@@ -485,7 +481,7 @@ void installAccountRoutes(SandboxServer& server)
     server.addRoute("GET", QStringLiteral("/v1/uaa/authorize/loginBy2Fa/*"), [s](const SandboxRequest& r) {
         const QString resultId = r.pathArgs.value(0);
         if (!s->results.contains(resultId))
-            return SandboxReply::fail(2004, QStringLiteral("The verification has expired, please start again."));
+            return SandboxReply::verificationExpired();
         const qint64 userId = s->results.take(resultId);
         const Account* a = s->byId(userId);
         if (!a)
@@ -496,7 +492,7 @@ void installAccountRoutes(SandboxServer& server)
     server.addRoute("POST", QStringLiteral("/v1/uaa/authorize/loginBy2FaNew"), [s](const SandboxRequest& r) {
         const QString resultId = r.json().toObject().value(QStringLiteral("faResultId")).toString();
         if (!s->results.contains(resultId))
-            return SandboxReply::fail(2004, QStringLiteral("The verification has expired, please start again."));
+            return SandboxReply::verificationExpired();
         const Account* a = s->byId(s->results.take(resultId));
         if (!a)
             return SandboxReply::fail(1005, QStringLiteral("The account does not exist."));
@@ -599,7 +595,7 @@ void installAccountRoutes(SandboxServer& server)
         const QString name = body.value(QStringLiteral("userName")).toString();
         const QString code = body.value(QStringLiteral("dynamicCode")).toString();
         if (!codeOk(*s, QStringLiteral("email"), name, code) && !codeOk(*s, QStringLiteral("sms"), name, code))
-            return wrongCode();
+            return SandboxReply::wrongCode();
         return SandboxReply::ok(QJsonValue(true));
     });
 
@@ -612,7 +608,7 @@ void installAccountRoutes(SandboxServer& server)
         if (s->byName(name))
             return SandboxReply::fail(1006, QStringLiteral("This account is already registered."));
         if (!codeOk(*s, QStringLiteral("email"), name, code) && !codeOk(*s, QStringLiteral("sms"), name, code))
-            return wrongCode();
+            return SandboxReply::wrongCode();
         const std::optional<QString> password = decryptPassword(body.value(QStringLiteral("loginPwd")).toString());
         if (body.value(QStringLiteral("passwdId")).toString() != kPasswdId || !password || password->size() < 8)
             return SandboxReply::fail(1007, QStringLiteral("Password format error, at least 8 characters, must contain 1 uppercase letter and 1 number"));
@@ -646,7 +642,7 @@ void installAccountRoutes(SandboxServer& server)
         const QJsonObject body = r.json().toObject();
         const QString resultId = body.value(QStringLiteral("faResultId")).toString();
         if (!s->results.contains(resultId))
-            return SandboxReply::fail(2004, QStringLiteral("The verification has expired, please start again."));
+            return SandboxReply::verificationExpired();
         const std::optional<QString> password = decryptPassword(body.value(QStringLiteral("newLoginPwd")).toString());
         if (body.value(QStringLiteral("passwdId")).toString() != kPasswdId || !password || password->size() < 8)
             return SandboxReply::fail(1007, QStringLiteral("Password format error, at least 8 characters, must contain 1 uppercase letter and 1 number"));

@@ -1,6 +1,7 @@
 #include "sandbox/src/activity/sandbox_activity.h"
 
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QDateTime>
@@ -10,9 +11,6 @@
 #include <memory>
 
 namespace {
-
-constexpr qint64 kHour = 3'600'000;
-constexpr qint64 kDay = 24 * kHour;
 
 struct Task
 {
@@ -33,15 +31,15 @@ struct Coupon
     QString orderId;
 };
 
-struct Book
+struct ActivityBook
 {
     QList<Task> tasks;
     QList<Coupon> coupons;
 };
 
-Book seed(qint64 now)
+ActivityBook seed(qint64 now)
 {
-    Book b;
+    ActivityBook b;
     // One task of every kind the app opens something for, in several states.
     b.tasks = {
         {"7001", 1, 1, 0, 50},
@@ -58,22 +56,22 @@ Book seed(qint64 now)
         {"7203", 203, 1, 0, 35},
     };
     b.coupons = {
-        {88001, 7001, "AIFIX30", 0, now + 14 * kDay, 50, 30, {}},
-        {88002, 7002, "AIFIX", 0, now + 20 * kDay, 20, 7, {}},
-        {88003, 7003, "AIFIX90", 0, now + 30 * kDay, 30, 90, {}},
-        {88005, 7005, "AIFIX30_7", 1, now + 2 * kDay + 5 * kHour, 10, 30, {}},
+        {88001, 7001, "AIFIX30", 0, now + 14 * kDayMs, 50, 30, {}},
+        {88002, 7002, "AIFIX", 0, now + 20 * kDayMs, 20, 7, {}},
+        {88003, 7003, "AIFIX90", 0, now + 30 * kDayMs, 30, 90, {}},
+        {88005, 7005, "AIFIX30_7", 1, now + 2 * kDayMs + 5 * kHourMs, 10, 30, {}},
         {88006, 7006, "TICKET", 0, 0, 10, 7, {}},
-        {88010, 7010, "AIFIX180", 0, now + 60 * kDay, 15, 180, {}},
-        {88013, 7013, "TNP", 3, now - 3 * kDay, 40, 7, {}},
-        {88021, 7021, "AIFIX", 0, now + 9 * kDay, 5, 7, {}},
-        {88027, 7027, "AIFIX360", 0, now + 45 * kDay, 25, 360, {}},
-        {88200, 7200, "PHCBTC", 0, now + 25 * kDay, 60, 30, {}},
-        {88203, 7203, "AIFIX30", 0, now - 6 * kHour, 35, 30, {}},
+        {88010, 7010, "AIFIX180", 0, now + 60 * kDayMs, 15, 180, {}},
+        {88013, 7013, "TNP", 3, now - 3 * kDayMs, 40, 7, {}},
+        {88021, 7021, "AIFIX", 0, now + 9 * kDayMs, 5, 7, {}},
+        {88027, 7027, "AIFIX360", 0, now + 45 * kDayMs, 25, 360, {}},
+        {88200, 7200, "PHCBTC", 0, now + 25 * kDayMs, 60, 30, {}},
+        {88203, 7203, "AIFIX30", 0, now - 6 * kHourMs, 35, 30, {}},
         // Coupons of earlier tasks: one unused that ends within hours, two used, one expired.
-        {87001, 6001, "AIFIX", 1, now + 10 * kHour, 20, 7, {}},
-        {87002, 6002, "AIFIX30", 2, now + 12 * kDay, 50, 30, "AI-100021"},
+        {87001, 6001, "AIFIX", 1, now + 10 * kHourMs, 20, 7, {}},
+        {87002, 6002, "AIFIX30", 2, now + 12 * kDayMs, 50, 30, "AI-100021"},
         {87003, 6003, "AIFIX90", 2, 0, 30, 90, "AI-100022"},
-        {87004, 6004, "AIFIX", 3, (now - 9 * kDay) / 1000, 10, 7, {}},
+        {87004, 6004, "AIFIX", 3, (now - 9 * kDayMs) / 1000, 10, 7, {}},
     };
     return b;
 }
@@ -106,12 +104,12 @@ QJsonObject couponJson(const Coupon& c)
 
 void registerSandboxActivity(SandboxServer& server)
 {
-    auto books = std::make_shared<QHash<QString, Book>>();
+    auto books = std::make_shared<QHash<QString, ActivityBook>>();
     const auto unauthorised = [] {
         return SandboxReply::unauthorized();
     };
     // The signed-in user's book, seeded on first use; nullptr for a guest.
-    const auto bookOf = [books](const SandboxRequest& r) -> Book* {
+    const auto bookOf = [books](const SandboxRequest& r) -> ActivityBook* {
         const QString user = SandboxSpotTrading::userOf(r);
         if (user.isEmpty())
             return nullptr;
@@ -120,7 +118,7 @@ void registerSandboxActivity(SandboxServer& server)
         return &(*books)[user];
     };
     const auto couponList = [bookOf, unauthorised](const SandboxRequest& r, const std::function<bool(const Coupon&)>& keep) {
-        Book* b = bookOf(r);
+        ActivityBook* b = bookOf(r);
         if (!b)
             return unauthorised();
         QJsonArray list;
@@ -133,16 +131,16 @@ void registerSandboxActivity(SandboxServer& server)
     // The invite window around now and the user's place in the new-user activity.
     server.addRoute("GET", QStringLiteral("/v1/activity/public/act/get/invite/time"), [](const SandboxRequest&) {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        return SandboxReply::ok(QJsonObject{{"startTime", now - 7 * kDay}, {"endTime", now + 30 * kDay}, {"newUserTaskAmount", 100}});
+        return SandboxReply::ok(QJsonObject{{"startTime", now - 7 * kDayMs}, {"endTime", now + 30 * kDayMs}, {"newUserTaskAmount", 100}});
     });
     server.addRoute("GET", QStringLiteral("/v1/activity/act/info/check"), [bookOf, unauthorised](const SandboxRequest& r) {
         if (!bookOf(r))
             return unauthorised();
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        return SandboxReply::ok(QJsonObject{{"isInAct", true}, {"endTime", now + 7 * kDay}, {"nowTime", now}, {"userId", 1}});
+        return SandboxReply::ok(QJsonObject{{"isInAct", true}, {"endTime", now + 7 * kDayMs}, {"nowTime", now}, {"userId", 1}});
     });
     server.addRoute("GET", QStringLiteral("/v1/activity/act/info/task"), [bookOf, unauthorised](const SandboxRequest& r) {
-        Book* b = bookOf(r);
+        ActivityBook* b = bookOf(r);
         if (!b)
             return unauthorised();
         QJsonArray list;
@@ -151,7 +149,7 @@ void registerSandboxActivity(SandboxServer& server)
         return SandboxReply::ok(list);
     });
     server.addRoute("GET", QStringLiteral("/v1/activity/act/info/coupon/info"), [bookOf, unauthorised](const SandboxRequest& r) {
-        Book* b = bookOf(r);
+        ActivityBook* b = bookOf(r);
         if (!b)
             return unauthorised();
         const qint64 task = r.query.queryItemValue(QStringLiteral("taskId")).toLongLong();
@@ -161,7 +159,7 @@ void registerSandboxActivity(SandboxServer& server)
         return SandboxReply::ok();
     });
     server.addRoute("GET", QStringLiteral("/v1/activity/act/info/asset"), [bookOf, unauthorised](const SandboxRequest& r) {
-        Book* b = bookOf(r);
+        ActivityBook* b = bookOf(r);
         if (!b)
             return unauthorised();
         qint64 total = 0, used = 0;
@@ -175,7 +173,7 @@ void registerSandboxActivity(SandboxServer& server)
     });
     // A claim moves the task's pending coupon to claimed; an expired or claimed one is refused.
     server.addRoute("GET", QStringLiteral("/v1/activity/act/info/receive"), [bookOf, unauthorised](const SandboxRequest& r) {
-        Book* b = bookOf(r);
+        ActivityBook* b = bookOf(r);
         if (!b)
             return unauthorised();
         const qint64 task = r.query.queryItemValue(QStringLiteral("taskId")).toLongLong();

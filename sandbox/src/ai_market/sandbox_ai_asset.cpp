@@ -3,6 +3,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -12,15 +13,8 @@
 // empty lists, never the demo's.
 namespace {
 
-constexpr qint64 kDay = 86'400'000LL;
-
 using sandbox_ai::dec;
 using sandbox_ai::notOpened;
-
-SandboxReply guest()
-{
-    return SandboxReply::logInAgain();
-}
 
 } // namespace
 
@@ -203,7 +197,7 @@ void SandboxAiLedger::installAssetRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/invite/public/team/is/finished"), [this](const SandboxRequest& r) {
         Book* b = bookOf(r);
         if (!b)
-            return guest();
+            return SandboxReply::logInAgain();
         // The first member says whether the day's report is finished, so the text keeps its order;
         // it holds yesterday's team profit for a user with a team.
         nlohmann::ordered_json data = nlohmann::ordered_json::object();
@@ -218,12 +212,12 @@ void SandboxAiLedger::installAssetRoutes()
     });
     srv.addRoute("GET", QStringLiteral("/v1/invest/edge-pool/is-open"), [this](const SandboxRequest& r) {
         Book* b = bookOf(r);
-        return b ? SandboxReply::ok(QJsonValue(b->hasTeam)) : guest();
+        return b ? SandboxReply::ok(QJsonValue(b->hasTeam)) : SandboxReply::logInAgain();
     });
     srv.addRoute("GET", QStringLiteral("/v1/invest/edge-pool/overview"), [this](const SandboxRequest& r) {
         Book* b = bookOf(r);
         if (!b)
-            return guest();
+            return SandboxReply::logInAgain();
         return SandboxReply::ok(b->hasTeam ? QJsonObject{{"amount", "25800.75"}, {"outAmount", "4120.5"}, {"histMaxAum", "1280000"}}
                                            : QJsonObject{{"amount", "0"}});
     });
@@ -243,7 +237,7 @@ void SandboxAiLedger::installAssetRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/invest/team/orders"), [this](const SandboxRequest& r) {
         Book* b = bookOf(r);
         if (!b)
-            return guest();
+            return SandboxReply::logInAgain();
         const qint64 now = _server.nowMs();
         const qint64 from = r.query.queryItemValue("startTime").toLongLong();
         const qint64 to = r.query.hasQueryItem("endTime") ? r.query.queryItemValue("endTime").toLongLong() : LLONG_MAX;
@@ -254,7 +248,7 @@ void SandboxAiLedger::installAssetRoutes()
         // 14 team orders over the last 28 days, newest first, ids counting down.
         for (int i = 0; b->hasTeam && i < 14; ++i) {
             const Product& p = _products.at(i % _products.size());
-            const qint64 at = now - i * 2 * kDay;
+            const qint64 at = now - i * 2 * kDayMs;
             const QJsonObject o{{"id", QString::number(960100 - i)}, {"productId", p.id}, {"productName", p.name},
                                 {"productType", p.type}, {"quantity", 500 + 100 * i}, {"currency", "usdt"},
                                 {"currencyQuantity", QString::number(500 + 100 * i)}, {"userName", QString::fromLatin1(names[i])},
@@ -289,7 +283,7 @@ void SandboxAiLedger::installAssetRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/invite/team/performance/info"), [this](const SandboxRequest& r) {
         Book* b = bookOf(r);
         if (!b)
-            return guest();
+            return SandboxReply::logInAgain();
         return SandboxReply::ok(QJsonObject{{"teamPerformance", b->hasTeam ? "21480" : "0"},
                                             {"directPerformance", b->hasTeam ? "9320" : "0"},
                                             {"newPerformance", b->hasTeam ? "1800" : "0"}});

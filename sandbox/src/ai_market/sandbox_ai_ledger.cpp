@@ -4,6 +4,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QDateTime>
@@ -13,8 +14,6 @@
 #include <QTimeZone>
 
 namespace {
-
-constexpr qint64 kDayMs = 86'400'000LL;
 
 using sandbox_ai::dec;
 using sandbox_ai::notOpened;

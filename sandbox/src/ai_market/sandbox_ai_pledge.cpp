@@ -3,6 +3,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -11,8 +12,6 @@
 // The AI bot pledge as futures margin: eligible orders, pledges, repayments and their flow records.
 
 namespace {
-
-constexpr qint64 kDayMs = 86'400'000LL;
 
 using sandbox_ai::dec;
 using sandbox_ai::notOpened;

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kKinds = 9;
 // ai360, ai180, ai90, ai30, ai15, ai7, ai3, aiDaily, incomePool: the day's base earnings.
-const char* kKindKeys[kKinds] = {"ai360Earnings", "ai180Earnings", "ai90Earnings", "ai30Earnings", "ai15Earnings",
-                                 "ai7Earnings", "ai3Earnings", "aiDailyEarnings", "incomePoolEarnings"};
+const char* kEarningKeys[kKinds] = {"ai360Earnings", "ai180Earnings", "ai90Earnings", "ai30Earnings", "ai15Earnings",
+                                    "ai7Earnings", "ai3Earnings", "aiDailyEarnings", "incomePoolEarnings"};
 const double kKindBase[kKinds] = {4.2, 2.6, 1.8, 3.1, 0.9, 0.6, 0.3, 2.4, 0.35};
 
 double vary(qint64 day, int kind)
@@ -191,14 +191,14 @@ void SandboxAiLedger::installProfitRoutes()
         for (const Day& d : daysOf(b, r)) {
             QJsonObject row{{"statDate", d.ms}};
             for (int k = 0; k < kKinds; ++k) {
-                row.insert(kKindKeys[k], d.kinds[k]);
+                row.insert(kEarningKeys[k], d.kinds[k]);
                 totals[k] += d.kinds[k];
             }
             list.append(row);
         }
         QJsonObject total;
         for (int k = 0; k < kKinds; ++k)
-            total.insert(kKindKeys[k], round4(totals[k]));
+            total.insert(kEarningKeys[k], round4(totals[k]));
         return QJsonValue(QJsonObject{{"personIncomes", list}, {"totalPersonIncome", total}});
     });
     get(QStringLiteral("/v1/invest/profit/total/daily/income"), [=](Book& b, const SandboxRequest& r) {

@@ -5,6 +5,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -14,8 +15,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr qint64 kHourMs = 3'600'000LL;
 
 /// A fixed value between 0 and 1 for the inputs, so the trades look varied but never change.
 double jitter(qint64 a, qint64 b)
@@ -27,10 +26,7 @@ double jitter(qint64 a, qint64 b)
     return double(x % 10000) / 10000.0;
 }
 
-QString fixed(double v, int decimals)
-{
-    return QString::number(v, 'f', decimals);
-}
+using sandbox_text::fixed;
 
 } // namespace
 

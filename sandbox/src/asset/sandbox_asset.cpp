@@ -4,6 +4,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "sandbox/src/visa/sandbox_visa.h"
 
@@ -19,15 +20,12 @@ const QHash<QString, qint64>& coinIds()
     return ids;
 }
 
-QString text(const Decimal& d, int scale)
-{
-    return d.divide(Decimal(1), scale, Decimal::Rounding::Down).toPlainString(true);
-}
+using sandbox_text::text;
 
 /// A cursor page of bills, {hasPrev, hasNext, items}: after the bill the request's "fromId" names (from
 /// the top without one, nothing once it is gone), at most "limit" (1 to 100) rows.
-QJsonObject cursorPage(const SandboxRequest& r, const QList<SandboxAsset::Bill>& bills,
-                       const std::function<QJsonObject(const SandboxAsset::Bill&)>& row)
+QJsonObject billCursorPage(const SandboxRequest& r, const QList<SandboxAsset::Bill>& bills,
+                           const std::function<QJsonObject(const SandboxAsset::Bill&)>& row)
 {
     const QString fromId = r.query.queryItemValue(QStringLiteral("fromId"));
     const int limit = std::clamp(r.query.queryItemValue(QStringLiteral("limit")).toInt(), 1, 100);
@@ -343,7 +341,7 @@ void SandboxAsset::installRoutes()
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/balance/bills"), sandboxSignedIn(_server, [this](const SandboxRequest& r, qint64 id) {
         const QStringList types = r.query.queryItemValue(QStringLiteral("types")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        return SandboxReply::ok(cursorPage(r, billsOf(r, id, types), [](const Bill& b) {
+        return SandboxReply::ok(billCursorPage(r, billsOf(r, id, types), [](const Bill& b) {
             return QJsonObject{{"id", QString::number(b.id)}, {"currency", b.currency.toUpper()},
                                {"amount", b.amount.toPlainString(true)}, {"afterAmount", ""},
                                {"from", b.from}, {"to", b.to}, {"side", b.side}, {"type", b.type},
@@ -499,7 +497,7 @@ void SandboxAsset::installHistoryRoutes()
 
     srv.addRoute("GET", QStringLiteral("/v1/spot/balance/fund/transfer-record"), sandboxSignedIn(_server, [this](const SandboxRequest& r, qint64 id) {
         const QList<Bill> all = billsOf(r, id, {QStringLiteral("TRANSFER_IN"), QStringLiteral("TRANSFER_OUT")});
-        return SandboxReply::ok(cursorPage(r, all, [id](const Bill& b) {
+        return SandboxReply::ok(billCursorPage(r, all, [id](const Bill& b) {
             return QJsonObject{{"id", QString::number(b.id)}, {"bizId", QString::number(b.id + 1000)},
                                {"userId", QString::number(id)}, {"billType", b.type == "TRANSFER_IN" ? 1 : 2},
                                {"bizType", b.from}, {"toBizType", b.to},

@@ -21,7 +21,7 @@ struct Wallet
 };
 
 // One book per server, dropped with its routes at a reset.
-struct Book
+struct CouponBook
 {
     QHash<QString, Wallet> wallets;
     qint64 nextId = 300001;
@@ -85,7 +85,7 @@ struct Book
     }
 };
 
-json summaryOf(const std::vector<json>& coupons, const QString& bizType)
+json couponSummary(const std::vector<json>& coupons, const QString& bizType)
 {
     json out = json::array();
     if (bizType != QLatin1String("SPOT") && bizType != QLatin1String("FUTURE"))
@@ -102,7 +102,7 @@ json summaryOf(const std::vector<json>& coupons, const QString& bizType)
 
 void registerSandboxCoupons(SandboxServer& server)
 {
-    auto book = std::make_shared<Book>();
+    auto book = std::make_shared<CouponBook>();
     SandboxServer* srv = &server;
 
     server.addRoute("GET", QStringLiteral("/v1/invite/bonus/status/summary"), [book, srv](const SandboxRequest& r) {
@@ -110,7 +110,7 @@ void registerSandboxCoupons(SandboxServer& server)
         if (user.isEmpty())
             return SandboxReply::unauthorized();
         return SandboxReply::okJson(
-            summaryOf(book->wallet(user, srv->nowMs()).coupons, r.query.queryItemValue(QStringLiteral("bizType"))));
+            couponSummary(book->wallet(user, srv->nowMs()).coupons, r.query.queryItemValue(QStringLiteral("bizType"))));
     });
 
     server.addRoute("GET", QStringLiteral("/v1/invite/bonus/page"), [book, srv](const SandboxRequest& r) {

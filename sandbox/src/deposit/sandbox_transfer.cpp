@@ -7,6 +7,7 @@
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QJsonArray>
@@ -15,15 +16,8 @@
 
 namespace {
 
-QString text(const Decimal& d)
-{
-    return d.divide(Decimal(1), 8, Decimal::Rounding::Down).toPlainString(true);
-}
-
-double number(const Decimal& d)
-{
-    return text(d).toDouble();
-}
+using sandbox_text::number;
+using sandbox_text::text;
 
 const QString kVirtualCard = QStringLiteral("VC-7001");
 const QString kPhysicalCard = QStringLiteral("PC-7002");

@@ -4,6 +4,7 @@
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QJsonArray>
@@ -18,20 +19,14 @@ namespace {
 
 const QString kPrefix = QStringLiteral("/v1/event-contract");
 
-std::string s(const QString& t)
-{
-    return t.toStdString();
-}
+using sandbox_text::str;
 
 QString queryText(const SandboxRequest& r, const char* key)
 {
     return r.query.queryItemValue(QLatin1String(key)).trimmed();
 }
 
-double money(double v)
-{
-    return std::floor(v * 100.0 + 1e-6) / 100.0;
-}
+using sandbox_text::cents;
 
 SandboxEventContract::Period period(qint64 id, qint64 seconds, double min, double max, std::optional<double> up,
                                     std::optional<double> down, qint64 holding)
@@ -156,8 +151,8 @@ void SandboxEventContract::onTick()
             price = std::round(price * scale) / scale;
             json data = json::object();
             data["symbolId"] = std::to_string(sym.id);
-            data["symbol"] = s(sym.symbol);
-            data["price"] = s(QString::number(price, 'f', sym.pricePrecision));
+            data["symbol"] = str(sym.symbol);
+            data["price"] = str(QString::number(price, 'f', sym.pricePrecision));
             _server.pushEventContract(QStringLiteral("PRICE"), data);
         }
         auto& h = _history[sym.symbol];
@@ -168,7 +163,7 @@ void SandboxEventContract::onTick()
     settleDue();
     // The fund grows with the stakes of the community; its balance goes out every few ticks.
     if (_walk % 5 == 0) {
-        _fundBalance = money(_fundBalance + 1.25 + double(_walk % 7) * 0.5);
+        _fundBalance = cents(_fundBalance + 1.25 + double(_walk % 7) * 0.5);
         json data = json::object();
         data["balance"] = _fundBalance;
         data["ts"] = _server.nowMs();
@@ -210,21 +205,21 @@ json SandboxEventContract::orderJson(const Order& o) const
     json j = json::object();
     j["id"] = std::to_string(o.id);
     j["uid"] = o.userId;
-    j["clientOrderId"] = s(o.clientOrderId);
+    j["clientOrderId"] = str(o.clientOrderId);
     j["symbolId"] = std::to_string(o.symbolId);
-    j["symbol"] = s(o.symbol);
-    j["direction"] = s(o.direction);
+    j["symbol"] = str(o.symbol);
+    j["direction"] = str(o.direction);
     j["durationSeconds"] = o.durationSeconds;
     j["strikePrice"] = o.strikePrice;
     j["stakeAmount"] = o.stake;
     j["stakeCurrency"] = "USDT";
     j["payoutRate"] = o.payoutRate;
-    j["expectedReturnAmount"] = money(o.stake * o.payoutRate);
+    j["expectedReturnAmount"] = cents(o.stake * o.payoutRate);
     j["createdTime"] = o.createdTime;
     j["openTime"] = o.openTime;
     j["expireTime"] = o.expireTime;
-    j["status"] = s(o.status);
-    j["result"] = s(o.result);
+    j["status"] = str(o.status);
+    j["result"] = str(o.result);
     if (o.status == QLatin1String("SETTLED")) {
         j["settlePrice"] = o.settlePrice;
         j["settleTime"] = o.settleTime;
@@ -315,7 +310,7 @@ void SandboxEventContract::seedDemo(qint64 userId)
         o.settlePrice = o.strikePrice * (i % 3 == 0 ? 0.999 : 1.001);
         const bool won = (o.settlePrice > o.strikePrice) == (o.direction == QLatin1String("HIGHER"));
         o.result = won ? QStringLiteral("WIN") : QStringLiteral("LOSE");
-        o.pnl = won ? money(o.stake * o.payoutRate) : -o.stake;
+        o.pnl = won ? cents(o.stake * o.payoutRate) : -o.stake;
         list.prepend(o);
     }
 }
@@ -350,8 +345,8 @@ void SandboxEventContract::installRoutes()
         for (const Symbol& sym : _symbols) {
             json j = json::object();
             j["id"] = sym.id;
-            j["symbol"] = s(sym.symbol);
-            j["displaySymbol"] = s(sym.displaySymbol);
+            j["symbol"] = str(sym.symbol);
+            j["displaySymbol"] = str(sym.displaySymbol);
             j["icon"] = nullptr;
             j["higherPayRate"] = sym.higherPayRate;
             j["lowerPayRate"] = sym.lowerPayRate;
@@ -386,7 +381,7 @@ void SandboxEventContract::installRoutes()
             for (qint64 sec = end / 1000; sec * 1000 >= start && int(list.size()) < size; --sec) {
                 json item = json::object();
                 item["timestamp"] = sec * 1000;
-                item["price"] = s(QString::number(recordedPrice(symbol, sec), 'f', find(symbol)->pricePrecision));
+                item["price"] = str(QString::number(recordedPrice(symbol, sec), 'f', find(symbol)->pricePrecision));
                 list.push_back(item);
             }
         }
@@ -493,7 +488,7 @@ void SandboxEventContract::installRoutes()
                     continue;
                 json d = json::object();
                 d["orderId"] = std::to_string(x.id);
-                d["symbol"] = s(x.symbol);
+                d["symbol"] = str(x.symbol);
                 d["strikePrice"] = x.strikePrice;
                 d["openTime"] = x.openTime;
                 sent = pushToUser(userId, QStringLiteral("ORDER_OPEN"), d, QStringLiteral("ORDER_OPEN@") + x.symbol);
@@ -577,13 +572,13 @@ void SandboxEventContract::installRoutes()
             }
         }
         json d = json::object();
-        d["totalPnl"] = s(QString::number(profit - loss, 'f', 2));
+        d["totalPnl"] = str(QString::number(profit - loss, 'f', 2));
         d["totalOrders"] = std::to_string(count);
         // A percentage, as the app shows it: 55.5 is 55.5 %.
-        d["winRate"] = s(QString::number(count ? 100.0 * wins / count : 0, 'f', 2));
-        d["totalStakeAmount"] = s(QString::number(stake, 'f', 2));
-        d["totalProfit"] = s(QString::number(profit, 'f', 2));
-        d["totalLoss"] = s(QString::number(loss, 'f', 2));
+        d["winRate"] = str(QString::number(count ? 100.0 * wins / count : 0, 'f', 2));
+        d["totalStakeAmount"] = str(QString::number(stake, 'f', 2));
+        d["totalProfit"] = str(QString::number(profit, 'f', 2));
+        d["totalLoss"] = str(QString::number(loss, 'f', 2));
         return SandboxReply::okJson(d);
     });
     srv.addRoute("GET", kPrefix + QStringLiteral("/event-contract/setting"), [this, user](const SandboxRequest& r) {
@@ -663,7 +658,7 @@ json SandboxEventContract::indexCandles(const Symbol& sym, const QString& interv
     const qint64 now = _server.nowMs();
     const qint64 current = (endTime / ms) * ms;
     limit = std::clamp(limit, 1, 1500);
-    const auto text = [&](double v) { return s(QString::number(v, 'f', sym.pricePrecision)); };
+    const auto text = [&](double v) { return str(QString::number(v, 'f', sym.pricePrecision)); };
     for (int i = limit - 1; i >= 0; --i) {
         const qint64 t = current - i * ms;
         const bool live = t + ms > now;
@@ -672,13 +667,13 @@ json SandboxEventContract::indexCandles(const Symbol& sym, const QString& interv
         const double wick = sym.basePrice * 0.0004 * (1.2 + std::sin(double(t / ms)));
         json c = json::object();
         c["t"] = t;
-        c["s"] = s(sym.symbol);
+        c["s"] = str(sym.symbol);
         c["o"] = text(open);
         c["c"] = text(close);
         c["h"] = text(std::max(open, close) + wick);
         c["l"] = text(std::min(open, close) - wick);
         c["a"] = "125.5";
-        c["v"] = s(QString::number(125.5 * close, 'f', 2));
+        c["v"] = str(QString::number(125.5 * close, 'f', 2));
         out.push_back(std::move(c));
     }
     return out;

@@ -3,6 +3,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/event_contract/sandbox_event_contract.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QJsonObject>
 #include <QUrlQuery>
@@ -13,18 +14,11 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-const QString kPrefix = QStringLiteral("/v1/event-contract/event-contract/v2");
-constexpr qint64 kDayMs = 86'400'000;
+const QString kRewardsPrefix = QStringLiteral("/v1/event-contract/event-contract/v2");
 
-std::string s(const QString& t)
-{
-    return t.toStdString();
-}
+using sandbox_text::str;
 
-double cents(double v)
-{
-    return std::floor(v * 100.0 + 1e-6) / 100.0;
-}
+using sandbox_text::cents;
 
 bool isCoupon(const QString& type)
 {
@@ -181,7 +175,7 @@ json SandboxEventContract::pendingJson(qint64 userId, const Pending& p) const
     }
     json j = json::object();
     j["lotteryRecordId"] = p.id;
-    j["trigger"] = s(p.trigger);
+    j["trigger"] = str(p.trigger);
     j["queuePosition"] = position;
     j["triggerTime"] = p.triggerTime;
     return j;
@@ -221,10 +215,10 @@ json SandboxEventContract::marqueeJson(const MarqueeEntry& m) const
     j["highlight"] = m.highlight;
     if (m.lvCode > 0)
         j["lvCode"] = m.lvCode;
-    j["nickname"] = s(m.nickname);
+    j["nickname"] = str(m.nickname);
     j["prizeAmount"] = m.prizeAmount;
-    j["prizeName"] = s(m.prizeName);
-    j["prizeType"] = s(m.prizeType);
+    j["prizeName"] = str(m.prizeName);
+    j["prizeType"] = str(m.prizeType);
     j["publishTime"] = m.publishTime;
     if (m.quantity > 0)
         j["quantity"] = m.quantity;
@@ -238,13 +232,13 @@ void SandboxEventContract::installRewardRoutes()
     SandboxServer& srv = _server;
     const auto user = [this](const SandboxRequest& r) { return seededUser(r); };
 
-    srv.addRoute("GET", kPrefix + QStringLiteral("/fund/balance"), [this](const SandboxRequest&) {
+    srv.addRoute("GET", kRewardsPrefix + QStringLiteral("/fund/balance"), [this](const SandboxRequest&) {
         json d = json::object();
         d["balance"] = _fundBalance;
         d["ts"] = _server.nowMs();
         return SandboxReply::okJson(d);
     });
-    srv.addRoute("GET", kPrefix + QStringLiteral("/coupon/list"), [this, user](const SandboxRequest& r) {
+    srv.addRoute("GET", kRewardsPrefix + QStringLiteral("/coupon/list"), [this, user](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
             return SandboxReply::unauthorized();
@@ -255,9 +249,9 @@ void SandboxEventContract::installRewardRoutes()
                 continue;
             json j = json::object();
             j["id"] = c.id;
-            j["type"] = s(c.type);
-            j["typeName"] = s(c.typeName);
-            j["status"] = s(c.status);
+            j["type"] = str(c.type);
+            j["typeName"] = str(c.typeName);
+            j["status"] = str(c.status);
             j["minStake"] = c.minStake;
             j["maxStake"] = c.maxStake;
             j["expireTime"] = c.expireTime;
@@ -265,7 +259,7 @@ void SandboxEventContract::installRewardRoutes()
         }
         return SandboxReply::okJson(list);
     });
-    srv.addRoute("GET", kPrefix + QStringLiteral("/counter"), [this, user](const SandboxRequest& r) {
+    srv.addRoute("GET", kRewardsPrefix + QStringLiteral("/counter"), [this, user](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
             return SandboxReply::unauthorized();
@@ -283,36 +277,36 @@ void SandboxEventContract::installRewardRoutes()
         d["pendingLotteryRecordId"] = pending.isEmpty() ? json(nullptr) : json(pending.first().id);
         json triggers = json::array();
         for (const Pending& p : pending)
-            triggers.push_back(s(p.trigger));
+            triggers.push_back(str(p.trigger));
         d["pendingTriggers"] = triggers;
         return SandboxReply::okJson(d);
     });
-    srv.addRoute("GET", kPrefix + QStringLiteral("/lottery/pending"), [this, user](const SandboxRequest& r) {
+    srv.addRoute("GET", kRewardsPrefix + QStringLiteral("/lottery/pending"), [this, user](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
             return SandboxReply::unauthorized();
         const auto& pending = _pending.value(*uid);
         return SandboxReply::okJson(pending.isEmpty() ? json(nullptr) : pendingJson(*uid, pending.first()));
     });
-    srv.addRoute("GET", kPrefix + QStringLiteral("/lottery/prize-config"), [this](const SandboxRequest& r) {
+    srv.addRoute("GET", kRewardsPrefix + QStringLiteral("/lottery/prize-config"), [this](const SandboxRequest& r) {
         const QString pool = r.query.queryItemValue(QStringLiteral("poolType")).trimmed().toUpper();
         json list = json::array();
         for (const Prize& p : prizeTable(pool.isEmpty() ? QStringLiteral("BIG_FEEDBACK") : pool)) {
             json j = json::object();
             j["amountMax"] = p.amountMax;
             j["amountMin"] = p.amountMin;
-            j["displayProbability"] = s(QString::number(p.probability));
+            j["displayProbability"] = str(QString::number(p.probability));
             j["fundPercent"] = p.fundPercent;
             j["lvCode"] = p.lvCode;
-            j["prizeName"] = s(p.name);
-            j["prizeType"] = s(p.type);
+            j["prizeName"] = str(p.name);
+            j["prizeType"] = str(p.type);
             j["quantity"] = p.quantity;
             j["sortOrder"] = p.sortOrder;
             list.push_back(j);
         }
         return SandboxReply::okJson(list);
     });
-    srv.addRoute("POST", kPrefix + QStringLiteral("/lottery/draw"), [this, user](const SandboxRequest& r) {
+    srv.addRoute("POST", kRewardsPrefix + QStringLiteral("/lottery/draw"), [this, user](const SandboxRequest& r) {
         const auto uid = user(r);
         if (!uid)
             return SandboxReply::unauthorized();
@@ -358,8 +352,8 @@ void SandboxEventContract::installRewardRoutes()
         d["lotteryRecordId"] = drawn.id;
         if (prize.lvCode > 0)
             d["lvCode"] = prize.lvCode;
-        d["prizeName"] = s(prize.name);
-        d["prizeType"] = s(prize.type);
+        d["prizeName"] = str(prize.name);
+        d["prizeType"] = str(prize.type);
         MarqueeEntry m;
         m.prizeType = prize.type;
         m.prizeName = prize.name;
@@ -423,8 +417,8 @@ void SandboxEventContract::installRewardRoutes()
         }
         return SandboxReply::okJson(list);
     };
-    srv.addRoute("GET", kPrefix + QStringLiteral("/marquee"), [marquee](const SandboxRequest& r) { return marquee(r, 8); });
-    srv.addRoute("GET", kPrefix + QStringLiteral("/marquee/list"),
+    srv.addRoute("GET", kRewardsPrefix + QStringLiteral("/marquee"), [marquee](const SandboxRequest& r) { return marquee(r, 8); });
+    srv.addRoute("GET", kRewardsPrefix + QStringLiteral("/marquee/list"),
                  [marquee](const SandboxRequest& r) { return marquee(r, 50); });
 
     srv.addRoute("POST", QStringLiteral("/sandbox/event-contract/lottery"), [this](const SandboxRequest& r) {

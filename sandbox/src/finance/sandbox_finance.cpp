@@ -4,6 +4,7 @@
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -12,7 +13,7 @@ namespace {
 
 using R = Decimal::Rounding;
 
-struct Product
+struct EarnProduct
 {
     const char* id;
     const char* name;
@@ -20,15 +21,15 @@ struct Product
     double dailyRate, floatingRate, freeQuota;
     bool isNew;
 };
-const Product kProducts[] = {
+const EarnProduct kEarnProducts[] = {
     {"1001", "RAVU Staking 30D", 30, 0.15, 0.01, 12, false},
     {"1002", "RAVU Staking 90D", 90, 0.2, 0, 0, true},
     {"1003", "RAVU Staking 180D", 180, 0.25, 0, 0, false},
 };
 
-const Product* productOf(const QString& id)
+const EarnProduct* productOf(const QString& id)
 {
-    for (const auto& p : kProducts)
+    for (const auto& p : kEarnProducts)
         if (id == QLatin1String(p.id))
             return &p;
     return nullptr;
@@ -44,18 +45,16 @@ struct Coin
 const Coin kCoins[] = {{"RAVU", "Ravu Token", 4, 9},   {"USDT", "Tether", 2, 1}, {"BTC", "Bitcoin", 6, 6},
                        {"ETH", "Ethereum", 4, 2},      {"ROZIVU", "Rozivu", 4, 5}, {"KVRT", "Kvrt", 2, 4}};
 
-QString text(const Decimal& d, int scale = 8) { return d.divide(Decimal(1), scale, R::Down).toPlainString(true); }
-QString iso(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")); }
+using sandbox_text::isoTime;
+using sandbox_text::text;
 
-QJsonObject productJson(const Product& p)
+QJsonObject productJson(const EarnProduct& p)
 {
     return {{"id", p.id},          {"productName", p.name},        {"stakeDays", p.stakeDays},
             {"dailyRate", p.dailyRate}, {"apy", p.dailyRate * 365}, {"floatingRate", p.floatingRate},
             {"freeQuota", p.freeQuota}, {"isHot", 1},               {"isNew", p.isNew ? 1 : 0},
             {"status", true}};
 }
-
-const char* kStatusKeys[] = {"null", "HOLD", "PROCESS", "COMPLETE", "RENEW", "REDEEM"};
 
 } // namespace
 
@@ -116,7 +115,7 @@ SandboxFinance::Book& SandboxFinance::book(qint64 userId)
             Order o;
             o.id = QString::number(_nextOrder++);
             o.coin = QString::fromLatin1(coins[i % 4]);
-            o.productId = QString::fromLatin1(kProducts[i % 3].id);
+            o.productId = QString::fromLatin1(kEarnProducts[i % 3].id);
             o.status = QString::fromLatin1(status);
             o.coinAmount = o.coin == QLatin1String("RAVU") ? Decimal() : (o.coin == QLatin1String("BTC") ? Decimal::fromString("0.01") : Decimal(100 + 10 * i));
             o.qvAmount = Decimal(400 + 20 * i);
@@ -168,8 +167,8 @@ void SandboxFinance::syncLedger(qint64 userId)
 
 QJsonObject SandboxFinance::orderJson(const Order& o) const
 {
-    const Product* p = productOf(o.productId);
-    const Product& product = p ? *p : kProducts[0];
+    const EarnProduct* p = productOf(o.productId);
+    const EarnProduct& product = p ? *p : kEarnProducts[0];
     const Decimal coinPrice = priceOf(o.coin);
     const Decimal qvPrice = priceOf(QStringLiteral("RAVU"));
     const Decimal coinValue = o.coinAmount * coinPrice;
@@ -183,14 +182,14 @@ QJsonObject SandboxFinance::orderJson(const Order& o) const
                   {"coin", o.coin},
                   {"coinAmount", text(o.coinAmount)},
                   {"coinPrice", text(coinPrice, 4)},
-                  {"createTime", iso(o.createTime)},
+                  {"createTime", isoTime(o.createTime)},
                   {"dailyRate", QString::number(product.dailyRate)},
                   {"floatingRate", QString::number(product.floatingRate)},
                   {"newDailyRate", o.status == QLatin1String("PROCESS") && product.floatingRate > 0 ? QStringLiteral("0.18") : QStringLiteral("null")},
                   {"estimatedRedemptionQv", text(o.qvAmount)},
                   {"id", o.id},
                   {"revenueQuantity", text(revenue.divide(priceOf(QStringLiteral("ROZIVU")), 8, R::Down))},
-                  {"settlementTime", iso(o.createTime + day * product.stakeDays)},
+                  {"settlementTime", isoTime(o.createTime + day * product.stakeDays)},
                   {"settlementQvAmount", text(o.qvAmount)},
                   {"settlementQvPrice", text(qvPrice, 4)},
                   {"settlementValue", text(total, 4)},
@@ -210,22 +209,22 @@ QJsonObject SandboxFinance::orderJson(const Order& o) const
                   {"couponCode", o.couponCode.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(o.couponCode)},
                   {"qvRatio", text(Decimal(100) - coinRatio, 2)},
                   {"coinRatio", text(coinRatio, 2)},
-                  {"calculaTime", iso(o.createTime + day)},
+                  {"calculaTime", isoTime(o.createTime + day)},
                   {"renewValue", text(total, 4)},
                   {"renewCoinAmount", text(o.coinAmount)},
                   {"renewQvAmount", text(o.qvAmount)},
                   {"renewCoinRate", text(coinPrice, 4)},
                   {"renewQvRate", text(qvPrice, 4)},
-                  {"renewCreateTime", iso(o.createTime + day * product.stakeDays)},
+                  {"renewCreateTime", isoTime(o.createTime + day * product.stakeDays)},
                   {"redeemCoinRate", text(coinPrice, 4)},
-                  {"redeemTime", iso(o.createTime + day * product.stakeDays)}};
+                  {"redeemTime", isoTime(o.createTime + day * product.stakeDays)}};
     return j;
 }
 
 QJsonObject SandboxFinance::summaryJson(const QString& productId, const QString& coin, const Decimal& amount,
                                         const Decimal& ravuBalance, bool coupon, const Decimal& usdtAmount) const
 {
-    const Product* p = productOf(productId);
+    const EarnProduct* p = productOf(productId);
     const Decimal coinPrice = priceOf(coin);
     const Decimal qvPrice = priceOf(QStringLiteral("RAVU"));
     const bool ravu = coin.toUpper() == QLatin1String("RAVU");
@@ -246,10 +245,10 @@ QJsonObject SandboxFinance::summaryJson(const QString& productId, const QString&
     const qint64 now = _server.nowMs();
     const qint64 day = 86'400'000LL;
     return {{"dailyProduceAmount", text(dailyProduce)},
-            {"orderTime", iso(now)},
-            {"calculaTime", iso(now + day)},
-            {"interestTime", iso(now + 2 * day)},
-            {"settleTime", iso(now + day * (p ? p->stakeDays : 30))},
+            {"orderTime", isoTime(now)},
+            {"calculaTime", isoTime(now + day)},
+            {"interestTime", isoTime(now + 2 * day)},
+            {"settleTime", isoTime(now + day * (p ? p->stakeDays : 30))},
             {"stakeRate", ravu ? "0:100" : "50:50"},
             {"stakeValueAmount", text(value, 4)},
             {"totalProduceAmount", text(dailyProduce * Decimal(p ? p->stakeDays : 0))},
@@ -274,7 +273,7 @@ void SandboxFinance::installRoutes()
 
     srv.addRoute("GET", QStringLiteral("/v1/earn/product/list"), [](const SandboxRequest&) {
         QJsonArray list;
-        for (const auto& p : kProducts) {
+        for (const auto& p : kEarnProducts) {
             QJsonObject o = productJson(p);
             o.insert(QStringLiteral("config"), QJsonObject{{"minAmount", "10"}, {"maxAmount", "100000"}});
             list.append(o);
@@ -424,7 +423,7 @@ void SandboxFinance::installRoutes()
             const bool inProgress = o.status == QLatin1String("HOLD") || o.status == QLatin1String("PROCESS");
             if ((group == 1) != inProgress)
                 continue;
-            if (index >= 1 && index <= 5 && o.status != QLatin1String(kStatusKeys[index]))
+            if (index >= 1 && index <= 5 && o.status != QLatin1String(kSandboxEarnStatusKeys[index]))
                 continue;
             if (!coin.isEmpty() && o.coin.compare(coin, Qt::CaseInsensitive) != 0)
                 continue;
@@ -454,7 +453,7 @@ void SandboxFinance::installRoutes()
                                         {"income", QStringLiteral("1.2%1").arg(i)},
                                         {"incomeVal", QStringLiteral("0.12%1").arg(i)},
                                         {"qvPrice", "0.25"},
-                                        {"createTime", iso(o->createTime + 86'400'000LL * (i + 2))}});
+                                        {"createTime", isoTime(o->createTime + 86'400'000LL * (i + 2))}});
         return SandboxReply::ok(list);
     }));
     srv.addRoute("GET", QStringLiteral("/v1/earn/order/detail/*"), sandboxSignedIn(srv, [this, findOrder](const SandboxRequest& r, qint64 id) {
@@ -504,7 +503,7 @@ void SandboxFinance::installRoutes()
         for (const Bonus& b : book(id).bonuses) {
             if (status >= 1 && status <= 3 && b.status != status)
                 continue;
-            const Product* p = productOf(b.productId.isEmpty() ? QStringLiteral("1002") : b.productId);
+            const EarnProduct* p = productOf(b.productId.isEmpty() ? QStringLiteral("1002") : b.productId);
             list.append(QJsonObject{{"status", b.status},   {"id", b.id},
                                     {"productId", b.productId.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(b.productId)},
                                     {"product", productJson(*p)},
@@ -570,7 +569,7 @@ void SandboxFinance::installRoutes()
 
     srv.addRoute("GET", QStringLiteral("/v1/earn/accountFlow/aggregation/*"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
         const QString billId = r.pathArgs.value(0);
-        const QString time = iso(_server.nowMs() - 3'600'000);
+        const QString time = isoTime(_server.nowMs() - 3'600'000);
         QJsonObject bill{{"id", billId}, {"time", time}, {"status", "SUCCESS"}, {"balance", "820.5"},
                          {"rate", "1"}, {"qvRate", "0.25"}, {"coin", "RAVU"}, {"estimateValue", "25"}};
         const QString firstOrder = book(id).orders.isEmpty() ? QStringLiteral("880100") : book(id).orders.last().id;
@@ -652,7 +651,7 @@ void SandboxFinance::installRoutes()
                                    {"swapRatio", ravu ? "0.3125" : "0.4000"},
                                    {"swapAmount", QString::number(100 + i)},
                                    {"status", true},
-                                   {"createTime", iso(_server.nowMs() - 86'400'000LL * i)}});
+                                   {"createTime", isoTime(_server.nowMs() - 86'400'000LL * i)}});
         }
         QJsonObject page = sandboxEarnPage(all, q.value("page").toInt(1), q.value("pageSize").toInt(10));
         return SandboxReply::ok(page);

@@ -18,6 +18,9 @@ class QJsonArray;
 class SandboxServer;
 struct SandboxRequest;
 
+/// A staking order's status by its number: 1 HOLD, 2 PROCESS, 3 COMPLETE, 4 RENEW, 5 REDEEM.
+inline constexpr const char* kSandboxEarnStatusKeys[] = {"null", "HOLD", "PROCESS", "COMPLETE", "RENEW", "REDEEM"};
+
 /// One page of all as the earn services page: {current, pages, size, total, records}; page counts from 1,
 /// pageSize is kept within 1 to 100.
 QJsonObject sandboxEarnPage(const QJsonArray& all, int page, int pageSize);

@@ -6,6 +6,7 @@
 #include "sandbox/src/sandbox_image.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -18,17 +19,15 @@
 namespace {
 
 using R = Decimal::Rounding;
-constexpr qint64 kDay = 86'400'000LL;
 
-const char* const kNames[] = {"Aria",  "Bruno", "Chen",  "Dara",  "Emil",  "Fatima", "Goran", "Hana",  "Ivo",
-                              "Jules", "Kenji", "Lina",  "Mateo", "Nadia", "Omar",   "Priya", "Quinn", "Rosa",
-                              "Sami",  "Tariq", "Uma",   "Vera",  "Wen",   "Xavi",   "Yara",  "Zane",  "Alba",
-                              "Boris", "Cleo",  "Dmitri", "Elif", "Farid", "Greta",  "Hugo",  "Ines",  "Jonas",
-                              "Kira",  "Leo",   "Mira",  "Noor",  "Otto",  "Pia",    "Rami",  "Sora"};
+const char* const kMemberNames[] = {"Aria",  "Bruno", "Chen",  "Dara",  "Emil",  "Fatima", "Goran", "Hana",  "Ivo",
+                                    "Jules", "Kenji", "Lina",  "Mateo", "Nadia", "Omar",   "Priya", "Quinn", "Rosa",
+                                    "Sami",  "Tariq", "Uma",   "Vera",  "Wen",   "Xavi",   "Yara",  "Zane",  "Alba",
+                                    "Boris", "Cleo",  "Dmitri", "Elif", "Farid", "Greta",  "Hugo",  "Ines",  "Jonas",
+                                    "Kira",  "Leo",   "Mira",  "Noor",  "Otto",  "Pia",    "Rami",  "Sora"};
 constexpr int kMembers = 44; // 27 direct, 12 indirect, 5 other
-const char* const kStatusKeys[] = {"null", "HOLD", "PROCESS", "COMPLETE", "RENEW", "REDEEM"};
 
-struct Member
+struct EarnMember
 {
     int index = 0;
     int type = 1;
@@ -44,27 +43,24 @@ struct Member
 
 int typeOf(int i) { return i < 27 ? 1 : i < 39 ? 2 : 3; }
 
-Member member(int i, qint64 now)
+EarnMember member(int i, qint64 now)
 {
-    Member m;
+    EarnMember m;
     m.index = i;
     m.type = typeOf(i);
     m.uid = 3'100'101 + i * 37;
-    m.nickname = QString::fromLatin1(kNames[i]) + (i % 4 == 0 ? QStringLiteral(" Lee") : QString());
+    m.nickname = QString::fromLatin1(kMemberNames[i]) + (i % 4 == 0 ? QStringLiteral(" Lee") : QString());
     m.level = (i * 7) % 6;
     m.stakingState = i % 3;
     m.earning = m.stakingState == 2 ? Decimal() : Decimal::fromUnscaled(qint64(1250 + i * 913), i % 3 == 1 ? 2 : 0);
     m.stakingAmount = m.stakingState == 0 ? Decimal::fromUnscaled(qint64(52'000 + i * 12'345), 2) : Decimal();
     m.teamStakingAmount = Decimal::fromUnscaled(qint64(1'000'000 + i * 271'828), 2);
     m.teamUserCount = (i * 5) % 23;
-    m.registerTime = now - kDay * (200 - i * 3) - 3'600'000LL * (i % 24);
+    m.registerTime = now - kDayMs * (200 - i * 3) - 3'600'000LL * (i % 24);
     return m;
 }
 
-QString iso(qint64 ms)
-{
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
-}
+using sandbox_text::isoTime;
 
 /// Amounts the way the back end mixes them: a whole JSON number, a fraction or a text, by turn.
 QJsonValue mixed(const Decimal& d, int turn)
@@ -79,11 +75,11 @@ QJsonValue mixed(const Decimal& d, int turn)
     }
 }
 
-struct Order
+struct EarnOrder
 {
     QString id;
     int memberIndex = 0;
-    int status = 1; // 1..5, index into kStatusKeys
+    int status = 1; // 1..5, index into kSandboxEarnStatusKeys
     QString coin;
     Decimal coinAmount, coinPrice, qvAmount, qvPrice, stakingValue, dailyRate, floatingRate;
     int stakeDays = 30;
@@ -92,12 +88,12 @@ struct Order
     qint64 createTime = 0;
 };
 
-QList<Order> orders(qint64 now)
+QList<EarnOrder> orders(qint64 now)
 {
-    QList<Order> out;
+    QList<EarnOrder> out;
     static const char* coins[] = {"RAVU", "USDT", "BTC", "ETH"};
     for (int k = 0; k < 48; ++k) {
-        Order o;
+        EarnOrder o;
         o.id = QStringLiteral("TS%1").arg(770100 + k);
         o.memberIndex = (k * 5) % kMembers;
         o.status = 1 + k % 5;
@@ -114,7 +110,7 @@ QList<Order> orders(qint64 now)
         o.autoMake = k % 4 == 1;
         o.productType = k % 4 == 0 ? 1 : 0;
         // Spread over two months, newest first, a few a day.
-        o.createTime = now - k * (kDay * 5 / 4) - 3'600'000LL * (k % 7);
+        o.createTime = now - k * (kDayMs * 5 / 4) - 3'600'000LL * (k % 7);
         out.append(o);
     }
     return out;
@@ -160,11 +156,11 @@ void SandboxFinanceTeam::installRoutes()
     struct Team
     {
         qint64 caller = 0;
-        QList<Member> members;
-        QList<Order> orders;
-        const Member* byUid(qint64 uid) const
+        QList<EarnMember> members;
+        QList<EarnOrder> orders;
+        const EarnMember* byUid(qint64 uid) const
         {
-            for (const Member& m : members)
+            for (const EarnMember& m : members)
                 if (m.uid == uid)
                     return &m;
             return nullptr;
@@ -180,7 +176,7 @@ void SandboxFinanceTeam::installRoutes()
             return t;
         const qint64 now = srv.nowMs();
         for (int i = 0; i < kMembers; ++i) {
-            Member m = member(i, now);
+            EarnMember m = member(i, now);
             const QString remark = _remarks.value(*id).value(m.uid);
             if (!remark.isEmpty())
                 m.nickname = remark;
@@ -189,14 +185,14 @@ void SandboxFinanceTeam::installRoutes()
         t.orders = orders(now);
         return t;
     };
-    const auto avatarUrl = [&srv](const Member& m) -> QJsonValue {
+    const auto avatarUrl = [&srv](const EarnMember& m) -> QJsonValue {
         if (m.index % 9 == 8)
             return QJsonValue(QJsonValue::Null); // no picture: the default head
         const QString base = srv.baseUrl().toString() + QStringLiteral("/sandbox/finance/team/avatar/");
         // One broken address, so the default head stands in on failure too.
         return m.index == 13 ? base + QStringLiteral("missing.png") : base + QStringLiteral("%1.png").arg(m.index);
     };
-    const auto memberJson = [avatarUrl](const Member& m, int turn) {
+    const auto memberJson = [avatarUrl](const EarnMember& m, int turn) {
         QJsonObject o{{"avatar", avatarUrl(m)},
                       {"nickname", m.nickname},
                       {"uid", m.uid},
@@ -209,13 +205,13 @@ void SandboxFinanceTeam::installRoutes()
                       {"teamUserCount", m.teamUserCount},
                       {"stakingAmount", mixed(m.stakingAmount, turn)},
                       {"teamStakingAmount", mixed(m.teamStakingAmount, turn + 1)},
-                      {"registerTime", iso(m.registerTime)}};
+                      {"registerTime", isoTime(m.registerTime)}};
         if (m.stakingState != 2)
-            o.insert(QStringLiteral("earnOpenTime"), iso(m.registerTime + kDay * 2));
+            o.insert(QStringLiteral("earnOpenTime"), isoTime(m.registerTime + kDayMs * 2));
         return o;
     };
-    const auto orderJson = [](const Team& t, const Order& o) {
-        const Member& m = t.members.at(o.memberIndex);
+    const auto orderJson = [](const Team& t, const EarnOrder& o) {
+        const EarnMember& m = t.members.at(o.memberIndex);
         QJsonObject j{{"nickname", m.nickname},
                       {"userLevel", QStringLiteral("V%1").arg(m.level)},
                       {"coin", o.coin},
@@ -224,7 +220,7 @@ void SandboxFinanceTeam::installRoutes()
                       {"uid", QString::number(m.uid)},
                       {"id", o.id},
                       {"stakingValue", mixed(o.stakingValue, o.memberIndex)},
-                      {"status", kStatusKeys[o.status]},
+                      {"status", kSandboxEarnStatusKeys[o.status]},
                       {"dailyRate", o.dailyRate.toPlainString().toDouble()},
                       {"floatingRate", o.floatingRate.toPlainString().toDouble()},
                       {"coinAmount", o.coinAmount.toPlainString().toDouble()},
@@ -233,14 +229,14 @@ void SandboxFinanceTeam::installRoutes()
                       {"qvPrice", o.qvPrice.toPlainString().toDouble()},
                       {"stakeDays", o.stakeDays},
                       {"isAutoMake", o.autoMake},
-                      {"createTime", iso(o.createTime)},
+                      {"createTime", isoTime(o.createTime)},
                       {"parentId", 0},
                       {"childId", 0},
                       {"buySellFee", "0.1"},
                       {"sellCoinAmount", 0},
                       {"levelInt", m.level},
                       {"productType", o.productType}};
-        const QString settle = iso(o.createTime + kDay * o.stakeDays);
+        const QString settle = isoTime(o.createTime + kDayMs * o.stakeDays);
         // Older orders carry only the second settlement time.
         j.insert(o.memberIndex % 5 == 4 ? QStringLiteral("settlementTime") : QStringLiteral("settleTime"), settle);
         return j;
@@ -261,13 +257,13 @@ void SandboxFinanceTeam::installRoutes()
         qint64 counts[4] = {0, 0, 0, 0};
         qint64 earn = 0, staking = 0, process = 0;
         Decimal value, processValue;
-        for (const Member& m : t->members) {
+        for (const EarnMember& m : t->members) {
             ++counts[m.type];
             earn += m.stakingState != 2;
             staking += m.stakingState == 0;
             value += m.stakingAmount;
         }
-        for (const Order& o : t->orders)
+        for (const EarnOrder& o : t->orders)
             if (inProgress(o.status)) {
                 ++process;
                 processValue += o.stakingValue;
@@ -289,7 +285,7 @@ void SandboxFinanceTeam::installRoutes()
             return SandboxReply::logInAgain();
         const bool demo = !t->members.isEmpty();
         Decimal value;
-        for (const Member& m : t->members)
+        for (const EarnMember& m : t->members)
             value += m.stakingAmount;
         return SandboxReply::ok(QJsonObject{{"nickname", demo ? "Demo" : "Trader"},
                                             {"avatar", QJsonValue(QJsonValue::Null)},
@@ -339,7 +335,7 @@ void SandboxFinanceTeam::installRoutes()
         qint64 counts[4] = {0, 0, 0, 0};
         Decimal earning;
         QJsonArray all;
-        for (const Member& m : t->members) {
+        for (const EarnMember& m : t->members) {
             if (!condition.isEmpty() && !m.nickname.contains(condition, Qt::CaseInsensitive)
                 && !QString::number(m.uid).contains(condition))
                 continue;
@@ -363,14 +359,14 @@ void SandboxFinanceTeam::installRoutes()
         const auto t = team(r);
         if (!t)
             return SandboxReply::logInAgain();
-        const Member* owner = t->byUid(r.query.queryItemValue(QStringLiteral("uid")).toLongLong());
+        const EarnMember* owner = t->byUid(r.query.queryItemValue(QStringLiteral("uid")).toLongLong());
         if (!owner)
             return notInTeam();
         const int type = r.query.queryItemValue(QStringLiteral("type")).toInt();
         const int page = std::max(1, r.query.queryItemValue(QStringLiteral("page")).toInt());
         qint64 current = 0, history = 0, none = 0;
         QJsonArray all;
-        for (const Member& m : t->members) {
+        for (const EarnMember& m : t->members) {
             if (m.index == owner->index || (m.index + owner->index) % 2 != 0)
                 continue;
             current += m.stakingState == 0;
@@ -391,12 +387,12 @@ void SandboxFinanceTeam::installRoutes()
         const auto t = team(r);
         if (!t)
             return SandboxReply::logInAgain();
-        const Member* m = t->byUid(r.pathArgs.value(0).toLongLong());
+        const EarnMember* m = t->byUid(r.pathArgs.value(0).toLongLong());
         if (!m)
             return notInTeam();
         QJsonArray current, history;
         Decimal currentValue, historyValue;
-        for (const Order& o : t->orders) {
+        for (const EarnOrder& o : t->orders) {
             if (o.memberIndex != m->index)
                 continue;
             history.append(orderJson(*t, o));
@@ -427,7 +423,7 @@ void SandboxFinanceTeam::installRoutes()
         const QDate start = QDate::fromString(q("startTime"), QStringLiteral("yyyy-MM-dd"));
         const QDate end = QDate::fromString(q("endTime"), QStringLiteral("yyyy-MM-dd"));
         QJsonArray all;
-        for (const Order& o : t->orders) {
+        for (const EarnOrder& o : t->orders) {
             if ((group == 1) != inProgress(o.status))
                 continue;
             if (status >= 1 && status <= 5 && o.status != status)
@@ -449,7 +445,7 @@ void SandboxFinanceTeam::installRoutes()
         if (!t)
             return SandboxReply::logInAgain();
         const QJsonObject body = r.json().toObject();
-        const Member* m = t->byUid(body.value(QStringLiteral("userId")).toInteger());
+        const EarnMember* m = t->byUid(body.value(QStringLiteral("userId")).toInteger());
         if (!m)
             return notInTeam();
         const QString name = body.value(QStringLiteral("nickname")).toString();

@@ -13,6 +13,20 @@ SandboxFuturesEngine& sandboxFuturesEngine()
     return engine;
 }
 
+const std::vector<SandboxFuturesApi>& sandboxFuturesApis()
+{
+    static const std::vector<SandboxFuturesApi> apis{{QStringLiteral("v1/future-u"), true, false},
+                                                     {QStringLiteral("dapi"), false, false},
+                                                     {QStringLiteral("fapp-mock/fapi"), true, true},
+                                                     {QStringLiteral("fapp-mock/dapi"), false, true}};
+    return apis;
+}
+
+nlohmann::ordered_json sandboxFuturesPage(nlohmann::ordered_json items)
+{
+    return nlohmann::ordered_json{{"page", 1}, {"ps", 20}, {"total", items.size()}, {"items", std::move(items)}};
+}
+
 namespace {
 
 // The K-line pages' one list of a contract's orders: plain orders ("ORDER", open or finished) and
@@ -20,18 +34,16 @@ namespace {
 // order routes as they answer at request time, so it always lists what the order screens list.
 void registerOrderEntrustList(SandboxServer& server)
 {
-    for (const QString& trade : {QStringLiteral("/v1/future-u/trade"), QStringLiteral("/dapi/trade"),
-                                 QStringLiteral("/fapp-mock/fapi/trade"), QStringLiteral("/fapp-mock/dapi/trade")}) {
+    for (const SandboxFuturesApi& a : sandboxFuturesApis()) {
+        const QString trade = u'/' + a.api + QStringLiteral("/trade");
         server.addRoute("GET", trade + QStringLiteral("/order-entrust/list"), [&server, trade](const SandboxRequest& r) {
             const QString type = r.query.queryItemValue(QStringLiteral("type"));
             const bool open = r.query.queryItemValue(QStringLiteral("state")) == QLatin1String("UNFINISHED");
             const QString source = type == QLatin1String("ENTRUST") ? (open ? QStringLiteral("/entrust/plan-list") : QString())
                                                                     : QStringLiteral("/order/list");
             const SandboxHandler list = source.isEmpty() ? SandboxHandler() : server.route("GET", trade + source);
-            if (!list) {
-                return SandboxReply::okJson(nlohmann::ordered_json{
-                    {"page", 1}, {"ps", 20}, {"total", 0}, {"items", nlohmann::ordered_json::array()}});
-            }
+            if (!list)
+                return SandboxReply::okJson(sandboxFuturesPage(nlohmann::ordered_json::array()));
             SandboxReply reply = list(r);
             if (reply.json && reply.json->contains("data") && (*reply.json)["data"].is_object()) {
                 auto& data = (*reply.json)["data"];
@@ -66,15 +78,13 @@ void registerSandboxFutures(SandboxServer& server)
         return MarketSimulator::FuturesShape{c->contractSize.toPlainString(), !c->usdtMargined};
     });
     // Every API base answers the contracts of its own margin kind.
-    for (const char* api : {"v1/future-u", "dapi", "fapp-mock/fapi", "fapp-mock/dapi"}) {
-        const QString base = QStringLiteral("/") + QString::fromLatin1(api) + QStringLiteral("/market/public");
-        const bool usdt = QLatin1String(api).endsWith(QLatin1String("future-u")) || QLatin1String(api).endsWith(QLatin1String("fapi"));
-        const bool sim = QLatin1String(api).startsWith(QLatin1String("fapp-mock"));
-        server.addRoute("GET", base + QStringLiteral("/leverage/bracket/list"), [usdt, sim](const SandboxRequest&) {
+    for (const SandboxFuturesApi& a : sandboxFuturesApis()) {
+        const QString base = u'/' + a.api + QStringLiteral("/market/public");
+        server.addRoute("GET", base + QStringLiteral("/leverage/bracket/list"), [a](const SandboxRequest&) {
             const SandboxFuturesEngine& e = sandboxFuturesEngine();
             nlohmann::ordered_json list = nlohmann::ordered_json::array();
             for (const auto& c : e.contracts()) {
-                if (c.usdtMargined == usdt && c.symbol.startsWith(QLatin1String("sim_")) == sim)
+                if (a.serves(c))
                     list.push_back(e.bracketsJson(c));
             }
             return SandboxReply::okJson(list);

@@ -2,8 +2,28 @@
 // The futures account engine of a running sandbox and the public bracket lists it answers.
 #include "sandbox/src/futures/sandbox_futures_engine.h"
 
+#include <vector>
+
 class SandboxServer;
 struct SandboxRequest;
+
+/// One futures REST family: its path prefix ("v1/future-u"), USDT- or coin-margined, and whether it
+/// trades the simulated contracts ("sim_...").
+struct SandboxFuturesApi
+{
+    QString api;
+    bool usdt;
+    bool sim;
+
+    bool serves(const SandboxFuturesEngine::Contract& c) const
+    {
+        return c.usdtMargined == usdt && c.symbol.startsWith(QLatin1String("sim_")) == sim;
+    }
+};
+/// The four families: v1/future-u, dapi, fapp-mock/fapi, fapp-mock/dapi.
+const std::vector<SandboxFuturesApi>& sandboxFuturesApis();
+/// A one-page list as the futures list routes answer it.
+nlohmann::ordered_json sandboxFuturesPage(nlohmann::ordered_json items);
 
 /// The engine of the process's sandbox (one per process, reset with the server).
 SandboxFuturesEngine& sandboxFuturesEngine();

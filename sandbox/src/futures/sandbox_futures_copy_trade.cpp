@@ -5,6 +5,7 @@
 #include "sandbox/src/futures/sandbox_futures.h"
 
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QUrlQuery>
 
@@ -27,11 +28,11 @@ std::vector<CopyOrder>& copyOrders()
     return orders;
 }
 
-std::string str(const QString& s) { return s.toStdString(); }
+using sandbox_text::str;
 
-bool signedIn(const SandboxRequest& r) { return r.header("authorization").startsWith("Bearer "); }
+bool bearerSent(const SandboxRequest& r) { return r.header("authorization").startsWith("Bearer "); }
 
-void seed(SandboxServer& srv)
+void seedCopyOrders(SandboxServer& srv)
 {
     copyOrders().clear();
     const qint64 now = srv.nowMs();
@@ -58,7 +59,7 @@ void seed(SandboxServer& srv)
     add(880003, "eth_usdt", "LONG", 5, "300", "0.97", 86'400'000);
 }
 
-json orderJson(const CopyOrder& o, const QString& nickname)
+json copyOrderJson(const CopyOrder& o, const QString& nickname)
 {
     return json{{"id", std::to_string(o.trackNo)},
                 {"orderId", std::to_string(o.trackNo + 1000)},
@@ -116,20 +117,20 @@ json spotOrders(SandboxServer& srv, const QString& nickname)
 
 void registerSandboxCopyTrade(SandboxServer& server)
 {
-    seed(server);
+    seedCopyOrders(server);
     const QString trade = QStringLiteral("/v1/future-u/trade");
     const QString leader = QStringLiteral("Lead Trader Kai");
 
     server.addRoute("GET", trade + QStringLiteral("/copy-trade/leader-order-list"), [leader](const SandboxRequest& r) {
-        if (!signedIn(r))
+        if (!bearerSent(r))
             return SandboxReply::unauthorized();
         json list = json::array();
         for (const CopyOrder& o : copyOrders())
-            list.push_back(orderJson(o, leader));
+            list.push_back(copyOrderJson(o, leader));
         return SandboxReply::okJson(list);
     });
     server.addRoute("POST", trade + QStringLiteral("/copy-trade/close"), [](const SandboxRequest& r) {
-        if (!signedIn(r))
+        if (!bearerSent(r))
             return SandboxReply::unauthorized();
         bool ok = false;
         const qint64 track = sandboxFuturesParam(r, "trackNo").toLongLong(&ok);
@@ -141,7 +142,7 @@ void registerSandboxCopyTrade(SandboxServer& server)
         return SandboxReply::okJson(json(true));
     });
     server.addRoute("POST", trade + QStringLiteral("/copy-trade/close-all"), [](const SandboxRequest& r) {
-        if (!signedIn(r))
+        if (!bearerSent(r))
             return SandboxReply::unauthorized();
         const QString symbol = sandboxFuturesParam(r, "symbol"), side = sandboxFuturesParam(r, "closeLongShortType");
         if (symbol.isEmpty() || (side != QLatin1String("LONG") && side != QLatin1String("SHORT")))
@@ -150,7 +151,7 @@ void registerSandboxCopyTrade(SandboxServer& server)
         return SandboxReply::okJson(json(true));
     });
     server.addRoute("POST", trade + QStringLiteral("/copy-trade/update-profit-stop"), [](const SandboxRequest& r) {
-        if (!signedIn(r))
+        if (!bearerSent(r))
             return SandboxReply::unauthorized();
         bool ok = false;
         const qint64 track = sandboxFuturesParam(r, "trackNo").toLongLong(&ok);
@@ -169,7 +170,7 @@ void registerSandboxCopyTrade(SandboxServer& server)
         return SandboxReply::fail(400, QStringLiteral("copy-trade order not found"));
     });
     server.addRoute("GET", trade + QStringLiteral("/position/position-bill-list"), [](const SandboxRequest& r) {
-        if (!signedIn(r))
+        if (!bearerSent(r))
             return SandboxReply::unauthorized();
         const QString symbol = sandboxFuturesParam(r, "symbol"), side = sandboxFuturesParam(r, "positionSide");
         json items = json::array();
@@ -192,7 +193,7 @@ void registerSandboxCopyTrade(SandboxServer& server)
                              "public/copy-trade/order/leader-order-page"}) {
         const bool isPublic = QLatin1String(path).startsWith(QLatin1String("public"));
         server.addRoute("GET", spot + QLatin1String(path), [&server, isPublic, leader](const SandboxRequest& r) {
-            if (!isPublic && !signedIn(r))
+            if (!isPublic && !bearerSent(r))
                 return SandboxReply::unauthorized();
             if (r.query.queryItemValue(QStringLiteral("type")) != QLatin1String("2"))
                 return SandboxReply::fail(400, QStringLiteral("type must be 2"));

@@ -1,11 +1,11 @@
 #include "sandbox/src/futures/sandbox_futures_engine.h"
 
 #include "sandbox/src/market_simulator.h"
+#include "sandbox/src/sandbox_text.h"
 
 namespace {
 Decimal d(const char* text) { return Decimal::fromString(text); }
-std::string str(const Decimal& v) { return v.toStdString(); }
-std::string str(const QString& v) { return v.toStdString(); }
+using sandbox_text::str;
 
 std::vector<SandboxFuturesEngine::Bracket> bracketsFor(bool usdt)
 {

@@ -1,5 +1,6 @@
 #include "sandbox/src/futures/sandbox_futures_history.h"
 
+#include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/sandbox_server.h"
 
 #include <QUrlQuery>
@@ -7,8 +8,6 @@
 
 namespace {
 using json = nlohmann::ordered_json;
-
-const char* kBases[] = {"v1/future-u", "dapi", "fapp-mock/fapi", "fapp-mock/dapi"};
 
 bool isUsdtBase(const QString& api)
 {
@@ -300,18 +299,15 @@ void registerSandboxFuturesHistory(SandboxServer& server)
 {
     auto& h = sandboxFuturesHistory();
     h.clear();
-    for (const char* base : kBases) {
-        const QString api = QString::fromLatin1(base);
-        h.seed(api, isUsdtBase(api), server.nowMs());
-        install(server, api);
+    for (const SandboxFuturesApi& a : sandboxFuturesApis()) {
+        h.seed(a.api, a.usdt, server.nowMs());
+        install(server, a.api);
     }
 }
 
 void reseedSandboxFuturesHistory(SandboxServer& server)
 {
     auto& h = sandboxFuturesHistory();
-    for (const char* base : kBases) {
-        const QString api = QString::fromLatin1(base);
-        h.seed(api, isUsdtBase(api), server.nowMs());
-    }
+    for (const SandboxFuturesApi& a : sandboxFuturesApis())
+        h.seed(a.api, a.usdt, server.nowMs());
 }

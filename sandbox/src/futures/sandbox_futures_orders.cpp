@@ -3,6 +3,7 @@
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "sandbox/src/futures/sandbox_futures_history.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QUrlQuery>
 #include <algorithm>
@@ -15,62 +16,36 @@ using Engine = SandboxFuturesEngine;
 const Decimal kTakerFee = Decimal::fromString(QStringLiteral("0.0005"));
 const Decimal kMakerFee = Decimal::fromString(QStringLiteral("0.0002"));
 
-std::string str(const QString& s)
-{
-    return s.toStdString();
-}
-
-std::string str(const Decimal& d)
-{
-    return d.toString().toStdString();
-}
+using sandbox_text::str;
 
 Decimal decimalParam(const SandboxRequest& r, const char* key)
 {
     return Decimal::fromString(sandboxFuturesParam(r, key).trimmed());
 }
 
-struct Book
+struct OrderBook
 {
     std::vector<SandboxFuturesOrder> open;
     std::map<QString, std::optional<Decimal>> priceOverride;
     qint64 nextId = 8100000001;
 };
 
-Book& book()
+OrderBook& orderBook()
 {
-    static Book b;
+    static OrderBook b;
     return b;
 }
 
-struct Base
-{
-    QString api;
-    bool usdt;
-    bool sim;
-};
-
-const std::vector<Base>& bases()
-{
-    static const std::vector<Base> b{{QStringLiteral("v1/future-u"), true, false},
-                                     {QStringLiteral("dapi"), false, false},
-                                     {QStringLiteral("fapp-mock/fapi"), true, true},
-                                     {QStringLiteral("fapp-mock/dapi"), false, true}};
-    return b;
-}
-
-const Engine::Contract* contractOf(const Base& b, const QString& symbol)
+const Engine::Contract* contractOf(const SandboxFuturesApi& b, const QString& symbol)
 {
     const auto* c = sandboxFuturesEngine().contract(symbol);
-    if (!c || c->usdtMargined != b.usdt || c->symbol.startsWith(QLatin1String("sim_")) != b.sim)
-        return nullptr;
-    return c;
+    return c && b.serves(*c) ? c : nullptr;
 }
 
 Decimal lastPrice(SandboxServer& srv, const Engine::Contract& c)
 {
-    const auto it = book().priceOverride.find(c.symbol);
-    if (it != book().priceOverride.end() && it->second)
+    const auto it = orderBook().priceOverride.find(c.symbol);
+    if (it != orderBook().priceOverride.end() && it->second)
         return *it->second;
     const auto* inst = srv.simulator().find(c.base + QStringLiteral("_usdt"));
     return inst ? Decimal::fromString(MarketSimulator::formatScaled(inst->price, inst->priceScale)) : Decimal();
@@ -94,7 +69,7 @@ Decimal notional(const Engine::Contract& c, qint64 qty, const Decimal& price)
     return price.isZero() ? Decimal() : q.divide(price, 12, Decimal::Rounding::HalfUp);
 }
 
-Engine::Side sideOf(bool longSide)
+Engine::Side sideFor(bool longSide)
 {
     return longSide ? Engine::Side::Long : Engine::Side::Short;
 }
@@ -102,13 +77,13 @@ Engine::Side sideOf(bool longSide)
 const Engine::Position* held(const QString& symbol, bool longSide)
 {
     for (const auto& p : sandboxFuturesEngine().positions()) {
-        if (p.symbol == symbol && p.side == sideOf(longSide) && p.account == Engine::Account::Ordinary)
+        if (p.symbol == symbol && p.side == sideFor(longSide) && p.account == Engine::Account::Ordinary)
             return &p;
     }
     return nullptr;
 }
 
-json orderJson(const SandboxFuturesOrder& o, const QString& state, qint64 executed, const Decimal& avg)
+json futuresOrderJson(const SandboxFuturesOrder& o, const QString& state, qint64 executed, const Decimal& avg)
 {
     const bool plan = o.kind != QLatin1String("LIMIT") && o.kind != QLatin1String("MARKET");
     json j;
@@ -130,7 +105,7 @@ json orderJson(const SandboxFuturesOrder& o, const QString& state, qint64 execut
     j["timeInForce"] = str(o.timeInForce);
     j["state"] = str(state);
     j["createdTime"] = o.createdTime;
-    j["leverage"] = sandboxFuturesEngine().leverage(Engine::Account::Ordinary, o.symbol, sideOf(o.longSide));
+    j["leverage"] = sandboxFuturesEngine().leverage(Engine::Account::Ordinary, o.symbol, sideFor(o.longSide));
     j["positionType"] = sandboxFuturesEngine().isolatedMode(o.symbol) ? "ISOLATED" : "CROSSED";
     j["closePosition"] = !o.opens();
     if (!o.profitTrigger.isZero())
@@ -147,12 +122,12 @@ void refreshOrderMargin()
     std::map<QString, Decimal> frozen;
     for (const auto& c : e.contracts())
         frozen[c.marginCoin()];
-    for (const auto& o : book().open) {
+    for (const auto& o : orderBook().open) {
         const auto* c = e.contract(o.symbol);
         if (!c || !o.opens() || o.kind != QLatin1String("LIMIT"))
             continue;
         const Decimal value = notional(*c, o.qty, o.price);
-        const qint64 lev = e.leverage(Engine::Account::Ordinary, c->symbol, sideOf(o.longSide));
+        const qint64 lev = e.leverage(Engine::Account::Ordinary, c->symbol, sideFor(o.longSide));
         frozen[c->marginCoin()] += value.divide(Decimal(lev), 12, Decimal::Rounding::Up) + value * kTakerFee;
     }
     for (const auto& [coin, amount] : frozen)
@@ -179,7 +154,7 @@ void pushAccount(SandboxServer& srv, const Engine::Contract& c, const SandboxFut
     if (const auto* p = held(c.symbol, o.longSide)) {
         srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("position"), sandboxFuturesPositionJson(*p));
     } else {
-        Engine::Position gone{c.symbol, sideOf(o.longSide), Engine::Account::Ordinary, e.isolatedMode(c.symbol), 1, {}, {}, {}};
+        Engine::Position gone{c.symbol, sideFor(o.longSide), Engine::Account::Ordinary, e.isolatedMode(c.symbol), 1, {}, {}, {}};
         srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("position"), e.positionJson(gone));
     }
     srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("balance"), e.balanceJson(Engine::Account::Ordinary, c.marginCoin()));
@@ -188,7 +163,7 @@ void pushAccount(SandboxServer& srv, const Engine::Contract& c, const SandboxFut
 // A cancelled order is pushed and joins the finished orders.
 void cancelled(SandboxServer& srv, const SandboxFuturesOrder& o)
 {
-    json j = orderJson(o, QStringLiteral("CANCELED"), 0, {});
+    json j = futuresOrderJson(o, QStringLiteral("CANCELED"), 0, {});
     srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), j);
     if (o.kind != QLatin1String("LIMIT") && o.kind != QLatin1String("MARKET"))
         return;
@@ -198,7 +173,7 @@ void cancelled(SandboxServer& srv, const SandboxFuturesOrder& o)
 }
 
 // Fills the whole order at price: opens or reduces the position, charges the fee and pushes.
-void fill(SandboxServer& srv, const SandboxFuturesOrder& o, const Decimal& price, bool taker)
+void fillOrder(SandboxServer& srv, const SandboxFuturesOrder& o, const Decimal& price, bool taker)
 {
     Engine& e = sandboxFuturesEngine();
     const auto* c = e.contract(o.symbol);
@@ -208,10 +183,10 @@ void fill(SandboxServer& srv, const SandboxFuturesOrder& o, const Decimal& price
     const Decimal fee = (notional(*c, o.qty, price) * (taker ? kTakerFee : kMakerFee)).setScale(8, Decimal::Rounding::HalfUp);
     Decimal profit;
     if (o.opens()) {
-        e.open(a, c->symbol, sideOf(o.longSide), Decimal(o.qty), price, e.isolatedMode(c->symbol), std::nullopt, srv.nowMs());
+        e.open(a, c->symbol, sideFor(o.longSide), Decimal(o.qty), price, e.isolatedMode(c->symbol), std::nullopt, srv.nowMs());
         bookSandboxFuturesEntryStopPL(srv, c->symbol, o.longSide, o.profitTrigger, o.stopTrigger, o.triggerPriceType);
     } else {
-        const auto closed = e.close(a, c->symbol, sideOf(o.longSide), Decimal(o.qty), price);
+        const auto closed = e.close(a, c->symbol, sideFor(o.longSide), Decimal(o.qty), price);
         if (!closed) {
             // Nothing left to reduce (liquidated meanwhile): the order goes, no fee is charged.
             cancelled(srv, o);
@@ -222,7 +197,7 @@ void fill(SandboxServer& srv, const SandboxFuturesOrder& o, const Decimal& price
             cancelSandboxFuturesReduceOrders(srv, c->symbol, o.longSide);
     }
     e.setWallet(a, c->marginCoin(), e.wallet(a, c->marginCoin()) - fee);
-    json finished = orderJson(o, QStringLiteral("FILLED"), o.qty, price);
+    json finished = futuresOrderJson(o, QStringLiteral("FILLED"), o.qty, price);
     finished["orderId"] = o.id;
     finished["fee"] = str(fee);
     finished["closeProfit"] = str(profit);
@@ -233,7 +208,7 @@ void fill(SandboxServer& srv, const SandboxFuturesOrder& o, const Decimal& price
                                      {json{{"fee", str(fee)}, {"feeCoin", str(c->marginCoin().toLower())}, {"price", str(price)},
                                            {"quantity", std::to_string(o.qty)}, {"symbol", str(o.symbol)},
                                            {"timestamp", srv.nowMs()}, {"takerMaker", taker ? "TAKER" : "MAKER"}}});
-    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), orderJson(o, QStringLiteral("FILLED"), o.qty, price));
+    srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), futuresOrderJson(o, QStringLiteral("FILLED"), o.qty, price));
     json t{{"orderId", std::to_string(o.id)}, {"symbol", str(o.symbol)}, {"orderSide", o.buy ? "BUY" : "SELL"},
            {"positionSide", o.longSide ? "LONG" : "SHORT"}, {"price", str(price)}, {"quantity", std::to_string(o.qty)},
            {"fee", str(fee)}, {"taker", taker}, {"timestamp", srv.nowMs()}};
@@ -249,7 +224,7 @@ bool crosses(const SandboxFuturesOrder& o, const Decimal& last)
 qint64 restingCloseQty(const QString& symbol, bool longSide)
 {
     qint64 q = 0;
-    for (const auto& o : book().open) {
+    for (const auto& o : orderBook().open) {
         if (o.symbol == symbol && o.longSide == longSide && !o.opens())
             q += o.qty;
     }
@@ -257,7 +232,8 @@ qint64 restingCloseQty(const QString& symbol, bool longSide)
 }
 
 // The common checks of a new order; the refusal when one fails.
-std::optional<SandboxReply> refuse(SandboxServer& srv, const Base& b, const SandboxFuturesOrder& o, const Decimal& sizingPrice)
+std::optional<SandboxReply> refuse(SandboxServer& srv, const SandboxFuturesApi& b, const SandboxFuturesOrder& o,
+                                   const Decimal& sizingPrice)
 {
     const auto* c = contractOf(b, o.symbol);
     if (!c)
@@ -274,7 +250,7 @@ std::optional<SandboxReply> refuse(SandboxServer& srv, const Base& b, const Sand
         return std::nullopt;
     }
     Engine& e = sandboxFuturesEngine();
-    const qint64 lev = e.leverage(Engine::Account::Ordinary, c->symbol, sideOf(o.longSide));
+    const qint64 lev = e.leverage(Engine::Account::Ordinary, c->symbol, sideFor(o.longSide));
     const Decimal value = notional(*c, o.qty, sizingPrice);
     const Decimal need = value.divide(Decimal(lev), 12, Decimal::Rounding::Up) + value * kTakerFee;
     const Decimal available = Decimal::fromString(QString::fromStdString(
@@ -284,10 +260,10 @@ std::optional<SandboxReply> refuse(SandboxServer& srv, const Base& b, const Sand
     return std::nullopt;
 }
 
-SandboxFuturesOrder orderOf(SandboxServer& srv, const Base& b, const SandboxRequest& r)
+SandboxFuturesOrder orderOf(SandboxServer& srv, const SandboxFuturesApi& b, const SandboxRequest& r)
 {
     SandboxFuturesOrder o;
-    o.id = book().nextId++;
+    o.id = orderBook().nextId++;
     o.api = b.api;
     const auto* c = sandboxFuturesEngine().contract(sandboxFuturesParam(r, "symbol"));
     o.symbol = c ? c->symbol : sandboxFuturesParam(r, "symbol");
@@ -305,7 +281,7 @@ SandboxFuturesOrder orderOf(SandboxServer& srv, const Base& b, const SandboxRequ
     return o;
 }
 
-void installBase(SandboxServer& srv, const Base& b)
+void installOrderRoutes(SandboxServer& srv, const SandboxFuturesApi& b)
 {
     const QString trade = u'/' + b.api + QStringLiteral("/trade");
     // The bonus position's fast close is the trading book's: this book holds ordinary orders only.
@@ -327,16 +303,16 @@ void installBase(SandboxServer& srv, const Base& b)
         if (auto no = refuse(srv, b, o, o.market ? last : o.price))
             return *no;
         if (o.market) {
-            fill(srv, o, last, true);
+            fillOrder(srv, o, last, true);
         } else if (crosses(o, last)) {
             if (o.timeInForce == QLatin1String("GTX"))
                 return SandboxReply::fail(3007, QStringLiteral("post only order would trade at once"));
-            fill(srv, o, last, true);
+            fillOrder(srv, o, last, true);
         } else if (o.timeInForce == QLatin1String("IOC") || o.timeInForce == QLatin1String("FOK")) {
             cancelled(srv, o);
         } else {
-            book().open.push_back(o);
-            srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), orderJson(o, QStringLiteral("NEW"), 0, {}));
+            orderBook().open.push_back(o);
+            srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("order"), futuresOrderJson(o, QStringLiteral("NEW"), 0, {}));
             pushBookChange(srv, o);
         }
         return SandboxReply::okJson(std::to_string(o.id));
@@ -354,8 +330,8 @@ void installBase(SandboxServer& srv, const Base& b)
             return *no;
         // Fires once its price kind reaches the trigger from where it stands now.
         o.activated = priceOfKind(srv, *c, o.triggerPriceType) < o.stopPrice;
-        book().open.push_back(o);
-        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), orderJson(o, QStringLiteral("NOT_TRIGGERED"), 0, {}));
+        orderBook().open.push_back(o);
+        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), futuresOrderJson(o, QStringLiteral("NOT_TRIGGERED"), 0, {}));
         return SandboxReply::okJson(true);
     });
     srv.addRoute("POST", trade + QStringLiteral("/entrust/create-track"), [&srv, b](const SandboxRequest& r) {
@@ -372,18 +348,18 @@ void installBase(SandboxServer& srv, const Base& b)
             return *no;
         o.activated = !o.activationPrice.isPositive();
         o.extreme = priceOfKind(srv, *c, o.triggerPriceType);
-        book().open.push_back(o);
-        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), orderJson(o, QStringLiteral("NOT_TRIGGERED"), 0, {}));
+        orderBook().open.push_back(o);
+        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), futuresOrderJson(o, QStringLiteral("NOT_TRIGGERED"), 0, {}));
         return SandboxReply::okJson(true);
     });
     auto list = [b](bool plans) {
         return [b, plans](const SandboxRequest& r) {
             const QString symbol = r.query.queryItemValue(QStringLiteral("symbol"));
             json items = json::array();
-            for (const auto& o : book().open) {
+            for (const auto& o : orderBook().open) {
                 const bool plan = o.kind != QLatin1String("LIMIT") && o.kind != QLatin1String("MARKET");
                 if (o.api == b.api && plan == plans && (symbol.isEmpty() || o.symbol == symbol))
-                    items.push_back(orderJson(o, plans ? QStringLiteral("NOT_TRIGGERED") : QStringLiteral("NEW"), 0, {}));
+                    items.push_back(futuresOrderJson(o, plans ? QStringLiteral("NOT_TRIGGERED") : QStringLiteral("NEW"), 0, {}));
             }
             return SandboxReply::okJson(json{{"page", 1}, {"ps", 100}, {"total", items.size()}, {"items", items}});
         };
@@ -393,7 +369,7 @@ void installBase(SandboxServer& srv, const Base& b)
         QString id = sandboxFuturesParam(r, "orderId");
         if (id.isEmpty())
             id = sandboxFuturesParam(r, "id");
-        auto& open = book().open;
+        auto& open = orderBook().open;
         const auto it = std::find_if(open.begin(), open.end(), [&](const auto& o) { return o.api == b.api && QString::number(o.id) == id; });
         if (it == open.end()) {
             if (sandboxFuturesHistory().cancelOpen(b.api, id.toLongLong()))
@@ -411,15 +387,15 @@ void installBase(SandboxServer& srv, const Base& b)
     srv.addRoute("GET", trade + QStringLiteral("/order/list"), [b](const SandboxRequest& r) {
         std::vector<json> resting;
         if (sandboxFuturesParam(r, "state") == QLatin1String("UNFINISHED"))
-            for (const auto& o : book().open)
+            for (const auto& o : orderBook().open)
                 if (o.api == b.api && o.kind == QLatin1String("LIMIT"))
-                    resting.push_back(orderJson(o, QStringLiteral("NEW"), 0, {}));
+                    resting.push_back(futuresOrderJson(o, QStringLiteral("NEW"), 0, {}));
         return sandboxFuturesHistory().orderList(b.api, r, resting);
     });
     const SandboxHandler otherCancelAll = srv.route("POST", trade + QStringLiteral("/order/cancel-all"));
     srv.addRoute("POST", trade + QStringLiteral("/order/cancel-all"), [&srv, b, otherCancelAll](const SandboxRequest& r) {
         const QString symbol = sandboxFuturesParam(r, "symbol");
-        auto& open = book().open;
+        auto& open = orderBook().open;
         for (auto it = open.begin(); it != open.end();) {
             if (it->api != b.api || it->kind != QLatin1String("LIMIT") || (!symbol.isEmpty() && it->symbol != symbol)) {
                 ++it;
@@ -464,7 +440,7 @@ void installBase(SandboxServer& srv, const Base& b)
             if (Decimal(lev) > allowed)
                 return SandboxReply::fail(3010, QStringLiteral("leverage exceeds the maximum for the position value"));
         }
-        sandboxFuturesEngine().setLeverage(Engine::Account::Ordinary, c->symbol, sideOf(longSide), lev);
+        sandboxFuturesEngine().setLeverage(Engine::Account::Ordinary, c->symbol, sideFor(longSide), lev);
         return SandboxReply::okJson(json{{"symbol", str(c->symbol)}, {"leverage", lev}});
     });
     srv.addRoute("POST", trade + QStringLiteral("/position/change-type"), [b](const SandboxRequest& r) {
@@ -472,7 +448,7 @@ void installBase(SandboxServer& srv, const Base& b)
         if (!c)
             return SandboxReply::fail(3001, QStringLiteral("symbol not found"));
         const bool busy = held(c->symbol, true) || held(c->symbol, false) ||
-                          std::any_of(book().open.begin(), book().open.end(), [&](const auto& o) { return o.symbol == c->symbol; });
+                          std::any_of(orderBook().open.begin(), orderBook().open.end(), [&](const auto& o) { return o.symbol == c->symbol; });
         if (busy)
             return SandboxReply::fail(3011, QStringLiteral("Modification is not allowed when there are existing positions or pending orders"));
         sandboxFuturesEngine().setIsolatedMode(c->symbol, sandboxFuturesParam(r, "positionType") == QLatin1String("ISOLATED"));
@@ -483,7 +459,7 @@ void installBase(SandboxServer& srv, const Base& b)
 // Resting limit orders join the book's levels in the depth snapshot.
 void installDepth(SandboxServer& srv)
 {
-    for (const Base& b : bases()) {
+    for (const SandboxFuturesApi& b : sandboxFuturesApis()) {
         const QString path = u'/' + b.api + QStringLiteral("/market/public/q/depth");
         SandboxHandler earlier = srv.route("GET", path);
         if (!earlier)
@@ -495,7 +471,7 @@ void installDepth(SandboxServer& srv)
                 return reply;
             json& d = (*reply.json)["data"];
             const QString symbol = r.query.queryItemValue(QStringLiteral("symbol"));
-            for (const auto& o : book().open) {
+            for (const auto& o : orderBook().open) {
                 if (o.api != api || o.symbol.compare(symbol, Qt::CaseInsensitive) != 0 || o.kind != QLatin1String("LIMIT"))
                     continue;
                 json& side = d[o.buy ? "b" : "a"];
@@ -552,7 +528,7 @@ bool fires(SandboxServer& srv, SandboxFuturesOrder& o, const Engine::Contract& c
 
 const std::vector<SandboxFuturesOrder>& sandboxFuturesOpenOrders()
 {
-    return book().open;
+    return orderBook().open;
 }
 
 void setSandboxFuturesPrice(const QString& symbol, std::optional<Decimal> price)
@@ -564,7 +540,7 @@ void setSandboxFuturesPrice(const QString& symbol, std::optional<Decimal> price)
         e.setIndexPrice(symbol, *price);
     }
     e.pinPrices(symbol, price.has_value());
-    book().priceOverride[symbol] = std::move(price);
+    orderBook().priceOverride[symbol] = std::move(price);
 }
 
 Decimal sandboxFuturesLastPrice(SandboxServer& srv, const QString& symbol)
@@ -580,7 +556,7 @@ qint64 sandboxFuturesRestingCloseQty(const QString& symbol, bool longSide)
 
 void cancelSandboxFuturesReduceOrders(SandboxServer& srv, const QString& symbol, bool longSide)
 {
-    auto& open = book().open;
+    auto& open = orderBook().open;
     std::vector<SandboxFuturesOrder> gone;
     for (auto it = open.begin(); it != open.end();) {
         if (it->symbol == symbol && it->longSide == longSide && !it->opens()) {
@@ -601,7 +577,7 @@ void matchSandboxFuturesOrders(SandboxServer& srv)
     Engine& e = sandboxFuturesEngine();
     std::vector<SandboxFuturesOrder> keep;
     std::vector<std::pair<SandboxFuturesOrder, Decimal>> filled;
-    for (SandboxFuturesOrder& o : book().open) {
+    for (SandboxFuturesOrder& o : orderBook().open) {
         const auto* c = e.contract(o.symbol);
         if (!c)
             continue;
@@ -617,7 +593,7 @@ void matchSandboxFuturesOrders(SandboxServer& srv)
             keep.push_back(o);
             continue;
         }
-        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), orderJson(o, QStringLiteral("TRIGGERED"), 0, {}));
+        srv.push(SandboxSocketKind::FuturesPrivate, QStringLiteral("entrust"), futuresOrderJson(o, QStringLiteral("TRIGGERED"), 0, {}));
         SandboxFuturesOrder placed = o;
         placed.kind = placed.market ? QStringLiteral("MARKET") : QStringLiteral("LIMIT");
         if (placed.market || crosses(placed, last))
@@ -625,17 +601,17 @@ void matchSandboxFuturesOrders(SandboxServer& srv)
         else
             keep.push_back(placed);
     }
-    book().open = std::move(keep);
+    orderBook().open = std::move(keep);
     refreshOrderMargin();
     for (const auto& [o, price] : filled)
-        fill(srv, o, price, o.kind != QLatin1String("LIMIT"));
+        fillOrder(srv, o, price, o.kind != QLatin1String("LIMIT"));
 }
 
 void registerSandboxFuturesOrders(SandboxServer& server)
 {
-    book() = Book{};
-    for (const Base& b : bases())
-        installBase(server, b);
+    orderBook() = OrderBook{};
+    for (const SandboxFuturesApi& b : sandboxFuturesApis())
+        installOrderRoutes(server, b);
     installDepth(server);
     static QMetaObject::Connection ticks;
     QObject::disconnect(ticks);

@@ -4,6 +4,7 @@
 #include "sandbox/src/futures/sandbox_futures_history.h"
 
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QUrlQuery>
 #include <algorithm>
@@ -13,23 +14,12 @@
 namespace {
 using json = nlohmann::ordered_json;
 
-struct Base
-{
-    QString api;
-    bool usdt;
-    bool sim;
-    /// v1/future-u keeps the market lists and tickers the market pages' own routes answer.
-    bool ownsLists;
-};
+using sandbox_text::str;
 
-std::string str(const QString& s)
+/// v1/future-u keeps the market lists and tickers the market pages' own routes answer.
+bool ownsLists(const SandboxFuturesApi& b)
 {
-    return s.toStdString();
-}
-
-bool ofBase(const SandboxFuturesEngine::Contract& c, const Base& b)
-{
-    return c.usdtMargined == b.usdt && c.symbol.startsWith(QLatin1String("sim_")) == b.sim;
+    return b.api == QLatin1String("v1/future-u");
 }
 
 qint64& fundingPeriod()
@@ -77,12 +67,7 @@ json fundRate(SandboxServer& srv, const SandboxFuturesEngine::Contract& c)
     return json{{"symbol", str(c.symbol)}, {"fundingRate", rate}, {"nextCollectionTime", next}};
 }
 
-json paged(json items)
-{
-    return json{{"page", 1}, {"ps", 20}, {"total", items.size()}, {"items", std::move(items)}};
-}
-
-void installBase(SandboxServer& srv, const Base& b)
+void installMarketRoutes(SandboxServer& srv, const SandboxFuturesApi& b)
 {
     const QString market = u'/' + b.api + QStringLiteral("/market/public");
     const QString user = u'/' + b.api + QStringLiteral("/user");
@@ -90,14 +75,14 @@ void installBase(SandboxServer& srv, const Base& b)
     auto contracts = [b] {
         std::vector<SandboxFuturesEngine::Contract> out;
         for (const auto& c : sandboxFuturesEngine().contracts()) {
-            if (ofBase(c, b))
+            if (b.serves(c))
                 out.push_back(c);
         }
         return out;
     };
     auto one = [b](const SandboxRequest& r) -> const SandboxFuturesEngine::Contract* {
         const auto* c = sandboxFuturesEngine().contract(sandboxFuturesParam(r, "symbol"));
-        return c && ofBase(*c, b) ? c : nullptr;
+        return c && b.serves(*c) ? c : nullptr;
     };
     auto notFound = [] { return SandboxReply::fail(3001, QStringLiteral("symbol not found")); };
 
@@ -168,7 +153,7 @@ void installBase(SandboxServer& srv, const Base& b)
             out.push_back(str(c.symbol));
         return SandboxReply::okJson(out);
     });
-    if (!b.ownsLists) {
+    if (!ownsLists(b)) {
         srv.addRoute("GET", market + QStringLiteral("/symbol/list"), [contracts](const SandboxRequest&) {
             json out = json::array();
             for (const auto& c : contracts())
@@ -269,14 +254,14 @@ void installBase(SandboxServer& srv, const Base& b)
     srv.addRoute("GET", user + QStringLiteral("/welfare/future-coupon"), [](const SandboxRequest& r) {
         json items = json::array();
         items.push_back({{"coin", "usdt"}, {"type", "DEDUCTION"}, {"amount", "5"}, {"symbol", str(sandboxFuturesParam(r, "symbol"))}});
-        return SandboxReply::okJson(paged(items));
+        return SandboxReply::okJson(sandboxFuturesPage(items));
     });
     srv.addRoute("GET", trade + QStringLiteral("/position/list"), [b](const SandboxRequest&) {
         json out = json::array();
         const auto& e = sandboxFuturesEngine();
         for (const auto& p : e.positions()) {
             const auto* c = e.contract(p.symbol);
-            if (c && ofBase(*c, b))
+            if (c && b.serves(*c))
                 out.push_back(e.positionJson(p));
         }
         return SandboxReply::okJson(out);
@@ -287,7 +272,7 @@ void installBase(SandboxServer& srv, const Base& b)
         const auto& e = sandboxFuturesEngine();
         for (const auto& p : e.positions()) {
             const auto* c = e.contract(p.symbol);
-            if (!c || !ofBase(*c, b) || p.account != SandboxFuturesEngine::Account::Ordinary)
+            if (!c || !b.serves(*c) || p.account != SandboxFuturesEngine::Account::Ordinary)
                 continue;
             auto& r = ranks[p.symbol];
             (p.side == SandboxFuturesEngine::Side::Long ? r.first : r.second) = e.adlRank(p);
@@ -295,10 +280,11 @@ void installBase(SandboxServer& srv, const Base& b)
         json items = json::array();
         for (const auto& [symbol, r] : ranks)
             items.push_back({{"symbol", str(symbol)}, {"longQuantile", r.first}, {"shortQuantile", r.second}});
-        return SandboxReply::okJson(paged(items));
+        return SandboxReply::okJson(sandboxFuturesPage(items));
     });
     for (const char* path : {"/order/list", "/entrust/profit-list"}) {
-        srv.addRoute("GET", trade + QLatin1String(path), [](const SandboxRequest&) { return SandboxReply::okJson(paged(json::array())); });
+        srv.addRoute("GET", trade + QLatin1String(path),
+                     [](const SandboxRequest&) { return SandboxReply::okJson(sandboxFuturesPage(json::array())); });
     }
 }
 
@@ -388,11 +374,9 @@ void setSandboxFundingPeriodMs(qint64 ms)
 
 void registerSandboxFuturesRest(SandboxServer& server)
 {
-    for (const Base& b : {Base{QStringLiteral("v1/future-u"), true, false, true}, Base{QStringLiteral("dapi"), false, false, false},
-                          Base{QStringLiteral("fapp-mock/fapi"), true, true, false},
-                          Base{QStringLiteral("fapp-mock/dapi"), false, true, false}}) {
+    for (const SandboxFuturesApi& b : sandboxFuturesApis()) {
         book(b.api) = FuturesBook{};
-        installBase(server, b);
+        installMarketRoutes(server, b);
     }
     installGiftBills(server);
     registerSandboxFuturesHistory(server);

@@ -8,6 +8,7 @@
 
 #include "sandbox/src/sandbox_json.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QUrlQuery>
 #include <algorithm>
@@ -16,12 +17,6 @@
 namespace {
 using json = nlohmann::ordered_json;
 using Engine = SandboxFuturesEngine;
-
-struct Api
-{
-    QString api;
-    bool usdt, sim;
-};
 
 struct Resting
 {
@@ -40,7 +35,7 @@ struct StopPL
     qint64 created = 0;
 };
 
-struct Book
+struct RestingBook
 {
     std::vector<Resting> orders;
     std::vector<StopPL> stops;
@@ -58,9 +53,9 @@ std::optional<T> takeById(std::vector<T>& list, qint64 id)
     return taken;
 }
 
-std::map<QString, Book>& books()
+std::map<QString, RestingBook>& books()
 {
-    static std::map<QString, Book> b;
+    static std::map<QString, RestingBook> b;
     return b;
 }
 
@@ -70,12 +65,7 @@ qint64& nextId()
     return id;
 }
 
-std::string str(const QString& s) { return s.toStdString(); }
-
-bool ofApi(const Engine::Contract& c, const Api& a)
-{
-    return c.usdtMargined == a.usdt && c.symbol.startsWith(QLatin1String("sim_")) == a.sim;
-}
+using sandbox_text::str;
 
 Engine::Side sideOf(const QString& positionSide)
 {
@@ -126,7 +116,7 @@ void pushPosition(SandboxServer& srv, const QString& api, const QString& symbol,
         pushUser(srv, "balance", e.balanceJson(a, c->marginCoin()));
 }
 
-json orderJson(const Resting& o, const char* state, const char* type)
+json restingJson(const Resting& o, const char* state, const char* type)
 {
     return json{{"orderId", std::to_string(o.id)}, {"symbol", str(o.symbol)},     {"orderSide", str(o.orderSide)},
                 {"positionSide", str(o.positionSide)}, {"orderType", type},          {"price", str(o.price)},
@@ -177,10 +167,10 @@ Decimal triggerPrice(SandboxServer& srv, const QString& symbol, const QString& k
     return e.markPrice(symbol);
 }
 
-void step(SandboxServer& srv, const Api& a)
+void step(SandboxServer& srv, const SandboxFuturesApi& a)
 {
     Engine& e = sandboxFuturesEngine();
-    Book& b = books()[a.api];
+    RestingBook& b = books()[a.api];
     // Resting limit orders fill once the mark reaches them.
     for (size_t i = 0; i < b.orders.size();) {
         const Resting o = b.orders[i];
@@ -191,7 +181,7 @@ void step(SandboxServer& srv, const Api& a)
             continue;
         }
         b.orders.erase(b.orders.begin() + long(i));
-        pushUser(srv, "order", orderJson(o, "FILLED", "LIMIT"));
+        pushUser(srv, "order", restingJson(o, "FILLED", "LIMIT"));
         fill(srv, a.api, o.symbol, o.orderSide, o.positionSide, o.account, Decimal::fromString(o.qty), price);
     }
     // TP/SL orders fire at their price kind and close what they cover.
@@ -227,10 +217,9 @@ void liquidate(SandboxServer& srv)
     for (const Engine::Liquidation& l : sandboxFuturesEngine().checkLiquidations()) {
         if (l.account == Engine::Account::Ordinary)
             cancelSandboxFuturesReduceOrders(srv, l.symbol, l.side == Engine::Side::Long);
-        for (const Api& a : {Api{QStringLiteral("v1/future-u"), true, false}, Api{QStringLiteral("dapi"), false, false},
-                             Api{QStringLiteral("fapp-mock/fapi"), true, true}, Api{QStringLiteral("fapp-mock/dapi"), false, true}}) {
+        for (const SandboxFuturesApi& a : sandboxFuturesApis()) {
             const Engine::Contract* c = sandboxFuturesEngine().contract(l.symbol);
-            if (c && ofApi(*c, a))
+            if (c && a.serves(*c))
                 pushPosition(srv, a.api, l.symbol, l.side, l.account);
         }
     }
@@ -256,19 +245,14 @@ void placeStop(SandboxServer& srv, const QString& api, const StopPL& s)
     pushPosition(srv, api, s.symbol, sideOf(s.positionSide), s.account);
 }
 
-json paged(json items)
+void installTradeRoutes(SandboxServer& srv, const SandboxFuturesApi& a)
 {
-    return json{{"page", 1}, {"ps", 20}, {"total", items.size()}, {"items", std::move(items)}};
-}
-
-void install(SandboxServer& srv, const Api& a)
-{
-    books()[a.api] = Book{};
+    books()[a.api] = RestingBook{};
     const QString trade = u'/' + a.api + QStringLiteral("/trade");
     const QString api = a.api;
     auto contractOf = [a](const QString& symbol) -> const Engine::Contract* {
         const Engine::Contract* c = sandboxFuturesEngine().contract(symbol);
-        return c && ofApi(*c, a) ? c : nullptr;
+        return c && a.serves(*c) ? c : nullptr;
     };
 
     srv.addRoute("POST", trade + QStringLiteral("/order/create"), [&srv, api, contractOf](const SandboxRequest& r) {
@@ -288,11 +272,11 @@ void install(SandboxServer& srv, const Api& a)
             if (!Decimal::fromString(o.price).isPositive())
                 return SandboxReply::fail(400, QStringLiteral("price must be above 0"));
             books()[api].orders.push_back(o);
-            pushUser(srv, "order", orderJson(o, "NEW", "LIMIT"));
+            pushUser(srv, "order", restingJson(o, "NEW", "LIMIT"));
         } else {
             const Decimal mark = e.markPrice(symbol);
             o.price = mark.toString();
-            pushUser(srv, "order", orderJson(o, "FILLED", "MARKET"));
+            pushUser(srv, "order", restingJson(o, "FILLED", "MARKET"));
             fill(srv, api, symbol, orderSide, positionSide, account, qty, mark);
         }
         return SandboxReply::okJson(json(std::to_string(o.id)));
@@ -304,7 +288,7 @@ void install(SandboxServer& srv, const Api& a)
         std::vector<Engine::Position> all = e.positions();
         for (const Engine::Position& p : all) {
             const Engine::Contract* c = e.contract(p.symbol);
-            if (!c || !ofApi(*c, a) || (!only.isEmpty() && p.symbol != only))
+            if (!c || !a.serves(*c) || (!only.isEmpty() && p.symbol != only))
                 continue;
             e.reduce(p.account, p.symbol, p.side, p.size, e.markPrice(p.symbol));
             if (p.account == Engine::Account::Ordinary)
@@ -355,7 +339,7 @@ void install(SandboxServer& srv, const Api& a)
         const auto o = takeById(books()[api].orders, id);
         if (!o)
             return SandboxReply::okJson(json(false));
-        pushUser(srv, "order", orderJson(*o, "USER_REVOCATION", "LIMIT"));
+        pushUser(srv, "order", restingJson(*o, "USER_REVOCATION", "LIMIT"));
         return SandboxReply::okJson(json(true));
     });
 
@@ -367,7 +351,7 @@ void install(SandboxServer& srv, const Api& a)
                 ++i;
                 continue;
             }
-            pushUser(srv, "order", orderJson(orders[i], "USER_REVOCATION", "LIMIT"));
+            pushUser(srv, "order", restingJson(orders[i], "USER_REVOCATION", "LIMIT"));
             orders.erase(orders.begin() + long(i));
         }
         return SandboxReply::okJson(json(true));
@@ -392,23 +376,23 @@ void install(SandboxServer& srv, const Api& a)
     srv.addRoute("GET", trade + QStringLiteral("/order/list"), [api](const SandboxRequest& r) {
         json items = json::array();
         if (sandboxFuturesParam(r, "state") == QLatin1String("HISTORY"))
-            return SandboxReply::okJson(paged(items)); // finished orders are not kept
+            return SandboxReply::okJson(sandboxFuturesPage(items)); // finished orders are not kept
         for (const Resting& o : books()[api].orders)
-            items.push_back(orderJson(o, "NEW", "LIMIT"));
-        return SandboxReply::okJson(paged(items));
+            items.push_back(restingJson(o, "NEW", "LIMIT"));
+        return SandboxReply::okJson(sandboxFuturesPage(items));
     });
     srv.addRoute("GET", trade + QStringLiteral("/entrust/profit-list"), [api](const SandboxRequest&) {
         json items = json::array();
         for (const StopPL& s : books()[api].stops)
             items.push_back(stopJson(s, "NOT_TRIGGERED"));
-        return SandboxReply::okJson(paged(items));
+        return SandboxReply::okJson(sandboxFuturesPage(items));
     });
     srv.addRoute("GET", trade + QStringLiteral("/position/list"), [api, a](const SandboxRequest&) {
         json out = json::array();
         const Engine& e = sandboxFuturesEngine();
         for (const Engine::Position& p : e.positions()) {
             const Engine::Contract* c = e.contract(p.symbol);
-            if (c && ofApi(*c, a))
+            if (c && a.serves(*c))
                 out.push_back(positionJson(p, api));
         }
         return SandboxReply::okJson(out);
@@ -424,9 +408,8 @@ void bookSandboxFuturesEntryStopPL(SandboxServer& server, const QString& symbol,
     if (!c || (!takeProfit.isPositive() && !stopLoss.isPositive())
         || !sandboxFuturesEngine().position(Engine::Account::Ordinary, symbol, side))
         return;
-    for (const Api& a : {Api{QStringLiteral("v1/future-u"), true, false}, Api{QStringLiteral("dapi"), false, false},
-                         Api{QStringLiteral("fapp-mock/fapi"), true, true}, Api{QStringLiteral("fapp-mock/dapi"), false, true}}) {
-        if (!ofApi(*c, a))
+    for (const SandboxFuturesApi& a : sandboxFuturesApis()) {
+        if (!a.serves(*c))
             continue;
         const QString positionSide = longSide ? QStringLiteral("LONG") : QStringLiteral("SHORT");
         placeStop(server, a.api, StopPL{nextId()++, symbol, positionSide, QStringLiteral("ALL"), QString(), priceType,
@@ -437,9 +420,8 @@ void bookSandboxFuturesEntryStopPL(SandboxServer& server, const QString& symbol,
 json sandboxFuturesPositionJson(const Engine::Position& p)
 {
     const Engine::Contract* c = sandboxFuturesEngine().contract(p.symbol);
-    for (const Api& a : {Api{QStringLiteral("v1/future-u"), true, false}, Api{QStringLiteral("dapi"), false, false},
-                         Api{QStringLiteral("fapp-mock/fapi"), true, true}, Api{QStringLiteral("fapp-mock/dapi"), false, true}}) {
-        if (c && ofApi(*c, a))
+    for (const SandboxFuturesApi& a : sandboxFuturesApis()) {
+        if (c && a.serves(*c))
             return positionJson(p, a.api);
     }
     return sandboxFuturesEngine().positionJson(p);
@@ -447,16 +429,13 @@ json sandboxFuturesPositionJson(const Engine::Position& p)
 
 void registerSandboxFuturesTrading(SandboxServer& server)
 {
-    const Api apis[] = {{QStringLiteral("v1/future-u"), true, false}, {QStringLiteral("dapi"), false, false},
-                        {QStringLiteral("fapp-mock/fapi"), true, true}, {QStringLiteral("fapp-mock/dapi"), false, true}};
-    for (const Api& a : apis)
-        install(server, a);
+    for (const SandboxFuturesApi& a : sandboxFuturesApis())
+        installTradeRoutes(server, a);
     static QMetaObject::Connection ticks;
     QObject::disconnect(ticks);
     ticks = QObject::connect(&server, &SandboxServer::ticked, &server, [&server] {
         sandboxFuturesEngine().syncFromSimulator(server.simulator());
-        for (const Api& a : {Api{QStringLiteral("v1/future-u"), true, false}, Api{QStringLiteral("dapi"), false, false},
-                             Api{QStringLiteral("fapp-mock/fapi"), true, true}, Api{QStringLiteral("fapp-mock/dapi"), false, true}})
+        for (const SandboxFuturesApi& a : sandboxFuturesApis())
             step(server, a);
         liquidate(server);
     });
@@ -465,8 +444,7 @@ void registerSandboxFuturesTrading(SandboxServer& server)
 /// One step of the trading book at the engine's current prices (tests that set the mark by hand).
 void stepSandboxFuturesTrading(SandboxServer& server)
 {
-    for (const Api& a : {Api{QStringLiteral("v1/future-u"), true, false}, Api{QStringLiteral("dapi"), false, false},
-                         Api{QStringLiteral("fapp-mock/fapi"), true, true}, Api{QStringLiteral("fapp-mock/dapi"), false, true}})
+    for (const SandboxFuturesApi& a : sandboxFuturesApis())
         step(server, a);
     liquidate(server);
 }

@@ -5,6 +5,7 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_image.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QHash>
 #include <QImage>
@@ -43,31 +44,27 @@ struct Reward
     qint64 createTime = 0;
 };
 
-struct Book
+struct InviteBook
 {
     QList<Code> codes;
     QList<Reward> rewards; // newest (highest id) first
     bool demo = false;
 };
 
-struct State
+struct InviteState
 {
-    QHash<qint64, Book> books;
+    QHash<qint64, InviteBook> books;
     qint64 nextCodeId = 500;
     int nextCodeSerial = 1;
 };
 
-constexpr qint64 kDay = 86400000;
 constexpr qint64 kFirstRewardTime = 1796083200000; // 2026-12-01 00:00 UTC
 
-QString money(double v)
-{
-    return QString::number(v, 'f', 2);
-}
+using sandbox_text::fixed;
 
-Book demoBook(State& state)
+InviteBook demoBook(InviteState& state)
 {
-    Book b;
+    InviteBook b;
     b.demo = true;
     b.codes = {{state.nextCodeId++, QStringLiteral("RAVU8K2Q"), 12, 0.29, true, QStringLiteral("Friends")},
                {state.nextCodeId++, QStringLiteral("RAVUTG01"), 5, 0.8, false, QStringLiteral("")},
@@ -82,21 +79,21 @@ Book demoBook(State& state)
         r.stubAmount = 5 + (i * 37 % 50) / 2.0;
         r.avgAmount = 1000 + i * 125.5;
         r.proportion = r.type == 1 ? 0.006 : 0.07;
-        r.createTime = kFirstRewardTime - i * kDay;
+        r.createTime = kFirstRewardTime - i * kDayMs;
         b.rewards.append(r);
     }
     return b;
 }
 
-Book freshBook(State& state, qint64 userId)
+InviteBook freshBook(InviteState& state, qint64 userId)
 {
-    Book b;
+    InviteBook b;
     const QString code = QStringLiteral("RV%1").arg(QString::number(userId % 2176782336, 36).toUpper(), 6, QLatin1Char('0'));
     b.codes = {{state.nextCodeId++, code, 0, 1, true, std::nullopt}};
     return b;
 }
 
-Book& bookOf(SandboxServer& server, State& state, qint64 userId)
+InviteBook& inviteBookOf(SandboxServer& server, InviteState& state, qint64 userId)
 {
     auto it = state.books.find(userId);
     if (it == state.books.end())
@@ -104,7 +101,7 @@ Book& bookOf(SandboxServer& server, State& state, qint64 userId)
     return *it;
 }
 
-const Code* defaultCode(const Book& b)
+const Code* defaultCode(const InviteBook& b)
 {
     for (const Code& c : b.codes)
         if (c.isDefault)
@@ -125,7 +122,7 @@ QJsonObject codeJson(const Code& c)
     return o;
 }
 
-QJsonObject profileJson(const Book& b)
+QJsonObject profileJson(const InviteBook& b)
 {
     const Code* c = defaultCode(b);
     QJsonObject o = {{QStringLiteral("highCommissionRate"), 0.4},
@@ -143,7 +140,7 @@ QJsonObject rewardJson(const Reward& r)
 {
     return {{QStringLiteral("avgAmount"), r.avgAmount},
             {QStringLiteral("createTime"), double(r.createTime)},
-            {QStringLiteral("dateKey"), double(r.createTime / kDay)},
+            {QStringLiteral("dateKey"), double(r.createTime / kDayMs)},
             {QStringLiteral("fatherId"), 880001},
             {QStringLiteral("id"), double(r.id)},
             {QStringLiteral("inviteCode"), r.code},
@@ -163,7 +160,7 @@ struct Sums
     int depositCnt = 0, retentionCnt = 0;
 };
 
-Sums pendingSums(const Book& b)
+Sums pendingSums(const InviteBook& b)
 {
     Sums s;
     for (const Reward& r : b.rewards) {
@@ -180,7 +177,7 @@ Sums pendingSums(const Book& b)
     return s;
 }
 
-int invitees(const Book& b)
+int invitees(const InviteBook& b)
 {
     int n = 0;
     for (const Code& c : b.codes)
@@ -209,7 +206,7 @@ QByteArray posterPng(int index)
 
 void registerSandboxInvite(SandboxServer& server)
 {
-    auto state = std::make_shared<State>();
+    auto state = std::make_shared<InviteState>();
     SandboxServer* srv = &server;
     // Each handler gets the caller's book, or 401 without a session.
     auto withBook = [srv, state](auto handler) {
@@ -217,20 +214,20 @@ void registerSandboxInvite(SandboxServer& server)
             const auto user = sandboxSessionUserId(*srv, r);
             if (!user)
                 return SandboxReply::unauthorized();
-            return handler(r, bookOf(*srv, *state, *user));
+            return handler(r, inviteBookOf(*srv, *state, *user));
         };
     };
 
     server.addRoute("GET", QStringLiteral("/v1/invite/profile/info"), [srv, state](const SandboxRequest& r) {
         const auto user = sandboxSessionUserId(*srv, r);
         if (!user) {
-            Book demo = demoBook(*state);
+            InviteBook demo = demoBook(*state);
             return SandboxReply::ok(profileJson(demo));
         }
-        return SandboxReply::ok(profileJson(bookOf(*srv, *state, *user)));
+        return SandboxReply::ok(profileJson(inviteBookOf(*srv, *state, *user)));
     });
 
-    server.addRoute("GET", QStringLiteral("/v1/invite/invite-code/share"), withBook([srv](const SandboxRequest&, Book& b) {
+    server.addRoute("GET", QStringLiteral("/v1/invite/invite-code/share"), withBook([srv](const SandboxRequest&, InviteBook& b) {
         struct Texts
         {
             const char* key;
@@ -276,7 +273,7 @@ void registerSandboxInvite(SandboxServer& server)
         return SandboxReply::raw(200, posterPng(m.captured(1).toInt()), "image/png");
     });
 
-    server.addRoute("GET", QStringLiteral("/v1/invite/invite-code/list"), withBook([](const SandboxRequest& r, Book& b) {
+    server.addRoute("GET", QStringLiteral("/v1/invite/invite-code/list"), withBook([](const SandboxRequest& r, InviteBook& b) {
         const int pageIndex = std::max(1, r.query.queryItemValue(QStringLiteral("pageIndex")).toInt());
         const int pageSize = std::clamp(r.query.queryItemValue(QStringLiteral("pageSize")).toInt(), 1, 100);
         QJsonArray items;
@@ -289,7 +286,7 @@ void registerSandboxInvite(SandboxServer& server)
                                             {QStringLiteral("items"), items}});
     }));
 
-    server.addRoute("POST", QStringLiteral("/v1/invite/invite-code"), withBook([state](const SandboxRequest& r, Book& b) {
+    server.addRoute("POST", QStringLiteral("/v1/invite/invite-code"), withBook([state](const SandboxRequest& r, InviteBook& b) {
         const QJsonObject body = r.json().toObject();
         const QJsonValue rate = body.value(QStringLiteral("selfCommissionRate"));
         const QJsonValue isDefault = body.value(QStringLiteral("isDefault"));
@@ -311,7 +308,7 @@ void registerSandboxInvite(SandboxServer& server)
         return SandboxReply::ok(QJsonValue(true));
     }));
 
-    server.addRoute("PUT", QStringLiteral("/v1/invite/invite-code/remark/*"), withBook([](const SandboxRequest& r, Book& b) {
+    server.addRoute("PUT", QStringLiteral("/v1/invite/invite-code/remark/*"), withBook([](const SandboxRequest& r, InviteBook& b) {
         const QString remark = r.json().toObject().value(QStringLiteral("remark")).toString();
         if (remark.size() > 20)
             return SandboxReply::fail(kBadParameter, QStringLiteral("The remark is too long"));
@@ -324,7 +321,7 @@ void registerSandboxInvite(SandboxServer& server)
         return SandboxReply::fail(kUnknownCode, QStringLiteral("invitation code not found"));
     }));
 
-    server.addRoute("PUT", QStringLiteral("/v1/invite/invite-code/default/*"), withBook([](const SandboxRequest& r, Book& b) {
+    server.addRoute("PUT", QStringLiteral("/v1/invite/invite-code/default/*"), withBook([](const SandboxRequest& r, InviteBook& b) {
         bool found = false;
         for (const Code& c : b.codes)
             found = found || QString::number(c.id) == r.pathArgs.value(0);
@@ -336,7 +333,7 @@ void registerSandboxInvite(SandboxServer& server)
     }));
 
     // Rewards newest first; fromId is the cursor (rewards with a lower id follow).
-    server.addRoute("GET", QStringLiteral("/v1/invite/fund-retention-rebate/list"), withBook([](const SandboxRequest& r, Book& b) {
+    server.addRoute("GET", QStringLiteral("/v1/invite/fund-retention-rebate/list"), withBook([](const SandboxRequest& r, InviteBook& b) {
         const auto q = [&r](const char* key) { return r.query.queryItemValue(QLatin1String(key)); };
         const int pageSize = std::clamp(q("pageSize").toInt(), 1, 100);
         const int limit = q("limit").isEmpty() ? pageSize : std::clamp(q("limit").toInt(), 1, pageSize);
@@ -364,7 +361,7 @@ void registerSandboxInvite(SandboxServer& server)
                                             {QStringLiteral("items"), items}});
     }));
 
-    server.addRoute("GET", QStringLiteral("/v1/invite/fund-retention-rebate/receive"), withBook([](const SandboxRequest& r, Book& b) {
+    server.addRoute("GET", QStringLiteral("/v1/invite/fund-retention-rebate/receive"), withBook([](const SandboxRequest& r, InviteBook& b) {
         const QString id = r.query.queryItemValue(QStringLiteral("id"));
         for (Reward& rw : b.rewards) {
             if (QString::number(rw.id) != id)
@@ -377,7 +374,7 @@ void registerSandboxInvite(SandboxServer& server)
         return SandboxReply::fail(kUnknownReward, QStringLiteral("reward not found"));
     }));
 
-    server.addRoute("GET", QStringLiteral("/v1/invite/fund-retention-rebate/no-receive"), withBook([](const SandboxRequest&, Book& b) {
+    server.addRoute("GET", QStringLiteral("/v1/invite/fund-retention-rebate/no-receive"), withBook([](const SandboxRequest&, InviteBook& b) {
         const Sums s = pendingSums(b);
         return SandboxReply::ok(QJsonObject{{QStringLiteral("all"), s.deposit + s.retention},
                                             {QStringLiteral("depositAmount"), s.deposit},
@@ -388,7 +385,7 @@ void registerSandboxInvite(SandboxServer& server)
     }));
 
     server.addRoute("GET", QStringLiteral("/v1/invite/fund-retention-rebate/invite-code/group"),
-                    withBook([](const SandboxRequest&, Book& b) {
+                    withBook([](const SandboxRequest&, InviteBook& b) {
                         QJsonArray items;
                         for (const Code& c : b.codes) {
                             double deposit = 0, retention = 0;
@@ -408,12 +405,12 @@ void registerSandboxInvite(SandboxServer& server)
                     }));
 
     // The reward totals are what is still to be claimed, so they drop with each claim.
-    server.addRoute("GET", QStringLiteral("/v1/invite/commission-data/summary"), withBook([](const SandboxRequest&, Book& b) {
+    server.addRoute("GET", QStringLiteral("/v1/invite/commission-data/summary"), withBook([](const SandboxRequest&, InviteBook& b) {
         const Sums s = pendingSums(b);
         const int n = invitees(b);
-        return SandboxReply::ok(QJsonObject{{QStringLiteral("depositRewards"), money(s.deposit)},
-                                            {QStringLiteral("fundRetention"), money(s.retention)},
-                                            {QStringLiteral("rewardAll"), money(s.deposit + s.retention)},
+        return SandboxReply::ok(QJsonObject{{QStringLiteral("depositRewards"), fixed(s.deposit)},
+                                            {QStringLiteral("fundRetention"), fixed(s.retention)},
+                                            {QStringLiteral("rewardAll"), fixed(s.deposit + s.retention)},
                                             {QStringLiteral("inviteesNum"), n},
                                             {QStringLiteral("rebateAmount"), b.demo ? QStringLiteral("128.45") : QStringLiteral("0")},
                                             {QStringLiteral("rebateBackAmount"), b.demo ? QStringLiteral("32.10") : QStringLiteral("0")},
@@ -422,7 +419,7 @@ void registerSandboxInvite(SandboxServer& server)
                                             {QStringLiteral("yesterdayRebateAmount"), b.demo ? QStringLiteral("3.20") : QStringLiteral("0")}});
     }));
 
-    server.addRoute("POST", QStringLiteral("/v1/node/node/info"), withBook([](const SandboxRequest&, Book& b) {
+    server.addRoute("POST", QStringLiteral("/v1/node/node/info"), withBook([](const SandboxRequest&, InviteBook& b) {
         const bool demo = b.demo;
         return SandboxReply::ok(QJsonObject{{QStringLiteral("level"), demo ? 2 : 0},
                                             {QStringLiteral("nodeName"), demo ? QStringLiteral("Genesis Node") : QString()},

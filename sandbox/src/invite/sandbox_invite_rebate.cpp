@@ -2,6 +2,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -14,9 +15,6 @@
 using namespace sandbox_invite;
 
 namespace {
-
-constexpr qint64 kHour = 3600000;
-constexpr qint64 kDay = 24 * kHour;
 
 struct Invitee
 {
@@ -50,7 +48,7 @@ struct InviteRecord
     QString rebateAmount;
 };
 
-struct Book
+struct RebateBook
 {
     bool demo = false;
     int level = 0;
@@ -59,14 +57,14 @@ struct Book
     QList<InviteRecord> invites; // newest first
 };
 
-struct State
+struct RebateState
 {
-    QHash<qint64, Book> books;
+    QHash<qint64, RebateBook> books;
 };
 
-QHash<SandboxServer*, std::weak_ptr<State>>& states()
+QHash<SandboxServer*, std::weak_ptr<RebateState>>& states()
 {
-    static QHash<SandboxServer*, std::weak_ptr<State>> s;
+    static QHash<SandboxServer*, std::weak_ptr<RebateState>> s;
     return s;
 }
 
@@ -90,14 +88,11 @@ constexpr VipLevel kLevels[] = {{"VIP 0", "10", "2", "0", "0"},
                                 {"VIP 8", "50", "10", "50000000", "500000"}};
 constexpr int kTopLevel = 8;
 
-QString amount(double v, int decimals)
-{
-    return QString::number(v, 'f', decimals);
-}
+using sandbox_text::fixed;
 
-Book demoBook()
+RebateBook demoRebateBook()
 {
-    Book b;
+    RebateBook b;
     b.demo = true;
     b.level = 7;
     for (int i = 0; i < kDemoDirectInvitees + kDemoIndirectInvitees; ++i) {
@@ -107,21 +102,21 @@ Book demoBook()
         u.userId = (u.direct ? 71000100 : 72000100) + n * 7;
         u.nickName = n % 7 == 3 ? QString() : QStringLiteral("%1 %2").arg(u.direct ? "Trader" : "Friend").arg(n + 1);
         u.avatar = n % 5 != 2;
-        u.contractReturn = amount((n * 37 % 900) / 7.0, 2);
-        u.hosting = amount((n * 53 % 1200) / 3.0, 2);
+        u.contractReturn = fixed((n * 37 % 900) / 7.0, 2);
+        u.hosting = fixed((n * 53 % 1200) / 3.0, 2);
         b.invitees.append(u);
     }
     // One rebate every 45 minutes back from today, alternating levels; every 9th sends its date as text.
     for (int i = 0; i < kDemoRebateRecords; ++i) {
         RebateRecord r;
-        r.time = kRebateToday - kHour / 2 - i * (kHour * 3 / 4);
+        r.time = kRebateToday - kHourMs / 2 - i * (kHourMs * 3 / 4);
         r.level = i % 2 + 1;
         const Invitee& u = b.invitees.at((i * 11) % b.invitees.size());
         r.inviteeUserId = QString::number(u.userId);
         r.nickname = u.nickName;
         r.rate = r.level == 1 ? QStringLiteral("45") : QStringLiteral("9");
-        r.tradeAmount = amount(1000 + (i * 7919 % 50000) / 3.0, 4);
-        r.amount = amount(r.tradeAmount.toDouble() * 0.0004 * r.rate.toDouble() / 45, 5);
+        r.tradeAmount = fixed(1000 + (i * 7919 % 50000) / 3.0, 4);
+        r.amount = fixed(r.tradeAmount.toDouble() * 0.0004 * r.rate.toDouble() / 45, 5);
         r.dateAsText = i % 9 == 4;
         b.rebates.append(r);
     }
@@ -131,25 +126,25 @@ Book demoBook()
         r.inviteeUid = QString::number(u.userId);
         r.nickname = u.nickName;
         r.level = u.direct ? 1 : 2;
-        r.time = kRebateToday - 2 * kHour - i * 8 * kHour;
-        r.tradeAmount = amount(20000 + (i * 3571 % 90000) * 1.25, 2);
-        r.rebateAmount = amount(r.tradeAmount.toDouble() * 0.00018, 6);
+        r.time = kRebateToday - 2 * kHourMs - i * 8 * kHourMs;
+        r.tradeAmount = fixed(20000 + (i * 3571 % 90000) * 1.25, 2);
+        r.rebateAmount = fixed(r.tradeAmount.toDouble() * 0.00018, 6);
         b.invites.append(r);
     }
     return b;
 }
 
-Book& bookOf(SandboxServer& server, State& state, qint64 userId)
+RebateBook& rebateBookOf(SandboxServer& server, RebateState& state, qint64 userId)
 {
     auto it = state.books.find(userId);
     if (it == state.books.end()) {
-        Book b = sandboxIsDemoUser(server, userId) ? demoBook() : Book();
+        RebateBook b = sandboxIsDemoUser(server, userId) ? demoRebateBook() : RebateBook();
         it = state.books.insert(userId, b);
     }
     return *it;
 }
 
-std::optional<qint64> queryInt(const SandboxRequest& r, const char* key)
+std::optional<qint64> queryNumber(const SandboxRequest& r, const char* key)
 {
     const QString v = r.query.queryItemValue(QLatin1String(key));
     bool ok = false;
@@ -167,8 +162,8 @@ struct Window
 
 Window windowOf(const SandboxRequest& r)
 {
-    const auto start = queryInt(r, "startTime");
-    const auto end = queryInt(r, "endTime");
+    const auto start = queryNumber(r, "startTime");
+    const auto end = queryNumber(r, "endTime");
     Window w;
     if (start && end && *start > 1000000000) {
         w.from = *start * 1000;
@@ -177,14 +172,14 @@ Window windowOf(const SandboxRequest& r)
     }
     switch (start.value_or(1)) {
     case 2:
-        w.from = kRebateToday - kDay;
+        w.from = kRebateToday - kDayMs;
         w.to = kRebateToday;
         break;
     case 3:
-        w.from = kRebateToday - 7 * kDay;
+        w.from = kRebateToday - 7 * kDayMs;
         break;
     case 4:
-        w.from = kRebateToday - 30 * kDay;
+        w.from = kRebateToday - 30 * kDayMs;
         break;
     default:
         break;
@@ -192,10 +187,10 @@ Window windowOf(const SandboxRequest& r)
     return w;
 }
 
-QJsonObject page(const QJsonArray& all, const SandboxRequest& r, bool totalUnderTotal)
+QJsonObject rebatePage(const QJsonArray& all, const SandboxRequest& r, bool totalUnderTotal)
 {
-    const int size = int(std::clamp<qint64>(queryInt(r, "pageSize").value_or(20), 1, 100));
-    const int index = int(std::max<qint64>(1, queryInt(r, "pageIndex").value_or(1)));
+    const int size = int(std::clamp<qint64>(queryNumber(r, "pageSize").value_or(20), 1, 100));
+    const int index = int(std::max<qint64>(1, queryNumber(r, "pageIndex").value_or(1)));
     QJsonArray items;
     for (int i = (index - 1) * size; i < std::min<int>(all.size(), index * size); ++i)
         items.append(all.at(i));
@@ -207,7 +202,7 @@ QJsonObject page(const QJsonArray& all, const SandboxRequest& r, bool totalUnder
     return o;
 }
 
-QJsonObject basicInfo(const Book& b, qint64 userId)
+QJsonObject basicInfo(const RebateBook& b, qint64 userId)
 {
     const VipLevel& now = kLevels[b.level];
     const VipLevel& next = kLevels[std::min(b.level + 1, kTopLevel)];
@@ -236,12 +231,12 @@ QString sum(double v)
 void sandbox_invite::setRebateLevel(SandboxServer& server, qint64 userId, int level)
 {
     if (auto state = states().value(&server).lock())
-        bookOf(server, *state, userId).level = std::clamp(level, 0, kTopLevel);
+        rebateBookOf(server, *state, userId).level = std::clamp(level, 0, kTopLevel);
 }
 
 void registerSandboxInviteRebate(SandboxServer& server)
 {
-    auto state = std::make_shared<State>();
+    auto state = std::make_shared<RebateState>();
     states().insert(&server, state);
     SandboxServer* srv = &server;
     const auto withBook = [srv, state](auto handler) {
@@ -249,16 +244,16 @@ void registerSandboxInviteRebate(SandboxServer& server)
             const auto user = sandboxSessionUserId(*srv, r);
             if (!user)
                 return SandboxReply::logInAgain();
-            return handler(r, bookOf(*srv, *state, *user), *user);
+            return handler(r, rebateBookOf(*srv, *state, *user), *user);
         };
     };
 
     server.addRoute("GET", QStringLiteral("/v1/invite/userInvitation/invitedUsersList"),
-                    withBook([srv](const SandboxRequest& r, Book& b, qint64) {
+                    withBook([srv](const SandboxRequest& r, RebateBook& b, qint64) {
                         const bool direct = r.query.queryItemValue(QStringLiteral("referralType")) != QStringLiteral("INDIRECT");
                         const QString uid = r.query.queryItemValue(QStringLiteral("uid"));
-                        const int size = int(std::clamp<qint64>(queryInt(r, "pageSize").value_or(20), 1, 100));
-                        const int num = int(std::max<qint64>(1, queryInt(r, "pageNum").value_or(1)));
+                        const int size = int(std::clamp<qint64>(queryNumber(r, "pageSize").value_or(20), 1, 100));
+                        const int num = int(std::max<qint64>(1, queryNumber(r, "pageNum").value_or(1)));
                         QList<const Invitee*> found;
                         for (const Invitee& u : b.invitees)
                             if (u.direct == direct && (uid.isEmpty() || QString::number(u.userId).contains(uid)))
@@ -280,28 +275,28 @@ void registerSandboxInviteRebate(SandboxServer& server)
                         return SandboxReply::ok(users);
                     }));
 
-    server.addRoute("GET", QStringLiteral("/v1/invite/userInvitation/vipLevel"), withBook([](const SandboxRequest&, Book& b, qint64) {
+    server.addRoute("GET", QStringLiteral("/v1/invite/userInvitation/vipLevel"), withBook([](const SandboxRequest&, RebateBook& b, qint64) {
                         if (!b.demo)
                             return SandboxReply::ok(QJsonObject{{"level", 0}, {"name", "Lv.0"}, {"profitRate", 0}});
                         return SandboxReply::ok(QJsonObject{{"level", 2}, {"name", "Lv.2"}, {"profitRate", 0.3}});
                     }));
     server.addRoute("GET", QStringLiteral("/v1/invite/userInvitation/totalInvitedUser"),
-                    withBook([](const SandboxRequest&, Book& b, qint64 user) {
+                    withBook([](const SandboxRequest&, RebateBook& b, qint64 user) {
                         return SandboxReply::ok(QJsonObject{{"todayNewCount", b.demo ? 3 : 0},
                                                             {"totalCount", int(b.invitees.size())},
                                                             {"userId", double(user)}});
                     }));
     server.addRoute("GET", QStringLiteral("/v1/invite/userInvitation/totalInvitationEarnings"),
-                    withBook([](const SandboxRequest&, Book& b, qint64 user) {
+                    withBook([](const SandboxRequest&, RebateBook& b, qint64 user) {
                         if (!b.demo)
                             return SandboxReply::ok(QJsonObject{{"userId", double(user)}});
                         return SandboxReply::ok(QJsonObject{{"todayRevenue", "36.85"}, {"totalRevenue", "1.2K"}, {"userId", double(user)}});
                     }));
 
     server.addRoute("GET", QStringLiteral("/v1/incentive/invite/rebate/basicInfo"),
-                    withBook([](const SandboxRequest&, Book& b, qint64 user) { return SandboxReply::ok(basicInfo(b, user)); }));
+                    withBook([](const SandboxRequest&, RebateBook& b, qint64 user) { return SandboxReply::ok(basicInfo(b, user)); }));
 
-    server.addRoute("GET", QStringLiteral("/v1/incentive/invite/rebate/overview"), withBook([](const SandboxRequest& r, Book& b, qint64) {
+    server.addRoute("GET", QStringLiteral("/v1/incentive/invite/rebate/overview"), withBook([](const SandboxRequest& r, RebateBook& b, qint64) {
                         const Window w = windowOf(r);
                         int first = 0, second = 0;
                         for (const InviteRecord& i : b.invites)
@@ -311,7 +306,7 @@ void registerSandboxInviteRebate(SandboxServer& server)
                         for (const RebateRecord& x : b.rebates) {
                             if (w.contains(x.time))
                                 total += x.amount.toDouble();
-                            if (x.time >= kRebateToday - kDay && x.time < kRebateToday)
+                            if (x.time >= kRebateToday - kDayMs && x.time < kRebateToday)
                                 yesterday += x.amount.toDouble();
                         }
                         return SandboxReply::ok(QJsonObject{{"firstInviteCount", first},
@@ -322,9 +317,9 @@ void registerSandboxInviteRebate(SandboxServer& server)
                                                             {"yesterdayRebateAmount", sum(yesterday)}});
                     }));
 
-    server.addRoute("GET", QStringLiteral("/v1/incentive/invite/rebate/record"), withBook([](const SandboxRequest& r, Book& b, qint64) {
+    server.addRoute("GET", QStringLiteral("/v1/incentive/invite/rebate/record"), withBook([](const SandboxRequest& r, RebateBook& b, qint64) {
                         const Window w = windowOf(r);
-                        const auto level = queryInt(r, "inviteLevel");
+                        const auto level = queryNumber(r, "inviteLevel");
                         QJsonArray all;
                         for (const RebateRecord& x : b.rebates) {
                             if (!w.contains(x.time) || (level && *level != x.level))
@@ -342,12 +337,12 @@ void registerSandboxInviteRebate(SandboxServer& server)
                                 {"inviteLevel", x.level},
                                 {"tradeAmount", x.tradeAmount}});
                         }
-                        return SandboxReply::ok(page(all, r, true));
+                        return SandboxReply::ok(rebatePage(all, r, true));
                     }));
 
-    server.addRoute("GET", QStringLiteral("/v1/incentive/invite/user/record"), withBook([](const SandboxRequest& r, Book& b, qint64) {
+    server.addRoute("GET", QStringLiteral("/v1/incentive/invite/user/record"), withBook([](const SandboxRequest& r, RebateBook& b, qint64) {
                         const Window w = windowOf(r);
-                        const auto level = queryInt(r, "inviteLevel");
+                        const auto level = queryNumber(r, "inviteLevel");
                         QJsonArray all;
                         for (const InviteRecord& x : b.invites) {
                             if (!w.contains(x.time) || (level && *level != x.level))
@@ -360,9 +355,9 @@ void registerSandboxInviteRebate(SandboxServer& server)
                                 {"fetureTradeAmount", x.tradeAmount},
                                 {"fetureRebate", x.rebateAmount},
                                 {"inviteLevel", x.level},
-                                {"expireTime", double(x.time + 365 * kDay)}});
+                                {"expireTime", double(x.time + 365 * kDayMs)}});
                         }
-                        return SandboxReply::ok(page(all, r, false));
+                        return SandboxReply::ok(rebatePage(all, r, false));
                     }));
 
     // The VIP table is public.
@@ -380,7 +375,7 @@ void registerSandboxInviteRebate(SandboxServer& server)
                                      {"tradeAmount", QLatin1String(l.trade)},
                                      {"assetsAmount", QLatin1String(l.assets)},
                                      {"validDays", 30},
-                                     {"updateTime", double(kRebateToday - 40 * kDay)}});
+                                     {"updateTime", double(kRebateToday - 40 * kDayMs)}});
         }
         return SandboxReply::ok(QJsonObject{{"totalCount", kTopLevel}, {"pageCount", 1}, {"items", items}});
     });

@@ -51,7 +51,7 @@ bool isDemo(SandboxServer& srv, const SandboxRequest& r)
     return id && sandboxIsDemoUser(srv, *id);
 }
 
-Decimal priceOf(SandboxServer& srv, const char* symbol)
+Decimal lastPriceOf(SandboxServer& srv, const char* symbol)
 {
     const auto* inst = srv.simulator().find(QString::fromLatin1(symbol));
     return inst ? Decimal::fromString(MarketSimulator::formatScaled(inst->price, inst->priceScale)) : Decimal(0);
@@ -67,7 +67,7 @@ void seedDemoSpot(SandboxServer& srv, const QString& user)
     const auto seedOrder = [](const SandboxSpotTrading::Order& o) { return o.id == 7100000001; };
     if (std::any_of(book.open.begin(), book.open.end(), seedOrder) || std::any_of(book.history.begin(), book.history.end(), seedOrder))
         return;
-    const Decimal price = priceOf(srv, "btc_usdt");
+    const Decimal price = lastPriceOf(srv, "btc_usdt");
     if (price.isZero())
         return;
     const qint64 now = srv.nowMs();
@@ -99,7 +99,7 @@ void seedDemoSpot(SandboxServer& srv, const QString& user)
         fills.push_back({others[i % 3], i % 2 ? "SELL" : "BUY", (6 + i * 19) * 3600 * 1000LL, quantities[i % 3]});
     qint64 id = 7100000002, dealId = 9100000001;
     for (const Fill& f : fills) {
-        const Decimal fillPrice = priceOf(srv, f.symbol);
+        const Decimal fillPrice = lastPriceOf(srv, f.symbol);
         if (fillPrice.isZero())
             continue;
         SandboxSpotTrading::Order done = open;
@@ -136,13 +136,13 @@ json demoFuturesOrders(SandboxServer& srv, const QString& type, const QString& s
     json items = json::array();
     const qint64 now = srv.nowMs();
     if (type == QLatin1String("ORDER")) {
-        const Decimal price = (priceOf(srv, "btc_usdt") * Decimal::fromString(QStringLiteral("0.98"))).round(2);
+        const Decimal price = (lastPriceOf(srv, "btc_usdt") * Decimal::fromString(QStringLiteral("0.98"))).round(2);
         items.push_back({{"orderId", "8100000001"}, {"symbol", "btc_usdt"}, {"orderType", "LIMIT"}, {"orderSide", "BUY"},
                          {"positionSide", "LONG"}, {"price", price.toString().toStdString()}, {"origQty", "50"},
                          {"executedQty", "0"}, {"state", "NEW"}, {"createdTime", now - 10 * 60 * 1000},
                          {"updatedTime", now - 10 * 60 * 1000}});
     } else if (type == QLatin1String("ENTRUST")) {
-        const Decimal stop = (priceOf(srv, "eth_usdt") * Decimal::fromString(QStringLiteral("1.03"))).round(2);
+        const Decimal stop = (lastPriceOf(srv, "eth_usdt") * Decimal::fromString(QStringLiteral("1.03"))).round(2);
         items.push_back({{"entrustId", "8200000001"}, {"symbol", "eth_usdt"}, {"entrustType", "STOP_MARKET"},
                          {"orderSide", "BUY"}, {"positionSide", "SHORT"}, {"stopPrice", stop.toString().toStdString()},
                          {"origQty", "40"}, {"state", "NOT_TRIGGERED"}, {"createdTime", now - 5 * 60 * 1000}});

@@ -26,7 +26,7 @@ struct Record
     QJsonObject resetApplication;
 };
 
-struct State
+struct KycState
 {
     QHash<qint64, Record> records;
     QString provider = QStringLiteral("TONGDUN");
@@ -38,7 +38,7 @@ QJsonObject demoCountry()
     return {{"id", 9}, {"countryId", 9}, {"name", "Vietnam"}, {"nameEn", "Vietnam"}, {"code", "84"}, {"shortName", "VN"}};
 }
 
-Record& recordOf(State& s, qint64 userId, const KycAccounts& accounts)
+Record& recordOf(KycState& s, qint64 userId, const KycAccounts& accounts)
 {
     auto it = s.records.find(userId);
     if (it == s.records.end()) {
@@ -96,16 +96,11 @@ bool isFixtureId(const QString& base64)
     return std::abs(c.red() - f.red()) < 24 && std::abs(c.green() - f.green()) < 24 && std::abs(c.blue() - f.blue()) < 24;
 }
 
-SandboxReply guest()
-{
-    return SandboxReply::pleaseSignIn();
-}
-
 } // namespace
 
 std::function<int(qint64)> installKycRoutes(SandboxServer& server, KycAccounts accounts)
 {
-    auto s = std::make_shared<State>();
+    auto s = std::make_shared<KycState>();
     // `scripts/run --kyc-provider=...` sets the provider of a local run.
     if (const QString p = qEnvironmentVariable("RAVU_SANDBOX_KYC_PROVIDER").toUpper(); !p.isEmpty())
         s->provider = p;
@@ -115,7 +110,7 @@ std::function<int(qint64)> installKycRoutes(SandboxServer& server, KycAccounts a
         return [s, a, f](const SandboxRequest& r) {
             const std::optional<qint64> user = a->userOf ? a->userOf(r) : std::nullopt;
             if (!user)
-                return guest();
+                return SandboxReply::pleaseSignIn();
             return f(recordOf(*s, *user, *a), r);
         };
     };

@@ -3,6 +3,7 @@
 #include "sandbox/src/sandbox_json.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -14,10 +15,7 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-std::string s(const QString& text)
-{
-    return text.toStdString();
-}
+using sandbox_text::str;
 
 qint64 spacing(const MarketSimulator::Instrument& inst)
 {
@@ -28,8 +26,8 @@ json levels(const std::map<qint64, qint64>& side, bool descending, int limit, in
 {
     json out = json::array();
     auto add = [&](qint64 p, qint64 q) {
-        out.push_back(json::array({s(MarketSimulator::formatScaled(p, priceScale)),
-                                   s(MarketSimulator::formatScaled(q, qtyScale))}));
+        out.push_back(json::array({str(MarketSimulator::formatScaled(p, priceScale)),
+                                   str(MarketSimulator::formatScaled(q, qtyScale))}));
     };
     if (descending) {
         for (auto it = side.rbegin(); it != side.rend() && int(out.size()) < limit; ++it)
@@ -45,8 +43,8 @@ json changes(const std::map<qint64, qint64>& side, int priceScale, int qtyScale)
 {
     json out = json::array();
     for (const auto& [p, q] : side)
-        out.push_back(json::array({s(MarketSimulator::formatScaled(p, priceScale)),
-                                   s(MarketSimulator::formatScaled(q, qtyScale))}));
+        out.push_back(json::array({str(MarketSimulator::formatScaled(p, priceScale)),
+                                   str(MarketSimulator::formatScaled(q, qtyScale))}));
     return out;
 }
 
@@ -211,7 +209,7 @@ json SandboxMarket::futuresDepth(const QString& symbol, int limit)
     Book& b = book(*inst, true);
     json d = json::object();
     d["t"] = _server.nowMs();
-    d["s"] = demo ? s(symbol) : s(inst->symbol);
+    d["s"] = demo ? str(symbol) : str(inst->symbol);
     d["u"] = b.lastId;
     // Futures books count whole contracts.
     d["b"] = levels(b.bids, true, limit, inst->priceScale, 0);
@@ -259,13 +257,13 @@ json SandboxMarket::candle(const MarketSimulator::Instrument& inst, const QStrin
     json c = json::object();
     c["t"] = openTime;
     if (futures)
-        c["s"] = s(inst.symbol);
-    c["o"] = s(MarketSimulator::formatScaled(open, inst.priceScale));
-    c["c"] = s(MarketSimulator::formatScaled(close, inst.priceScale));
-    c["h"] = s(MarketSimulator::formatScaled(high, inst.priceScale));
-    c["l"] = s(MarketSimulator::formatScaled(low, inst.priceScale));
-    c[futures ? "a" : "q"] = s(MarketSimulator::formatScaled(vol, inst.qtyScale));
-    c["v"] = s(MarketSimulator::formatScaled(vol * close, inst.qtyScale + inst.priceScale));
+        c["s"] = str(inst.symbol);
+    c["o"] = str(MarketSimulator::formatScaled(open, inst.priceScale));
+    c["c"] = str(MarketSimulator::formatScaled(close, inst.priceScale));
+    c["h"] = str(MarketSimulator::formatScaled(high, inst.priceScale));
+    c["l"] = str(MarketSimulator::formatScaled(low, inst.priceScale));
+    c[futures ? "a" : "q"] = str(MarketSimulator::formatScaled(vol, inst.qtyScale));
+    c["v"] = str(MarketSimulator::formatScaled(vol * close, inst.qtyScale + inst.priceScale));
     return c;
 }
 
@@ -298,10 +296,10 @@ json SandboxMarket::recentTrades(const QString& symbol, int limit, bool futures)
     const qint64 now = _server.nowMs();
     for (int i = 0; i < std::clamp(limit, 1, 100); ++i) {
         json t = json::object();
-        t["s"] = s(inst->symbol);
+        t["s"] = str(inst->symbol);
         t["t"] = now - i * 1500;
-        t["p"] = s(MarketSimulator::formatScaled(std::max<qint64>(1, inst->price + d(rng)), inst->priceScale));
-        t["q"] = s(MarketSimulator::formatScaled(q(rng), futures ? 0 : inst->qtyScale));
+        t["p"] = str(MarketSimulator::formatScaled(std::max<qint64>(1, inst->price + d(rng)), inst->priceScale));
+        t["q"] = str(MarketSimulator::formatScaled(q(rng), futures ? 0 : inst->qtyScale));
         t["b"] = (rng() & 1) == 1;
         out.push_back(t);
     }
@@ -324,7 +322,7 @@ void SandboxMarket::onTick()
             const QString depthKey = QStringLiteral("depth_update@") + inst.symbol;
             if (keys.contains(depthKey)) {
                 json d = json::object();
-                d["s"] = s(inst.symbol);
+                d["s"] = str(inst.symbol);
                 d["t"] = now;
                 if (futures) {
                     d["fu"] = std::to_string(first);
@@ -492,8 +490,8 @@ void SandboxMarket::installRoutes()
                         : SandboxReply::okJson(json());
         });
         auto markIndex = [this](const MarketSimulator::Instrument& inst, qint64 offset) {
-            return json{{"s", s(inst.symbol)},
-                        {"p", s(MarketSimulator::formatScaled(inst.price + offset, inst.priceScale))},
+            return json{{"s", str(inst.symbol)},
+                        {"p", str(MarketSimulator::formatScaled(inst.price + offset, inst.priceScale))},
                         {"t", _server.nowMs()}};
         };
         srv.addRoute("GET", api + QStringLiteral("/market/public/q/mark-price"), [this, markIndex](const SandboxRequest& r) {
@@ -523,7 +521,7 @@ void SandboxMarket::installRoutes()
     srv.addRoute("GET", QStringLiteral("/v1/future-u/user/user/collection/list"), [this](const SandboxRequest&) {
         json out = json::array();
         for (const QString& sym : std::as_const(_futuresFavourites))
-            out.push_back(s(sym));
+            out.push_back(str(sym));
         return SandboxReply::okJson(out);
     });
     for (const char* action : {"add", "cancel"}) {

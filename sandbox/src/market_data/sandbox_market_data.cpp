@@ -1,6 +1,7 @@
 #include "sandbox/src/market_data/sandbox_market_data.h"
 
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QtGlobal>
 #include <cmath>
@@ -10,12 +11,8 @@
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
-constexpr qint64 kHourMs = 3600 * 1000;
 
-QString fixed(double v, int decimals = 2)
-{
-    return QString::number(v, 'f', decimals);
-}
+using sandbox_text::fixed;
 
 /// A smooth walk of n values ending at `last`, the same for the same seed.
 std::vector<double> walk(double last, double stepShare, int n, quint32 seed)

@@ -2,6 +2,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -15,9 +16,6 @@
 using namespace sandbox_my_team;
 
 namespace {
-
-constexpr qint64 kHour = 3'600'000LL;
-constexpr qint64 kDay = 24 * kHour;
 
 const char* const kNames[] = {"Mia",  "Noah", "Liam",  "Ava",   "Zoe",   "Ethan", "Olivia", "Lucas", "Emma", "Mason",
                               "Isla", "Leo",  "Chloe", "Henry", "Ruby",  "Jack",  "Grace",  "Owen",  "Lily", "Ryan",
@@ -113,7 +111,7 @@ Team makeTeam(int size, qint64 now)
             o.product = &kProducts[(k + j) % std::size(kProducts)];
             o.currency = o.product->type == 0 ? QString::fromLatin1(kCurrencies[k % std::size(kCurrencies)]) : QStringLiteral("USDT");
             o.quantity = 100 * (1 + k % 9) + (k % 4) * 0.25;
-            o.createTime = now - k * 5 * kHour - kHour;
+            o.createTime = now - k * 5 * kHourMs - kHourMs;
             o.overPeriod = k % 30;
             t.orders.append(o);
         }
@@ -160,7 +158,7 @@ QJsonObject memberJson(const Team& t, const Member& m)
                        {"teamPerformance", money(unit(u, 17) * 50000)}};
 }
 
-QJsonObject orderJson(const Team& t, const Order& o)
+QJsonObject teamOrderJson(const Team& t, const Order& o)
 {
     const Member* m = t.member(o.uid);
     return QJsonObject{{"id", o.id},
@@ -178,7 +176,7 @@ QJsonObject orderJson(const Team& t, const Order& o)
                        {"orderStatus", o.overPeriod % 7 == 6 ? 2 : 1},
                        {"createTime", o.createTime},
                        {"createDate", QDateTime::fromMSecsSinceEpoch(o.createTime, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd"))},
-                       {"expirationDate", QDateTime::fromMSecsSinceEpoch(o.createTime + o.product->period * kDay, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd"))}};
+                       {"expirationDate", QDateTime::fromMSecsSinceEpoch(o.createTime + o.product->period * kDayMs, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd"))}};
 }
 
 /// The orders after the cursor, at most size, those that match.
@@ -195,7 +193,7 @@ QJsonObject orderPage(const Team& t, const QList<const Order*>& matching, const 
     }
     QJsonArray items;
     for (int i = start; i < matching.size() && items.size() < size; ++i)
-        items.append(orderJson(t, *matching[i]));
+        items.append(teamOrderJson(t, *matching[i]));
     const int total = int(matching.size());
     return QJsonObject{{"totalCount", total}, {"pageCount", (total + size - 1) / size}, {"items", items}};
 }
@@ -205,17 +203,10 @@ bool contains(const QString& hay, const QString& needle)
     return hay.contains(needle, Qt::CaseInsensitive);
 }
 
-qint64 queryInt(const SandboxRequest& r, const char* key, qint64 fallback)
-{
-    bool ok = false;
-    const qint64 v = r.query.queryItemValue(QLatin1String(key)).toLongLong(&ok);
-    return ok ? v : fallback;
-}
-
 /// Day figures of a window: a zero day every seventh, a negative one every eleventh.
 double dayProfit(qint64 dayStart, int salt)
 {
-    const qint64 n = dayStart / kDay;
+    const qint64 n = dayStart / kDayMs;
     if (n % 7 == 3)
         return 0;
     const double v = money(5 + unit(n, salt) * 40);
@@ -251,7 +242,7 @@ void registerSandboxMyTeam(SandboxServer& server)
     // A query about one member: only members of the caller's team get an answer.
     const auto memberGet = [get, notInTeam](const QString& path, std::function<SandboxReply(Team&, const Member&, const SandboxRequest&)> h) {
         get(path, [h, notInTeam](Team& t, const SandboxRequest& r) {
-            const Member* m = t.member(queryInt(r, "userId", -1));
+            const Member* m = t.member(r.queryInt("userId", -1));
             return m ? h(t, *m, r) : notInTeam();
         });
     };
@@ -267,8 +258,8 @@ void registerSandboxMyTeam(SandboxServer& server)
         const QString type = r.query.queryItemValue(QStringLiteral("referralType"));
         const QString level = r.query.queryItemValue(QStringLiteral("level"));
         const QString name = r.query.queryItemValue(QStringLiteral("username"));
-        const int size = int(std::clamp<qint64>(queryInt(r, "pageSize", 10), 1, 100));
-        const int pageNum = int(std::max<qint64>(queryInt(r, "pageNum", 1), 1));
+        const int size = int(std::clamp<qint64>(r.queryInt("pageSize", 10), 1, 100));
+        const int pageNum = int(std::max<qint64>(r.queryInt("pageNum", 1), 1));
         QList<const Member*> matching;
         for (const Member& m : t.members) {
             if (!type.isEmpty() && m.referralType != type)
@@ -296,7 +287,7 @@ void registerSandboxMyTeam(SandboxServer& server)
     get(QStringLiteral("/v1/invest/team/orders"), [](Team& t, const SandboxRequest& r) {
         const QString keyword = r.query.queryItemValue(QStringLiteral("keyword"));
         const QString product = r.query.queryItemValue(QStringLiteral("productId"));
-        const qint64 from = queryInt(r, "startTime", 0), to = queryInt(r, "endTime", std::numeric_limits<qint64>::max());
+        const qint64 from = r.queryInt("startTime", 0), to = r.queryInt("endTime", std::numeric_limits<qint64>::max());
         QList<const Order*> matching;
         for (const Order& o : t.orders) {
             if (o.createTime < from || o.createTime > to)
@@ -310,7 +301,7 @@ void registerSandboxMyTeam(SandboxServer& server)
             matching.append(&o);
         }
         return SandboxReply::ok(orderPage(t, matching, r.query.queryItemValue(QStringLiteral("since")),
-                                          int(std::clamp<qint64>(queryInt(r, "pageSize", 10), 1, 100))));
+                                          int(std::clamp<qint64>(r.queryInt("pageSize", 10), 1, 100))));
     });
 
     memberGet(QStringLiteral("/v1/invest/team/user/orders"), [](Team& t, const Member& m, const SandboxRequest& r) {
@@ -360,8 +351,8 @@ void registerSandboxMyTeam(SandboxServer& server)
     });
 
     get(QStringLiteral("/v1/invite/public/team/profit/distribution"), [](Team& t, const SandboxRequest& r) {
-        const qint64 from = queryInt(r, "startTime", 0), to = queryInt(r, "endTime", 0);
-        const double days = to > from ? std::max(1.0, double(to - from) / kDay) : 30;
+        const qint64 from = r.queryInt("startTime", 0), to = r.queryInt("endTime", 0);
+        const double days = to > from ? std::max(1.0, double(to - from) / kDayMs) : 30;
         const double scale = t.members.size() / 100.0;
         const double direct = money(days * 4.2 * scale), indirect = money(days * 2.1 * scale), diff = money(days * 1.3 * scale),
                      peer = money(days * 0.6 * scale), team = money(days * 0.8 * scale);
@@ -377,17 +368,17 @@ void registerSandboxMyTeam(SandboxServer& server)
     const auto trend = [srv](const Team& t, const SandboxRequest& r, bool cumulative, const char* listKey, const char* currentKey,
                              const char* endKey) {
         const qint64 now = srv->nowMs();
-        const qint64 to = queryInt(r, "endTime", now), from = queryInt(r, "startTime", to - 30 * kDay);
+        const qint64 to = r.queryInt("endTime", now), from = r.queryInt("startTime", to - 30 * kDayMs);
         const int salt = 21 + int(t.members.size() % 97);
         const double scale = std::max(0.05, t.members.size() / 100.0);
         QJsonArray list;
         double running = 0;
-        for (qint64 d = from - from % kDay; d <= to && list.size() < 400; d += kDay) {
+        for (qint64 d = from - from % kDayMs; d <= to && list.size() < 400; d += kDayMs) {
             const double v = money(dayProfit(d, salt) * scale);
             running += v;
             list.append(QJsonObject{{"date", d}, {"amount", cumulative ? std::floor(running) : v}});
         }
-        return SandboxReply::ok(QJsonObject{{currentKey, qint64(std::floor(cumulative ? running : dayProfit(to - to % kDay, salt) * scale))},
+        return SandboxReply::ok(QJsonObject{{currentKey, qint64(std::floor(cumulative ? running : dayProfit(to - to % kDayMs, salt) * scale))},
                                             {endKey, to}, {listKey, list}});
     };
     get(QStringLiteral("/v1/invite/public/team/profit/daily-trend"), [trend](Team& t, const SandboxRequest& r) {
@@ -437,14 +428,14 @@ void registerSandboxMyTeam(SandboxServer& server)
                 continue;
             if (!currency.isEmpty() && o.currency.compare(currency, Qt::CaseInsensitive) != 0)
                 continue;
-            list.append(QJsonObject{{"currency", o.currency}, {"overPeriod", o.overPeriod}, {"recentDate", srv->nowMs() - kDay},
+            list.append(QJsonObject{{"currency", o.currency}, {"overPeriod", o.overPeriod}, {"recentDate", srv->nowMs() - kDayMs},
                                     {"recentDateOrderCount", 1}, {"totalQuantity", qint64(o.quantity)}, {"createDate", o.createTime}});
         }
         return SandboxReply::ok(QJsonObject{{"orderCount", list.size()}, {"orderInfoList", list}});
     });
     memberGet(QStringLiteral("/v1/invite/public/team/getFixedOrderListByUserId"), [](Team& t, const Member& m, const SandboxRequest& r) {
         const QString product = r.query.queryItemValue(QStringLiteral("productId"));
-        const int size = int(std::clamp<qint64>(queryInt(r, "pageSize", 50), 1, 100));
+        const int size = int(std::clamp<qint64>(r.queryInt("pageSize", 50), 1, 100));
         QJsonArray list;
         for (const Order& o : t.orders) {
             if (o.uid != m.uid || o.product->type == 0 || list.size() >= size)
@@ -454,7 +445,7 @@ void registerSandboxMyTeam(SandboxServer& server)
             list.append(QJsonObject{{"productId", o.product->id}, {"productName", QString::fromLatin1(o.product->name)},
                                     {"currency", o.currency}, {"currencyQuantity", o.quantity},
                                     {"remainingPeriod", std::max(0, o.product->period - o.overPeriod)},
-                                    {"expirationDate", o.createTime + o.product->period * kDay}, {"createTime", o.createTime}});
+                                    {"expirationDate", o.createTime + o.product->period * kDayMs}, {"createTime", o.createTime}});
         }
         return SandboxReply::ok(QJsonObject{{"orderCount", list.size()}, {"orderInfoList", list}});
     });

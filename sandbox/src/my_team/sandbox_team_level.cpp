@@ -5,6 +5,7 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -16,8 +17,6 @@
 using namespace sandbox_my_team;
 
 namespace {
-
-constexpr qint64 kDayMs = 86'400'000LL;
 
 struct Switches
 {

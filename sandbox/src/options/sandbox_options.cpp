@@ -3,6 +3,7 @@
 #include "sandbox/src/market_simulator.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QJsonObject>
@@ -11,7 +12,7 @@
 namespace {
 using json = nlohmann::ordered_json;
 
-std::string d(const Decimal& v) { return v.toPlainString(true).toStdString(); }
+using sandbox_text::plainStr;
 
 json orderJson(const SandboxOptions::Order& o)
 {
@@ -19,12 +20,12 @@ json orderJson(const SandboxOptions::Order& o)
     j["id"] = o.id;
     j["configId"] = o.configId;
     j["symbol"] = o.symbol.toStdString();
-    j["amount"] = d(o.amount);
-    j["odds"] = d(o.odds);
-    j["price"] = d(o.price);
-    j["settlementPrice"] = o.status == 2 ? json(d(o.settlementPrice)) : json(nullptr);
-    j["income"] = o.status == 2 ? json(d(o.income)) : json("0");
-    j["fee"] = o.status == 2 ? json(d(o.fee)) : json("0");
+    j["amount"] = plainStr(o.amount);
+    j["odds"] = plainStr(o.odds);
+    j["price"] = plainStr(o.price);
+    j["settlementPrice"] = o.status == 2 ? json(plainStr(o.settlementPrice)) : json(nullptr);
+    j["income"] = o.status == 2 ? json(plainStr(o.income)) : json("0");
+    j["fee"] = o.status == 2 ? json(plainStr(o.fee)) : json("0");
     j["orderType"] = o.up ? 1 : 0;
     j["settlementTime"] = o.settlementTime;
     j["isWin"] = o.win;

@@ -44,7 +44,7 @@ struct State
     qint64 nextNumber = 1;
 };
 
-QString timeText(qint64 ms)
+QString cardTimeText(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
@@ -99,8 +99,8 @@ Book& bookOf(State& s, qint64 userId, const RavuCardAccounts& a, qint64 nowMs)
         v.orderNo = QStringLiteral("ORD-6999");
         v.cvv = QStringLiteral("318");
         v.expiry = QStringLiteral("12/29");
-        v.createTime = timeText(nowMs - 30LL * 86400000);
-        v.completeTime = timeText(nowMs - 29LL * 86400000);
+        v.createTime = cardTimeText(nowMs - 30LL * 86400000);
+        v.completeTime = cardTimeText(nowMs - 29LL * 86400000);
         v.settleAmount = QStringLiteral("20.00");
         v.firstName = QStringLiteral("Demo");
         v.lastName = QStringLiteral("User");
@@ -112,7 +112,7 @@ Book& bookOf(State& s, qint64 userId, const RavuCardAccounts& a, qint64 nowMs)
         p.coin = QStringLiteral("HKD");
         p.merOrderNo = QStringLiteral("QV7000");
         p.orderNo = QStringLiteral("ORD-7000");
-        p.createTime = timeText(nowMs - 2LL * 86400000);
+        p.createTime = cardTimeText(nowMs - 2LL * 86400000);
         p.firstName = QStringLiteral("Demo");
         p.lastName = QStringLiteral("User");
         p.fullAddress = QStringLiteral("12 Marina Boulevard, Marina Bay, Downtown Core, Singapore 018982");
@@ -162,11 +162,6 @@ QJsonArray products()
     return {virtualCard, physical};
 }
 
-SandboxReply guest()
-{
-    return SandboxReply::pleaseSignIn();
-}
-
 SandboxReply notYours()
 {
     return SandboxReply::fail(4030, QStringLiteral("The request names another user"));
@@ -202,7 +197,7 @@ void installRavuCardRoutes(SandboxServer& server, RavuCardAccounts accounts)
         return [s, a, srv, f](const SandboxRequest& r) {
             const std::optional<qint64> user = a->userOf ? a->userOf(r) : std::nullopt;
             if (!user)
-                return guest();
+                return SandboxReply::pleaseSignIn();
             return f(*user, bookOf(*s, *user, *a, srv->nowMs()), r);
         };
     };
@@ -254,7 +249,7 @@ void installRavuCardRoutes(SandboxServer& server, RavuCardAccounts accounts)
         const qint64 order = s->nextOrder++;
         c.merOrderNo = QStringLiteral("QV%1").arg(order);
         c.orderNo = QStringLiteral("ORD-%1").arg(order);
-        c.createTime = timeText(srv->nowMs());
+        c.createTime = cardTimeText(srv->nowMs());
         b.cards.append(c);
         return SandboxReply::ok(QJsonObject{{"merOrderNo", c.merOrderNo}, {"h5url", QJsonValue()}, {"msg", QJsonValue()}, {"code", 0}});
     }));
@@ -336,7 +331,7 @@ void installRavuCardRoutes(SandboxServer& server, RavuCardAccounts accounts)
         Card* c = cardByOrder(b, o.value(QLatin1String("merOrderNo")).toString());
         if (!c || c->cardStatus != 2)
             return SandboxReply::fail(400, QStringLiteral("no card under review with that order"));
-        c->completeTime = timeText(srv->nowMs());
+        c->completeTime = cardTimeText(srv->nowMs());
         if (o.value(QLatin1String("approve")).toBool()) {
             c->cardStatus = 5;
             c->cardNumber = issueNumber(s->nextNumber++);

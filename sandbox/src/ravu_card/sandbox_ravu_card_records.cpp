@@ -1,6 +1,7 @@
 #include "sandbox/src/ravu_card/sandbox_ravu_card_records.h"
 
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/sandbox_types.h"
 
 #include <QJsonArray>
@@ -13,8 +14,6 @@ namespace {
 const char* const kKindKeys[] = {"CARD_ISSUE", "RECHARGE", "REMITTANCE", "TRADE", "TRANSFER"};
 const char* const kReasons[] = {"ravu_PAYEE_NAME_NOT_MATCH", "ravu_PAYEE_PICTURE_MISSING", "ravu_PAYEE_UNSUPPORTED_CARD",
                                 "ravu_PAYEE_WEEKEND_TRANSFER_CLOSED", "ravu_PAYEE_INVALID_PHONE_NUMBER", "ravu_PAYEE_OTHER"};
-constexpr qint64 kHour = 3600000;
-constexpr qint64 kDay = 24 * kHour;
 
 int kindOfKey(const QString& key)
 {
@@ -24,7 +23,7 @@ int kindOfKey(const QString& key)
     return -1;
 }
 
-int sideOf(const RavuCardMove& m)
+int signOf(const RavuCardMove& m)
 {
     if (m.side)
         return m.side;
@@ -38,7 +37,7 @@ Decimal sumOf(const RavuCardMove& m)
     return m.sum.isZero() ? m.amount + m.fee : m.sum;
 }
 
-double num(const Decimal& d)
+double asNumber(const Decimal& d)
 {
     return d.toDouble();
 }
@@ -96,23 +95,23 @@ QJsonObject flowJson(const Flow& f, const RavuCardRecordCard* card)
             {"currency", f.cryptoTwin ? QStringLiteral("USDT") : currencyOf(m, card)},
             {"amount", amount},
             {"status", m.status},
-            {"side", f.cryptoTwin ? 2 : sideOf(m)},
+            {"side", f.cryptoTwin ? 2 : signOf(m)},
             {"remark", m.remark}};
 }
 
 QJsonObject transactionJson(const RavuCardMove& m, const RavuCardRecordCard* card)
 {
-    const double amount = num(m.kind == 0 ? m.fee : m.kind == 2 ? sumOf(m) : m.amount);
+    const double amount = asNumber(m.kind == 0 ? m.fee : m.kind == 2 ? sumOf(m) : m.amount);
     return {{"cardNumber", maskedNumber(card)},
             {"cardType", card ? card->cardType : 2},
             {"id", m.id},
-            {"expenditure", sideOf(m) == 2 ? amount : 0.0},
+            {"expenditure", signOf(m) == 2 ? amount : 0.0},
             {"transactionType", m.kind},
             {"amount", amount},
             {"currency", currencyOf(m, card)},
             {"status", m.status},
             {"time", m.time},
-            {"side", sideOf(m)}};
+            {"side", signOf(m)}};
 }
 
 QJsonObject detailJson(const RavuCardMove& m, bool cryptoTwin, const RavuCardRecordCard* card)
@@ -125,20 +124,20 @@ QJsonObject detailJson(const RavuCardMove& m, bool cryptoTwin, const RavuCardRec
                   {"transactionType", m.kind},
                   {"createdTime", m.time},
                   {"completionTime", m.status == 2 ? (m.completionTime ? m.completionTime : m.time) : 0},
-                  {"sum", num(sumOf(m))},
-                  {"side", cryptoTwin ? 2 : sideOf(m)},
-                  {"amount", num(m.kind == 0 ? m.fee : m.amount)},
+                  {"sum", asNumber(sumOf(m))},
+                  {"side", cryptoTwin ? 2 : signOf(m)},
+                  {"amount", asNumber(m.kind == 0 ? m.fee : m.amount)},
                   {"fromCurrency", m.fromCurrency},
                   {"toCurrency", m.toCurrency},
-                  {"fee", num(m.fee)},
-                  {"rate", num(m.rate)},
+                  {"fee", asNumber(m.fee)},
+                  {"rate", asNumber(m.rate)},
                   {"payeeName", m.payeeName},
                   {"payeeCard", m.payeeCard},
                   {"transactionSource", m.kind == 3 && m.tradeKind == 7 ? "3" : "1"},
                   {"platformTransactionType", m.kind == 3 ? m.tradeKind : 0},
                   {"platformTransactionStatus", m.status == 3 ? "DECLINED" : "APPROVED"},
                   {"status", m.status},
-                  {"openCardAmount", m.kind == 0 ? num(m.fee) : 0.0},
+                  {"openCardAmount", m.kind == 0 ? asNumber(m.fee) : 0.0},
                   {"firstRecharge", m.kind == 0 && card && card->cardType == 2 ? 20.0 : 0.0},
                   {"remark", m.remark},
                   {"crossBoardType", m.kind == 3 ? int(m.id / 2 % 2) : 0},
@@ -154,19 +153,12 @@ QJsonObject detailJson(const RavuCardMove& m, bool cryptoTwin, const RavuCardRec
     return d;
 }
 
-qint64 queryInt(const SandboxRequest& r, const char* key, qint64 fallback = 0)
-{
-    bool ok = false;
-    const qint64 v = r.query.queryItemValue(QLatin1String(key)).toLongLong(&ok);
-    return ok ? v : fallback;
-}
-
-bool inRange(qint64 time, qint64 start, qint64 end)
+bool inSpan(qint64 time, qint64 start, qint64 end)
 {
     return (start <= 0 || time >= start) && (end <= 0 || time <= end);
 }
 
-QJsonObject page(const QJsonArray& all, qint64 pageNum, qint64 pageSize)
+QJsonObject cardPage(const QJsonArray& all, qint64 pageNum, qint64 pageSize)
 {
     pageNum = std::max<qint64>(1, pageNum);
     pageSize = std::clamp<qint64>(pageSize, 1, 100);
@@ -174,11 +166,6 @@ QJsonObject page(const QJsonArray& all, qint64 pageNum, qint64 pageSize)
     for (qint64 i = (pageNum - 1) * pageSize; i < all.size() && i < pageNum * pageSize; ++i)
         items.append(all.at(i));
     return {{"page", pageNum}, {"pageSize", pageSize}, {"total", all.size()}, {"items", items}};
-}
-
-SandboxReply guest()
-{
-    return SandboxReply::pleaseSignIn();
 }
 
 } // namespace
@@ -251,13 +238,13 @@ void SandboxRavuCardHistory::seedDemo(qint64 userId, QList<RavuCardMove>& moves)
         issue.cardId = card.id;
         issue.fee = Decimal(physical ? 100 : 10);
         issue.currency = QStringLiteral("USDT");
-        issue.time = now - 80 * kDay - card.id * kHour;
+        issue.time = now - 80 * kDayMs - card.id * kHourMs;
         add(issue);
         // About forty moves over the last four weeks, oldest first, and a few older ones.
         for (int i = 44; i >= 0; --i) {
             RavuCardMove m;
             m.cardId = card.id;
-            m.time = now - (i >= 40 ? (40 + (i - 40) * 9) * kDay : i * 15 * kHour) - (i * 5 % 11 + 1) * kHour - card.id * 60000;
+            m.time = now - (i >= 40 ? (40 + (i - 40) * 9) * kDayMs : i * 15 * kHourMs) - (i * 5 % 11 + 1) * kHourMs - card.id * 60000;
             const int slot = i % 9;
             m.status = 2;
             if (slot == 0 || slot == 5) {
@@ -317,19 +304,19 @@ void installRavuCardRecordRoutes(SandboxServer& server, std::function<std::optio
     server.addRoute("GET", base + "card-transaction-flow-page", [h, user](const SandboxRequest& r) {
         const std::optional<qint64> uid = (*user)(r);
         if (!uid)
-            return guest();
+            return SandboxReply::pleaseSignIn();
         const QList<RavuCardRecordCard> cards = h->cardsOf ? h->cardsOf(*uid) : QList<RavuCardRecordCard>();
         const bool crypto = r.query.queryItemValue(QStringLiteral("currencyTypeEnum")) == QLatin1String("CRYPTO_CURRENCY");
         const QString kindKey = r.query.queryItemValue(QStringLiteral("transactionTypeEnum"));
         const int kind = kindKey.isEmpty() ? -1 : kindOfKey(kindKey);
         const QString typeKey = r.query.queryItemValue(QStringLiteral("cardTypeEnums"));
         const int cardType = typeKey == QLatin1String("VISA_H") ? 1 : typeKey == QLatin1String("VISA_K") ? 2 : 0;
-        const qint64 start = queryInt(r, "startTime"), end = queryInt(r, "endTime");
+        const qint64 start = r.queryInt("startTime"), end = r.queryInt("endTime");
         QJsonArray all;
         const QList<RavuCardMove>& moves = h->movesOf(*uid);
         for (auto it = moves.crbegin(); it != moves.crend(); ++it) {
             const RavuCardMove& m = *it;
-            if (!inRange(m.time, start, end) || (!kindKey.isEmpty() && m.kind != kind))
+            if (!inSpan(m.time, start, end) || (!kindKey.isEmpty() && m.kind != kind))
                 continue;
             const RavuCardRecordCard* card = cardOf(cards, m.cardId);
             const bool twin = crypto && m.kind == 1;
@@ -339,13 +326,13 @@ void installRavuCardRecordRoutes(SandboxServer& server, std::function<std::optio
                 continue;
             all.append(flowJson({&m, twin}, card));
         }
-        return SandboxReply::ok(page(all, queryInt(r, "pageNum", 1), queryInt(r, "pageSize", 20)));
+        return SandboxReply::ok(cardPage(all, r.queryInt("pageNum", 1), r.queryInt("pageSize", 20)));
     });
 
     server.addRoute("GET", base + "card-transaction-flow-detail/*/*", [h, user](const SandboxRequest& r) {
         const std::optional<qint64> uid = (*user)(r);
         if (!uid)
-            return guest();
+            return SandboxReply::pleaseSignIn();
         const int kind = kindOfKey(r.pathArgs.value(0));
         const qint64 id = r.pathArgs.value(1).toLongLong();
         const QList<RavuCardRecordCard> cards = h->cardsOf ? h->cardsOf(*uid) : QList<RavuCardRecordCard>();
@@ -359,9 +346,9 @@ void installRavuCardRecordRoutes(SandboxServer& server, std::function<std::optio
     server.addRoute("GET", base + "card-overview", [h, user](const SandboxRequest& r) {
         const std::optional<qint64> uid = (*user)(r);
         if (!uid)
-            return guest();
+            return SandboxReply::pleaseSignIn();
         const QList<RavuCardRecordCard> cards = h->cardsOf ? h->cardsOf(*uid) : QList<RavuCardRecordCard>();
-        const qint64 id = queryInt(r, "id");
+        const qint64 id = r.queryInt("id");
         const int type = r.query.queryItemValue(QStringLiteral("cardTypeEnums")) == QLatin1String("VISA_H") ? 1 : 2;
         const RavuCardRecordCard* card = nullptr;
         for (const RavuCardRecordCard& c : cards)
@@ -371,33 +358,33 @@ void installRavuCardRecordRoutes(SandboxServer& server, std::function<std::optio
             }
         if (!card)
             return SandboxReply::ok(QJsonObject{{"income", 0}, {"expenditure", 0}, {"balance", 0}, {"currency", ""}});
-        const qint64 start = queryInt(r, "startTime"), end = queryInt(r, "endTime");
+        const qint64 start = r.queryInt("startTime"), end = r.queryInt("endTime");
         Decimal income, expenditure;
         for (const RavuCardMove& m : h->movesOf(*uid)) {
-            if (m.cardId != card->id || m.status == 3 || isCrypto(m) || !inRange(m.time, start, end))
+            if (m.cardId != card->id || m.status == 3 || isCrypto(m) || !inSpan(m.time, start, end))
                 continue;
-            (sideOf(m) == 1 ? income : expenditure) += m.kind == 2 ? sumOf(m) : m.amount;
+            (signOf(m) == 1 ? income : expenditure) += m.kind == 2 ? sumOf(m) : m.amount;
         }
-        return SandboxReply::ok(QJsonObject{{"income", num(income)},
-                                            {"expenditure", num(expenditure)},
-                                            {"balance", num(Decimal::fromString(card->amount))},
+        return SandboxReply::ok(QJsonObject{{"income", asNumber(income)},
+                                            {"expenditure", asNumber(expenditure)},
+                                            {"balance", asNumber(Decimal::fromString(card->amount))},
                                             {"currency", card->coin}});
     });
 
     server.addRoute("GET", base + "card-transaction-page", [h, user](const SandboxRequest& r) {
         const std::optional<qint64> uid = (*user)(r);
         if (!uid)
-            return guest();
+            return SandboxReply::pleaseSignIn();
         const QList<RavuCardRecordCard> cards = h->cardsOf ? h->cardsOf(*uid) : QList<RavuCardRecordCard>();
-        const qint64 id = queryInt(r, "id");
-        const qint64 start = queryInt(r, "startTime"), end = queryInt(r, "endTime");
+        const qint64 id = r.queryInt("id");
+        const qint64 start = r.queryInt("startTime"), end = r.queryInt("endTime");
         QJsonArray all;
         const QList<RavuCardMove>& moves = h->movesOf(*uid);
         for (auto it = moves.crbegin(); it != moves.crend(); ++it) {
-            if ((id > 0 && it->cardId != id) || it->cardId == 0 || !inRange(it->time, start, end))
+            if ((id > 0 && it->cardId != id) || it->cardId == 0 || !inSpan(it->time, start, end))
                 continue;
             all.append(transactionJson(*it, cardOf(cards, it->cardId)));
         }
-        return SandboxReply::ok(page(all, queryInt(r, "pageNum", 1), queryInt(r, "pageSize", 20)));
+        return SandboxReply::ok(cardPage(all, r.queryInt("pageNum", 1), r.queryInt("pageSize", 20)));
     });
 }

@@ -5,6 +5,7 @@
 #include "sandbox/src/sandbox_list_extension.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QRandomGenerator>
@@ -13,30 +14,23 @@
 
 namespace {
 using json = nlohmann::ordered_json;
-const QString kBase = QStringLiteral("/v1/redpacket/digital-bonus");
+const QString kPacketBase = QStringLiteral("/v1/redpacket/digital-bonus");
 constexpr qint64 kLifeMs = 24LL * 3600 * 1000;
 
-std::string s(const QString& t)
-{
-    return t.toStdString();
-}
-std::string d(const Decimal& v)
-{
-    return v.toString().toStdString();
-}
+using sandbox_text::str;
 
-struct Limit
+struct PacketLimit
 {
     const char* currency;
     const char* min;
     const char* max;
     int maxCount;
 };
-const Limit kLimits[] = {{"MVT", "1", "100000", 100}, {"USDT", "0.1", "50000", 100}};
+const PacketLimit kPacketLimits[] = {{"MVT", "1", "100000", 100}, {"USDT", "0.1", "50000", 100}};
 
-const Limit* limitOf(const QString& currency)
+const PacketLimit* limitOf(const QString& currency)
 {
-    for (const Limit& l : kLimits)
+    for (const PacketLimit& l : kPacketLimits)
         if (currency.toUpper() == QLatin1String(l.currency))
             return &l;
     return nullptr;
@@ -54,24 +48,24 @@ json packetJson(const SandboxRedPacket::Packet& p)
 {
     json o = json::object();
     o["id"] = p.id;
-    o["totalAmount"] = d(p.total);
-    o["remainingAmount"] = d(p.remaining);
+    o["totalAmount"] = str(p.total);
+    o["remainingAmount"] = str(p.remaining);
     o["remainingCount"] = p.shares.size();
     o["receivedCount"] = p.totalCount - p.shares.size();
     o["packetType"] = "RANDOM";
     o["expireTime"] = p.expireTime;
-    o["code"] = s(p.code);
-    o["status"] = s(p.status);
-    o["receiveUrl"] = s(QStringLiteral("/redpackage?code=") + p.code);
-    o["currency"] = s(p.currency);
-    o["senderName"] = s(p.senderName);
-    o["blessing"] = s(p.blessing);
-    o["refundAmount"] = d(p.refund);
+    o["code"] = str(p.code);
+    o["status"] = str(p.status);
+    o["receiveUrl"] = str(QStringLiteral("/redpackage?code=") + p.code);
+    o["currency"] = str(p.currency);
+    o["senderName"] = str(p.senderName);
+    o["blessing"] = str(p.blessing);
+    o["refundAmount"] = str(p.refund);
     o["refundStatus"] = p.refunded ? 1 : 0;
     return o;
 }
 
-int queryInt(const SandboxRequest& r, const char* key, int fallback)
+int positiveQueryInt(const SandboxRequest& r, const char* key, int fallback)
 {
     bool ok = false;
     const int v = r.query.queryItemValue(QLatin1String(key)).toInt(&ok);
@@ -79,10 +73,10 @@ int queryInt(const SandboxRequest& r, const char* key, int fallback)
 }
 
 template<class T, class F>
-json page(const QList<T>& newestFirst, const SandboxRequest& r, F toJson)
+json packetPage(const QList<T>& newestFirst, const SandboxRequest& r, F toJson)
 {
-    const int index = queryInt(r, "pageIndex", 1);
-    const int size = queryInt(r, "pageSize", 20);
+    const int index = positiveQueryInt(r, "pageIndex", 1);
+    const int size = positiveQueryInt(r, "pageSize", 20);
     json items = json::array();
     for (int i = (index - 1) * size; i < newestFirst.size() && i < index * size; ++i)
         items.push_back(toJson(newestFirst[i]));
@@ -268,18 +262,18 @@ void SandboxRedPacket::installRoutes()
     }
     extendCurrencies(srv);
 
-    srv.addRoute("GET", kBase + QStringLiteral("/biz/switch"), [](const SandboxRequest&) {
+    srv.addRoute("GET", kPacketBase + QStringLiteral("/biz/switch"), [](const SandboxRequest&) {
         return SandboxReply::okJson(true);
     });
-    srv.addRoute("GET", kBase + QStringLiteral("/currency/list"), [](const SandboxRequest&) {
+    srv.addRoute("GET", kPacketBase + QStringLiteral("/currency/list"), [](const SandboxRequest&) {
         json list = json::array();
-        for (const Limit& l : kLimits)
+        for (const PacketLimit& l : kPacketLimits)
             list.push_back(json{{"currency", l.currency}, {"maxAmount", l.max}, {"maxRepacketCount", l.maxCount},
                                 {"minAmount", l.min}, {"precision", 2}});
         return SandboxReply::okJson(list);
     });
 
-    srv.addRoute("POST", kBase + QStringLiteral("/create"), [this, user, seedMvt](const SandboxRequest& r) {
+    srv.addRoute("POST", kPacketBase + QStringLiteral("/create"), [this, user, seedMvt](const SandboxRequest& r) {
         const auto userId = user(r);
         if (!userId)
             return SandboxReply::unauthorized();
@@ -288,7 +282,7 @@ void SandboxRedPacket::installRoutes()
         settle();
         const QJsonObject body = r.json().toObject();
         const QString currency = body.value(QStringLiteral("currency")).toString();
-        const Limit* limit = limitOf(currency);
+        const PacketLimit* limit = limitOf(currency);
         if (!limit)
             return SandboxReply::fail(1300015, QStringLiteral("Currency Not Supported"));
         const QJsonValue countValue = body.value(QStringLiteral("totalCount"));
@@ -330,12 +324,12 @@ void SandboxRedPacket::installRoutes()
         bill.amount = total;
         SandboxAsset::of(_server).addBill(*userId, bill);
         return SandboxReply::okJson(json{{"id", p.id},
-                                         {"code", s(p.code)},
+                                         {"code", str(p.code)},
                                          {"packetType", "RANDOM"},
-                                         {"receiveUrl", s(QStringLiteral("/redpackage?code=") + p.code)}});
+                                         {"receiveUrl", str(QStringLiteral("/redpackage?code=") + p.code)}});
     });
 
-    srv.addRoute("GET", kBase + QStringLiteral("/send/records"), [this, user](const SandboxRequest& r) {
+    srv.addRoute("GET", kPacketBase + QStringLiteral("/send/records"), [this, user](const SandboxRequest& r) {
         const auto userId = user(r);
         if (!userId)
             return SandboxReply::unauthorized();
@@ -345,23 +339,23 @@ void SandboxRedPacket::installRoutes()
         for (auto it = _packets.crbegin(); it != _packets.crend(); ++it)
             if (it->senderId == *userId)
                 mine << *it;
-        return SandboxReply::okJson(page(mine, r, [](const Packet& p) {
+        return SandboxReply::okJson(packetPage(mine, r, [](const Packet& p) {
             json o = json::object();
             o["id"] = p.id;
             o["redpacketid"] = p.id;
-            o["currency"] = s(p.currency);
-            o["blessing"] = s(p.blessing);
-            o["status"] = s(p.status);
+            o["currency"] = str(p.currency);
+            o["blessing"] = str(p.blessing);
+            o["status"] = str(p.status);
             o["receivedStatus"] = p.shares.size() < p.totalCount ? 1 : 0;
-            o["receivedAmount"] = d(p.total - p.remaining);
-            o["totalAmount"] = d(p.total);
+            o["receivedAmount"] = str(p.total - p.remaining);
+            o["totalAmount"] = str(p.total);
             o["createTime"] = p.createTime;
-            o["code"] = s(p.code);
+            o["code"] = str(p.code);
             return o;
         }));
     });
 
-    srv.addRoute("GET", kBase + QStringLiteral("/receive/records"), [this, user](const SandboxRequest& r) {
+    srv.addRoute("GET", kPacketBase + QStringLiteral("/receive/records"), [this, user](const SandboxRequest& r) {
         const auto userId = user(r);
         if (!userId)
             return SandboxReply::unauthorized();
@@ -371,24 +365,24 @@ void SandboxRedPacket::installRoutes()
         for (auto it = _claims.crbegin(); it != _claims.crend(); ++it)
             if (it->userId == *userId)
                 mine << *it;
-        return SandboxReply::okJson(page(mine, r, [this](const Claim& c) {
+        return SandboxReply::okJson(packetPage(mine, r, [this](const Claim& c) {
             const Packet* p = packet(QString::number(c.packetId));
             json o = json::object();
             o["id"] = c.id;
             o["redpacketid"] = c.packetId;
-            o["blessing"] = p ? s(p->blessing) : "";
+            o["blessing"] = p ? str(p->blessing) : "";
             o["senderId"] = p ? p->senderId : 0;
-            o["senderName"] = p ? s(p->senderName) : "";
+            o["senderName"] = p ? str(p->senderName) : "";
             o["receivedStatus"] = 1;
-            o["currency"] = p ? s(p->currency) : "";
-            o["receivedAmount"] = d(c.amount);
+            o["currency"] = p ? str(p->currency) : "";
+            o["receivedAmount"] = str(c.amount);
             o["receiveTime"] = c.time;
-            o["code"] = p ? s(p->code) : "";
+            o["code"] = p ? str(p->code) : "";
             return o;
         }));
     });
 
-    srv.addRoute("GET", kBase + QStringLiteral("/detail/*"), [this](const SandboxRequest& r) {
+    srv.addRoute("GET", kPacketBase + QStringLiteral("/detail/*"), [this](const SandboxRequest& r) {
         settle();
         const Packet* p = find(r.pathArgs.value(0));
         if (!p)
@@ -396,7 +390,7 @@ void SandboxRedPacket::installRoutes()
         return SandboxReply::okJson(packetJson(*p));
     });
 
-    srv.addRoute("GET", kBase + QStringLiteral("/receive/*"), [this, user](const SandboxRequest& r) {
+    srv.addRoute("GET", kPacketBase + QStringLiteral("/receive/*"), [this, user](const SandboxRequest& r) {
         const auto userId = user(r);
         if (!userId)
             return SandboxReply::unauthorized();
@@ -425,9 +419,9 @@ void SandboxRedPacket::installRoutes()
         SandboxAsset::of(_server).addBill(*userId, bill);
         SandboxReply reply = SandboxReply::okJson(json{{"id", p->id},
                                                        {"senderId", p->senderId},
-                                                       {"senderName", s(p->senderName)},
-                                                       {"amount", d(share)},
-                                                       {"currency", s(p->currency)},
+                                                       {"senderName", str(p->senderName)},
+                                                       {"amount", str(share)},
+                                                       {"currency", str(p->currency)},
                                                        {"luckFlag", 0}});
         reply.delayMs = _lateClaimMs;
         return reply;

@@ -55,21 +55,6 @@ QString newSecret()
 constexpr int kUpdatePasswdBiz = 11;
 constexpr int kCloseUserBiz = 131;
 
-SandboxReply expired()
-{
-    return SandboxReply::fail(2004, QStringLiteral("The verification has expired, please start again."));
-}
-
-SandboxReply wrongCode()
-{
-    return SandboxReply::fail(2001, QStringLiteral("The verification code is incorrect or has expired."));
-}
-
-SandboxReply signInFirst()
-{
-    return SandboxReply::fail(401, QStringLiteral("Please log in first."), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 bool totpOk(const QString& secret, const QString& code)
 {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -194,14 +179,14 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
     server.addRoute("GET", QStringLiteral("/v1/user/fa"), [s](const SandboxRequest& r) {
         const auto user = s->accounts.userOf(r);
         if (!user)
-            return signInFirst();
+            return SandboxReply::logInFirst();
         return SandboxReply::ok(faSettings(*s, *user));
     });
 
     server.addRoute("GET", QStringLiteral("/v1/user/fa/item/getSecurityLevel"), [s](const SandboxRequest& r) {
         const auto user = s->accounts.userOf(r);
         if (!user)
-            return signInFirst();
+            return SandboxReply::logInFirst();
         const QJsonObject items = s->accounts.items(*user);
         const bool ga = items.value(QLatin1String("authenticator")).toBool();
         const QString email = items.value(QLatin1String("email")).toString();
@@ -216,13 +201,13 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
     server.addRoute("DELETE", QStringLiteral("/v1/user/close"), [s](const SandboxRequest& r) {
         const auto user = s->accounts.userOf(r);
         if (!user)
-            return signInFirst();
+            return SandboxReply::logInFirst();
         // The bearer token alone closes nothing: the owner's two-factor result for closing must come
         // with it, granted to this same user.
         const QString resultId = r.json().toObject().value(QLatin1String("faResultId")).toString();
         const auto granted = s->accounts.takeResultFor(resultId, kCloseUserBiz);
         if (!granted || *granted != *user)
-            return expired();
+            return SandboxReply::verificationExpired();
         s->accounts.closeAccount(*user);
         s->log(QStringLiteral("account %1 closed").arg(*user));
         return SandboxReply::ok(QJsonObject{{"closed", true}});
@@ -243,12 +228,12 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
     server.addRoute("POST", QStringLiteral("/v1/user/fa/item/updatePasswd"), [s](const SandboxRequest& r) {
         const auto user = s->accounts.userOf(r);
         if (!user)
-            return signInFirst();
+            return SandboxReply::logInFirst();
         // Only a result granted for a password change, to this same user.
         const QJsonObject body = r.json().toObject();
         const auto granted = s->accounts.takeResultFor(body.value(QLatin1String("faResultId")).toString(), kUpdatePasswdBiz);
         if (!granted || *granted != *user)
-            return expired();
+            return SandboxReply::verificationExpired();
         const QString passwdId = body.value(QLatin1String("passwdId")).toString();
         const auto oldPw = s->accounts.decrypt(body.value(QLatin1String("oldPassword")).toString(), passwdId);
         const auto newPw = s->accounts.decrypt(body.value(QLatin1String("newPassword")).toString(), passwdId);
@@ -283,12 +268,12 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
             const QJsonObject body = r.json().toObject();
             const auto user = s->accounts.takeResult(body.value(QLatin1String("faResultId")).toString());
             if (!user)
-                return expired();
+                return SandboxReply::verificationExpired();
             const QString address = body.value(QLatin1String(k.field)).toString().trimmed();
             if (!k.plausible(address))
                 return SandboxReply::fail(k.badCode, QString::fromLatin1(k.badText));
             if (!s->accounts.codeOk(QString::fromLatin1(k.channel), address, body.value(QLatin1String(k.codeKey)).toString()))
-                return wrongCode();
+                return SandboxReply::wrongCode();
             s->accounts.update(*user, {{k.field, address}});
             if (replace)
                 s->accounts.signOutEverywhere(*user);
@@ -304,7 +289,7 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
     server.addRoute("GET", QStringLiteral("/v1/user/getGoogleSecret"), [s](const SandboxRequest& r) {
         const auto user = s->accounts.userOf(r);
         if (!user)
-            return signInFirst();
+            return SandboxReply::logInFirst();
         QString& secret = s->googleSecrets[*user];
         if (secret.isEmpty())
             secret = newSecret();
@@ -320,12 +305,12 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
         if (!user && s->rebind.contains(resultId))
             user = s->rebind.take(resultId);
         if (!user)
-            return expired();
+            return SandboxReply::verificationExpired();
         const QString secret = body.value(QLatin1String("googleSecret")).toString();
         if (secret.isEmpty() || secret != s->googleSecrets.value(*user))
             return SandboxReply::fail(2007, QStringLiteral("The key has expired, please get a new one."));
         if (!totpOk(secret, body.value(QLatin1String("googleCode")).toString()))
-            return wrongCode();
+            return SandboxReply::wrongCode();
         s->boundSecrets.insert(*user, s->googleSecrets.take(*user));
         s->accounts.update(*user, {{"authenticator", true}});
         s->gaEnabled.insert(*user, true);
@@ -337,7 +322,7 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
         const QString resultId = r.json().toObject().value(QLatin1String("faResultId")).toString();
         const auto user = s->accounts.takeResult(resultId);
         if (!user)
-            return expired();
+            return SandboxReply::verificationExpired();
         s->rebind.insert(resultId, *user);
         s->boundSecrets.remove(*user);
         s->accounts.update(*user, {{"authenticator", false}});
@@ -350,7 +335,7 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
             const QJsonObject body = r.json().toObject();
             const auto user = s->accounts.takeResult(body.value(QLatin1String("faResultId")).toString());
             if (!user)
-                return expired();
+                return SandboxReply::verificationExpired();
             const QString type = body.value(QLatin1String("type")).toString();
             if (type == QLatin1String("GA"))
                 s->gaEnabled.insert(*user, on);
@@ -377,7 +362,7 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
     server.addRoute("GET", QStringLiteral("/v1/uaa/authorize/token/qrKey"), [s](const SandboxRequest& r) {
         const auto user = s->accounts.userOf(r);
         if (!user)
-            return signInFirst();
+            return SandboxReply::logInFirst();
         const QString qrKey = r.query.queryItemValue(QStringLiteral("qrKey"), QUrl::FullyDecoded);
         const int status = r.query.queryItemValue(QStringLiteral("scanStatus")).toInt();
         QrSession& session = s->qr[qrKey];
@@ -394,7 +379,7 @@ AuthenticatorCodeCheck installSecurityRoutes(SandboxServer& server, SecurityAcco
     server.addRoute("GET", QStringLiteral("/v1/uaa/authorize/token/qrLogin"), [s](const SandboxRequest& r) {
         const auto user = s->accounts.userOf(r);
         if (!user)
-            return signInFirst();
+            return SandboxReply::logInFirst();
         const QString qrKey = r.query.queryItemValue(QStringLiteral("qrKey"), QUrl::FullyDecoded);
         const QString timestamp = r.query.queryItemValue(QStringLiteral("timestamp"), QUrl::FullyDecoded);
         const QByteArray sign = QByteArray::fromBase64(r.query.queryItemValue(QStringLiteral("sign"), QUrl::FullyDecoded).toLatin1());

@@ -37,11 +37,6 @@ struct ResetState
     }
 };
 
-SandboxReply signInFirst()
-{
-    return SandboxReply::fail(401, QStringLiteral("Please log in first."), QJsonValue(QJsonValue::Undefined), 401);
-}
-
 QJsonArray currencyOptions()
 {
     const QList<std::pair<const char*, const char*>> coins{
@@ -113,7 +108,7 @@ void installSecurityResetRoutes(SandboxServer& server, const SecurityAccounts& a
         }
         const auto user = s->accounts.takeResult(body.value(QStringLiteral("faResultId")).toString());
         if (!user)
-            return SandboxReply::fail(2004, QStringLiteral("The verification has expired, please start again."));
+            return SandboxReply::verificationExpired();
         if (s->pendingResets.contains(*user))
             return SandboxReply::fail(2010, QStringLiteral("A reset of this account is already under review."));
         s->pendingResets.insert(*user);
@@ -125,7 +120,7 @@ void installSecurityResetRoutes(SandboxServer& server, const SecurityAccounts& a
     server.addRoute("POST", QStringLiteral("/v1/uaa/webauthn/register/begin"), [s](const SandboxRequest& r) {
         const auto user = s->accounts.userOf(r);
         if (!user)
-            return signInFirst();
+            return SandboxReply::logInFirst();
         const QString userName = r.json().toObject().value(QStringLiteral("userName")).toString();
         const QString challenge = QStringLiteral("reg-challenge-%1").arg(++s->serial);
         s->challenges.insert(*user, challenge);
@@ -145,7 +140,7 @@ void installSecurityResetRoutes(SandboxServer& server, const SecurityAccounts& a
     server.addRoute("POST", QStringLiteral("/v1/uaa/webauthn/register/finish"), [s](const SandboxRequest& r) {
         const auto user = s->accounts.userOf(r);
         if (!user)
-            return signInFirst();
+            return SandboxReply::logInFirst();
         const QJsonObject body = r.json().toObject();
         const QJsonObject credential =
             QJsonDocument::fromJson(body.value(QStringLiteral("credential")).toString().toUtf8()).object();
@@ -173,14 +168,14 @@ void installSecurityResetRoutes(SandboxServer& server, const SecurityAccounts& a
     server.addRoute("GET", QStringLiteral("/v1/uaa/webauthn/register/list"), [s](const SandboxRequest& r) {
         const auto user = s->accounts.userOf(r);
         if (!user)
-            return signInFirst();
+            return SandboxReply::logInFirst();
         return SandboxReply::ok(s->passkeys.value(*user));
     });
 
     server.addRoute("DELETE", QStringLiteral("/v1/uaa/webauthn/register/delete"), [s](const SandboxRequest& r) {
         const auto user = s->accounts.userOf(r);
         if (!user)
-            return signInFirst();
+            return SandboxReply::logInFirst();
         const qint64 id = r.query.queryItemValue(QStringLiteral("id")).toLongLong();
         QJsonArray& list = s->passkeys[*user];
         for (qsizetype i = 0; i < list.size(); ++i) {

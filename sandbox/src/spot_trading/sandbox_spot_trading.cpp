@@ -8,6 +8,7 @@
 #include "sandbox/src/market_simulator.h"
 #include "sandbox/src/sandbox_json.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/sandbox_types.h"
 
 #include <QJsonObject>
@@ -16,8 +17,8 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-std::string s(const QString& t) { return t.toStdString(); }
-std::string d(const Decimal& v) { return v.toPlainString(true).toStdString(); }
+using sandbox_text::plainStr;
+using sandbox_text::str;
 
 QString field(const QJsonObject& o, const char* key)
 {
@@ -94,23 +95,23 @@ QString SandboxSpotTrading::userOf(const SandboxRequest& r)
 json SandboxSpotTrading::restJson(const Order& o) const
 {
     json j = json::object();
-    j["symbol"] = s(o.symbol);
+    j["symbol"] = str(o.symbol);
     j["orderId"] = std::to_string(o.id);
     j["clientOrderId"] = nullptr;
-    j["side"] = s(o.side);
-    j["type"] = s(o.type);
-    j["timeInForce"] = s(o.timeInForce);
-    j["price"] = d(o.price);
-    j["origQty"] = d(o.origQty);
-    j["origQuoteQty"] = d(o.origQuoteQty);
-    j["executedQty"] = d(o.executedQty);
-    j["leavingQty"] = d(o.origQty.isZero() ? Decimal() : o.origQty - o.executedQty);
-    j["tradeBase"] = d(o.executedQty);
-    j["tradeQuote"] = d(o.tradeQuote);
-    j["avgPrice"] = o.executedQty.isZero() ? "0" : d(o.tradeQuote.divide(o.executedQty, 8, Decimal::Rounding::HalfUp));
-    j["fee"] = d(o.fee);
-    j["feeCurrency"] = s(o.feeCurrency);
-    j["state"] = s(o.state);
+    j["side"] = str(o.side);
+    j["type"] = str(o.type);
+    j["timeInForce"] = str(o.timeInForce);
+    j["price"] = plainStr(o.price);
+    j["origQty"] = plainStr(o.origQty);
+    j["origQuoteQty"] = plainStr(o.origQuoteQty);
+    j["executedQty"] = plainStr(o.executedQty);
+    j["leavingQty"] = plainStr(o.origQty.isZero() ? Decimal() : o.origQty - o.executedQty);
+    j["tradeBase"] = plainStr(o.executedQty);
+    j["tradeQuote"] = plainStr(o.tradeQuote);
+    j["avgPrice"] = o.executedQty.isZero() ? "0" : plainStr(o.tradeQuote.divide(o.executedQty, 8, Decimal::Rounding::HalfUp));
+    j["fee"] = plainStr(o.fee);
+    j["feeCurrency"] = str(o.feeCurrency);
+    j["state"] = str(o.state);
     j["time"] = o.time;
     j["updatedTime"] = o.updatedTime;
     j["bizType"] = "SPOT";
@@ -133,18 +134,18 @@ json SandboxSpotTrading::dealJson(const Deal& x) const
     json j = json::object();
     j["tradeId"] = std::to_string(x.id);
     j["orderId"] = std::to_string(x.orderId);
-    j["symbol"] = s(x.symbol);
-    j["orderSide"] = s(x.side);
-    j["orderType"] = s(x.type);
+    j["symbol"] = str(x.symbol);
+    j["orderSide"] = str(x.side);
+    j["orderType"] = str(x.type);
     if (const auto* inst = _server.simulator().find(x.symbol)) {
-        j["baseCurrency"] = s(inst->base.toLower());
-        j["quoteCurrency"] = s(inst->quote.toLower());
+        j["baseCurrency"] = str(inst->base.toLower());
+        j["quoteCurrency"] = str(inst->quote.toLower());
     }
-    j["price"] = d(x.price);
-    j["quantity"] = d(x.quantity);
-    j["quoteQty"] = d(x.quoteQty);
-    j["fee"] = d(x.fee);
-    j["feeCurrency"] = s(x.feeCurrency);
+    j["price"] = plainStr(x.price);
+    j["quantity"] = plainStr(x.quantity);
+    j["quoteQty"] = plainStr(x.quoteQty);
+    j["fee"] = plainStr(x.fee);
+    j["feeCurrency"] = str(x.feeCurrency);
     j["takerMaker"] = x.taker ? "TAKER" : "MAKER";
     j["time"] = x.time;
     return j;
@@ -289,7 +290,7 @@ json cursorPage(const QList<T>& all, const SandboxRequest& r, Keep keep, ToJson 
     return page;
 }
 
-bool inRange(qint64 t, const SandboxRequest& r)
+bool inAskedTime(qint64 t, const SandboxRequest& r)
 {
     bool ok = false;
     const qint64 start = r.query.queryItemValue(QStringLiteral("startTime")).toLongLong(&ok);
@@ -478,13 +479,13 @@ void SandboxSpotTrading::installRoutes()
         json assets = json::array();
         for (const auto& [coin, h] : account(user).coins) {
             json b = json::object();
-            b["currency"] = s(coin);
+            b["currency"] = str(coin);
             // The catalogue's id: clients join a balance to its coin by it.
             if (const qint64 id = sandboxCoinId(coin))
                 b["currencyId"] = id;
-            b["frozenAmount"] = d(h.frozen);
-            b["availableAmount"] = d(h.total - h.frozen);
-            b["totalAmount"] = d(h.total);
+            b["frozenAmount"] = plainStr(h.frozen);
+            b["availableAmount"] = plainStr(h.total - h.frozen);
+            b["totalAmount"] = plainStr(h.total);
             b["convertBtcAmount"] = "0";
             b["convertUsdtAmount"] = "0";
             assets.push_back(b);
@@ -501,7 +502,7 @@ void SandboxSpotTrading::installRoutes()
             account(user).history, r,
             [&](const Order& o) {
                 return matches(o.symbol, r, "symbol") && matches(o.side, r, "side") && matches(o.type, r, "type")
-                       && matches(o.state, r, "state") && inRange(o.time, r)
+                       && matches(o.state, r, "state") && inAskedTime(o.time, r)
                        && !(hide && (o.state == QLatin1String("CANCELED") || o.state == QLatin1String("EXPIRED")));
             },
             [this](const Order& o) { return restJson(o); }));
@@ -530,7 +531,7 @@ void SandboxSpotTrading::installRoutes()
             account(user).deals, r,
             [&](const Deal& x) {
                 return matches(x.symbol, r, "symbol") && matches(x.side, r, "orderSide") && matches(x.side, r, "side")
-                       && inRange(x.time, r)
+                       && inAskedTime(x.time, r)
                        && (orderId.isEmpty() || QString::number(x.orderId) == orderId);
             },
             [this](const Deal& x) { return dealJson(x); }));

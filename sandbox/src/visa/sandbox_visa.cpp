@@ -5,6 +5,7 @@
 #include "sandbox/src/deposit/sandbox_deposit.h"
 #include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
 #include <QDateTime>
@@ -15,28 +16,16 @@
 
 namespace {
 
-const QString kBase = QStringLiteral("/v1/spot/account/visa");
+const QString kVisaBase = QStringLiteral("/v1/spot/account/visa");
 constexpr int kFreezeBiz = 134;
 constexpr int kUnfreezeBiz = 135;
 constexpr int kDetailsBiz = 133;
 constexpr int kActivateBiz = 136;
 constexpr int kModifyPinBiz = 137;
-constexpr qint64 kDayMs = 24 * 3600 * 1000;
 
-double number(const Decimal& d)
-{
-    return d.divide(Decimal(1), 8, Decimal::Rounding::Down).toPlainString(true).toDouble();
-}
-
-QString text(const Decimal& d)
-{
-    return d.divide(Decimal(1), 8, Decimal::Rounding::Down).toPlainString(true);
-}
-
-QString timeText(qint64 ms)
-{
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-}
+using sandbox_text::number;
+using sandbox_text::text;
+using sandbox_text::timeText;
 
 bool isPhysical(const QString& type)
 {
@@ -252,7 +241,7 @@ void SandboxVisa::install()
             if (c.status == QLatin1String("PENDING"))
                 c.status = QStringLiteral("ACTIVE");
     };
-    srv.addRoute("GET", kBase + QStringLiteral("/cards"), sandboxSignedIn(srv, [this, cardJson, activateListed](const SandboxRequest&, qint64 id) {
+    srv.addRoute("GET", kVisaBase + QStringLiteral("/cards"), sandboxSignedIn(srv, [this, cardJson, activateListed](const SandboxRequest&, qint64 id) {
         QJsonArray list;
         for (const Card& c : book(id).cards)
             list.append(cardJson(c, id));
@@ -260,7 +249,7 @@ void SandboxVisa::install()
         return SandboxReply::ok(list);
     }));
 
-    srv.addRoute("GET", kBase + QStringLiteral("/check"), sandboxSignedIn(srv, [this, cardJson, activateListed](const SandboxRequest&, qint64 id) {
+    srv.addRoute("GET", kVisaBase + QStringLiteral("/check"), sandboxSignedIn(srv, [this, cardJson, activateListed](const SandboxRequest&, qint64 id) {
         const Book& b = book(id);
         QJsonArray list;
         bool physical = false;
@@ -325,11 +314,11 @@ void SandboxVisa::install()
                                                                       limit("MONTH", monthLimit, usedMonth)}}});
         });
     };
-    srv.addRoute("GET", kBase + QStringLiteral("/total/balances"), balances(std::nullopt));
-    srv.addRoute("GET", kBase + QStringLiteral("/virtual/balances"), balances(false));
-    srv.addRoute("GET", kBase + QStringLiteral("/physical/balances"), balances(true));
+    srv.addRoute("GET", kVisaBase + QStringLiteral("/total/balances"), balances(std::nullopt));
+    srv.addRoute("GET", kVisaBase + QStringLiteral("/virtual/balances"), balances(false));
+    srv.addRoute("GET", kVisaBase + QStringLiteral("/physical/balances"), balances(true));
 
-    srv.addRoute("GET", kBase + QStringLiteral("/open/params"), [user](const SandboxRequest& r) {
+    srv.addRoute("GET", kVisaBase + QStringLiteral("/open/params"), [user](const SandboxRequest& r) {
         if (!user(r))
             return SandboxReply::logInAgain();
         const bool physical = r.query.queryItemValue(QStringLiteral("cardType")) == QLatin1String("PHYSICAL");
@@ -348,7 +337,7 @@ void SandboxVisa::install()
                                            product("android", physical ? "P-PHY-AND" : "P-VIR-AND")}}});
     });
 
-    srv.addRoute("GET", kBase + QStringLiteral("/cards/bills"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
+    srv.addRoute("GET", kVisaBase + QStringLiteral("/cards/bills"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
         const QString cardId = r.query.queryItemValue(QStringLiteral("cardId"));
         const QString type = r.query.queryItemValue(QStringLiteral("type"));
         bool okStart = false, okEnd = false;
@@ -374,7 +363,7 @@ void SandboxVisa::install()
     }));
 
     // Freeze and unfreeze need a fresh single-use proof of the freeze (or open) check for this user.
-    srv.addRoute("PUT", kBase + QStringLiteral("/cards/*/freeze/*"), sandboxSignedIn(srv, [this, &srv](const SandboxRequest& r, qint64 id) {
+    srv.addRoute("PUT", kVisaBase + QStringLiteral("/cards/*/freeze/*"), sandboxSignedIn(srv, [this, &srv](const SandboxRequest& r, qint64 id) {
         const QString cardId = r.pathArgs.value(0);
         const QString state = r.pathArgs.value(1);
         QString proof = r.json().toObject().value(QStringLiteral("faResultId")).toString();
@@ -396,7 +385,7 @@ void SandboxVisa::install()
         return SandboxReply::ok(true);
     }));
 
-    srv.addRoute("GET", kBase + QStringLiteral("/cards/*/secure"), sandboxSignedIn(srv, [this, &srv](const SandboxRequest& r, qint64 id) {
+    srv.addRoute("GET", kVisaBase + QStringLiteral("/cards/*/secure"), sandboxSignedIn(srv, [this, &srv](const SandboxRequest& r, qint64 id) {
         const auto granted = sandboxTakeFaResult(srv, r.query.queryItemValue(QStringLiteral("faResultId")), kDetailsBiz);
         if (!granted || *granted != id)
             return SandboxReply::fail(2001, QStringLiteral("Security verification required"));
@@ -408,11 +397,11 @@ void SandboxVisa::install()
         return SandboxReply::ok(QString::fromLatin1(QJsonDocument(secret).toJson(QJsonDocument::Compact).toBase64()));
     }));
 
-    srv.addRoute("GET", kBase + QStringLiteral("/cardHolders"), sandboxSignedIn(srv, [this](const SandboxRequest&, qint64 id) {
+    srv.addRoute("GET", kVisaBase + QStringLiteral("/cardHolders"), sandboxSignedIn(srv, [this](const SandboxRequest&, qint64 id) {
         const QJsonObject& h = book(id).holder;
         return SandboxReply::ok(h.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(h));
     }));
-    srv.addRoute("POST", kBase + QStringLiteral("/cardHolders"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
+    srv.addRoute("POST", kVisaBase + QStringLiteral("/cardHolders"), sandboxSignedIn(srv, [this](const SandboxRequest& r, qint64 id) {
         QJsonObject h = r.json().toObject();
         if (h.value("firstName").toString().isEmpty() || h.value("lastName").toString().isEmpty())
             return SandboxReply::fail(1001, QStringLiteral("Name required"));
@@ -440,7 +429,7 @@ void SandboxVisa::install()
     };
     // The fee comes from spot USDT; the first virtual card is free while the fixed custody is above
     // the product's threshold. The card is PENDING until it has been listed once.
-    srv.addRoute("POST", kBase + QStringLiteral("/cardApplies"), sandboxSignedIn(srv, [this, &srv, applied](const SandboxRequest& r, qint64 id) {
+    srv.addRoute("POST", kVisaBase + QStringLiteral("/cardApplies"), sandboxSignedIn(srv, [this, &srv, applied](const SandboxRequest& r, qint64 id) {
         Book& b = book(id);
         if (b.holder.isEmpty())
             return SandboxReply::fail(1008, QStringLiteral("Please add the cardholder first"));
@@ -466,7 +455,7 @@ void SandboxVisa::install()
         srv.note(QStringLiteral("visa: virtual card %1 applied, fee %2").arg(c.cardId, waived ? QStringLiteral("waived") : text(fee)));
         return SandboxReply::ok(true);
     }));
-    srv.addRoute("POST", kBase + QStringLiteral("/physical/cardApplies"), sandboxSignedIn(srv, [this](const SandboxRequest&, qint64 id) {
+    srv.addRoute("POST", kVisaBase + QStringLiteral("/physical/cardApplies"), sandboxSignedIn(srv, [this](const SandboxRequest&, qint64 id) {
         Book& b = book(id);
         if (b.holder.isEmpty())
             return SandboxReply::fail(1008, QStringLiteral("Please add the cardholder first"));
@@ -512,7 +501,7 @@ void SandboxVisa::install()
             return handler(book(id).cards, o, pin);
         });
     };
-    srv.addRoute("POST", kBase + QStringLiteral("/physical/active"),
+    srv.addRoute("POST", kVisaBase + QStringLiteral("/physical/active"),
                  pinRoute(kActivateBiz, "pin", [](QList<Card>& cards, const QJsonObject& o, const QString& pin) {
         const QString code = o.value("activationCode").toString();
         for (Card& c : cards)
@@ -525,7 +514,7 @@ void SandboxVisa::install()
             }
         return SandboxReply::fail(1004, QStringLiteral("No card to activate"));
     }));
-    srv.addRoute("POST", kBase + QStringLiteral("/physical/modify-pin"),
+    srv.addRoute("POST", kVisaBase + QStringLiteral("/physical/modify-pin"),
                  pinRoute(kModifyPinBiz, "newPin", [](QList<Card>& cards, const QJsonObject& o, const QString& newPin) {
         const QString oldPin = o.value("oldPin").toString();
         for (Card& c : cards)

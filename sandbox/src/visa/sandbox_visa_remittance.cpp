@@ -17,6 +17,7 @@
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
 #include "sandbox/src/sandbox_server.h"
+#include "sandbox/src/sandbox_text.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -65,17 +66,14 @@ QJsonObject amount(const QString& currency, const Decimal& value)
     return QJsonObject{{"currency", currency}, {"amount", plain(value).toDouble()}};
 }
 
-QString timeText(qint64 ms)
-{
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-}
+using sandbox_text::timeText;
 
 struct Payer
 {
     QString payerId;
     QJsonObject json;
 };
-struct Payee
+struct RemittancePayee
 {
     qint64 id = 0;
     QString accountId;
@@ -91,7 +89,7 @@ struct Quote
     qint64 expireAtMs = 0;
     bool used = false;
 };
-struct Order
+struct RemittanceOrder
 {
     qint64 id = 0;
     QString orderId, cardId, status, paymentMethod, errorMessage;
@@ -106,11 +104,11 @@ struct Order
 struct RemitBook
 {
     QList<Payer> payers;
-    QList<Payee> payees;
-    QList<Order> orders; // newest first
+    QList<RemittancePayee> payees;
+    QList<RemittanceOrder> orders; // newest first
     bool seeded = false;
 };
-struct State
+struct RemittanceState
 {
     std::map<qint64, RemitBook> books;
     QMap<QString, Quote> quotes;
@@ -122,7 +120,7 @@ bool isPayPal(const QString& method)
     return method.toUpper().contains(QLatin1String("PAYPAL"));
 }
 
-QJsonObject orderJson(const Order& o)
+QJsonObject remittanceOrderJson(const RemittanceOrder& o)
 {
     QJsonObject j{{"id", o.id},
                   {"orderId", o.orderId},
@@ -149,7 +147,7 @@ QJsonObject orderJson(const Order& o)
 void SandboxVisa::installRemittance()
 {
     SandboxServer& srv = _server;
-    auto state = std::make_shared<State>();
+    auto state = std::make_shared<RemittanceState>();
     const auto user = [&srv](const SandboxRequest& r) { return sandboxSessionUserId(srv, r); };
 
     // The card's available USDT, changed where it is kept.
@@ -165,7 +163,7 @@ void SandboxVisa::installRemittance()
         }
     };
 
-    const auto settle = [this, adjust](qint64 userId, Order& o, const QString& to) {
+    const auto settle = [this, adjust](qint64 userId, RemittanceOrder& o, const QString& to) {
         if (o.status != QLatin1String("PROCESSING"))
             return;
         o.finishedMs = _server.nowMs();
@@ -182,7 +180,7 @@ void SandboxVisa::installRemittance()
     };
     const auto advance = [this, state, settle](qint64 userId) {
         const qint64 now = _server.nowMs();
-        for (Order& o : state->books[userId].orders)
+        for (RemittanceOrder& o : state->books[userId].orders)
             if (o.onClock && o.status == QLatin1String("PROCESSING") && now - o.createdMs >= kSettleMs)
                 settle(userId, o, QStringLiteral("SUCCESS"));
     };
@@ -201,7 +199,7 @@ void SandboxVisa::installRemittance()
                                      {"mobile", QJsonObject{{"nationCode", "65"}, {"mobile", "81234567"}}}}});
         const auto payee = [&](qint64 id, const char* accountId, const char* first, const char* last, const char* no,
                                const char* method, const char* country, const char* currency) {
-            Payee p;
+            RemittancePayee p;
             p.id = id;
             p.accountId = QString::fromLatin1(accountId);
             p.oftenUse = true;
@@ -218,8 +216,8 @@ void SandboxVisa::installRemittance()
         static const char* statuses[] = {"SUCCESS", "PROCESSING", "FAILED", "COMPLETED", "CANCELLED", "PENDING", "REJECTED"};
         const qint64 now = _server.nowMs();
         for (int i = 0; i < 25; ++i) {
-            const Payee& p = b.payees[i % 2];
-            Order o;
+            const RemittancePayee& p = b.payees[i % 2];
+            RemittanceOrder o;
             o.id = 900 - i;
             o.orderId = QStringLiteral("RM%1").arg(20260000 + 900 - i);
             o.cardId = QStringLiteral("VC-7001");
@@ -271,7 +269,7 @@ void SandboxVisa::installRemittance()
     srv.addRoute("GET", kRemit + QStringLiteral("/payee-accounts"), sandboxSignedIn(_server, [bookOf](const SandboxRequest& r, qint64 id) {
         const bool onlyFavourites = r.query.queryItemValue(QStringLiteral("oftenUse")) == QLatin1String("true");
         QJsonArray list;
-        for (const Payee& p : bookOf(id).payees)
+        for (const RemittancePayee& p : bookOf(id).payees)
             if (!onlyFavourites || p.oftenUse)
                 list.append(p.json);
         return SandboxReply::ok(list);
@@ -288,13 +286,13 @@ void SandboxVisa::installRemittance()
         RemitBook& b = bookOf(id);
         const bool often = body.value("oftenUse").toBool();
         // The same account registered again is the same account (a favourite stays one).
-        for (Payee& p : b.payees)
+        for (RemittancePayee& p : b.payees)
             if (p.json.value("accountNo").toString() == account && p.json.value("firstName") == body.value("firstName")
                 && p.json.value("lastName") == body.value("lastName") && p.json.value("paymentMethod") == method) {
                 p.oftenUse = p.oftenUse || often;
                 return SandboxReply::ok(QJsonObject{{"accountId", p.accountId}});
             }
-        Payee p;
+        RemittancePayee p;
         p.id = 6000 + state->nextId++;
         p.accountId = QStringLiteral("AC-%1").arg(p.id);
         p.oftenUse = often;
@@ -309,7 +307,7 @@ void SandboxVisa::installRemittance()
     }));
     srv.addRoute("DELETE", kRemit + QStringLiteral("/payee-accounts/*"), sandboxSignedIn(_server, [bookOf](const SandboxRequest& r, qint64 id) {
         RemitBook& b = bookOf(id);
-        for (Payee& p : b.payees)
+        for (RemittancePayee& p : b.payees)
             if (p.accountId == r.pathArgs.value(0) && p.oftenUse) {
                 p.oftenUse = false;
                 return SandboxReply::ok();
@@ -323,8 +321,8 @@ void SandboxVisa::installRemittance()
         bool payer = false;
         for (const Payer& p : b.payers)
             payer = payer || p.payerId == body.value("payerId").toString();
-        const Payee* payee = nullptr;
-        for (const Payee& p : b.payees)
+        const RemittancePayee* payee = nullptr;
+        for (const RemittancePayee& p : b.payees)
             if (p.accountId == body.value("payeeAccountId").toString())
                 payee = &p;
         if (!payer || !payee)
@@ -377,11 +375,11 @@ void SandboxVisa::installRemittance()
             return SandboxReply::fail(1008, QStringLiteral("Insufficient card balance"));
         q->used = true;
         RemitBook& b = bookOf(id);
-        const Payee* payee = nullptr;
-        for (const Payee& p : b.payees)
+        const RemittancePayee* payee = nullptr;
+        for (const RemittancePayee& p : b.payees)
             if (p.accountId == q->payeeAccountId)
                 payee = &p;
-        Order o;
+        RemittanceOrder o;
         o.id = 1000 + state->nextId++;
         o.orderId = QStringLiteral("RM%1").arg(30000000 + o.id);
         o.cardId = c->cardId;
@@ -399,7 +397,7 @@ void SandboxVisa::installRemittance()
         addBill(id, c->cardId, QStringLiteral("GS_REMITTANCE_PAY"), -plain(payUsdt - o.feeUsdt).toDouble());
         addBill(id, c->cardId, QStringLiteral("GS_REMITTANCE_PLATFORM_FEE"), -plain(o.feeUsdt).toDouble());
         b.orders.prepend(o);
-        return SandboxReply::ok(orderJson(o));
+        return SandboxReply::ok(remittanceOrderJson(o));
     }));
 
     srv.addRoute("GET", kRemit + QStringLiteral("/orders"), sandboxSignedIn(_server, [bookOf, advance](const SandboxRequest& r, qint64 id) {
@@ -411,12 +409,12 @@ void SandboxVisa::installRemittance()
             limit = 20;
         const qint64 from = r.query.queryItemValue(QStringLiteral("fromId")).toLongLong(&okFrom);
         QJsonArray list;
-        for (const Order& o : b.orders) {
+        for (const RemittanceOrder& o : b.orders) {
             if (okFrom && o.id >= from)
                 continue;
             if (list.size() >= limit)
                 break;
-            list.append(orderJson(o));
+            list.append(remittanceOrderJson(o));
         }
         return SandboxReply::ok(list);
     }));
@@ -432,7 +430,7 @@ void SandboxVisa::installRemittance()
 
     srv.addRoute("POST", QStringLiteral("/sandbox/visa/remittance/settle"), sandboxSignedIn(_server, [bookOf, settle](const SandboxRequest& r, qint64 id) {
         const QJsonObject body = r.json().toObject();
-        for (Order& o : bookOf(id).orders)
+        for (RemittanceOrder& o : bookOf(id).orders)
             if (o.orderId == body.value("orderId").toString()) {
                 settle(id, o, body.value("status").toString());
                 return SandboxReply::ok(QJsonObject{{"status", o.status}});

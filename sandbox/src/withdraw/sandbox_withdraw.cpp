@@ -58,7 +58,7 @@ struct Withdrawal
     bool settled = false;
 };
 
-struct State
+struct WithdrawState
 {
     SecurityAccounts accounts;
     SandboxServer* server = nullptr;
@@ -104,18 +104,8 @@ QString depositAddressOf(SandboxServer& srv, const QString& token, qint64 networ
     return envelope.value("data").toObject().value("address").toString();
 }
 
-SandboxReply signInFirst()
-{
-    return SandboxReply::logInAgain();
-}
-
-SandboxReply expired()
-{
-    return SandboxReply::fail(2004, QStringLiteral("The verification has expired, please start again."));
-}
-
 /// The withdrawal's state by its age (the explicit ones, cancel and fail, stay as they are).
-void advanceAll(State& s)
+void advanceAll(WithdrawState& s)
 {
     SandboxServer& srv = *s.server;
     for (Withdrawal& w : s.pending) {
@@ -142,7 +132,7 @@ void advanceAll(State& s)
     }
 }
 
-std::optional<qint64> receiverOf(const State& s, int accountType, const QString& address)
+std::optional<qint64> receiverOf(const WithdrawState& s, int accountType, const QString& address)
 {
     if (accountType == 3) {
         bool ok = false;
@@ -154,7 +144,7 @@ std::optional<qint64> receiverOf(const State& s, int accountType, const QString&
     return s.accounts.findUser ? s.accounts.findUser(address) : std::nullopt;
 }
 
-Decimal usedToday(State& s, qint64 userId)
+Decimal usedToday(WithdrawState& s, qint64 userId)
 {
     SandboxServer& srv = *s.server;
     const qint64 dayStart = srv.nowMs() - srv.nowMs() % 86'400'000LL;
@@ -193,7 +183,7 @@ bool addressFits(const QString& chain, const QString& address)
 
 void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
 {
-    auto s = std::make_shared<State>();
+    auto s = std::make_shared<WithdrawState>();
     s->accounts = std::move(accounts);
     s->server = &server;
     s->clock = std::make_unique<QTimer>();
@@ -280,7 +270,7 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
     server.addRoute("GET", QStringLiteral("/v1/spot/wallet/withdraw/limit/*"), [s, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return signInFirst();
+            return SandboxReply::logInAgain();
         const Decimal remain = std::max(Decimal(), s->dailyLimit - usedToday(*s, *id));
         return SandboxReply::ok(QJsonObject{{"totalAmount", s->dailyLimit.toPlainString(true)},
                                             {"remainAmount", remain.floor(2).toPlainString(true)}});
@@ -288,7 +278,7 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
 
     server.addRoute("POST", QStringLiteral("/v1/spot/wallet/withdraw/address/match"), [srv, user](const SandboxRequest& r) {
         if (!user(r))
-            return signInFirst();
+            return SandboxReply::logInAgain();
         const QUrlQuery form(QString::fromUtf8(r.body));
         const qint64 currencyId = form.queryItemValue(QStringLiteral("currencyId")).toLongLong();
         const QString address = form.queryItemValue(QStringLiteral("address"), QUrl::FullyDecoded);
@@ -304,7 +294,7 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
 
     server.addRoute("POST", QStringLiteral("/v1/spot/wallet/withdraw/address/check-type"), [srv, user](const SandboxRequest& r) {
         if (!user(r))
-            return signInFirst();
+            return SandboxReply::logInAgain();
         const QJsonObject o = r.json().toObject();
         const qint64 network = o.value("id").toInteger();
         const QString address = o.value("address").toString();
@@ -322,11 +312,11 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
         const auto id = user(r);
         const QString session = SandboxSpotTrading::userOf(r);
         if (!id || session.isEmpty())
-            return signInFirst();
+            return SandboxReply::logInAgain();
         const QJsonObject o = r.json().toObject();
         const auto granted = s->accounts.takeResultFor(o.value("faResultId").toString(), kWithdrawBiz);
         if (!granted || *granted != *id)
-            return expired();
+            return SandboxReply::verificationExpired();
         if (s->banned)
             return SandboxReply::fail(3101, QStringLiteral("Withdrawals are locked for this account for now."));
         const qint64 currencyId = o.value("currencyId").toInteger();
@@ -426,7 +416,7 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
     server.addRoute("GET", QStringLiteral("/v1/spot/wallet/withdraw/addresses"), [s, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return signInFirst();
+            return SandboxReply::logInAgain();
         const int type = r.query.queryItemValue(QStringLiteral("withdrawType")).toInt();
         const QString currency = r.query.queryItemValue(QStringLiteral("currency")).toUpper();
         const QString address = r.query.queryItemValue(QStringLiteral("address"), QUrl::FullyDecoded);
@@ -459,11 +449,11 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
         return [s, user, biz, handler](const SandboxRequest& r) {
             const auto id = user(r);
             if (!id)
-                return signInFirst();
+                return SandboxReply::logInAgain();
             const QJsonObject o = r.json().toObject();
             const auto granted = s->accounts.takeResultFor(o.value("faResultId").toString(), biz);
             if (!granted || *granted != *id)
-                return expired();
+                return SandboxReply::verificationExpired();
             return handler(*id, o);
         };
     };
@@ -502,7 +492,7 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
     server.addRoute("PUT", QStringLiteral("/v1/spot/wallet/withdraw/address/*"), [s, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return signInFirst();
+            return SandboxReply::logInAgain();
         const QString name = r.json().toObject().value("name").toString();
         for (Entry& e : s->book[*id])
             if (QString::number(e.id) == r.pathArgs.value(0)) {
@@ -515,10 +505,10 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
     server.addRoute("DELETE", QStringLiteral("/v1/spot/wallet/withdraw/address/*"), [s, user](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return signInFirst();
+            return SandboxReply::logInAgain();
         const auto granted = s->accounts.takeResultFor(r.query.queryItemValue(QStringLiteral("faResultId")), kDeleteAddressBiz);
         if (!granted || *granted != *id)
-            return expired();
+            return SandboxReply::verificationExpired();
         QList<Entry>& entries = s->book[*id];
         for (int i = 0; i < entries.size(); ++i)
             if (QString::number(entries.at(i).id) == r.pathArgs.value(0)) {
@@ -532,7 +522,7 @@ void installWithdrawRoutes(SandboxServer& server, SecurityAccounts accounts)
     server.addRoute("POST", QStringLiteral("/sandbox/withdraw/seed-book"), [s, user, addEntry](const SandboxRequest& r) {
         const auto id = user(r);
         if (!id)
-            return signInFirst();
+            return SandboxReply::logInAgain();
         const int count = r.json().toObject().value("count").toInt(3);
         for (int i = 0; i < count; ++i)
             addEntry(*id, QJsonObject{{"name", QStringLiteral("Wallet %1").arg(i + 1)},
