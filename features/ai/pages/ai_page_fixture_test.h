@@ -20,6 +20,11 @@
 class AiPageTest : public SandboxPageTest
 {
 protected:
+    // Where the AI screens' documents live.
+    static inline const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
+    static inline const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
+    static inline const QString views = QStringLiteral("qrc:/App/features/ai/signature/views/");
+
     void SetUp() override
     {
         SandboxPageTest::SetUp();

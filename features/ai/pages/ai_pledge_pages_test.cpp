@@ -20,9 +20,6 @@ using test_tasks::await;
 
 namespace {
 
-const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
-const QString views = QStringLiteral("qrc:/App/features/ai/signature/views/");
-
 class AiPledgePagesTest : public AiPageTest
 {
 protected:
