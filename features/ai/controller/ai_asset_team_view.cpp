@@ -9,6 +9,7 @@
 #include "common/utils/common_util.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/ai/utils/ai_figures.h"
 #include "features/ai/utils/ai_team_figures.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
@@ -21,22 +22,13 @@
 #include <QDateTime>
 #include <QPointer>
 
+using ai_figures::amountCut2;
+
 namespace {
 
 double realOrZero(const AiAny& v)
 {
     return v.real().value_or(0.0);
-}
-
-QString ai2(const QJsonValue& v)
-{
-    const AiAny any(v);
-    return StringDecimalExtension::formatDownOrZeroStrAi(any.has_value() ? any.text() : QStringLiteral("0"), 2);
-}
-
-QString ai2(const AiAny& v)
-{
-    return StringDecimalExtension::formatDownOrZeroStrAi(v.has_value() ? v.text() : QStringLiteral("0"), 2);
 }
 
 QString down(const AiAny& v, int precision)
@@ -102,14 +94,14 @@ QVariantMap AIAssetController::performanceCard(const QJsonObject& p, const std::
     const auto at = [&p](const char* key) { return p.value(QLatin1String(key)); };
     // Yesterday's two figures add as reals, as the back end's figures are meant to be read.
     const double yesterday = realOrZero(AiAny(at("yesDemandFund"))) + realOrZero(AiAny(at("yesFixFund")));
-    QVariantMap card{{QStringLiteral("totalPerformance"), ai2(at("totalPerformance"))},
-                     {QStringLiteral("demandFund"), ai2(at("demandFund"))},
-                     {QStringLiteral("fixFund"), ai2(at("fixFund"))},
-                     {QStringLiteral("yesterdayNew"), ai2(AiAny(yesterday))},
-                     {QStringLiteral("yesDemandFund"), ai2(at("yesDemandFund"))},
-                     {QStringLiteral("yesFixFund"), ai2(at("yesFixFund"))}};
+    QVariantMap card{{QStringLiteral("totalPerformance"), amountCut2(at("totalPerformance"))},
+                     {QStringLiteral("demandFund"), amountCut2(at("demandFund"))},
+                     {QStringLiteral("fixFund"), amountCut2(at("fixFund"))},
+                     {QStringLiteral("yesterdayNew"), amountCut2(AiAny(yesterday))},
+                     {QStringLiteral("yesDemandFund"), amountCut2(at("yesDemandFund"))},
+                     {QStringLiteral("yesFixFund"), amountCut2(at("yesFixFund"))}};
     const auto income = [&balances](AiAny AIAssetResponse::*field) {
-        return balances ? ai2((*balances).*field) : QStringLiteral("0.00");
+        return balances ? amountCut2((*balances).*field) : QStringLiteral("0.00");
     };
     card.insert(QStringLiteral("incomeTotal"), income(&AIAssetResponse::teamTotalIncome));
     card.insert(QStringLiteral("incomeYesterday"), income(&AIAssetResponse::teamYesterdayIncome));

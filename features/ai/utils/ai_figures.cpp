@@ -22,6 +22,11 @@ QString twoPlaces(double d)
 
 } // namespace
 
+QString amountCut2(const AiAny& amount)
+{
+    return StringDecimalExtension::formatDownOrZeroStrAi(amount.has_value() ? amount.text() : QStringLiteral("0"), 2);
+}
+
 QString convertToPercentage(const QString& text)
 {
     const std::optional<double> d = readReal(text);

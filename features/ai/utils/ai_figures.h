@@ -13,6 +13,9 @@ namespace ai_figures {
 
 inline const QString kNone = QStringLiteral("--");
 
+/// An AI amount cut to 2 decimals and grouped (8 decimals below 0.01); none counts as 0.
+QString amountCut2(const AiAny& amount);
+
 /// A number text (grouping commas allowed) read as binary floating point and written with exactly
 /// 2 decimals, rounded to nearest, then "%"; "--" when it is not a number.
 QString convertToPercentage(const QString& text);

@@ -3,6 +3,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/safe_convert.h"
 #include "common/utils/my_utils.h"
+#include "features/ai/utils/ai_figures.h"
 #include "l10n/lt_text.h"
 
 #include <QJsonArray>
@@ -371,7 +372,7 @@ QString ratingKey(const QString& userId)
 
 QString rewardAmountText(const AiAny& amount)
 {
-    return StringDecimalExtension::formatDownOrZeroStrAi(amount.has_value() ? amount.text() : QStringLiteral("0"), 2);
+    return ai_figures::amountCut2(amount);
 }
 
 QString rewardAmountText(double amount)
