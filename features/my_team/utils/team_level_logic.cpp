@@ -331,7 +331,12 @@ QString performanceCompareKey(double earnings, double average)
 
 QString fourDecimals(double value)
 {
-    return StringDecimalExtension::formatDownOrZeroStr(ai_num::shortestText(value), 4);
+    return fourDecimals(ai_num::shortestText(value));
+}
+
+QString fourDecimals(const QString& text)
+{
+    return StringDecimalExtension::formatDownOrZeroStr(text, 4);
 }
 
 QString plainNumber(double value)
