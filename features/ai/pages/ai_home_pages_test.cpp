@@ -59,14 +59,6 @@ protected:
         AiCreateOrderPageController::setStepDelayForTest(800);
         AiPageTest::TearDown();
     }
-    bool topIs(RouteKind kind, const QString& component)
-    {
-        Router& router = Router::instance();
-        return page().waitFor([&] {
-            return !router.stack().isEmpty() && router.stack().last().kind == kind
-                && router.stack().last().page.component.toString().endsWith(component);
-        }, 8000);
-    }
     QVariantMap topProperties() { return Router::instance().stack().last().page.properties; }
     /// Scrolls the subscription page so the item is at the top.
     void scrollTo(const QString& objectName)

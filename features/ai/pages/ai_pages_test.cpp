@@ -48,7 +48,6 @@ protected:
         // The demo's book opens with its first AI request.
         ASSERT_TRUE(await(AiRepository::getAiAccountInfo()));
     }
-    SandboxAiLedger& ledger() { return SandboxAiLedger::of(sandbox.server()); }
     AiCommissionDetailsPageController* detail(const QString& orderId, const QString& productId)
     {
         auto* c = new AiCommissionDetailsPageController();

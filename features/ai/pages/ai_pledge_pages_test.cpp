@@ -23,7 +23,6 @@ namespace {
 class AiPledgePagesTest : public AiPageTest
 {
 protected:
-    SandboxAiLedger& ledger() { return SandboxAiLedger::of(sandbox.server()); }
     SandboxAiLedger::Book* demoBook()
     {
         for (SandboxAiLedger::Book* b : ledger().books())
