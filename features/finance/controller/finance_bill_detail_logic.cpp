@@ -24,7 +24,7 @@ const bool kFinanceBillDetailLogicRegistered =
 
 QString timeText(const QString& utc)
 {
-    return LocalizedString::toLocalTime(utc, QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    return LocalizedString::toLocalTime(utc, LocalizedString::kSecondsFormat);
 }
 
 QString down2(const QString& text)

@@ -130,7 +130,7 @@ QString FinanceOrderModel::interestTimeFormat() const
 {
     if (status == FinanceOrderStatus::beQueuing)
         return QStringLiteral("--");
-    return LocalizedString::toLocalTime(calculaTime, QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    return LocalizedString::toLocalTime(calculaTime, LocalizedString::kSecondsFormat);
 }
 
 QString FinanceOrderModel::earnAmountFormat() const { return S(revenueQuantity, QStringLiteral("dudi")) + QStringLiteral(" ROZIVU"); }

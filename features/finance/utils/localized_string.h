@@ -4,6 +4,9 @@
 
 namespace LocalizedString {
 
+/// The earn screens' times to the second, for toLocalTime.
+inline const QString kSecondsFormat = QStringLiteral("yyyy/MM/dd HH:mm:ss");
+
 struct ScaleOptions
 {
     bool useSpot = false;
