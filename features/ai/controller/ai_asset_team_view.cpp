@@ -22,18 +22,14 @@
 #include <QDateTime>
 #include <QPointer>
 
-using ai_figures::amountCut2;
+using ai_figures::aiFormatCut2;
+using ai_figures::amountCut;
 
 namespace {
 
 double realOrZero(const AiAny& v)
 {
     return v.real().value_or(0.0);
-}
-
-QString down(const AiAny& v, int precision)
-{
-    return StringDecimalExtension::formatDownOrZeroStr(v.has_value() ? v.text() : QStringLiteral("0"), precision);
 }
 
 } // namespace
@@ -94,14 +90,14 @@ QVariantMap AIAssetController::performanceCard(const QJsonObject& p, const std::
     const auto at = [&p](const char* key) { return p.value(QLatin1String(key)); };
     // Yesterday's two figures add as reals, as the back end's figures are meant to be read.
     const double yesterday = realOrZero(AiAny(at("yesDemandFund"))) + realOrZero(AiAny(at("yesFixFund")));
-    QVariantMap card{{QStringLiteral("totalPerformance"), amountCut2(at("totalPerformance"))},
-                     {QStringLiteral("demandFund"), amountCut2(at("demandFund"))},
-                     {QStringLiteral("fixFund"), amountCut2(at("fixFund"))},
-                     {QStringLiteral("yesterdayNew"), amountCut2(AiAny(yesterday))},
-                     {QStringLiteral("yesDemandFund"), amountCut2(at("yesDemandFund"))},
-                     {QStringLiteral("yesFixFund"), amountCut2(at("yesFixFund"))}};
+    QVariantMap card{{QStringLiteral("totalPerformance"), aiFormatCut2(at("totalPerformance"))},
+                     {QStringLiteral("demandFund"), aiFormatCut2(at("demandFund"))},
+                     {QStringLiteral("fixFund"), aiFormatCut2(at("fixFund"))},
+                     {QStringLiteral("yesterdayNew"), aiFormatCut2(AiAny(yesterday))},
+                     {QStringLiteral("yesDemandFund"), aiFormatCut2(at("yesDemandFund"))},
+                     {QStringLiteral("yesFixFund"), aiFormatCut2(at("yesFixFund"))}};
     const auto income = [&balances](AiAny AIAssetResponse::*field) {
-        return balances ? amountCut2((*balances).*field) : QStringLiteral("0.00");
+        return balances ? aiFormatCut2((*balances).*field) : QStringLiteral("0.00");
     };
     card.insert(QStringLiteral("incomeTotal"), income(&AIAssetResponse::teamTotalIncome));
     card.insert(QStringLiteral("incomeYesterday"), income(&AIAssetResponse::teamYesterdayIncome));
@@ -137,12 +133,12 @@ QVariantMap AIAssetController::teamMemberRow(const MyTeamMemberBeanDataContent& 
             {QStringLiteral("name"), nick.isEmpty() ? m.username.value_or(QString()) : nick},
             {QStringLiteral("level"), m.level.value_or(0)},
             {QStringLiteral("tags"), tags},
-            {QStringLiteral("profit"), down(m.contributionProfit, 4)},
-            {QStringLiteral("change"), MyUtils::getTxtSign(diff) + down(m.contributionProfitDiff, 4) + QStringLiteral("(") + percent + QStringLiteral("%)")},
+            {QStringLiteral("profit"), amountCut(m.contributionProfit, 4)},
+            {QStringLiteral("change"), MyUtils::getTxtSign(diff) + amountCut(m.contributionProfitDiff, 4) + QStringLiteral("(") + percent + QStringLiteral("%)")},
             {QStringLiteral("fall"), diff < 0},
             {QStringLiteral("teamNum"), QString::number(m.teamNum.value_or(0))},
-            {QStringLiteral("selfPerformance"), down(m.selfPerformance, 2) + QStringLiteral(" USDT")},
-            {QStringLiteral("teamPerformance"), down(m.teamPerformance, 2) + QStringLiteral(" USDT")}};
+            {QStringLiteral("selfPerformance"), amountCut(m.selfPerformance, 2) + QStringLiteral(" USDT")},
+            {QStringLiteral("teamPerformance"), amountCut(m.teamPerformance, 2) + QStringLiteral(" USDT")}};
 }
 
 QVariantMap AIAssetController::teamOrderRow(const TeamOrderItems& o)

@@ -34,7 +34,7 @@
 #include <QPointer>
 
 using namespace StringDecimalExtension;
-using ai_figures::amountCut2;
+using ai_figures::aiFormatCut2;
 
 // ---- what the tab and its sub-pages show ----
 
@@ -59,7 +59,7 @@ QString AIAssetController::yesterdayText() const
 {
     if (_hideAssetAmount)
         return mask;
-    return QStringLiteral("+") + amountCut2(_balances ? _balances->totalYesterdayIncome : AiAny()) + QStringLiteral(" USDT");
+    return QStringLiteral("+") + aiFormatCut2(_balances ? _balances->totalYesterdayIncome : AiAny()) + QStringLiteral(" USDT");
 }
 
 bool AIAssetController::showNodePlan() const
@@ -72,7 +72,7 @@ bool AIAssetController::showNodePlan() const
 
 QVariantMap AIAssetController::botSummary() const
 {
-    const auto fig = [this](const AiAny& v, bool plus) { return _hideAssetAmount ? mask : (plus ? QStringLiteral("+") : QString()) + amountCut2(v); };
+    const auto fig = [this](const AiAny& v, bool plus) { return _hideAssetAmount ? mask : (plus ? QStringLiteral("+") : QString()) + aiFormatCut2(v); };
     const AIAssetResponse b = _balances.value_or(AIAssetResponse());
     const Decimal trial = Decimal::parse(b.couponIncomePool.has_value() ? b.couponIncomePool.text() : QStringLiteral("0")).value_or(Decimal(0));
     return {{QStringLiteral("main"), fig(b.userFrozen, false)},
@@ -85,10 +85,10 @@ QVariantMap AIAssetController::botSummary() const
 QVariantMap AIAssetController::poolSummary() const
 {
     const AIAssetResponse b = _balances.value_or(AIAssetResponse());
-    return {{QStringLiteral("main"), _hideAssetAmount ? mask : amountCut2(b.incomePool)},
-            {QStringLiteral("yesterday"), QStringLiteral("+") + (_hideAssetAmount ? mask : amountCut2(b.incomePoolYesterday))},
-            {QStringLiteral("month"), _hideAssetAmount ? mask : QStringLiteral("+") + amountCut2(b.incomePoolPastMonth)},
-            {QStringLiteral("total"), _hideAssetAmount ? mask : QStringLiteral("+") + amountCut2(b.incomePoolTotal)}};
+    return {{QStringLiteral("main"), _hideAssetAmount ? mask : aiFormatCut2(b.incomePool)},
+            {QStringLiteral("yesterday"), QStringLiteral("+") + (_hideAssetAmount ? mask : aiFormatCut2(b.incomePoolYesterday))},
+            {QStringLiteral("month"), _hideAssetAmount ? mask : QStringLiteral("+") + aiFormatCut2(b.incomePoolPastMonth)},
+            {QStringLiteral("total"), _hideAssetAmount ? mask : QStringLiteral("+") + aiFormatCut2(b.incomePoolTotal)}};
 }
 
 bool AIAssetController::pledgeEnabled() const
@@ -226,7 +226,7 @@ QVariantList AIAssetController::assetSections() const
         }
         out << QVariantMap{{QStringLiteral("shown"), true},
                            {QStringLiteral("title"), lt(key)},
-                           {QStringLiteral("total"), _hideAssetAmount ? mask : amountCut2(d.totalUsdtAmount) + QStringLiteral(" (USDT)")},
+                           {QStringLiteral("total"), _hideAssetAmount ? mask : aiFormatCut2(d.totalUsdtAmount) + QStringLiteral(" (USDT)")},
                            {QStringLiteral("rows"), rows}};
     }
     return out;

@@ -22,7 +22,12 @@ QString twoPlaces(double d)
 
 } // namespace
 
-QString amountCut2(const AiAny& amount)
+QString amountCut(const AiAny& amount, int precision)
+{
+    return StringDecimalExtension::formatDownOrZeroStr(amount.has_value() ? amount.text() : QStringLiteral("0"), precision);
+}
+
+QString aiFormatCut2(const AiAny& amount)
 {
     return StringDecimalExtension::formatDownOrZeroStrAi(amount.has_value() ? amount.text() : QStringLiteral("0"), 2);
 }

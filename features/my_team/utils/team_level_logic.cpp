@@ -377,7 +377,7 @@ QString ratingKey(const QString& userId)
 
 QString rewardAmountText(const AiAny& amount)
 {
-    return ai_figures::amountCut2(amount);
+    return ai_figures::aiFormatCut2(amount);
 }
 
 QString rewardAmountText(double amount)
