@@ -13,6 +13,12 @@ namespace ai_figures {
 
 inline const QString kNone = QStringLiteral("--");
 
+/// The text, or "--" when there is none or it is empty.
+inline QString orNone(const std::optional<QString>& text)
+{
+    return text && !text->isEmpty() ? *text : kNone;
+}
+
 /// An amount cut toward zero to precision decimals and grouped; none counts as 0.
 QString amountCut(const AiAny& amount, int precision);
 /// The same in the AI number format with 2 decimals: 8 decimals below 0.01.
