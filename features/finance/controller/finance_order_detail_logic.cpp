@@ -17,6 +17,7 @@
 
 using LocalizedString::scaleFormat;
 using LocalizedString::kSecondsFormat;
+using LocalizedString::priceFormat;
 using LocalizedString::toLocalTime;
 
 namespace {
@@ -34,13 +35,6 @@ QVariantMap divider()
     return {{"type", "divider"}};
 }
 
-QString priceScale(const QString& amount, const QString& coin)
-{
-    LocalizedString::ScaleOptions o;
-    o.useSpot = true;
-    o.usePricePrecision = true;
-    return scaleFormat(amount, coin, o);
-}
 
 /// The expiry label: the catalogue's entry takes a value the row does not give.
 QString expiryLabel()
@@ -152,8 +146,8 @@ QVariantList listContent(const FinanceOrderModel& o)
         rows << item(lt("finance_redeemed_amount"), o.redeemAmountFormat());
         {
             QVariantMap price = item(lt("finance_redeemed_coin_price"),
-                                     priceScale(o.redeemCoinRate, o.coin) + QStringLiteral(" USDT/") + o.coin, "textBreak");
-            price.insert("subValue", priceScale(o.settlementQvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
+                                     priceFormat(o.redeemCoinRate, o.coin) + QStringLiteral(" USDT/") + o.coin, "textBreak");
+            price.insert("subValue", priceFormat(o.settlementQvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
             rows << price;
         }
         rows << item(lt("finance_redeemed_time"), toLocalTime(o.redeemTime, kSecondsFormat));
@@ -175,7 +169,7 @@ QVariantList incomeContent(const std::optional<QList<FinanceOrderIncomeModel>>& 
         amount.insert("subValue", QStringLiteral(" ≈ ") + scaleFormat(p.incomeVal, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
         rows << amount;
         rows << item(lt("finance_release_time"), toLocalTime(p.createTime, kSecondsFormat));
-        rows << item(lt("finance_settle_coin_price"), priceScale(p.qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
+        rows << item(lt("finance_settle_coin_price"), priceFormat(p.qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
         if (i + 1 < incomes->size())
             rows << divider();
     }
