@@ -9,6 +9,7 @@
 #include "common/utils/common_util.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/ai/utils/ai_figures.h"
 #include "features/ai/utils/ai_team_figures.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
@@ -21,27 +22,14 @@
 #include <QDateTime>
 #include <QPointer>
 
+using ai_figures::aiFormatCut2;
+using ai_figures::amountCut;
+
 namespace {
 
 double realOrZero(const AiAny& v)
 {
     return v.real().value_or(0.0);
-}
-
-QString ai2(const QJsonValue& v)
-{
-    const AiAny any(v);
-    return StringDecimalExtension::formatDownOrZeroStrAi(any.has_value() ? any.text() : QStringLiteral("0"), 2);
-}
-
-QString ai2(const AiAny& v)
-{
-    return StringDecimalExtension::formatDownOrZeroStrAi(v.has_value() ? v.text() : QStringLiteral("0"), 2);
-}
-
-QString down(const AiAny& v, int precision)
-{
-    return StringDecimalExtension::formatDownOrZeroStr(v.has_value() ? v.text() : QStringLiteral("0"), precision);
 }
 
 } // namespace
@@ -102,14 +90,14 @@ QVariantMap AIAssetController::performanceCard(const QJsonObject& p, const std::
     const auto at = [&p](const char* key) { return p.value(QLatin1String(key)); };
     // Yesterday's two figures add as reals, as the back end's figures are meant to be read.
     const double yesterday = realOrZero(AiAny(at("yesDemandFund"))) + realOrZero(AiAny(at("yesFixFund")));
-    QVariantMap card{{QStringLiteral("totalPerformance"), ai2(at("totalPerformance"))},
-                     {QStringLiteral("demandFund"), ai2(at("demandFund"))},
-                     {QStringLiteral("fixFund"), ai2(at("fixFund"))},
-                     {QStringLiteral("yesterdayNew"), ai2(AiAny(yesterday))},
-                     {QStringLiteral("yesDemandFund"), ai2(at("yesDemandFund"))},
-                     {QStringLiteral("yesFixFund"), ai2(at("yesFixFund"))}};
+    QVariantMap card{{QStringLiteral("totalPerformance"), aiFormatCut2(at("totalPerformance"))},
+                     {QStringLiteral("demandFund"), aiFormatCut2(at("demandFund"))},
+                     {QStringLiteral("fixFund"), aiFormatCut2(at("fixFund"))},
+                     {QStringLiteral("yesterdayNew"), aiFormatCut2(AiAny(yesterday))},
+                     {QStringLiteral("yesDemandFund"), aiFormatCut2(at("yesDemandFund"))},
+                     {QStringLiteral("yesFixFund"), aiFormatCut2(at("yesFixFund"))}};
     const auto income = [&balances](AiAny AIAssetResponse::*field) {
-        return balances ? ai2((*balances).*field) : QStringLiteral("0.00");
+        return balances ? aiFormatCut2((*balances).*field) : QStringLiteral("0.00");
     };
     card.insert(QStringLiteral("incomeTotal"), income(&AIAssetResponse::teamTotalIncome));
     card.insert(QStringLiteral("incomeYesterday"), income(&AIAssetResponse::teamYesterdayIncome));
@@ -145,12 +133,12 @@ QVariantMap AIAssetController::teamMemberRow(const MyTeamMemberBeanDataContent& 
             {QStringLiteral("name"), nick.isEmpty() ? m.username.value_or(QString()) : nick},
             {QStringLiteral("level"), m.level.value_or(0)},
             {QStringLiteral("tags"), tags},
-            {QStringLiteral("profit"), down(m.contributionProfit, 4)},
-            {QStringLiteral("change"), MyUtils::getTxtSign(diff) + down(m.contributionProfitDiff, 4) + QStringLiteral("(") + percent + QStringLiteral("%)")},
+            {QStringLiteral("profit"), amountCut(m.contributionProfit, 4)},
+            {QStringLiteral("change"), MyUtils::getTxtSign(diff) + amountCut(m.contributionProfitDiff, 4) + QStringLiteral("(") + percent + QStringLiteral("%)")},
             {QStringLiteral("fall"), diff < 0},
             {QStringLiteral("teamNum"), QString::number(m.teamNum.value_or(0))},
-            {QStringLiteral("selfPerformance"), down(m.selfPerformance, 2) + QStringLiteral(" USDT")},
-            {QStringLiteral("teamPerformance"), down(m.teamPerformance, 2) + QStringLiteral(" USDT")}};
+            {QStringLiteral("selfPerformance"), amountCut(m.selfPerformance, 2) + QStringLiteral(" USDT")},
+            {QStringLiteral("teamPerformance"), amountCut(m.teamPerformance, 2) + QStringLiteral(" USDT")}};
 }
 
 QVariantMap AIAssetController::teamOrderRow(const TeamOrderItems& o)

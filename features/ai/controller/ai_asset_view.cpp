@@ -27,21 +27,18 @@
 #include "platform/get/get.h"
 #include "features/ai/controller/ai_strategy_boost_page_controller.h"
 #include "features/ai/repository/ai_repository.h"
+#include "features/ai/utils/ai_figures.h"
 #include "platform/router/router.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 
 using namespace StringDecimalExtension;
+using ai_figures::aiFormatCut2;
 
 // ---- what the tab and its sub-pages show ----
 
 namespace {
-
-QString ai2(const AiAny& v)
-{
-    return formatDownOrZeroStrAi(v.has_value() ? v.text() : QStringLiteral("0"), 2);
-}
 
 QString aiAmount(std::optional<double> v)
 {
@@ -62,7 +59,7 @@ QString AIAssetController::yesterdayText() const
 {
     if (_hideAssetAmount)
         return mask;
-    return QStringLiteral("+") + ai2(_balances ? _balances->totalYesterdayIncome : AiAny()) + QStringLiteral(" USDT");
+    return QStringLiteral("+") + aiFormatCut2(_balances ? _balances->totalYesterdayIncome : AiAny()) + QStringLiteral(" USDT");
 }
 
 bool AIAssetController::showNodePlan() const
@@ -75,7 +72,7 @@ bool AIAssetController::showNodePlan() const
 
 QVariantMap AIAssetController::botSummary() const
 {
-    const auto fig = [this](const AiAny& v, bool plus) { return _hideAssetAmount ? mask : (plus ? QStringLiteral("+") : QString()) + ai2(v); };
+    const auto fig = [this](const AiAny& v, bool plus) { return _hideAssetAmount ? mask : (plus ? QStringLiteral("+") : QString()) + aiFormatCut2(v); };
     const AIAssetResponse b = _balances.value_or(AIAssetResponse());
     const Decimal trial = Decimal::parse(b.couponIncomePool.has_value() ? b.couponIncomePool.text() : QStringLiteral("0")).value_or(Decimal(0));
     return {{QStringLiteral("main"), fig(b.userFrozen, false)},
@@ -88,10 +85,10 @@ QVariantMap AIAssetController::botSummary() const
 QVariantMap AIAssetController::poolSummary() const
 {
     const AIAssetResponse b = _balances.value_or(AIAssetResponse());
-    return {{QStringLiteral("main"), _hideAssetAmount ? mask : ai2(b.incomePool)},
-            {QStringLiteral("yesterday"), QStringLiteral("+") + (_hideAssetAmount ? mask : ai2(b.incomePoolYesterday))},
-            {QStringLiteral("month"), _hideAssetAmount ? mask : QStringLiteral("+") + ai2(b.incomePoolPastMonth)},
-            {QStringLiteral("total"), _hideAssetAmount ? mask : QStringLiteral("+") + ai2(b.incomePoolTotal)}};
+    return {{QStringLiteral("main"), _hideAssetAmount ? mask : aiFormatCut2(b.incomePool)},
+            {QStringLiteral("yesterday"), QStringLiteral("+") + (_hideAssetAmount ? mask : aiFormatCut2(b.incomePoolYesterday))},
+            {QStringLiteral("month"), _hideAssetAmount ? mask : QStringLiteral("+") + aiFormatCut2(b.incomePoolPastMonth)},
+            {QStringLiteral("total"), _hideAssetAmount ? mask : QStringLiteral("+") + aiFormatCut2(b.incomePoolTotal)}};
 }
 
 bool AIAssetController::pledgeEnabled() const
@@ -229,7 +226,7 @@ QVariantList AIAssetController::assetSections() const
         }
         out << QVariantMap{{QStringLiteral("shown"), true},
                            {QStringLiteral("title"), lt(key)},
-                           {QStringLiteral("total"), _hideAssetAmount ? mask : ai2(d.totalUsdtAmount) + QStringLiteral(" (USDT)")},
+                           {QStringLiteral("total"), _hideAssetAmount ? mask : aiFormatCut2(d.totalUsdtAmount) + QStringLiteral(" (USDT)")},
                            {QStringLiteral("rows"), rows}};
     }
     return out;

@@ -260,9 +260,7 @@ QCoro::Task<> AICapitalFlowListPageController::aiBills()
 {
     QPointer<AICapitalFlowListPageController> self(this);
     const quint64 generation = ++_generation;
-    QVariantMap query{{QStringLiteral("startTime"), QString::number(_range.startTime)},
-                      {QStringLiteral("endTime"), QString::number(_range.endTime)},
-                      {QStringLiteral("limit"), QStringLiteral("500")}};
+    QVariantMap query = ai_dated_list::windowQuery(_range);
     const QString biz = QString::fromLatin1(billKinds().value(_kind).bizType);
     if (!biz.isEmpty())
         query.insert(QStringLiteral("bizType"), biz);

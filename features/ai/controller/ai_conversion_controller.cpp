@@ -121,10 +121,8 @@ QCoro::Task<> AIConvertmentListPageController::aiConvertList()
 {
     QPointer<AIConvertmentListPageController> self(this);
     const quint64 generation = ++_generation;
-    const QVariantMap query{{QStringLiteral("startTime"), QString::number(_range.startTime)},
-                            {QStringLiteral("endTime"), QString::number(_range.endTime)},
-                            {QStringLiteral("limit"), QStringLiteral("500")}};
-    const std::optional<AiConvertEntity> result = co_await ai_frame::quietly(AiRepository::aiConvertList(query));
+    const std::optional<AiConvertEntity> result =
+        co_await ai_frame::quietly(AiRepository::aiConvertList(ai_dated_list::windowQuery(_range)));
     if (!self)
         co_return;
     if (result && generation == _generation)

@@ -5,6 +5,7 @@
 #include "common/utils/date_util.h"
 
 #include <QPointer>
+#include <QVariantMap>
 #include <optional>
 
 namespace ai_dated_list {
@@ -18,6 +19,14 @@ void pickRange(List* list)
         if (self && range)
             self->changeFilterTime(*range);
     }(list));
+}
+
+/// A list request's window: the range's two ends and the 500 records each list asks for.
+inline QVariantMap windowQuery(const DateRange& range)
+{
+    return {{QStringLiteral("startTime"), QString::number(range.startTime)},
+            {QStringLiteral("endTime"), QString::number(range.endTime)},
+            {QStringLiteral("limit"), QStringLiteral("500")}};
 }
 
 /// The app message that says another screen moved AI money; each list subscribes in its own source,

@@ -1,6 +1,7 @@
 #include "features/ai/controller/ai_income_analyze_page_controller.h"
 
 #include "common/base/error_zone.h"
+#include "common/utils/my_utils.h"
 #include "common/utils/navigation.h"
 #include "features/ai/widgets/load_state.h"
 #include "common/base/page_controller_binding.h"
@@ -26,11 +27,6 @@ namespace {
 const bool kAiIncomeAnalyzePageControllerRegistered = PageControllerRegistry::add<AiIncomeAnalyzePageController>([] { return new AiIncomeAnalyzePageController(); });
 
 const QUrl daySheetUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiIncomeDaySheet.qml"));
-
-QString localText(qint64 ms, const char* format)
-{
-    return QDateTime::fromMSecsSinceEpoch(ms).toString(QString::fromLatin1(format));
-}
 
 double num(const AiAny& v)
 {
@@ -457,12 +453,12 @@ QVariantMap AiIncomeAnalyzePageController::trendCard(int card) const
     const double step = double(to - from) / 4;
     QVariantList labels;
     for (int i = 0; i <= 4; ++i)
-        labels.append(localText(from + qint64(std::llround(step * i)), "MM/dd"));
+        labels.append(MyUtils::timestampToMonthDay(from + qint64(std::llround(step * i))));
     const double interval = maxY == minY ? 5 : (maxY - minY) / 5;
     QVariantList axis;
     for (int i = 5; i >= 0; --i)
         axis.append(amountText(std::optional<double>(minY + interval * i)));
-    return QVariantMap{{"shown", true}, {"headline", ai_income::signedAmount(headline)}, {"date", localText(date, "yyyy-MM-dd")},
+    return QVariantMap{{"shown", true}, {"headline", ai_income::signedAmount(headline)}, {"date", MyUtils::getDateTimeStrWithoutDay(date)},
                        {"labels", labels}, {"points", xy}, {"minY", minY}, {"maxY", maxY == minY ? minY + 5 : maxY},
                        {"axis", axis}, {"axisWidthText", amountText(std::optional<double>(minY))}};
 }

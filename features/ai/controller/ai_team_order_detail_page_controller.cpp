@@ -6,6 +6,7 @@
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
+#include "features/ai/utils/ai_figures.h"
 #include "common/utils/my_utils.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
@@ -17,11 +18,6 @@
 namespace {
 
 const bool kAiTeamOrderDetailPageControllerRegistered = PageControllerRegistry::add<AITeamOrderDetailPageController>([] { return new AITeamOrderDetailPageController(); });
-
-QString amount(const AiAny& v)
-{
-    return StringDecimalExtension::formatDownOrZeroStr(v.has_value() ? v.text() : QStringLiteral("0"), 2);
-}
 
 QJsonObject objectOf(const QVariant& v)
 {
@@ -130,14 +126,14 @@ QVariantMap AITeamOrderDetailPageController::orderView(const AiOrderInfoEntity& 
                                                    : LtRuntime::messageByKey(QStringLiteral("ai_text_level_num"), {o.grade.text()})
                                                          + QLatin1Char(' ') + total + QStringLiteral("% APY")},
                   {QStringLiteral("yearRate"), o.yearReturnRate.text() + QStringLiteral("%")},
-                  {QStringLiteral("managed"), amount(o.currencyQuantity)},
+                  {QStringLiteral("managed"), ai_figures::amountCut(o.currencyQuantity, 2)},
                   {QStringLiteral("currency"), o.currency.text().toUpper()},
-                  {QStringLiteral("minted"), amount(o.quantity)},
-                  {QStringLiteral("distributed"), amount(o.realizedProfit)},
+                  {QStringLiteral("minted"), ai_figures::amountCut(o.quantity, 2)},
+                  {QStringLiteral("distributed"), ai_figures::amountCut(o.realizedProfit, 2)},
                   {QStringLiteral("over"), over + QStringLiteral("/")},
                   {QStringLiteral("hosting"), hosting},
                   {QStringLiteral("maturity"), utcDateTime(o.expirationTime) + QLatin1Char(' ') + lt("ai_text_expired")},
-                  {QStringLiteral("expectedProfit"), amount(o.totalProfit)},
+                  {QStringLiteral("expectedProfit"), ai_figures::amountCut(o.totalProfit, 2)},
                   {QStringLiteral("orderTime"), utcDateTime(o.createTime)},
                   {QStringLiteral("orderId"), orderId},
                   {QStringLiteral("autoReinvest"), o.autoRenewal.value_or(false) ? lt("common_open") : lt("finance_reorder_off")}};

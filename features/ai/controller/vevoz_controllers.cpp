@@ -7,6 +7,7 @@
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
+#include "features/ai/utils/ai_figures.h"
 #include "common/widgets/alert.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
 #include "l10n/locale_controller.h"
@@ -20,11 +21,6 @@ namespace {
 const bool kVevozControllersRegistered =
     PageControllerRegistry::add<VevozMarketPlateController>([] { return new VevozMarketPlateController(); })
     && PageControllerRegistry::add<StarVevozSubTabController>([] { return new StarVevozSubTabController(); });
-
-QString orDash(const std::optional<QString>& s)
-{
-    return s && !s->isEmpty() ? *s : QStringLiteral("--");
-}
 
 /// Fills the list with the AI products; the list may be gone by the time they come.
 QCoro::Task<> loadAiProducts(QPointer<AiProductListModel> list)
@@ -45,8 +41,8 @@ QVariant AiProductListModel::data(const QModelIndex& index, int role) const
     const ProductListItems& p = _items.at(index.row());
     switch (role) {
     case ProductIdRole: return p.id ? p.id.json().toVariant() : QVariant();
-    case ProductNameRole: return orDash(p.productName);
-    case DescriptionRole: return orDash(p.description) + QStringLiteral(" | BTC/USDT");
+    case ProductNameRole: return ai_figures::orNone(p.productName);
+    case DescriptionRole: return ai_figures::orNone(p.description) + QStringLiteral(" | BTC/USDT");
     case IsRecommendedRole: return p.isRecommended.value_or(false);
     case IsFlexibleRole: return p.isFlexible();
     case YieldTextRole: return p.estimatedYieldText().value_or(QStringLiteral("--"));
@@ -89,7 +85,7 @@ QVariant AiOrderListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case OrderIdRole: return o.orderId ? QVariant(*o.orderId) : QVariant();
     case ProductIdRole: return o.productId ? QVariant(*o.productId) : QVariant();
-    case ProductNameRole: return orDash(o.productName).toUpper();
+    case ProductNameRole: return ai_figures::orNone(o.productName).toUpper();
     case IconRole: return o.icon.value_or(QString());
     case IsUsdqRole: return o.productType.value_or(-1) == 1;
     case OverPeriodRole: return o.overPeriod ? QString::number(*o.overPeriod) : QStringLiteral("0");

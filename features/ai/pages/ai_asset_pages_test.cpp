@@ -35,17 +35,9 @@ using test_tasks::await;
 
 namespace {
 
-const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
-const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
-
 class AiAssetPagesTest : public AiPageTest
 {
 protected:
-    bool topIs(RouteKind kind)
-    {
-        Router& router = Router::instance();
-        return page().waitFor([&] { return !router.stack().isEmpty() && router.stack().last().kind == kind; }, 8000);
-    }
     AIAssetController* loadTab()
     {
         EXPECT_TRUE(page().load(pages + "AiAssetTab.qml"));
@@ -53,7 +45,6 @@ protected:
         EXPECT_TRUE(ai);
         return ai;
     }
-    SandboxAiLedger& ledger() { return SandboxAiLedger::of(sandbox.server()); }
 };
 
 } // namespace

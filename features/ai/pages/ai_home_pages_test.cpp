@@ -46,9 +46,6 @@ using test_tasks::await;
 
 namespace {
 
-const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
-const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
-
 class AiHomePagesTest : public AiPageTest
 {
 protected:
@@ -61,14 +58,6 @@ protected:
     {
         AiCreateOrderPageController::setStepDelayForTest(800);
         AiPageTest::TearDown();
-    }
-    bool topIs(RouteKind kind, const QString& component)
-    {
-        Router& router = Router::instance();
-        return page().waitFor([&] {
-            return !router.stack().isEmpty() && router.stack().last().kind == kind
-                && router.stack().last().page.component.toString().endsWith(component);
-        }, 8000);
     }
     QVariantMap topProperties() { return Router::instance().stack().last().page.properties; }
     /// Scrolls the subscription page so the item is at the top.

@@ -30,9 +30,6 @@ using test_tasks::await;
 
 namespace {
 
-const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
-const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
-
 class AiIncomePagesTest : public AiPageTest
 {
 protected:

@@ -12,6 +12,7 @@
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 #include "tests/support/await_task.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
@@ -20,6 +21,11 @@
 class AiPageTest : public SandboxPageTest
 {
 protected:
+    // Where the AI screens' documents live.
+    static inline const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
+    static inline const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
+    static inline const QString views = QStringLiteral("qrc:/App/features/ai/signature/views/");
+
     void SetUp() override
     {
         SandboxPageTest::SetUp();
@@ -32,4 +38,14 @@ protected:
         LoadingState::instance().resetForTest();
     }
     void signIn(const QString& session = demo_session::kDemo) { ASSERT_TRUE(demo_session::useToken(session)); }
+    SandboxAiLedger& ledger() { return SandboxAiLedger::of(sandbox.server()); }
+    /// Waits until the route on top is of this kind and, when given, shows a document ending so.
+    bool topIs(RouteKind kind, const QString& component = QString())
+    {
+        Router& router = Router::instance();
+        return page().waitFor([&] {
+            return !router.stack().isEmpty() && router.stack().last().kind == kind
+                && router.stack().last().page.component.toString().endsWith(component);
+        }, 8000);
+    }
 };

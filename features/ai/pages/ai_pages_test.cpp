@@ -38,9 +38,6 @@ using test_tasks::await;
 
 namespace {
 
-const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
-const QString widgets = QStringLiteral("qrc:/App/features/ai/widgets/");
-
 class AiPagesTest : public AiPageTest
 {
 protected:
@@ -51,7 +48,6 @@ protected:
         // The demo's book opens with its first AI request.
         ASSERT_TRUE(await(AiRepository::getAiAccountInfo()));
     }
-    SandboxAiLedger& ledger() { return SandboxAiLedger::of(sandbox.server()); }
     AiCommissionDetailsPageController* detail(const QString& orderId, const QString& productId)
     {
         auto* c = new AiCommissionDetailsPageController();

@@ -20,13 +20,9 @@ using test_tasks::await;
 
 namespace {
 
-const QString pages = QStringLiteral("qrc:/App/features/ai/pages/");
-const QString views = QStringLiteral("qrc:/App/features/ai/signature/views/");
-
 class AiPledgePagesTest : public AiPageTest
 {
 protected:
-    SandboxAiLedger& ledger() { return SandboxAiLedger::of(sandbox.server()); }
     SandboxAiLedger::Book* demoBook()
     {
         for (SandboxAiLedger::Book* b : ledger().books())

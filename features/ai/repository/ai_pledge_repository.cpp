@@ -10,14 +10,6 @@ namespace {
 
 using Data = ApiClient::Data;
 
-QCoro::Task<Data> pledgeGet(QString path, bool overlay, QVariantMap query = QVariantMap())
-{
-    ApiClient::GetOptions o;
-    o.isShowLoading = overlay;
-    o.queryParameters = std::move(query);
-    co_return co_await ApiClient::instance().get(std::move(path), std::move(o));
-}
-
 QCoro::Task<bool> pledgePost(QString path, QJsonObject body)
 {
     ApiClient::PostOptions o;
@@ -62,7 +54,7 @@ QJsonArray texts(const QStringList& list)
 
 QCoro::Task<std::optional<bool>> AiRepository::getAiPledgeRegistrationStatus()
 {
-    co_return booleanData(co_await pledgeGet(pledgeRegistrationStatusPath, false));
+    co_return booleanData(co_await ai_frame::getData(pledgeRegistrationStatusPath, false));
 }
 
 QCoro::Task<bool> AiRepository::saveAiPledgeRegistrationSignature(QString signature)
@@ -73,7 +65,7 @@ QCoro::Task<bool> AiRepository::saveAiPledgeRegistrationSignature(QString signat
 
 QCoro::Task<std::optional<bool>> AiRepository::getAiPledgeHasBeenPledged()
 {
-    co_return booleanData(co_await pledgeGet(pledgeHasBeenPledgedPath, false));
+    co_return booleanData(co_await ai_frame::getData(pledgeHasBeenPledgedPath, false));
 }
 
 QCoro::Task<std::optional<QList<AiPledgeEligibleOrder>>>
@@ -84,7 +76,7 @@ AiRepository::getAiPledgeEligibleOrders(qint64 startTime, qint64 endTime, QVaria
     addIfPositive(query, "endTime", endTime);
     if (filterAllowed.isValid())
         query.insert(QStringLiteral("filterAllowed"), filterAllowed);
-    co_return ai_frame::listOf<AiPledgeEligibleOrder>(co_await pledgeGet(pledgeEligiblePath, isShowLoading, query));
+    co_return ai_frame::listOf<AiPledgeEligibleOrder>(co_await ai_frame::getData(pledgeEligiblePath, isShowLoading, query));
 }
 
 QCoro::Task<bool> AiRepository::createAiPledgeOrder(QStringList vevozOrderIds, QString pledgeAmount)
@@ -96,7 +88,7 @@ QCoro::Task<bool> AiRepository::createAiPledgeOrder(QStringList vevozOrderIds, Q
 QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeOrders(PledgePageRequest r)
 {
     const QVariantMap query = pageQuery(r.page, r.productId, r.startTime, r.endTime);
-    const Data data = co_await pledgeGet(pledgeOrdersPath, r.isShowLoading, query);
+    const Data data = co_await ai_frame::getData(pledgeOrdersPath, r.isShowLoading, query);
     if (!data)
         co_return std::nullopt;
     co_return AiPledgeOrderPage::fromJson(QJsonValue(*data));
@@ -105,7 +97,7 @@ QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeOrders(Pl
 QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeHistoryOrders(PledgePageRequest r)
 {
     const QVariantMap query = pageQuery(r.page, r.productId, r.startTime, r.endTime);
-    const Data data = co_await pledgeGet(pledgeHistoryPath, r.isShowLoading, query);
+    const Data data = co_await ai_frame::getData(pledgeHistoryPath, r.isShowLoading, query);
     if (!data)
         co_return std::nullopt;
     co_return AiPledgeOrderPage::fromJson(QJsonValue(*data));
@@ -124,7 +116,7 @@ QCoro::Task<std::optional<AiPledgeFlowPage>> AiRepository::getAiPledgeFlowRecord
         query.insert(QStringLiteral("flowType"), r.flowType);
     addIfPositive(query, "startTime", r.startTime);
     addIfPositive(query, "endTime", r.endTime);
-    const Data data = co_await pledgeGet(pledgeFlowPath, r.isShowLoading, query);
+    const Data data = co_await ai_frame::getData(pledgeFlowPath, r.isShowLoading, query);
     if (!data)
         co_return std::nullopt;
     co_return AiPledgeFlowPage::fromJson(QJsonValue(*data));

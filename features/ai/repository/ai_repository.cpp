@@ -17,14 +17,6 @@ namespace {
 
 using Data = ApiClient::Data;
 
-QCoro::Task<Data> get(QString path, bool overlay, QVariantMap query = QVariantMap())
-{
-    ApiClient::GetOptions o;
-    o.isShowLoading = overlay;
-    o.queryParameters = std::move(query);
-    co_return co_await ApiClient::instance().get(std::move(path), std::move(o));
-}
-
 QCoro::Task<Data> post(QString path, bool overlay, RequestBody body = RequestBody(), QVariantMap query = QVariantMap())
 {
     ApiClient::PostOptions o;
@@ -37,6 +29,14 @@ QCoro::Task<Data> post(QString path, bool overlay, RequestBody body = RequestBod
 } // namespace
 
 namespace ai_frame {
+
+QCoro::Task<std::optional<QJsonObject>> getData(QString path, bool overlay, QVariantMap query)
+{
+    ApiClient::GetOptions o;
+    o.isShowLoading = overlay;
+    o.queryParameters = std::move(query);
+    co_return co_await ApiClient::instance().get(std::move(path), std::move(o));
+}
 
 std::optional<bool> valueOf(const std::optional<QJsonObject>& result)
 {
@@ -58,7 +58,7 @@ using namespace ai_frame;
 
 QCoro::Task<std::optional<AiAccountEntity>> AiRepository::getAiAccountInfo()
 {
-    co_return recordOf<AiAccountEntity>(co_await get(accountInfoPath, false));
+    co_return recordOf<AiAccountEntity>(co_await getData(accountInfoPath, false));
 }
 
 QCoro::Task<bool> AiRepository::openAiAccount()
@@ -72,17 +72,17 @@ QCoro::Task<std::optional<bool>> AiRepository::getIsNewAiUser(std::optional<QStr
     QVariantMap query;
     if (productType)
         query.insert(QStringLiteral("productType"), *productType);
-    co_return valueOf(co_await get(isNewUserPath, false, query));
+    co_return valueOf(co_await getData(isNewUserPath, false, query));
 }
 
 QCoro::Task<std::optional<ProductListEntity>> AiRepository::getAiProductList(bool isShowLoading)
 {
-    co_return recordOf<ProductListEntity>(co_await get(productListPath, isShowLoading));
+    co_return recordOf<ProductListEntity>(co_await getData(productListPath, isShowLoading));
 }
 
 QCoro::Task<std::optional<QList<ProductListItems>>> AiRepository::getAiProductListItems(bool isShowLoading)
 {
-    const Data data = co_await get(productListPath, isShowLoading);
+    const Data data = co_await getData(productListPath, isShowLoading);
     if (!data)
         co_return std::nullopt;
     co_return ai_models::productsFromPayload(QJsonValue(*data));
@@ -90,7 +90,7 @@ QCoro::Task<std::optional<QList<ProductListItems>>> AiRepository::getAiProductLi
 
 QCoro::Task<std::optional<QList<AiProductItemEntity>>> AiRepository::getAiProductSimpleList()
 {
-    co_return listOf<AiProductItemEntity>(co_await get(productSimpleListPath, true));
+    co_return listOf<AiProductItemEntity>(co_await getData(productSimpleListPath, true));
 }
 
 QCoro::Task<std::optional<ProductListItems>> AiRepository::productDetail(QString productId)
@@ -100,27 +100,27 @@ QCoro::Task<std::optional<ProductListItems>> AiRepository::productDetail(QString
         co_return std::nullopt;
     QString path = productDetailTemplate;
     path.replace(QLatin1String("%1$s"), *id);
-    co_return recordOf<ProductListItems>(co_await get(path, true));
+    co_return recordOf<ProductListItems>(co_await getData(path, true));
 }
 
 QCoro::Task<std::optional<AiOrderOverviewEntity>> AiRepository::getProductOverview()
 {
-    co_return recordOf<AiOrderOverviewEntity>(co_await get(overviewPath, true));
+    co_return recordOf<AiOrderOverviewEntity>(co_await getData(overviewPath, true));
 }
 
 QCoro::Task<std::optional<IndexrandomuserEntity>> AiRepository::indexrandomuser()
 {
-    co_return recordOf<IndexrandomuserEntity>(co_await get(indexRandomUserPath, true));
+    co_return recordOf<IndexrandomuserEntity>(co_await getData(indexRandomUserPath, true));
 }
 
 QCoro::Task<std::optional<AiProductStatisticsInfoEntity>> AiRepository::aiStatisticsInfo()
 {
-    co_return recordOf<AiProductStatisticsInfoEntity>(co_await get(statisticsInfoPath, false));
+    co_return recordOf<AiProductStatisticsInfoEntity>(co_await getData(statisticsInfoPath, false));
 }
 
 QCoro::Task<std::optional<AiAssessmentInfoEntity>> AiRepository::aiProductAiAssessment()
 {
-    co_return recordOf<AiAssessmentInfoEntity>(co_await get(aiAssessmentPath, false));
+    co_return recordOf<AiAssessmentInfoEntity>(co_await getData(aiAssessmentPath, false));
 }
 
 QString AiRepository::cfgLang(const QString& languageCode, const QString& countryCode)
@@ -143,7 +143,7 @@ QCoro::Task<std::optional<AiTextCfgEntity>> AiRepository::aicfgtype(QString type
         country = host->locale().countryCode().value_or(QString());
     }
     const QVariantMap query{{QStringLiteral("lang"), cfgLang(language, country)}, {QStringLiteral("type"), type}};
-    co_return recordOf<AiTextCfgEntity>(co_await get(cfgTypePath, false, query));
+    co_return recordOf<AiTextCfgEntity>(co_await getData(cfgTypePath, false, query));
 }
 
 // ---- orders ----
@@ -174,7 +174,7 @@ AiRepository::createAiOrder(QList<int> payTypes, QString currencyId, QString cur
 QCoro::Task<std::optional<QList<CouponItemEntity>>> AiRepository::couponList(QString productId, bool isShowLoading)
 {
     const QVariantMap query{{QStringLiteral("productId"), productId}, {QStringLiteral("includeFundingCoupon"), true}};
-    co_return listOf<CouponItemEntity>(co_await get(couponListPath, isShowLoading, query));
+    co_return listOf<CouponItemEntity>(co_await getData(couponListPath, isShowLoading, query));
 }
 
 QCoro::Task<std::optional<AiOrderInfoEntity>> AiRepository::getAiOrderinfo(QString orderId, QString productId,
@@ -187,7 +187,7 @@ QCoro::Task<std::optional<AiOrderInfoEntity>> AiRepository::getAiOrderinfo(QStri
 QCoro::Task<std::optional<CancelInfoEntity>> AiRepository::cancelinfo(QString ids)
 {
     const QVariantMap query{{QStringLiteral("ids"), ids}};
-    co_return recordOf<CancelInfoEntity>(co_await get(cancelInfoPath, true, query));
+    co_return recordOf<CancelInfoEntity>(co_await getData(cancelInfoPath, true, query));
 }
 
 QCoro::Task<std::optional<AiOrderInfoEntity>> AiRepository::cancelHosting(QString ids)
@@ -230,7 +230,7 @@ QCoro::Task<std::optional<AiOrderListEntity>> AiRepository::getAiOrderList(int o
         query.insert(QStringLiteral("startTime"), startTime);
     if (endTime > 0)
         query.insert(QStringLiteral("endTime"), endTime);
-    co_return recordOf<AiOrderListEntity>(co_await get(orderListPath, true, query));
+    co_return recordOf<AiOrderListEntity>(co_await getData(orderListPath, true, query));
 }
 
 QCoro::Task<std::optional<AiOrderListEntity>> AiRepository::getAiOrderListTx(bool isShowLoading)
@@ -238,12 +238,12 @@ QCoro::Task<std::optional<AiOrderListEntity>> AiRepository::getAiOrderListTx(boo
     const QVariantMap query{{QStringLiteral("productType"), QStringLiteral("0")},
                             {QStringLiteral("orderStatus"), QStringLiteral("1")},
                             {QStringLiteral("pageSize"), 500}};
-    co_return recordOf<AiOrderListEntity>(co_await get(orderListPath, isShowLoading, query));
+    co_return recordOf<AiOrderListEntity>(co_await getData(orderListPath, isShowLoading, query));
 }
 
 QCoro::Task<std::optional<QList<AIOrderSummaryModel>>> AiRepository::getOrderSummary()
 {
-    const Data data = co_await get(orderSummaryPath, false);
+    const Data data = co_await getData(orderSummaryPath, false);
     if (!data)
         co_return std::nullopt;
     co_return ai_models::ordersFromSummary(QJsonValue(*data));
@@ -257,13 +257,13 @@ AiRepository::getAiOrderContractList(QString orderId, QString since, bool isShow
     QVariantMap query{{QStringLiteral("orderId"), orderId}, {QStringLiteral("pageSize"), 10}};
     if (!since.isEmpty())
         query.insert(QStringLiteral("since"), since);
-    co_return listOf<AiContractOrderListEntity>(co_await get(contractListPath, isShowLoading, query));
+    co_return listOf<AiContractOrderListEntity>(co_await getData(contractListPath, isShowLoading, query));
 }
 
 QCoro::Task<std::optional<AiOrderInfoEntity>> AiRepository::getAiOrderContractInfo(QString id)
 {
     const QVariantMap query{{QStringLiteral("id"), id}};
-    co_return recordOf<AiOrderInfoEntity>(co_await get(contractInfoPath, true, query));
+    co_return recordOf<AiOrderInfoEntity>(co_await getData(contractInfoPath, true, query));
 }
 
 QCoro::Task<std::optional<AiTradingSignalsPageResult>>
@@ -273,7 +273,7 @@ AiRepository::tradingsignalsPage(int pageNo, int pageSize, QString productId, qi
                             {QStringLiteral("pageNo"), pageNo},
                             {QStringLiteral("pageSize"), pageSize},
                             {QStringLiteral("startTime"), startTime}};
-    const Data data = co_await get(signalsPagePath, false, query);
+    const Data data = co_await getData(signalsPagePath, false, query);
     if (!data)
         co_return std::nullopt;
     AiTradingSignalsPageResult page;
@@ -291,14 +291,14 @@ QCoro::Task<std::optional<QJsonObject>> AiRepository::tradingsignalsStats(qint64
     const QVariantMap query{{QStringLiteral("productId"), productId},
                             {QStringLiteral("startTime"), startTime},
                             {QStringLiteral("endTime"), endTime}};
-    co_return co_await get(signalsStatsPath, false, query);
+    co_return co_await getData(signalsStatsPath, false, query);
 }
 
 QCoro::Task<std::optional<QString>> AiRepository::getUserInviteFather()
 {
     UserService* user = Get::tryFind<UserService>();
     const QVariantMap query{{QStringLiteral("userId"), user ? user->getUserId() : 0}};
-    const std::optional<FatherV2Entity> father = recordOf<FatherV2Entity>(co_await get(inviteFatherPath, false, query));
+    const std::optional<FatherV2Entity> father = recordOf<FatherV2Entity>(co_await getData(inviteFatherPath, false, query));
     if (!father)
         co_return std::nullopt;
     if (!father->fatherInvCode)
@@ -313,24 +313,24 @@ QCoro::Task<bool> AiRepository::changeUserParentFather(QString code)
     QVariantMap query;
     if (!code.isEmpty())
         query.insert(QStringLiteral("code"), code);
-    co_return valueOf(co_await get(changeParentPath, false, query)).value_or(false);
+    co_return valueOf(co_await getData(changeParentPath, false, query)).value_or(false);
 }
 
 // ---- balances, bills, conversion, fees ----
 
 QCoro::Task<std::optional<AiBalancesEntity>> AiRepository::getAiBalances()
 {
-    co_return recordOf<AiBalancesEntity>(co_await get(balancesPath, false));
+    co_return recordOf<AiBalancesEntity>(co_await getData(balancesPath, false));
 }
 
 QCoro::Task<std::optional<AiBillsEntity>> AiRepository::aiBills(QVariantMap query)
 {
-    co_return recordOf<AiBillsEntity>(co_await get(billsPath, true, query));
+    co_return recordOf<AiBillsEntity>(co_await getData(billsPath, true, query));
 }
 
 QCoro::Task<std::optional<AiConvertEntity>> AiRepository::aiConvertList(QVariantMap query)
 {
-    co_return recordOf<AiConvertEntity>(co_await get(convertListPath, true, query));
+    co_return recordOf<AiConvertEntity>(co_await getData(convertListPath, true, query));
 }
 
 QCoro::Task<std::optional<ProductListEntity>> AiRepository::convert(QString convertNum)
@@ -359,49 +359,49 @@ QCoro::Task<std::optional<AiAssessmentInfoEntity>> AiRepository::AiEarningsWithd
 
 QCoro::Task<std::optional<AiBillsEntity>> AiRepository::aiWithdrawCheck(QVariantMap query)
 {
-    co_return recordOf<AiBillsEntity>(co_await get(withdrawCheckPath, true, query));
+    co_return recordOf<AiBillsEntity>(co_await getData(withdrawCheckPath, true, query));
 }
 
 QCoro::Task<std::optional<QList<AiWithdrawFeeRate>>> AiRepository::getAiWithdrawFee()
 {
-    co_return listOf<AiWithdrawFeeRate>(co_await get(withdrawFeePath, false));
+    co_return listOf<AiWithdrawFeeRate>(co_await getData(withdrawFeePath, false));
 }
 
 QCoro::Task<std::optional<AllFeeData>> AiRepository::allFee()
 {
-    co_return recordOf<AllFeeData>(co_await get(allFeePath, false));
+    co_return recordOf<AllFeeData>(co_await getData(allFeePath, false));
 }
 
 QCoro::Task<std::optional<QList<OrderPieChartEntity>>> AiRepository::orderpiechart()
 {
-    co_return listOf<OrderPieChartEntity>(co_await get(pieChartPath, false));
+    co_return listOf<OrderPieChartEntity>(co_await getData(pieChartPath, false));
 }
 
 QCoro::Task<std::optional<QJsonObject>> AiRepository::teamIsFinished()
 {
-    co_return co_await get(teamIsFinishedPath, false);
+    co_return co_await getData(teamIsFinishedPath, false);
 }
 
 // ---- AIAssetRepository ----
 
 QCoro::Task<std::optional<AIOrderSummary>> AIAssetRepository::getOrderSummary()
 {
-    co_return recordOf<AIOrderSummary>(co_await get(AiRepository::orderSummaryPath, false));
+    co_return recordOf<AIOrderSummary>(co_await getData(AiRepository::orderSummaryPath, false));
 }
 
 QCoro::Task<std::optional<AIAssetResponse>> AIAssetRepository::getBalances()
 {
-    co_return recordOf<AIAssetResponse>(co_await get(AiRepository::balancesPath, false));
+    co_return recordOf<AIAssetResponse>(co_await getData(AiRepository::balancesPath, false));
 }
 
 QCoro::Task<std::optional<QList<AiAllAssetData>>> AIAssetRepository::getAiAllAssetSummary()
 {
-    co_return listOf<AiAllAssetData>(co_await get(balanceAssetsPath, false));
+    co_return listOf<AiAllAssetData>(co_await getData(balanceAssetsPath, false));
 }
 
 QCoro::Task<std::optional<bool>> AIAssetRepository::logWhitelist()
 {
-    const Data data = co_await get(logWhitelistPath, false);
+    const Data data = co_await getData(logWhitelistPath, false);
     if (!data)
         co_return std::nullopt;
     const std::optional<bool> flag = valueOf(data);

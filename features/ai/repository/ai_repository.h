@@ -242,6 +242,8 @@ public:
 };
 
 namespace ai_frame {
+/// A GET with its query, behind the loading overlay when overlay is set.
+QCoro::Task<std::optional<QJsonObject>> getData(QString path, bool overlay, QVariantMap query = QVariantMap());
 /// The result's "data" list read element by element; nothing when it is not a list. A non-object
 /// element is a format error.
 template<class T>

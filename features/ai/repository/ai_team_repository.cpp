@@ -2,28 +2,16 @@
 
 #include "common/network/api_client.h"
 
-namespace {
-
-QCoro::Task<ApiClient::Data> teamGet(QString path, bool overlay, QVariantMap query)
-{
-    ApiClient::GetOptions o;
-    o.isShowLoading = overlay;
-    o.queryParameters = std::move(query);
-    co_return co_await ApiClient::instance().get(std::move(path), std::move(o));
-}
-
-} // namespace
-
 using namespace ai_frame;
 
 QCoro::Task<std::optional<TeamProfitListEntity>> AiRepository::teamProfitList(QVariantMap query)
 {
-    co_return recordOf<TeamProfitListEntity>(co_await teamGet(teamProfitListPath, false, query));
+    co_return recordOf<TeamProfitListEntity>(co_await getData(teamProfitListPath, false, query));
 }
 
 QCoro::Task<std::optional<bool>> AiRepository::teamProfitIsLeader(QVariantMap query)
 {
-    const ApiClient::Data data = co_await teamGet(teamProfitIsLeaderPath, false, query);
+    const ApiClient::Data data = co_await getData(teamProfitIsLeaderPath, false, query);
     if (!data)
         co_return std::nullopt;
     co_return valueOf(data).value_or(false);
@@ -31,67 +19,67 @@ QCoro::Task<std::optional<bool>> AiRepository::teamProfitIsLeader(QVariantMap qu
 
 QCoro::Task<std::optional<TeamProfitGetInfoEntity>> AiRepository::teamProfitGetInfo(QVariantMap query)
 {
-    co_return recordOf<TeamProfitGetInfoEntity>(co_await teamGet(teamProfitGetInfoPath, false, query));
+    co_return recordOf<TeamProfitGetInfoEntity>(co_await getData(teamProfitGetInfoPath, false, query));
 }
 
 QCoro::Task<std::optional<TeamProfitUserEntity>> AiRepository::teamProfitUser(QVariantMap query)
 {
-    co_return recordOf<TeamProfitUserEntity>(co_await teamGet(teamProfitUserPath, false, query));
+    co_return recordOf<TeamProfitUserEntity>(co_await getData(teamProfitUserPath, false, query));
 }
 
 QCoro::Task<std::optional<QList<TeamProfitUserTotalEntity>>> AiRepository::teamProfitUserTotal(QVariantMap query)
 {
-    co_return listOf<TeamProfitUserTotalEntity>(co_await teamGet(teamProfitUserTotalPath, false, query));
+    co_return listOf<TeamProfitUserTotalEntity>(co_await getData(teamProfitUserTotalPath, false, query));
 }
 
 QCoro::Task<std::optional<TeamProfitUserDetailEntity>> AiRepository::teamProfitUserDetail(QVariantMap query)
 {
-    co_return recordOf<TeamProfitUserDetailEntity>(co_await teamGet(teamProfitUserDetailPath, false, query));
+    co_return recordOf<TeamProfitUserDetailEntity>(co_await getData(teamProfitUserDetailPath, false, query));
 }
 
 QCoro::Task<std::optional<TeamYestRptInfoEntity>> AiRepository::getTeamYestRptInfo(QVariantMap query)
 {
-    co_return recordOf<TeamYestRptInfoEntity>(co_await teamGet(teamYestRptInfoPath, false, query));
+    co_return recordOf<TeamYestRptInfoEntity>(co_await getData(teamYestRptInfoPath, false, query));
 }
 
 QCoro::Task<std::optional<TeamYestRptPageEntity>> AiRepository::getTeamYestRptPage(bool isShowLoading, QVariantMap query)
 {
-    co_return recordOf<TeamYestRptPageEntity>(co_await teamGet(teamYestRptPagePath, isShowLoading, query));
+    co_return recordOf<TeamYestRptPageEntity>(co_await getData(teamYestRptPagePath, isShowLoading, query));
 }
 
 QCoro::Task<std::optional<QJsonObject>> AiRepository::teamYestSharePage()
 {
-    co_return co_await teamGet(teamYestSharePath, false, QVariantMap());
+    co_return co_await getData(teamYestSharePath, false, QVariantMap());
 }
 
 QCoro::Task<std::optional<TopUserPerformanceStatsEntity>> AiRepository::topUserPerformanceStats(QVariantMap query)
 {
-    co_return recordOf<TopUserPerformanceStatsEntity>(co_await teamGet(topUserPerformancePath, false, query));
+    co_return recordOf<TopUserPerformanceStatsEntity>(co_await getData(topUserPerformancePath, false, query));
 }
 
 QCoro::Task<std::optional<QList<NewOrdersDistributionItemsDistribution>>> AiRepository::newOrdersDistribution(QVariantMap query)
 {
-    co_return listOf<NewOrdersDistributionItemsDistribution>(co_await teamGet(newOrdersDistributionPath, false, query));
+    co_return listOf<NewOrdersDistributionItemsDistribution>(co_await getData(newOrdersDistributionPath, false, query));
 }
 
 QCoro::Task<std::optional<NewOrdersDetailEntity>> AiRepository::newOrdersDetail(bool isShowLoading, QVariantMap query)
 {
-    co_return recordOf<NewOrdersDetailEntity>(co_await teamGet(newOrdersDetailPath, isShowLoading, query));
+    co_return recordOf<NewOrdersDetailEntity>(co_await getData(newOrdersDetailPath, isShowLoading, query));
 }
 
 QCoro::Task<std::optional<NewOrdersDetailEntity>> AiRepository::expireOrdersDetail(bool isShowLoading, QVariantMap query)
 {
-    co_return recordOf<NewOrdersDetailEntity>(co_await teamGet(expireOrdersDetailPath, isShowLoading, query));
+    co_return recordOf<NewOrdersDetailEntity>(co_await getData(expireOrdersDetailPath, isShowLoading, query));
 }
 
 QCoro::Task<std::optional<MyTeamMemberRelationData>> AiRepository::getMemberRelation(QVariantMap query)
 {
-    co_return recordOf<MyTeamMemberRelationData>(co_await teamGet(memberRelationPath, false, query));
+    co_return recordOf<MyTeamMemberRelationData>(co_await getData(memberRelationPath, false, query));
 }
 
 QCoro::Task<std::optional<MyTeamUserInfoData>> AiRepository::getUserDetail(QVariantMap query)
 {
-    co_return recordOf<MyTeamUserInfoData>(co_await teamGet(memberOrderAmountPath, false, query));
+    co_return recordOf<MyTeamUserInfoData>(co_await getData(memberOrderAmountPath, false, query));
 }
 
 QCoro::Task<bool> AiRepository::updateNick(qint64 targetUid, QString remark)
@@ -107,37 +95,37 @@ QCoro::Task<std::optional<MyTeamUserProfitInfoData>> AiRepository::getTeamUserPr
 {
     QVariantMap query;
     query.insert(QStringLiteral("user-id"), QString::number(userId));
-    co_return recordOf<MyTeamUserProfitInfoData>(co_await teamGet(teamUserProfitInfoPath, false, query));
+    co_return recordOf<MyTeamUserProfitInfoData>(co_await getData(teamUserProfitInfoPath, false, query));
 }
 
 QCoro::Task<std::optional<MyTeamMemberBeanData>> AiRepository::getTeamMembers(bool isShowLoading, QVariantMap query)
 {
-    co_return recordOf<MyTeamMemberBeanData>(co_await teamGet(teamMembersPath, isShowLoading, query));
+    co_return recordOf<MyTeamMemberBeanData>(co_await getData(teamMembersPath, isShowLoading, query));
 }
 
 QCoro::Task<std::optional<TeamOrderEntity>> AiRepository::getTeamOrders(bool isShowLoading, QVariantMap query)
 {
-    co_return recordOf<TeamOrderEntity>(co_await teamGet(teamOrdersPath, isShowLoading, query));
+    co_return recordOf<TeamOrderEntity>(co_await getData(teamOrdersPath, isShowLoading, query));
 }
 
 QCoro::Task<std::optional<QJsonObject>> AiRepository::getTeamVipConfig(int level)
 {
     QVariantMap query;
     query.insert(QStringLiteral("level"), QString::number(level));
-    co_return co_await teamGet(vipConfigPath + QLatin1Char('/') + QString::number(level), true, query);
+    co_return co_await getData(vipConfigPath + QLatin1Char('/') + QString::number(level), true, query);
 }
 
 QCoro::Task<std::optional<QJsonObject>> AiRepository::getTeamPerformanceInfo()
 {
-    co_return co_await teamGet(teamPerformancePath, true, {});
+    co_return co_await getData(teamPerformancePath, true, {});
 }
 
 QCoro::Task<std::optional<QJsonObject>> AiRepository::getEdgePoolOverview()
 {
-    co_return co_await teamGet(edgePoolOverviewPath, false, {});
+    co_return co_await getData(edgePoolOverviewPath, false, {});
 }
 
 QCoro::Task<std::optional<bool>> AiRepository::getEdgePoolIsOpen()
 {
-    co_return valueOf(co_await teamGet(edgePoolIsOpenPath, false, {}));
+    co_return valueOf(co_await getData(edgePoolIsOpenPath, false, {}));
 }

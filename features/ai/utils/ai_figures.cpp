@@ -22,6 +22,16 @@ QString twoPlaces(double d)
 
 } // namespace
 
+QString amountCut(const AiAny& amount, int precision)
+{
+    return StringDecimalExtension::formatDownOrZeroStr(amount.has_value() ? amount.text() : QStringLiteral("0"), precision);
+}
+
+QString aiFormatCut2(const AiAny& amount)
+{
+    return StringDecimalExtension::formatDownOrZeroStrAi(amount.has_value() ? amount.text() : QStringLiteral("0"), 2);
+}
+
 QString convertToPercentage(const QString& text)
 {
     const std::optional<double> d = readReal(text);

@@ -13,6 +13,17 @@ namespace ai_figures {
 
 inline const QString kNone = QStringLiteral("--");
 
+/// The text, or "--" when there is none or it is empty.
+inline QString orNone(const std::optional<QString>& text)
+{
+    return text && !text->isEmpty() ? *text : kNone;
+}
+
+/// An amount cut toward zero to precision decimals and grouped; none counts as 0.
+QString amountCut(const AiAny& amount, int precision);
+/// The same in the AI number format with 2 decimals: 8 decimals below 0.01.
+QString aiFormatCut2(const AiAny& amount);
+
 /// A number text (grouping commas allowed) read as binary floating point and written with exactly
 /// 2 decimals, rounded to nearest, then "%"; "--" when it is not a number.
 QString convertToPercentage(const QString& text);

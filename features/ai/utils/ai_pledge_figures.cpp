@@ -1,5 +1,6 @@
 #include "features/ai/utils/ai_pledge_figures.h"
 
+#include "features/ai/utils/ai_figures.h"
 #include "l10n/lt_text.h"
 
 #include <QDate>
@@ -9,6 +10,8 @@
 #include <cmath>
 
 namespace ai_pledge {
+
+using ai_figures::orNone;
 
 namespace {
 
@@ -44,11 +47,6 @@ std::optional<QString> ext(const QJsonObject& o, const char* key)
     if (v.isBool())
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     return std::nullopt;
-}
-
-QString orDash(const std::optional<QString>& s)
-{
-    return s && !s->isEmpty() ? *s : QStringLiteral("--");
 }
 
 QJsonArray listOf(const QJsonObject& o, const char* key)
@@ -244,7 +242,7 @@ QString flowTitle(const AiPledgeFlowItem& record)
 {
     if (const FlowKind* k = kindOf(record))
         return lt(k->titleKey);
-    return orDash(record.remark);
+    return orNone(record.remark);
 }
 
 QString statusText(const AiPledgeFlowItem& record)
@@ -357,12 +355,12 @@ QVariantList detailRows(const AiPledgeFlowItem& record)
     const QString status = statusText(record);
     const QString type = normalizedFlowType(record.flowType);
     if (type == QLatin1String("PLEDGE"))
-        return {row("finance_product", orDash(ext(info, "vevozProductName"))),
+        return {row("finance_product", orNone(ext(info, "vevozProductName"))),
                 row("ai_stake_text_004", normalizedAmount(ext(info, "vevozPrincipal"), 2) + usdt),
                 row("ai_stake_text_055", amount),
                 row("ai_stake_text_092", lt("ai_stake_text_011")),
-                row("ai_stake_text_082", orDash(ext(info, "pledgeOrderId"))),
-                row("ai_stake_text_005", orDash(ext(info, "vevozOrderId"))),
+                row("ai_stake_text_082", orNone(ext(info, "pledgeOrderId"))),
+                row("ai_stake_text_005", orNone(ext(info, "vevozOrderId"))),
                 row("my_team_text_50", status)};
     if (type == QLatin1String("REPAYMENT")) {
         QVariantList out{row("ai_stake_text_020", lt("ai_stake_text_018"))};
@@ -371,11 +369,11 @@ QVariantList detailRows(const AiPledgeFlowItem& record)
             const QJsonObject o = refs.at(i).isObject() ? refs.at(i).toObject() : QJsonObject();
             const std::optional<QString> vevoz = ext(o, "vevozOrderId");
             const std::optional<QString> pledge = ext(o, "pledgeOrderId");
-            const QString value = vevoz && !vevoz->isEmpty() ? *vevoz : orDash(pledge);
+            const QString value = vevoz && !vevoz->isEmpty() ? *vevoz : orNone(pledge);
             out << row(lt("ai_stake_text_024") + QString::number(i + 1), value);
         }
         if (refs.isEmpty())
-            out << row("ai_stake_text_024", orDash(ext(info, "pledgeOrderId")));
+            out << row("ai_stake_text_024", orNone(ext(info, "pledgeOrderId")));
         out << row("ai_stake_text_093", amount) << row("visa_account_4", lt("finance_bill_account_type_future"))
             << row("finance_swap_account_receiving", lt("ai_stake_text_010")) << row("ai_stake_text_026", status)
             << row("ai_text_text_f411d0", lt("ai_stake_text_021"));
@@ -394,7 +392,7 @@ QVariantList detailRows(const AiPledgeFlowItem& record)
         const QJsonArray items = listOf(info, "liquidationItems");
         for (int i = 0; i < items.size(); ++i) {
             const QJsonObject o = items.at(i).isObject() ? items.at(i).toObject() : QJsonObject();
-            out << row(lt("ai_text_text_1e8dc2") + QString::number(i + 1), orDash(ext(o, "pledgeOrderId")));
+            out << row(lt("ai_text_text_1e8dc2") + QString::number(i + 1), orNone(ext(o, "pledgeOrderId")));
         }
         out << row("ai_text_order_status", status) << row("withdraw_address_note", lt("ai_stake_text_064"));
         return out;
@@ -403,7 +401,7 @@ QVariantList detailRows(const AiPledgeFlowItem& record)
         const std::optional<QString> unfrozen = ext(info, "unfrozenAmount");
         return {row("otc_source", lt("ai_stake_text_043")), row("ai_stake_text_092", lt("ai_stake_text_031")),
                 row("ai_stake_text_100", normalizedAmount(unfrozen ? unfrozen : record.amount, 2) + usdt),
-                row("ai_stake_text_026", status), row("ai_stake_text_023", orDash(ext(info, "liquidationId")))};
+                row("ai_stake_text_026", status), row("ai_stake_text_023", orNone(ext(info, "liquidationId")))};
     }
     return {row("finance_bill_type", flowTitle(record)), row("ai_stake_text_102", amount), row("my_team_text_50", status)};
 }

@@ -4,7 +4,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
-using namespace ai_team;
+// Inside the namespace, so its names win over those another test of the batch brings in.
+namespace ai_team {
 
 TEST(AiTeamFigures, CompactAmountsCutTowardZeroAndDropTrailingZeros)
 {
@@ -96,3 +97,5 @@ TEST(AiTeamFigures, UpdateTimesTakeTheUtcDateAndTheLocalHour)
     EXPECT_EQ(zoneText(0), "UTC+00");
     EXPECT_EQ(updateTimeText(at("2026-12-16T02:00:00Z"), 5 * 3600 + 1800), "09:30 (UTC+05)");
 }
+
+} // namespace ai_team

@@ -8,6 +8,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/finance/apis/finance_common_repository.h"
+#include "features/finance/controller/finance_rows.h"
 #include "features/finance/models/finance_json.h"
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_text.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 
 using LocalizedString::scaleFormat;
+using finance_rows::row;
 
 namespace {
 
@@ -24,17 +26,12 @@ const bool kFinanceBillDetailLogicRegistered =
 
 QString timeText(const QString& utc)
 {
-    return LocalizedString::toLocalTime(utc, QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    return LocalizedString::toLocalTime(utc, LocalizedString::kSecondsFormat);
 }
 
 QString down2(const QString& text)
 {
     return DecimalNumberFormatExtension::formatDown(StringDecimalExtension::toDecimalOrZero(text), 2, true);
-}
-
-QVariantMap row(const QString& title, const QString& value)
-{
-    return {{"title", title}, {"value", value}};
 }
 
 QString approx(const QString& value)

@@ -16,14 +16,14 @@
 #include <QPointer>
 
 using LocalizedString::scaleFormat;
+using LocalizedString::kSecondsFormat;
+using LocalizedString::priceFormat;
 using LocalizedString::toLocalTime;
 
 namespace {
 
 const bool kFinanceOrderDetailLogicRegistered =
     PageControllerRegistry::add<FinanceOrderDetailLogic>([] { return new FinanceOrderDetailLogic(); });
-
-const QString kSeconds = QStringLiteral("yyyy/MM/dd HH:mm:ss");
 
 QVariantMap item(const QString& title, const QString& value, const char* type = "text")
 {
@@ -35,13 +35,6 @@ QVariantMap divider()
     return {{"type", "divider"}};
 }
 
-QString priceScale(const QString& amount, const QString& coin)
-{
-    LocalizedString::ScaleOptions o;
-    o.useSpot = true;
-    o.usePricePrecision = true;
-    return scaleFormat(amount, coin, o);
-}
 
 /// The expiry label: the catalogue's entry takes a value the row does not give.
 QString expiryLabel()
@@ -118,7 +111,7 @@ QVariantList listContent(const FinanceOrderModel& o)
         break;
     }
     case S::staking:
-        rows << accrual << expiry(kSeconds);
+        rows << accrual << expiry(kSecondsFormat);
         if (bonus)
             rows << yield;
         else
@@ -134,7 +127,7 @@ QVariantList listContent(const FinanceOrderModel& o)
         QVariantMap price = item(lt("finance_reorder_price"), scaleFormat(o.renewCoinRate, o.coin) + QStringLiteral(" USDT/") + o.coin, "textBreak");
         price.insert("subValue", o.renewQvRate + QStringLiteral(" USDT/RAVU"));
         rows << price << divider();
-        rows << item(lt("finance_reorder_time"), toLocalTime(o.renewCreateTime, kSeconds));
+        rows << item(lt("finance_reorder_time"), toLocalTime(o.renewCreateTime, kSecondsFormat));
         QVariantMap child = item(lt("finance_reorder_no"), o.childId, "textIcon");
         child.insert("action", "copyReOrderId");
         rows << child;
@@ -143,7 +136,7 @@ QVariantList listContent(const FinanceOrderModel& o)
         break;
     }
     case S::redeemed:
-        rows << accrual << expiry(kSeconds);
+        rows << accrual << expiry(kSecondsFormat);
         if (bonus) {
             rows << yield;
             break;
@@ -153,11 +146,11 @@ QVariantList listContent(const FinanceOrderModel& o)
         rows << item(lt("finance_redeemed_amount"), o.redeemAmountFormat());
         {
             QVariantMap price = item(lt("finance_redeemed_coin_price"),
-                                     priceScale(o.redeemCoinRate, o.coin) + QStringLiteral(" USDT/") + o.coin, "textBreak");
-            price.insert("subValue", priceScale(o.settlementQvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
+                                     priceFormat(o.redeemCoinRate, o.coin) + QStringLiteral(" USDT/") + o.coin, "textBreak");
+            price.insert("subValue", priceFormat(o.settlementQvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
             rows << price;
         }
-        rows << item(lt("finance_redeemed_time"), toLocalTime(o.redeemTime, kSeconds));
+        rows << item(lt("finance_redeemed_time"), toLocalTime(o.redeemTime, kSecondsFormat));
         break;
     }
     return rows;
@@ -175,8 +168,8 @@ QVariantList incomeContent(const std::optional<QList<FinanceOrderIncomeModel>>& 
         QVariantMap amount = item(lt("finance_earning_amount"), scaleFormat(p.income, QStringLiteral("qv")) + QStringLiteral(" ROZIVU"));
         amount.insert("subValue", QStringLiteral(" ≈ ") + scaleFormat(p.incomeVal, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
         rows << amount;
-        rows << item(lt("finance_release_time"), toLocalTime(p.createTime, kSeconds));
-        rows << item(lt("finance_settle_coin_price"), priceScale(p.qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
+        rows << item(lt("finance_release_time"), toLocalTime(p.createTime, kSecondsFormat));
+        rows << item(lt("finance_settle_coin_price"), priceFormat(p.qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
         if (i + 1 < incomes->size())
             rows << divider();
     }

@@ -6,6 +6,7 @@
 #include "common/widgets/show_ok_dialog.h"
 #include "features/finance/apis/finance_order_repository.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
+#include "features/finance/controller/finance_rows.h"
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
@@ -14,6 +15,7 @@
 #include <QPointer>
 
 using LocalizedString::local;
+using finance_rows::row;
 
 namespace {
 
@@ -36,11 +38,6 @@ const bool kFinanceOrderListLogicRegistered = [] {
     }
     return true;
 }();
-
-QVariantMap row(const QString& title, const QString& value)
-{
-    return {{"title", title}, {"value", value}};
-}
 
 } // namespace
 

@@ -6,15 +6,16 @@
 #include <QColor>
 #include <algorithm>
 
+using LocalizedString::kSecondsFormat;
+
 namespace {
 
 QString str(const std::optional<QString>& v) { return v.value_or(QString()); }
 QString uidText(const std::optional<qint64>& uid) { return QStringLiteral("UID: ") + QString::number(uid.value_or(0)); }
-QString localTime(const std::optional<QString>& v, const char* pattern)
+QString localTime(const std::optional<QString>& v, const QString& pattern)
 {
-    return v ? LocalizedString::toLocalTime(*v, QLatin1String(pattern)) : QString();
+    return v ? LocalizedString::toLocalTime(*v, pattern) : QString();
 }
-constexpr const char* kSeconds = "yyyy/MM/dd HH:mm:ss";
 
 } // namespace
 
@@ -158,8 +159,8 @@ QVariantMap stakingUser(const FinanceTeamSearchMemberModel& m, int type)
             {"uid", uidText(m.uid)},
             {"label", type == 1 ? lt("finance_current_pledge_value") : lt("finance_history_pledge_value")},
             {"value", amount(m.stakingValue.value_or(Decimal()), QStringLiteral("usdt"), {}) + QStringLiteral(" USDT")},
-            {"registerTime", localTime(m.registerTime, kSeconds)},
-            {"earnOpenTime", localTime(m.earnOpenTime, kSeconds)}};
+            {"registerTime", localTime(m.registerTime, kSecondsFormat)},
+            {"earnOpenTime", localTime(m.earnOpenTime, kSecondsFormat)}};
 }
 
 QStringList stakingUserTitles(const std::optional<FinanceTeamStakingInfoModel>& a)
@@ -188,7 +189,7 @@ QVariantMap orderCard(const FinanceTeamStakingContentModel& o)
             {"uid", QStringLiteral("UID: ") + (o.uid ? *o.uid : QStringLiteral("0"))},
             {"pair", str(o.coin) + u'+' + str(o.baseCoin)},
             {"value", amount(o.stakingValue, QStringLiteral("USDT"), QStringLiteral("0.00")) + QStringLiteral(" USDT")},
-            {"settleTime", localTime(o.settleTime, kSeconds)}};
+            {"settleTime", localTime(o.settleTime, kSecondsFormat)}};
 }
 
 QVariantMap pledgeOrderRow(const FinanceTeamStakingContentModel& o)
@@ -196,7 +197,7 @@ QVariantMap pledgeOrderRow(const FinanceTeamStakingContentModel& o)
     return {{"coin", o.coinFormat()},
             {"chip", statusChip(o.shownStatus())},
             {"value", amount(o.stakingValue, QStringLiteral("USDT"), QStringLiteral("0.00")) + QStringLiteral(" USDT")},
-            {"settleTime", o.settleTime ? localTime(o.settleTime, kSeconds) : localTime(o.settlementTime, kSeconds)}};
+            {"settleTime", o.settleTime ? localTime(o.settleTime, kSecondsFormat) : localTime(o.settlementTime, kSecondsFormat)}};
 }
 
 QVariantMap orderSheet(const FinanceTeamStakingContentModel& o)
@@ -218,8 +219,8 @@ QVariantMap orderSheet(const FinanceTeamStakingContentModel& o)
             {"stakeDays", lt("common_days", {stakeDays})},
             {"rate", QStringLiteral("/") + o.dailyRateFormat() + u'%'},
             {"autoMake", o.isAutoMake.value_or(false) ? lt("common_open") : lt("common_close")},
-            {"createTime", localTime(o.createTime, kSeconds)},
-            {"settleTime", o.settleTime ? localTime(o.settleTime, kSeconds) : localTime(o.settlementTime, kSeconds)}};
+            {"createTime", localTime(o.createTime, kSecondsFormat)},
+            {"settleTime", o.settleTime ? localTime(o.settleTime, kSecondsFormat) : localTime(o.settlementTime, kSecondsFormat)}};
 }
 
 QString statusParameter(FinanceOrderStatus status)

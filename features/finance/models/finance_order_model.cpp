@@ -22,13 +22,6 @@ bool isNonZeroNumber(const QString& text)
 }
 
 QString S(const QString& v, const QString& coin) { return LocalizedString::scaleFormat(v, coin); }
-QString SPrice(const QString& v, const QString& coin)
-{
-    LocalizedString::ScaleOptions o;
-    o.useSpot = true;
-    o.usePricePrecision = true;
-    return LocalizedString::scaleFormat(v, coin, o);
-}
 QString D(const QString& v) { return StringDecimalExtension::formatDown(v, 0, true); }
 
 QString twoForms(const QString& testAmount, const QString& coin, const QString& coinAmount, const QString& qv)
@@ -102,10 +95,10 @@ QString FinanceOrderModel::coinPriceFormat() const
     const auto amount = parsed(coinAmount);
     if (price && amount && DecimalNumberFormatExtension::isZero(*price) && DecimalNumberFormatExtension::isZero(*amount))
         return {};
-    return SPrice(coinPrice, coin) + QStringLiteral(" USDT/") + coin;
+    return LocalizedString::priceFormat(coinPrice, coin) + QStringLiteral(" USDT/") + coin;
 }
 
-QString FinanceOrderModel::qvPriceFormat() const { return SPrice(qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"); }
+QString FinanceOrderModel::qvPriceFormat() const { return LocalizedString::priceFormat(qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"); }
 
 QString FinanceOrderModel::dailyRateFormat() const
 {
@@ -130,7 +123,7 @@ QString FinanceOrderModel::interestTimeFormat() const
 {
     if (status == FinanceOrderStatus::beQueuing)
         return QStringLiteral("--");
-    return LocalizedString::toLocalTime(calculaTime, QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    return LocalizedString::toLocalTime(calculaTime, LocalizedString::kSecondsFormat);
 }
 
 QString FinanceOrderModel::earnAmountFormat() const { return S(revenueQuantity, QStringLiteral("dudi")) + QStringLiteral(" ROZIVU"); }

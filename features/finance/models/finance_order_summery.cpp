@@ -70,13 +70,6 @@ QString FinanceOrderSummery::minStakingCoinAmountFormat(const QString& coin) con
 
 namespace {
 QString sc(const QString& v, const QString& coin) { return LocalizedString::scaleFormat(v, coin); }
-QString price(const QString& v, const QString& coin)
-{
-    LocalizedString::ScaleOptions o;
-    o.useSpot = true;
-    o.usePricePrecision = true;
-    return LocalizedString::scaleFormat(v, coin, o);
-}
 Decimal num(const QString& text)
 {
     QString t = text;
@@ -125,7 +118,7 @@ QString FinanceOrderSummery::reckonSellCoinAmountFormat(const QString& coin) con
 }
 QString FinanceOrderSummery::qvPriceFormat() const
 {
-    return QStringLiteral(" (") + price(qvPrice, QStringLiteral("RAVU")) + QStringLiteral(" USDT/RAVU)");
+    return QStringLiteral(" (") + LocalizedString::priceFormat(qvPrice, QStringLiteral("RAVU")) + QStringLiteral(" USDT/RAVU)");
 }
 QString FinanceOrderSummery::qvUsdtValueFormat(const QString& amount) const
 {
@@ -133,7 +126,7 @@ QString FinanceOrderSummery::qvUsdtValueFormat(const QString& amount) const
 }
 QString FinanceOrderSummery::coinPriceFormat(const QString& coin) const
 {
-    return QStringLiteral(" (") + price(coinRate, coin) + QStringLiteral(" USDT/") + coin + QLatin1Char(')');
+    return QStringLiteral(" (") + LocalizedString::priceFormat(coinRate, coin) + QStringLiteral(" USDT/") + coin + QLatin1Char(')');
 }
 QString FinanceOrderSummery::coinUsdtValueFormat(const QString& amount) const
 {
@@ -265,7 +258,7 @@ QString FinanceCouponAmountModel::qvBalanceCanUse() const
 QPair<QString, QString> FinanceCouponAmountModel::qvAboutAndPrice() const
 {
     return {QStringLiteral("≈ ") + sc(plainText(qvUsdt(*this)), QStringLiteral("usdt")) + QStringLiteral(" USDT"),
-            QStringLiteral("(") + price(orderSummery.qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU)")};
+            QStringLiteral("(") + LocalizedString::priceFormat(orderSummery.qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU)")};
 }
 
 QString FinanceCouponAmountModel::coinBalanceCanUse(const QString& coin) const
@@ -284,5 +277,5 @@ QPair<QString, QString> FinanceCouponAmountModel::coinAboutAndPrice(const QStrin
     if (amount <= Decimal())
         return {about, QString()};
     const Decimal unit = DecimalEx::safeDivide(value, amount);
-    return {about, QStringLiteral("(") + price(plainText(unit), coin) + QStringLiteral(" USDT/") + coin + QLatin1Char(')')};
+    return {about, QStringLiteral("(") + LocalizedString::priceFormat(plainText(unit), coin) + QStringLiteral(" USDT/") + coin + QLatin1Char(')')};
 }

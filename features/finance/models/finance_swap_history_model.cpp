@@ -29,7 +29,7 @@ FinanceSwapHistoryModel FinanceSwapHistoryModel::fromJson(const QJsonObject& o)
 
 QString FinanceSwapHistoryModel::formatCreateTime() const
 {
-    return createTime ? LocalizedString::toLocalTime(*createTime, QStringLiteral("yyyy/MM/dd HH:mm:ss")) : QStringLiteral("-");
+    return createTime ? LocalizedString::toLocalTime(*createTime, LocalizedString::kSecondsFormat) : QStringLiteral("-");
 }
 
 QString FinanceSwapHistoryModel::formatSwapRatio() const

@@ -21,7 +21,6 @@ namespace {
 class FinanceEarnFlowTest : public FinanceNavigatorTest
 {
 protected:
-    SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
     /// Waits for a pushed page's slide to end: the item's centre is inside the window.
     bool inWindow(const QString& name)
     {

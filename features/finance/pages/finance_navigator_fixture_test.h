@@ -3,11 +3,14 @@
 #include "features/account/account_fixture_test.h"
 #include "features/finance/finance_service.h"
 #include "platform/router/router.h"
+#include "sandbox/src/finance/sandbox_finance.h"
 
 class FinanceNavigatorTest : public account_test::DemoNavigatorTest
 {
 protected:
     void putServices() override { Get::put(new FinanceService(), {}, true); }
+    /// The demo account's earn book in the sandbox.
+    SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
     /// The screenshot's file name in this theme.
     QString shot(const QString& name) const { return name + "_" + pageThemeName(GetParam()) + ".png"; }
     /// The route is on top and the stack has come to rest.

@@ -26,7 +26,6 @@ protected:
         Router::instance().toNamed("/finance/myTeam");
         ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam"; }));
     }
-    SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }
     /// Opens the form and waits until product, balances, user info and the first summary are in.
     FinancePledgeOrderLogic2* open(const QVariantMap& arguments)
     {

@@ -14,6 +14,7 @@
 #include "features/common/pages/select_date_sheets.h"
 #include "features/my_team/api/my_team_repository.h"
 #include "features/my_team/models/team_rows.h"
+#include "features/my_team/utils/team_level_logic.h"
 #include "common/utils/my_utils.h"
 #include "common/widgets/member_select_widget.h"
 #include "l10n/lt_text.h"
@@ -22,17 +23,11 @@
 
 #include <QPointer>
 
+using team_level::fourDecimals;
+
 namespace {
 const bool kMyTeamControllerRegistered = PageControllerRegistry::add<MyTeamMainPageState>([] { return new MyTeamMainPageState; });
 
-QString four(const QString& text)
-{
-    return StringDecimalExtension::formatDownOrZeroStr(text, 4);
-}
-QString four(double v)
-{
-    return four(ai_num::shortestText(v));
-}
 QString anyText(const std::optional<TeamDertailEntity>& d, AiAny TeamDertailEntity::*field)
 {
     return d ? ((*d).*field).text() : QString();
@@ -259,21 +254,21 @@ QVariantMap MyTeamMainPageState::header() const
                   {"category", _controller->selectedCategoryText() + QStringLiteral("(USDQ)")},
                   {"isYesterday", yesterday}};
     if (yesterday) {
-        h.insert("main", four(_income ? _income->yesterdayEarnings : 0));
+        h.insert("main", fourDecimals(_income ? _income->yesterdayEarnings : 0));
         h.insert("leftLabel", lt("my_team_30_days_earnings"));
-        h.insert("left", four(_income ? _income->thirtyDayEarnings : 0));
+        h.insert("left", fourDecimals(_income ? _income->thirtyDayEarnings : 0));
         h.insert("rightLabel", lt("my_team_total_earnings"));
-        h.insert("right", four(_income ? _income->totalEarnings : 0));
+        h.insert("right", fourDecimals(_income ? _income->totalEarnings : 0));
         h.insert("change", QString());
     } else {
-        h.insert("main", four(anyText(_detail, &TeamDertailEntity::totalPerformance)));
+        h.insert("main", fourDecimals(anyText(_detail, &TeamDertailEntity::totalPerformance)));
         h.insert("leftLabel", lt("my_team_periodic_invest"));
-        h.insert("left", four(anyText(_detail, &TeamDertailEntity::fixFund)));
+        h.insert("left", fourDecimals(anyText(_detail, &TeamDertailEntity::fixFund)));
         h.insert("rightLabel", lt("my_team_flexible_invest"));
-        h.insert("right", four(anyText(_detail, &TeamDertailEntity::demandFund)));
+        h.insert("right", fourDecimals(anyText(_detail, &TeamDertailEntity::demandFund)));
         const QString y = anyText(_detail, &TeamDertailEntity::yesTodayPerformance);
         const bool down = y.contains(QLatin1Char('-'));
-        h.insert("change", QStringLiteral("(") + (down ? QString() : QStringLiteral("+")) + four(y) + QStringLiteral(")"));
+        h.insert("change", QStringLiteral("(") + (down ? QString() : QStringLiteral("+")) + fourDecimals(y) + QStringLiteral(")"));
         h.insert("changeDown", down);
     }
     return h;
@@ -302,8 +297,8 @@ QVariantList MyTeamMainPageState::memberRows() const
             {"name", nick.isEmpty() ? m.username.value_or(QString()) : nick},
             {"badge", team_rows::memberBadge(level, dark)},
             {"tags", tags},
-            {"profit", four(m.contributionProfit.text()) + QStringLiteral(" USDQ")},
-            {"change", MyUtils::getTxtSign(diff.value_or(0)) + four(m.contributionProfitDiff.text()) + QStringLiteral("(") +
+            {"profit", fourDecimals(m.contributionProfit.text()) + QStringLiteral(" USDQ")},
+            {"change", MyUtils::getTxtSign(diff.value_or(0)) + fourDecimals(m.contributionProfitDiff.text()) + QStringLiteral("(") +
                            (m.contributionProfitDiffPercent.has_value() ? m.contributionProfitDiffPercent.text() : QStringLiteral("0")) +
                            QStringLiteral("%)")},
             {"teamNum", QString::number(m.teamNum.value_or(0))},

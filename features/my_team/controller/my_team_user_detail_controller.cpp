@@ -10,6 +10,7 @@
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/my_team/api/my_team_repository.h"
 #include "features/my_team/models/team_rows.h"
+#include "features/my_team/utils/team_level_logic.h"
 #include "common/utils/my_utils.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
@@ -18,13 +19,11 @@
 #include <QDateTime>
 #include <QPointer>
 
+using team_level::fourDecimals;
+
 namespace {
 const bool kMyTeamUserDetailControllerRegistered = PageControllerRegistry::add<MyTeamUserDetailController>([] { return new MyTeamUserDetailController; });
 
-QString four(const QString& t)
-{
-    return StringDecimalExtension::formatDownOrZeroStr(t, 4);
-}
 QString twoAi(const QString& t)
 {
     return StringDecimalExtension::formatDownOrZeroStrAi(t, 2);
@@ -200,13 +199,13 @@ QVariantMap MyTeamUserDetailController::figures() const
 {
     QVariantMap f;
     const auto& c = _contribution;
-    const QString total = four(field(c, &TeamYesContributeInfoEntity::yesContributeTotalProfit));
+    const QString total = fourDecimals(field(c, &TeamYesContributeInfoEntity::yesContributeTotalProfit));
     f.insert("contribution", total);
     f.insert("contributionFiat", getFiatAmountNew(total, QStringLiteral("usdt")));
     const QString pct = _member ? StringDecimalExtension::formatDownOrZeroStr(_member->contributionProfitDiffPercent.text(), 2) : QStringLiteral("0.00");
-    f.insert("beforeYesterday", four(field(c, &TeamYesContributeInfoEntity::beforeYesterdayProfit)) + " (" + pct + "%)");
-    f.insert("person", four(field(c, &TeamYesContributeInfoEntity::yesContributePersonProfit)));
-    f.insert("team", four(field(c, &TeamYesContributeInfoEntity::yesContributeTeamProfit)));
+    f.insert("beforeYesterday", fourDecimals(field(c, &TeamYesContributeInfoEntity::beforeYesterdayProfit)) + " (" + pct + "%)");
+    f.insert("person", fourDecimals(field(c, &TeamYesContributeInfoEntity::yesContributePersonProfit)));
+    f.insert("team", fourDecimals(field(c, &TeamYesContributeInfoEntity::yesContributeTeamProfit)));
     if (_member) {
         const MyTeamMemberBeanDataContent& m = *_member;
         f.insert("diffLabel", MyUtils::difVipWidgetStr(m.vipDiff.isText() ? m.vipDiff.text() : QString()));

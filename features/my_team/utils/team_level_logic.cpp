@@ -3,6 +3,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/safe_convert.h"
 #include "common/utils/my_utils.h"
+#include "features/ai/utils/ai_figures.h"
 #include "l10n/lt_text.h"
 
 #include <QJsonArray>
@@ -330,7 +331,12 @@ QString performanceCompareKey(double earnings, double average)
 
 QString fourDecimals(double value)
 {
-    return StringDecimalExtension::formatDownOrZeroStr(ai_num::shortestText(value), 4);
+    return fourDecimals(ai_num::shortestText(value));
+}
+
+QString fourDecimals(const QString& text)
+{
+    return StringDecimalExtension::formatDownOrZeroStr(text, 4);
 }
 
 QString plainNumber(double value)
@@ -371,7 +377,7 @@ QString ratingKey(const QString& userId)
 
 QString rewardAmountText(const AiAny& amount)
 {
-    return StringDecimalExtension::formatDownOrZeroStrAi(amount.has_value() ? amount.text() : QStringLiteral("0"), 2);
+    return ai_figures::aiFormatCut2(amount);
 }
 
 QString rewardAmountText(double amount)

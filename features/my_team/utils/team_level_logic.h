@@ -102,6 +102,8 @@ QString reportText(const std::optional<MyTeamIncomeAnalysisData>& record, const 
 QString assessmentText(const std::optional<MyTeamIncomeAnalysisData>& record, const Translate& t);
 /// The 4-decimal form of a figure ("0.00" for zero).
 QString fourDecimals(double value);
+/// The same for a figure's text; "--" stays "--".
+QString fourDecimals(const QString& text);
 /// The shortest decimal text of a figure ("25.0", "12.5").
 QString plainNumber(double value);
 

@@ -1,22 +1,12 @@
 #include "features/my_team/widget/bar_chart.h"
 
 #include "common/utils/my_utils.h"
+#include "features/my_team/widget/team_chart_paint.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-
-namespace {
-const QColor kBar = QColor::fromRgba(0xFF00BDDE);
-const QColor kLabel = QColor::fromRgba(0xFF808080);
-QColor gridColour()
-{
-    QColor c = QColor::fromRgb(0x9E, 0x9E, 0x9E);
-    c.setAlphaF(0.3);
-    return c;
-}
-} // namespace
 
 BarChartWidget::BarChartWidget(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
@@ -43,12 +33,7 @@ void BarChartWidget::setDaily(const QVariantList& daily)
 void BarChartWidget::setTrend(const QList<MyTeamBarChart2DataDailyProfitTrend>& trend)
 {
     _chart = team_charts::barChart(trend);
-    // The configured width, widened so that no value label is cut.
-    QFont small;
-    small.setPixelSize(10);
-    const QFontMetricsF fm(small);
-    const double widest = std::max(fm.horizontalAdvance(_chart.leftLabel(_chart.upper)), fm.horizontalAdvance(_chart.leftLabel(_chart.lower)));
-    _band = std::max(_chart.labelWidth, std::ceil(widest) + 6);
+    _band = team_chart_paint::labelBand(_chart.labelWidth, _chart.leftLabel(_chart.upper), _chart.leftLabel(_chart.lower));
     _touched = -1;
     Q_EMIT dataChanged();
 }
@@ -148,12 +133,12 @@ void BarChartWidget::paint(QPainter* p)
             marks.append(_chart.lower + k * interval);
         marks.append(_chart.upper);
     }
-    p->setPen(QPen(gridColour(), 0.5));
+    p->setPen(QPen(team_chart_paint::gridColour(), 0.5));
     for (double v : marks)
         if (gridRight > gridLeft)
             p->drawLine(QPointF(gridLeft, yOf(v)), QPointF(gridRight, yOf(v)));
     if (viewLeft < plotLeft) {
-        p->setPen(kLabel);
+        p->setPen(team_chart_paint::kLabel);
         for (double v : marks) {
             const QString t = _chart.leftLabel(v);
             if (!t.isEmpty())
@@ -167,14 +152,14 @@ void BarChartWidget::paint(QPainter* p)
     p->save();
     p->setClipRect(QRectF(plotLeft, top, plotRight - plotLeft, bottom - top));
     p->setPen(Qt::NoPen);
-    p->setBrush(kBar);
+    p->setBrush(team_chart_paint::kSeries);
     for (int i = first; i < last; ++i) {
         const double y = yOf(_chart.bars.at(i).height);
         p->drawRect(QRectF(barCentre(i) - kBarWidth / 2, std::min(zero, y), kBarWidth, std::abs(zero - y)));
         ++_painted;
     }
     p->restore();
-    p->setPen(kLabel);
+    p->setPen(team_chart_paint::kLabel);
     const double slot = (plotRight - plotLeft) / n;
     for (int i = first; i < last; ++i)
         p->drawText(QRectF(barCentre(i) - slot / 2, bottom, slot, kBottomBand), Qt::AlignCenter,
@@ -202,7 +187,7 @@ void BarChartWidget::paint(QPainter* p)
         p->setBrush(_tooltip);
         p->drawRoundedRect(QRectF(x, y, w, h), 4, 4);
         p->setFont(bold);
-        p->setPen(kBar);
+        p->setPen(team_chart_paint::kSeries);
         p->drawText(QRectF(x + 16, y + 8, w - 32, h - 16), Qt::AlignCenter, bm.elidedText(t, Qt::ElideRight, 120));
     }
     p->restore();

@@ -1,6 +1,7 @@
 #include "features/my_team/widget/line_chart_with_interaction.h"
 
 #include "common/utils/my_utils.h"
+#include "features/my_team/widget/team_chart_paint.h"
 
 #include <QFontMetricsF>
 #include <QJSValue>
@@ -11,8 +12,6 @@
 #include <cmath>
 
 namespace {
-const QColor kLine = QColor::fromRgba(0xFF00BDDE);
-const QColor kLabel = QColor::fromRgba(0xFF808080);
 /// A list handed over from QML may arrive as a script value.
 QVariantList listOf(const QVariant& v)
 {
@@ -58,13 +57,8 @@ void LineChartWithInteraction::setChartMap(const QVariantMap& map)
 void LineChartWithInteraction::setChart(const team_charts::LineChart& chart)
 {
     _chart = chart;
-    // The configured width, widened so that no value label is cut.
-    QFont small;
-    small.setPixelSize(10);
-    const QFontMetricsF fm(small);
-    const double widest = std::max(fm.horizontalAdvance(team_charts::LineChart::leftLabel(_chart.upper)),
-                                   fm.horizontalAdvance(team_charts::LineChart::leftLabel(_chart.lower)));
-    _band = std::max(_chart.labelWidth, std::ceil(widest) + 6);
+    _band = team_chart_paint::labelBand(_chart.labelWidth, team_charts::LineChart::leftLabel(_chart.upper),
+                                        team_charts::LineChart::leftLabel(_chart.lower));
     _touched = -1;
     Q_EMIT changed();
 }
@@ -134,14 +128,14 @@ void LineChartWithInteraction::paint(QPainter* p)
     p->setPen(QPen(_vertical, 1));
     for (int k = 1; k < 5; ++k)
         p->drawLine(QPointF(left + (right - left) * k / 5, top), QPointF(left + (right - left) * k / 5, bottom));
-    p->setPen(QPen(withAlpha(QColor::fromRgb(0x9E, 0x9E, 0x9E), 0.3), 1));
+    p->setPen(QPen(team_chart_paint::gridColour(), 1));
     for (double level : _chart.levels) {
         const double y = toItem({_chart.minX, level}).y();
         p->drawLine(QPointF(left, y), QPointF(right, y));
     }
 
     // Left labels at every step, cut to integers.
-    p->setPen(kLabel);
+    p->setPen(team_chart_paint::kLabel);
     const double interval = _chart.step == 0 ? 1 : std::abs(_chart.step);
     if (_chart.upper > _chart.lower) {
         QList<double> marks;
@@ -175,15 +169,15 @@ void LineChartWithInteraction::paint(QPainter* p)
         area.lineTo(toItem(_chart.points.first()).x(), bottom);
         area.closeSubpath();
         QLinearGradient g(0, top, 0, bottom);
-        g.setColorAt(0, withAlpha(kLine, 0.3));
-        g.setColorAt(1, withAlpha(kLine, 0));
+        g.setColorAt(0, withAlpha(team_chart_paint::kSeries, 0.3));
+        g.setColorAt(1, withAlpha(team_chart_paint::kSeries, 0));
         p->save();
         p->setClipRect(QRectF(left, 0, right - left, bottom));
         p->setPen(Qt::NoPen);
         p->setBrush(g);
         p->drawPath(area);
         p->setBrush(Qt::NoBrush);
-        p->setPen(QPen(kLine, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->setPen(QPen(team_chart_paint::kSeries, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p->drawPath(line);
         p->restore();
     }
@@ -195,7 +189,7 @@ void LineChartWithInteraction::paint(QPainter* p)
 
     if (_touched >= 0 && _touched < _chart.points.size()) {
         const QPointF at = toItem(_chart.points.at(_touched));
-        p->setPen(QPen(kLine, 2));
+        p->setPen(QPen(team_chart_paint::kSeries, 2));
         p->setBrush(Qt::white);
         p->drawEllipse(at, 4, 4);
         const QStringList lines = tooltipText(_touched).split(QLatin1Char('\n'));
@@ -209,10 +203,10 @@ void LineChartWithInteraction::paint(QPainter* p)
         p->setPen(Qt::NoPen);
         p->setBrush(_tooltip);
         p->drawRoundedRect(QRectF(x, y, w, h), 4, 4);
-        p->setPen(kLabel);
+        p->setPen(team_chart_paint::kLabel);
         p->setFont(small);
         p->drawText(QRectF(x + 16, y + 8, w - 32, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, lines.value(0));
-        p->setPen(kLine);
+        p->setPen(team_chart_paint::kSeries);
         p->setFont(bold);
         p->drawText(QRectF(x + 16, y + 8 + fm.height(), w - 32, bm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                     bm.elidedText(lines.value(1), Qt::ElideRight, 120));

@@ -9,7 +9,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-using namespace team_revenue;
+// Inside the namespace, so its names win over the member chart's alike ones in a unity batch.
+namespace team_revenue {
 
 namespace {
 MyTeamMemberPieChat2Data pie(std::array<double, 4> amounts, std::array<double, 4> shares)
@@ -156,3 +157,5 @@ TEST(TeamRevenueCharts, LinePointTouchedWithinTenAlongX)
     EXPECT_EQ(line.pointAt(middle.x() + 11), -1);
     EXPECT_TRUE(line.tooltipText(1).endsWith("\n20.0 USDQ"));
 }
+
+} // namespace team_revenue
