@@ -19,13 +19,6 @@ set(RAVU_UNITY_ALONE
   features/account/models/kyc_auth_info_resp.cpp
   features/account/models/kyc_liveness_token_resp.cpp
   features/account/security_reset_test.cpp
-  features/ai/controller/ai_asset_view.cpp
-  features/ai/pages/ai_home_pages_test.cpp
-  features/ai/pages/ai_income_pages_test.cpp
-  features/ai/pages/ai_pages_test.cpp
-  features/ai/pages/ai_pledge_pages_test.cpp
-  features/ai/pages/ai_team_pages_test.cpp
-  features/ai/utils/ai_team_figures_test.cpp
   features/asset/controller/spot_asset_tab_controller.cpp
   features/asset/controller/transfer_controller.cpp
   features/asset/controller/transfer_history_controller.cpp
@@ -40,9 +33,6 @@ set(RAVU_UNITY_ALONE
   features/home/controller/home_search_controller.cpp
   features/home/home_search_test.cpp
   features/message/controller/message_page_controller.cpp
-  features/my_team/controller/my_team_user_detail_controller.cpp
-  features/my_team/widget/line_chart_with_interaction.cpp
-  features/my_team/widget/my_team_revenue_test.cpp
   features/ravu_card/ravu_card_kyc_pages_test.cpp
   features/ravu_card/ravu_card_pages_test.cpp
   features/trade/common/apis/spot_repository.cpp
@@ -68,23 +58,4 @@ set(RAVU_UNITY_ALONE
   platform/core/injection_points.cpp
   platform/vendors/chat/socket_chat_sdk.cpp
   platform/vendors/performance/performance_monitor.cpp
-  sandbox/src/ai_market/sandbox_ai_asset.cpp
-  sandbox/src/ai_market/sandbox_ai_pledge.cpp
-  sandbox/src/event_contract/sandbox_event_contract_rewards.cpp
-  sandbox/src/finance/sandbox_finance.cpp
-  sandbox/src/finance/sandbox_finance_team.cpp
-  sandbox/src/futures/sandbox_futures_engine.cpp
-  sandbox/src/futures/sandbox_futures_history.cpp
-  sandbox/src/futures/sandbox_futures_orders.cpp
-  sandbox/src/futures/sandbox_futures_rest.cpp
-  sandbox/src/futures/sandbox_futures_trading.cpp
-  sandbox/src/invite/sandbox_invite.cpp
-  sandbox/src/invite/sandbox_invite_rebate.cpp
-  sandbox/src/market/sandbox_market.cpp
-  sandbox/src/ravu_card/sandbox_ravu_card_records.cpp
-  sandbox/src/red_packet/sandbox_red_packet.cpp
-  sandbox/src/sandbox_types.cpp
-  sandbox/src/security/sandbox_security_reset.cpp
-  sandbox/src/visa/sandbox_visa_remittance.cpp
-  sandbox/src/withdraw/sandbox_withdraw.cpp
 )
