@@ -1,6 +1,7 @@
 #include "features/asset/models/account_balance_models.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/market/record_readers.h"
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
@@ -8,12 +9,6 @@
 #include <QJsonDocument>
 
 namespace {
-
-std::optional<QString> textOf(const QJsonObject& j, const char* key)
-{
-    const QJsonValue v = j.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
 
 template<class T>
 std::optional<T> recordOf(const QJsonObject& j, const char* key)
@@ -56,7 +51,7 @@ bool isZeroText(const std::optional<QString>& t)
 
 AccountAssetBalance AccountAssetBalance::fromJson(const QJsonObject& j)
 {
-    return {textOf(j, "totalUsdtAmount"), textOf(j, "totalBtcAmount"), textOf(j, "netBtcAmount")};
+    return {record::textIf(j, "totalUsdtAmount"), record::textIf(j, "totalBtcAmount"), record::textIf(j, "netBtcAmount")};
 }
 
 QJsonObject AccountAssetBalance::toJson() const
@@ -116,9 +111,9 @@ QJsonObject AssetsBalance::toJson() const
 TotalAssetsBalance TotalAssetsBalance::fromJson(const QJsonObject& j)
 {
     TotalAssetsBalance t;
-    t.totalUsdtAmount = textOf(j, "totalUsdtAmount");
-    t.totalBtcAmount = textOf(j, "totalBtcAmount");
-    t.totalBtcNetAmount = textOf(j, "totalBtcNetAmount");
+    t.totalUsdtAmount = record::textIf(j, "totalUsdtAmount");
+    t.totalBtcAmount = record::textIf(j, "totalBtcAmount");
+    t.totalBtcNetAmount = record::textIf(j, "totalBtcNetAmount");
     t.assets = recordOf<AssetsBalance>(j, "assets");
     return t;
 }
@@ -188,8 +183,8 @@ QJsonObject FutureAsset::toJson() const
 SpotAssets SpotAssets::fromJson(const QJsonObject& j)
 {
     SpotAssets s;
-    s.totalUsdtAmount = textOf(j, "totalUsdtAmount");
-    s.totalBtcAmount = textOf(j, "totalBtcAmount");
+    s.totalUsdtAmount = record::textIf(j, "totalUsdtAmount");
+    s.totalBtcAmount = record::textIf(j, "totalBtcAmount");
     const QJsonValue list = j.value(QLatin1String("assets"));
     if (list.isArray()) {
         QList<SpotAsset> out;
@@ -268,24 +263,24 @@ QString AiPledgeAccountOverviewModel::toString() const
 TradeHistory TradeHistory::fromJson(const QJsonObject& j)
 {
     TradeHistory t;
-    t.symbol = textOf(j, "symbol");
-    t.tradeId = textOf(j, "tradeId");
-    t.orderId = textOf(j, "orderId");
-    t.orderSide = textOf(j, "orderSide");
-    t.orderType = textOf(j, "orderType");
-    t.bizType = textOf(j, "bizType");
+    t.symbol = record::textIf(j, "symbol");
+    t.tradeId = record::textIf(j, "tradeId");
+    t.orderId = record::textIf(j, "orderId");
+    t.orderSide = record::textIf(j, "orderSide");
+    t.orderType = record::textIf(j, "orderType");
+    t.bizType = record::textIf(j, "bizType");
     // Milliseconds come as text or as a number.
     const QJsonValue time = j.value(QLatin1String("time"));
     t.time = time.isDouble() && time.toDouble() == double(time.toInteger()) ? std::optional<QString>(QString::number(time.toInteger()))
-                                                                             : textOf(j, "time");
-    t.price = textOf(j, "price");
-    t.quantity = textOf(j, "quantity");
-    t.quoteQty = textOf(j, "quoteQty");
-    t.baseCurrency = textOf(j, "baseCurrency");
-    t.quoteCurrency = textOf(j, "quoteCurrency");
-    t.fee = textOf(j, "fee");
-    t.feeCurrency = textOf(j, "feeCurrency");
-    t.takerMaker = textOf(j, "takerMaker");
+                                                                             : record::textIf(j, "time");
+    t.price = record::textIf(j, "price");
+    t.quantity = record::textIf(j, "quantity");
+    t.quoteQty = record::textIf(j, "quoteQty");
+    t.baseCurrency = record::textIf(j, "baseCurrency");
+    t.quoteCurrency = record::textIf(j, "quoteCurrency");
+    t.fee = record::textIf(j, "fee");
+    t.feeCurrency = record::textIf(j, "feeCurrency");
+    t.takerMaker = record::textIf(j, "takerMaker");
     return t;
 }
 
