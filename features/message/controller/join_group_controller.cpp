@@ -10,6 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
+#include "features/message/message_chat_route.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kAlreadyMember = 10013;
-const QString kChatPage = QStringLiteral("/home/message/messageChatPage");
 
 } // namespace
 
@@ -186,7 +186,7 @@ void JoinGroupPageState::openChat()
     if (_left)
         return;
     _left = true;
-    Router::instance().replace(kChatPage, QVariant(), QVariantMap{{QStringLiteral("userID"), QString()}, {QStringLiteral("groupID"), groupID()}});
+    Router::instance().replace(kMessageChatRoute, QVariant(), QVariantMap{{QStringLiteral("userID"), QString()}, {QStringLiteral("groupID"), groupID()}});
 }
 
 void JoinGroupPageState::_errorBack(const QString& message)
