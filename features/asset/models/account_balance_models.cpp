@@ -205,12 +205,7 @@ SpotAssets SpotAssets::fromJson(const QJsonObject& j)
 QJsonObject SpotAssets::toJson() const
 {
     QJsonObject o{{"totalUsdtAmount", valueOrNull(totalUsdtAmount)}, {"totalBtcAmount", valueOrNull(totalBtcAmount)}};
-    if (assets) {
-        QJsonArray a;
-        for (const SpotAsset& e : *assets)
-            a.append(e.toJson());
-        o.insert("assets", a);
-    }
+    json_record::putRecords(o, "assets", assets);
     return o;
 }
 
@@ -302,25 +297,13 @@ TradeHistoryList TradeHistoryList::fromJson(const QJsonObject& j)
     const QJsonValue p = j.value(QLatin1String("hasPrev")), n = j.value(QLatin1String("hasNext"));
     l.hasPrev = p.isBool() && p.toBool();
     l.hasNext = n.isBool() && n.toBool();
-    const QJsonValue items = j.value(QLatin1String("items"));
-    if (items.isArray()) {
-        QList<TradeHistory> out;
-        for (const QJsonValue& e : items.toArray())
-            if (e.isObject())
-                out.append(TradeHistory::fromJson(e.toObject()));
-        l.items = out;
-    }
+    l.items = json_record::records<TradeHistory>(j, "items");
     return l;
 }
 
 QJsonObject TradeHistoryList::toJson() const
 {
     QJsonObject o{{"hasPrev", hasPrev}, {"hasNext", hasNext}};
-    if (items) {
-        QJsonArray a;
-        for (const TradeHistory& t : *items)
-            a.append(t.toJson());
-        o.insert("items", a);
-    }
+    json_record::putRecords(o, "items", items);
     return o;
 }
