@@ -4,6 +4,7 @@
 #include "common/market/record_readers.h"
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
+#include "features/asset/utils/amount_value.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,12 +40,12 @@ QString anyText(const QJsonObject& j, const char* key)
 
 bool positive(const std::optional<QString>& t)
 {
-    return StringDecimalExtension::toDecimalOrZero(t.value_or(QString())) > Decimal();
+    return amountOrZero(t) > Decimal();
 }
 
 bool isZeroText(const std::optional<QString>& t)
 {
-    return StringDecimalExtension::toDecimalOrZero(t.value_or(QString())) == Decimal();
+    return amountOrZero(t) == Decimal();
 }
 
 } // namespace
