@@ -51,11 +51,11 @@ void EventContractFundRecordController::tapFilter(const QString& key)
 {
     const auto alive = _alive;
     if (key == QLatin1String("date")) {
-        runFilterSheet([](EventContractFundRecordController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-            const auto range = co_await SelectDateBottomDialog::show(self->_range, false);
-            if (*alive && range && *range != self->_range)
-                self->changeFilterTime(*range);
-        }(this, alive));
+        const auto changed = [this](const DateRange& range) {
+            if (range != _range)
+                changeFilterTime(range);
+        };
+        pickDateFilter(_range, changed, false);
     } else if (key == QLatin1String("type")) {
         QVariantList choices;
         for (auto f : {EventContractFundTypeFilter::all, EventContractFundTypeFilter::bonus,
