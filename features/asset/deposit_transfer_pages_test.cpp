@@ -34,6 +34,7 @@
 #include "sandbox/src/deposit/sandbox_deposit.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "tests/support/sandbox_app_fixture.h"
+#include "features/asset/snack_bar_said_test.h"
 
 #include <QJSEngine>
 #include <QJsonDocument>
@@ -41,14 +42,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-namespace {
+using asset_test::said;
 
-/// Whether the snack bar was asked to say text (toasts in a row are debounced into the last).
-bool said(const QString& text)
-{
-    const auto& calls = SnackBarState::instance().calls();
-    return std::any_of(calls.begin(), calls.end(), [&](const SnackBarMessage& m) { return m.text == text; });
-}
+namespace {
 
 const bool g_qrModule = (QrScanModule::install(QStringLiteral(RAVU_QRSCAN_MODULE)), true);
 

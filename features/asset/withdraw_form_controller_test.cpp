@@ -22,17 +22,13 @@
 #include "platform/vendors/passkey/passkey_authenticator.h"
 #include "platform/vendors/permissions/device_permissions.h"
 #include "platform/vendors/recording/recording_vendor.h"
+#include "features/asset/snack_bar_said_test.h"
 
 #include <QJsonDocument>
 
-namespace {
+using asset_test::said;
 
-/// Whether the snack bar was asked to say text (toasts in a row are debounced into the last).
-bool said(const QString& text)
-{
-    const auto& calls = SnackBarState::instance().calls();
-    return std::any_of(calls.begin(), calls.end(), [&](const SnackBarMessage& m) { return m.text == text; });
-}
+namespace {
 
 using account_test::AccountSandboxTest;
 

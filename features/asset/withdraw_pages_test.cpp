@@ -19,17 +19,13 @@
 #include "common/models/spot_bill.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
+#include "features/asset/snack_bar_said_test.h"
 
 #include <QQuickItem>
 
-namespace {
+using asset_test::said;
 
-/// Whether the snack bar was asked to say text (toasts in a row are debounced into the last).
-bool said(const QString& text)
-{
-    const auto& calls = SnackBarState::instance().calls();
-    return std::any_of(calls.begin(), calls.end(), [&](const SnackBarMessage& m) { return m.text == text; });
-}
+namespace {
 
 using account_test::AccountSandboxTest;
 using account_test::DemoNavigatorTest;

@@ -3,6 +3,7 @@
 #include "features/home/apis/flash_news_repository.h"
 #include "features/home/controller/home_search_controller.h"
 #include "features/home/models/flash_news_models.h"
+#include "features/home/home_test_support.h"
 #include "features/home/models/home_search_history.h"
 
 #include <QJsonArray>
@@ -13,9 +14,7 @@ namespace {
 
 SpotMarketEntryPtr spot(const QString& base, const QString& quote)
 {
-    return SpotMarketEntry::fromJson(QJsonObject{{"symbol", base.toLower() + "_" + quote.toLower()},
-                                                 {"baseCurrency", base}, {"quoteCurrency", quote},
-                                                 {"state", "ONLINE"}, {"displayWeight", 1}});
+    return spotEntry(base.toLower() + "_" + quote.toLower(), base, quote);
 }
 
 FutureMarketEntryPtr future(const QString& base, bool hot = false)
@@ -39,13 +38,6 @@ QStringList pairs(const QList<MarketListRow>& rows)
     for (const MarketListRow& r : rows)
         out << (r.kind == MarketListRow::Kind::spot ? r.pairText() : r.displayPair());
     return out;
-}
-
-TopSymbolModel top(const QString& symbol)
-{
-    TopSymbolModel t;
-    t.symbol = symbol;
-    return t;
 }
 
 } // namespace

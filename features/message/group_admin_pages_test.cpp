@@ -33,11 +33,6 @@ protected:
         EXPECT_TRUE(await(chatClient().setGroupInfo(update)).ok());
         return group;
     }
-    QObject* load(const QString& url, const QVariantMap& props = {})
-    {
-        page = std::make_unique<PageHarness>();
-        return page->load(url, props);
-    }
     static QVariantMap args(const QString& group, int role, const QVariantMap& more = {})
     {
         QVariantMap out{{"groupInfo", QVariantMap{{"groupID", group}, {"groupType", "Public"}, {"role", role}}}};

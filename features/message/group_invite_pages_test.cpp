@@ -22,7 +22,6 @@
 
 namespace {
 
-const QString kPages = QStringLiteral("qrc:/App/features/message/pages/");
 const QString kWidgets = QStringLiteral("qrc:/App/features/message/widgets/");
 
 class GroupInvitePagesTest : public MessagePageTest
@@ -39,11 +38,6 @@ protected:
         for (const auto& g : await(ChatSdk::instance().getJoinedGroupList()).data)
             group = g.groupID;
         return group;
-    }
-    QObject* load(const QString& url, const QVariantMap& props = {})
-    {
-        page = std::make_unique<PageHarness>();
-        return page->load(url, props);
     }
     static QStringList snackTexts()
     {

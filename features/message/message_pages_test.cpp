@@ -10,15 +10,12 @@
 
 namespace {
 
-const QString kPages = QStringLiteral("qrc:/App/features/message/pages/");
-
 class MessagePagesTest : public MessagePageTest
 {
 protected:
     QObject* load(const QString& file, const QVariantMap& props = {})
     {
-        page = std::make_unique<PageHarness>();
-        return page->load(kPages + file, props);
+        return MessagePageTest::load(kPages + file, props);
     }
 };
 

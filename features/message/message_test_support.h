@@ -125,6 +125,15 @@ protected:
     {
         return name + (GetParam() == PageTheme::Dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
     }
+    /// A page or widget in a fresh harness.
+    QObject* load(const QString& url, const QVariantMap& props = {})
+    {
+        page = std::make_unique<PageHarness>();
+        return page->load(url, props);
+    }
+
+    /// The folder of the message screens.
+    static inline const QString kPages = QStringLiteral("qrc:/App/features/message/pages/");
 
     std::unique_ptr<ScopedLocale> locale;
     std::unique_ptr<PageHarness> page;

@@ -1,6 +1,7 @@
 #include "features/activity/api/signup_bonus_repository.h"
 
 #include "common/network/quiet_get.h"
+#include "common/utils/json_record.h"
 
 #include <QJsonArray>
 
@@ -23,13 +24,9 @@ QCoro::Task<std::optional<ActivityCheckData>> SignupBonusRepository::checkNewUse
 QCoro::Task<std::optional<QList<ActivityTaskItem>>> SignupBonusRepository::getMyActivity()
 {
     const auto data = co_await quietGet(QStringLiteral("/v1/activity/act/info/task"));
-    if (!data || !data->value(QLatin1String("data")).isArray())
+    if (!data)
         co_return std::nullopt;
-    QList<ActivityTaskItem> out;
-    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
-        if (v.isObject())
-            out.append(ActivityTaskItem::fromJson(v.toObject()));
-    co_return out;
+    co_return json_record::records<ActivityTaskItem>(*data, "data");
 }
 
 QCoro::Task<std::optional<ActivityAwaitCouponItem>> SignupBonusRepository::getCouponDetails(qint64 taskId)

@@ -5,7 +5,16 @@
 
 namespace {
 TransferDataSource* g_installed = nullptr;
+
+/// The balances of an account kind; absent while no provider serves the kind.
+QCoro::Task<std::optional<QList<TransferBalance>>> providerBalances(TransferAccountKind kind)
+{
+    auto* p = TransferAccountProvider::of(kind);
+    if (!p)
+        co_return std::nullopt;
+    co_return co_await p->balances();
 }
+} // namespace
 
 TransferDataSource& TransferDataSource::instance()
 {
@@ -45,18 +54,12 @@ QCoro::Task<std::optional<bool>> TransferDataSource::isOpenFutureAccount()
 
 QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getAiBalances()
 {
-    auto* p = TransferAccountProvider::of(TransferAccountKind::ai);
-    if (!p)
-        co_return std::nullopt;
-    co_return co_await p->balances();
+    co_return co_await providerBalances(TransferAccountKind::ai);
 }
 
 QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getFinanceBalances()
 {
-    auto* p = TransferAccountProvider::of(TransferAccountKind::finance);
-    if (!p)
-        co_return std::nullopt;
-    co_return co_await p->balances();
+    co_return co_await providerBalances(TransferAccountKind::finance);
 }
 
 QCoro::Task<std::optional<QList<TransferCard>>> TransferDataSource::getCards()
@@ -85,18 +88,12 @@ QCoro::Task<std::optional<Decimal>> TransferDataSource::physicalCardFeeRate()
 
 QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getVirtualCardBalances()
 {
-    auto* p = TransferAccountProvider::of(TransferAccountKind::virtualCard);
-    if (!p)
-        co_return std::nullopt;
-    co_return co_await p->balances();
+    co_return co_await providerBalances(TransferAccountKind::virtualCard);
 }
 
 QCoro::Task<std::optional<QList<TransferBalance>>> TransferDataSource::getPhysicalCardBalances()
 {
-    auto* p = TransferAccountProvider::of(TransferAccountKind::physicalCard);
-    if (!p)
-        co_return std::nullopt;
-    co_return co_await p->balances();
+    co_return co_await providerBalances(TransferAccountKind::physicalCard);
 }
 
 QCoro::Task<bool> TransferDataSource::transfer(TransferRequest request)

@@ -9,6 +9,7 @@
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "features/asset/repository/asset_repository.h"
+#include "features/asset/utils/asset_currency.h"
 #include "features/asset/utils/asset_texts.h"
 #include "features/asset/cache/asset_cache.h"
 #include "features/asset/controller/first_deposit_state.h"
@@ -18,11 +19,6 @@
 using namespace asset_texts;
 
 namespace {
-
-CurrencyService* currency()
-{
-    return Get::tryFind<CurrencyService>();
-}
 
 UserService* users()
 {
@@ -69,7 +65,7 @@ void AssetController::onInit()
         _connections << connect(user, &UserService::isLoggedInChanged, this, &AssetController::_followUser);
         _connections << connect(user, &UserService::userInfoChanged, this, &AssetController::_followUser);
     }
-    if (CurrencyService* c = currency()) {
+    if (CurrencyService* c = Get::tryFind<CurrencyService>()) {
         _connections << connect(c, &CurrencyService::currentCryptoCurrencyChanged, this, [this] {
             Q_EMIT valuationChanged();
             _recomputeCrypto();
@@ -151,13 +147,13 @@ void AssetController::setOverviewHideLessThanOneUsdt(bool hide)
 
 QString AssetController::cryptoCode() const
 {
-    const CurrencyService* c = currency();
+    const CurrencyService* c = Get::tryFind<CurrencyService>();
     return cryptoCurrencyCode(c ? c->currentCryptoCurrency() : CryptoCurrency::usdt);
 }
 
 QString AssetController::fiatCode() const
 {
-    const CurrencyService* c = currency();
+    const CurrencyService* c = Get::tryFind<CurrencyService>();
     return c ? c->currentFiatCurrencySymbol() : QStringLiteral("USD");
 }
 
@@ -215,7 +211,7 @@ void AssetController::_publish(const std::optional<TotalAssetsBalance>& balance)
 
 void AssetController::_recomputeCrypto()
 {
-    const CurrencyService* c = currency();
+    const CurrencyService* c = Get::tryFind<CurrencyService>();
     const CryptoCurrency crypto = c ? c->currentCryptoCurrency() : CryptoCurrency::usdt;
     const QString code = cryptoCurrencyCode(crypto);
     const std::optional<TokenModel> token = c ? c->currentCryptoCurrencyInfo() : std::nullopt;
@@ -248,8 +244,8 @@ void AssetController::_recomputeCrypto()
 
 void AssetController::_recomputeFiat()
 {
-    const CurrencyService* c = currency();
-    const FiatCurrency fiat = c ? c->currentFiatCurrency() : FiatCurrency{QStringLiteral("USD"), QStringLiteral("$"), {}};
+    const CurrencyService* c = Get::tryFind<CurrencyService>();
+    const FiatCurrency fiat = asset_currency::fiat();
     const ConvertMap rates = c ? c->convertMap() : ConvertMap();
     const std::optional<QString> total = _balance ? _balance->totalUsdtAmount : std::nullopt;
     const std::optional<AccountAssetBalance> future =
@@ -324,8 +320,8 @@ bool AssetController::accountShown(const QString& key) const
 
 QString AssetController::rowFiatLine(const QString& amount) const
 {
-    const CurrencyService* c = currency();
-    const FiatCurrency fiat = c ? c->currentFiatCurrency() : FiatCurrency{QStringLiteral("USD"), QStringLiteral("$"), {}};
+    const CurrencyService* c = Get::tryFind<CurrencyService>();
+    const FiatCurrency fiat = asset_currency::fiat();
     return fiatRowLine(amount, cryptoCode(), fiat, c ? c->convertMap() : ConvertMap(), _hideAssetAmount);
 }
 

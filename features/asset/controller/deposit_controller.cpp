@@ -30,7 +30,7 @@
 
 namespace {
 
-const QUrl kSheetUrl(QString::fromUtf8("qrc:/App/features/asset/pages/deposit/SelectDepositNetworkBottomDialog.qml"));
+const QUrl kNetworkSheetUrl(QString::fromUtf8("qrc:/App/features/asset/pages/deposit/SelectDepositNetworkBottomDialog.qml"));
 const QUrl kContractUrl(QString::fromUtf8("qrc:/App/features/asset/pages/deposit/DepositContractSheet.qml"));
 
 QString blockConfirm(const QString& count)
@@ -464,7 +464,7 @@ QCoro::Task<> showSelectDepositNetworkBottomDialog(RavuSelectDepositNetParams pa
     if (params.currencyId)
         AppErrorZone::run(controller.setCurrencyId(*params.currencyId));
     RoutePage page;
-    page.component = kSheetUrl;
+    page.component = kNetworkSheetUrl;
     page.properties.insert(QString::fromUtf8("controller"), QVariant::fromValue(&controller));
     page.properties.insert(QString::fromUtf8("params"), params.toVariant());
     AppBottomSheetSettings settings;

@@ -49,17 +49,9 @@ void DepositHistoryController::tapFilter(const QString& key)
 {
     const auto alive = _alive;
     if (key == QLatin1String("currency")) {
-        runFilterSheet([](DepositHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-            const auto picked = co_await SelectCurrencyController::show(self->_currency);
-            if (*alive && picked)
-                self->changeFilterCurrency(*picked);
-        }(this, alive));
+        pickCurrencyFilter(_currency, [this](const QString& currency) { changeFilterCurrency(currency); });
     } else if (key == QLatin1String("date")) {
-        runFilterSheet([](DepositHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-            const auto range = co_await SelectDateBottomDialog::show(self->_range, true);
-            if (*alive && range)
-                self->changeFilterTime(*range);
-        }(this, alive));
+        pickDateFilter(_range, [this](const DateRange& range) { changeFilterTime(range); });
     } else if (key == QLatin1String("status")) {
         QVariantList choices;
         for (DepositStatus s : {DepositStatus::all, DepositStatus::pending, DepositStatus::done})

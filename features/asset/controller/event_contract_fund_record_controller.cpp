@@ -7,6 +7,7 @@
 #include "features/asset/repository/asset_repository.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "l10n/lt_text.h"
+#include "features/asset/utils/amount_value.h"
 
 #include <QJsonObject>
 
@@ -50,11 +51,11 @@ void EventContractFundRecordController::tapFilter(const QString& key)
 {
     const auto alive = _alive;
     if (key == QLatin1String("date")) {
-        runFilterSheet([](EventContractFundRecordController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-            const auto range = co_await SelectDateBottomDialog::show(self->_range, false);
-            if (*alive && range && *range != self->_range)
-                self->changeFilterTime(*range);
-        }(this, alive));
+        const auto changed = [this](const DateRange& range) {
+            if (range != _range)
+                changeFilterTime(range);
+        };
+        pickDateFilter(_range, changed, false);
     } else if (key == QLatin1String("type")) {
         QVariantList choices;
         for (auto f : {EventContractFundTypeFilter::all, EventContractFundTypeFilter::bonus,
@@ -87,7 +88,7 @@ QCoro::Task<> EventContractFundRecordController::fetch(Ticket t)
 
 QString EventContractFundRecordController::amountText(const SpotBill& bill)
 {
-    const Decimal v = StringDecimalExtension::toDecimalOrZero(bill.amount.value_or(QString())).abs();
+    const Decimal v = amountOrZero(bill.amount).abs();
     const QString sign = bill.side.value_or(QString()) == QLatin1String("ADD") ? QStringLiteral("+") : QStringLiteral("-");
     return sign + DecimalNumberFormatExtension::formatDown(v, 2, true) + QLatin1Char(' ') + upper(bill.currency);
 }

@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/extensions/date_time_ext.h"
 #include "features/asset/controller/fund_record_rows.h"
+#include "features/common/pages/select_date_sheets.h"
 #include "l10n/lt_text.h"
 
 #include <QJsonObject>
@@ -79,4 +80,24 @@ void FundHistoryListController::filtersUpdated()
 void FundHistoryListController::runFilterSheet(QCoro::Task<> task)
 {
     AppErrorZone::run(std::move(task));
+}
+
+void FundHistoryListController::pickCurrencyFilter(const QString& current, std::function<void(const QString&)> apply)
+{
+    runFilterSheet([](QString current, std::shared_ptr<bool> alive, std::function<void(const QString&)> apply) -> QCoro::Task<> {
+        const auto picked = co_await SelectCurrencyController::show(current);
+        if (*alive && picked)
+            apply(*picked);
+    }(current, _alive, std::move(apply)));
+}
+
+void FundHistoryListController::pickDateFilter(const DateRange& current, std::function<void(const DateRange&)> apply,
+                                               bool show90DayLimitTip)
+{
+    runFilterSheet([](DateRange current, bool tip, std::shared_ptr<bool> alive,
+                      std::function<void(const DateRange&)> apply) -> QCoro::Task<> {
+        const auto range = co_await SelectDateBottomDialog::show(current, tip);
+        if (*alive && range)
+            apply(*range);
+    }(current, show90DayLimitTip, _alive, std::move(apply)));
 }

@@ -75,6 +75,11 @@ protected:
     /// A filter changed: the header texts and the first page.
     void filtersUpdated();
     void runFilterSheet(QCoro::Task<> task);
+    /// The currency sheet from current; its choice goes to apply unless the tab is gone by then.
+    void pickCurrencyFilter(const QString& current, std::function<void(const QString&)> apply);
+    /// The date sheet from current, as pickCurrencyFilter.
+    void pickDateFilter(const DateRange& current, std::function<void(const DateRange&)> apply,
+                        bool show90DayLimitTip = true);
 
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 

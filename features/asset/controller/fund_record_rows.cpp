@@ -5,6 +5,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "l10n/lt_text.h"
 #include "platform/decimal/decimal.h"
+#include "features/asset/utils/amount_value.h"
 
 namespace fund_record_rows {
 
@@ -16,7 +17,7 @@ const QUrl kOtherFilterSheet{QStringLiteral("qrc:/App/features/asset/pages/fund_
 
 QString grouped(const std::optional<QString>& amount)
 {
-    const Decimal v = StringDecimalExtension::toDecimalOrZero(amount.value_or(QString()));
+    const Decimal v = amountOrZero(amount);
     return DecimalNumberFormatExtension::format(v, 18, 0, true);
 }
 

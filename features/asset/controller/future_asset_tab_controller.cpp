@@ -13,6 +13,7 @@
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/asset/utils/asset_texts.h"
+#include "features/asset/utils/amount_value.h"
 
 using namespace asset_texts;
 
@@ -252,7 +253,7 @@ QVariantList FutureAssetTabController::cards() const
     const CurrencyService* c = Get::tryFind<CurrencyService>();
     QVariantList out;
     for (const FutureAsset& f : _assets) {
-        if (_hide && StringDecimalExtension::toDecimalOrZero(f.convertUsdtAmount.value_or(QString())) < Decimal(1))
+        if (_hide && amountOrZero(f.convertUsdtAmount) < Decimal(1))
             continue;
         const int p = c ? c->getTokenPrecision(f.coin.value_or(QString())) : 8;
         const auto fig = [&](const std::optional<QString>& v) { return hidden ? kMaskedRow : amountText(v.value_or(QString()), p); };

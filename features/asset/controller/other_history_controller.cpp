@@ -54,20 +54,10 @@ QVariantList OtherHistoryController::filters() const
 
 void OtherHistoryController::tapFilter(const QString& key)
 {
-    const auto alive = _alive;
-    if (key == QLatin1String("currency")) {
-        runFilterSheet([](OtherHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-            const auto picked = co_await SelectCurrencyController::show(self->_currency);
-            if (*alive && picked)
-                self->changeFilterCurrency(*picked);
-        }(this, alive));
-    } else if (key == QLatin1String("date")) {
-        runFilterSheet([](OtherHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-            const auto range = co_await SelectDateBottomDialog::show(self->_range, true);
-            if (*alive && range)
-                self->changeFilterTime(*range);
-        }(this, alive));
-    }
+    if (key == QLatin1String("currency"))
+        pickCurrencyFilter(_currency, [this](const QString& currency) { changeFilterCurrency(currency); });
+    else if (key == QLatin1String("date"))
+        pickDateFilter(_range, [this](const DateRange& range) { changeFilterTime(range); });
 }
 
 void OtherHistoryController::changeFilterCurrency(const QString& currency)

@@ -19,11 +19,6 @@ SelectConvertCurrencyController::Options& pending()
     return o;
 }
 
-CurrencyService* currency()
-{
-    return Get::tryFind<CurrencyService>();
-}
-
 TokenModel placeholder(const char* lower, const char* code)
 {
     TokenModel t;
@@ -82,7 +77,7 @@ void SelectConvertCurrencyController::setHideCryptoSection(bool hide)
 
 QCoro::Task<> SelectConvertCurrencyController::_initCryptoCurrencyList()
 {
-    CurrencyService* c = currency();
+    CurrencyService* c = Get::tryFind<CurrencyService>();
     if (!c)
         co_return;
     const auto fill = [this, c] {
@@ -156,7 +151,7 @@ void SelectConvertCurrencyController::setSearchTextNow(const QString& text)
 QVariantList SelectConvertCurrencyController::cryptoRows() const
 {
     QVariantList out;
-    const CurrencyService* c = currency();
+    const CurrencyService* c = Get::tryFind<CurrencyService>();
     const QString selected = cryptoCurrencyCode(c ? c->currentCryptoCurrency() : CryptoCurrency::usdt);
     const QString needle = _searchText.toLower();
     for (const TokenModel& t : _crypto) {
@@ -177,7 +172,7 @@ QVariantList SelectConvertCurrencyController::cryptoRows() const
 QVariantList SelectConvertCurrencyController::fiatRows() const
 {
     QVariantList out;
-    const CurrencyService* c = currency();
+    const CurrencyService* c = Get::tryFind<CurrencyService>();
     const QString needle = _searchText.toLower();
     for (int i = 0; i < _fiat.size(); ++i) {
         const FiatCurrency& f = _fiat.at(i);
@@ -199,7 +194,7 @@ QVariantList SelectConvertCurrencyController::fiatRows() const
 
 bool SelectConvertCurrencyController::chooseCrypto(const QString& currencyCode)
 {
-    if (CurrencyService* c = currency())
+    if (CurrencyService* c = Get::tryFind<CurrencyService>())
         c->setCurrentCryptoCurrency(currencyCode.toUpper() == QLatin1String("USDT") ? CryptoCurrency::usdt : CryptoCurrency::btc);
     return true;
 }
@@ -211,7 +206,7 @@ bool SelectConvertCurrencyController::chooseFiat(int index)
     const FiatCurrency f = _fiat.at(index);
     if (_options.onFiatSelected)
         _options.onFiatSelected(f);
-    else if (CurrencyService* c = currency())
+    else if (CurrencyService* c = Get::tryFind<CurrencyService>())
         c->setCurrentFiatCurrency(f);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "common/widgets/tag_debouncer.h"
 #include "features/asset/apis/transfer_data_source.h"
 #include "features/asset/controller/transfer_controller.h"
+#include "features/asset/utils/amount_value.h"
 #include "features/asset/utils/asset_texts.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
@@ -19,10 +20,6 @@ namespace {
 QString lower(const std::optional<QString>& s)
 {
     return s.value_or(QString()).toLower();
-}
-Decimal dec(const QString& s)
-{
-    return StringDecimalExtension::toDecimalOrZero(s);
 }
 } // namespace
 
@@ -92,13 +89,13 @@ QCoro::Task<> SelectTransferCurrencyController::_initAssetList()
             if (assets && assets->assets)
                 for (const SpotAsset& a : *assets->assets)
                     if (a.currencyId == usdt->id)
-                        balance = dec(a.availableAmount.value_or(QString()));
+                        balance = amountOrZero(a.availableAmount);
         } else if (_from == AccountType::future) {
             const auto list = co_await src.getFutureAssets(true);
             if (list)
                 for (const FutureAsset& f : *list)
                     if (f.coin.value_or(QString()) == QLatin1String("USDT"))
-                        balance = dec(f.amount.value_or(QString()));
+                        balance = amountOrZero(f.amount);
         } else {
             QCoro::Task<std::optional<QList<TransferBalance>>> asking =
                 _from == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances();
@@ -181,7 +178,7 @@ QList<TransferCurrency> SelectTransferCurrencyController::shown() const
         return out;
     if (_search.trimmed().isEmpty()) {
         for (const TransferCurrency& c : *_list)
-            if (dec(c.balance) > Decimal())
+            if (amountOrZero(c.balance) > Decimal())
                 out.append(c);
         return out;
     }
@@ -190,7 +187,7 @@ QList<TransferCurrency> SelectTransferCurrencyController::shown() const
         if (c.token.displayName && c.token.displayName->toUpper().contains(q))
             out.append(c);
     std::stable_sort(out.begin(), out.end(),
-                     [](const TransferCurrency& a, const TransferCurrency& b) { return dec(b.balance) < dec(a.balance); });
+                     [](const TransferCurrency& a, const TransferCurrency& b) { return amountOrZero(b.balance) < amountOrZero(a.balance); });
     return out;
 }
 

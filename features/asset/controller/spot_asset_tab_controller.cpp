@@ -9,6 +9,7 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/repository/asset_repository.h"
+#include "features/asset/utils/asset_currency.h"
 #include "features/asset/utils/asset_texts.h"
 #include "platform/router/router.h"
 
@@ -17,15 +18,6 @@
 using namespace asset_texts;
 
 namespace {
-CurrencyService* currency()
-{
-    return Get::tryFind<CurrencyService>();
-}
-FiatCurrency fiatNow()
-{
-    const CurrencyService* c = currency();
-    return c ? c->currentFiatCurrency() : FiatCurrency{QStringLiteral("USD"), QStringLiteral("$"), {}};
-}
 Decimal valueOf(const SpotAssetModel& m)
 {
     return StringDecimalExtension::toDecimalOrZero(m.asset ? m.asset->convertUsdtAmount.value_or(QString()) : QString());
@@ -57,7 +49,7 @@ void SpotAssetTabController::onInit()
         }
     });
     const auto retotal = [this] { _recomputeTotals(); };
-    if (CurrencyService* c = currency()) {
+    if (CurrencyService* c = Get::tryFind<CurrencyService>()) {
         _connections << connect(c, &CurrencyService::currentCryptoCurrencyChanged, this, retotal);
         _connections << connect(c, &CurrencyService::currentCryptoCurrencyInfoChanged, this, retotal);
         _connections << connect(c, &CurrencyService::currentFiatCurrencyChanged, this, [this] {
@@ -188,7 +180,7 @@ void SpotAssetTabController::_recomputeTotals()
 {
     const AssetController* a = AssetController::find();
     const bool hidden = a && a->hideAssetAmount();
-    const CurrencyService* c = currency();
+    const CurrencyService* c = Get::tryFind<CurrencyService>();
     const CryptoCurrency crypto = c ? c->currentCryptoCurrency() : CryptoCurrency::usdt;
     if (hidden) {
         _total = _totalFiat = kMaskedTotal;
@@ -198,7 +190,7 @@ void SpotAssetTabController::_recomputeTotals()
                         : std::nullopt;
         _total = amountText(amount, cryptoPrecision(cryptoCurrencyCode(crypto), c ? c->currentCryptoCurrencyInfo() : std::nullopt));
         const QString usdt = _spotAssets ? _spotAssets->totalUsdtAmount.value_or(QStringLiteral("0")) : QStringLiteral("0");
-        _totalFiat = CurrencyService::getFiatAmount(usdt, QStringLiteral("usdt"), fiatNow(), c ? c->convertMap() : ConvertMap(), false);
+        _totalFiat = CurrencyService::getFiatAmount(usdt, QStringLiteral("usdt"), asset_currency::fiat(), c ? c->convertMap() : ConvertMap(), false);
     }
     Q_EMIT textsChanged();
 }
@@ -222,7 +214,7 @@ QVariantMap SpotAssetTabController::rowMap(const SpotAssetModel& m) const
 {
     const AssetController* a = AssetController::find();
     const bool hidden = a && a->hideAssetAmount();
-    const CurrencyService* c = currency();
+    const CurrencyService* c = Get::tryFind<CurrencyService>();
     const int precision = m.token.maxPrecision ? static_cast<int>(*m.token.maxPrecision) : 8;
     const QString total = m.asset ? m.asset->totalAmount.value_or(QString()) : QString();
     QString tag;
@@ -236,9 +228,9 @@ QVariantMap SpotAssetTabController::rowMap(const SpotAssetModel& m) const
             {"logo", m.token.logo.value_or(QString())},
             {"quantity", hidden ? kMaskedRow : amountText(total, precision)},
             {"fiat", hidden ? kMaskedRow
-                            : QStringLiteral("≈") + CurrencyService::getFiatAmount(total.isEmpty() ? QStringLiteral("0") : total, coin, fiatNow(),
+                            : QStringLiteral("≈") + CurrencyService::getFiatAmount(total.isEmpty() ? QStringLiteral("0") : total, coin, asset_currency::fiat(),
                                                                                 c ? c->convertMap() : ConvertMap(), false)
-                                  + QStringLiteral("  ") + fiatNow().symbol.value_or(QString())},
+                                  + QStringLiteral("  ") + asset_currency::fiat().symbol.value_or(QString())},
             {"tag", tag}};
 }
 

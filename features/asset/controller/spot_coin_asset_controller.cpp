@@ -14,6 +14,7 @@
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
 #include "features/asset/repository/asset_repository.h"
+#include "features/asset/utils/asset_currency.h"
 #include "features/asset/utils/asset_texts.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "platform/get/get.h"
@@ -238,7 +239,7 @@ QVariantMap SpotCoinAssetController::coinTexts() const
     const QString total = asset ? asset->totalAmount.value_or(QString()) : QString();
     const auto fig = [&](const QString& v) { return amountText(v, p); };
     const CurrencyService* c = Get::tryFind<CurrencyService>();
-    const FiatCurrency fiat = c ? c->currentFiatCurrency() : FiatCurrency{QStringLiteral("USD"), QStringLiteral("$"), {}};
+    const FiatCurrency fiat = asset_currency::fiat();
     const QString fiatLine = QStringLiteral("≈")
                              + CurrencyService::getFiatAmount(total, token.currency.value_or(QString()), fiat,
                                                               c ? c->convertMap() : ConvertMap(), false)

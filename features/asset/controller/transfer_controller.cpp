@@ -8,6 +8,8 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "features/asset/controller/fund_record_rows.h"
+#include "features/asset/utils/amount_value.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "l10n/lt_runtime.h"
@@ -19,23 +21,15 @@
 #include <QCoro/QCoroSignal>
 #include <QPointer>
 
+using fund_record_rows::upper;
+
 namespace {
 
 const QUrl kAccountSheetUrl(QString::fromUtf8("qrc:/App/features/asset/pages/transfer/TransferAccountSheet.qml"));
 
-QString upper(const std::optional<QString>& s)
-{
-    return s.value_or(QString()).toUpper();
-}
-
 bool isUsdt(const std::optional<TokenModel>& t)
 {
     return t && upper(t->displayName) == QLatin1String("USDT");
-}
-
-Decimal decOrZero(const std::optional<QString>& text)
-{
-    return StringDecimalExtension::toDecimalOrZero(text.value_or(QString()));
 }
 
 QString lastFour(const std::optional<QString>& mask)
@@ -441,7 +435,7 @@ QCoro::Task<> TransferController::_getCurrencyAvailableAmount(AccountType accoun
     switch (account) {
     case AccountType::spot: {
         const auto a = co_await src.getSpotAsset(code, showLoading);
-        value = a ? decOrZero(a->availableAmount) : Decimal();
+        value = a ? amountOrZero(a->availableAmount) : Decimal();
         break;
     }
     case AccountType::future: {
@@ -452,7 +446,7 @@ QCoro::Task<> TransferController::_getCurrencyAvailableAmount(AccountType accoun
         if (list)
             for (const FutureAsset& f : *list)
                 if (same(f.coin)) {
-                    value = decOrZero(f.amount);
+                    value = amountOrZero(f.amount);
                     bonusInvalid = f.needShowBonusInvalidTip();
                     byBonus = f.disabledByBonus();
                     break;
@@ -515,14 +509,14 @@ QCoro::Task<Decimal> TransferController::_fetchAccountAvailableAmount(AccountTyp
     switch (account) {
     case AccountType::spot: {
         const auto a = co_await src.getSpotAsset(code, false);
-        co_return a ? decOrZero(a->availableAmount) : Decimal();
+        co_return a ? amountOrZero(a->availableAmount) : Decimal();
     }
     case AccountType::future: {
         const auto list = co_await src.getFutureAssets(false);
         if (list)
             for (const FutureAsset& f : *list)
                 if (same(f.coin))
-                    co_return decOrZero(f.amount);
+                    co_return amountOrZero(f.amount);
         co_return Decimal();
     }
     case AccountType::ai:

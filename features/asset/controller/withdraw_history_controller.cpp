@@ -43,11 +43,7 @@ void WithdrawHistoryController::tapFilter(const QString& key)
 {
     const auto alive = _alive;
     if (key == QLatin1String("currency")) {
-        runFilterSheet([](WithdrawHistoryController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-            const auto picked = co_await SelectCurrencyController::show(self->_currency);
-            if (*alive && picked)
-                self->changeFilterCurrency(*picked);
-        }(this, alive));
+        pickCurrencyFilter(_currency, [this](const QString& currency) { changeFilterCurrency(currency); });
     } else if (key == QLatin1String("date")) {
         QVariantList options;
         for (WithdrawType w : {WithdrawType::all, WithdrawType::chain, WithdrawType::internal})

@@ -4,22 +4,14 @@
 #include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
 #include "features/asset/controller/withdraw/withdraw_page_controllers.h"
+#include "features/asset/utils/script_value.h"
 #include "platform/get/get.h"
 
-#include <QJSValue>
 #include <QQmlEngine>
-
-namespace {
-/// What QML hands over as a JS object arrives wrapped; the controllers read plain maps.
-QVariant plain(const QVariant& v)
-{
-    return v.metaType() == QMetaType::fromType<QJSValue>() ? v.value<QJSValue>().toVariant() : v;
-}
-} // namespace
 
 QObject* WithdrawServices::form(bool v2, const QVariant& wrapped)
 {
-    const QVariant arguments = plain(wrapped);
+    const QVariant arguments = unwrapScriptValue(wrapped);
     WithdrawFormController* form = nullptr;
     if (v2) {
         form = Get::tryFind<WithdrawControllerV2>();
@@ -45,7 +37,7 @@ void WithdrawServices::releaseForm(QObject* form)
 
 QObject* WithdrawServices::make(const QString& kind, QObject* page, const QVariant& wrapped, const QVariantMap& parameters)
 {
-    const QVariant arguments = plain(wrapped);
+    const QVariant arguments = unwrapScriptValue(wrapped);
     const QVariantMap args = arguments.toMap();
     if (kind == QLatin1String("networkPicker"))
         return new WithdrawNetworkPickerController(args.value("controllerType").toString(), args.value("allowUnavailable").toBool(), page);

@@ -20,7 +20,7 @@
 
 namespace {
 const QString kSupportCoinPath = QStringLiteral("/v1/spot/wallet/third-deposit/support-coin");
-const QUrl kSheetUrl(QStringLiteral("qrc:/App/features/asset/deposit/OtcPaymentMethodBottomSheet.qml"));
+const QUrl kPaymentMethodSheetUrl(QStringLiteral("qrc:/App/features/asset/deposit/OtcPaymentMethodBottomSheet.qml"));
 
 } // namespace
 
@@ -122,7 +122,7 @@ QCoro::Task<> showOtcPaymentMethodBottomSheet(qint64 tokenId, QString displayNam
     controller.setTokenId(tokenId);
     controller.setDisplayName(displayName);
     RoutePage page;
-    page.component = kSheetUrl;
+    page.component = kPaymentMethodSheetUrl;
     page.properties.insert(QStringLiteral("controller"), QVariant::fromValue(&controller));
     page.properties.insert(QStringLiteral("tokenId"), tokenId);
     page.properties.insert(QStringLiteral("displayName"), displayName);

@@ -1,19 +1,15 @@
 #include "features/asset/models/account_balance_models.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/market/record_readers.h"
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
+#include "features/asset/utils/amount_value.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
-
-std::optional<QString> textOf(const QJsonObject& j, const char* key)
-{
-    const QJsonValue v = j.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
 
 template<class T>
 std::optional<T> recordOf(const QJsonObject& j, const char* key)
@@ -44,19 +40,19 @@ QString anyText(const QJsonObject& j, const char* key)
 
 bool positive(const std::optional<QString>& t)
 {
-    return StringDecimalExtension::toDecimalOrZero(t.value_or(QString())) > Decimal();
+    return amountOrZero(t) > Decimal();
 }
 
 bool isZeroText(const std::optional<QString>& t)
 {
-    return StringDecimalExtension::toDecimalOrZero(t.value_or(QString())) == Decimal();
+    return amountOrZero(t) == Decimal();
 }
 
 } // namespace
 
 AccountAssetBalance AccountAssetBalance::fromJson(const QJsonObject& j)
 {
-    return {textOf(j, "totalUsdtAmount"), textOf(j, "totalBtcAmount"), textOf(j, "netBtcAmount")};
+    return {record::textIf(j, "totalUsdtAmount"), record::textIf(j, "totalBtcAmount"), record::textIf(j, "netBtcAmount")};
 }
 
 QJsonObject AccountAssetBalance::toJson() const
@@ -116,9 +112,9 @@ QJsonObject AssetsBalance::toJson() const
 TotalAssetsBalance TotalAssetsBalance::fromJson(const QJsonObject& j)
 {
     TotalAssetsBalance t;
-    t.totalUsdtAmount = textOf(j, "totalUsdtAmount");
-    t.totalBtcAmount = textOf(j, "totalBtcAmount");
-    t.totalBtcNetAmount = textOf(j, "totalBtcNetAmount");
+    t.totalUsdtAmount = record::textIf(j, "totalUsdtAmount");
+    t.totalBtcAmount = record::textIf(j, "totalBtcAmount");
+    t.totalBtcNetAmount = record::textIf(j, "totalBtcNetAmount");
     t.assets = recordOf<AssetsBalance>(j, "assets");
     return t;
 }
@@ -188,8 +184,8 @@ QJsonObject FutureAsset::toJson() const
 SpotAssets SpotAssets::fromJson(const QJsonObject& j)
 {
     SpotAssets s;
-    s.totalUsdtAmount = textOf(j, "totalUsdtAmount");
-    s.totalBtcAmount = textOf(j, "totalBtcAmount");
+    s.totalUsdtAmount = record::textIf(j, "totalUsdtAmount");
+    s.totalBtcAmount = record::textIf(j, "totalBtcAmount");
     const QJsonValue list = j.value(QLatin1String("assets"));
     if (list.isArray()) {
         QList<SpotAsset> out;
@@ -210,12 +206,7 @@ SpotAssets SpotAssets::fromJson(const QJsonObject& j)
 QJsonObject SpotAssets::toJson() const
 {
     QJsonObject o{{"totalUsdtAmount", valueOrNull(totalUsdtAmount)}, {"totalBtcAmount", valueOrNull(totalBtcAmount)}};
-    if (assets) {
-        QJsonArray a;
-        for (const SpotAsset& e : *assets)
-            a.append(e.toJson());
-        o.insert("assets", a);
-    }
+    json_record::putRecords(o, "assets", assets);
     return o;
 }
 
@@ -268,24 +259,24 @@ QString AiPledgeAccountOverviewModel::toString() const
 TradeHistory TradeHistory::fromJson(const QJsonObject& j)
 {
     TradeHistory t;
-    t.symbol = textOf(j, "symbol");
-    t.tradeId = textOf(j, "tradeId");
-    t.orderId = textOf(j, "orderId");
-    t.orderSide = textOf(j, "orderSide");
-    t.orderType = textOf(j, "orderType");
-    t.bizType = textOf(j, "bizType");
+    t.symbol = record::textIf(j, "symbol");
+    t.tradeId = record::textIf(j, "tradeId");
+    t.orderId = record::textIf(j, "orderId");
+    t.orderSide = record::textIf(j, "orderSide");
+    t.orderType = record::textIf(j, "orderType");
+    t.bizType = record::textIf(j, "bizType");
     // Milliseconds come as text or as a number.
     const QJsonValue time = j.value(QLatin1String("time"));
     t.time = time.isDouble() && time.toDouble() == double(time.toInteger()) ? std::optional<QString>(QString::number(time.toInteger()))
-                                                                             : textOf(j, "time");
-    t.price = textOf(j, "price");
-    t.quantity = textOf(j, "quantity");
-    t.quoteQty = textOf(j, "quoteQty");
-    t.baseCurrency = textOf(j, "baseCurrency");
-    t.quoteCurrency = textOf(j, "quoteCurrency");
-    t.fee = textOf(j, "fee");
-    t.feeCurrency = textOf(j, "feeCurrency");
-    t.takerMaker = textOf(j, "takerMaker");
+                                                                             : record::textIf(j, "time");
+    t.price = record::textIf(j, "price");
+    t.quantity = record::textIf(j, "quantity");
+    t.quoteQty = record::textIf(j, "quoteQty");
+    t.baseCurrency = record::textIf(j, "baseCurrency");
+    t.quoteCurrency = record::textIf(j, "quoteCurrency");
+    t.fee = record::textIf(j, "fee");
+    t.feeCurrency = record::textIf(j, "feeCurrency");
+    t.takerMaker = record::textIf(j, "takerMaker");
     return t;
 }
 
@@ -307,25 +298,13 @@ TradeHistoryList TradeHistoryList::fromJson(const QJsonObject& j)
     const QJsonValue p = j.value(QLatin1String("hasPrev")), n = j.value(QLatin1String("hasNext"));
     l.hasPrev = p.isBool() && p.toBool();
     l.hasNext = n.isBool() && n.toBool();
-    const QJsonValue items = j.value(QLatin1String("items"));
-    if (items.isArray()) {
-        QList<TradeHistory> out;
-        for (const QJsonValue& e : items.toArray())
-            if (e.isObject())
-                out.append(TradeHistory::fromJson(e.toObject()));
-        l.items = out;
-    }
+    l.items = json_record::records<TradeHistory>(j, "items");
     return l;
 }
 
 QJsonObject TradeHistoryList::toJson() const
 {
     QJsonObject o{{"hasPrev", hasPrev}, {"hasNext", hasNext}};
-    if (items) {
-        QJsonArray a;
-        for (const TradeHistory& t : *items)
-            a.append(t.toJson());
-        o.insert("items", a);
-    }
+    json_record::putRecords(o, "items", items);
     return o;
 }

@@ -3,17 +3,11 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
 #include "features/asset/models/account_balance_models.h"
+#include "features/asset/utils/amount_value.h"
 
 #include <cmath>
 
 namespace asset_texts {
-
-namespace {
-Decimal dec(const QString& t)
-{
-    return StringDecimalExtension::toDecimalOrZero(t);
-}
-} // namespace
 
 int cryptoPrecision(const QString& cryptoCode, const std::optional<TokenModel>& cryptoToken)
 {
@@ -31,7 +25,7 @@ int tokenPrecision(const std::optional<TokenModel>& cryptoToken)
 
 int visaPrecision(const std::optional<QString>& source)
 {
-    const Decimal v = dec(source.value_or(QString())).abs();
+    const Decimal v = amountOrZero(source).abs();
     return !v.isZero() && v < Decimal::fromString("0.01") ? 8 : 2;
 }
 
@@ -68,8 +62,8 @@ QString fiatTotalLine(const QString& fiatText, const QString& fiatCode, bool hid
 
 QString pieShareText(const QString& amountText, const QString& totalText)
 {
-    const Decimal total = dec(totalText);
-    const Decimal amount = dec(amountText);
+    const Decimal total = amountOrZero(totalText);
+    const Decimal amount = amountOrZero(amountText);
     if (amount.isZero())
         return QStringLiteral("0%");
     Decimal share;

@@ -281,10 +281,7 @@ TEST_F(WebViewPageStateTest, ShareWhileSignedOutRemembersThePageForAfterSignIn)
 }
 
 // ---- the page on screen ----------------------------------------------------------------------
-
-const bool kThemeHookInstalled = [] {
-    return true; // the executable's theme hook (features/common/theme_page_hook_test.cpp) applies
-}();
+// The executable's theme hook (features/common/theme_page_hook_test.cpp) applies the app's themes.
 
 class WebViewPageScreenTest : public ThemedPageTest
 {

@@ -31,8 +31,6 @@ static const bool kHomeMarketControllerRegistered =
 
 namespace {
 
-constexpr int kFrameMs = 16;
-
 Decimal figure(const std::optional<Decimal>& d)
 {
     return d.value_or(Decimal());

@@ -54,6 +54,8 @@ class HomeMarketController : public BaseController
 
 public:
     static constexpr int kRankRows = 6;
+    /// One frame at 60 Hz: inputs changing within it give one recomputation (the search too).
+    static constexpr int kFrameMs = 16;
     static constexpr int kOrdersBeforeProducts = 4;
     // The sort tags of the card's lists (each order is stored under its tag).
     static inline const QString spotStarSortTag = QStringLiteral("HomeSpotStarTag");

@@ -24,8 +24,6 @@ static const bool kHomeSearchControllerRegistered =
 
 namespace {
 
-constexpr int kFrameMs = 16;
-
 QList<MarketListRow> firstRows(const QList<MarketListRow>& rows, int n)
 {
     return rows.size() > n ? rows.mid(0, n) : rows;
@@ -207,7 +205,7 @@ void HomeSearchController::schedule()
 {
     if (_frameTimer.isActive())
         return;
-    _frameTimer = Timer::singleShot(kFrameMs, [this] { recompute(); }, this);
+    _frameTimer = Timer::singleShot(HomeMarketController::kFrameMs, [this] { recompute(); }, this);
 }
 
 void HomeSearchController::recomputeSearch()

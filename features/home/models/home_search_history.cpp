@@ -1,5 +1,6 @@
 #include "features/home/models/home_search_history.h"
 
+#include "common/market/record_readers.h"
 #include "common/utils/safe_convert.h"
 
 namespace home_search_history_type {
@@ -24,24 +25,16 @@ std::optional<HomeSearchHistoryType> fromValue(const QString& text)
 
 } // namespace home_search_history_type
 
-namespace {
-std::optional<QString> textOf(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-} // namespace
-
 HomeSearchHistory HomeSearchHistory::fromJson(const QJsonObject& json)
 {
     HomeSearchHistory h;
-    if (const auto t = textOf(json, "type"))
+    if (const auto t = record::textIf(json, "type"))
         h.type = home_search_history_type::fromValue(*t);
-    h.symbol = textOf(json, "symbol");
-    h.base = textOf(json, "base");
-    h.quote = textOf(json, "quote");
-    h.stakeDays = textOf(json, "stakeDays");
-    h.productId = textOf(json, "productId");
+    h.symbol = record::textIf(json, "symbol");
+    h.base = record::textIf(json, "base");
+    h.quote = record::textIf(json, "quote");
+    h.stakeDays = record::textIf(json, "stakeDays");
+    h.productId = record::textIf(json, "productId");
     return h;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
 #include "platform/vendors/clipboard/clipboard.h"
+#include "features/message/message_chat_route.h"
 
 #include <QPointer>
 
@@ -124,10 +125,10 @@ void ChatProfileState::sendMessage()
     if (_userID.isEmpty())
         return;
     // The chat this page came from, or a new one.
-    if (Router::instance().previousRoute() == QLatin1String("/home/message/messageChatPage"))
+    if (Router::instance().previousRoute() == kMessageChatRoute)
         Router::instance().back();
     else
-        Router::instance().push(QStringLiteral("/home/message/messageChatPage"), QVariant(),
+        Router::instance().push(kMessageChatRoute, QVariant(),
                                 QVariantMap{{QStringLiteral("userID"), _userID}, {QStringLiteral("groupID"), QString()}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
+#include "common/market/record_readers.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/message/apis/im_repository.h"
@@ -9,6 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
+#include "features/message/message_chat_route.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,13 +20,6 @@
 namespace {
 
 constexpr int kAlreadyMember = 10013;
-const QString kChatPage = QStringLiteral("/home/message/messageChatPage");
-
-std::optional<QString> textOf(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
 
 } // namespace
 
@@ -70,9 +65,9 @@ bool JoinGroupPageState::applyInvitation(const QString& jsonText)
         return false;
     const QJsonValue infoValue = doc.object().value(QLatin1String("shareGroupInfo"));
     const QJsonObject info = infoValue.isObject() ? infoValue.toObject() : QJsonObject();
-    _groupID = textOf(info, "groupId");
-    _groupName = textOf(info, "groupName");
-    _groupFaceUrl = textOf(info, "groupFaceUrl");
+    _groupID = record::textIf(info, "groupId");
+    _groupName = record::textIf(info, "groupName");
+    _groupFaceUrl = record::textIf(info, "groupFaceUrl");
     const QJsonValue count = info.value(QLatin1String("groupMemberNum"));
     _memberCount.reset();
     if (count.isDouble() && count.toDouble() == double(qint64(count.toDouble())))
@@ -191,7 +186,7 @@ void JoinGroupPageState::openChat()
     if (_left)
         return;
     _left = true;
-    Router::instance().replace(kChatPage, QVariant(), QVariantMap{{QStringLiteral("userID"), QString()}, {QStringLiteral("groupID"), groupID()}});
+    Router::instance().replace(kMessageChatRoute, QVariant(), QVariantMap{{QStringLiteral("userID"), QString()}, {QStringLiteral("groupID"), groupID()}});
 }
 
 void JoinGroupPageState::_errorBack(const QString& message)

@@ -25,12 +25,12 @@
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
+#include "features/message/message_chat_route.h"
 
 #include <QDateTime>
 
 namespace {
 
-const QString kChatPage = QStringLiteral("/home/message/messageChatPage");
 // A misbehaving service that never says "finished" cannot keep the list loading forever.
 constexpr int kMaxConversationPages = 50;
 
@@ -311,7 +311,7 @@ void MessagePageController::openConversation(int row)
     const QString user = c.userID.trimmed();
     if (user == conversation_order::kCustomerService || user == conversation_order::kVipCustomerService)
         AnalyticsService::instance().logEvent(QStringLiteral("message_support_click"));
-    Router::instance().toNamed(kChatPage, QVariant(), RouteParameters{{QStringLiteral("userID"), c.userID}, {QStringLiteral("groupID"), c.groupID}});
+    Router::instance().toNamed(kMessageChatRoute, QVariant(), RouteParameters{{QStringLiteral("userID"), c.userID}, {QStringLiteral("groupID"), c.groupID}});
 }
 
 QCoro::Task<> MessagePageController::togglePinned(int row)
@@ -380,7 +380,7 @@ void MessagePageController::openChatWith(const QString& userID)
 {
     if (userID.isEmpty())
         return;
-    Router::instance().toNamed(kChatPage, QVariant(), RouteParameters{{QStringLiteral("userID"), userID}, {QStringLiteral("groupID"), QString()}});
+    Router::instance().toNamed(kMessageChatRoute, QVariant(), RouteParameters{{QStringLiteral("userID"), userID}, {QStringLiteral("groupID"), QString()}});
 }
 
 void MessagePageController::createGroupChat()
@@ -393,7 +393,7 @@ void MessagePageController::createGroupChat()
             co_return;
         co_await Clock::instance().delay(100);
         if (self)
-            Router::instance().toNamed(kChatPage, QVariant(),
+            Router::instance().toNamed(kMessageChatRoute, QVariant(),
                                        RouteParameters{{QStringLiteral("userID"), QString()}, {QStringLiteral("groupID"), groupID}});
     }(QPointer<MessagePageController>(this)));
 }
@@ -535,7 +535,7 @@ void MessagePageController::sayHello(const QString& userId)
 {
     if (userId.isEmpty())
         return;
-    Router::instance().push(QStringLiteral("/home/message/messageChatPage"), QVariant(),
+    Router::instance().push(kMessageChatRoute, QVariant(),
                             QVariantMap{{QStringLiteral("userID"), userId}, {QStringLiteral("groupID"), QString()}});
 }
 

@@ -4,6 +4,7 @@
 #include "features/message/apis/im_repository.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "features/message/message_chat_route.h"
 
 VipCustomerServiceEntryController* VipCustomerServiceEntryController::find()
 {
@@ -60,7 +61,7 @@ void VipCustomerServiceEntryController::startChat()
     clearUnread();
     if (_agentUserId.isEmpty())
         return;
-    Router::instance().toNamed(QStringLiteral("/home/message/messageChatPage"), QVariant(),
+    Router::instance().toNamed(kMessageChatRoute, QVariant(),
                                RouteParameters{{QStringLiteral("userID"), _agentUserId}, {QStringLiteral("groupID"), QString()}});
 }
 

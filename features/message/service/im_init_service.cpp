@@ -21,6 +21,7 @@
 #include "platform/core/injection_points.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
+#include "features/message/message_chat_route.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -486,7 +487,7 @@ void IMInitService::_onPushReceived(const ChatPushMessage& message)
     }
     // The chat the user is reading gets no notification.
     const Router& router = Router::instance();
-    if (router.currentRoute().startsWith(QLatin1String("/home/message/messageChatPage"))) {
+    if (router.currentRoute().startsWith(kMessageChatRoute)) {
         const RouteParameters p = router.parameters();
         const QString openUser = p.value(QStringLiteral("userID"));
         const QString openGroup = p.value(QStringLiteral("groupID"));

@@ -1,6 +1,7 @@
 #include "features/otc/api/otc_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/utils/json_record.h"
 
 #include <QJsonArray>
 
@@ -51,11 +52,7 @@ QCoro::Task<std::optional<QList<OtcBuyCoinHistoryItem>>> OtcRepository::getBuyCo
     for (const auto& [key, value] : historyQuery(currency, status, startTime, endTime, pageNum))
         options.queryParameters.insert(key, value);
     const auto data = co_await ApiClient::instance().get(historyPath, std::move(options));
-    if (!data || !data->value(QLatin1String("items")).isArray())
+    if (!data)
         co_return std::nullopt;
-    QList<OtcBuyCoinHistoryItem> out;
-    for (const QJsonValue& v : data->value(QLatin1String("items")).toArray())
-        if (v.isObject())
-            out.append(OtcBuyCoinHistoryItem::fromJson(v.toObject()));
-    co_return out;
+    co_return json_record::records<OtcBuyCoinHistoryItem>(*data, "items");
 }

@@ -106,10 +106,6 @@ int wholePercent(std::optional<double> rate)
 using namespace invite_json;
 
 namespace {
-#define K(name) QStringLiteral(name)
-} // namespace
-
-namespace {
 const json_record::Fields<InviteProfileInfo>& inviteProfileInfoFields()
 {
     static const json_record::Fields<InviteProfileInfo> fields{
@@ -136,21 +132,21 @@ QJsonObject InviteProfileInfo::toJson() const
 QJsonObject inviteBannerEntity::toJson() const
 {
     QJsonObject o;
-    o.insert(K("globalKey"), globalKey);
-    o.insert(K("imgPath"), imgPath);
-    o.insert(K("title"), title ? QJsonValue(*title) : QJsonValue());
-    o.insert(K("desc"), desc ? QJsonValue(*desc) : QJsonValue());
-    o.insert(K("numStr"), numStr);
+    o.insert(QStringLiteral("globalKey"), globalKey);
+    o.insert(QStringLiteral("imgPath"), imgPath);
+    o.insert(QStringLiteral("title"), title ? QJsonValue(*title) : QJsonValue());
+    o.insert(QStringLiteral("desc"), desc ? QJsonValue(*desc) : QJsonValue());
+    o.insert(QStringLiteral("numStr"), numStr);
     return o;
 }
 
 QVariantMap inviteBannerEntity::toVariant() const
 {
-    return {{K("globalKey"), globalKey},
-            {K("imgPath"), imgPath},
-            {K("title"), title.value_or(QString())},
-            {K("desc"), desc.value_or(QString())},
-            {K("numStr"), numStr}};
+    return {{QStringLiteral("globalKey"), globalKey},
+            {QStringLiteral("imgPath"), imgPath},
+            {QStringLiteral("title"), title.value_or(QString())},
+            {QStringLiteral("desc"), desc.value_or(QString())},
+            {QStringLiteral("numStr"), numStr}};
 }
 
 ShareContentShareContentLanguagesCn ShareContentShareContentLanguagesCn::fromJson(const QJsonObject& j)
@@ -171,7 +167,7 @@ QJsonObject ShareContentShareContentLanguagesCn::toJson() const
 ShareContentShareContent ShareContentShareContent::fromJson(const QJsonObject& j)
 {
     ShareContentShareContent s;
-    const QJsonValue langs = j.value(K("languages"));
+    const QJsonValue langs = j.value(QStringLiteral("languages"));
     if (!langs.isUndefined() && !langs.isNull()) {
         if (!langs.isObject())
             throw JsonTypeError(QStringLiteral("languages: not an object"));
@@ -184,7 +180,7 @@ ShareContentShareContent ShareContentShareContent::fromJson(const QJsonObject& j
         }
         s.languages = map;
     }
-    s.imageUrl = text(j, K("imageUrl"));
+    s.imageUrl = text(j, QStringLiteral("imageUrl"));
     return s;
 }
 
@@ -195,7 +191,7 @@ QJsonObject ShareContentShareContent::toJson() const
         QJsonObject l;
         for (auto it = languages->begin(); it != languages->end(); ++it)
             l.insert(it.key(), it.value().toJson());
-        o.insert(K("languages"), l);
+        o.insert(QStringLiteral("languages"), l);
     }
     put(o, "imageUrl", imageUrl);
     return o;
@@ -214,13 +210,13 @@ QStringList ShareContentShareContent::keysFor(const QString& localeName)
         parts << c;
     const QString t = parts.join(QLatin1Char('-')).toLower();
     if (c == QLatin1String("cn"))
-        return {K("cn"), K("en")};
+        return {QStringLiteral("cn"), QStringLiteral("en")};
     if (t == QLatin1String("zh-tw") || c == QLatin1String("tw"))
-        return {K("tw"), K("zh_tw"), K("en")};
+        return {QStringLiteral("tw"), QStringLiteral("zh_tw"), QStringLiteral("en")};
     QStringList keys;
     if (!l.isEmpty() && !c.isEmpty())
         keys << l + QLatin1Char('_') + c << l + QLatin1Char('-') + c;
-    keys << t << l << c << K("en");
+    keys << t << l << c << QStringLiteral("en");
     return keys;
 }
 
@@ -247,7 +243,7 @@ std::optional<ShareContentShareContentLanguagesCn> ShareContentShareContent::nam
 ShareContentEntity ShareContentEntity::fromJson(const QJsonObject& j)
 {
     ShareContentEntity e;
-    const QJsonValue list = j.value(K("shareContent"));
+    const QJsonValue list = j.value(QStringLiteral("shareContent"));
     if (!list.isUndefined() && !list.isNull()) {
         if (!list.isArray())
             throw JsonTypeError(QStringLiteral("shareContent: not an array"));
@@ -259,7 +255,7 @@ ShareContentEntity ShareContentEntity::fromJson(const QJsonObject& j)
         }
         e.shareContent = out;
     }
-    e.inviteCode = text(j, K("inviteCode"));
+    e.inviteCode = text(j, QStringLiteral("inviteCode"));
     return e;
 }
 
@@ -270,7 +266,7 @@ QJsonObject ShareContentEntity::toJson() const
         QJsonArray a;
         for (const auto& s : *shareContent)
             a.append(s.toJson());
-        o.insert(K("shareContent"), a);
+        o.insert(QStringLiteral("shareContent"), a);
     }
     put(o, "inviteCode", inviteCode);
     return o;

@@ -40,6 +40,18 @@ ChainWithdrawNetworkMixin* find(const QString& type)
 
 namespace withdraw_network_rules {
 
+std::optional<WithdrawNetwork> chosenNetwork(const std::optional<QList<WithdrawNetwork>>& networks,
+                                             const QVariant& chosen)
+{
+    if (chosen.typeId() != QMetaType::QVariantMap || !networks)
+        return std::nullopt;
+    const QVariant chainId = chosen.toMap().value(QStringLiteral("chainId"));
+    for (const WithdrawNetwork& n : *networks)
+        if (n.network.chainId && QVariant(*n.network.chainId) == chainId)
+            return n;
+    return std::nullopt;
+}
+
 bool sameChoice(const std::optional<WithdrawNetwork>& a, const std::optional<WithdrawNetwork>& b)
 {
     return (!a && !b) || (a && b && token_network::same(a->network, b->network));

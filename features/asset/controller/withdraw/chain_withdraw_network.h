@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 #include <functional>
 #include <optional>
@@ -58,6 +59,11 @@ MatchChoice applyMatch(const std::optional<QList<WithdrawNetwork>>& networks,
 /// settings list no chain keeps the fees it has. Returns whether the currency had settings.
 bool attachChainFees(QList<WithdrawNetwork>& networks, const QList<CurrencyNetworkFeeRate>& rates,
                      const std::optional<QString>& currency);
+
+/// The network the network page answered with (a map naming its chainId); nothing when the page
+/// was dismissed or the chain is not among networks.
+std::optional<WithdrawNetwork> chosenNetwork(const std::optional<QList<WithdrawNetwork>>& networks,
+                                             const QVariant& chosen);
 
 /// Whether two choices name the same network (both none counts as the same).
 bool sameChoice(const std::optional<WithdrawNetwork>& a, const std::optional<WithdrawNetwork>& b);

@@ -16,6 +16,7 @@
 #include "features/account/models/country_info.h"
 #include "features/account/security/user_fa_repository.h"
 #include "features/asset/controller/fund_record_controllers.h"
+#include "features/asset/controller/withdraw/withdraw_shared_pages.h"
 #include "features/asset/models/deposit/token_relation_network_ext.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
@@ -29,8 +30,6 @@ namespace {
 
 const QUrl kMoreSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawAddressMoreSheet.qml"));
 const QUrl kEditSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/EditWithdrawAddressBottomDialog.qml"));
-const QUrl kNetworkPage(QStringLiteral("qrc:/App/features/asset/pages/withdraw/RavuSelectWithdrawNetworkPage.qml"));
-const QUrl kAccountSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawAccountTypeSheet.qml"));
 
 const bool kAddChain = PageControllerRegistry::add<AddWithdrawAddressSecurityVerificationController>(
     [] { return new AddWithdrawAddressSecurityVerificationController(); });
@@ -679,16 +678,12 @@ void AddWithdrawAddressController::openNetworkPicker()
                             {"logo", _token->logo.value_or(QString())},
                             {"allowUnavailable", true}};
     AppErrorZone::run([](QVariantMap p, AddWithdrawAddressController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        const RoutePage picker{kNetworkPage, p};
+        const RoutePage picker{withdraw_shared_pages::kNetworkPage, p};
         const QVariant chosen = co_await Router::instance().to(picker, QString());
-        if (!*alive || chosen.typeId() != QMetaType::QVariantMap || !self->_networks)
+        if (!*alive)
             co_return;
-        const QVariant chainId = chosen.toMap().value("chainId");
-        for (const WithdrawNetwork& n : *self->_networks)
-            if (n.network.chainId && QVariant(*n.network.chainId) == chainId) {
-                self->pickNetwork(n);
-                break;
-            }
+        if (const auto network = withdraw_network_rules::chosenNetwork(self->_networks, chosen))
+            self->pickNetwork(*network);
     }(props, this, alive));
 }
 
@@ -706,7 +701,7 @@ void AddWithdrawAddressController::openCountryPicker()
 
 void AddWithdrawAddressController::openAccountTypeSheet()
 {
-    RoutePage page{kAccountSheet, {{"controller", QVariant::fromValue(static_cast<QObject*>(this))}}};
+    RoutePage page{withdraw_shared_pages::kAccountSheet, {{"controller", QVariant::fromValue(static_cast<QObject*>(this))}}};
     AppErrorZone::run([](RoutePage p) -> QCoro::Task<> { co_await showBottomDialog(p, lt("asset_select_type")); }(page));
 }
 

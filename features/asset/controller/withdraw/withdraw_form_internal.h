@@ -1,7 +1,8 @@
 #pragma once
-// What the withdrawal form's units share: its sheets and pages, the passkey source, the decimal
-// reader and the routes a finished road leaves behind. Not exposed to QML.
+// What the withdrawal form's units share: its sheets and pages, the passkey source and the routes
+// a finished road leaves behind. Not exposed to QML.
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
+#include "features/asset/controller/withdraw/withdraw_shared_pages.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
@@ -15,18 +16,13 @@ namespace withdraw_form_internal {
 inline const QUrl kConfirmSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawConfirmOrderBottomDialog.qml"));
 inline const QUrl kBindSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawBind2FaDialog.qml"));
 inline const QUrl kPasskeyPage(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawPasskeyVerificationPage.qml"));
-inline const QUrl kNetworkPage(QStringLiteral("qrc:/App/features/asset/pages/withdraw/RavuSelectWithdrawNetworkPage.qml"));
-inline const QUrl kAccountSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawAccountTypeSheet.qml"));
+using withdraw_shared_pages::kAccountSheet;
+using withdraw_shared_pages::kNetworkPage;
 
 inline WithdrawFormController::PasskeyCredential& passkeySource()
 {
     static WithdrawFormController::PasskeyCredential source;
     return source;
-}
-
-inline Decimal dec(const std::optional<QString>& text)
-{
-    return text ? StringDecimalExtension::toDecimalOrZero(*text) : Decimal();
 }
 
 /// The routes a finished withdrawal leaves behind it.

@@ -549,14 +549,10 @@ void WithdrawFormController::openNetworkPicker()
     AppErrorZone::run([](QVariantMap p, WithdrawFormController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
         const RoutePage picker{kNetworkPage, p};
         const QVariant chosen = co_await Router::instance().to(picker, QString());
-        if (!*alive || chosen.typeId() != QMetaType::QVariantMap || !self->_relationNetworkList)
+        if (!*alive)
             co_return;
-        const QVariantMap m = chosen.toMap();
-        for (const WithdrawNetwork& n : *self->_relationNetworkList)
-            if (n.network.chainId && QVariant(*n.network.chainId) == m.value(QStringLiteral("chainId"))) {
-                self->pickNetwork(n);
-                break;
-            }
+        if (const auto network = withdraw_network_rules::chosenNetwork(self->_relationNetworkList, chosen))
+            self->pickNetwork(*network);
     }(props, this, alive));
 }
 

@@ -29,6 +29,7 @@
 #include "features/account/service/passkey_service.h"
 #include "features/asset/models/deposit/token_relation_network_ext.h"
 #include "features/asset/repository/asset_repository.h"
+#include "features/asset/utils/amount_value.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
@@ -151,8 +152,8 @@ void WithdrawFormController::recomputeAmountRelated()
     } else {
         const std::optional<QString> feeText =
             _chainNetwork && _chainNetwork->chainFee ? _chainNetwork->chainFee->withdrawFeeAmount : std::nullopt;
-        const Decimal fee = dec(feeText);
-        const Decimal min = _chainNetwork ? dec(_chainNetwork->network.withdrawMinAmount) : Decimal();
+        const Decimal fee = amountOrZero(feeText);
+        const Decimal min = _chainNetwork ? amountOrZero(_chainNetwork->network.withdrawMinAmount) : Decimal();
         _minWithdrawAmount = std::max(min, fee);
         _minWithdrawAmountStr = withdraw_form::floorFormat(_minWithdrawAmount, 18, false, false, QStringLiteral("0"));
         // Without the fee settings (a failed load included) the fee is 0 and the minimum the network's own.
@@ -282,7 +283,7 @@ QCoro::Task<> WithdrawFormController::updateAvailableAndLimit()
     Loading::show();
     const auto asset = co_await AssetRepository::instance().getSpotAsset(token.currency.value_or(QString()));
     if (*alive && _token && _token->id == token.id) {
-        _availableAmount = asset ? dec(asset->availableAmount) : Decimal();
+        _availableAmount = asset ? amountOrZero(asset->availableAmount) : Decimal();
         recomputeAvailableText();
         recomputeEnabled();
         emitChanged();

@@ -20,6 +20,7 @@
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
 #include "features/asset/models/deposit/token_relation_network_ext.h"
 #include "features/asset/repository/asset_repository.h"
+#include "features/asset/utils/amount_value.h"
 #include "l10n/lt_text.h"
 #include "platform/core/injection_points.h"
 #include "platform/get/get.h"
@@ -56,11 +57,6 @@ void openWithdrawRecords()
         params.insert(QStringLiteral("tab"), QStringLiteral("withdraw"));
         co_await Navigation::to(QStringLiteral("/asset/fundRecord"), QVariant(), params);
     }());
-}
-
-Decimal dec(const std::optional<QString>& text)
-{
-    return text ? StringDecimalExtension::toDecimalOrZero(*text) : Decimal();
 }
 
 } // namespace
@@ -379,13 +375,13 @@ QList<SpotAssetModel> SelectWithdrawCurrencyController::shown(const QList<SpotAs
     QList<SpotAssetModel> out;
     const QString key = search.trimmed().toUpper();
     for (const SpotAssetModel& a : assets) {
-        if (!dec(a.asset ? a.asset->availableAmount : std::nullopt).isPositive())
+        if (!amountOrZero(a.asset ? a.asset->availableAmount : std::nullopt).isPositive())
             continue;
         if (!key.isEmpty() && !(a.token.currency && a.token.currency->toUpper().contains(key)))
             continue;
         out.append(a);
     }
-    const auto usdt = [](const SpotAssetModel& a) { return dec(a.asset ? a.asset->convertUsdtAmount : std::nullopt); };
+    const auto usdt = [](const SpotAssetModel& a) { return amountOrZero(a.asset ? a.asset->convertUsdtAmount : std::nullopt); };
     std::stable_sort(out.begin(), out.end(), [&](const SpotAssetModel& l, const SpotAssetModel& r) {
         const Decimal a = usdt(l), b = usdt(r);
         if (a != b)

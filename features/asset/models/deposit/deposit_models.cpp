@@ -1,26 +1,12 @@
 #include "features/asset/models/deposit/deposit_models.h"
 
+#include "common/market/record_readers.h"
 #include "common/utils/safe_convert.h"
-
-#include <QJSValue>
-
-namespace {
-// Route arguments handed over by QML arrive as script values, not as maps.
-QVariant plain(const QVariant& v)
-{
-    return v.metaType() == QMetaType::fromType<QJSValue>() ? v.value<QJSValue>().toVariant() : v;
-}
-
-std::optional<QString> textOf(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-} // namespace
+#include "features/asset/utils/script_value.h"
 
 DepositAddress DepositAddress::fromJson(const QJsonObject& json)
 {
-    return DepositAddress{textOf(json, "address"), textOf(json, "memo")};
+    return DepositAddress{record::textIf(json, "address"), record::textIf(json, "memo")};
 }
 
 QJsonObject DepositAddress::toJson() const
@@ -30,7 +16,7 @@ QJsonObject DepositAddress::toJson() const
 
 DepositConfig DepositConfig::fromJson(const QJsonObject& json)
 {
-    return DepositConfig{textOf(json, "transferToAccount")};
+    return DepositConfig{record::textIf(json, "transferToAccount")};
 }
 
 QJsonObject DepositConfig::toJson() const
@@ -45,7 +31,7 @@ QVariant DepositPageParams::toVariant() const
 
 std::optional<qint64> DepositPageParams::currencyIdOf(const QVariant& given)
 {
-    const QVariant argument = plain(given);
+    const QVariant argument = unwrapScriptValue(given);
     const auto integer = [](const QVariant& v) -> std::optional<qint64> {
         switch (v.typeId()) {
         case QMetaType::Int:
@@ -74,7 +60,7 @@ QVariantMap RavuSelectDepositNetParams::toVariant() const
 RavuSelectDepositNetParams RavuSelectDepositNetParams::fromVariant(const QVariant& v)
 {
     RavuSelectDepositNetParams p;
-    const QVariantMap m = plain(v).toMap();
+    const QVariantMap m = unwrapScriptValue(v).toMap();
     p.currencyId = DepositPageParams::currencyIdOf(QVariantMap{{QStringLiteral("currencyId"), m.value(QStringLiteral("currencyId"))}});
     p.type = m.value(QStringLiteral("type")).toString() == QLatin1String("offAndToNamed")
                  ? RavuSelectDepositNetParamsType::offAndToNamed
