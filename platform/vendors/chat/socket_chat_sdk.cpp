@@ -13,7 +13,7 @@ QJsonArray texts(const QStringList& list)
     return QJsonArray::fromStringList(list);
 }
 
-QStringList textsOf(const QJsonValue& v)
+QStringList stringsOf(const QJsonValue& v)
 {
     QStringList out;
     for (const QJsonValue& e : v.toArray())
@@ -154,11 +154,11 @@ void SocketChatSdk::onEvent(const QString& event, const QJsonValue& data)
     } else if (event == QLatin1String("quitFromGroup")) {
         deliverQuitFromGroup(groupID);
     } else if (event == QLatin1String("grantAdmin")) {
-        deliverGrantAdministrator(groupID, opUser, textsOf(d.value(QLatin1String("members"))));
+        deliverGrantAdministrator(groupID, opUser, stringsOf(d.value(QLatin1String("members"))));
     } else if (event == QLatin1String("revokeAdmin")) {
-        deliverRevokeAdministrator(groupID, opUser, textsOf(d.value(QLatin1String("members"))));
+        deliverRevokeAdministrator(groupID, opUser, stringsOf(d.value(QLatin1String("members"))));
     } else if (event == QLatin1String("memberKicked")) {
-        deliverMemberKicked(groupID, opUser, textsOf(d.value(QLatin1String("members"))));
+        deliverMemberKicked(groupID, opUser, stringsOf(d.value(QLatin1String("members"))));
     } else if (event == QLatin1String("kickedOffline")) {
         _status = ChatLoginStatus::loggedOut;
         deliverKickedOffline();
