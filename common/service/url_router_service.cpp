@@ -17,10 +17,8 @@
 
 namespace {
 
-const QString kLogin = QStringLiteral("/login");
 const QString kTeamDaily = QStringLiteral("/ravu/features/ai/teamDaily/page");
 const QString kEventContract = QStringLiteral("/trade/event-contract");
-const QString kChatPage = QStringLiteral("/home/message/messageChatPage");
 const QString kDefaultSymbol = QStringLiteral("btc_usdt");
 
 URLRouterNavigation& navigationSlot()
@@ -51,11 +49,6 @@ QString required(const RouteParameters& query, const QString& key)
     if (!query.contains(key))
         throw std::invalid_argument(QStringLiteral("missing query parameter \"%1\"").arg(key).toStdString());
     return query.value(key);
-}
-
-QString errorText(std::exception_ptr error)
-{
-    return AppError::fromException(std::move(error)).text;
 }
 
 // Kept out of the coroutines: GCC 12 miscompiles braced lists inside them.
@@ -149,7 +142,7 @@ QCoro::Task<QVariant> URLRouterService::handle(QString url, std::optional<QStrin
     try {
         co_return co_await dispatch(url, title, userAgent);
     } catch (...) {
-        logger.e(QStringLiteral("URLRouterService: handle error ") + errorText(std::current_exception()));
+        logger.e(QStringLiteral("URLRouterService: handle error ") + AppError::fromException(std::current_exception()).text);
     }
     co_return QVariant(false);
 }
@@ -204,7 +197,7 @@ QCoro::Task<QVariant> URLRouterService::dispatch(QString text, std::optional<QSt
 
     const URLRouterNavigation& nav = navigation();
     if (path == activityCenterPath && !UserSession::signedIn()) {
-        router.toNamed(kLogin);
+        router.toNamed(kLoginRoute);
         co_return QVariant(true);
     }
     if (path == kTeamDaily && !UserSession::signedIn()) {
@@ -277,7 +270,7 @@ QCoro::Task<QVariant> URLRouterService::_openCustomerServiceChat()
 {
     Router& router = Router::instance();
     if (!UserSession::signedIn()) {
-        router.toNamed(kLogin);
+        router.toNamed(kLoginRoute);
         co_return QVariant(true);
     }
     const URLRouterNavigation nav = navigation(); // a copy: it may change while this waits
@@ -289,7 +282,7 @@ QCoro::Task<QVariant> URLRouterService::_openCustomerServiceChat()
     }
     if (!id.isEmpty()) {
         const RouteParameters parameters = chatParameters(id);
-        router.toNamed(kChatPage, QVariant(), parameters);
+        router.toNamed(kChatRoute, QVariant(), parameters);
     } else {
         CommonSnackBar::showError(router.hasContext() ? LtRuntime::textByKey(QStringLiteral("request_failed"))
                                                       : QStringLiteral("Request failed"));
