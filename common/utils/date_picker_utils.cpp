@@ -1,5 +1,7 @@
 #include "common/utils/date_picker_utils.h"
 
+#include "platform/core/time_units.h"
+
 #include <cstdlib>
 
 namespace {
@@ -28,7 +30,7 @@ int hour12(int hour)
 int weekOfYear(const QDateTime& t)
 {
     const QDateTime newYear = QDate(t.date().year(), 1, 1).startOfDay(Qt::LocalTime);
-    const qint64 days = (t.toMSecsSinceEpoch() - newYear.toMSecsSinceEpoch()) / 86400000;
+    const qint64 days = (t.toMSecsSinceEpoch() - newYear.toMSecsSinceEpoch()) / kDayMs;
     return static_cast<int>((days + 7) / 7);
 }
 
