@@ -28,7 +28,7 @@ public:
     Q_INVOKABLE void registerController() { Get::put(new PageController); }
 };
 
-const char* kPage = R"(
+const char* kProbePage = R"(
 import QtQuick
 import RouterTest
 Rectangle {
@@ -75,7 +75,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        pageUrl = write("Page.qml", kPage);
+        pageUrl = write("Page.qml", kProbePage);
         cardUrl = write("Card.qml", kCard);
         toastUrl = write("Toast.qml", kToast);
         pickerUrl = write("Picker.qml", kPicker);
