@@ -492,14 +492,7 @@ QCoro::Task<ChatValue<QString>> SocketChatSdk::uploadMedia(QByteArray bytes, QSt
 
 QCoro::Task<ChatResult> SocketChatSdk::setGroupInfo(ChatGroupUpdate update)
 {
-    QJsonObject args{{"groupID", update.groupID}, {"groupType", update.groupType}};
-    if (update.faceUrl)
-        args.insert(QStringLiteral("faceUrl"), *update.faceUrl);
-    if (update.groupName)
-        args.insert(QStringLiteral("groupName"), *update.groupName);
-    if (update.notification)
-        args.insert(QStringLiteral("notification"), *update.notification);
-    QCoro::Task<Answer> task = call(QStringLiteral("setGroupInfo"), args);
+    QCoro::Task<Answer> task = call(QStringLiteral("setGroupInfo"), update.toJson());
     const Answer a = co_await task;
     co_return resultOf(a);
 }
