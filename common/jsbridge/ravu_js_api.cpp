@@ -33,12 +33,6 @@ namespace {
 
 const QString kWebView = QStringLiteral("/webView");
 
-JsBridgeServices& servicesSlot()
-{
-    static JsBridgeServices services;
-    return services;
-}
-
 QCoro::Task<> wait(qint64 ms)
 {
     QTimer timer; // the app clock's virtual time does not drive QCoro timers; plain delays are fine here
@@ -113,13 +107,14 @@ RavuJsApi::RavuJsApi(QString pageUrl, WebViewController* webViewController, QStr
 
 void RavuJsApi::setServices(JsBridgeServices services)
 {
-    servicesSlot() = std::move(services);
-    InjectionPoints::report(QStringLiteral("RavuJsApi::setServices"), {{"goToTradeTab", bool(servicesSlot().goToTradeTab)}, {"switchAssetTab", bool(servicesSlot().switchAssetTab)}, {"showNodeInvitePoster", bool(servicesSlot().showNodeInvitePoster)}, {"inviteCode", bool(servicesSlot().inviteCode)}, {"inviteLink", bool(servicesSlot().inviteLink)}, {"inviteNewLink", bool(servicesSlot().inviteNewLink)}, {"showShareSheet", bool(servicesSlot().showShareSheet)}, {"cardOpeningCheck", bool(servicesSlot().cardOpeningCheck)}, {"refreshUserInfo", bool(servicesSlot().refreshUserInfo)}, {"markNextRouteEntrySource", bool(servicesSlot().markNextRouteEntrySource)}, {"setLoginJumpPage", bool(servicesSlot().setLoginJumpPage)}, {"osVersion", bool(servicesSlot().osVersion)}});
+    JsBridgeServices& s = installedServices<JsBridgeServices>();
+    s = std::move(services);
+    InjectionPoints::report(QStringLiteral("RavuJsApi::setServices"), {{"goToTradeTab", bool(s.goToTradeTab)}, {"switchAssetTab", bool(s.switchAssetTab)}, {"showNodeInvitePoster", bool(s.showNodeInvitePoster)}, {"inviteCode", bool(s.inviteCode)}, {"inviteLink", bool(s.inviteLink)}, {"inviteNewLink", bool(s.inviteNewLink)}, {"showShareSheet", bool(s.showShareSheet)}, {"cardOpeningCheck", bool(s.cardOpeningCheck)}, {"refreshUserInfo", bool(s.refreshUserInfo)}, {"markNextRouteEntrySource", bool(s.markNextRouteEntrySource)}, {"setLoginJumpPage", bool(s.setLoginJumpPage)}, {"osVersion", bool(s.osVersion)}});
 }
 
 JsBridgeServices& RavuJsApi::services()
 {
-    return servicesSlot();
+    return installedServices<JsBridgeServices>();
 }
 
 void RavuJsApi::attach()

@@ -21,12 +21,6 @@ const QString kTeamDaily = QStringLiteral("/ravu/features/ai/teamDaily/page");
 const QString kEventContract = QStringLiteral("/trade/event-contract");
 const QString kDefaultSymbol = QStringLiteral("btc_usdt");
 
-URLRouterNavigation& navigationSlot()
-{
-    static URLRouterNavigation navigation;
-    return navigation;
-}
-
 RouteParameters queryMap(const QUrlQuery& query)
 {
     RouteParameters map;
@@ -102,13 +96,14 @@ URLRouterService* URLRouterService::find()
 
 void URLRouterService::setNavigation(URLRouterNavigation navigation)
 {
-    navigationSlot() = std::move(navigation);
-    InjectionPoints::report(QStringLiteral("URLRouterService::setNavigation"), {{"switchBottomTab", bool(navigationSlot().switchBottomTab)}, {"switchTabAt", bool(navigationSlot().switchTabAt)}, {"selectAssetTab", bool(navigationSlot().selectAssetTab)}, {"openFuturesHistory", bool(navigationSlot().openFuturesHistory)}, {"goSpotTradePage", bool(navigationSlot().goSpotTradePage)}, {"goFutureUTradePage", bool(navigationSlot().goFutureUTradePage)}, {"goEventContractEmbeddedInContractTab", bool(navigationSlot().goEventContractEmbeddedInContractTab)}, {"customerServiceAgentId", bool(navigationSlot().customerServiceAgentId)}, {"refreshImChatBotInfo", bool(navigationSlot().refreshImChatBotInfo)}});
+    URLRouterNavigation& n = installedServices<URLRouterNavigation>();
+    n = std::move(navigation);
+    InjectionPoints::report(QStringLiteral("URLRouterService::setNavigation"), {{"switchBottomTab", bool(n.switchBottomTab)}, {"switchTabAt", bool(n.switchTabAt)}, {"selectAssetTab", bool(n.selectAssetTab)}, {"openFuturesHistory", bool(n.openFuturesHistory)}, {"goSpotTradePage", bool(n.goSpotTradePage)}, {"goFutureUTradePage", bool(n.goFutureUTradePage)}, {"goEventContractEmbeddedInContractTab", bool(n.goEventContractEmbeddedInContractTab)}, {"customerServiceAgentId", bool(n.customerServiceAgentId)}, {"refreshImChatBotInfo", bool(n.refreshImChatBotInfo)}});
 }
 
 const URLRouterNavigation& URLRouterService::navigation()
 {
-    return navigationSlot();
+    return installedServices<URLRouterNavigation>();
 }
 
 bool URLRouterService::addHandler(std::function<void(const QVariantMap&)> callback, const QString& path)
