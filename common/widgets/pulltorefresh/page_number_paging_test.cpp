@@ -5,8 +5,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 
-using namespace pulltorefresh;
-
+namespace pulltorefresh {
 namespace {
 
 QList<QString> rows(int from, int count)
@@ -187,3 +186,5 @@ TEST_F(PageNumberPagingTest, TheHeaderAndFooterAreCompletedAfterEachLoad)
     EXPECT_EQ(refresh->footerStateName(), "idle");
     EXPECT_EQ(ctl->itemCount(), 40);
 }
+
+} // namespace pulltorefresh
