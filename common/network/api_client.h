@@ -31,8 +31,8 @@ struct ApiGetOptions
     ApiErrorCallback errorCallback;
     bool isReThrowError = false;
 
-    /// A GET that shows no loading overlay while it runs.
-    static ApiGetOptions quiet(QVariantMap queryParameters = {})
+    /// A GET that shows no loading overlay while it runs (a failure is still shown; quietGet hides both).
+    static ApiGetOptions withoutLoading(QVariantMap queryParameters = {})
     {
         ApiGetOptions o;
         o.queryParameters = std::move(queryParameters);
