@@ -40,7 +40,7 @@
 #include "platform/vendors/package_info/package_info.h"
 #include "platform/vendors/performance/performance_monitor.h"
 #include "platform/vendors/translations/local_translations.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_clock_fixture.h"
 #include "tests/support/started_app.h"
 #include "tests/support/virtual_time.h"
 
@@ -65,15 +65,12 @@ public:
     }
 };
 
-class StartupTest : public SandboxTest
+class StartupTest : public SandboxClockTest
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        _time = std::make_unique<ScopedVirtualClock>();
-        _storage = std::make_unique<TempStorage>();
-        useSandboxSettings();
+        SandboxClockTest::SetUp();
         resetSingletons();
         _vendors.push_back(std::make_shared<ScopedVendor<AnalyticsSdk>>(analytics));
         _vendors.push_back(std::make_shared<ScopedVendor<PerformanceMonitor>>(performance));
@@ -93,9 +90,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         resetSingletons();
         _vendors.clear();
-        _storage.reset();
-        _time.reset();
-        SandboxTest::TearDown();
+        SandboxClockTest::TearDown();
     }
 
     static void resetSingletons()
@@ -151,7 +146,7 @@ protected:
     void storeSignIn(qint64 userId, const QString& userName, const QString& access = QStringLiteral("tok-access"),
                      const QString& refresh = QStringLiteral("tok-refresh"))
     {
-        _storage->open();
+        storage().open();
         AuthorizeController::instance().saveAuthorizeToken(AuthorizeToken::fromJson(
             {{"accessToken", access}, {"refreshToken", refresh}, {"userVO", QJsonObject{{"userId", userId}}}}));
         AuthorizeController::instance().saveUserInfo(
@@ -159,7 +154,7 @@ protected:
     }
     void restart()
     {
-        _storage->reopen();
+        storage().reopen();
         KeyValueStorage::resetForTest();
         AuthorizeController::resetForTest();
     }
@@ -172,8 +167,6 @@ protected:
     RecordingDeviceInfo deviceInfo;
     RecordingPackageInfo packageInfo;
     RecordingConnectivity connectivity;
-    std::unique_ptr<ScopedVirtualClock> _time;
-    std::unique_ptr<TempStorage> _storage;
 
 private:
     std::vector<std::shared_ptr<void>> _vendors;
@@ -193,12 +186,12 @@ TEST_F(StartupTest, AFirstLaunchOpensStorageLogsAndALineOfTheSandbox)
     // Storage and logs are in place; buffered lines reach today's file when the app is paused.
     EXPECT_TRUE(KeyValueStorage::instance().isBoxOpen());
     EXPECT_TRUE(QFile::exists(KeyValueStorage::boxPath()));
-    EXPECT_EQ(LogService::instance().logDirectory(), _storage->root() + QStringLiteral("/documents/logs"));
+    EXPECT_EQ(LogService::instance().logDirectory(), storage().root() + QStringLiteral("/documents/logs"));
     AppLifecycle::instance().simulate(AppLifecycle::State::paused);
     pump();
     AppLifecycle::instance().simulate(AppLifecycle::State::resumed);
     QFile today(LogService::instance().logDirectory() + QLatin1Char('/')
-                + LogService::fileNameFor(_time->clock().now(), DeviceUtils::cachedDeviceId()));
+                + LogService::fileNameFor(clock().now(), DeviceUtils::cachedDeviceId()));
     ASSERT_TRUE(today.open(QIODevice::ReadOnly)) << today.fileName().toStdString();
     const QString lines = QString::fromUtf8(today.readAll());
     EXPECT_TRUE(lines.contains(QStringLiteral("][INFO] start-up: key-value store open"))) << lines.toStdString();
@@ -228,10 +221,10 @@ TEST_F(StartupTest, AFirstLaunchOpensStorageLogsAndALineOfTheSandbox)
     EXPECT_EQ(performance.count(QStringLiteral("reportFrameworkError")), 0);
 
     // The performance monitor starts 200 ms after the first frame.
-    _time->runFrame();
-    _time->advance(199);
+    time().runFrame();
+    advance(199);
     EXPECT_FALSE(performance.isStarted());
-    _time->advance(1);
+    advance(1);
     EXPECT_TRUE(performance.isStarted());
     EXPECT_TRUE(AppErrorZone::performanceMonitorStarted());
 }
@@ -297,7 +290,7 @@ TEST_F(StartupTest, AStoredSignInIsRestoredAndFollowedThroughSignOut)
     EXPECT_EQ(first.value("userName").toString(), QStringLiteral("bob"));
     EXPECT_EQ(first.value("avatar").toString(), QStringLiteral("https://img.example/a.png"));
     EXPECT_EQ(first.value("authToken").toObject().value("accessToken").toString(), QStringLiteral("tok-access"));
-    EXPECT_EQ(first.value("lastLoginTime").toInteger(), _time->clock().nowMs());
+    EXPECT_EQ(first.value("lastLoginTime").toInteger(), clock().nowMs());
     EXPECT_EQ(saved.at(1).toObject().value("userId").toInt(), 9);
     ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("ravuSplashPage")) != nullptr; }));
 

@@ -1,5 +1,6 @@
 #include "app/start_route.h"
 
+#include "common/base/qml_singleton.h"
 #include "common/constant/router_name.h"
 
 #include "common/network/smart_domain/speed_test_domain_manager.h"
@@ -28,8 +29,7 @@ StartPageState& StartPageState::instance()
 
 StartPageState* StartPageState::create(QQmlEngine*, QJSEngine*)
 {
-    StartPageState* state = &instance();
-    QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
+    StartPageState* state = sharedWithQml(instance());
     state->refresh();
     return state;
 }

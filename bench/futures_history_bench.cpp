@@ -3,6 +3,7 @@
 // reads it, beside a bare JSON parse of the same bytes. Target: within 1 ms, and within 3 times the
 // parse.
 #include "bench/bench_support.h"
+#include "bench/futures_bench_support.h"
 #include "features/trade/futures/pages/history/futures_history_row_model.h"
 #include "features/trade/futures/pages/history/futures_history_rows.h"
 #include "platform/core/ordered_json.h"
@@ -49,20 +50,6 @@ QByteArray ordersAnswer(int n)
     return dumpCompactString(page).toUtf8();
 }
 
-FuturesSymbolModel contract()
-{
-    FuturesSymbolModel m;
-    m.symbol = QStringLiteral("btc_usdt");
-    m.baseCoin = QStringLiteral("btc");
-    m.quoteCoin = QStringLiteral("usdt");
-    m.underlyingType = QStringLiteral("U_BASED");
-    m.contractType = QStringLiteral("PERPETUAL");
-    m.contractSize = 0.001;
-    m.pricePrecision = 1;
-    m.quoteCoinDisplayPrecision = 4;
-    return m;
-}
-
 // What a delegate does with its row: every role once, every item of a list role.
 qsizetype readEveryRole(const FuturesHistoryRowModel& model)
 {
@@ -89,7 +76,7 @@ void BM_HistoryPageIntoRows(benchmark::State& state)
 {
     environment();
     const QByteArray bytes = ordersAnswer(int(state.range(0)));
-    const FuturesSymbolModel c = contract();
+    const FuturesSymbolModel c = futures_bench::usdtPerpetual(QStringLiteral("btc"), 1, 4);
     for (auto _ : state) {
         const QJsonArray array = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("items")).toArray();
         QList<futures_history::HistoryRow> rows;

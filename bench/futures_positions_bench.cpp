@@ -3,6 +3,7 @@
 // one position event merged into 50 positions and published (target within 50 µs); beside each a
 // bare copy of the list.
 #include "bench/bench_support.h"
+#include "bench/futures_bench_support.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/futures_user_events.h"
@@ -19,16 +20,7 @@ void environment()
 
 FuturesSymbolModel contract(int i)
 {
-    FuturesSymbolModel m;
-    m.symbol = QStringLiteral("c%1_usdt").arg(i);
-    m.baseCoin = QStringLiteral("c%1").arg(i);
-    m.quoteCoin = QStringLiteral("usdt");
-    m.underlyingType = QStringLiteral("U_BASED");
-    m.contractType = QStringLiteral("PERPETUAL");
-    m.contractSize = 0.001;
-    m.pricePrecision = 2;
-    m.quoteCoinDisplayPrecision = 2;
-    return m;
+    return futures_bench::usdtPerpetual(QStringLiteral("c%1").arg(i), 2, 2);
 }
 
 FuturesPositionModel position(int i, bool isolated)
@@ -91,7 +83,8 @@ void BM_MarkTickWithPositionsShown(benchmark::State& state)
 }
 BENCHMARK(BM_MarkTickWithPositionsShown)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-void BM_MarkTickListCopyReference(benchmark::State& state)
+// The reference a mark tick and a position event are measured against: a copy of the whole list.
+void BM_PositionListCopyReference(benchmark::State& state)
 {
     environment();
     auto& n = filled(int(state.range(0)));
@@ -101,7 +94,7 @@ void BM_MarkTickListCopyReference(benchmark::State& state)
         benchmark::DoNotOptimize(copy.data());
     }
 }
-BENCHMARK(BM_MarkTickListCopyReference)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PositionListCopyReference)->Name("BM_MarkTickListCopyReference")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_PositionEventMerged(benchmark::State& state)
 {
@@ -121,16 +114,6 @@ void BM_PositionEventMerged(benchmark::State& state)
 }
 BENCHMARK(BM_PositionEventMerged)->Arg(50)->Unit(benchmark::kMicrosecond);
 
-void BM_PositionEventListCopyReference(benchmark::State& state)
-{
-    environment();
-    auto& n = filled(int(state.range(0)));
-    for (auto _ : state) {
-        QList<FuturesPositionModel> copy = n.state().allPositionList;
-        copy.detach();
-        benchmark::DoNotOptimize(copy.data());
-    }
-}
-BENCHMARK(BM_PositionEventListCopyReference)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PositionListCopyReference)->Name("BM_PositionEventListCopyReference")->Arg(50)->Unit(benchmark::kMicrosecond);
 
 } // namespace

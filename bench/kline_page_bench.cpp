@@ -3,6 +3,7 @@
 // alone over the same candles; and one book update turned into the depth rows of a futures contract in
 // the USDT value unit. Targets: 1 ms for the trade, 100 µs for the book.
 #include "bench_support.h"
+#include "futures_bench_support.h"
 #include "features/trade/kline/pages/k_line_main_page_state.h"
 #include "features/trade/kline/utils/k_line_page_feeds.h"
 
@@ -29,17 +30,8 @@ QList<KLineEntityData> candles(int n)
 
 FuturesSymbolModel contract()
 {
-    FuturesSymbolModel m;
-    m.symbol = QStringLiteral("btc_usdt");
-    m.baseCoin = QStringLiteral("btc");
-    m.quoteCoin = QStringLiteral("usdt");
-    m.underlyingType = QStringLiteral("U_BASED");
-    m.contractType = QStringLiteral("PERPETUAL");
-    m.contractSize = 0.001;
+    FuturesSymbolModel m = futures_bench::usdtPerpetual(QStringLiteral("btc"), 1, 2);
     m.contractSizeString = QStringLiteral("0.001");
-    m.pricePrecision = 1;
-    m.quantityPrecision = 0;
-    m.quoteCoinDisplayPrecision = 2;
     return m;
 }
 

@@ -52,7 +52,7 @@
 #include "platform/vendors/push/push_sdk.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
 #include "platform/webview/web_view_controller.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_clock_fixture.h"
 #include "tests/support/started_app.h"
 #include "tests/support/virtual_time.h"
 
@@ -347,15 +347,12 @@ bool isRegisteredSomewhere(const QString& type)
 
 // ---- the production start --------------------------------------------------------------------
 
-class AppWiringTest : public SandboxTest
+class AppWiringTest : public SandboxClockTest
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        time = std::make_unique<ScopedVirtualClock>();
-        storage = std::make_unique<TempStorage>();
-        useSandboxSettings();
+        SandboxClockTest::SetUp();
         resetSingletons();
         // What an earlier test reported must not stand in for this one's start. The vendor log
         // redaction is installed by a static initialiser, once per process: it reports again
@@ -383,9 +380,7 @@ protected:
         DailyGoldNavigationUtil::setServices({});
         EventBus::eventBus().resetForTest();
         qunsetenv("RAVU_DEMO_SIGN_IN");
-        storage.reset();
-        time.reset();
-        SandboxTest::TearDown();
+        SandboxClockTest::TearDown();
     }
     static void resetSingletons() { started_app::resetSingletons(); }
 
@@ -394,9 +389,9 @@ protected:
     bool startToTabShell(const QStringList& links = {})
     {
         setHostVersion();
-        storage->open();
+        storage().open();
         OnboardingController::saveLocalOnboardingKey();
-        storage->reopen();
+        storage().reopen();
         KeyValueStorage::resetForTest();
         // What host/main.cpp installs around App: the web view's module and the link host.
         installHostWebView();
@@ -415,7 +410,7 @@ protected:
         return reaches([&] { return Router::instance().currentRoute() == QLatin1String("/") && item(QStringLiteral("navBarPage")); });
     }
     QQuickItem* item(const QString& name) const { return started_app::shownIn(*engine, name); }
-    bool reaches(const std::function<bool()>& p) { return started_app::runFramesUntil(*time, p, 10000); }
+    bool reaches(const std::function<bool()>& p) { return started_app::runFramesUntil(time(), p, 10000); }
     bool routeBecomes(const QString& route)
     {
         return reaches([&] { return Router::instance().currentRoute() == route; });
@@ -435,8 +430,6 @@ protected:
     ScopedVendor<PerformanceMonitor> usePerformance{performance};
     RecordingPushSdk push;
     ScopedVendor<PushSdk> usePush{push};
-    std::unique_ptr<ScopedVirtualClock> time;
-    std::unique_ptr<TempStorage> storage;
     std::unique_ptr<QQmlApplicationEngine> engine;
     std::unique_ptr<DeepLinkHost> deepLinks;
 };

@@ -27,7 +27,7 @@
 #include "platform/router/router.h"
 #include "platform/vendors/analytics/analytics_sdk.h"
 #include "platform/vendors/performance/performance_monitor.h"
-#include "tests/support/sandbox_fixture.h"
+#include "tests/support/sandbox_clock_fixture.h"
 #include "tests/support/started_app.h"
 #include "tests/support/virtual_time.h"
 
@@ -39,15 +39,12 @@
 
 namespace {
 
-class RunnerStartTest : public SandboxTest
+class RunnerStartTest : public SandboxClockTest
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        time = std::make_unique<ScopedVirtualClock>();
-        storage = std::make_unique<TempStorage>();
-        useSandboxSettings();
+        SandboxClockTest::SetUp();
         resetSingletons();
         engine = std::make_unique<QQmlApplicationEngine>();
     }
@@ -61,9 +58,7 @@ protected:
         resetSingletons();
         LocalNotificationsPlugin::setPluginRegistrantCallback(nullptr);
         UserNotificationCenter::current().setDelegate(nullptr);
-        storage.reset();
-        time.reset();
-        SandboxTest::TearDown();
+        SandboxClockTest::TearDown();
     }
     static void resetSingletons() { started_app::resetSingletons(); }
 
@@ -80,15 +75,13 @@ protected:
         return QTest::qWaitFor([&] { return started.has_value(); }, 5000) && *started;
     }
     QQuickItem* item(const QString& name) const { return started_app::shownIn(*engine, name); }
-    bool reaches(const std::function<bool()>& p) { return started_app::runFramesUntil(*time, p, 8000); }
+    bool reaches(const std::function<bool()>& p) { return started_app::runFramesUntil(time(), p, 8000); }
 
     MethodChannelRegistry channels;
     RecordingAnalyticsSdk analytics;
     ScopedVendor<AnalyticsSdk> useAnalytics{analytics};
     RecordingPerformanceMonitor performance;
     ScopedVendor<PerformanceMonitor> usePerformance{performance};
-    std::unique_ptr<ScopedVirtualClock> time;
-    std::unique_ptr<TempStorage> storage;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -96,9 +89,9 @@ protected:
 
 TEST_F(RunnerStartTest, ALaterRunGoesFromTheSplashToTheTabShellByItself)
 {
-    storage->open();
+    storage().open();
     OnboardingController::saveLocalOnboardingKey();
-    storage->reopen();
+    storage().reopen();
     KeyValueStorage::resetForTest();
     ASSERT_TRUE(launch());
     EXPECT_EQ(Router::instance().currentRoute(), QStringLiteral("/splash"));
@@ -116,7 +109,7 @@ TEST_F(RunnerStartTest, AFirstRunShowsOnboardingAndSkipOpensTheTabShell)
 {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(reaches([&] { return item(QStringLiteral("onboardingSkip")) != nullptr; }));
-    time->advance(6000);
+    advance(6000);
     EXPECT_EQ(Router::instance().currentRoute(), QStringLiteral("/splash")) << "onboarding never advances by itself";
     QQuickItem* skip = item(QStringLiteral("onboardingSkip"));
     QTest::mouseClick(skip->window(), Qt::LeftButton, {}, skip->mapToScene(QPointF(skip->width() / 2, skip->height() / 2)).toPoint());

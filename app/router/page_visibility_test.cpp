@@ -4,6 +4,7 @@
 #include "candle_engine/candle_engine_widget.h"
 #include "common/base/base_controller.h"
 #include "common/base/page_controller_binding.h"
+#include "common/widgets/widgets_fixture_test.h"
 #include "features/trade/market/seckill/seckill_banner_widget_state.h"
 #include "features/trade/market/seckill/seckill_repository.h"
 #include "platform/core/app_lifecycle.h"
@@ -12,8 +13,6 @@
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -117,10 +116,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(kPageVisibilityTestRegistered);
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(files.isValid());
         SeckillRepository::setInstance(&guide);
         router().reset();
-        router().setRoutes({GetPage("/", write("Page.qml", kPage)), GetPage("/cover", write("Cover.qml", kCover))});
+        router().setRoutes({GetPage("/", files.write("Page.qml", kPage)), GetPage("/cover", files.write("Cover.qml", kCover))});
     }
     void TearDown() override
     {
@@ -133,13 +132,6 @@ protected:
     }
 
     static Router& router() { return Router::instance(); }
-    QUrl write(const QString& name, const char* text)
-    {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return QUrl::fromLocalFile(f.fileName());
-    }
     bool idle()
     {
         return page.waitFor([&] { return !page.find<QQuickItem>("routerStack")->property("busy").toBool(); });
@@ -151,7 +143,7 @@ protected:
                 << r.what << (running ? " does not run " : " still runs ") << when;
     }
 
-    QTemporaryDir dir;
+    QmlFiles files;
     QuietGuide guide;
     PageHarness page;
 };

@@ -1,15 +1,14 @@
 #include "app/router/router_stack_binder.h"
 #include "common/theme/app_theme_data.h"
+#include "common/widgets/widgets_fixture_test.h"
 #include "platform/get/get.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
 
-#include <QFile>
 #include <QQmlEngine>
 #include <QPointer>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -28,7 +27,7 @@ public:
     Q_INVOKABLE void registerController() { Get::put(new PageController); }
 };
 
-const char* kPage = R"(
+const char* kProbePage = R"(
 import QtQuick
 import RouterTest
 Rectangle {
@@ -74,11 +73,11 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        pageUrl = write("Page.qml", kPage);
-        cardUrl = write("Card.qml", kCard);
-        toastUrl = write("Toast.qml", kToast);
-        pickerUrl = write("Picker.qml", kPicker);
+        ASSERT_TRUE(files.isValid());
+        pageUrl = files.write("Page.qml", kProbePage);
+        cardUrl = files.write("Card.qml", kCard);
+        toastUrl = files.write("Toast.qml", kToast);
+        pickerUrl = files.write("Picker.qml", kPicker);
         router().reset();
         router().setRoutes({GetPage("/", pageUrl, RouteTransition::Fade), GetPage("/a", pageUrl), GetPage("/b", pageUrl)});
         GetPage withController("/c", pageUrl);
@@ -94,14 +93,6 @@ protected:
 
     static Router& router() { return Router::instance(); }
 
-    QUrl write(const QString& name, const char* text)
-    {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return QUrl::fromLocalFile(f.fileName());
-    }
-
     QQuickItem* current()
     {
         auto* stack = page.find<QQuickItem>("routerStack");
@@ -113,7 +104,7 @@ protected:
         return page.waitFor([&] { return !page.find<QQuickItem>("routerStack")->property("busy").toBool(); });
     }
 
-    QTemporaryDir dir;
+    QmlFiles files;
     QUrl pageUrl, cardUrl, toastUrl, pickerUrl;
     PageHarness page;
 };

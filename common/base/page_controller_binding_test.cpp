@@ -2,14 +2,13 @@
 #include "common/base/page_controller_binding.h"
 #include "common/log/console_capture_test.h"
 #include "common/theme/app_theme_data.h"
+#include "common/widgets/widgets_fixture_test.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,7 +117,7 @@ protected:
     void SetUp() override
     {
         g_created = 0;
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(files.isValid());
     }
     void TearDown() override
     {
@@ -127,15 +126,7 @@ protected:
         flushDeletes();
     }
 
-    QUrl write(const QString& name, const char* text)
-    {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return QUrl::fromLocalFile(f.fileName());
-    }
-
-    QTemporaryDir dir;
+    QmlFiles files;
 };
 
 TEST_F(PageControllerBindingTest, PagesOfOneTypeShareTheControllerTheFirstRegistered)
@@ -208,7 +199,7 @@ TEST_F(PageControllerBindingTest, PageBuildsItsScaffoldAroundTheControllersData)
     QPointer<PageBindingTestController> controller;
     {
         PageHarness page;
-        ASSERT_TRUE(page.load(write("Page.qml", kPage)));
+        ASSERT_TRUE(page.load(files.write("Page.qml", kPage)));
         controller = Get::tryFind<PageBindingTestController>();
         ASSERT_TRUE(controller);
         EXPECT_EQ(page.text("title"), "Orders");
@@ -228,7 +219,7 @@ TEST_F(PageControllerBindingTest, BodyOnlyPageHasNoScaffoldAndCanKeepItsControll
 {
     {
         PageHarness page;
-        ASSERT_TRUE(page.load(write("BodyOnly.qml", kBodyOnlyPage)));
+        ASSERT_TRUE(page.load(files.write("BodyOnly.qml", kBodyOnlyPage)));
         EXPECT_FALSE(page.exists("bar"));
         EXPECT_FALSE(page.item("basePageBackground")->isVisible());
         EXPECT_EQ(page.item("content")->height(), 812);
@@ -240,13 +231,13 @@ TEST_F(PageControllerBindingTest, StatePageAndPageWithoutItsControllerBuild)
 {
     {
         PageHarness page;
-        ASSERT_TRUE(page.load(write("State.qml", kStatePage)));
+        ASSERT_TRUE(page.load(files.write("State.qml", kStatePage)));
         EXPECT_EQ(page.text("title"), "Orders");
         EXPECT_EQ(page.item("basePageBackground")->property("color").value<QColor>(),
                   AppThemeData::instance().currentColors()->pagePrimary());
     }
     PageHarness page;
-    QObject* root = page.load(write("Unbound.qml", kUnboundPage));
+    QObject* root = page.load(files.write("Unbound.qml", kUnboundPage));
     ASSERT_TRUE(root) << "a page whose controller nobody registered still builds";
     EXPECT_TRUE(page.exists("content"));
     page.expectWarning("no BoundOnlyController is registered");
@@ -258,7 +249,7 @@ TEST_F(PageControllerBindingTest, StatePageAndPageWithoutItsControllerBuild)
 TEST_F(PageControllerBindingTest, ControllerOfARoutedPageEndsWithTheRoute)
 {
     Router& router = Router::instance();
-    router.setRoutes({GetPage("/", write("Root.qml", kRootPage)), GetPage("/orders", write("Routed.qml", kRoutedPage))});
+    router.setRoutes({GetPage("/", files.write("Root.qml", kRootPage)), GetPage("/orders", files.write("Routed.qml", kRoutedPage))});
     router.toNamed("/");
     PageHarness view;
     ASSERT_TRUE(view.load(QUrl("qrc:/App/app/router/RouterStackView.qml")));

@@ -3,6 +3,7 @@
 //   Router.push("/login"), Router.back(), Router.currentRoute, OverlayHost (a list model),
 //   RxValue (the type of a controller's observable: `ctl.total.value`), and
 //   RouterName.pageUrl("Name") (a page of a module above, for a Loader, without naming its type).
+#include "common/base/qml_singleton.h"
 #include "common/constant/router_name.h"
 #include "platform/get/rx_hub.h"
 #include "platform/router/overlay_host.h"
@@ -23,9 +24,7 @@ public:
     // Every engine shares the app's one navigator; none may delete it.
     static Router* create(QQmlEngine*, QJSEngine*)
     {
-        Router* router = &Router::instance();
-        QJSEngine::setObjectOwnership(router, QJSEngine::CppOwnership);
-        return router;
+        return sharedWithQml(Router::instance());
     }
 };
 
@@ -39,9 +38,7 @@ struct OverlayHostForeign
 public:
     static OverlayHost* create(QQmlEngine*, QJSEngine*)
     {
-        OverlayHost* host = &OverlayHost::instance();
-        QJSEngine::setObjectOwnership(host, QJSEngine::CppOwnership);
-        return host;
+        return sharedWithQml(OverlayHost::instance());
     }
 };
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString kLoginRoute = QStringLiteral("/login");
 const QString kRootRoute = QStringLiteral("/");
 
 const QStringList& ignoreLoginRoutes()

@@ -19,6 +19,10 @@ struct SystemUiOverlayStyle;
 
 /// The splash page's path: the first route when the table has it; deep links wait until it is left.
 inline const QString kSplashRoute = QStringLiteral("/splash");
+/// The sign-in page's path.
+inline const QString kLoginRoute = QStringLiteral("/login");
+/// A conversation's page, opened with its "userID" or "groupID".
+inline const QString kChatRoute = QStringLiteral("/home/message/messageChatPage");
 
 /// Sends a guest to "/login" in place of the route.
 class AuthMiddleware : public GetMiddleware

@@ -1,5 +1,6 @@
 #include "common/jsbridge/ravu_js_api.h"
 
+#include "common/constant/router_name.h"
 #include "common/jsbridge/social_external_opener.h"
 #include "common/jsbridge/web_origin_policy.h"
 #include "common/jsbridge/web_path_join.h"
@@ -30,14 +31,7 @@
 
 namespace {
 
-const QString kLogin = QStringLiteral("/login");
 const QString kWebView = QStringLiteral("/webView");
-
-JsBridgeServices& servicesSlot()
-{
-    static JsBridgeServices services;
-    return services;
-}
 
 QCoro::Task<> wait(qint64 ms)
 {
@@ -113,13 +107,14 @@ RavuJsApi::RavuJsApi(QString pageUrl, WebViewController* webViewController, QStr
 
 void RavuJsApi::setServices(JsBridgeServices services)
 {
-    servicesSlot() = std::move(services);
-    InjectionPoints::report(QStringLiteral("RavuJsApi::setServices"), {{"goToTradeTab", bool(servicesSlot().goToTradeTab)}, {"switchAssetTab", bool(servicesSlot().switchAssetTab)}, {"showNodeInvitePoster", bool(servicesSlot().showNodeInvitePoster)}, {"inviteCode", bool(servicesSlot().inviteCode)}, {"inviteLink", bool(servicesSlot().inviteLink)}, {"inviteNewLink", bool(servicesSlot().inviteNewLink)}, {"showShareSheet", bool(servicesSlot().showShareSheet)}, {"cardOpeningCheck", bool(servicesSlot().cardOpeningCheck)}, {"refreshUserInfo", bool(servicesSlot().refreshUserInfo)}, {"markNextRouteEntrySource", bool(servicesSlot().markNextRouteEntrySource)}, {"setLoginJumpPage", bool(servicesSlot().setLoginJumpPage)}, {"osVersion", bool(servicesSlot().osVersion)}});
+    JsBridgeServices& s = installedServices<JsBridgeServices>();
+    s = std::move(services);
+    InjectionPoints::report(QStringLiteral("RavuJsApi::setServices"), {{"goToTradeTab", bool(s.goToTradeTab)}, {"switchAssetTab", bool(s.switchAssetTab)}, {"showNodeInvitePoster", bool(s.showNodeInvitePoster)}, {"inviteCode", bool(s.inviteCode)}, {"inviteLink", bool(s.inviteLink)}, {"inviteNewLink", bool(s.inviteNewLink)}, {"showShareSheet", bool(s.showShareSheet)}, {"cardOpeningCheck", bool(s.cardOpeningCheck)}, {"refreshUserInfo", bool(s.refreshUserInfo)}, {"markNextRouteEntrySource", bool(s.markNextRouteEntrySource)}, {"setLoginJumpPage", bool(s.setLoginJumpPage)}, {"osVersion", bool(s.osVersion)}});
 }
 
 JsBridgeServices& RavuJsApi::services()
 {
-    return servicesSlot();
+    return installedServices<JsBridgeServices>();
 }
 
 void RavuJsApi::attach()
@@ -255,11 +250,11 @@ void RavuJsApi::jumpTo(const QString& target)
     };
 
     if (target == QLatin1String("/login")) {
-        router.toNamed(kLogin);
+        router.toNamed(kLoginRoute);
     } else if (target == QLatin1String("/ShareLogin")) {
         if (!_pageUrl.isEmpty() && s.setLoginJumpPage)
             s.setLoginJumpPage(LoginJumpPage{kWebView, QVariantMap{{QStringLiteral("url"), _pageUrl}}, QStringLiteral("/")});
-        router.toNamed(kLogin, map({{QStringLiteral("fromShare"), true}, {QStringLiteral("shareUrl"), _pageUrl}}));
+        router.toNamed(kLoginRoute, map({{QStringLiteral("fromShare"), true}, {QStringLiteral("shareUrl"), _pageUrl}}));
     } else if (target == QLatin1String("/championCreatTeam")) {
         if (_webViewController)
             _webViewController->load(QUrl(SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/battle/champion/internal/creatTeam"))));
@@ -372,7 +367,7 @@ QCoro::Task<> RavuJsApi::_openOtcDepositFromH5(std::optional<int> tokenId, QStri
     if (!router.hasContext())
         co_return;
     if (!UserSession::signedIn()) {
-        router.toNamed(kLogin);
+        router.toNamed(kLoginRoute);
         co_return;
     }
     QVariantMap arguments;
@@ -392,7 +387,7 @@ QCoro::Task<> RavuJsApi::gotoIM(QString groupId)
         }
     }
     const RouteParameters parameters{{QStringLiteral("userID"), QString()}, {QStringLiteral("groupID"), groupId}};
-    Router::instance().toNamed(QStringLiteral("/home/message/messageChatPage"), QVariant(), parameters);
+    Router::instance().toNamed(kChatRoute, QVariant(), parameters);
 }
 
 QCoro::Task<> RavuJsApi::shareInvite(InviteLink kind, QString path)

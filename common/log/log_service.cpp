@@ -7,6 +7,7 @@
 #include "platform/core/app_paths.h"
 #include "platform/core/clock.h"
 #include "platform/core/injection_points.h"
+#include "platform/core/time_units.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +20,6 @@ std::unique_ptr<LogService> g_instance;
 LogService::DeviceIdProvider g_deviceIdProvider;
 std::function<void()> g_networkMonitorStarter;
 bool g_warnedNotReady = false;
-
-constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
 
 // The id ends up in a file name.
 QString fileSafe(QString id)

@@ -2,6 +2,7 @@
 
 #include "common/extensions/date_time_ext.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/market/record_readers.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
@@ -149,26 +150,16 @@ SpotBillType fromKey(const QString& k)
 
 } // namespace spot_bill_type
 
-namespace {
-
-std::optional<QString> textOf(const QJsonObject& j, const char* key)
-{
-    const QJsonValue v = j.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
-} // namespace
-
 SpotBill SpotBill::fromJson(const QJsonObject& j)
 {
     SpotBill b;
-    b.id = textOf(j, "id");
-    b.currency = textOf(j, "currency");
-    b.amount = textOf(j, "amount");
-    b.afterAmount = textOf(j, "afterAmount");
-    b.from = textOf(j, "from");
-    b.to = textOf(j, "to");
-    b.side = textOf(j, "side");
+    b.id = record::textIf(j, "id");
+    b.currency = record::textIf(j, "currency");
+    b.amount = record::textIf(j, "amount");
+    b.afterAmount = record::textIf(j, "afterAmount");
+    b.from = record::textIf(j, "from");
+    b.to = record::textIf(j, "to");
+    b.side = record::textIf(j, "side");
     const QJsonValue type = j.value(QLatin1String("type"));
     if (type.isString())
         b.type = type.toString();
@@ -177,9 +168,9 @@ SpotBill SpotBill::fromJson(const QJsonObject& j)
     const QJsonValue ts = j.value(QLatin1String("timestamp"));
     if (ts.isDouble() && ts.toDouble() == std::trunc(ts.toDouble()))
         b.timestamp = static_cast<qint64>(ts.toDouble());
-    b.symbol = textOf(j, "symbol");
-    b.bizId = textOf(j, "bizId");
-    b.remark = textOf(j, "remark");
+    b.symbol = record::textIf(j, "symbol");
+    b.bizId = record::textIf(j, "bizId");
+    b.remark = record::textIf(j, "remark");
     return b;
 }
 

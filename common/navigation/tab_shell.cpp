@@ -2,23 +2,15 @@
 
 #include "platform/core/injection_points.h"
 
-namespace {
-
-TabShellServices& slot()
-{
-    static TabShellServices services;
-    return services;
-}
-
-} // namespace
-
 void TabShell::setServices(TabShellServices services)
 {
-    slot() = std::move(services);
-    InjectionPoints::report(QStringLiteral("TabShell::setServices"), {{"isUp", bool(slot().isUp)}});
+    TabShellServices& installed = installedServices<TabShellServices>();
+    installed = std::move(services);
+    InjectionPoints::report(QStringLiteral("TabShell::setServices"), {{"isUp", bool(installed.isUp)}});
 }
 
 bool TabShell::isUp()
 {
-    return slot().isUp && slot().isUp();
+    const auto& isUp = installedServices<TabShellServices>().isUp;
+    return isUp && isUp();
 }

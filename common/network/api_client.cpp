@@ -16,6 +16,7 @@
 #include "common/service/user_service.h"
 #include "common/utils/common_util.h"
 #include "common/utils/device_utils.h"
+#include "common/utils/instance_slot.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -35,14 +36,6 @@ constexpr qint64 kTimeoutMs = 10'000;
 constexpr qint64 kUploadTimeoutMs = 60'000;
 // Answers past this size are decoded on a worker: a long list would otherwise stall frames.
 constexpr qsizetype kWorkerDecodeBytes = 256 * 1024;
-
-// Never destroyed at exit: it holds timers and a network manager, which must not outlive the
-// application and the app clock.
-ApiClient*& slot()
-{
-    static ApiClient* instance = nullptr;
-    return instance;
-}
 
 // Only printable ASCII goes into a header value.
 QString printableAscii(const QString& text)
@@ -174,7 +167,7 @@ Request requestOf(const char* method, QString path, Options& o)
 
 ApiClient& ApiClient::instance()
 {
-    auto& s = slot();
+    auto& s = lastingInstanceSlot<ApiClient>();
     if (!s)
         s = new ApiClient();
     return *s;
@@ -183,9 +176,9 @@ ApiClient& ApiClient::instance()
 void ApiClient::resetForTest()
 {
     // Requests still awaited end as cancelled first, so the coroutines awaiting them finish.
-    if (ApiClient* client = slot())
+    if (ApiClient* client = lastingInstanceSlot<ApiClient>())
         client->_dio->abortAll();
-    delete std::exchange(slot(), nullptr);
+    delete std::exchange(lastingInstanceSlot<ApiClient>(), nullptr);
 }
 
 ApiClient::ApiClient() : _dio(std::make_unique<HttpEngine>())

@@ -30,6 +30,15 @@ struct ApiGetOptions
     bool isShowLoading = true;
     ApiErrorCallback errorCallback;
     bool isReThrowError = false;
+
+    /// A GET that shows no loading overlay while it runs (a failure is still shown; quietGet hides both).
+    static ApiGetOptions withoutLoading(QVariantMap queryParameters = {})
+    {
+        ApiGetOptions o;
+        o.queryParameters = std::move(queryParameters);
+        o.isShowLoading = false;
+        return o;
+    }
 };
 struct ApiPostOptions
 {

@@ -10,7 +10,6 @@
 #include "common/utils/common_util.h"
 #include "common/utils/device_utils.h"
 #include "common/utils/network_monitor.h"
-#include "common/utils/storage/temp_storage_test.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "features/account/login/authorize_controller.h"
@@ -26,8 +25,7 @@
 #include "platform/vendors/translations/local_translations.h"
 #include "tests/support/await_task.h"
 #include "tests/support/network_singletons.h"
-#include "tests/support/sandbox_fixture.h"
-#include "tests/support/virtual_time.h"
+#include "tests/support/sandbox_clock_fixture.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -62,16 +60,13 @@ private:
     std::unique_ptr<LocalizationHost> _host;
 };
 
-class NetworkTest : public SandboxTest
+class NetworkTest : public SandboxClockTest
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        _time = std::make_unique<ScopedVirtualClock>();
-        _storage = std::make_unique<TempStorage>();
-        _storage->open();
-        useSandboxSettings();
+        SandboxClockTest::SetUp();
+        storage().open();
         resetSingletons();
         AuthorizeController::setLogoutNavigation([this]() { ++signOuts; });
         _analytics = std::make_unique<ScopedVendor<AnalyticsSdk>>(analytics);
@@ -89,9 +84,7 @@ protected:
         _deviceInfo.reset();
         _performance.reset();
         _analytics.reset();
-        _storage.reset();
-        _time.reset();
-        SandboxTest::TearDown();
+        SandboxClockTest::TearDown();
     }
 
     static void resetSingletons()
@@ -133,9 +126,6 @@ protected:
                 return false;
         return true;
     }
-    void advance(qint64 ms) { _time->advance(ms); }
-    VirtualClock& clock() { return _time->clock(); }
-
     /// The error snack bars shown so far (after their 800 ms wait).
     QStringList shownErrors()
     {
@@ -148,8 +138,6 @@ protected:
         return out;
     }
 
-    TempStorage& storage() { return *_storage; }
-
     RecordingAnalyticsSdk analytics;
     RecordingPerformanceMonitor performance;
     RecordingDeviceInfo deviceInfo;
@@ -158,8 +146,6 @@ protected:
     int signOuts = 0;
 
 private:
-    std::unique_ptr<ScopedVirtualClock> _time;
-    std::unique_ptr<TempStorage> _storage;
     std::unique_ptr<ScopedVendor<AnalyticsSdk>> _analytics;
     std::unique_ptr<ScopedVendor<PerformanceMonitor>> _performance;
     std::unique_ptr<ScopedVendor<DeviceInfo>> _deviceInfo;

@@ -3,18 +3,6 @@
 #include "common/log/log_service.h"
 #include "common/network/api_client.h"
 
-namespace {
-
-ApiClient::GetOptions quiet(QVariantMap query = {})
-{
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.queryParameters = std::move(query);
-    return o;
-}
-
-} // namespace
-
 TokenRelationNetwork TokenRelationNetwork::fromJson(const QJsonObject& json)
 {
     const auto integer = [&](const char* key) -> std::optional<qint64> {
@@ -54,7 +42,8 @@ TokenRelationNetwork TokenRelationNetwork::fromJson(const QJsonObject& json)
 
 QCoro::Task<QList<TokenModel>> TokenRepository::getTokenList()
 {
-    const ApiClient::Data result = co_await ApiClient::instance().get(currenciesPath, quiet());
+    const ApiClient::Data result =
+        co_await ApiClient::instance().get(currenciesPath, ApiClient::GetOptions::withoutLoading());
     if (!result)
         co_return QList<TokenModel>();
     co_return TokenListData::fromJson(*result).currencies.value_or(QList<TokenModel>());
@@ -87,7 +76,7 @@ QCoro::Task<ConvertMap> TokenRepository::getCurrencyConvertMapData(QString conve
 {
     QVariantMap query;
     query.insert(QStringLiteral("converts"), converts);
-    const ApiClient::GetOptions options = quiet(query);
+    const ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(query);
     const ApiClient::Data result = co_await ApiClient::instance().get(convertPath, options);
     co_return parseConvertMap(result);
 }
@@ -96,15 +85,15 @@ QCoro::Task<ConvertMap> TokenRepository::getCurrencyConvertMapDataTx(QString cur
 {
     QVariantMap query;
     query.insert(QStringLiteral("currencyNames"), currencyNames);
-    const ApiClient::GetOptions options = quiet(query);
+    const ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(query);
     const ApiClient::Data result = co_await ApiClient::instance().get(convertPath, options);
     co_return parseConvertMap(result);
 }
 
 QCoro::Task<QList<TokenRelationNetwork>> TokenRepository::getTokenRelationNetworkList(qint64 currencyId)
 {
-    const ApiClient::Data result =
-        co_await ApiClient::instance().get(currencyPath + QStringLiteral("/") + QString::number(currencyId), quiet());
+    const ApiClient::Data result = co_await ApiClient::instance().get(
+        currencyPath + QStringLiteral("/") + QString::number(currencyId), ApiClient::GetOptions::withoutLoading());
     QList<TokenRelationNetwork> out;
     if (result && result->value(QStringLiteral("data")).isArray())
         for (const QJsonValue& v : result->value(QStringLiteral("data")).toArray())
@@ -115,7 +104,7 @@ QCoro::Task<QList<TokenRelationNetwork>> TokenRepository::getTokenRelationNetwor
 
 QCoro::Task<QList<FiatCurrency>> TokenRepository::getFiatCurrencyList(bool isShowLoading)
 {
-    ApiClient::GetOptions o = quiet();
+    ApiClient::GetOptions o;
     o.isShowLoading = isShowLoading;
     const ApiClient::Data result = co_await ApiClient::instance().get(fiatListPath, o);
     QList<FiatCurrency> out;
@@ -128,7 +117,7 @@ QCoro::Task<QList<FiatCurrency>> TokenRepository::getFiatCurrencyList(bool isSho
 
 QCoro::Task<QList<TokenModel>> TokenRepository::getHotCurrency()
 {
-    const ApiClient::Data result = co_await ApiClient::instance().get(hotPath, quiet());
+    const ApiClient::Data result = co_await ApiClient::instance().get(hotPath, ApiClient::GetOptions::withoutLoading());
     QList<TokenModel> out;
     if (result && result->value(QStringLiteral("currencies")).isArray())
         for (const QJsonValue& v : result->value(QStringLiteral("currencies")).toArray())
@@ -148,7 +137,7 @@ QCoro::Task<std::optional<TokenListData>> TokenRepository::getSpecifiedCurrencie
         ids << id;
     QVariantMap query;
     query.insert(QStringLiteral("currencyIds"), ids);
-    const ApiClient::GetOptions options = quiet(query);
+    const ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(query);
     const ApiClient::Data result = co_await ApiClient::instance().get(specifiedPath, options);
     if (!result)
         co_return std::nullopt;

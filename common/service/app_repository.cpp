@@ -13,18 +13,12 @@
 
 namespace {
 
-ApiClient::GetOptions quiet()
-{
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    return o;
-}
-
 enum class ShareForm { link, defaultLink, champion };
 
 QCoro::Task<std::optional<QString>> shareLink(ShareForm form)
 {
-    const ApiClient::Data data = co_await ApiClient::instance().get(AppRepository::shareInfoPath, quiet());
+    const ApiClient::Data data =
+        co_await ApiClient::instance().get(AppRepository::shareInfoPath, ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     const QJsonValue hostValue = data->value(QStringLiteral("host"));
@@ -58,7 +52,8 @@ QCoro::Task<std::optional<QString>> shareLink(ShareForm form)
 
 QCoro::Task<std::optional<bool>> AppRepository::getRedPacketSwitch()
 {
-    const ApiClient::Data data = co_await ApiClient::instance().get(redPacketSwitchPath, quiet());
+    const ApiClient::Data data =
+        co_await ApiClient::instance().get(redPacketSwitchPath, ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     const QJsonValue v = data->value(QLatin1String("data"));
@@ -92,7 +87,7 @@ QCoro::Task<std::optional<AppVersionInfo>> AppRepository::getAppVersionInfo()
     qint64 build = package.buildNumber.toLongLong(&ok);
     if (!ok)
         build = 0;
-    ApiClient::GetOptions o = quiet();
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     o.queryParameters = {{QStringLiteral("client"), versionClientName()}, {QStringLiteral("build"), build}};
     const ApiClient::Data data = co_await ApiClient::instance().get(versionPath, o);
     if (!data)
@@ -120,7 +115,8 @@ QCoro::Task<std::optional<QString>> AppRepository::getShareNewLink()
 
 QCoro::Task<std::optional<VisaSplashAdData>> AppRepository::homeGetOpenScreen()
 {
-    const ApiClient::Data data = co_await ApiClient::instance().get(openScreenPath, quiet());
+    const ApiClient::Data data =
+        co_await ApiClient::instance().get(openScreenPath, ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     co_return VisaSplashAdData::fromJson(*data);

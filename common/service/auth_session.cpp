@@ -2,20 +2,10 @@
 
 #include "platform/core/injection_points.h"
 
-namespace {
-
-AuthSessionServices& slot()
-{
-    static AuthSessionServices services;
-    return services;
-}
-
-} // namespace
-
 void AuthSession::setServices(AuthSessionServices services)
 {
-    slot() = std::move(services);
-    const AuthSessionServices& s = slot();
+    AuthSessionServices& s = installedServices<AuthSessionServices>();
+    s = std::move(services);
     InjectionPoints::report(QStringLiteral("AuthSession::setServices"),
                             {{"storedToken", bool(s.storedToken)}, {"storedUserInfo", bool(s.storedUserInfo)},
                              {"refreshedUserInfo", bool(s.refreshedUserInfo)},
@@ -24,5 +14,5 @@ void AuthSession::setServices(AuthSessionServices services)
 
 const AuthSessionServices& AuthSession::services()
 {
-    return slot();
+    return installedServices<AuthSessionServices>();
 }

@@ -25,11 +25,6 @@ QString startRoute(Router& router)
     return startRouteProvider() ? startRouteProvider()(router) : kSplashRoute;
 }
 
-QString errorText(std::exception_ptr error)
-{
-    return AppError::fromException(std::move(error)).text;
-}
-
 bool isAppLink(const QString& link)
 {
     for (const QString& prefix : URLRouterService::appSchemes) {
@@ -94,7 +89,7 @@ void DeepLinkService::requestInitialLink()
             logger.d(QStringLiteral("应用启动时的 Deep Link: ") + link.toString());
             self->handleLink(link.toString());
         } catch (...) {
-            logger.e(QStringLiteral("获取初始 Deep Link 失败: ") + errorText(std::current_exception()));
+            logger.e(QStringLiteral("获取初始 Deep Link 失败: ") + AppError::fromException(std::current_exception()).text);
         }
     }(self);
 }
@@ -112,7 +107,7 @@ void DeepLinkService::handleLink(const QString& link)
         _pending = link;
         dispatchWhenReady();
     } catch (...) {
-        logger.e(QStringLiteral("处理 Deep Link 失败: ") + errorText(std::current_exception()));
+        logger.e(QStringLiteral("处理 Deep Link 失败: ") + AppError::fromException(std::current_exception()).text);
         Router& router = Router::instance();
         router.offAllNamed(startRoute(router));
     }

@@ -2,48 +2,44 @@
 
 #include "platform/core/injection_points.h"
 
-namespace {
-
-HomeStandingServices& slot()
-{
-    static HomeStandingServices services;
-    return services;
-}
-
-} // namespace
-
 void HomeStanding::setServices(HomeStandingServices services)
 {
-    slot() = std::move(services);
+    HomeStandingServices& s = installedServices<HomeStandingServices>();
+    s = std::move(services);
     InjectionPoints::report(QStringLiteral("HomeStanding::setServices"),
-                            {{"level", bool(slot().level)},
-                             {"rateText", bool(slot().rateText)},
-                             {"refresh", bool(slot().refresh)},
-                             {"follow", bool(slot().follow)},
-                             {"reloadUnread", bool(slot().reloadUnread)}});
+                            {{"level", bool(s.level)},
+                             {"rateText", bool(s.rateText)},
+                             {"refresh", bool(s.refresh)},
+                             {"follow", bool(s.follow)},
+                             {"reloadUnread", bool(s.reloadUnread)}});
+}
+
+const HomeStandingServices& HomeStanding::services()
+{
+    return installedServices<HomeStandingServices>();
 }
 
 int HomeStanding::level()
 {
-    return slot().level ? slot().level() : 0;
+    return services().level ? services().level() : 0;
 }
 
 QString HomeStanding::rateText()
 {
-    const QString text = slot().rateText ? slot().rateText() : QString();
+    const QString text = services().rateText ? services().rateText() : QString();
     return text.isEmpty() ? QStringLiteral("--") : text;
 }
 
 QCoro::Task<> HomeStanding::refresh()
 {
-    if (slot().refresh)
-        co_await slot().refresh();
+    if (services().refresh)
+        co_await services().refresh();
 }
 
 void HomeStanding::follow(QObject* receiver, std::function<void()> changed)
 {
-    if (slot().follow)
-        slot().follow(receiver, std::move(changed));
+    if (services().follow)
+        services().follow(receiver, std::move(changed));
 }
 
 QString HomeStanding::nameOf(int level)
@@ -53,6 +49,6 @@ QString HomeStanding::nameOf(int level)
 
 void HomeStanding::reloadUnread()
 {
-    if (slot().reloadUnread)
-        slot().reloadUnread();
+    if (services().reloadUnread)
+        services().reloadUnread();
 }

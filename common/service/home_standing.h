@@ -23,6 +23,7 @@ class HomeStanding
 {
 public:
     static void setServices(HomeStandingServices services);
+    static const HomeStandingServices& services();
     static int level();
     /// "--" while unknown.
     static QString rateText();

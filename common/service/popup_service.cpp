@@ -17,7 +17,7 @@ std::function<void(const QString&)>& linkHandler()
     return handler;
 }
 
-ApiClient::GetOptions quiet()
+ApiClient::GetOptions popupRequestOptions()
 {
     ApiClient::GetOptions o;
     o.isShowLoading = false;
@@ -63,7 +63,7 @@ QCoro::Task<> PopupService::fetchPopupData(bool isInit)
 {
     std::weak_ptr<bool> alive = _alive;
     try {
-        const ApiClient::Data data = co_await ApiClient::instance().get(getPath, quiet());
+        const ApiClient::Data data = co_await ApiClient::instance().get(getPath, popupRequestOptions());
         if (alive.expired() || !data)
             co_return;
         _popupData.clear();
@@ -173,7 +173,7 @@ QCoro::Task<> PopupService::_markPopupAsRead(qint64 id)
 {
     std::weak_ptr<bool> alive = _alive;
     try {
-        ApiClient::GetOptions o = quiet();
+        ApiClient::GetOptions o = popupRequestOptions();
         o.queryParameters = {{QStringLiteral("popupId"), id}};
         const ApiClient::Data data = co_await ApiClient::instance().get(readPath, o);
         if (alive.expired() || !data)

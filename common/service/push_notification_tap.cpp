@@ -1,6 +1,7 @@
 #include "common/service/push_notification_tap.h"
 
 #include "common/base/error_zone.h"
+#include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
 #include "common/service/route_history_manager.h"
@@ -18,7 +19,6 @@ using PushNotificationTap::textOf;
 
 namespace {
 
-const QString kChatPage = QStringLiteral("/home/message/messageChatPage");
 const QString kMessageList = QStringLiteral("/home/message/messageList");
 
 // Waits while the start screen is up: polls the route every 300 ms; 800 ms after it changed, or
@@ -56,7 +56,7 @@ QCoro::Task<> openChat(QString userID, QString groupID)
         router.toNamed(kMessageList);
     }
     co_await Clock::instance().delay(400);
-    router.toNamed(kChatPage, QVariant(), RouteParameters{{QStringLiteral("userID"), userID}, {QStringLiteral("groupID"), groupID}});
+    router.toNamed(kChatRoute, QVariant(), RouteParameters{{QStringLiteral("userID"), userID}, {QStringLiteral("groupID"), groupID}});
 }
 
 QCoro::Task<> continueTap(QString ext, QString userID, QString groupID)
@@ -86,7 +86,7 @@ QCoro::Task<> continueTap(QString ext, QString userID, QString groupID)
     }
     if (userID.isEmpty() && groupID.isEmpty())
         co_return;
-    logClick(ext, kChatPage);
+    logClick(ext, kChatRoute);
     co_await openChat(userID, groupID);
 }
 

@@ -17,17 +17,9 @@
 
 namespace {
 
-const QString kLogin = QStringLiteral("/login");
 const QString kTeamDaily = QStringLiteral("/ravu/features/ai/teamDaily/page");
 const QString kEventContract = QStringLiteral("/trade/event-contract");
-const QString kChatPage = QStringLiteral("/home/message/messageChatPage");
 const QString kDefaultSymbol = QStringLiteral("btc_usdt");
-
-URLRouterNavigation& navigationSlot()
-{
-    static URLRouterNavigation navigation;
-    return navigation;
-}
 
 RouteParameters queryMap(const QUrlQuery& query)
 {
@@ -51,11 +43,6 @@ QString required(const RouteParameters& query, const QString& key)
     if (!query.contains(key))
         throw std::invalid_argument(QStringLiteral("missing query parameter \"%1\"").arg(key).toStdString());
     return query.value(key);
-}
-
-QString errorText(std::exception_ptr error)
-{
-    return AppError::fromException(std::move(error)).text;
 }
 
 // Kept out of the coroutines: GCC 12 miscompiles braced lists inside them.
@@ -109,13 +96,14 @@ URLRouterService* URLRouterService::find()
 
 void URLRouterService::setNavigation(URLRouterNavigation navigation)
 {
-    navigationSlot() = std::move(navigation);
-    InjectionPoints::report(QStringLiteral("URLRouterService::setNavigation"), {{"switchBottomTab", bool(navigationSlot().switchBottomTab)}, {"switchTabAt", bool(navigationSlot().switchTabAt)}, {"selectAssetTab", bool(navigationSlot().selectAssetTab)}, {"openFuturesHistory", bool(navigationSlot().openFuturesHistory)}, {"goSpotTradePage", bool(navigationSlot().goSpotTradePage)}, {"goFutureUTradePage", bool(navigationSlot().goFutureUTradePage)}, {"goEventContractEmbeddedInContractTab", bool(navigationSlot().goEventContractEmbeddedInContractTab)}, {"customerServiceAgentId", bool(navigationSlot().customerServiceAgentId)}, {"refreshImChatBotInfo", bool(navigationSlot().refreshImChatBotInfo)}});
+    URLRouterNavigation& n = installedServices<URLRouterNavigation>();
+    n = std::move(navigation);
+    InjectionPoints::report(QStringLiteral("URLRouterService::setNavigation"), {{"switchBottomTab", bool(n.switchBottomTab)}, {"switchTabAt", bool(n.switchTabAt)}, {"selectAssetTab", bool(n.selectAssetTab)}, {"openFuturesHistory", bool(n.openFuturesHistory)}, {"goSpotTradePage", bool(n.goSpotTradePage)}, {"goFutureUTradePage", bool(n.goFutureUTradePage)}, {"goEventContractEmbeddedInContractTab", bool(n.goEventContractEmbeddedInContractTab)}, {"customerServiceAgentId", bool(n.customerServiceAgentId)}, {"refreshImChatBotInfo", bool(n.refreshImChatBotInfo)}});
 }
 
 const URLRouterNavigation& URLRouterService::navigation()
 {
-    return navigationSlot();
+    return installedServices<URLRouterNavigation>();
 }
 
 bool URLRouterService::addHandler(std::function<void(const QVariantMap&)> callback, const QString& path)
@@ -149,7 +137,7 @@ QCoro::Task<QVariant> URLRouterService::handle(QString url, std::optional<QStrin
     try {
         co_return co_await dispatch(url, title, userAgent);
     } catch (...) {
-        logger.e(QStringLiteral("URLRouterService: handle error ") + errorText(std::current_exception()));
+        logger.e(QStringLiteral("URLRouterService: handle error ") + AppError::fromException(std::current_exception()).text);
     }
     co_return QVariant(false);
 }
@@ -204,7 +192,7 @@ QCoro::Task<QVariant> URLRouterService::dispatch(QString text, std::optional<QSt
 
     const URLRouterNavigation& nav = navigation();
     if (path == activityCenterPath && !UserSession::signedIn()) {
-        router.toNamed(kLogin);
+        router.toNamed(kLoginRoute);
         co_return QVariant(true);
     }
     if (path == kTeamDaily && !UserSession::signedIn()) {
@@ -277,7 +265,7 @@ QCoro::Task<QVariant> URLRouterService::_openCustomerServiceChat()
 {
     Router& router = Router::instance();
     if (!UserSession::signedIn()) {
-        router.toNamed(kLogin);
+        router.toNamed(kLoginRoute);
         co_return QVariant(true);
     }
     const URLRouterNavigation nav = navigation(); // a copy: it may change while this waits
@@ -289,7 +277,7 @@ QCoro::Task<QVariant> URLRouterService::_openCustomerServiceChat()
     }
     if (!id.isEmpty()) {
         const RouteParameters parameters = chatParameters(id);
-        router.toNamed(kChatPage, QVariant(), parameters);
+        router.toNamed(kChatRoute, QVariant(), parameters);
     } else {
         CommonSnackBar::showError(router.hasContext() ? LtRuntime::textByKey(QStringLiteral("request_failed"))
                                                       : QStringLiteral("Request failed"));

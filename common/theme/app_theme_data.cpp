@@ -1,5 +1,6 @@
 #include "common/theme/app_theme_data.h"
 
+#include "common/base/qml_singleton.h"
 #include "common/theme/context_theme_extension.h"
 #include "common/theme/screen_util.h"
 #include "common/theme/text_styles.h"
@@ -85,9 +86,7 @@ AppThemeData& AppThemeData::instance()
 
 AppThemeData* AppThemeData::create(QQmlEngine*, QJSEngine*)
 {
-    AppThemeData* t = &instance();
-    QJSEngine::setObjectOwnership(t, QJSEngine::CppOwnership);
-    return t;
+    return sharedWithQml(instance());
 }
 
 AppColors& AppThemeData::lightColors()

@@ -1,5 +1,6 @@
 #include "common/theme/screen_util.h"
 
+#include "common/base/qml_singleton.h"
 #include "common/theme/text_styles.h"
 
 #include "common/utils/foldable_helper.h"
@@ -17,9 +18,7 @@ ScreenUtil& ScreenUtil::instance()
 
 ScreenUtil* ScreenUtil::create(QQmlEngine*, QJSEngine*)
 {
-    ScreenUtil* s = &instance();
-    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
-    return s;
+    return sharedWithQml(instance());
 }
 
 void ScreenUtil::configure(double logicalWidth, double logicalHeight, bool foldable)

@@ -1,5 +1,6 @@
 #include "common/utils/daily_gold_navigation_util.h"
 
+#include "common/base/qml_singleton.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
@@ -196,9 +197,8 @@ void ParticipationRulesDialogController::tapInvest()
 
 DailyGoldNavigation* DailyGoldNavigation::create(QQmlEngine*, QJSEngine*)
 {
-    static DailyGoldNavigation* instance = new DailyGoldNavigation();
-    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
-    return instance;
+    static DailyGoldNavigation* instance = new DailyGoldNavigation(); // lives as long as the process
+    return sharedWithQml(*instance);
 }
 
 void DailyGoldNavigation::navigateToSeckill(const QString& activityId, const QString& sessionId)

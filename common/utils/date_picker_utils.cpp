@@ -1,5 +1,8 @@
 #include "common/utils/date_picker_utils.h"
 
+#include "common/utils/date_util.h"
+#include "platform/core/time_units.h"
+
 #include <cstdlib>
 
 namespace {
@@ -11,14 +14,6 @@ const char* const kShortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 const char* const kShortDays[] = {"Mon", "Tue", "Wed", "Thur", "Fri", "Sat", "Sun"};
 
-QString pad(qint64 value, int width)
-{
-    QString digits = QString::number(std::llabs(value));
-    if (digits.size() < width)
-        digits.prepend(QString(width - digits.size(), QLatin1Char('0')));
-    return value < 0 ? QLatin1Char('-') + digits : digits;
-}
-
 int hour12(int hour)
 {
     return hour % 12 == 0 ? 12 : hour % 12;
@@ -28,7 +23,7 @@ int hour12(int hour)
 int weekOfYear(const QDateTime& t)
 {
     const QDateTime newYear = QDate(t.date().year(), 1, 1).startOfDay(Qt::LocalTime);
-    const qint64 days = (t.toMSecsSinceEpoch() - newYear.toMSecsSinceEpoch()) / 86400000;
+    const qint64 days = (t.toMSecsSinceEpoch() - newYear.toMSecsSinceEpoch()) / kDayMs;
     return static_cast<int>((days + 7) / 7);
 }
 
@@ -38,7 +33,7 @@ QString zoneOffset(const QDateTime& t)
     if (minutes == 0)
         return QStringLiteral("Z");
     const int magnitude = std::abs(minutes);
-    return (minutes < 0 ? QStringLiteral("-") : QStringLiteral("+")) + pad(magnitude / 60, 2) + pad(magnitude % 60, 2);
+    return (minutes < 0 ? QStringLiteral("-") : QStringLiteral("+")) + zeroPadded(magnitude / 60, 2) + zeroPadded(magnitude % 60, 2);
 }
 
 QString token(const QDateTime& t, const QString& format)
@@ -46,11 +41,11 @@ QString token(const QDateTime& t, const QString& format)
     const QDate date = t.date();
     const QTime time = t.time();
     if (format == u"yyyy")
-        return pad(date.year(), 4);
+        return zeroPadded(date.year(), 4);
     if (format == u"yy")
-        return pad(date.year() % 100, 2);
+        return zeroPadded(date.year() % 100, 2);
     if (format == u"mm")
-        return pad(date.month(), 2);
+        return zeroPadded(date.month(), 2);
     if (format == u"m")
         return QString::number(date.month());
     if (format == u"MM")
@@ -58,7 +53,7 @@ QString token(const QDateTime& t, const QString& format)
     if (format == u"M")
         return QString::fromLatin1(kShortMonths[date.month() - 1]);
     if (format == u"dd")
-        return pad(date.day(), 2);
+        return zeroPadded(date.day(), 2);
     if (format == u"d")
         return QString::number(date.day());
     if (format == u"w")
@@ -66,34 +61,34 @@ QString token(const QDateTime& t, const QString& format)
     if (format == u"W")
         return QString::number(weekOfYear(t));
     if (format == u"WW")
-        return pad(weekOfYear(t), 2);
+        return zeroPadded(weekOfYear(t), 2);
     if (format == u"DD")
         return QString::fromLatin1(kDays[date.dayOfWeek() - 1]);
     if (format == u"D")
         return QString::fromLatin1(kShortDays[date.dayOfWeek() - 1]);
     if (format == u"HH")
-        return pad(time.hour(), 2);
+        return zeroPadded(time.hour(), 2);
     if (format == u"H")
         return QString::number(time.hour());
     if (format == u"hh")
-        return pad(hour12(time.hour()), 2);
+        return zeroPadded(hour12(time.hour()), 2);
     if (format == u"h")
         return QString::number(hour12(time.hour()));
     if (format == u"am")
         return time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
     if (format == u"nn")
-        return pad(time.minute(), 2);
+        return zeroPadded(time.minute(), 2);
     if (format == u"n")
         return QString::number(time.minute());
     if (format == u"ss")
-        return pad(time.second(), 2);
+        return zeroPadded(time.second(), 2);
     if (format == u"s" || format == u"S")
         return QString::number(time.second());
     if (format == u"SSS")
-        return pad(time.msec(), 3);
+        return zeroPadded(time.msec(), 3);
     // Times carry no microseconds here.
     if (format == u"uuu")
-        return pad(0, 2);
+        return zeroPadded(0, 2);
     if (format == u"u")
         return QStringLiteral("0");
     if (format == u"z")

@@ -8,6 +8,14 @@
 #include <QLocale>
 #include <cstdlib>
 
+QString zeroPadded(qint64 value, int width)
+{
+    QString digits = QString::number(std::llabs(value));
+    if (digits.size() < width)
+        digits.prepend(QString(width - digits.size(), QLatin1Char('0')));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
 namespace {
 
 // Letters that are fields of a pattern; every other character is literal.
@@ -17,19 +25,11 @@ bool isFieldLetter(QChar c)
     return letters.contains(c);
 }
 
-QString padded(qint64 value, int width)
-{
-    QString digits = QString::number(std::llabs(value));
-    if (digits.size() < width)
-        digits.prepend(QString(width - digits.size(), QLatin1Char('0')));
-    return value < 0 ? QLatin1Char('-') + digits : digits;
-}
-
 QString offsetText(int offsetSeconds)
 {
     const int magnitude = std::abs(offsetSeconds) / 60;
-    return (offsetSeconds < 0 ? QStringLiteral("-") : QStringLiteral("+")) + padded(magnitude / 60, 2)
-           + padded(magnitude % 60, 2);
+    return (offsetSeconds < 0 ? QStringLiteral("-") : QStringLiteral("+")) + zeroPadded(magnitude / 60, 2)
+           + zeroPadded(magnitude % 60, 2);
 }
 
 QString field(QChar letter, int count, const QDateTime& t, const QLocale& locale)
@@ -43,17 +43,17 @@ QString field(QChar letter, int count, const QDateTime& t, const QLocale& locale
     case 'G':
         return date.year() > 0 ? QStringLiteral("AD") : QStringLiteral("BC");
     case 'y':
-        return count == 2 ? padded(std::abs(date.year()) % 100, 2) : padded(date.year(), count);
+        return count == 2 ? zeroPadded(std::abs(date.year()) % 100, 2) : zeroPadded(date.year(), count);
     case 'M':
     case 'L':
         if (count <= 2)
-            return padded(date.month(), count);
+            return zeroPadded(date.month(), count);
         return letter == QLatin1Char('L') ? locale.standaloneMonthName(date.month(), nameFormat())
                                           : locale.monthName(date.month(), nameFormat());
     case 'd':
-        return padded(date.day(), count);
+        return zeroPadded(date.day(), count);
     case 'D':
-        return padded(date.dayOfYear(), count);
+        return zeroPadded(date.dayOfYear(), count);
     case 'E':
     case 'c':
         return letter == QLatin1Char('c') ? locale.standaloneDayName(date.dayOfWeek(), nameFormat())
@@ -61,26 +61,26 @@ QString field(QChar letter, int count, const QDateTime& t, const QLocale& locale
     case 'a':
         return time.hour() < 12 ? locale.amText() : locale.pmText();
     case 'h':
-        return padded(time.hour() % 12 == 0 ? 12 : time.hour() % 12, count);
+        return zeroPadded(time.hour() % 12 == 0 ? 12 : time.hour() % 12, count);
     case 'H':
-        return padded(time.hour(), count);
+        return zeroPadded(time.hour(), count);
     case 'K':
-        return padded(time.hour() % 12, count);
+        return zeroPadded(time.hour() % 12, count);
     case 'k':
-        return padded(time.hour() == 0 ? 24 : time.hour(), count);
+        return zeroPadded(time.hour() == 0 ? 24 : time.hour(), count);
     case 'm':
-        return padded(time.minute(), count);
+        return zeroPadded(time.minute(), count);
     case 's':
-        return padded(time.second(), count);
+        return zeroPadded(time.second(), count);
     case 'S': {
-        QString fraction = padded(time.msec(), 3);
+        QString fraction = zeroPadded(time.msec(), 3);
         if (count <= 3)
             return fraction.left(count);
         return fraction + QString(count - 3, QLatin1Char('0'));
     }
     case 'Q': {
         const int quarter = (date.month() - 1) / 3 + 1;
-        return count >= 3 ? QStringLiteral("Q%1").arg(quarter) : padded(quarter, count);
+        return count >= 3 ? QStringLiteral("Q%1").arg(quarter) : zeroPadded(quarter, count);
     }
     case 'z':
     case 'v':

@@ -6,6 +6,9 @@
 #include <QString>
 #include <optional>
 
+/// The digits of value, zero-padded on the left to width; a minus sign goes before the zeros.
+QString zeroPadded(qint64 value, int width);
+
 /// A date formatter for one LDML pattern (yyyy, MM, MMM, dd, HH, mm, ss, SSS, EEE, a, ...; text in
 /// single quotes and any other character is copied). Month and weekday names follow the locale
 /// given, or the app's current language when none is; digits are always ASCII.

@@ -7,6 +7,7 @@
 #include "l10n/localization_host.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
+#include "platform/core/time_units.h"
 #include "platform/decimal/decimal.h"
 
 #include <QDateTime>
@@ -172,7 +173,7 @@ QString MyUtils::timestampToMonthDay(qint64 ms)
 
 qint64 MyUtils::getBeforeXDayTimeInt(int days, qint64 nowMs)
 {
-    return nowMs - qint64(days - 1) * 24 * 3'600'000;
+    return nowMs - qint64(days - 1) * kDayMs;
 }
 
 qint64 MyUtils::getBeforeXDayTimeInt(int days)

@@ -4,7 +4,7 @@
 
 namespace {
 
-LazyModule<PhoneNumberEngine>& module()
+LazyModule<PhoneNumberEngine>& phoneNumberModule()
 {
     static LazyModule<PhoneNumberEngine> m(PhoneNumberModule::kDefaultPath, PhoneNumberModule::kEngineSymbol,
                                            "phone numbers (contacts are matched by calling code only)");
@@ -15,10 +15,10 @@ LazyModule<PhoneNumberEngine>& module()
 
 void PhoneNumberModule::install(const QString& path)
 {
-    module().install(path);
+    phoneNumberModule().install(path);
 }
 
 const PhoneNumberEngine* PhoneNumberModule::engine()
 {
-    return module().engine();
+    return phoneNumberModule().engine();
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-LazyModule<QrScanEngine>& module()
+LazyModule<QrScanEngine>& qrScanModule()
 {
     static LazyModule<QrScanEngine> m(QrScanModule::kDefaultPath, QrScanModule::kEngineSymbol,
                                       "QR scanning (no code can be read)");
@@ -15,10 +15,10 @@ LazyModule<QrScanEngine>& module()
 
 void QrScanModule::install(const QString& path)
 {
-    module().install(path);
+    qrScanModule().install(path);
 }
 
 const QrScanEngine* QrScanModule::engine()
 {
-    return module().engine();
+    return qrScanModule().engine();
 }

@@ -1,5 +1,6 @@
 #include "common/widgets/common_snack_bar.h"
 
+#include "common/base/qml_singleton.h"
 #include "common/log/logger.h"
 #include "common/theme/screen_util.h"
 #include "common/widgets/tag_debouncer.h"
@@ -52,9 +53,7 @@ SnackBarState& SnackBarState::instance()
 
 SnackBarState* SnackBarState::create(QQmlEngine*, QJSEngine*)
 {
-    SnackBarState* s = &instance();
-    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
-    return s;
+    return sharedWithQml(instance());
 }
 
 QString SnackBarState::kindName() const

@@ -2,17 +2,16 @@
 #include "common/widgets/date_filter_widget.h"
 #include "common/widgets/date_scroll_view/date_range_picker.h"
 #include "platform/router/router.h"
+#include "tests/support/local_time.h"
 #include "tests/support/virtual_time.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+using test_time::local;
+
 namespace {
 
-QDateTime local(int y, int m, int d, int h = 0, int min = 0)
-{
-    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
-}
 qint64 dayStart(int y, int m, int d)
 {
     return local(y, m, d).toMSecsSinceEpoch();

@@ -1,5 +1,6 @@
 #include "common/widgets/loading.h"
 
+#include "common/base/qml_singleton.h"
 #include "common/log/logger.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
@@ -25,9 +26,7 @@ LoadingState& LoadingState::instance()
 
 LoadingState* LoadingState::create(QQmlEngine*, QJSEngine*)
 {
-    LoadingState* s = &instance();
-    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
-    return s;
+    return sharedWithQml(instance());
 }
 
 QString LoadingState::maskTypeName() const

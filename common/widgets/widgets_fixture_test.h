@@ -9,6 +9,7 @@
 class QmlFiles
 {
 public:
+    bool isValid() const { return _dir.isValid(); }
     /// Writes text as name in the folder and returns its URL.
     QUrl write(const QString& name, const QByteArray& text)
     {

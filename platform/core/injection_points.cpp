@@ -3,28 +3,28 @@
 #include <QHash>
 
 namespace {
-struct State
+struct PointState
 {
     bool filled = false;
     QStringList entries;
     QStringList empty;
 };
 
-QHash<QString, State>& points()
+QHash<QString, PointState>& points()
 {
-    static QHash<QString, State> map;
+    static QHash<QString, PointState> map;
     return map;
 }
 } // namespace
 
 void InjectionPoints::report(const QString& point, bool filled)
 {
-    points().insert(point, State{filled, {}, {}});
+    points().insert(point, PointState{filled, {}, {}});
 }
 
 void InjectionPoints::report(const QString& point, std::initializer_list<Entry> entries)
 {
-    State state;
+    PointState state;
     state.filled = true;
     for (const Entry& e : entries) {
         state.entries << QString::fromLatin1(e.name);

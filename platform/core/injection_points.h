@@ -30,3 +30,12 @@ public:
 
     static void resetForTest();
 };
+
+/// The set of services installed at one point, made on first use (a start-up function may install it).
+/// The set's type is the key, so each point has a type of its own.
+template <typename Services>
+Services& installedServices()
+{
+    static Services services;
+    return services;
+}

@@ -4,25 +4,19 @@
 #include "common/log/logger.h"
 #include "common/network/smart_domain/network_ping.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
+#include "common/utils/instance_slot.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "platform/vendors/connectivity/connectivity.h"
 
 #include <vector>
 
 namespace {
-// Never destroyed at exit: it holds timers and a network manager, which must not outlive the
-// application and the app clock.
-NetworkLineSpeedTestService*& slot()
-{
-    static NetworkLineSpeedTestService* instance = nullptr;
-    return instance;
-}
 const QString kClass = QStringLiteral("NetworkLineSpeedTestService");
 } // namespace
 
 NetworkLineSpeedTestService& NetworkLineSpeedTestService::instance()
 {
-    auto& s = slot();
+    auto& s = lastingInstanceSlot<NetworkLineSpeedTestService>();
     if (!s)
         s = new NetworkLineSpeedTestService();
     return *s;
@@ -30,7 +24,7 @@ NetworkLineSpeedTestService& NetworkLineSpeedTestService::instance()
 
 void NetworkLineSpeedTestService::resetForTest()
 {
-    delete std::exchange(slot(), nullptr);
+    delete std::exchange(lastingInstanceSlot<NetworkLineSpeedTestService>(), nullptr);
 }
 
 NetworkLineSpeedTestService::~NetworkLineSpeedTestService()

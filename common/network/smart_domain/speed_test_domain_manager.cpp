@@ -5,22 +5,13 @@
 #include "common/log/log_service.h"
 #include "common/log/logger.h"
 #include "common/network/smart_domain/network_line_speed_test_service.h"
+#include "common/utils/instance_slot.h"
 #include "l10n/localization_host.h"
 #include "platform/core/build_settings.h"
 
-namespace {
-// Never destroyed at exit: it holds timers and a network manager, which must not outlive the
-// application and the app clock.
-SpeedTestDomainManager*& slot()
-{
-    static SpeedTestDomainManager* instance = nullptr;
-    return instance;
-}
-} // namespace
-
 SpeedTestDomainManager& SpeedTestDomainManager::instance()
 {
-    auto& s = slot();
+    auto& s = lastingInstanceSlot<SpeedTestDomainManager>();
     if (!s)
         s = new SpeedTestDomainManager();
     return *s;
@@ -29,7 +20,7 @@ SpeedTestDomainManager& SpeedTestDomainManager::instance()
 void SpeedTestDomainManager::resetForTest()
 {
     NetworkLineSpeedTestService::resetForTest();
-    delete std::exchange(slot(), nullptr);
+    delete std::exchange(lastingInstanceSlot<SpeedTestDomainManager>(), nullptr);
 }
 
 SpeedTestNetworkLineFetcher& SpeedTestDomainManager::fetcher()

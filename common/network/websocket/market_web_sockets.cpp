@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
+#include "common/utils/instance_slot.h"
 #include "platform/get/get.h"
 
 #include <QJsonArray>
@@ -24,13 +25,6 @@ QJsonObject decodeObject(const QJsonObject& frame)
     return data.toObject();
 }
 
-template<class T>
-std::unique_ptr<T>& slot()
-{
-    static std::unique_ptr<T> instance;
-    return instance;
-}
-
 } // namespace
 
 // ---- SpotPublicWs ----------------------------------------------------------------------------------
@@ -39,7 +33,7 @@ SpotPublicWs::SpotPublicWs() : _channel(std::make_unique<AppWebSocketChannel>([]
 
 SpotPublicWs& SpotPublicWs::instance()
 {
-    auto& s = slot<SpotPublicWs>();
+    auto& s = instanceSlot<SpotPublicWs>();
     if (!s)
         s.reset(new SpotPublicWs());
     return *s;
@@ -47,7 +41,7 @@ SpotPublicWs& SpotPublicWs::instance()
 
 void SpotPublicWs::resetForTest()
 {
-    slot<SpotPublicWs>().reset();
+    instanceSlot<SpotPublicWs>().reset();
 }
 
 QString SpotPublicWs::url()
@@ -106,7 +100,7 @@ FuturePublicWs::FuturePublicWs() : _channel(std::make_unique<AppWebSocketChannel
 
 FuturePublicWs& FuturePublicWs::instance()
 {
-    auto& s = slot<FuturePublicWs>();
+    auto& s = instanceSlot<FuturePublicWs>();
     if (!s)
         s.reset(new FuturePublicWs());
     return *s;
@@ -114,7 +108,7 @@ FuturePublicWs& FuturePublicWs::instance()
 
 void FuturePublicWs::resetForTest()
 {
-    slot<FuturePublicWs>().reset();
+    instanceSlot<FuturePublicWs>().reset();
 }
 
 QString FuturePublicWs::url()
@@ -162,7 +156,7 @@ SpotPrivateWs::SpotPrivateWs() : _channel(std::make_unique<AppWebSocketChannel>(
 
 SpotPrivateWs& SpotPrivateWs::instance()
 {
-    auto& s = slot<SpotPrivateWs>();
+    auto& s = instanceSlot<SpotPrivateWs>();
     if (!s)
         s.reset(new SpotPrivateWs());
     return *s;
@@ -170,7 +164,7 @@ SpotPrivateWs& SpotPrivateWs::instance()
 
 void SpotPrivateWs::resetForTest()
 {
-    slot<SpotPrivateWs>().reset();
+    instanceSlot<SpotPrivateWs>().reset();
 }
 
 QString SpotPrivateWs::url()

@@ -14,26 +14,21 @@
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/utils/device_utils.h"
 #include "common/utils/network_monitor.h"
-#include "common/utils/storage/temp_storage_test.h"
 #include "platform/get/get.h"
-#include "tests/support/sandbox_fixture.h"
-#include "tests/support/virtual_time.h"
+#include "tests/support/sandbox_clock_fixture.h"
 
 #include <QTcpServer>
 #include <QTest>
 #include <functional>
 #include <memory>
 
-class SocketTest : public SandboxTest
+class SocketTest : public SandboxClockTest
 {
 protected:
     void SetUp() override
     {
-        SandboxTest::SetUp();
-        _time = std::make_unique<ScopedVirtualClock>();
-        _storage = std::make_unique<TempStorage>();
-        _storage->open();
-        useSandboxSettings();
+        SandboxClockTest::SetUp();
+        storage().open();
         resetSingletons();
         _console = std::make_unique<ConsoleCapture>();
     }
@@ -46,9 +41,7 @@ protected:
         resetSingletons();
         ScopedVirtualClock::pumpEvents();
         _console.reset();
-        _storage.reset();
-        _time.reset();
-        SandboxTest::TearDown();
+        SandboxClockTest::TearDown();
     }
 
     static void resetSingletons()
@@ -77,8 +70,6 @@ protected:
         channel.webSocket()->request(kFlushFrame);
         return waitFor([&] { return count() > before; });
     }
-
-    void advance(qint64 ms) { _time->advance(ms); }
 
     QString wsUrl(SandboxSocketKind kind) { return sandbox().wsUrl(kind).toString(); }
 
@@ -113,7 +104,5 @@ protected:
     int attempts() const { return consoleCount(QStringLiteral("): start connect _WSConnectStatus.connecting")); }
 
 private:
-    std::unique_ptr<ScopedVirtualClock> _time;
-    std::unique_ptr<TempStorage> _storage;
     std::unique_ptr<ConsoleCapture> _console;
 };

@@ -4,6 +4,7 @@
 #include "common/market/record_readers.h"
 #include "common/service/market_data/market_cache.h"
 #include "common/service/market_data/market_repositories.h"
+#include "common/utils/instance_slot.h"
 #include "common/utils/select_symbol_controller.h"
 
 #include <QHash>
@@ -52,18 +53,6 @@ struct FirstWhere
 
     std::shared_ptr<State> state;
 };
-
-std::unique_ptr<SpotMarketDataSource>& spotSlot()
-{
-    static std::unique_ptr<SpotMarketDataSource> source;
-    return source;
-}
-
-std::unique_ptr<FutureMarketDataSource>& futureSlot()
-{
-    static std::unique_ptr<FutureMarketDataSource> source;
-    return source;
-}
 
 } // namespace
 
@@ -244,9 +233,10 @@ SpotMarketDataSource::SpotMarketDataSource() : DataSource(std::make_shared<SpotM
 
 SpotMarketDataSource& SpotMarketDataSource::instance()
 {
-    if (!spotSlot())
-        spotSlot().reset(new SpotMarketDataSource());
-    return *spotSlot();
+    auto& s = instanceSlot<SpotMarketDataSource>();
+    if (!s)
+        s.reset(new SpotMarketDataSource());
+    return *s;
 }
 
 SpotMarketDataSource& SpotMarketDataSource::get()
@@ -259,7 +249,7 @@ SpotMarketDataSource& SpotMarketDataSource::get()
 
 void SpotMarketDataSource::resetForTest()
 {
-    spotSlot().reset();
+    instanceSlot<SpotMarketDataSource>().reset();
     MarketLists::resetForTest();
 }
 
@@ -359,9 +349,10 @@ FutureMarketDataSource::FutureMarketDataSource() : DataSource(std::make_shared<F
 
 FutureMarketDataSource& FutureMarketDataSource::instance()
 {
-    if (!futureSlot())
-        futureSlot().reset(new FutureMarketDataSource());
-    return *futureSlot();
+    auto& s = instanceSlot<FutureMarketDataSource>();
+    if (!s)
+        s.reset(new FutureMarketDataSource());
+    return *s;
 }
 
 FutureMarketDataSource& FutureMarketDataSource::get()
@@ -374,7 +365,7 @@ FutureMarketDataSource& FutureMarketDataSource::get()
 
 void FutureMarketDataSource::resetForTest()
 {
-    futureSlot().reset();
+    instanceSlot<FutureMarketDataSource>().reset();
     MarketLists::resetForTest();
 }
 

@@ -3,19 +3,16 @@
 #include "common/widgets/date_scroll_view/date_range_picker.h"
 #include "common/widgets/date_scroll_view/scroll_date_picker_model.h"
 #include "common/utils/date_util.h"
+#include "tests/support/local_time.h"
 #include "tests/support/virtual_time.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace DatePickerLists;
+using test_time::local;
 
 namespace {
-
-QDateTime local(int y, int m, int d, int h = 0, int min = 0)
-{
-    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
-}
 
 class DatePickerTest : public VirtualTimeTest
 {

@@ -5,11 +5,10 @@
 #include <deque>
 #include <gtest/gtest.h>
 
-using namespace pulltorefresh;
-
+namespace pulltorefresh {
 namespace {
 
-QList<QString> items(int from, int count)
+QList<QString> rows(int from, int count)
 {
     QList<QString> out;
     for (int i = 0; i < count; ++i)
@@ -17,11 +16,11 @@ QList<QString> items(int from, int count)
     return out;
 }
 
-PagingData<QString> page(int from, int count, std::optional<int> pageIndex = {}, std::optional<int> pageCount = {},
-                         std::optional<int> totalCount = {})
+PagingData<QString> rowsPage(int from, int count, std::optional<int> pageIndex = {}, std::optional<int> pageCount = {},
+                             std::optional<int> totalCount = {})
 {
     PagingData<QString> p;
-    p.data = items(from, count);
+    p.data = rows(from, count);
     p.pageIndex = pageIndex;
     p.pageCount = pageCount;
     p.totalCount = totalCount;
@@ -88,7 +87,7 @@ TEST(PagingParamsTest, QueryKeepsItsOrderAndExtrasOverwrite)
 TEST_F(PageNumberPagingTest, FullPagesOfTwentyKeepTheListOpenAndAShortOneEndsIt)
 {
     QAbstractItemModelTester tester(ctl->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    ctl->script = {{10, page(0, 20)}, {10, page(20, 0)}};
+    ctl->script = {{10, rowsPage(0, 20)}, {10, rowsPage(20, 0)}};
     ctl->refreshData();
     advance(10);
     EXPECT_EQ(ctl->requests.at(0).pageIndex, 1);
@@ -110,14 +109,14 @@ TEST_F(PageNumberPagingTest, PageCountsDecideWhenAShortPageIsNotTheLast)
 {
     struct Case { int held; PagingData<QString> page; bool hasMore; };
     const std::vector<Case> cases = {
-        {0, page(0, 7, 1, 2), true},          // page 1 of 2
-        {20, page(20, 7, 2, 2, 27), false},   // 27 held of 27
-        {19, page(19, 7, 2, 2, 27), true},    // 26 held of 27
+        {0, rowsPage(0, 7, 1, 2), true},        // page 1 of 2
+        {20, rowsPage(20, 7, 2, 2, 27), false}, // 27 held of 27
+        {19, rowsPage(19, 7, 2, 2, 27), true},  // 26 held of 27
         {5, PagingData<QString>{}, false},    // an absent page
     };
     for (const auto& c : cases) {
         ctl->initPaging();
-        ctl->pagingState().items = items(0, c.held);
+        ctl->pagingState().items = rows(0, c.held);
         ctl->script = {{0, c.page}};
         ctl->loadMoreData();
         advance(0);
@@ -127,7 +126,7 @@ TEST_F(PageNumberPagingTest, PageCountsDecideWhenAShortPageIsNotTheLast)
 
 TEST_F(PageNumberPagingTest, AFailedRefreshLeavesAnEmptyFinishedList)
 {
-    ctl->script = {{10, page(0, 20)}, {10, std::nullopt}};
+    ctl->script = {{10, rowsPage(0, 20)}, {10, std::nullopt}};
     ctl->refreshData();
     advance(10);
     ctl->refreshData();
@@ -139,11 +138,11 @@ TEST_F(PageNumberPagingTest, AFailedRefreshLeavesAnEmptyFinishedList)
 
 TEST_F(PageNumberPagingTest, APageAskedForBeforeARefreshIsDroppedAndLoadMoreWaitsForTheRefresh)
 {
-    ctl->script = {{10, page(0, 20)}};
+    ctl->script = {{10, rowsPage(0, 20)}};
     ctl->refreshData();
     advance(10);
 
-    ctl->script = {{500, page(20, 20)}, {100, page(100, 20)}};
+    ctl->script = {{500, rowsPage(20, 20)}, {100, rowsPage(100, 20)}};
     ctl->loadMoreData(); // slow
     ctl->refreshData();
     ctl->loadMoreData(); // while refreshing: nothing is asked for
@@ -157,7 +156,7 @@ TEST_F(PageNumberPagingTest, APageAskedForBeforeARefreshIsDroppedAndLoadMoreWait
 TEST_F(PageNumberPagingTest, RowsReadDuringARefreshShowTheListOnScreenUntilThePageArrives)
 {
     QAbstractItemModelTester tester(ctl->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    ctl->script = {{0, page(0, 20)}, {100, page(500, 3)}};
+    ctl->script = {{0, rowsPage(0, 20)}, {100, rowsPage(500, 3)}};
     ctl->refreshData();
     advance(0);
     ctl->refreshData();
@@ -175,7 +174,7 @@ TEST_F(PageNumberPagingTest, TheHeaderAndFooterAreCompletedAfterEachLoad)
 {
     RefreshController* refresh = ctl->refreshController();
     refresh->attach();
-    ctl->script = {{10, page(0, 20)}, {10, page(20, 20)}};
+    ctl->script = {{10, rowsPage(0, 20)}, {10, rowsPage(20, 20)}};
     refresh->beginRefresh();
     ctl->refreshData();
     EXPECT_EQ(refresh->headerStateName(), "refreshing");
@@ -187,3 +186,5 @@ TEST_F(PageNumberPagingTest, TheHeaderAndFooterAreCompletedAfterEachLoad)
     EXPECT_EQ(refresh->footerStateName(), "idle");
     EXPECT_EQ(ctl->itemCount(), 40);
 }
+
+} // namespace pulltorefresh

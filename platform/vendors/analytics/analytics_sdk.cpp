@@ -1,17 +1,13 @@
 #include "platform/vendors/analytics/analytics_sdk.h"
 
-namespace {
-using Slot = VendorSlot<AnalyticsSdk, RecordingAnalyticsSdk>;
-}
-
 AnalyticsSdk& AnalyticsSdk::instance()
 {
-    return Slot::get();
+    return VendorSlot<AnalyticsSdk, RecordingAnalyticsSdk>::get();
 }
 
 AnalyticsSdk* AnalyticsSdk::setInstance(AnalyticsSdk* sdk)
 {
-    return Slot::set(sdk);
+    return VendorSlot<AnalyticsSdk, RecordingAnalyticsSdk>::set(sdk);
 }
 
 void RecordingAnalyticsSdk::logEvent(const QString& name, const QVariantMap& parameters)

@@ -4,6 +4,18 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+QJsonObject ChatGroupUpdate::toJson() const
+{
+    QJsonObject json{{QStringLiteral("groupID"), groupID}, {QStringLiteral("groupType"), groupType}};
+    if (faceUrl)
+        json.insert(QStringLiteral("faceUrl"), *faceUrl);
+    if (groupName)
+        json.insert(QStringLiteral("groupName"), *groupName);
+    if (notification)
+        json.insert(QStringLiteral("notification"), *notification);
+    return json;
+}
+
 ChatSdk& ChatSdk::instance()
 {
     return VendorSlot<ChatSdk, RecordingChatSdk>::get();
@@ -433,14 +445,7 @@ QCoro::Task<ChatValue<QString>> RecordingChatSdk::uploadMedia(QByteArray bytes, 
 
 QCoro::Task<ChatResult> RecordingChatSdk::setGroupInfo(ChatGroupUpdate update)
 {
-    QJsonObject args{{QStringLiteral("groupID"), update.groupID}, {QStringLiteral("groupType"), update.groupType}};
-    if (update.faceUrl)
-        args.insert(QStringLiteral("faceUrl"), *update.faceUrl);
-    if (update.groupName)
-        args.insert(QStringLiteral("groupName"), *update.groupName);
-    if (update.notification)
-        args.insert(QStringLiteral("notification"), *update.notification);
-    record(QStringLiteral("setGroupInfo"), args);
+    record(QStringLiteral("setGroupInfo"), update.toJson());
     co_return answer(QStringLiteral("setGroupInfo"));
 }
 

@@ -32,6 +32,9 @@ struct ChatGroupUpdate
     std::optional<QString> faceUrl;
     std::optional<QString> groupName;
     std::optional<QString> notification;
+
+    /// The group and its type, with each of the other fields that is set.
+    QJsonObject toJson() const;
 };
 
 struct ChatMessageListener

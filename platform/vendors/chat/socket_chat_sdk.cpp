@@ -13,7 +13,7 @@ QJsonArray texts(const QStringList& list)
     return QJsonArray::fromStringList(list);
 }
 
-QStringList textsOf(const QJsonValue& v)
+QStringList stringsOf(const QJsonValue& v)
 {
     QStringList out;
     for (const QJsonValue& e : v.toArray())
@@ -110,6 +110,13 @@ QCoro::Task<ChatValue<QList<T>>> SocketChatSdk::callForList(QString op, QJsonObj
     co_return ChatValue<QList<T>>(listOf<T>(a.data));
 }
 
+QCoro::Task<ChatResult> SocketChatSdk::callForResult(QString op, QJsonObject args)
+{
+    QCoro::Task<Answer> task = call(std::move(op), std::move(args));
+    const Answer a = co_await task;
+    co_return resultOf(a);
+}
+
 void SocketChatSdk::onText(const QString& text)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
@@ -154,11 +161,11 @@ void SocketChatSdk::onEvent(const QString& event, const QJsonValue& data)
     } else if (event == QLatin1String("quitFromGroup")) {
         deliverQuitFromGroup(groupID);
     } else if (event == QLatin1String("grantAdmin")) {
-        deliverGrantAdministrator(groupID, opUser, textsOf(d.value(QLatin1String("members"))));
+        deliverGrantAdministrator(groupID, opUser, stringsOf(d.value(QLatin1String("members"))));
     } else if (event == QLatin1String("revokeAdmin")) {
-        deliverRevokeAdministrator(groupID, opUser, textsOf(d.value(QLatin1String("members"))));
+        deliverRevokeAdministrator(groupID, opUser, stringsOf(d.value(QLatin1String("members"))));
     } else if (event == QLatin1String("memberKicked")) {
-        deliverMemberKicked(groupID, opUser, textsOf(d.value(QLatin1String("members"))));
+        deliverMemberKicked(groupID, opUser, stringsOf(d.value(QLatin1String("members"))));
     } else if (event == QLatin1String("kickedOffline")) {
         _status = ChatLoginStatus::loggedOut;
         deliverKickedOffline();
@@ -271,9 +278,7 @@ QCoro::Task<ChatValue<int>> SocketChatSdk::getLoginStatus()
 
 QCoro::Task<ChatResult> SocketChatSdk::setSelfInfo(QString nickName, QString faceUrl, int role)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("setSelfInfo"), {{"nickName", nickName}, {"faceUrl", faceUrl}, {"role", role}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("setSelfInfo"), {{"nickName", nickName}, {"faceUrl", faceUrl}, {"role", role}});
 }
 
 QCoro::Task<ChatValue<ChatConversationPage>> SocketChatSdk::getConversationList(QString nextSeq, int count)
@@ -301,23 +306,17 @@ QCoro::Task<ChatValue<int>> SocketChatSdk::getTotalUnreadMessageCount()
 
 QCoro::Task<ChatResult> SocketChatSdk::pinConversation(QString conversationID, bool isPinned)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("pinConversation"), {{"conversationID", conversationID}, {"isPinned", isPinned}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("pinConversation"), {{"conversationID", conversationID}, {"isPinned", isPinned}});
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::setC2CReceiveMessageOpt(QStringList userIDs, int opt)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("setC2CReceiveMessageOpt"), {{"userIDList", texts(userIDs)}, {"opt", opt}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("setC2CReceiveMessageOpt"), {{"userIDList", texts(userIDs)}, {"opt", opt}});
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::setGroupReceiveMessageOpt(QString groupID, int opt)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("setGroupReceiveMessageOpt"), {{"groupID", groupID}, {"opt", opt}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("setGroupReceiveMessageOpt"), {{"groupID", groupID}, {"opt", opt}});
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::deleteConversation(QString conversationID)
@@ -328,16 +327,12 @@ QCoro::Task<ChatResult> SocketChatSdk::deleteConversation(QString conversationID
 
 QCoro::Task<ChatResult> SocketChatSdk::deleteConversationList(QStringList conversationIDs)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("deleteConversationList"), {{"conversationIDList", texts(conversationIDs)}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("deleteConversationList"), {{"conversationIDList", texts(conversationIDs)}});
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::markConversationRead(QString conversationID)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("markConversationRead"), {{"conversationID", conversationID}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("markConversationRead"), {{"conversationID", conversationID}});
 }
 
 QCoro::Task<ChatValue<ChatMessage>> SocketChatSdk::sendMessage(ChatMessage draft, QString receiver, QString groupID,
@@ -361,16 +356,12 @@ QCoro::Task<ChatValue<QList<ChatMessage>>> SocketChatSdk::getHistoryMessageList(
 
 QCoro::Task<ChatResult> SocketChatSdk::revokeMessage(QString msgID)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("revokeMessage"), {{"msgID", msgID}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("revokeMessage"), {{"msgID", msgID}});
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::deleteMessages(QStringList msgIDs)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("deleteMessages"), {{"msgIDs", texts(msgIDs)}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("deleteMessages"), {{"msgIDs", texts(msgIDs)}});
 }
 
 QCoro::Task<ChatValue<QList<ChatFriend>>> SocketChatSdk::getFriendList()
@@ -394,9 +385,7 @@ QCoro::Task<ChatValue<int>> SocketChatSdk::addFriend(QString userID)
 
 QCoro::Task<ChatResult> SocketChatSdk::setFriendRemark(QString userID, QString remark)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("setFriendRemark"), {{"userID", userID}, {"remark", remark}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("setFriendRemark"), {{"userID", userID}, {"remark", remark}});
 }
 
 QCoro::Task<ChatValue<QList<ChatGroupInfo>>> SocketChatSdk::getJoinedGroupList()
@@ -430,51 +419,37 @@ QCoro::Task<ChatValue<ChatGroupMemberPage>> SocketChatSdk::getGroupMemberList(QS
 
 QCoro::Task<ChatResult> SocketChatSdk::setGroupMemberRole(QString groupID, QString userID, int role)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("setGroupMemberRole"), {{"groupID", groupID}, {"userID", userID}, {"role", role}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("setGroupMemberRole"), {{"groupID", groupID}, {"userID", userID}, {"role", role}});
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::kickGroupMember(QString groupID, QStringList userIDs)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("kickGroupMember"), {{"groupID", groupID}, {"memberList", texts(userIDs)}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("kickGroupMember"), {{"groupID", groupID}, {"memberList", texts(userIDs)}});
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::muteGroupMember(QString groupID, QString userID, qint64 seconds)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("muteGroupMember"), {{"groupID", groupID}, {"userID", userID}, {"seconds", seconds}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("muteGroupMember"), {{"groupID", groupID}, {"userID", userID}, {"seconds", seconds}});
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::dismissGroup(QString groupID)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("dismissGroup"), {{"groupID", groupID}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("dismissGroup"), {{"groupID", groupID}});
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::quitGroup(QString groupID)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("quitGroup"), {{"groupID", groupID}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("quitGroup"), {{"groupID", groupID}});
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::joinGroup(QString groupID, QString message)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("joinGroup"), {{"groupID", groupID}, {"message", message}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("joinGroup"), {{"groupID", groupID}, {"message", message}});
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::inviteUserToGroup(QString groupID, QStringList userIDs)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("inviteUserToGroup"), {{"groupID", groupID}, {"userList", texts(userIDs)}});
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("inviteUserToGroup"), {{"groupID", groupID}, {"userList", texts(userIDs)}});
 }
 
 QCoro::Task<ChatValue<QString>> SocketChatSdk::uploadMedia(QByteArray bytes, QString fileName)
@@ -492,16 +467,7 @@ QCoro::Task<ChatValue<QString>> SocketChatSdk::uploadMedia(QByteArray bytes, QSt
 
 QCoro::Task<ChatResult> SocketChatSdk::setGroupInfo(ChatGroupUpdate update)
 {
-    QJsonObject args{{"groupID", update.groupID}, {"groupType", update.groupType}};
-    if (update.faceUrl)
-        args.insert(QStringLiteral("faceUrl"), *update.faceUrl);
-    if (update.groupName)
-        args.insert(QStringLiteral("groupName"), *update.groupName);
-    if (update.notification)
-        args.insert(QStringLiteral("notification"), *update.notification);
-    QCoro::Task<Answer> task = call(QStringLiteral("setGroupInfo"), args);
-    const Answer a = co_await task;
-    co_return resultOf(a);
+    return callForResult(QStringLiteral("setGroupInfo"), update.toJson());
 }
 
 QCoro::Task<ChatPushResult> SocketChatSdk::registerPush(qint64 certificateId, QString appKey, qint64 appId,

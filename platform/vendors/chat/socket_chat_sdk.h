@@ -64,6 +64,8 @@ private:
     };
 
     QCoro::Task<Answer> call(QString op, QJsonObject args);
+    /// A call whose answer is only its code and description.
+    QCoro::Task<ChatResult> callForResult(QString op, QJsonObject args);
     /// A call whose answer is a list of records (T::fromJson); entries that are not objects are skipped.
     template <class T>
     QCoro::Task<ChatValue<QList<T>>> callForList(QString op, QJsonObject args);

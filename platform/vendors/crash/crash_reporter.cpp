@@ -1,17 +1,13 @@
 #include "platform/vendors/crash/crash_reporter.h"
 
-namespace {
-using Slot = VendorSlot<CrashReporter, RecordingCrashReporter>;
-}
-
 CrashReporter& CrashReporter::instance()
 {
-    return Slot::get();
+    return VendorSlot<CrashReporter, RecordingCrashReporter>::get();
 }
 
 CrashReporter* CrashReporter::setInstance(CrashReporter* reporter)
 {
-    return Slot::set(reporter);
+    return VendorSlot<CrashReporter, RecordingCrashReporter>::set(reporter);
 }
 
 QCoro::Task<> RecordingCrashReporter::initialize()

@@ -3,18 +3,14 @@
 #include "platform/core/clock.h"
 #include "platform/core/logging.h"
 
-namespace {
-using Slot = VendorSlot<PerformanceMonitor, RecordingPerformanceMonitor>;
-}
-
 PerformanceMonitor& PerformanceMonitor::instance()
 {
-    return Slot::get();
+    return VendorSlot<PerformanceMonitor, RecordingPerformanceMonitor>::get();
 }
 
 PerformanceMonitor* PerformanceMonitor::setInstance(PerformanceMonitor* monitor)
 {
-    return Slot::set(monitor);
+    return VendorSlot<PerformanceMonitor, RecordingPerformanceMonitor>::set(monitor);
 }
 
 void RecordingPerformanceMonitor::start(ErrorCallback frameworkError, ErrorCallback customError)
