@@ -17,11 +17,15 @@
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "platform/vendors/captcha/captcha_plugin.h"
+#include "platform/vendors/passkey/passkey_authenticator.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_app_fixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -40,6 +44,40 @@ public:
     }
     void close() override {}
     void configurationChanged(const QVariantMap&) override {}
+};
+
+/// Writes a plain white page that stands in for the tab shell into dir; its file's URL, or an empty
+/// URL when it could not be written.
+inline QUrl writeStubHome(const QTemporaryDir& dir)
+{
+    QFile f(dir.filePath(QStringLiteral("Home.qml")));
+    if (!dir.isValid() || !f.open(QIODevice::WriteOnly))
+        return {};
+    f.write("import QtQuick\nRectangle { property string routeName; property var routeArguments; color: \"white\" }\n");
+    return QUrl::fromLocalFile(f.fileName());
+}
+
+/// A device with a platform authenticator: every creation succeeds, a sign-in is cancelled.
+class DevicePasskeys : public PasskeyAuthenticator
+{
+public:
+    int created = 0;
+    QCoro::Task<bool> isSupported() override { co_return true; }
+    QCoro::Task<PasskeyAssertionResponse> authenticate(PasskeyAssertionRequest) override
+    {
+        throw PasskeyError(PasskeyError::Kind::cancelled, "cancelled", "cancelled");
+        co_return PasskeyAssertionResponse{};
+    }
+    QCoro::Task<PasskeyRegistrationResponse> create(PasskeyRegistrationRequest request) override
+    {
+        ++created;
+        PasskeyRegistrationResponse r;
+        r.id = QStringLiteral("cred-%1-%2").arg(request.userName).arg(created);
+        r.rawId = r.id;
+        r.clientDataJSON = "e30";
+        r.attestationObject = "o2NmbXRkbm9uZQ";
+        co_return r;
+    }
 };
 
 /// The sandbox with the sign-in API and the user service; the captcha passes unless told otherwise.

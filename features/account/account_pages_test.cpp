@@ -252,24 +252,16 @@ INSTANTIATE_TEST_SUITE_P(Themes, AccountPagesTest, ::testing::Values(PageTheme::
 
 // ---- the whole road through the pages ------------------------------------------------------------
 
-const char* kHome = R"(
-import QtQuick
-Rectangle { property string routeName; property var routeArguments; objectName: "homePage"; color: "white" }
-)";
-
 class AccountRoadTest : public AccountPagesTest
 {
 protected:
     void SetUp() override
     {
         AccountPagesTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        QFile f(dir.filePath("Home.qml"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(kHome);
-        f.close();
+        const QUrl home = writeStubHome(dir);
+        ASSERT_FALSE(home.isEmpty());
         Router::instance().reset();
-        Router::instance().setRoutes({GetPage("/", QUrl::fromLocalFile(f.fileName()), RouteTransition::None)});
+        Router::instance().setRoutes({GetPage("/", home, RouteTransition::None)});
         addAccountRoutes(Router::instance());
         Router::instance().toNamed("/");
         AuthorizeController::setLogoutNavigation([] {

@@ -20,24 +20,6 @@ protected:
 };
 
 
-class DevicePasskeys : public PasskeyAuthenticator
-{
-public:
-    QCoro::Task<bool> isSupported() override { co_return true; }
-    QCoro::Task<PasskeyAssertionResponse> authenticate(PasskeyAssertionRequest) override
-    {
-        throw PasskeyError(PasskeyError::Kind::cancelled, "cancelled", "cancelled");
-        co_return PasskeyAssertionResponse{};
-    }
-    QCoro::Task<PasskeyRegistrationResponse> create(PasskeyRegistrationRequest) override
-    {
-        PasskeyRegistrationResponse r;
-        r.id = QStringLiteral("cred-page");
-        r.rawId = r.id;
-        co_return r;
-    }
-};
-
 TEST_P(SecurityResetPagesTest, ResetItemAndVerification)
 {
     ASSERT_TRUE(load("ResetSecurityItemPage.qml"));

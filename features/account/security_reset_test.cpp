@@ -25,29 +25,6 @@ using sandbox_accounts::kFixedCode;
 
 using namespace account_test;
 
-/// A device with a platform authenticator: every creation succeeds.
-class DevicePasskeys : public PasskeyAuthenticator
-{
-public:
-    int created = 0;
-    QCoro::Task<bool> isSupported() override { co_return true; }
-    QCoro::Task<PasskeyAssertionResponse> authenticate(PasskeyAssertionRequest) override
-    {
-        throw PasskeyError(PasskeyError::Kind::cancelled, "cancelled", "cancelled");
-        co_return PasskeyAssertionResponse{};
-    }
-    QCoro::Task<PasskeyRegistrationResponse> create(PasskeyRegistrationRequest request) override
-    {
-        ++created;
-        PasskeyRegistrationResponse r;
-        r.id = QStringLiteral("cred-%1-%2").arg(request.userName).arg(created);
-        r.rawId = r.id;
-        r.clientDataJSON = "e30";
-        r.attestationObject = "o2NmbXRkbm9uZQ";
-        co_return r;
-    }
-};
-
 class SecurityResetTest : public AccountSandboxTest
 {
 protected:

@@ -39,16 +39,6 @@ public:
     QStringList titles;
 };
 
-const char* kHome = R"(
-import QtQuick
-Rectangle {
-    property string routeName
-    property var routeArguments
-    objectName: "stubHome"
-    color: "white"
-}
-)";
-
 class UserCentreFlowTest : public AccountSandboxTest
 {
 protected:
@@ -63,15 +53,12 @@ protected:
         // As the app's localisation host follows the locale controller.
         QObject::connect(locales, &LocaleController::localeChanged, locales,
                          [this, locales] { locale->setLocale(locales->localeName()); });
-        ASSERT_TRUE(dir.isValid());
-        QFile f(dir.filePath("Home.qml"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(kHome);
-        f.close();
+        const QUrl home = account_test::writeStubHome(dir);
+        ASSERT_FALSE(home.isEmpty());
         Router& router = Router::instance();
         router.setRoutes(RouterName::routerNames());
         // The tab shell stands in as a plain page: this test is about the user centre.
-        router.addRoute(GetPage("/", QUrl::fromLocalFile(f.fileName()), RouteTransition::Fade));
+        router.addRoute(GetPage("/", home, RouteTransition::Fade));
         router.toNamed("/");
         page = std::make_unique<PageHarness>();
         ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));

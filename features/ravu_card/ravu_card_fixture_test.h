@@ -91,6 +91,23 @@ protected:
     RecordingOkDialogs dialogs;
 };
 
+/// The card's pages in both themes, signed in as the demo account, with the identity status.
+class CardPageTest : public account_test::AccountPageTest
+{
+protected:
+    CardPageTest() : AccountPageTest(true) {}
+    void SetUp() override
+    {
+        AccountPageTest::SetUp();
+        Get::put(new KycStatusService(), {}, true);
+    }
+    /// Loads a page of features/ravu_card with its properties.
+    QObject* open(const QString& file, const QVariantMap& props = {})
+    {
+        return page->load(QStringLiteral("qrc:/App/features/ravu_card/") + file, props);
+    }
+};
+
 /// What was logged so far: the console and, once flushed, the log files.
 inline QString loggedText(const ConsoleCapture& console)
 {

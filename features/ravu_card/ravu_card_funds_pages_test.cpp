@@ -1,7 +1,6 @@
 // The top-up, payee book and remittance screens in both themes against the sandbox as the demo
 // account: top-up with a card and without, its result, the book full and empty, the remittance
 // and its result.
-#include "features/account/account_fixture_test.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/ravu_card/apis/ravu_card_payee_repository.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
@@ -10,6 +9,7 @@
 #include "features/ravu_card/controller/ravu_card_payee_logic.h"
 #include "common/widgets/signature_control.h"
 #include "features/ravu_card/controller/ravu_card_transfer_controller.h"
+#include "features/ravu_card/ravu_card_fixture_test.h"
 #include "l10n/lt_runtime.h"
 
 #include <QJsonArray>
@@ -19,18 +19,9 @@ namespace {
 
 using namespace account_test;
 
-const QString kCard = QStringLiteral("qrc:/App/features/ravu_card/");
-
-class RavuCardFundsPagesTest : public AccountPageTest
+class RavuCardFundsPagesTest : public ravu_card_test::CardPageTest
 {
 protected:
-    RavuCardFundsPagesTest() : AccountPageTest(true) {}
-    void SetUp() override
-    {
-        AccountPageTest::SetUp();
-        Get::put(new KycStatusService(), {}, true);
-    }
-    QObject* open(const QString& file, const QVariantMap& props = {}) { return page->load(kCard + file, props); }
     void reopen()
     {
         page.reset();

@@ -2,7 +2,6 @@
 // the demo account, and the rules behind them: Next and Submit, the date bounds, a change of
 // document type and the pictures a slot can show.
 #include "features/ravu_card/kyc/ravu_card_kyc_controller.h"
-#include "features/account/account_fixture_test.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/ravu_card_fixture_test.h"
@@ -21,8 +20,6 @@
 namespace {
 
 using namespace account_test;
-
-const QString kCard = QStringLiteral("qrc:/App/features/ravu_card/");
 
 CountryInfo country(qint64 id, const QString& name)
 {
@@ -132,22 +129,15 @@ TEST(RavuCardKycRules, PictureSourcesFromUrlsAndBase64)
     EXPECT_EQ(RavuCardKycController::pictureSourceOf("not-a-picture"), "");
 }
 
-class RavuCardKycPagesTest : public AccountPageTest
+class RavuCardKycPagesTest : public ravu_card_test::CardPageTest
 {
 protected:
-    RavuCardKycPagesTest() : AccountPageTest(true) {}
-    void SetUp() override
-    {
-        AccountPageTest::SetUp();
-        Get::put(new KycStatusService(), {}, true);
-    }
     void TearDown() override
     {
         page.reset();
         Get::remove<RavuCardKycController>();
-        AccountPageTest::TearDown();
+        CardPageTest::TearDown();
     }
-    QObject* open(const QString& file, const QVariantMap& props = {}) { return page->load(kCard + file, props); }
     QString shownError(const QString& row) { return page->find<QObject>(row + "Field")->property("shownError").toString(); }
     QString picture()
     {

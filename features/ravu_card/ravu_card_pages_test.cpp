@@ -7,7 +7,7 @@
 #include "features/ravu_card/controller/ravu_card_detail_logic.h"
 #include "features/ravu_card/controller/ravu_card_mine_logic.h"
 #include "features/ravu_card/controller/ravu_card_person_info_controller.h"
-#include "features/account/account_fixture_test.h"
+#include "features/ravu_card/ravu_card_fixture_test.h"
 #include "features/kyc/kyc_status_service.h"
 #include "l10n/lt_runtime.h"
 #include "sandbox/src/asset/sandbox_asset.h"
@@ -18,18 +18,9 @@ namespace {
 
 using namespace account_test;
 
-const QString kCard = QStringLiteral("qrc:/App/features/ravu_card/");
-
-class RavuCardPagesTest : public AccountPageTest
+class RavuCardPagesTest : public ravu_card_test::CardPageTest
 {
 protected:
-    RavuCardPagesTest() : AccountPageTest(true) {}
-    void SetUp() override
-    {
-        AccountPageTest::SetUp();
-        Get::put(new KycStatusService(), {}, true);
-    }
-    QObject* open(const QString& file, const QVariantMap& props = {}) { return page->load(kCard + file, props); }
     qint64 uid() { return user().getUserId(); }
     void stake(double amount)
     {

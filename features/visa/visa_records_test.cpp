@@ -21,7 +21,7 @@ bool fails(const char* json)
     }
 }
 
-VisaAccountCardData card(const char* id, const char* type)
+VisaAccountCardData cardOf(const char* id, const char* type)
 {
     VisaAccountCardData c;
     c.cardId = QString::fromUtf8(id);
@@ -76,7 +76,7 @@ TEST(VisaRecords, DerivedCardValues)
         {"VIRTUAL", "PENDING", true, false, false, true},
     };
     for (const Case& k : cases) {
-        VisaAccountCardData c = card("x", k.type);
+        VisaAccountCardData c = cardOf("x", k.type);
         c.status = QString::fromUtf8(k.status);
         EXPECT_EQ(c.isVirtualVisaCard(), k.isVirtual) << k.status;
         EXPECT_EQ(c.isPhysicalVisaCard(), k.isPhysical) << k.status;
@@ -179,21 +179,21 @@ TEST(VisaOutgoingBalance, EntryElseAggregateForTheOnlyCardOfItsKind)
     const auto physicalBalances = balances(R"({"availableAmount":"5","accountBalances":[]})");
 
     // Two virtual cards: the one without an entry is left out; the entry's id matches trimmed.
-    auto map = VisaCardOutgoingBalanceUtil::mapForCards({card(" v1", "VIRTUAL"), card("v2", "VIRTUAL"),
-                                                         card("p1", "PHYSICAL")},
+    auto map = VisaCardOutgoingBalanceUtil::mapForCards({cardOf(" v1", "VIRTUAL"), cardOf("v2", "VIRTUAL"),
+                                                         cardOf("p1", "PHYSICAL")},
                                                         physicalBalances, virtualBalances);
     EXPECT_EQ(map, (QMap<QString, QString>{{"v1", "10.03"}, {"p1", "5.00"}}));
 
     // One virtual card without entry takes the total; a card of another kind is valued as physical
     // but never takes the aggregate unless it is the only physical card.
-    map = VisaCardOutgoingBalanceUtil::mapForCards({card("v2", "VIRTUAL"), card("o1", "OTHER")}, physicalBalances,
-                                                   virtualBalances);
+    map = VisaCardOutgoingBalanceUtil::mapForCards({cardOf("v2", "VIRTUAL"), cardOf("o1", "OTHER")},
+                                                   physicalBalances, virtualBalances);
     EXPECT_EQ(map, (QMap<QString, QString>{{"v2", "77.45"}}));
     // A card without id is skipped but still counts as one of its kind.
-    map = VisaCardOutgoingBalanceUtil::mapForCards({card("v2", "VIRTUAL"), card(" ", "VIRTUAL")}, physicalBalances,
-                                                   virtualBalances);
+    map = VisaCardOutgoingBalanceUtil::mapForCards({cardOf("v2", "VIRTUAL"), cardOf(" ", "VIRTUAL")},
+                                                   physicalBalances, virtualBalances);
     EXPECT_TRUE(map.isEmpty());
-    map = VisaCardOutgoingBalanceUtil::mapForCards({card("o1", nullptr)}, std::nullopt, std::nullopt);
+    map = VisaCardOutgoingBalanceUtil::mapForCards({cardOf("o1", nullptr)}, std::nullopt, std::nullopt);
     EXPECT_TRUE(map.isEmpty());
 
     EXPECT_EQ(VisaCardOutgoingBalanceUtil::formattedAvailableUsdt(balances(R"({"availableAmount":"abc"})"), "x", true),

@@ -3,6 +3,8 @@
 #include "common/base/error_zone.h"
 #include "common/extensions/encrypt_ext.h"
 #include "common/log/logger.h"
+#include "common/models/user_info.h"
+#include "common/service/user_service.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -13,6 +15,7 @@
 #include "common/utils/validate_util.h"
 #include "features/account/login/authorize_controller.h"
 #include "l10n/lt_text.h"
+#include "platform/get/get.h"
 #include "platform/router/router.h"
 
 #include <QRegularExpression>
@@ -159,6 +162,20 @@ void navigateAfterLogin()
 void start(QCoro::Task<> task)
 {
     AppErrorZone::run(std::move(task));
+}
+
+QString userField(const char* key)
+{
+    UserService* user = Get::tryFind<UserService>();
+    if (!user)
+        return {};
+    return json_field::optionalString(user->userInfo().toJson(), QLatin1String(key)).value_or(QString());
+}
+
+QString textArg(const QVariantMap& arguments, const char* key)
+{
+    const QVariant v = arguments.value(QLatin1String(key));
+    return v.typeId() == QMetaType::QString ? v.toString() : QString();
 }
 
 namespace {

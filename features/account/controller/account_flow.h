@@ -64,6 +64,13 @@ void navigateAfterLogin();
 /// Starts a task the caller does not await; failures reach the app's error handler.
 void start(QCoro::Task<> task);
 
+/// A text field of the signed-in user's profile ("mobile", "email", "countryCode"); empty without
+/// the user service or when the field holds no text.
+QString userField(const char* key);
+
+/// The route argument under key when it is a text, else an empty text.
+QString textArg(const QVariantMap& arguments, const char* key);
+
 /// The "risk warning" dialog of a security item that needs another item first: the text of key (none
 /// when empty), ok button okKey; onOk runs when the user agrees. Not awaited.
 void showRiskWarning(QObject* context, const QString& key, const QString& okKey,

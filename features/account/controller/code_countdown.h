@@ -1,9 +1,11 @@
 #pragma once
 // The wait before a verification code can be sent again: 60 s, counted down once a second on the app
 // clock, then sending is allowed again.
+#include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 /// The owner's fields that show one countdown.
@@ -36,4 +38,15 @@ inline void startCodeCountdown(CodeCountdown c, QObject* context, std::function<
         }
         changed();
     }, context);
+}
+
+/// The send button's text: "resend" once sending is allowed again, the seconds left while counting,
+/// else the screen's own text for a first send (idleKey).
+inline QString codeSendLabel(bool resendEnabled, bool counting, int seconds, const char* idleKey)
+{
+    if (resendEnabled)
+        return lt(QStringLiteral("resend"));
+    if (counting)
+        return QString::number(seconds) + QLatin1Char('s');
+    return lt(idleKey);
 }

@@ -3,28 +3,14 @@
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/code_countdown.h"
 
-
-namespace {
-
-QString sendLabel(bool resend, bool counting, int seconds)
-{
-    if (resend)
-        return lt(QStringLiteral("resend"));
-    if (counting)
-        return QString::number(seconds) + QLatin1Char('s');
-    return lt(QStringLiteral("send"));
-}
-
-} // namespace
-
 QString CodeVerificationController::emailSendLabel() const
 {
-    return sendLabel(_emailResentEnabled, _emailCounting, _emailCountdownSeconds);
+    return codeSendLabel(_emailResentEnabled, _emailCounting, _emailCountdownSeconds, "send");
 }
 
 QString CodeVerificationController::mobileSendLabel() const
 {
-    return sendLabel(_mobileResentEnabled, _mobileCounting, _mobileCountdownSeconds);
+    return codeSendLabel(_mobileResentEnabled, _mobileCounting, _mobileCountdownSeconds, "send");
 }
 
 void CodeVerificationController::startMobileTimer()

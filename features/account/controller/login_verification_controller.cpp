@@ -25,12 +25,6 @@ namespace {
 const bool kLoginVerificationControllerRegistered =
     PageControllerRegistry::add<LoginVerificationController>([] { return new LoginVerificationController(); });
 
-QString textArg(const QVariantMap& args, const char* key)
-{
-    const QVariant v = args.value(QLatin1String(key));
-    return v.typeId() == QMetaType::QString ? v.toString() : QString();
-}
-
 } // namespace
 
 LoginVerificationController::LoginVerificationController(QObject* parent) : CodeVerificationController(parent) {}
@@ -73,11 +67,11 @@ void LoginVerificationController::setArguments(const QVariantMap& arguments)
     keys.removeAll(QStringLiteral("passToken"));
     // Names only: the values carry the account and the captcha certificate.
     logger.d(QStringLiteral(">>>>LoginVerificationController::arguments:") + keys.join(QLatin1Char(',')));
-    _userName = textArg(arguments, "userName");
-    _password = textArg(arguments, "password");
-    _countryCode = textArg(arguments, "countryCode");
-    _plainEmail = textArg(arguments, "plainEmail").trimmed();
-    _plainMobile = textArg(arguments, "plainMobile").trimmed();
+    _userName = account_flow::textArg(arguments, "userName");
+    _password = account_flow::textArg(arguments, "password");
+    _countryCode = account_flow::textArg(arguments, "countryCode");
+    _plainEmail = account_flow::textArg(arguments, "plainEmail").trimmed();
+    _plainMobile = account_flow::textArg(arguments, "plainMobile").trimmed();
     const QVariant check = arguments.value(QStringLiteral("faCheckItem"));
     if (check.canConvert<FaCheckItemResp>() && check.metaType() == QMetaType::fromType<FaCheckItemResp>())
         _faCheckItem = check.value<FaCheckItemResp>();
@@ -89,7 +83,7 @@ void LoginVerificationController::setArguments(const QVariantMap& arguments)
     if (decoded.isValid() && !decoded.isNull())
         _decodedEmail = decoded.toString();
     Q_EMIT itemsChanged();
-    account_flow::start(getFaCheckItem(textArg(arguments, "passToken")));
+    account_flow::start(getFaCheckItem(account_flow::textArg(arguments, "passToken")));
 }
 
 void LoginVerificationController::takeItems(const QList<FaItems>& items)

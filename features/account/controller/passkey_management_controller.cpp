@@ -129,8 +129,7 @@ PasskeyBindingController::~PasskeyBindingController()
 
 void PasskeyBindingController::setArguments(const QVariant& arguments)
 {
-    const QVariant name = arguments.toMap().value(QStringLiteral("userName"));
-    _userName = name.typeId() == QMetaType::QString ? name.toString() : QString();
+    _userName = account_flow::textArg(arguments.toMap(), "userName");
     Q_EMIT userNameChanged();
 }
 

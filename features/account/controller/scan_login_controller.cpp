@@ -6,6 +6,7 @@
 #include "common/utils/encrypt_utils.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/loading.h"
+#include "features/account/apis/authorize_repository.h"
 #include "features/account/controller/account_flow.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
@@ -23,13 +24,8 @@ constexpr qint64 kExpiredCode = 921;
 QCoro::Task<std::optional<QrcodeKeyResp>> qrcode_login::getQrcodeKey(QString qrKey, ScanStatus status,
                                                                       ApiErrorCallback onError)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.errorCallback = std::move(onError);
-    o.queryParameters.insert(QStringLiteral("qrKey"), qrKey);
-    o.queryParameters.insert(QStringLiteral("scanStatus"), scanStatusCode(status));
     const std::optional<QJsonObject> data =
-        co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/qrKey"), std::move(o));
+        co_await AuthorizeRepository::getQrcodeKey(qrKey, scanStatusCode(status), std::move(onError));
     if (!data || data->isEmpty())
         co_return std::nullopt;
     co_return QrcodeKeyResp::fromJson(*data);
@@ -37,19 +33,14 @@ QCoro::Task<std::optional<QrcodeKeyResp>> qrcode_login::getQrcodeKey(QString qrK
 
 QCoro::Task<std::optional<LoginQrcodeResp>> qrcode_login::qrcodeLogin(LoginQrcodeReq req)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.queryParameters = req.toJson().toVariantMap();
+    std::optional<qint64> accountId;
     if (UserService* user = Get::tryFind<UserService>()) {
         const UserInfo& info = user->userInfo();
-        std::optional<qint64> id = info.accountId();
-        if (!id)
-            id = info.userId();
-        if (id)
-            o.headers.set("account-id", QByteArray::number(*id));
+        accountId = info.accountId();
+        if (!accountId)
+            accountId = info.userId();
     }
-    const std::optional<QJsonObject> data =
-        co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/qrLogin"), std::move(o));
+    const std::optional<QJsonObject> data = co_await AuthorizeRepository::qrcodeLogin(req.toJson(), accountId);
     if (!data)
         co_return std::nullopt;
     co_return LoginQrcodeResp::fromJson(*data);

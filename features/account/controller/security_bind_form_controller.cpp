@@ -11,19 +11,6 @@
 #include "platform/router/router.h"
 
 
-namespace {
-
-QString tapLabel(bool resend, bool counting, int seconds)
-{
-    if (resend)
-        return lt(QStringLiteral("resend"));
-    if (counting)
-        return QString::number(seconds) + QLatin1Char('s');
-    return lt(QStringLiteral("send_verification_code"));
-}
-
-} // namespace
-
 SecurityBindFormController::SecurityBindFormController(QObject* parent) : SecurityVerificationController(parent) {}
 
 void SecurityBindFormController::onClose()
@@ -37,17 +24,17 @@ void SecurityBindFormController::onClose()
 
 QString SecurityBindFormController::newTapLabel() const
 {
-    return tapLabel(_newResentEnabled, _newCounting, _newCountdownSeconds);
+    return codeSendLabel(_newResentEnabled, _newCounting, _newCountdownSeconds, "send_verification_code");
 }
 
 QString SecurityBindFormController::emailTapLabel() const
 {
-    return tapLabel(emailResentEnabled(), emailCounting(), emailCountdownSeconds());
+    return codeSendLabel(emailResentEnabled(), emailCounting(), emailCountdownSeconds(), "send_verification_code");
 }
 
 QString SecurityBindFormController::mobileTapLabel() const
 {
-    return tapLabel(mobileResentEnabled(), mobileCounting(), mobileCountdownSeconds());
+    return codeSendLabel(mobileResentEnabled(), mobileCounting(), mobileCountdownSeconds(), "send_verification_code");
 }
 
 void SecurityBindFormController::applyMode(const QVariantMap& arguments, const QString& modeKey, FaBizType bind,

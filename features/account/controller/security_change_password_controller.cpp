@@ -7,6 +7,7 @@
 #include "common/widgets/loading.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/controller/account_flow.h"
+#include "features/account/controller/code_countdown.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/account/models/security_models.h"
 #include "platform/router/router.h"
@@ -59,13 +60,9 @@ QString SecurityChangePasswordController::confirmPasswordError(const QString& co
 
 QString SecurityChangePasswordController::sendLabelOf(bool isMobile) const
 {
-    const bool resend = isMobile ? mobileResentEnabled() : emailResentEnabled();
-    const bool counting = isMobile ? mobileCounting() : emailCounting();
-    if (resend)
-        return lt(QStringLiteral("resend"));
-    if (counting)
-        return QString::number(isMobile ? mobileCountdownSeconds() : emailCountdownSeconds()) + QLatin1Char('s');
-    return lt(QStringLiteral("send_verification_code"));
+    if (isMobile)
+        return codeSendLabel(mobileResentEnabled(), mobileCounting(), mobileCountdownSeconds(), "send_verification_code");
+    return codeSendLabel(emailResentEnabled(), emailCounting(), emailCountdownSeconds(), "send_verification_code");
 }
 
 QCoro::Task<std::optional<bool>> SecurityChangePasswordController::handleChangePassword(

@@ -20,16 +20,12 @@
 
 namespace {
 
-const bool kHome = PageControllerRegistry::add<SecurityGAHomeController>([] { return new SecurityGAHomeController(); });
-const bool kKey =
+const bool kSecurityGAHomeControllerRegistered =
+    PageControllerRegistry::add<SecurityGAHomeController>([] { return new SecurityGAHomeController(); });
+const bool kSecurityGASecretKeyControllerRegistered =
     PageControllerRegistry::add<SecurityGASecretKeyController>([] { return new SecurityGASecretKeyController(); });
-const bool kForm = PageControllerRegistry::add<SecurityGAFormController>([] { return new SecurityGAFormController(); });
-
-QString textArg(const QVariantMap& args, const char* key)
-{
-    const QVariant v = args.value(QLatin1String(key));
-    return v.typeId() == QMetaType::QString ? v.toString() : QString();
-}
+const bool kSecurityGAFormControllerRegistered =
+    PageControllerRegistry::add<SecurityGAFormController>([] { return new SecurityGAFormController(); });
 
 bool boolArg(const QVariantMap& args, const char* key)
 {
@@ -225,7 +221,7 @@ void SecurityGASecretKeyController::onClose()
 
 void SecurityGASecretKeyController::setArguments(const QVariantMap& arguments)
 {
-    _faResultId = textArg(arguments, "faResultId");
+    _faResultId = account_flow::textArg(arguments, "faResultId");
     _isUpdateBind = boolArg(arguments, "isUpdateBind");
     _fromVisa = security_ga::cardFlowMarker(arguments.value(QStringLiteral("fromVisa")));
     _fromWithdraw = boolArg(arguments, "fromWithdraw");
@@ -300,9 +296,9 @@ SecurityGAFormController::SecurityGAFormController(QObject* parent) : SecurityVe
 
 void SecurityGAFormController::setArguments(const QVariantMap& arguments)
 {
-    _secretKey = textArg(arguments, "googleSecret");
+    _secretKey = account_flow::textArg(arguments, "googleSecret");
     _isUpdateBind = boolArg(arguments, "isUpdateBind");
-    const QString action = textArg(arguments, "gaFaBizType");
+    const QString action = account_flow::textArg(arguments, "gaFaBizType");
     _action = action.isEmpty() ? QStringLiteral("BIND") : action;
     _fromWithdraw = boolArg(arguments, "fromWithdraw");
     _fromVisa = security_ga::cardFlowMarker(arguments.value(QStringLiteral("fromVisa")));

@@ -17,9 +17,9 @@
 
 namespace {
 
-const bool kHome =
+const bool kSecurityMobileHomeControllerRegistered =
     PageControllerRegistry::add<SecurityMobileHomeController>([] { return new SecurityMobileHomeController(); });
-const bool kEnable =
+const bool kSecurityMobileEnableControllerRegistered =
     PageControllerRegistry::add<SecurityMobileEnableController>([] { return new SecurityMobileEnableController(); });
 
 QVariantMap mode(const char* value)

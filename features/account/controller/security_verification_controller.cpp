@@ -21,14 +21,6 @@ namespace {
 
 const bool kSecurityVerificationControllerRegistered = PageControllerRegistry::add<SecurityVerificationController>();
 
-QString userField(const char* key)
-{
-    UserService* user = Get::tryFind<UserService>();
-    if (!user)
-        return {};
-    return json_field::optionalString(user->userInfo().toJson(), QLatin1String(key)).value_or(QString());
-}
-
 std::optional<int> intOf(const QJsonValue& v)
 {
     if (v.isDouble() && v.toDouble() == static_cast<double>(v.toInteger()))
@@ -128,7 +120,7 @@ QCoro::Task<bool> SecurityVerificationController::handleSendCode(MsgType msgType
     SendCodeReq req;
     req.codeType = msgTypeCode(msgType);
     req.receiveAddress = receiveAddress;
-    req.countryCode = countryCode ? *countryCode : userField("countryCode");
+    req.countryCode = countryCode ? *countryCode : account_flow::userField("countryCode");
     req.puzzleValidateString = passToken;
     req.msgType = isMobile ? 0 : 2;
     req.faCheckId = _faCheckId;
@@ -222,7 +214,7 @@ void SecurityVerificationController::startPage(const QVariantMap& arguments)
 
 QString SecurityVerificationController::userAddress(bool isMobile)
 {
-    return userField(isMobile ? "mobile" : "email");
+    return account_flow::userField(isMobile ? "mobile" : "email");
 }
 
 void SecurityVerificationController::sendCode(bool isMobile)

@@ -1,7 +1,5 @@
 #include "features/account/controller/verify_security_item_state.h"
 
-#include "common/models/user_info.h"
-#include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
@@ -15,14 +13,6 @@
 #include "platform/get/get.h"
 
 namespace {
-
-QString userField(const char* key)
-{
-    UserService* user = Get::tryFind<UserService>();
-    if (!user)
-        return {};
-    return json_field::optionalString(user->userInfo().toJson(), QLatin1String(key)).value_or(QString());
-}
 
 std::optional<MsgType> msgTypeOf(const QVariant& v)
 {
@@ -152,7 +142,7 @@ void VerifySecurityItemState::sendCode(bool isMobile)
 
 QCoro::Task<bool> VerifySecurityItemState::_handleSendCode(bool isMobile, QString passToken)
 {
-    const QString address = userField(isMobile ? "mobile" : "email");
+    const QString address = account_flow::userField(isMobile ? "mobile" : "email");
     LoginVerificationController* c = _controller.data();
     if (!c || (isMobile ? c->mobileCounting() : c->emailCounting()))
         co_return false;

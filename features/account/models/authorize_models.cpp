@@ -12,15 +12,8 @@ bool isBlank(const QString& s)
     return s.trimmed().isEmpty();
 }
 
-std::optional<QString> optText(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isString())
-        return v.toString();
-    return std::nullopt;
-}
-
-std::optional<qint64> optInt(const QJsonObject& json, const char* key)
+/// A JSON number cut toward zero; anything else is absent.
+std::optional<qint64> authNumber(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isDouble())
@@ -37,7 +30,7 @@ QString registerTypeName(RegisterType type)
 
 PublicKey PublicKey::fromJson(const QJsonObject& json)
 {
-    return {optText(json, "publicKey"), optText(json, "passwdId")};
+    return {optionalString(json, "publicKey"), optionalString(json, "passwdId")};
 }
 
 QJsonObject Login2faReq::toJson() const
@@ -73,7 +66,7 @@ QJsonObject SendCodeReq::toJson() const
 
 SendCodeResp SendCodeResp::fromJson(const QJsonObject& json)
 {
-    return {optText(json, "countryCode"), optText(json, "receiveAddress")};
+    return {optionalString(json, "countryCode"), optionalString(json, "receiveAddress")};
 }
 
 QJsonObject SendCodeResp::toJson() const
@@ -88,13 +81,13 @@ ThirdLoginResp ThirdLoginResp::fromJson(const QJsonObject& json)
 {
     ThirdLoginResp r;
     r.raw = json;
-    r.accessToken = optText(json, "accessToken");
-    if (const auto step = optInt(json, "oauthStep"))
+    r.accessToken = optionalString(json, "accessToken");
+    if (const auto step = authNumber(json, "oauthStep"))
         r.oauthStep = static_cast<int>(*step);
     for (const QJsonValue& v : json.value(QStringLiteral("showMobiles")).toArray())
         r.showMobiles.append(v.toString());
-    r.mobiles = optText(json, "mobiles");
-    r.email = optText(json, "email");
+    r.mobiles = optionalString(json, "mobiles");
+    r.email = optionalString(json, "email");
     return r;
 }
 
@@ -115,16 +108,16 @@ ApplyCaptchaResp ApplyCaptchaResp::fromJson(const QJsonObject& json)
 {
     ApplyCaptchaResp r;
     r.enabled = json.value(QStringLiteral("enabled")).toBool();
-    r.code = optText(json, "code");
-    r.sdkKey = optText(json, "sdkKey");
+    r.code = optionalString(json, "code");
+    r.sdkKey = optionalString(json, "sdkKey");
     return r;
 }
 
 IpInterceptResp IpInterceptResp::fromJson(const QJsonObject& json)
 {
     IpInterceptResp r;
-    r.ip = optText(json, "ip");
-    r.countryId = optInt(json, "countryId");
+    r.ip = optionalString(json, "ip");
+    r.countryId = authNumber(json, "countryId");
     r.isIntercept = json.value(QStringLiteral("isIntercept")).toBool(false);
     return r;
 }
@@ -147,7 +140,7 @@ RegisterReq RegisterReq::fromJson(const QJsonObject& json)
     r.loginPwd = json.value(QStringLiteral("loginPwd")).toString();
     r.recommendCode = json.value(QStringLiteral("recommendCode")).toString();
     r.passwdId = json.value(QStringLiteral("passwdId")).toString();
-    r.dbCountryId = optInt(json, "dbCountryId");
+    r.dbCountryId = authNumber(json, "dbCountryId");
     r.activityCode = json.value(QStringLiteral("activityCode")).toString();
     return r;
 }

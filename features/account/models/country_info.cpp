@@ -7,9 +7,10 @@
 
 namespace {
 
-std::optional<qint64> optInt(const QJsonObject& json, const char* key)
+// A country's figures come as numbers (cut toward zero) or as decimal texts, its texts as texts or
+// as numbers.
+std::optional<qint64> countryInt(const QJsonValue& v)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
     if (v.isDouble())
         return truncatedInt64(v.toDouble());
     if (v.isString()) {
@@ -21,9 +22,8 @@ std::optional<qint64> optInt(const QJsonObject& json, const char* key)
     return std::nullopt;
 }
 
-std::optional<QString> optText(const QJsonObject& json, const char* key)
+std::optional<QString> countryText(const QJsonValue& v)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
     if (v.isString())
         return v.toString();
     if (const auto n = v.isDouble() ? truncatedInt64(v.toDouble()) : std::nullopt)
@@ -34,14 +34,14 @@ std::optional<QString> optText(const QJsonObject& json, const char* key)
 /// The country's figures and texts; the provider kinds and the index letter are read beside them.
 using Country = CountryInfo;
 const json_record::Fields<Country> countryFields{
-    json_record::custom("id", &Country::id, &optInt), json_record::custom("countryId", &Country::countryId, &optInt),
-    json_record::custom("name", &Country::name, &optText), json_record::custom("des", &Country::des, &optText),
-    json_record::custom("code", &Country::code, &optText),
-    json_record::custom("shortName", &Country::shortName, &optText),
-    json_record::custom("nationalFlagIcon", &Country::nationalFlagIcon, &optText),
-    json_record::custom("nameEn", &Country::nameEn, &optText),
-    json_record::custom("providerCode", &Country::providerCode, &optText),
-    json_record::custom("isKyc", &Country::isKyc, &optInt)};
+    json_record::custom("id", &Country::id, &countryInt), json_record::custom("countryId", &Country::countryId, &countryInt),
+    json_record::custom("name", &Country::name, &countryText), json_record::custom("des", &Country::des, &countryText),
+    json_record::custom("code", &Country::code, &countryText),
+    json_record::custom("shortName", &Country::shortName, &countryText),
+    json_record::custom("nationalFlagIcon", &Country::nationalFlagIcon, &countryText),
+    json_record::custom("nameEn", &Country::nameEn, &countryText),
+    json_record::custom("providerCode", &Country::providerCode, &countryText),
+    json_record::custom("isKyc", &Country::isKyc, &countryInt)};
 
 } // namespace
 
@@ -52,15 +52,8 @@ CountryInfo CountryInfo::fromJson(const QJsonObject& json)
     if (types.isArray()) {
         QList<qint64> list;
         for (const QJsonValue& t : types.toArray()) {
-            if (t.isDouble()) {
-                if (const auto n = truncatedInt64(t.toDouble()))
-                    list.append(*n);
-            } else if (t.isString()) {
-                bool ok = false;
-                const qint64 n = t.toString().toLongLong(&ok);
-                if (ok)
-                    list.append(n);
-            }
+            if (const auto n = countryInt(t))
+                list.append(*n);
         }
         c.providerIdType = list;
     }
@@ -95,9 +88,9 @@ QVariantMap CountryInfo::toVariant() const
 RegisterCountryResp RegisterCountryResp::fromJson(const QJsonObject& json)
 {
     RegisterCountryResp r;
-    r.ipCountryId = optInt(json, "ipCountryId");
-    r.ipCountryCode = optText(json, "ipCountryCode");
-    r.defaultCountryId = optInt(json, "defaultCountryId");
+    r.ipCountryId = countryInt(json.value(QLatin1String("ipCountryId")));
+    r.ipCountryCode = countryText(json.value(QLatin1String("ipCountryCode")));
+    r.defaultCountryId = countryInt(json.value(QLatin1String("defaultCountryId")));
     const QJsonValue list = json.value(QStringLiteral("countryList"));
     if (list.isArray()) {
         QList<CountryInfo> countries;

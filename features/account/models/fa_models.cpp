@@ -7,7 +7,7 @@
 
 namespace {
 
-std::optional<QString> strictText(const QJsonObject& json, const char* key)
+std::optional<QString> faText(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull())
@@ -17,7 +17,7 @@ std::optional<QString> strictText(const QJsonObject& json, const char* key)
     return v.toString();
 }
 
-std::optional<int> strictInt(const QJsonObject& json, const char* key)
+std::optional<int> faInt(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull())
@@ -27,7 +27,7 @@ std::optional<int> strictInt(const QJsonObject& json, const char* key)
     return v.toInt();
 }
 
-std::optional<bool> strictBool(const QJsonObject& json, const char* key)
+std::optional<bool> faFlag(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull())
@@ -78,7 +78,7 @@ QString verifyTypeText(VerifyType type)
 
 FaItems FaItems::fromJson(const QJsonObject& json)
 {
-    return {strictInt(json, "validateItemType"), strictInt(json, "priority"), strictText(json, "msgType")};
+    return {faInt(json, "validateItemType"), faInt(json, "priority"), faText(json, "msgType")};
 }
 
 QJsonObject FaItems::toJson() const
@@ -93,15 +93,15 @@ QJsonObject FaItems::toJson() const
 FaCheckItemResp FaCheckItemResp::fromJson(const QJsonObject& json)
 {
     FaCheckItemResp r;
-    r.faResultId = strictText(json, "faResultId");
-    r.faCheckId = strictText(json, "faCheckId");
-    r.mobile = strictText(json, "mobile");
-    r.email = strictText(json, "email");
-    r.accountName = strictText(json, "accountName");
-    r.countryCode = strictText(json, "countryCode");
-    r.passkeyEnable = strictBool(json, "passkeyEnable");
-    r.faLastEnable = strictBool(json, "faLastEnable");
-    r.isAnswer = strictInt(json, "isAnswer");
+    r.faResultId = faText(json, "faResultId");
+    r.faCheckId = faText(json, "faCheckId");
+    r.mobile = faText(json, "mobile");
+    r.email = faText(json, "email");
+    r.accountName = faText(json, "accountName");
+    r.countryCode = faText(json, "countryCode");
+    r.passkeyEnable = faFlag(json, "passkeyEnable");
+    r.faLastEnable = faFlag(json, "faLastEnable");
+    r.isAnswer = faInt(json, "isAnswer");
     const QJsonValue items = json.value(QStringLiteral("faItems"));
     if (!items.isUndefined() && !items.isNull()) {
         if (!items.isArray())
@@ -154,7 +154,7 @@ QJsonObject User2faVerifyReq::toJson() const
 
 User2faModel User2faModel::fromJson(const QJsonObject& json)
 {
-    return {strictText(json, "faResultId")};
+    return {faText(json, "faResultId")};
 }
 
 QJsonObject User2faModel::toJson() const
@@ -174,7 +174,7 @@ FaResetPendingRecordCheckResp FaResetPendingRecordCheckResp::fromJson(const QJso
 
 UserFaModel UserFaModel::fromJson(const QJsonObject& json)
 {
-    return {strictText(json, "type"), strictInt(json, "bind"), strictInt(json, "enable")};
+    return {faText(json, "type"), faInt(json, "bind"), faInt(json, "enable")};
 }
 
 QJsonObject UserFaModel::toJson() const

@@ -6,7 +6,7 @@
 
 namespace {
 
-qint64 intOf(const QJsonValue& v)
+qint64 optionId(const QJsonValue& v)
 {
     if (v.isDouble()) {
         const double d = v.toDouble();
@@ -43,7 +43,7 @@ QJsonArray listOf(const QJsonObject& map)
 
 SpotCurrencyOption SpotCurrencyOption::fromJson(const QJsonObject& json)
 {
-    return {intOf(json.value(QStringLiteral("id"))), textOf(json.value(QStringLiteral("currency"))),
+    return {optionId(json.value(QStringLiteral("id"))), textOf(json.value(QStringLiteral("currency"))),
             textOf(json.value(QStringLiteral("collectionName")))};
 }
 
@@ -57,7 +57,7 @@ QList<SpotCurrencyOption> SpotCurrencyOption::listFromApiMap(const QJsonObject& 
 
 SpotSymbolOption SpotSymbolOption::fromJson(const QJsonObject& json)
 {
-    return {intOf(json.value(QStringLiteral("id"))), textOf(json.value(QStringLiteral("symbol")))};
+    return {optionId(json.value(QStringLiteral("id"))), textOf(json.value(QStringLiteral("symbol")))};
 }
 
 QList<SpotSymbolOption> SpotSymbolOption::listFromApiMap(const QJsonObject& map)

@@ -19,7 +19,7 @@
 
 namespace {
 
-std::optional<QString> optText(const QJsonObject& o, const char* key)
+std::optional<QString> passkeyRecordText(const QJsonObject& o, const char* key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull())
@@ -29,7 +29,7 @@ std::optional<QString> optText(const QJsonObject& o, const char* key)
     return v.toString();
 }
 
-std::optional<qint64> optInt(const QJsonObject& o, const char* key)
+std::optional<qint64> passkeyRecordInt(const QJsonObject& o, const char* key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull())
@@ -47,16 +47,16 @@ std::optional<qint64> optInt(const QJsonObject& o, const char* key)
 PasskeyModel PasskeyModel::fromJson(const QJsonObject& json)
 {
     PasskeyModel m;
-    m.id = optInt(json, "id");
-    m.username = optText(json, "username");
-    m.deviceId = optText(json, "deviceId");
-    m.userId = optInt(json, "userId");
-    m.displayName = optText(json, "displayName");
-    m.credentialId = optText(json, "credentialId");
-    m.handle = optText(json, "handle");
-    m.publicKey = optText(json, "publicKey");
-    m.createTime = optInt(json, "createTime");
-    m.updateTime = optInt(json, "updateTime");
+    m.id = passkeyRecordInt(json, "id");
+    m.username = passkeyRecordText(json, "username");
+    m.deviceId = passkeyRecordText(json, "deviceId");
+    m.userId = passkeyRecordInt(json, "userId");
+    m.displayName = passkeyRecordText(json, "displayName");
+    m.credentialId = passkeyRecordText(json, "credentialId");
+    m.handle = passkeyRecordText(json, "handle");
+    m.publicKey = passkeyRecordText(json, "publicKey");
+    m.createTime = passkeyRecordInt(json, "createTime");
+    m.updateTime = passkeyRecordInt(json, "updateTime");
     return m;
 }
 

@@ -12,6 +12,21 @@ namespace ec_json {
 /// The value's text form: 12 gives "12", 1.5 gives "1.5", 12.0 sent as a number gives "12.0",
 /// true gives "true". Null, missing, arrays and objects give nothing.
 std::optional<QString> text(const QJsonValue& value);
+/// The value under key (undefined when the key is missing).
+inline QJsonValue at(const QJsonObject& object, const char* key)
+{
+    return object.value(QLatin1String(key));
+}
+/// text() of the value under key.
+inline std::optional<QString> textOf(const QJsonObject& object, const char* key)
+{
+    return text(at(object, key));
+}
+/// text() of the value under key, else the fallback.
+inline QString textOr(const QJsonObject& object, const char* key, const QString& fallback = {})
+{
+    return textOf(object, key).value_or(fallback);
+}
 /// The first key whose value is not null (missing counts as null).
 QJsonValue first(const QJsonObject& object, const QStringList& keys);
 

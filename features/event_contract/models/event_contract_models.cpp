@@ -3,6 +3,7 @@
 #include "platform/decimal/decimal.h"
 
 #include "features/event_contract/models/event_contract_json.h"
+#include "features/event_contract/utils/event_contract_format.h"
 #include "l10n/lt.h"
 
 #include <QDateTime>
@@ -20,22 +21,6 @@ QStringList keys(std::initializer_list<const char*> names)
     for (const char* n : names)
         out << QString::fromLatin1(n);
     return out;
-}
-
-std::optional<QString> textOf(const QJsonObject& json, const char* key)
-{
-    return text(json.value(QLatin1String(key)));
-}
-
-QString textOr(const QJsonObject& json, const char* key, const QString& fallback = {})
-{
-    return textOf(json, key).value_or(fallback);
-}
-
-QString collapseUnderscores(QString s)
-{
-    static const QRegularExpression runs(QStringLiteral("_+"));
-    return s.replace(runs, QStringLiteral("_"));
 }
 
 } // namespace
@@ -110,7 +95,7 @@ QString EventContractSymbolListItem::apiSymbol() const
     const QString upper = symbol.trimmed().toUpper();
     if (!upper.contains(QLatin1Char('_')) && upper.endsWith(QLatin1String("USDT")) && upper.size() > 4)
         return upper.left(upper.size() - 4).toLower() + QStringLiteral("_usdt");
-    return collapseUnderscores(upper.toLower().replace(QLatin1Char('-'), QLatin1Char('_')));
+    return eventContractCollapseUnderscores(upper.toLower().replace(QLatin1Char('-'), QLatin1Char('_')));
 }
 
 namespace {

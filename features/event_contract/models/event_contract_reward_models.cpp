@@ -14,11 +14,6 @@ using namespace ec_json;
 
 namespace {
 
-QJsonValue at(const QJsonObject& o, const char* key)
-{
-    return o.value(QLatin1String(key));
-}
-
 bool present(const QJsonValue& v)
 {
     return !v.isNull() && !v.isUndefined();
@@ -44,16 +39,6 @@ std::optional<qint64> positiveOrNull(const QJsonValue& v)
     return n >= 1 ? std::optional<qint64>(n) : std::nullopt;
 }
 
-QString textOf(const QJsonObject& o, const char* key)
-{
-    return text(at(o, key)).value_or(QString());
-}
-
-QString upper(const QString& s)
-{
-    return s.trimmed().toUpper();
-}
-
 qint64 threshold(const QJsonObject& o, const char* key, qint64 fallback)
 {
     return std::max<qint64>(1, wholeNumber(at(o, key)).value_or(fallback));
@@ -75,10 +60,10 @@ EventContractMarqueeItem EventContractMarqueeItem::fromJson(const QJsonObject& j
     m.highlight = flag(at(json, "highlight"));
     m.id = wholeNumber(at(json, "id")).value_or(0);
     m.lvCode = positiveOrNull(at(json, "lvCode"));
-    m.nickname = textOf(json, "nickname");
+    m.nickname = textOr(json, "nickname");
     m.prizeAmount = number(at(json, "prizeAmount")).value_or(0);
-    m.prizeName = textOf(json, "prizeName");
-    m.prizeType = textOf(json, "prizeType");
+    m.prizeName = textOr(json, "prizeName");
+    m.prizeType = textOr(json, "prizeType");
     m.publishTime = wholeNumber(at(json, "publishTime")).value_or(0);
     m.quantity = positiveOrNull(at(json, "quantity"));
     const QJsonValue ratio = at(json, "displayRatio");
@@ -99,7 +84,7 @@ QString EventContractMarqueeItem::publishTimeText(const Lt& lt) const
 
 QString EventContractMarqueeItem::prizeDetailBody(const Lt& lt) const
 {
-    const QString t = upper(prizeType);
+    const QString t = eventContractTypeKey(prizeType);
     if (t == QLatin1String("FUND_PERCENT") && prizeAmount > 0)
         return lt.event_contract_reward_fund_title() + QLatin1Char(' ') + eventContractFormatUsdtTrunc2Plain(prizeAmount)
                + QStringLiteral(" USDT");
@@ -172,7 +157,7 @@ EventContractRewardCounter EventContractRewardCounter::fromJson(const QJsonValue
         for (const QJsonValue& t : triggers.toArray()) {
             if (!present(t))
                 continue;
-            const QString s = upper(text(t).value_or(QString()));
+            const QString s = eventContractTypeKey(text(t).value_or(QString()));
             if (!s.isEmpty())
                 c.pendingTriggers << s;
         }
@@ -190,7 +175,7 @@ std::optional<EventContractLotteryPending> EventContractLotteryPending::tryParse
     if (p.lotteryRecordId <= 0)
         return std::nullopt;
     p.queuePosition = wholeNumber(at(o, "queuePosition")).value_or(0);
-    p.trigger = textOf(o, "trigger");
+    p.trigger = textOr(o, "trigger");
     p.triggerTime = wholeNumber(at(o, "triggerTime")).value_or(0);
     return p;
 }
@@ -217,10 +202,10 @@ std::optional<EventContractLotteryDrawResult> EventContractLotteryDrawResult::tr
         if (!t.isEmpty() && ok)
             r.prizeAmount = d;
     }
-    r.prizeName = textOf(o, "prizeName");
+    r.prizeName = textOr(o, "prizeName");
     if (present(at(o, "prizeQuantity")))
         r.prizeQuantity = wholeNumber(at(o, "prizeQuantity")).value_or(0);
-    r.prizeType = textOf(o, "prizeType");
+    r.prizeType = textOr(o, "prizeType");
     return r;
 }
 
@@ -231,18 +216,18 @@ bool EventContractLotteryDrawResult::isCouponPrize() const
 
 bool EventContractLotteryDrawResult::isCashAccountBalancePrize() const
 {
-    const QString t = upper(prizeType);
+    const QString t = eventContractTypeKey(prizeType);
     return t == QLatin1String("CASH_BIG") || t == QLatin1String("CASH_FEEDBACK");
 }
 
 bool EventContractLotteryDrawResult::isFundPercentPrize() const
 {
-    return upper(prizeType) == QLatin1String("FUND_PERCENT");
+    return eventContractTypeKey(prizeType) == QLatin1String("FUND_PERCENT");
 }
 
 bool EventContractLotteryDrawResult::isPointsPrize() const
 {
-    const QString t = upper(prizeType);
+    const QString t = eventContractTypeKey(prizeType);
     return t == QLatin1String("POINTS") || t == QLatin1String("RANDOM_POINTS");
 }
 
@@ -270,11 +255,11 @@ EventContractLotteryPrizeConfigItem EventContractLotteryPrizeConfigItem::fromJso
     EventContractLotteryPrizeConfigItem i;
     i.amountMax = number(at(json, "amountMax")).value_or(0);
     i.amountMin = number(at(json, "amountMin")).value_or(0);
-    i.displayProbability = textOf(json, "displayProbability");
+    i.displayProbability = textOr(json, "displayProbability");
     i.fundPercent = number(at(json, "fundPercent")).value_or(0);
     i.lvCode = wholeNumber(at(json, "lvCode")).value_or(0);
-    i.prizeName = textOf(json, "prizeName");
-    i.prizeType = textOf(json, "prizeType");
+    i.prizeName = textOr(json, "prizeName");
+    i.prizeType = textOr(json, "prizeType");
     i.quantity = wholeNumber(at(json, "quantity")).value_or(0);
     i.sortOrder = wholeNumber(at(json, "sortOrder")).value_or(0);
     return i;
@@ -294,7 +279,7 @@ QString EventContractLotteryPrizeConfigItem::itemLabel(const Lt& lt) const
 
 QString EventContractLotteryPrizeConfigItem::contentLabel(const Lt& lt) const
 {
-    const QString t = upper(prizeType);
+    const QString t = eventContractTypeKey(prizeType);
     if (t == QLatin1String("RANDOM_POINTS") || t == QLatin1String("POINTS"))
         return lt.event_contract_prize_random_points_generic();
     const QString label = EventContractPrizeDetailLabel::format(lt, prizeType, quantity, fundPercent, amountMax, amountMin);
@@ -341,7 +326,7 @@ namespace EventContractLotteryTrigger {
 
 EventContractLotteryTriggerType fromTrigger(const QString& text)
 {
-    const QString t = upper(text);
+    const QString t = eventContractTypeKey(text);
     if (t == QLatin1String("CONSECUTIVE_WIN"))
         return EventContractLotteryTriggerType::consecutiveWin;
     if (t == QLatin1String("FIVE_GAMES"))

@@ -4,13 +4,6 @@
 
 using namespace ec_json;
 
-namespace {
-QJsonValue at(const QJsonObject& o, const char* key)
-{
-    return o.value(QLatin1String(key));
-}
-} // namespace
-
 EventContractFundBalance EventContractFundBalance::fromJson(const QJsonObject& json)
 {
     const QJsonObject src = dataOrSelf(json);

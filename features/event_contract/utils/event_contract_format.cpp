@@ -31,12 +31,6 @@ QString twoDigits(qint64 n)
     return QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString collapseUnderscores(QString s)
-{
-    static const QRegularExpression runs(QStringLiteral("_+"));
-    return s.replace(runs, QStringLiteral("_"));
-}
-
 } // namespace
 
 QString eventContractGroupThousands(const QString& digits)
@@ -118,7 +112,7 @@ QString normalizeApiSymbolKey(const QString& text)
     s = s.toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
     if (!s.contains(QLatin1Char('_')) && s.endsWith(QLatin1String("usdt")) && s.size() > 4)
         return s.left(s.size() - 4) + QStringLiteral("_usdt");
-    return collapseUnderscores(s);
+    return eventContractCollapseUnderscores(s);
 }
 
 QString eventContractDisplayFromApi(const QList<EventContractSymbolListItem>& symbols, const QString& apiSymbol)
@@ -129,8 +123,14 @@ QString eventContractDisplayFromApi(const QList<EventContractSymbolListItem>& sy
         if (s.apiSymbol() == apiSymbol && !s.displaySymbol.isEmpty())
             return s.displaySymbol;
     }
-    const QStringList parts = collapseUnderscores(apiSymbol).split(QLatin1Char('_'));
+    const QStringList parts = eventContractCollapseUnderscores(apiSymbol).split(QLatin1Char('_'));
     if (parts.size() == 2)
         return parts[0].toUpper() + QLatin1Char('/') + parts[1].toUpper();
     return apiSymbol.toUpper();
+}
+
+QString eventContractCollapseUnderscores(QString text)
+{
+    static const QRegularExpression runs(QStringLiteral("_+"));
+    return text.replace(runs, QStringLiteral("_"));
 }

@@ -20,6 +20,8 @@ int eventContractPricePrecisionForSymbol(const QList<EventContractSymbolListItem
 /// Grouped, with exactly `precision` decimals (limited to 0..18); "--" for a price that is not finite.
 QString eventContractFormatPriceTruncate(int precision, double price);
 
+/// Each run of underscores as one ("btc__usdt" gives "btc_usdt").
+QString eventContractCollapseUnderscores(QString text);
 /// Any form of a symbol to the API form: BTCUSDT, btc-usdt and " BTC__USDT " give btc_usdt.
 QString normalizeApiSymbolKey(const QString& text);
 /// BTC/USDT for btc_usdt, unless the list names a display symbol for it; "" without a list.

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString upper(const QString& s)
-{
-    return s.trimmed().toUpper();
-}
-
 QString times(const Lt& lt, const QString& name, qint64 quantity)
 {
     return lt.event_contract_prize_coupon_times(name, QString::number(quantity));
@@ -26,6 +21,11 @@ bool isWhole(double v)
 }
 
 } // namespace
+
+QString eventContractTypeKey(const QString& type)
+{
+    return type.trimmed().toUpper();
+}
 
 QString EventContractPrizeDetailLabel::formatStakeAmount(double amount)
 {
@@ -56,7 +56,7 @@ QString EventContractPrizeDetailLabel::formatCashFeedbackSingleUsdt(const Lt& lt
 QString EventContractPrizeDetailLabel::format(const Lt& lt, const QString& prizeType, qint64 quantity, double fundPercent,
                                               double amountMax, double amountMin, double singleCashUsdt)
 {
-    const QString t = upper(prizeType);
+    const QString t = eventContractTypeKey(prizeType);
     const auto fund = [&] {
         return fundPercent > 0 ? lt.event_contract_prize_fund_percent(formatFundPercent(fundPercent))
                                : lt.event_contract_reward_fund_title();
@@ -112,14 +112,14 @@ QString EventContractPrizeDetailLabel::format(const Lt& lt, const QString& prize
 
 bool EventContractCouponTicketLabel::isCouponPrizeType(const QString& prizeType)
 {
-    const QString t = upper(prizeType);
+    const QString t = eventContractTypeKey(prizeType);
     return !t.isEmpty()
            && (t.contains(QLatin1String("COUPON")) || t.contains(QLatin1String("FREE")) || t.contains(QLatin1String("DOUBLE")));
 }
 
 QString EventContractCouponTicketLabel::couponName(const Lt& lt, const QString& type)
 {
-    const QString t = upper(type);
+    const QString t = eventContractTypeKey(type);
     if (t.contains(QLatin1String("DOUBLE")))
         return lt.event_contract_coupon_name_double();
     if (t.contains(QLatin1String("FREE")))

@@ -6,6 +6,9 @@
 
 class Lt;
 
+/// A prize, coupon or trigger type as the back end compares it: trimmed, in capitals.
+QString eventContractTypeKey(const QString& type);
+
 class EventContractPrizeDetailLabel
 {
 public:

@@ -25,7 +25,7 @@ using invite_load::guarded;
 namespace {
 const bool kInvitePageControllerRegistered = PageControllerRegistry::add<InvitePageController>([] { return new InvitePageController; });
 
-QString text(const std::optional<QString>& v)
+QString textOrZero(const std::optional<QString>& v)
 {
     return v ? *v : QStringLiteral("0");
 }
@@ -285,11 +285,11 @@ QVariantList InvitePageController::rewards() const
 
 QVariantMap InvitePageController::commissionView(const InviteCommissionData& d)
 {
-    return {{QStringLiteral("depositRewards"), text(d.depositRewards)},
-            {QStringLiteral("fundRetention"), text(d.fundRetention)},
-            {QStringLiteral("rewardAll"), text(d.rewardAll)},
-            {QStringLiteral("rebateAmount"), text(d.rebateAmount)},
-            {QStringLiteral("rebateBackAmount"), text(d.rebateBackAmount)},
+    return {{QStringLiteral("depositRewards"), textOrZero(d.depositRewards)},
+            {QStringLiteral("fundRetention"), textOrZero(d.fundRetention)},
+            {QStringLiteral("rewardAll"), textOrZero(d.rewardAll)},
+            {QStringLiteral("rebateAmount"), textOrZero(d.rebateAmount)},
+            {QStringLiteral("rebateBackAmount"), textOrZero(d.rebateBackAmount)},
             {QStringLiteral("inviteesNum"), num(d.inviteesNum)},
             {QStringLiteral("tradeUserNum"), num(d.tradeUserNum)}};
 }

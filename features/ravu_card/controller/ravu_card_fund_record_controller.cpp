@@ -21,7 +21,7 @@ const bool registeredCrypto = PageControllerRegistry::add<RavuCardCryptoCurrency
     [] { return new RavuCardCryptoCurrencyFundRecordTabController(); });
 const bool registeredFiat = PageControllerRegistry::add<RavuCardFiatCurrencyFundRecordTabController>(
     [] { return new RavuCardFiatCurrencyFundRecordTabController(); });
-const bool registeredDetail = PageControllerRegistry::add<ravuCardFundDetailLogic>([] { return new ravuCardFundDetailLogic(); });
+const bool registeredFundDetail = PageControllerRegistry::add<ravuCardFundDetailLogic>([] { return new ravuCardFundDetailLogic(); });
 
 const QUrl kFilterSheet{QStringLiteral("qrc:/App/features/ravu_card/pages/fund_record/RavuCardFundRecordFilterSheet.qml")};
 const QString kConfirmed = QStringLiteral("confirmed");

@@ -19,7 +19,7 @@ const bool registeredList =
     PageControllerRegistry::add<ravuCardTransactionController>([] { return new ravuCardTransactionController(); });
 const bool registeredLogic =
     PageControllerRegistry::add<ravuCardTransactionRecordLogic>([] { return new ravuCardTransactionRecordLogic(); });
-const bool registeredDetail =
+const bool registeredTransactionDetail =
     PageControllerRegistry::add<ravuCardTransactionRecordDetailLogic>([] { return new ravuCardTransactionRecordDetailLogic(); });
 
 const QUrl kCardSheet{QStringLiteral("qrc:/App/features/ravu_card/pages/transaction_record/RavuCardBankCardSheet.qml")};

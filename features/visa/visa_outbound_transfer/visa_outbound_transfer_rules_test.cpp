@@ -19,7 +19,7 @@ namespace {
 using test_text::obj;
 
 
-Decimal dec(const char* text)
+Decimal rate(const char* text)
 {
     return *Decimal::parse(text);
 }
@@ -38,7 +38,7 @@ QString str(const OptText& t)
 struct Flow
 {
     VisaOutboundTransferFlowController c;
-    explicit Flow(const char* amount = "100", ConvertMap rates = {{"usdt", {{"cny", dec("7.1234")}}}})
+    explicit Flow(const char* amount = "100", ConvertMap rates = {{"usdt", {{"cny", rate("7.1234")}}}})
     {
         c.setRatesForTest(rates);
         c.setAmountText(QString::fromLatin1(amount));
@@ -184,7 +184,7 @@ TEST(VisaOutboundFigures, EstimateQuoteRequestAndMinimum)
     EXPECT_EQ(request->value("receiveCurrency"), "CNY");
     EXPECT_EQ(request->value("amountType"), "RECEIVE_AMOUNT");
 
-    Flow half("0.5", {{"usdt", {{"cny", dec("7.1289")}}}});
+    Flow half("0.5", {{"usdt", {{"cny", rate("7.1289")}}}});
     EXPECT_EQ(str(half.c.estimatedReceiveFiatAmount()), "3.56445");
     EXPECT_EQ(half.c.buildRemittanceQuoteRequest()->value("amount").toDouble(), 3.56); // cut, not rounded
 
@@ -196,7 +196,7 @@ TEST(VisaOutboundFigures, EstimateQuoteRequestAndMinimum)
         ConvertMap rates;
         const char* reason;
     };
-    const ConvertMap cny = {{"usdt", {{"cny", dec("7")}}}};
+    const ConvertMap cny = {{"usdt", {{"cny", rate("7")}}}};
     for (const Block& b : QList<Block>{{"0", true, true, cny, "net_amount_not_positive"},
                                        {"abc", true, true, cny, "net_amount_not_positive"},
                                        {"5", false, true, cny, "missing_payer_id"},
@@ -231,7 +231,7 @@ TEST(VisaOutboundFigures, EstimateQuoteRequestAndMinimum)
 
 TEST(VisaOutboundFigures, FeesSurchargeAndPaymentFromTheQuote)
 {
-    Flow f("150", {{"usdt", {{"cny", dec("7")}, {"usd", dec("0.9998")}}}});
+    Flow f("150", {{"usdt", {{"cny", rate("7")}, {"usd", rate("0.9998")}}}});
     VisaRemittanceParams p;
     p.gsTransferMinFee = QStringLiteral("1");
     p.gsTransferFeeRate = QStringLiteral("0.01");
@@ -272,7 +272,7 @@ TEST(VisaOutboundFigures, FeesSurchargeAndPaymentFromTheQuote)
     EXPECT_EQ(str(f.c.confirmPageReceiveAmountText()), "1,050.00 CNY");
 
     // Without any usdt-to-usd rate, a USD surcharge counts one for one; loading hides everything.
-    Flow noUsd("10", {{"usdt", {{"cny", dec("7")}}}});
+    Flow noUsd("10", {{"usdt", {{"cny", rate("7")}}}});
     noUsd.quote(R"({"quoteId":"Q","surcharge":{"amount":1}})");
     EXPECT_EQ(str(noUsd.c.quoteGsSurchargeUsdt()), "1");
     noUsd.c.setQuoteLoading(true);
@@ -304,7 +304,7 @@ TEST(VisaOutboundFigures, DisplayTexts)
 
     // The confirm page keeps the rate the amount page showed, even after the rates change.
     f.c.cacheAmountPageExchangeRateLine();
-    f.c.setRatesForTest({{"usdt", {{"cny", dec("8")}}}});
+    f.c.setRatesForTest({{"usdt", {{"cny", rate("8")}}}});
     EXPECT_EQ(f.c.confirmPageExchangeRateDisplay(), "1 USDT ≈ 7.12 CNY");
 
     f.c.setCalculatorFiat(FiatCurrency{QString(), QString(), {}});
