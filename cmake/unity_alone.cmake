@@ -2,39 +2,7 @@
 # name (a helper, a constant, a type) that another source of its batch defines too. Folding such a
 # repeat into a shared piece, or naming it for its file, takes the source off this list.
 set(RAVU_UNITY_ALONE
-  app/router/router_view_test.cpp
   candle_engine/renderer/main_renderer.cpp
-  common/models/spot_bill.cpp
-  common/network/api_client.cpp
-  common/network/smart_domain/speed_test_domain_manager.cpp
-  common/service/app_repository.cpp
-  common/service/balance_service.cpp
-  common/service/home_standing.cpp
-  common/service/url_router_service.cpp
-  common/utils/qr_scan_module.cpp
-  common/widgets/date_scroll_view/scroll_date_picker_test.cpp
-  common/widgets/pulltorefresh/page_number_paging_test.cpp
-  features/account/controller/verify_security_item_state.cpp
-  features/account/models/country_info.cpp
-  features/account/models/kyc_auth_info_resp.cpp
-  features/account/models/kyc_liveness_token_resp.cpp
-  features/account/security_reset_test.cpp
-  features/asset/controller/spot_asset_tab_controller.cpp
-  features/asset/controller/transfer_controller.cpp
-  features/asset/controller/transfer_history_controller.cpp
-  features/asset/controller/withdraw/withdraw_form_road.cpp
-  features/asset/controller/withdraw/withdraw_page_controllers.cpp
-  features/asset/models/deposit/deposit_models.cpp
-  features/asset/withdraw_pages_test.cpp
-  features/common/theme_page_hook_test.cpp
-  features/event_contract/models/event_contract_reward_models.cpp
-  features/event_contract/models/event_contract_ws_models.cpp
-  features/event_contract/utils/event_contract_format.cpp
-  features/home/controller/home_search_controller.cpp
-  features/home/home_search_test.cpp
-  features/message/controller/message_page_controller.cpp
-  features/ravu_card/ravu_card_kyc_pages_test.cpp
-  features/ravu_card/ravu_card_pages_test.cpp
   features/trade/common/apis/spot_repository.cpp
   features/trade/common/apis/spot_trade_repository.cpp
   features/trade/common/widgets/selection_tabs_test.cpp
@@ -55,7 +23,4 @@ set(RAVU_UNITY_ALONE
   features/trade/futures/widgets/dialogs/switch_margin_mode_sheet_controller.cpp
   features/trade/futures/widgets/futures_buy_sell_button_state.cpp
   features/trade/futures/widgets/futures_order_book_state.cpp
-  platform/core/injection_points.cpp
-  platform/vendors/chat/socket_chat_sdk.cpp
-  platform/vendors/performance/performance_monitor.cpp
 )

@@ -494,6 +494,11 @@ private:
     QHash<qint64, QString> _messageTypeNames;
     /// The flash-news rows as last announced for a market update (chips with live changes).
     QVariantList _shownFlashNewsRows;
+    struct FlashNewsClock
+    {
+        QString day, time;
+    };
+    mutable QHash<qint64, FlashNewsClock> _flashNewsClock;
     OfficialInfo _officialInfo;
     bool _officialInfoLoaded = false;
     int _vipLevel = 0;

@@ -44,6 +44,7 @@ QCoro::Task<> HomeController::loadFlashNewsList(bool refresh)
     _isLoadingFlashNews = true;
     Q_EMIT flashNewsListChanged();
     if (refresh) {
+        _flashNewsClock.clear(); // a new zone shows from the next refresh
         _flashNewsPageIndex = 1;
         _flashNewsHasMore = true;
         try {
@@ -133,9 +134,20 @@ QVariantList HomeController::flashNewsRows() const
     // Day groups in the order their day first occurs; items keep list order inside a group.
     QStringList days;
     QHash<QString, QList<int>> members;
-    const auto dayOf = [](const FlashNewsModel& m) {
-        return m.timestamp ? QDateTime::fromMSecsSinceEpoch(*m.timestamp).toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))
-                           : m.date.value_or(QString());
+    // The rows are built again on every market frame, and a local time costs a look at the system's
+    // zone file: each item's day and time are worked out once.
+    if (_flashNewsClock.size() > 4 * _flashNewsList.size() + 64)
+        _flashNewsClock.clear();
+    const auto clockOf = [this](qint64 ms) -> const FlashNewsClock& {
+        auto it = _flashNewsClock.constFind(ms);
+        if (it == _flashNewsClock.constEnd()) {
+            const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
+            it = _flashNewsClock.insert(ms, {local.toString(QStringLiteral("yyyy-MM-dd")), local.toString(QStringLiteral("HH:mm:ss"))});
+        }
+        return *it;
+    };
+    const auto dayOf = [&clockOf](const FlashNewsModel& m) {
+        return m.timestamp ? clockOf(*m.timestamp).day : m.date.value_or(QString());
     };
     for (int i = 0; i < _flashNewsList.size(); ++i) {
         const QString day = dayOf(_flashNewsList.at(i));
@@ -148,9 +160,7 @@ QVariantList HomeController::flashNewsRows() const
         const QList<int>& group = members.value(days.at(g));
         for (int k = 0; k < group.size(); ++k) {
             const FlashNewsModel& m = _flashNewsList.at(group.at(k));
-            const QString time = m.timestamp
-                                     ? QDateTime::fromMSecsSinceEpoch(*m.timestamp).toLocalTime().toString(QStringLiteral("HH:mm:ss"))
-                                     : m.time.value_or(QString());
+            const QString time = m.timestamp ? clockOf(*m.timestamp).time : m.time.value_or(QString());
             // The main coin's change is the live one; the item's own figure stands in without it.
             const QString coin = m.coinSymbol.value_or(QString());
             const std::optional<MarketListRow> live = liveUsdtPair(market.get(), coin);
