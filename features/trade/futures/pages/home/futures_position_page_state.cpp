@@ -7,6 +7,7 @@
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "features/trade/common/utils/trade_decimals.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -27,8 +28,8 @@
 Q_LOGGING_CATEGORY(lcFuturesPositions, "ravu.futures.positions")
 
 namespace {
-Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
-QString text(double v) { return DoubleDecimal::decimal(v).toPlainString(true); }
+using trade_decimals::dec;
+using trade_decimals::plainText;
 QString bracket(const QString& title, const QString& unit) { return title + QLatin1Char('(') + unit + QLatin1Char(')'); }
 bool numeric(const QString& t) { return Decimal::parse(t.trimmed()).has_value(); }
 } // namespace
@@ -105,7 +106,7 @@ FuturesPositionCard card(KlineMarketType market, const FuturesState& state, cons
     const QString price = FuturesDataCenter::getMathPrice(state, s.symbol, priceType);
     const qint64 contracts = dec(p.positionSize).truncate(0).toPlainString().toLongLong();
     c.size = DecimalEx::formatString(
-        dec(UnitConverter::getShowAmounts(usdt, text(s.contractSize), price, unit, contracts)),
+        dec(UnitConverter::getShowAmounts(usdt, plainText(s.contractSize), price, unit, contracts)),
         FuturesDataCenter::getCountPrecision(market, s));
     c.marginTitle = bracket(lt("futures_margin"), FuturesSymbolModelEx::coinUnit(s));
     c.margin = DecimalEx::formatString(margin, coinPlaces, RoundingMode::ceil);
