@@ -33,4 +33,9 @@ int contUnitPrecision(UnitType unit, const FuturesSymbolModel& symbol, FuturesTy
 namespace FuturesTypeEx {
 /// The unit label: "Lot", the base or quote coin, or "USDT".
 QString amountsUnit(KlineMarketType market, const FuturesSymbolModel& symbol, UnitType unit);
+/// A column title with its unit: "Size(BTC)".
+inline QString titleWithUnit(const QString& title, const QString& unit)
+{
+    return title + QLatin1Char('(') + unit + QLatin1Char(')');
+}
 } // namespace FuturesTypeEx
