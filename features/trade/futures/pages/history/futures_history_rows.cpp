@@ -108,7 +108,7 @@ QString amountText(KlineMarketType kind, UnitType unit, const Decimal& size, con
                    const QString& contracts, int digits)
 {
     return DecimalEx::formatString(
-        UnitConverter::showAmounts(isUsdtKind(kind), size, atPrice, unit, wholeContracts(contracts)), digits);
+        UnitConverter::showAmounts(isUsdtMarginedMarket(kind), size, atPrice, unit, wholeContracts(contracts)), digits);
 }
 
 QString pnlText(const QString& text)
@@ -340,18 +340,12 @@ QString RowTexts::time(qint64 ms, char dateSeparator)
     return out;
 }
 
-bool isUsdtKind(KlineMarketType kind)
-{
-    return kind == KlineMarketType::uType || kind == KlineMarketType::deUType || kind == KlineMarketType::forceType ||
-           kind == KlineMarketType::simUType;
-}
-
 int quantityDigits(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit)
 {
     switch (unit) {
     case UnitType::cont: return 0;
     case UnitType::amount: return FuturesSymbolModelEx::parPrecision(c);
-    default: return int(isUsdtKind(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
+    default: return int(isUsdtMarginedMarket(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
     }
 }
 
@@ -500,7 +494,7 @@ QVariantMap orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitT
     const bool liq = tab == FuturesEntrustTabType::liqEntrust;
     const QString coin = FuturesSymbolModelEx::coinUnit(c);
     const QString unitText = quantityUnit(kind, c, unit);
-    const int feeDigits = int(isUsdtKind(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
+    const int feeDigits = int(isUsdtMarginedMarket(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
     const QStringList typeSide = FuturesOrderModelEx::getTypeSideText2(o);
     const QString role = sideRole(o.orderSide == QLatin1String("BUY"));
     QVariantList tags;
@@ -545,7 +539,7 @@ QVariantMap orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitT
 
 QVariantMap fillSection(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesTradeInfo& f)
 {
-    const int feeDigits = int(isUsdtKind(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
+    const int feeDigits = int(isUsdtMarginedMarket(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
     const QString role = f.takerMaker.value_or(QString());
     QString roleText = kDash;
     if (role.compare(QLatin1String("TAKER"), Qt::CaseInsensitive) == 0)
@@ -590,7 +584,7 @@ QVariantMap stopPlDetail(KlineMarketType kind, const FuturesSymbolModel& c, Unit
         actual = QStringLiteral("-- ") + c.quoteCoin.toUpper();
     else
         actual = price(o.delegatePrice, c) + u' ' + c.quoteCoin.toUpper();
-    const QString delegated = UnitConverter::getShowAmounts(isUsdtKind(kind), sizeText(c),
+    const QString delegated = UnitConverter::getShowAmounts(isUsdtMarginedMarket(kind), sizeText(c),
                                                             atPrice.isEmpty() ? QStringLiteral("0") : atPrice, unit,
                                                             wholeContracts(o.delegateQty));
     const QVariantList exec{

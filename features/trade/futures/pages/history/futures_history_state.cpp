@@ -30,7 +30,7 @@ constexpr int kPageSize = 20;
 
 bool isUsdtFamily(KlineMarketType k)
 {
-    return isUsdtKind(k);
+    return isUsdtMarginedMarket(k);
 }
 
 /// Tells the loader whether another page may follow (set the flag first: the loader may ask at once).

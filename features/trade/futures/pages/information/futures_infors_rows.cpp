@@ -47,11 +47,6 @@ QString grouped(const Decimal& value)
     return StringExt::toDecimalString(value).value_or(kMissing);
 }
 
-bool usdtKind(KlineMarketType kind)
-{
-    return kind == KlineMarketType::uType || kind == KlineMarketType::deUType || kind == KlineMarketType::forceType ||
-           kind == KlineMarketType::simUType;
-}
 } // namespace
 
 namespace FuturesInforsPageTypeEx {
@@ -158,7 +153,7 @@ QString riskFundUnit(KlineMarketType kind, const std::optional<QString>& coin)
 {
     if (coin)
         return coin->toUpper();
-    return usdtKind(kind) ? QStringLiteral("USDT") : QStringLiteral("USD");
+    return isUsdtMarginedMarket(kind) ? QStringLiteral("USDT") : QStringLiteral("USD");
 }
 
 QString indexSeriesSymbol(KlineMarketType kind, const FuturesSymbolModel& c, CoinSelectedPrice price)

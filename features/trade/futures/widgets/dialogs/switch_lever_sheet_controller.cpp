@@ -24,12 +24,6 @@ std::function<void()>& closeHook()
     return h;
 }
 
-bool usdtKind(KlineMarketType k)
-{
-    return k == KlineMarketType::uType || k == KlineMarketType::deUType || k == KlineMarketType::forceType ||
-           k == KlineMarketType::simUType;
-}
-
 QList<FuturesLeverageModel> byCeiling(QList<FuturesLeverageModel> list)
 {
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
@@ -183,7 +177,7 @@ Decimal SwitchLeverSheetController::heldValue() const
     if (!_position)
         return Decimal();
     const QString par = _symbol.contractSizeString.isEmpty() ? DoubleDecimal::shortestText(_symbol.contractSize) : _symbol.contractSizeString;
-    return StringDecimal::decimal(FuturesPositionModelEx::positionValue(*_position, usdtKind(_kind), par));
+    return StringDecimal::decimal(FuturesPositionModelEx::positionValue(*_position, isUsdtMarginedMarket(_kind), par));
 }
 
 void SwitchLeverSheetController::confirm()
