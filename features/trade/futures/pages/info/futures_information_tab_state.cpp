@@ -15,14 +15,8 @@ Q_LOGGING_CATEGORY(lcFuturesInfoTab, "ravu.futures.info-tab")
 
 namespace {
 
-const QString kMissing = QStringLiteral("--");
 constexpr qint64 kAfterFundingMs = 2000;
 constexpr qint64 kLongestWaitMs = 60000;
-
-QString grouped(const Decimal& v)
-{
-    return StringExt::toDecimalString(v).value_or(kMissing);
-}
 } // namespace
 
 namespace futures_info_tab {
@@ -64,7 +58,9 @@ QVariantList FuturesInformationTradingRulesState::rows() const
 
 void FuturesInformationTradingRulesState::start()
 {
+    using futures_infors::groupedText;
     using futures_infors::hundredfold;
+    using futures_infors::kMissing;
     using futures_infors::pointText;
     const FuturesSymbolModel m = FuturesDataCenter::getSymbolModel(_kind, _symbol);
     const bool uBased = FuturesSymbolModelEx::isRUVUased(m);
@@ -78,12 +74,12 @@ void FuturesInformationTradingRulesState::start()
         {QStringLiteral("futures_minimum_unit_of_price_fluctuation"), pointText(dbl(m.minStepPrice)) + u' ' + m.quoteCoin.toUpper()},
         {QStringLiteral("futures_limit_order_price_cap_floor_ratio"),
          hundredfold(dbl(m.multiplierUp)) + QStringLiteral("% / ") + hundredfold(dbl(m.multiplierDown)) + u'%'},
-        {QStringLiteral("futures_maximum_number_of_pending_orders"), grouped(Decimal(m.maxOpenOrders))},
-        {QStringLiteral("futures_max_number_pending_orders_conditional"), grouped(Decimal(m.maxEntrusts))},
+        {QStringLiteral("futures_maximum_number_of_pending_orders"), groupedText(Decimal(m.maxOpenOrders))},
+        {QStringLiteral("futures_max_number_pending_orders_conditional"), groupedText(Decimal(m.maxEntrusts))},
         {QStringLiteral("futures_price_protection_threshold"), hundredfold(dbl(m.marketTakeBound)) + u'%'},
         {QStringLiteral("futures_liquidation_fees"), fee ? hundredfold(*fee) + u'%' : kMissing},
-        {QStringLiteral("futures_minimum_nominal_value"), grouped(dbl(m.minNotional)) + QStringLiteral("  ") + valueCoin},
-        {QStringLiteral("futures_the_notional_value_position"), grouped(dbl(m.maxNotional)) + QStringLiteral("  ") + valueCoin},
+        {QStringLiteral("futures_minimum_nominal_value"), groupedText(dbl(m.minNotional)) + QStringLiteral("  ") + valueCoin},
+        {QStringLiteral("futures_the_notional_value_position"), groupedText(dbl(m.maxNotional)) + QStringLiteral("  ") + valueCoin},
     };
     _ifShowFeeTime = m.contractType == QLatin1String("PERPETUAL");
     Q_EMIT changed();
