@@ -6,6 +6,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/pages/information/futures_info_reminder.h"
 #include "features/trade/futures/pages/information/futures_infors_rows.h"
+#include "features/trade/futures/utils/countdown_text.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 
@@ -18,17 +19,6 @@ namespace {
 constexpr qint64 kAfterFundingMs = 2000;
 constexpr qint64 kLongestWaitMs = 60000;
 } // namespace
-
-namespace futures_info_tab {
-QString countdownText(qint64 seconds)
-{
-    seconds = std::max<qint64>(0, seconds);
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-} // namespace futures_info_tab
 
 // ---- trading rules ------------------------------------------------------------------------------
 
@@ -151,7 +141,7 @@ void FuturesInformationTradingRulesState::getFundRate()
 void FuturesInformationTradingRulesState::tick()
 {
     const qint64 remaining = (_nextCollectionTime - Clock::instance().nowMs()) / 1000;
-    _fundsRateTime = _rateText + u'/' + futures_info_tab::countdownText(remaining);
+    _fundsRateTime = _rateText + u'/' + futures_countdown::clockText(remaining);
     Q_EMIT fundsRateTimeChanged();
 }
 
