@@ -44,11 +44,6 @@ bool simKind(KlineMarketType k)
     return k == KlineMarketType::simUType || k == KlineMarketType::simCType;
 }
 
-qint64 whole(const Decimal& d)
-{
-    return d.setScale(0, Decimal::Rounding::Down).toString().toLongLong();
-}
-
 FuturesTradeFormStackWidgetState::Hooks& hooks()
 {
     static FuturesTradeFormStackWidgetState::Hooks h = FuturesTradeFormStackWidgetState::defaultHooks();
@@ -406,7 +401,7 @@ QString FuturesTradeFormStackWidgetState::fillCountText(const FuturesState& s, b
     QString text = DecimalEx::formatString(amount, n, RoundingMode::floor);
     const LongShortDirection side = isAsk ? LongShortDirection::LONG : LongShortDirection::SHORT;
     const auto math = FuturesSateNotifierEx::getMath(s, side);
-    const qint64 contracts = whole(isAsk ? math->openLongAmounts() : math->openShortAmounts());
+    const qint64 contracts = UnitConverter::wholeContracts(isAsk ? math->openLongAmounts() : math->openShortAmounts());
     const Decimal cap = StringDecimal::decimal(removeGroupingSeparator(FuturesSateNotifierEx::getShowAmounts(s, contracts, isAsk)));
     if (cap.isZero())
         text.clear();

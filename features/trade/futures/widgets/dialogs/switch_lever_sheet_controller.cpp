@@ -6,6 +6,7 @@
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
+#include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
@@ -34,7 +35,7 @@ QList<FuturesLeverageModel> byCeiling(QList<FuturesLeverageModel> list)
 
 qint64 wholeOf(const QString& text)
 {
-    return StringDecimal::decimal(text).setScale(0, Decimal::Rounding::Down).toString().toLongLong();
+    return UnitConverter::wholeContracts(StringDecimal::decimal(text));
 }
 } // namespace
 
