@@ -19,7 +19,7 @@
 
 namespace {
 
-std::function<void()>& closeHook()
+std::function<void()>& leverSheetCloseHook()
 {
     static std::function<void()> h = [] { Router::instance().back(); };
     return h;
@@ -41,7 +41,7 @@ qint64 wholeOf(const QString& text)
 
 void SwitchLeverSheetController::setCloseHook(std::function<void()> close)
 {
-    closeHook() = close ? std::move(close) : [] { Router::instance().back(); };
+    leverSheetCloseHook() = close ? std::move(close) : [] { Router::instance().back(); };
 }
 
 SwitchLeverSheetController::SwitchLeverSheetController(KlineMarketType kind, LongShortDirection direction,
@@ -233,7 +233,7 @@ QCoro::Task<bool> SwitchLeverSheetController::fetchUpdate()
     // The header and the next sheet read the leverage from the state: the body reloads it now.
     pulse(refreshPositionDataProvoider());
     if (self)
-        closeHook()();
+        leverSheetCloseHook()();
     co_return true;
 }
 
