@@ -8,7 +8,7 @@
 namespace {
 using test_text::q;
 
-FuturesSymbolModel contract(const char* type = "PERPETUAL")
+FuturesSymbolModel shareContract(const char* type = "PERPETUAL")
 {
     FuturesSymbolModel m;
     m.symbol = q("btc_usdt");
@@ -23,7 +23,7 @@ FuturesSymbolModel contract(const char* type = "PERPETUAL")
     return m;
 }
 
-FuturesPositionModel position(const char* side, const char* margin, const char* entry = "60000")
+FuturesPositionModel sharePosition(const char* side, const char* margin, const char* entry = "60000")
 {
     FuturesPositionModel p;
     p.symbol = q("btc_usdt");
@@ -67,7 +67,7 @@ TEST(FuturesShareModelTest, PosterFiguresOfAPosition)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const FuturesShareModel m = FuturesShareModel::fromPosition(c.market, contract(), position(c.side, c.margin, c.entry),
+        const FuturesShareModel m = FuturesShareModel::fromPosition(c.market, shareContract(), sharePosition(c.side, c.margin, c.entry),
                                                                     *Decimal::parse(c.profit));
         EXPECT_EQ(m.profitText, q(c.profitText));
         EXPECT_EQ(m.profitRateText, q(c.rate));
@@ -77,12 +77,12 @@ TEST(FuturesShareModelTest, PosterFiguresOfAPosition)
         EXPECT_EQ(m.settleCoin, q("USDT"));
         EXPECT_EQ(m.profitValue < 0, q(c.profit).startsWith('-'));
     }
-    const FuturesShareModel shortOne = FuturesShareModel::fromPosition(KlineMarketType::uType, contract("DELIVERY"),
-                                                                       position("SHORT", "60"), Decimal(1));
+    const FuturesShareModel shortOne = FuturesShareModel::fromPosition(KlineMarketType::uType, shareContract("DELIVERY"),
+                                                                       sharePosition("SHORT", "60"), Decimal(1));
     EXPECT_EQ(shortOne.contractTitle, q("BTCUSDT Delivery"));
     EXPECT_EQ(shortOne.sideText(), q("Sell Short"));
     EXPECT_EQ(shortOne.leverageText(), q("20X"));
-    EXPECT_EQ(FuturesShareModel::fromPosition(KlineMarketType::uType, contract(), position("LONG", "60"), Decimal(1)).contractTitle,
+    EXPECT_EQ(FuturesShareModel::fromPosition(KlineMarketType::uType, shareContract(), sharePosition("LONG", "60"), Decimal(1)).contractTitle,
               q("BTCUSDT Perp"));
 }
 
@@ -100,13 +100,13 @@ protected:
 TEST_F(FuturesShareStateTest, TheRecordTakesThePositionsOwnProfitAtTheMarkPrice)
 {
     auto& n = futuresStateProvider(KlineMarketType::uType);
-    n.updateAllSymbolList({contract()});
-    n.updateSymbol(contract());
+    n.updateAllSymbolList({shareContract()});
+    n.updateSymbol(shareContract());
     n.updateAllMarkPriceList({FuturesPriceModel{q("btc_usdt"), q("61000"), 1, CoinSelectedPrice::MARK}});
     n.updateAllCoinTickerList({FuturesTickertModel::fromMap({{"s", q("btc_usdt")}, {"c", q("59000")}})});
     priceTypeProvider().set(CoinSelectedPrice::MARK);
     // 20 contracts of 0.001 BTC, 1,000 above the entry: 20 USDT on a margin of 60.
-    const FuturesShareModel m = showShareDialogDelData(KlineMarketType::uType, CoinSelectedPrice::NEW, position("LONG", "60"));
+    const FuturesShareModel m = showShareDialogDelData(KlineMarketType::uType, CoinSelectedPrice::NEW, sharePosition("LONG", "60"));
     EXPECT_EQ(m.profitText, q("+20.00"));
     EXPECT_EQ(m.profitRateText, q("33.33%"));
     EXPECT_DOUBLE_EQ(m.profitValue, 20.0);

@@ -19,7 +19,7 @@ TEST(FuturesInfoTab, CountdownKeepsHoursPastADayAndStopsAtZero)
     EXPECT_EQ(clockText(-5), QStringLiteral("00:00:00"));
 }
 
-FuturesSymbolModel contract(const char* symbol, const char* type)
+FuturesSymbolModel contractWithRules(const char* symbol, const char* type)
 {
     FuturesSymbolModel m;
     m.symbol = QString::fromLatin1(symbol);
@@ -44,7 +44,7 @@ protected:
     {
         FuturesScreensTest::SetUp();
         futuresStateProvider(KlineMarketType::uType)
-            .updateAllSymbolList({contract("btc_usdt", "PERPETUAL"), contract("btc_usdt_q", "DELIVERY")});
+            .updateAllSymbolList({contractWithRules("btc_usdt", "PERPETUAL"), contractWithRules("btc_usdt_q", "DELIVERY")});
     }
     // The funding answers name this time as the next funding.
     void answerFunding(qint64 next)
