@@ -1,6 +1,6 @@
 #include "common/market/decimal_ext.h"
 #include "common/market/futures_symbol_model.h"
-#include "features/trade/futures/models/decimal_fixture_test.h"
+#include "features/trade/common/decimal_fixture_test.h"
 #include "features/trade/futures/utils/unit_converter.h"
 
 #include <gtest/gtest.h>

@@ -37,7 +37,7 @@ FuturesPositionModel sharePosition(const char* side, const char* margin, const c
     return p;
 }
 
-struct Case
+struct ShareCase
 {
     const char* name;
     KlineMarketType market;
@@ -55,7 +55,7 @@ struct Case
 
 TEST(FuturesShareModelTest, PosterFiguresOfAPosition)
 {
-    const Case cases[] = {
+    const ShareCase cases[] = {
         {"gain", KlineMarketType::uType, "LONG", "60", "60000.06", "12.3", "+12.30", "20.50%", "60,000.1", "Buy Long  |  20X"},
         {"loss keeps its own sign", KlineMarketType::uType, "SHORT", "60", "60000", "-1234.5", "-1,234.50", "-2057.50%", "60,000.0", "Sell Short  |  20X"},
         {"break-even gets a plus", KlineMarketType::simUType, "LONG", "60", "60000", "0", "+0.00", "0.00%", "60,000.0", "Buy Long  |  20X"},
@@ -65,7 +65,7 @@ TEST(FuturesShareModelTest, PosterFiguresOfAPosition)
         {"coin-margined precision", KlineMarketType::cType, "LONG", "0.5", "60000", "0.00123", "+0.0012", "0.25%", "60,000.0", "Buy Long  |  20X"},
         {"no profit text for spot", KlineMarketType::spot, "LONG", "60", "60000", "5", "--", "8.33%", "60,000.0", "Buy Long  |  20X"},
     };
-    for (const Case& c : cases) {
+    for (const ShareCase& c : cases) {
         SCOPED_TRACE(c.name);
         const FuturesShareModel m = FuturesShareModel::fromPosition(c.market, shareContract(), sharePosition(c.side, c.margin, c.entry),
                                                                     *Decimal::parse(c.profit));

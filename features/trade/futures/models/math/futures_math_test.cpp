@@ -1,7 +1,7 @@
 #include "common/market/decimal_ext.h"
+#include "features/trade/common/decimal_fixture_test.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
-#include "features/trade/futures/models/decimal_fixture_test.h"
 #include "features/trade/futures/models/math/futures_liquidate_price_math.h"
 #include "features/trade/futures/models/math/futures_math.h"
 #include "features/trade/futures/models/math/futures_position_math.h"

@@ -1,7 +1,7 @@
 // The app's risk figures against the sandbox's own futures engine, written apart from them: a
 // table of positions of both margin kinds, cross and isolated, ordinary and bonus.
 #include "common/market/decimal_ext.h"
-#include "features/trade/futures/models/decimal_fixture_test.h"
+#include "features/trade/common/decimal_fixture_test.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "platform/core/ordered_json.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Decimals written as text in the futures tests' tables.
+// Decimals written as text in the trade tests' tables.
 #include "platform/decimal/decimal.h"
 
 namespace test_decimal {
