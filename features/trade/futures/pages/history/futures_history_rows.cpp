@@ -126,21 +126,8 @@ QString closeWord(const QString& positionSide)
     return positionSide == QLatin1String("LONG") ? lt("futures_close_long") : lt("futures_close_short");
 }
 
-QString triggerKind(const QString& type)
-{
-    if (type == QLatin1String("LATEST_PRICE"))
-        return lt("latest");
-    if (type == QLatin1String("MARK_PRICE"))
-        return lt("mark");
-    if (type == QLatin1String("INDEX_PRICE"))
-        return lt("index");
-    return {};
-}
-
-QString delegatePrice(const QString& orderType, double value)
-{
-    return orderType == QLatin1String("MARKET") ? lt("market_price") : DoubleDecimal::shortestText(value);
-}
+using FuturesOrderModelExt::delegatePriceText;
+using FuturesOrderModelExt::triggerPriceKindTitle;
 
 bool hasTp(const FuturesOrderModel& o)
 {
@@ -155,14 +142,14 @@ bool hasSl(const FuturesOrderModel& o)
 QString tpTrigger(const FuturesOrderModel& o, const FuturesSymbolModel& c)
 {
     const bool isLong = o.positionSide == QLatin1String("LONG");
-    return triggerKind(o.triggerPriceType) + (isLong ? QStringLiteral("≥") : QStringLiteral("≤")) +
+    return triggerPriceKindTitle(o.triggerPriceType) + (isLong ? QStringLiteral("≥") : QStringLiteral("≤")) +
            price(o.triggerProfitPrice, c);
 }
 
 QString slTrigger(const FuturesOrderModel& o, const FuturesSymbolModel& c)
 {
     const bool isLong = o.positionSide == QLatin1String("LONG");
-    return triggerKind(o.triggerPriceType) + (isLong ? QStringLiteral("≤") : QStringLiteral("≥")) +
+    return triggerPriceKindTitle(o.triggerPriceType) + (isLong ? QStringLiteral("≤") : QStringLiteral("≥")) +
            price(o.triggerStopPrice, c);
 }
 
@@ -434,12 +421,12 @@ HistoryRow tpSlCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType 
     HistoryRow r = emptyRow();
     if (hasTp(o)) {
         addLine(r, lt("futures_tp_trigger"), tpTrigger(o, c));
-        addLine(r, lt("futures_stop_profit_entrust_price"), delegatePrice(o.profitDelegateOrderType, o.profitDelegatePrice));
+        addLine(r, lt("futures_stop_profit_entrust_price"), delegatePriceText(o.profitDelegateOrderType, o.profitDelegatePrice));
         addLine(r, qtyTitle, qty);
     }
     if (hasSl(o)) {
         addLine(r, lt("futures_stop_trigger_price"), slTrigger(o, c));
-        addLine(r, lt("futures_sl_order"), delegatePrice(o.stopDelegateOrderType, o.stopDelegatePrice));
+        addLine(r, lt("futures_sl_order"), delegatePriceText(o.stopDelegateOrderType, o.stopDelegatePrice));
         if (!hasTp(o))
             addLine(r, qtyTitle, qty);
     }
@@ -571,10 +558,10 @@ QVariantMap stopPlDetail(KlineMarketType kind, const FuturesSymbolModel& c, Unit
                                                      : showAmount(kind, c, unit, o.origQty, atPrice) + u' ' + unitText)};
     if (hasTp(o))
         tpsl << line(lt("futures_tp_trigger"), tpTrigger(o, c))
-             << line(lt("futures_stop_profit_entrust_price"), delegatePrice(o.profitDelegateOrderType, o.profitDelegatePrice));
+             << line(lt("futures_stop_profit_entrust_price"), delegatePriceText(o.profitDelegateOrderType, o.profitDelegatePrice));
     if (hasSl(o))
         tpsl << line(lt("futures_stop_trigger_price"), slTrigger(o, c))
-             << line(lt("futures_sl_order"), delegatePrice(o.stopDelegateOrderType, o.stopDelegatePrice));
+             << line(lt("futures_sl_order"), delegatePriceText(o.stopDelegateOrderType, o.stopDelegatePrice));
     const OrderState st = OrderStateEx::fromValue(o.state);
     QString actual;
     if (st == OrderState::TRIGGERED && o.delegatePrice.isEmpty())
