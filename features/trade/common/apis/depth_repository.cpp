@@ -4,7 +4,12 @@
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/futures/apis/futures_repository.h"
 
-using namespace web_socket;
+using web_socket::FuturesEvent;
+using web_socket::FuturesTopic;
+using web_socket::SpotPublicEvent;
+using web_socket::SpotPublicTopic;
+using web_socket::SpotPublicWsManager;
+using web_socket::wsManager;
 
 DepthRepository::DepthRepository(DepthListener* delegate, Options o, QObject* parent) : QObject(parent)
 {
