@@ -12,16 +12,6 @@
 
 namespace {
 
-bool has(const std::vector<MainState>& v, MainState s)
-{
-    return std::find(v.begin(), v.end(), s) != v.end();
-}
-
-bool has(const std::vector<SecondaryState>& v, SecondaryState s)
-{
-    return std::find(v.begin(), v.end(), s) != v.end();
-}
-
 QColor withAlpha(quint32 c, double opacity)
 {
     QColor q = argb(c);
@@ -63,10 +53,10 @@ ChartPainter::ChartPainter(ChartPainterInputs inputs)
         in.priceFormatter = [](double v) { return QString::number(v, 'f', 2); };
     if (!in.numberFormatter)
         in.numberFormatter = [](double v, int d) { return QString::number(v, 'f', d); };
-    isMA = has(in.mainStates, MainState::MA);
-    isEMA = has(in.mainStates, MainState::EMA);
-    isBOLL = has(in.mainStates, MainState::BOLL);
-    isSAR = has(in.mainStates, MainState::SAR);
+    isMA = hasState(in.mainStates, MainState::MA);
+    isEMA = hasState(in.mainStates, MainState::EMA);
+    isBOLL = hasState(in.mainStates, MainState::BOLL);
+    isSAR = hasState(in.mainStates, MainState::SAR);
 }
 
 void ChartPainter::initFormats()
@@ -110,7 +100,7 @@ void ChartPainter::initChartRenderer()
         in.isAiSignal);
     mSecondaryRenderers.clear();
     auto add = [&](SecondaryState s) {
-        if (!has(in.secondaryStates, s) || !mSecondaryMaxMinMap.contains(s) || !mSecondaryRectMap.contains(s))
+        if (!hasState(in.secondaryStates, s) || !mSecondaryMaxMinMap.contains(s) || !mSecondaryRectMap.contains(s))
             return;
         const Pair<double, double> range = mSecondaryMaxMinMap.value(s);
         const QRectF rect = mSecondaryRectMap.value(s);

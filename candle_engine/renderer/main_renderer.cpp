@@ -23,11 +23,6 @@ QString shortest(double v)
     return s;
 }
 
-bool has(const std::vector<MainState>& states, MainState s)
-{
-    return std::find(states.begin(), states.end(), s) != states.end();
-}
-
 } // namespace
 
 std::vector<ChartTextSpan> MainIndicatorUtils::createTextSpan(const KLineEntity& c, const MainChartStyle& style,
@@ -89,10 +84,10 @@ MainRenderer::MainRenderer(QRectF mainRect, CandleType candleType, bool isLine, 
       _historyOrders(historyOrders), _klineIntervalMs(klineIntervalMs)
 {
     scaleY = _contentRect.height() / (this->maxValue - this->minValue);
-    isMA = has(_mainStates, MainState::MA);
-    isEMA = has(_mainStates, MainState::EMA);
-    isBOLL = has(_mainStates, MainState::BOLL);
-    isSAR = has(_mainStates, MainState::SAR);
+    isMA = hasState(_mainStates, MainState::MA);
+    isEMA = hasState(_mainStates, MainState::EMA);
+    isBOLL = hasState(_mainStates, MainState::BOLL);
+    isSAR = hasState(_mainStates, MainState::SAR);
 }
 
 double MainRenderer::getY(double value) const

@@ -11,7 +11,9 @@
 
 Q_LOGGING_CATEGORY(lcCopyTrade, "ravu.copytrade")
 
-using namespace web_socket;
+using web_socket::SpotPublicEvent;
+using web_socket::SpotPublicTopic;
+using web_socket::SpotPublicWsManager;
 
 namespace {
 constexpr qint64 kPriceWindowMs = 100;

@@ -1,9 +1,10 @@
 #include "features/trade/copy_trade/copy_trade_utils.h"
 
 #include "common/market/decimal_ext.h"
+#include "features/trade/common/utils/trade_decimals.h"
 
 namespace {
-Decimal dec(double v) { return DoubleDecimal::decimal(v); }
+using trade_decimals::dec;
 } // namespace
 
 std::pair<double, double> CopyTradeUtils::futuresCalculateUnrealised(LongShortDirection direction, double quantity,

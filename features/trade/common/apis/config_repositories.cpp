@@ -3,6 +3,7 @@
 #include "common/log/logger.h"
 #include "common/market/depth_models.h"
 #include "common/service/market_data/market_repositories.h"
+#include "features/trade/common/apis/query_value.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/core/clock.h"
 #include "platform/preferences/preferences.h"
@@ -12,11 +13,6 @@
 #include <memory>
 
 namespace {
-
-QVariant opt(const std::optional<QString>& v)
-{
-    return v ? QVariant(*v) : QVariant();
-}
 
 qint64 nowMs()
 {
@@ -143,14 +139,14 @@ QCoro::Task<Request::Response> HomeRequest::symbol(std::optional<QString> versio
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("symbol"), QVariant()},
                             {QStringLiteral("symbols"), QVariant()},
-                            {QStringLiteral("version"), opt(version)}};
+                            {QStringLiteral("version"), queryValue(version)}};
     co_return co_await Request::instance().get(market + QStringLiteral("/public/symbol"), args);
 }
 
 QCoro::Task<Request::Response> HomeRequest::futuresSymbol(bool coin, std::optional<QString> version)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("version"), opt(version)}};
+    args.queryParameters = {{QStringLiteral("version"), queryValue(version)}};
     const QString path = QStringLiteral("/") + (coin ? QStringLiteral("v1/future-c") : QStringLiteral("v1/future-u")) +
                          QStringLiteral("/market/v2/public/symbol/list");
     co_return co_await Request::instance().get(path, args);
@@ -159,7 +155,7 @@ QCoro::Task<Request::Response> HomeRequest::futuresSymbol(bool coin, std::option
 QCoro::Task<Request::Response> HomeRequest::currencies(std::optional<QString> version)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("version"), opt(version)}};
+    args.queryParameters = {{QStringLiteral("version"), queryValue(version)}};
     co_return co_await Request::instance().get(balance + QStringLiteral("/public/currencies"), args);
 }
 

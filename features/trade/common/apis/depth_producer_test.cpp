@@ -1,4 +1,5 @@
 #include "features/trade/common/apis/depth_producer.h"
+#include "features/trade/common/decimal_fixture_test.h"
 #include "tests/support/virtual_time.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,7 @@ public:
 
 namespace {
 
-Decimal d(const char* text)
-{
-    return *Decimal::parse(text);
-}
+using test_decimal::d;
 
 DepthBook book(qint64 first, qint64 last, std::initializer_list<std::pair<const char*, const char*>> bids = {},
                std::initializer_list<std::pair<const char*, const char*>> asks = {})

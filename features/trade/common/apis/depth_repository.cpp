@@ -4,8 +4,6 @@
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/futures/apis/futures_repository.h"
 
-using namespace web_socket;
-
 DepthRepository::DepthRepository(DepthListener* delegate, Options o, QObject* parent) : QObject(parent)
 {
     DepthProducer::Options p;
@@ -102,7 +100,7 @@ SpotDepthRepository::SpotDepthRepository(DepthListener* delegate, Options option
 SpotDepthRepository::~SpotDepthRepository()
 {
     stopDepthFollow();
-    SpotPublicWsManager::instance().removeListener(this);
+    web_socket::SpotPublicWsManager::instance().removeListener(this);
 }
 
 void SpotDepthRepository::didReceiveDepthUpdateData(const SpotDepth& depth, const QString& symbol)
@@ -121,14 +119,14 @@ QCoro::Task<std::optional<DepthBook>> SpotDepthRepository::getDepth(int limit, Q
 
 void SpotDepthRepository::_subscribe(const QString& symbol)
 {
-    auto& m = SpotPublicWsManager::instance();
-    _channel = m.addChannel(SpotPublicTopic(SpotPublicEvent::depthUpdate, {symbol}));
+    auto& m = web_socket::SpotPublicWsManager::instance();
+    _channel = m.addChannel(web_socket::SpotPublicTopic(web_socket::SpotPublicEvent::depthUpdate, {symbol}));
     m.addListener(this);
 }
 
 void SpotDepthRepository::_unsubscribe()
 {
-    auto& m = SpotPublicWsManager::instance();
+    auto& m = web_socket::SpotPublicWsManager::instance();
     m.removeChannel(_channel);
     m.removeListener(this);
 }
@@ -144,7 +142,7 @@ FuturesDepthRepository::FuturesDepthRepository(DepthListener* delegate, KlineMar
 FuturesDepthRepository::~FuturesDepthRepository()
 {
     stopDepthFollow();
-    wsManager(_marketType).removeListener(this);
+    web_socket::wsManager(_marketType).removeListener(this);
 }
 
 void FuturesDepthRepository::didReceiveFuturesDepthUpdateData(const FuturesDepthUpdate& update, const QString& symbol)
@@ -163,14 +161,14 @@ QCoro::Task<std::optional<DepthBook>> FuturesDepthRepository::getDepth(int limit
 
 void FuturesDepthRepository::_subscribe(const QString& symbol)
 {
-    auto& m = wsManager(_marketType);
-    _channel = m.addChannel(FuturesTopic(FuturesEvent::depthUpdate, {symbol}));
+    auto& m = web_socket::wsManager(_marketType);
+    _channel = m.addChannel(web_socket::FuturesTopic(web_socket::FuturesEvent::depthUpdate, {symbol}));
     m.addListener(this);
 }
 
 void FuturesDepthRepository::_unsubscribe()
 {
-    auto& m = wsManager(_marketType);
+    auto& m = web_socket::wsManager(_marketType);
     m.removeChannel(_channel);
     m.removeListener(this);
 }

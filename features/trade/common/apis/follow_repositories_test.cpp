@@ -13,7 +13,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace web_socket;
+using web_socket::SpotPrivateWsManager;
+using web_socket::SpotPublicWsManager;
 using Kind = SandboxSocketKind;
 
 namespace {

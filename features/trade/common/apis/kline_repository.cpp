@@ -4,8 +4,6 @@
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/futures/apis/futures_repository.h"
 
-using namespace web_socket;
-
 KlineRepository::~KlineRepository()
 {
     _alive.reset();
@@ -118,14 +116,14 @@ QCoro::Task<std::optional<QList<KLineEntityData>>> SpotKlineRepository::getKline
 
 void SpotKlineRepository::_subscribe(const QString& interval, const QString& symbol)
 {
-    auto& m = SpotPublicWsManager::instance();
-    _channel = m.addChannel(SpotPublicTopic(SpotPublicEvent::kline, {symbol, interval}));
+    auto& m = web_socket::SpotPublicWsManager::instance();
+    _channel = m.addChannel(web_socket::SpotPublicTopic(web_socket::SpotPublicEvent::kline, {symbol, interval}));
     m.addListener(this);
 }
 
 void SpotKlineRepository::_unsubscribe()
 {
-    auto& m = SpotPublicWsManager::instance();
+    auto& m = web_socket::SpotPublicWsManager::instance();
     m.removeChannel(_channel);
     m.removeListener(this);
 }
@@ -156,14 +154,14 @@ QCoro::Task<std::optional<QList<KLineEntityData>>> FuturesKlineRepository::getKl
 
 void FuturesKlineRepository::_subscribe(const QString& interval, const QString& symbol)
 {
-    auto& m = wsManager(_marketType);
-    _channel = m.addChannel(FuturesTopic(FuturesEvent::kline, {symbol, interval}));
+    auto& m = web_socket::wsManager(_marketType);
+    _channel = m.addChannel(web_socket::FuturesTopic(web_socket::FuturesEvent::kline, {symbol, interval}));
     m.addListener(this);
 }
 
 void FuturesKlineRepository::_unsubscribe()
 {
-    auto& m = wsManager(_marketType);
+    auto& m = web_socket::wsManager(_marketType);
     m.removeChannel(_channel);
     m.removeListener(this);
 }

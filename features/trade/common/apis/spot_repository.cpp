@@ -1,5 +1,6 @@
 #include "features/trade/common/apis/spot_repository.h"
 
+#include "features/trade/common/apis/query_value.h"
 #include "platform/core/url_path.h"
 #include "common/service/market_data/market_repositories.h"
 
@@ -11,14 +12,6 @@ std::optional<QJsonObject> objectPayload(const Request::Response& r)
     if (!r || !r->isObject())
         return std::nullopt;
     return r->toObject();
-}
-QVariant opt(const std::optional<QString>& v)
-{
-    return v ? QVariant(*v) : QVariant();
-}
-QVariant opt(const std::optional<qint64>& v)
-{
-    return v ? QVariant(*v) : QVariant();
 }
 } // namespace
 
@@ -63,8 +56,8 @@ QCoro::Task<std::optional<QList<SpotKline>>> SpotRepository::kline(QString inter
     Request::GetArgs args;
     args.queryParameters = {{QStringLiteral("symbol"), symbol},
                             {QStringLiteral("interval"), interval},
-                            {QStringLiteral("startTime"), opt(startTime)},
-                            {QStringLiteral("endTime"), opt(endTime)},
+                            {QStringLiteral("startTime"), queryValue(startTime)},
+                            {QStringLiteral("endTime"), queryValue(endTime)},
                             {QStringLiteral("limit"), limit}};
     const auto r = co_await Request::instance().get(market + QStringLiteral("/public/kline"), args);
     co_return listPayload<SpotKline>(r, [](const QJsonObject& o) { return SpotKline::fromJson(o); });
@@ -98,7 +91,7 @@ QCoro::Task<std::optional<QList<SpotTicker24h>>> SpotRepository::ticker24h(std::
         co_return listPayload<SpotTicker24h>(r, [](const QJsonObject& o) { return SpotTicker24h::fromJson(o); });
     }
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), opt(symbol)}, {QStringLiteral("symbols"), opt(symbols)}};
+    args.queryParameters = {{QStringLiteral("symbol"), queryValue(symbol)}, {QStringLiteral("symbols"), queryValue(symbols)}};
     const auto r = co_await Request::instance().get(market + QStringLiteral("/public/ticker/24h"), args);
     co_return listPayload<SpotTicker24h>(r, [](const QJsonObject& o) { return SpotTicker24h::fromJson(o); });
 }

@@ -1,6 +1,7 @@
 #include "features/trade/common/apis/spot_trade_repository.h"
 
 #include "common/utils/safe_convert.h"
+#include "features/trade/common/apis/query_value.h"
 #include "platform/core/url_path.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/common/utils/dateformat.h"
@@ -10,16 +11,6 @@
 
 namespace {
 const QString kOrder = QStringLiteral("/v1/spot/order");
-
-
-QVariant opt(const std::optional<QString>& v)
-{
-    return v ? QVariant(*v) : QVariant();
-}
-QVariant opt(const std::optional<qint64>& v)
-{
-    return v ? QVariant(*v) : QVariant();
-}
 
 // The step as the user sees it: its shortest decimal text, read exactly.
 std::optional<Decimal> stepDecimal(double step)
@@ -160,11 +151,11 @@ QCoro::Task<std::optional<QJsonObject>>
 SpotTradeRepository::getSpotHistoryListRaw(std::optional<QString> fromId, bool hideCancelled, ScreenData f)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), opt(f.symbol)},      {QStringLiteral("bizType"), QStringLiteral("SPOT")},
-                            {QStringLiteral("side"), opt(f.side)},          {QStringLiteral("type"), opt(f.type)},
-                            {QStringLiteral("state"), opt(f.state)},        {QStringLiteral("startTime"), opt(f.startTime)},
-                            {QStringLiteral("endTime"), opt(f.endTime)},    {QStringLiteral("hiddenCanceled"), hideCancelled},
-                            {QStringLiteral("fromId"), opt(fromId)}};
+    args.queryParameters = {{QStringLiteral("symbol"), queryValue(f.symbol)},      {QStringLiteral("bizType"), QStringLiteral("SPOT")},
+                            {QStringLiteral("side"), queryValue(f.side)},          {QStringLiteral("type"), queryValue(f.type)},
+                            {QStringLiteral("state"), queryValue(f.state)},        {QStringLiteral("startTime"), queryValue(f.startTime)},
+                            {QStringLiteral("endTime"), queryValue(f.endTime)},    {QStringLiteral("hiddenCanceled"), hideCancelled},
+                            {QStringLiteral("fromId"), queryValue(fromId)}};
     const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/history-order"), args);
     if (!r || !r->isObject())
         co_return std::nullopt;
@@ -184,10 +175,10 @@ QCoro::Task<std::optional<QJsonObject>>
 SpotTradeRepository::getHistoryDealRaw(std::optional<QString> fromId, ScreenData f, std::optional<QString> orderId)
 {
     Request::GetArgs args;
-    args.queryParameters = {{QStringLiteral("symbol"), opt(f.symbol)},   {QStringLiteral("bizType"), QStringLiteral("SPOT")},
-                            {QStringLiteral("fromId"), opt(fromId)},     {QStringLiteral("orderSide"), opt(f.side)},
-                            {QStringLiteral("orderId"), opt(orderId)},   {QStringLiteral("startTime"), opt(f.startTime)},
-                            {QStringLiteral("endTime"), opt(f.endTime)}, {QStringLiteral("limit"), 20}};
+    args.queryParameters = {{QStringLiteral("symbol"), queryValue(f.symbol)},   {QStringLiteral("bizType"), QStringLiteral("SPOT")},
+                            {QStringLiteral("fromId"), queryValue(fromId)},     {QStringLiteral("orderSide"), queryValue(f.side)},
+                            {QStringLiteral("orderId"), queryValue(orderId)},   {QStringLiteral("startTime"), queryValue(f.startTime)},
+                            {QStringLiteral("endTime"), queryValue(f.endTime)}, {QStringLiteral("limit"), 20}};
     const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/trade"), args);
     if (!r || !r->isObject())
         co_return std::nullopt;

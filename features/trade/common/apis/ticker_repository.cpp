@@ -4,8 +4,6 @@
 #include "features/trade/common/apis/spot_ticker_cache_manager.h"
 #include "features/trade/futures/apis/futures_repository.h"
 
-using namespace web_socket;
-
 TickerRepository::~TickerRepository()
 {
     _alive.reset();
@@ -73,14 +71,14 @@ void SpotTickerRepository::didReceiveTickerData(const SpotTicker24h& ticker)
 
 void SpotTickerRepository::_subscribe(const QString& symbol)
 {
-    auto& m = SpotPublicWsManager::instance();
-    _channel = m.addChannel(SpotPublicTopic(SpotPublicEvent::ticker, {symbol}));
+    auto& m = web_socket::SpotPublicWsManager::instance();
+    _channel = m.addChannel(web_socket::SpotPublicTopic(web_socket::SpotPublicEvent::ticker, {symbol}));
     m.addListener(this);
 }
 
 void SpotTickerRepository::_unsubscribe()
 {
-    auto& m = SpotPublicWsManager::instance();
+    auto& m = web_socket::SpotPublicWsManager::instance();
     m.removeChannel(_channel);
     m.removeListener(this);
 }
@@ -135,15 +133,16 @@ void FuturesTickerRepository::didReceiveFuturesIndexPriceData(const FuturesMarkI
 
 void FuturesTickerRepository::_subscribe(const QString& symbol)
 {
-    auto& m = wsManager(_marketType);
+    auto& m = web_socket::wsManager(_marketType);
+    using web_socket::FuturesEvent;
     for (FuturesEvent e : {FuturesEvent::ticker, FuturesEvent::indexPrice, FuturesEvent::markPrice})
-        _channels.push_back(m.addChannel(FuturesTopic(e, {symbol})));
+        _channels.push_back(m.addChannel(web_socket::FuturesTopic(e, {symbol})));
     m.addListener(this);
 }
 
 void FuturesTickerRepository::_unsubscribe()
 {
-    auto& m = wsManager(_marketType);
+    auto& m = web_socket::wsManager(_marketType);
     for (auto& c : _channels)
         m.removeChannel(c);
     _channels.clear();

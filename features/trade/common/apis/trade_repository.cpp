@@ -3,8 +3,6 @@
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/futures/apis/futures_repository.h"
 
-using namespace web_socket;
-
 namespace trade_follow {
 
 TradeRepository::~TradeRepository()
@@ -75,14 +73,14 @@ QCoro::Task<std::optional<QList<TradeModel>>> SpotTradeRepository::_load(QString
 
 void SpotTradeRepository::_subscribe(const QString& symbol)
 {
-    auto& m = SpotPublicWsManager::instance();
-    _channel = m.addChannel(SpotPublicTopic(SpotPublicEvent::trade, {symbol}));
+    auto& m = web_socket::SpotPublicWsManager::instance();
+    _channel = m.addChannel(web_socket::SpotPublicTopic(web_socket::SpotPublicEvent::trade, {symbol}));
     m.addListener(this);
 }
 
 void SpotTradeRepository::_unsubscribe()
 {
-    auto& m = SpotPublicWsManager::instance();
+    auto& m = web_socket::SpotPublicWsManager::instance();
     m.removeChannel(_channel);
     m.removeListener(this);
 }
@@ -111,14 +109,14 @@ QCoro::Task<std::optional<QList<TradeModel>>> FuturesTradeRepository::_load(QStr
 
 void FuturesTradeRepository::_subscribe(const QString& symbol)
 {
-    auto& m = wsManager(_marketType);
-    _channel = m.addChannel(FuturesTopic(FuturesEvent::trade, {symbol}));
+    auto& m = web_socket::wsManager(_marketType);
+    _channel = m.addChannel(web_socket::FuturesTopic(web_socket::FuturesEvent::trade, {symbol}));
     m.addListener(this);
 }
 
 void FuturesTradeRepository::_unsubscribe()
 {
-    auto& m = wsManager(_marketType);
+    auto& m = web_socket::wsManager(_marketType);
     m.removeChannel(_channel);
     m.removeListener(this);
 }

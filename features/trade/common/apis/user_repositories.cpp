@@ -3,7 +3,11 @@
 #include "features/trade/common/constant/user_info_manager.h"
 #include "features/trade/futures/apis/futures_repository.h"
 
-using namespace web_socket;
+using web_socket::ChannelHandle;
+using web_socket::SpotPrivateEvent;
+using web_socket::SpotPrivateTopic;
+using web_socket::SpotPrivateWsManager;
+using web_socket::wsManager;
 
 SpotUserRepository::~SpotUserRepository()
 {

@@ -16,7 +16,7 @@ std::optional<QString> textOrEmpty(const QJsonObject& json, const char* key)
 }
 
 /// Any value in its text form: "" when the key is missing, absent for null.
-std::optional<QString> textForm(const QJsonObject& json, const char* key)
+std::optional<QString> valueText(const QJsonObject& json, const char* key)
 {
     if (!json.contains(QLatin1String(key)))
         return QString();
@@ -28,7 +28,7 @@ std::optional<QString> textForm(const QJsonObject& json, const char* key)
 
 std::optional<qint64> parsedInteger(const QJsonObject& json, const char* key)
 {
-    const std::optional<QString> t = textForm(json, key);
+    const std::optional<QString> t = valueText(json, key);
     bool ok = false;
     const qint64 n = t ? t->toLongLong(&ok) : 0;
     return ok ? std::optional<qint64>(n) : std::nullopt;
@@ -36,7 +36,7 @@ std::optional<qint64> parsedInteger(const QJsonObject& json, const char* key)
 
 std::optional<double> parsedNumber(const QJsonObject& json, const char* key)
 {
-    const std::optional<QString> t = textForm(json, key);
+    const std::optional<QString> t = valueText(json, key);
     bool ok = false;
     const double n = t ? t->toDouble(&ok) : 0;
     return ok ? std::optional<double>(n) : std::nullopt;
@@ -58,11 +58,11 @@ CoinIntroductionModel CoinIntroductionModel::fromMap(const QJsonObject& j)
     m.currencyName = textOrEmpty(j, "currencyName");
     m.currencyId = textOrEmpty(j, "currencyId");
     m.fullName = textOrEmpty(j, j.contains(QStringLiteral("currencyFullName")) ? "currencyFullName" : "fullName");
-    m.marketRank = textForm(j, "marketRank");
-    m.marketCap = textForm(j, "marketCap");
+    m.marketRank = valueText(j, "marketRank");
+    m.marketCap = valueText(j, "marketCap");
     m.marketAdvantage = textOrEmpty(j, "marketAdvantage");
     m.volDivMarket = textOrEmpty(j, "volDivMarket");
-    m.totalSupply = textForm(j, "totalSupply");
+    m.totalSupply = valueText(j, "totalSupply");
     m.maxSupply = textOrEmpty(j, "maxSupply");
     m.fullyDilutedValuation = textOrEmpty(j, "fullyDilutedValuation");
     m.highAllTime = textOrEmpty(j, "highAllTime");

@@ -7,10 +7,11 @@
 
 #include <gtest/gtest.h>
 
-using namespace web_socket;
-using Kind = SandboxSocketKind;
-
+// Inside the namespace under test: its socket types read unqualified without a using-directive
+// reaching the other sources of a unity batch.
+namespace web_socket {
 namespace {
+using Kind = SandboxSocketKind;
 
 struct Owner : SocketOwner
 {
@@ -77,3 +78,4 @@ TEST_F(TradeAppWebSocketTest, ALinkSilentForTwoPingIntervalsIsReplaced)
 }
 
 } // namespace
+} // namespace web_socket

@@ -1,11 +1,14 @@
 #include "features/trade/common/web_socket/depth_frame_scanner.h"
+#include "features/trade/common/web_socket/tickers_frame_scanner.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
-using namespace web_socket;
+using web_socket::scanDepthFrame;
+using web_socket::scanFuturesTickersFrame;
+using web_socket::scanSpotTickersFrame;
 
 namespace {
 

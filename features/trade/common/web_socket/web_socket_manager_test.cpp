@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
-using namespace web_socket;
-using Kind = SandboxSocketKind;
-
+// Inside the namespace under test: its socket types read unqualified without a using-directive
+// reaching the other sources of a unity batch.
+namespace web_socket {
 namespace {
+using Kind = SandboxSocketKind;
 
 const QString kSubA = QStringLiteral(R"({"method":"subscribe","params":["depth_update@btc_usdt"]})");
 const QString kUnsubA = QStringLiteral(R"({"method":"unsubscribe","params":["depth_update@btc_usdt"]})");
@@ -203,3 +204,4 @@ TEST_F(WebSocketManagerTest, AListenKeyIsNeverSentOverPlainWsToTheInternet)
 }
 
 } // namespace
+} // namespace web_socket

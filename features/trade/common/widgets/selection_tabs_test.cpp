@@ -66,7 +66,7 @@ TEST(AppTabController, ExtraTabsCallTheOwnerAndTheOutsideSwitchSelects)
 
 namespace {
 
-const char* kControls = R"(import QtQuick
+const char* kTradeTabControls = R"(import QtQuick
 import App
 Rectangle {
     property var log: []
@@ -105,7 +105,7 @@ protected:
 
 TEST_P(SelectionTabsPageTest, EachControlReportsWhatTheUserChose)
 {
-    ASSERT_TRUE(page().load(files.write("Controls.qml", kControls)));
+    ASSERT_TRUE(page().load(files.write("Controls.qml", kTradeTabControls)));
     page().tap("buySellButtonPositive");
     page().tap("intervalsOption3");
     page().tap("indicatorsOption4");

@@ -17,7 +17,7 @@ struct TypeError
 {
 };
 
-std::optional<qint64> integer(const QJsonObject& json, const char* key)
+std::optional<qint64> couponInteger(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull())
@@ -30,7 +30,7 @@ std::optional<qint64> integer(const QJsonObject& json, const char* key)
         throw TypeError{};
     return n;
 }
-std::optional<double> number(const QJsonObject& json, const char* key)
+std::optional<double> couponNumber(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull())
@@ -39,7 +39,7 @@ std::optional<double> number(const QJsonObject& json, const char* key)
         throw TypeError{};
     return v.toDouble();
 }
-std::optional<QString> text(const QJsonObject& json, const char* key)
+std::optional<QString> couponText(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull())
@@ -127,27 +127,27 @@ std::optional<CouponPageItem> CouponPageItem::fromJson(const QJsonObject& json)
 {
     try {
         CouponPageItem c;
-        if (const auto t = text(json, "couponType"))
+        if (const auto t = couponText(json, "couponType"))
             c.couponType = couponTypeFromString(*t);
-        if (const auto s = text(json, "userCouponStatus"))
+        if (const auto s = couponText(json, "userCouponStatus"))
             c.userCouponStatus = userCouponStatusFromString(*s);
-        c.accountId = integer(json, "accountId");
-        c.couponExpireTime = integer(json, "couponExpireTime");
-        c.couponId = integer(json, "couponId");
-        c.couponName = text(json, "couponName");
-        c.couponNo = text(json, "couponNo");
-        c.couponRemindTime = integer(json, "couponRemindTime");
-        c.couponUsedTime = integer(json, "couponUsedTime");
-        c.createdTime = integer(json, "createdTime");
-        c.currency = text(json, "currency");
-        c.currencyId = integer(json, "currencyId");
-        c.distributeAmount = number(json, "distributeAmount");
-        c.effectiveStartTime = integer(json, "effectiveStartTime");
-        c.id = integer(json, "id");
-        c.updatedTime = integer(json, "updatedTime");
-        c.useProportion = number(json, "useProportion");
-        c.usedAmount = number(json, "usedAmount");
-        c.userId = integer(json, "userId");
+        c.accountId = couponInteger(json, "accountId");
+        c.couponExpireTime = couponInteger(json, "couponExpireTime");
+        c.couponId = couponInteger(json, "couponId");
+        c.couponName = couponText(json, "couponName");
+        c.couponNo = couponText(json, "couponNo");
+        c.couponRemindTime = couponInteger(json, "couponRemindTime");
+        c.couponUsedTime = couponInteger(json, "couponUsedTime");
+        c.createdTime = couponInteger(json, "createdTime");
+        c.currency = couponText(json, "currency");
+        c.currencyId = couponInteger(json, "currencyId");
+        c.distributeAmount = couponNumber(json, "distributeAmount");
+        c.effectiveStartTime = couponInteger(json, "effectiveStartTime");
+        c.id = couponInteger(json, "id");
+        c.updatedTime = couponInteger(json, "updatedTime");
+        c.useProportion = couponNumber(json, "useProportion");
+        c.usedAmount = couponNumber(json, "usedAmount");
+        c.userId = couponInteger(json, "userId");
         return c;
     } catch (const TypeError&) {
         return std::nullopt;
@@ -184,7 +184,7 @@ std::optional<CouponPageListResp> CouponPageListResp::fromJson(const QJsonObject
 {
     CouponPageListResp r;
     try {
-        r.totalCount = integer(json, "totalCount");
+        r.totalCount = couponInteger(json, "totalCount");
     } catch (const TypeError&) {
         return std::nullopt;
     }

@@ -5,7 +5,11 @@
 
 Q_LOGGING_CATEGORY(lcFuturesHomeWs, "ravu.futures.subscriptions")
 
-using namespace web_socket;
+using web_socket::ChannelHandle;
+using web_socket::FuturesEvent;
+using web_socket::FuturesTopic;
+using web_socket::FuturesWsManager;
+using web_socket::wsManager;
 
 namespace {
 const QString kTicker = QStringLiteral("ticker@");

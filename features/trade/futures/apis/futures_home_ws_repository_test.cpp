@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-using namespace web_socket;
+using web_socket::wsManager;
 
 struct CountingPage : FuturesHomeWSPage
 {

@@ -1,11 +1,12 @@
 #include "common/market/decimal_ext.h"
 #include "common/market/futures_symbol_model.h"
+#include "features/trade/common/decimal_fixture_test.h"
 #include "features/trade/futures/utils/unit_converter.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-Decimal d(const char* t) { return Decimal::fromString(t); }
+using test_decimal::d;
 
 TEST(FuturesDecimal, LenientParseReadsBadTextAsZero)
 {

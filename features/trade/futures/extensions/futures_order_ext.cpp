@@ -3,6 +3,7 @@
 #include "common/market/decimal_ext.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "l10n/lt.h"
+#include "l10n/lt_text.h"
 
 namespace FuturesOrderModelEx {
 namespace {
@@ -109,6 +110,22 @@ Decimal typePrice(const FuturesOrderModel& o, KlineMarketType market)
 QString triggerPriceSideTitle(const FuturesOrderModel& o)
 {
     return o.triggerPriceSide == QLatin1String("PROFIT") ? Lt::of().futures_take_profit() : Lt::of().futures_stop_loss();
+}
+
+QString triggerPriceKindTitle(const QString& triggerPriceType)
+{
+    if (triggerPriceType == QLatin1String("LATEST_PRICE"))
+        return lt("latest");
+    if (triggerPriceType == QLatin1String("MARK_PRICE"))
+        return lt("mark");
+    if (triggerPriceType == QLatin1String("INDEX_PRICE"))
+        return lt("index");
+    return {};
+}
+
+QString delegatePriceText(const QString& orderType, double price)
+{
+    return orderType == QLatin1String("MARKET") ? lt("market_price") : DoubleDecimal::shortestText(price);
 }
 
 QString activatePrice(const FuturesOrderModel& o, qint64 pricePrecision)

@@ -32,6 +32,10 @@ namespace FuturesOrderModelExt {
 /// The current price of the kind the order's trigger watches; 0 when none has arrived.
 Decimal typePrice(const FuturesOrderModel& o, KlineMarketType market);
 QString triggerPriceSideTitle(const FuturesOrderModel& o);
+/// "Latest", "Mark" or "Index" for a trigger's price type ("LATEST_PRICE", ...); empty for another.
+QString triggerPriceKindTitle(const QString& triggerPriceType);
+/// A TP/SL leg's order price: the market-price text for a market order, else the price's shortest text.
+QString delegatePriceText(const QString& orderType, double price);
 /// "Mark≥65,000.50": the kind's short title, the direction and the price at the contract's
 /// price precision; "--" without an activation.
 QString activatePrice(const FuturesOrderModel& o, qint64 pricePrecision);

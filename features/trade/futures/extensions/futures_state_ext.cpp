@@ -1,13 +1,14 @@
 #include "features/trade/futures/extensions/futures_state_ext.h"
 
 #include "common/market/decimal_ext.h"
+#include "features/trade/common/utils/trade_decimals.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "l10n/lt_text.h"
 
 namespace FuturesSateNotifierEx {
 namespace {
-Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
+using trade_decimals::dec;
 QString parText(const FuturesState& s) { return DoubleDecimal::shortestText(s.symbolM.contractSize); }
 const FuturesPositionModel* sidePosition(const FuturesState& s, LongShortDirection side)
 {

@@ -2,6 +2,7 @@
 
 #include "common/market/decimal_ext.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/utils/trade_decimals.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
@@ -12,8 +13,7 @@
 namespace FuturesStateValidator {
 namespace {
 using Msg = std::optional<QString>;
-Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
-Decimal dec(double v) { return DoubleDecimal::decimal(v); }
+using trade_decimals::dec;
 QString plain(const Decimal& v) { return v.toPlainString(true); }
 QString unitOf(const FuturesState& s)
 {

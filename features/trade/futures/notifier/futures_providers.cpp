@@ -65,6 +65,12 @@ RxBase<QList<FuturesOrderModel>>& allEntrustProvider(KlineMarketType marketType)
 }
 
 Rx<bool>& hideOtherSymbolProvider() { return providers()->hideOther; }
+
+bool countedInTabs(const FuturesState& s, const QString& symbol)
+{
+    return !hideOtherSymbolProvider()() || symbol.compare(s.symbolM.symbol, Qt::CaseInsensitive) == 0;
+}
+
 Rx<LongShortDirection>& calcSideProvider() { return providers()->calcSide; }
 Rx<CoinSelectedPrice>& priceTypeProvider() { return providers()->priceType; }
 Rx<std::optional<qint64>>& leaderApplyStateProvider() { return providers()->leaderApply; }

@@ -14,6 +14,9 @@
 /// either list is replaced.
 RxBase<QList<FuturesOrderModel>>& allEntrustProvider(KlineMarketType marketType);
 Rx<bool>& hideOtherSymbolProvider();
+/// Whether an entry of symbol counts in the position and order tabs: always, or with "Hide Other
+/// Symbols" on only when it is the state's shown contract.
+bool countedInTabs(const FuturesState& s, const QString& symbol);
 Rx<LongShortDirection>& calcSideProvider();
 /// Which price position profit is computed from; NEW (latest) at first.
 Rx<CoinSelectedPrice>& priceTypeProvider();

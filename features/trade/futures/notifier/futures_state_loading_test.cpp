@@ -13,7 +13,7 @@
 
 namespace {
 
-FuturesSymbolModel contract(const char* symbol, const char* base = "btc", const char* quote = "usdt")
+FuturesSymbolModel listedContract(const char* symbol, const char* base = "btc", const char* quote = "usdt")
 {
     FuturesSymbolModel m;
     m.symbol = QString::fromLatin1(symbol);
@@ -34,7 +34,7 @@ protected:
     static FuturesSateNotifier& filled(KlineMarketType kind)
     {
         auto& n = futuresStateProvider(kind);
-        n.updateSymbol(contract("a_usdt"));
+        n.updateSymbol(listedContract("a_usdt"));
         n.apply({.triggerPriceInputValue = QStringLiteral("9"), .priceInputFillValue = QStringLiteral("10"),
                  .priceInputValue = QStringLiteral("11"), .countInputValue = QStringLiteral("3"), .isUserClick = true,
                  .sliderValue = 40, .isCanPlaceOrder = false,
@@ -54,7 +54,7 @@ TEST_F(FuturesStateLoadingTest, AContractChangeClearsTheOldContractsValuesButKee
         auto& n = filled(kind);
         int writes = 0;
         Subscription s = n.rx().listen([&](const FuturesState&) { ++writes; });
-        n.clearLastSymbolData(contract("b_usdt"));
+        n.clearLastSymbolData(listedContract("b_usdt"));
         EXPECT_EQ(writes, 1) << "one assignment";
         const FuturesState& st = n.state();
         EXPECT_TRUE(st.priceInputValue.isEmpty() && st.priceInputFillValue.isEmpty() && st.triggerPriceInputValue.isEmpty());
@@ -78,7 +78,7 @@ TEST_F(FuturesStateLoadingTest, TheSameContractChangesNothing)
     auto& n = filled(KlineMarketType::uType);
     int writes = 0;
     Subscription s = n.rx().listen([&](const FuturesState&) { ++writes; });
-    n.clearLastSymbolData(contract("a_usdt"));
+    n.clearLastSymbolData(listedContract("a_usdt"));
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(n.state().priceInputValue, QStringLiteral("11"));
 }
@@ -145,7 +145,7 @@ TEST_F(FuturesDemoLoadingTest, SocketEventsReachTheSelectedContractAndTheAccount
 {
     FuturesHomeLoader loader(KlineMarketType::uType);
     auto& n = loader.notifier();
-    n.updateSymbol(contract("a_usdt"));
+    n.updateSymbol(listedContract("a_usdt"));
     const auto price = [](const char* s, const char* p) {
         return FuturesPriceModel{QString::fromLatin1(s), QString::fromLatin1(p), 1, CoinSelectedPrice::MARK};
     };
@@ -236,7 +236,7 @@ TEST_F(FuturesDemoLoadingTest, HidingTheScreenUnfollowsEverythingAndShowingItFol
     loader.setVisible(true);
     EXPECT_TRUE(m.registry().isEmpty()) << "nothing selected: nothing to follow";
 
-    n.updateSymbol(contract("a_usdt"));
+    n.updateSymbol(listedContract("a_usdt"));
     loader.subscriptions().startSymbolFollow(QStringLiteral("a_usdt"));
     FuturesPositionModel held;
     held.symbol = QStringLiteral("b_usdt");
@@ -282,7 +282,7 @@ namespace {
 TEST_F(FuturesStateLoadingTest, AMarkPriceFrameFromTheSocketReachesTheSelectedContractsWatchers)
 {
     FuturesHomeLoader loader(KlineMarketType::uType);
-    loader.notifier().updateSymbol(contract("btc_usdt"));
+    loader.notifier().updateSymbol(listedContract("btc_usdt"));
     // The order form, the liquidation line and the header each watch the mark price.
     int woken = 0;
     std::vector<Subscription> watchers;

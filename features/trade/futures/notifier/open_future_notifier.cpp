@@ -5,7 +5,7 @@
 namespace {
 bool simulated(KlineMarketType k) { return k == KlineMarketType::simUType || k == KlineMarketType::simCType; }
 
-std::unique_ptr<OpenFutureNotifier>& slot()
+std::unique_ptr<OpenFutureNotifier>& openFutureSlot()
 {
     static std::unique_ptr<OpenFutureNotifier> n;
     return n;
@@ -32,12 +32,12 @@ void OpenFutureNotifier::_updateIsRefuseOpen(KlineMarketType k, std::optional<bo
 
 OpenFutureNotifier& openFutureProvider()
 {
-    if (!slot())
-        slot() = std::make_unique<OpenFutureNotifier>();
-    return *slot();
+    if (!openFutureSlot())
+        openFutureSlot() = std::make_unique<OpenFutureNotifier>();
+    return *openFutureSlot();
 }
 
-void resetOpenFutureForTest() { slot().reset(); }
+void resetOpenFutureForTest() { openFutureSlot().reset(); }
 
 namespace KlineMarketTypeOpenFuture {
 std::optional<bool> isOpenFuture(KlineMarketType k)

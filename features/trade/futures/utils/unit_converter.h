@@ -21,6 +21,11 @@ QString getShowAmounts(bool isUsdtMargined, const QString& contractSize, const Q
 /// The same on decimals already read.
 Decimal showAmounts(bool isUsdtMargined, const Decimal& contractSize, const Decimal& price, UnitType unit,
                     qint64 zhang, qint64 lever = 1);
+/// The whole contracts of a count, cut toward zero.
+inline qint64 wholeContracts(const Decimal& count)
+{
+    return count.setScale(0, Decimal::Rounding::Down).toString().toLongLong();
+}
 } // namespace UnitConverter
 
 namespace UnitHelper {
@@ -33,4 +38,9 @@ int contUnitPrecision(UnitType unit, const FuturesSymbolModel& symbol, FuturesTy
 namespace FuturesTypeEx {
 /// The unit label: "Lot", the base or quote coin, or "USDT".
 QString amountsUnit(KlineMarketType market, const FuturesSymbolModel& symbol, UnitType unit);
+/// A column title with its unit: "Size(BTC)".
+inline QString titleWithUnit(const QString& title, const QString& unit)
+{
+    return title + QLatin1Char('(') + unit + QLatin1Char(')');
+}
 } // namespace FuturesTypeEx

@@ -12,11 +12,6 @@
 
 namespace {
 
-qint64 whole(const Decimal& d)
-{
-    return d.setScale(0, Decimal::Rounding::Down).toString().toLongLong();
-}
-
 QString withUnit(const QString& value, const QString& unit)
 {
     return value + u' ' + unit;
@@ -93,9 +88,9 @@ QVariantMap FuturesBuySellButtonWidgetState::rowsOf(const FuturesState& s, Kline
     const auto longMath = FuturesSateNotifierEx::getMath(s, LongShortDirection::LONG);
     const auto shortMath = FuturesSateNotifierEx::getMath(s, LongShortDirection::SHORT);
     const Decimal maxLong = StringDecimal::decimal(removeGroupingSeparator(
-        FuturesSateNotifierEx::getShowAmounts(s, whole(longMath->openLongAmounts()), true)));
+        FuturesSateNotifierEx::getShowAmounts(s, UnitConverter::wholeContracts(longMath->openLongAmounts()), true)));
     const Decimal maxShort = StringDecimal::decimal(removeGroupingSeparator(
-        FuturesSateNotifierEx::getShowAmounts(s, whole(shortMath->openShortAmounts()), false)));
+        FuturesSateNotifierEx::getShowAmounts(s, UnitConverter::wholeContracts(shortMath->openShortAmounts()), false)));
     const Decimal longMargin = longMath->openLongMargins().setScale(coinPrecision, Decimal::Rounding::Up);
     const Decimal shortMargin = shortMath->openShortMargins().setScale(coinPrecision, Decimal::Rounding::Up);
     const bool cost = s.unitType == UnitType::costValue || s.unitType == UnitType::usdtCost;
@@ -104,7 +99,7 @@ QVariantMap FuturesBuySellButtonWidgetState::rowsOf(const FuturesState& s, Kline
         if (cost)
             return StringDecimal::decimal(p.isolatedMargin);
         return StringDecimal::decimal(removeGroupingSeparator(FuturesSateNotifierEx::getShowAmounts(
-            s, whole(StringDecimal::decimal(p.positionSize)), side == LongShortDirection::LONG)));
+            s, UnitConverter::wholeContracts(StringDecimal::decimal(p.positionSize)), side == LongShortDirection::LONG)));
     };
     const Decimal closeLong = closable(*longMath, LongShortDirection::LONG);
     const Decimal closeShort = closable(*shortMath, LongShortDirection::SHORT);

@@ -1,11 +1,8 @@
 #include "features/trade/futures/widgets/futures_open_soon_state.h"
 
-namespace {
-QString two(qint64 v)
-{
-    return v < 10 ? u'0' + QString::number(v) : QString::number(v);
-}
-} // namespace
+#include "features/trade/futures/utils/countdown_text.h"
+
+using futures_countdown::twoDigits;
 
 void FuturesOpenSoonState::start(const QString& symbol, qint64 nowMs, qint64 openMs)
 {
@@ -29,6 +26,6 @@ void FuturesOpenSoonState::tick()
 QStringList FuturesOpenSoonState::boxesOf(qint64 s)
 {
     if (s >= 86400)
-        return {two(s / 86400)};
-    return {two((s % 86400) / 3600), two((s % 3600) / 60), two(s % 60)};
+        return {twoDigits(s / 86400)};
+    return {twoDigits((s % 86400) / 3600), twoDigits((s % 3600) / 60), twoDigits(s % 60)};
 }

@@ -7,6 +7,7 @@
 #include "common/widgets/alert.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/utils/countdown_text.h"
 #include "features/trade/futures/utils/futures_ws_helper.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/widgets/futures_order_events.h"
@@ -16,14 +17,6 @@
 #include <QPointer>
 #include <algorithm>
 #include <QVariantMap>
-
-namespace {
-
-QString two(qint64 v)
-{
-    return v < 10 ? u'0' + QString::number(v) : QString::number(v);
-}
-} // namespace
 
 FuturesTradeBookCellWidgetState::FuturesTradeBookCellWidgetState(QObject* parent)
     : QObject(parent), _rowHeight(ScreenUtil::instance().h(20))
@@ -233,8 +226,7 @@ QString FuturesTradeBookStackWidgetState::stepText() const
 
 QString FuturesTradeBookStackWidgetState::countdownText(qint64 remainingMs)
 {
-    const qint64 s = std::max<qint64>(0, remainingMs) / 1000;
-    return two(s / 3600) + u':' + two((s % 3600) / 60) + u':' + two(s % 60);
+    return futures_countdown::clockText(remainingMs / 1000);
 }
 
 QString FuturesTradeBookStackWidgetState::deliveryText(qint64 s)

@@ -39,20 +39,9 @@ Q_LOGGING_CATEGORY(lcFuturesOrderForm, "ravu.futures.orderform")
 
 namespace {
 
-bool usdtKind(KlineMarketType k)
-{
-    return k == KlineMarketType::uType || k == KlineMarketType::deUType || k == KlineMarketType::forceType ||
-           k == KlineMarketType::simUType;
-}
-
 bool simKind(KlineMarketType k)
 {
     return k == KlineMarketType::simUType || k == KlineMarketType::simCType;
-}
-
-qint64 whole(const Decimal& d)
-{
-    return d.setScale(0, Decimal::Rounding::Down).toString().toLongLong();
 }
 
 FuturesTradeFormStackWidgetState::Hooks& hooks()
@@ -412,7 +401,7 @@ QString FuturesTradeFormStackWidgetState::fillCountText(const FuturesState& s, b
     QString text = DecimalEx::formatString(amount, n, RoundingMode::floor);
     const LongShortDirection side = isAsk ? LongShortDirection::LONG : LongShortDirection::SHORT;
     const auto math = FuturesSateNotifierEx::getMath(s, side);
-    const qint64 contracts = whole(isAsk ? math->openLongAmounts() : math->openShortAmounts());
+    const qint64 contracts = UnitConverter::wholeContracts(isAsk ? math->openLongAmounts() : math->openShortAmounts());
     const Decimal cap = StringDecimal::decimal(removeGroupingSeparator(FuturesSateNotifierEx::getShowAmounts(s, contracts, isAsk)));
     if (cap.isZero())
         text.clear();
@@ -457,7 +446,7 @@ void FuturesTradeFormStackWidgetState::recompute()
     const FuturesSymbolModel& sym = s.symbolM;
     const bool in = UserSession::signedIn();
     QVariantMap t;
-    const QString coin = (usdtKind(_kind) ? sym.quoteCoin : sym.baseCoin).toUpper();
+    const QString coin = (isUsdtMarginedMarket(_kind) ? sym.quoteCoin : sym.baseCoin).toUpper();
     t[QStringLiteral("coin")] = coin;
     t[QStringLiteral("balance")] = in ? FuturesSateNotifierEx::getRealAvailableBalance(s, 4) : QStringLiteral("0.0000");
     t[QStringLiteral("showTransfer")] = !simKind(_kind);
@@ -592,7 +581,7 @@ QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(bool isBuy)
     const QString qty = QString::number(FuturesSateNotifierEx::getZhang(s, direction));
     QString symbol = s.symbolM.symbol;
     if (symbol.isEmpty())
-        symbol = usdtKind(kind) ? QStringLiteral("btc_usdt") : QStringLiteral("btc_usd");
+        symbol = isUsdtMarginedMarket(kind) ? QStringLiteral("btc_usdt") : QStringLiteral("btc_usd");
     const QString price = FuturesStopPLStateEx::requestPrice(s.priceInputValue.isEmpty() ? QStringLiteral("0") : s.priceInputValue);
     FuturesRepository repo(kind);
     bool ok = false;

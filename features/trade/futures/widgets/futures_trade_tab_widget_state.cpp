@@ -34,29 +34,22 @@ void FuturesTradeTabWidgetState::follow()
     recount();
 }
 
-namespace {
-// The shown contract's only while "Hide Other Symbols" is on.
-bool counted(KlineMarketType kind, const QString& symbol)
-{
-    return !hideOtherSymbolProvider()() ||
-           symbol.compare(futuresStateProvider(kind).state().symbolM.symbol, Qt::CaseInsensitive) == 0;
-}
-} // namespace
-
 void FuturesTradeTabWidgetState::recount()
 {
     const KlineMarketType kind = _kind;
     int positions = 0;
-    for (const auto& p : futuresStateProvider(kind).state().allPositionList) {
-        if (StringDecimal::decimal(p.positionSize) > Decimal() && counted(kind, p.symbol))
+    const FuturesState& s = futuresStateProvider(kind).state();
+    for (const auto& p : s.allPositionList) {
+        if (StringDecimal::decimal(p.positionSize) > Decimal() && countedInTabs(s, p.symbol))
             ++positions;
     }
     _positions = positions;
     Q_EMIT changed();
     _delay = Timer::singleShot(kOrdersDelayMs, [this, kind] {
         int orders = 0;
+        const FuturesState& s = futuresStateProvider(kind).state();
         for (const auto& o : allEntrustProvider(kind)())
-            orders += counted(kind, o.symbol) ? 1 : 0;
+            orders += countedInTabs(s, o.symbol) ? 1 : 0;
         _orders = orders;
         Q_EMIT changed();
     }, this);

@@ -21,7 +21,7 @@ CandleSource& installedSource()
     return source;
 }
 
-double number(const QJsonObject& o, const char* key)
+double galleryNumber(const QJsonObject& o, const char* key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     return v.isString() ? v.toString().toDouble() : v.toDouble();
@@ -54,8 +54,8 @@ CandleSource KlineGalleryController::restCandleSource()
             co_return out;
         for (const QJsonValue& v : data->value(QStringLiteral("data")).toArray()) {
             const QJsonObject o = v.toObject();
-            const double q = number(o, "q");
-            out.push_back(KLineEntity::fromCustom(number(o, "o"), number(o, "h"), number(o, "l"), number(o, "c"), q, q,
+            const double q = galleryNumber(o, "q");
+            out.push_back(KLineEntity::fromCustom(galleryNumber(o, "o"), galleryNumber(o, "h"), galleryNumber(o, "l"), galleryNumber(o, "c"), q, q,
                                                   qint64(o.value(QStringLiteral("t")).toDouble())));
         }
         co_return out;

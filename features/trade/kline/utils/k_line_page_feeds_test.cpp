@@ -3,6 +3,7 @@
 #include "features/trade/kline/utils/k_line_page_feeds.h"
 
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/kline/widgets/open_quotation_countdown_widget_state.h"
 #include "common/service/event_bus.h"
 #include "tests/support/virtual_time.h"
@@ -84,14 +85,9 @@ TEST(KlinePositionPnl, ProfitTextsAreFlooredWithTheirSign)
     EXPECT_EQ(profitText(Decimal::fromString("12.9"), 0), "+12");
 }
 
-FuturesSymbolModel contract()
+FuturesSymbolModel feedContract()
 {
-    FuturesSymbolModel m;
-    m.symbol = "btc_usdt";
-    m.baseCoin = "btc";
-    m.quoteCoin = "usdt";
-    m.underlyingType = "U_BASED";
-    m.contractType = "PERPETUAL";
+    FuturesSymbolModel m = btcUsdtPerpetualNamesForTest();
     m.contractSize = 0.001;
     m.contractSizeString = "0.001";
     m.quoteCoinDisplayPrecision = 2;
@@ -116,7 +112,7 @@ TEST(KlinePositionPnl, TakenAtThePagesOwnPriceOfTheStoredKind)
     PnlInputs in;
     in.marketType = KlineMarketType::uType;
     in.symbol = "btc_usdt";
-    in.config = contract();
+    in.config = feedContract();
     in.lastPrice = Decimal::fromString("50500");
     in.markPrice = Decimal::fromString("49000");
     in.labelText = "Unrealized PnL";
@@ -175,7 +171,7 @@ TEST(KlineDepthRows, FuturesAmountsAreConvertedOnceAPriceIsKnown)
 {
     DepthRowsMessage m;
     m.marketType = KlineMarketType::uType;
-    m.config = contract();
+    m.config = feedContract();
     m.unit = UnitType::amount;
     m.bids = {DepthItemModel{"50000.0", "2,000", "2,000", 0.5, true}};
     m.asks = {DepthItemModel{"50001.0", "1000", "1000", 1, false}, DepthItemModel{"50002.0", "3", "3", 1, false}};

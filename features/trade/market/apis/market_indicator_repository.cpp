@@ -6,7 +6,7 @@
 
 namespace {
 
-MarketIndicatorRepository*& installed()
+MarketIndicatorRepository*& installedIndicatorRepository()
 {
     static MarketIndicatorRepository* r = nullptr;
     return r;
@@ -29,12 +29,12 @@ QCoro::Task<std::optional<QJsonObject>> fetch(QString name, QVariantMap query = 
 MarketIndicatorRepository& MarketIndicatorRepository::instance()
 {
     static MarketIndicatorRepository real;
-    return installed() ? *installed() : real;
+    return installedIndicatorRepository() ? *installedIndicatorRepository() : real;
 }
 
 void MarketIndicatorRepository::setInstance(MarketIndicatorRepository* repository)
 {
-    installed() = repository;
+    installedIndicatorRepository() = repository;
 }
 
 QCoro::Task<std::optional<QList<MarketBtcDominanceItem>>> MarketIndicatorRepository::getMarketBtcDominance()

@@ -19,7 +19,7 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<MarketNotifier>& slot()
+std::unique_ptr<MarketNotifier>& marketNotifierSlot()
 {
     static std::unique_ptr<MarketNotifier> n;
     return n;
@@ -36,15 +36,15 @@ MarketNotifier::MarketNotifier(QObject* parent) : QObject(parent)
 
 MarketNotifier& MarketNotifier::instance()
 {
-    if (!slot())
-        slot() = std::make_unique<MarketNotifier>();
-    slot()->followSignIn();
-    return *slot();
+    if (!marketNotifierSlot())
+        marketNotifierSlot() = std::make_unique<MarketNotifier>();
+    marketNotifierSlot()->followSignIn();
+    return *marketNotifierSlot();
 }
 
 void MarketNotifier::resetForTest()
 {
-    slot().reset();
+    marketNotifierSlot().reset();
     resetMarketStateForTest();
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::optional<double> number(const QJsonObject& json, const char* key)
+std::optional<double> currencyNumber(const QJsonObject& json, const char* key)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull())
@@ -34,9 +34,9 @@ CurrencyInfo CurrencyInfo::fromJson(const QJsonObject& j)
     (void)record::text(j, "logo");
     c.publishTime = record::integer(j, "publishTime");
     c.fundingPrice = record::text(j, "fundingPrice");
-    (void)number(j, "maxSupply");
-    c.totalSupply = number(j, "totalSupply");
-    c.circulatingSupply = number(j, "circulatingSupply");
+    (void)currencyNumber(j, "maxSupply");
+    c.totalSupply = currencyNumber(j, "totalSupply");
+    c.circulatingSupply = currencyNumber(j, "circulatingSupply");
     c.websiteLink = record::text(j, "websiteLink");
     c.whitePaperLink = record::text(j, "whitePaperLink");
     c.blockLink = record::text(j, "blockLink");

@@ -2,19 +2,12 @@
 
 #include "common/utils/json_record.h"
 #include "common/log/logger.h"
+#include "common/market/record_readers.h"
 #include "common/utils/safe_convert.h"
 
 #include <cmath>
 
 namespace {
-
-std::optional<QString> textOf(const QJsonObject& json, QLatin1String key)
-{
-    const QJsonValue v = json.value(key);
-    if (v.isString())
-        return v.toString();
-    return std::nullopt;
-}
 
 /// Whole JSON numbers only.
 std::optional<qint64> intOf(const QJsonObject& json, QLatin1String key)
@@ -120,12 +113,12 @@ QColor MarketBtcDominanceItem::getColor() const
 
 MarketBtcDominanceItem MarketBtcDominanceItem::fromJson(const QJsonObject& json)
 {
-    return {textOf(json, QLatin1String("symbolName")), textOf(json, QLatin1String("totalMarketCapPercent"))};
+    return {record::textIf(json, "symbolName"), record::textIf(json, "totalMarketCapPercent")};
 }
 
 MarketFearGreedIndex MarketFearGreedIndex::fromJson(const QJsonObject& json)
 {
-    return {textOf(json, QLatin1String("value")), textOf(json, QLatin1String("valueClassification"))};
+    return {record::textIf(json, "value"), record::textIf(json, "valueClassification")};
 }
 
 MarketGainersLosersRange MarketGainersLosersRange::fromJson(const QJsonObject& json)
@@ -135,7 +128,7 @@ MarketGainersLosersRange MarketGainersLosersRange::fromJson(const QJsonObject& j
     r.loserRange = listOf(json, QLatin1String("loserRange"));
     r.gainerCount = listOf(json, QLatin1String("gainerCount"));
     r.loserCount = listOf(json, QLatin1String("loserCount"));
-    r.equalRange = textOf(json, QLatin1String("equalRange"));
+    r.equalRange = record::textIf(json, "equalRange");
     r.equalCount = intOf(json, QLatin1String("equalCount"));
     return r;
 }
@@ -143,7 +136,7 @@ MarketGainersLosersRange MarketGainersLosersRange::fromJson(const QJsonObject& j
 #define HISTORY_ENTRY(Type, figure)                                                                               \
     Type Type::fromJson(const QJsonObject& json)                                                                  \
     {                                                                                                              \
-        return {intOf(json, QLatin1String("timestamp")), textOf(json, QLatin1String(#figure))};                    \
+        return {intOf(json, QLatin1String("timestamp")), record::textIf(json, #figure)};                           \
     }                                                                                                              \
     QJsonObject Type::toJson() const                                                                               \
     {                                                                                                              \
@@ -170,8 +163,8 @@ QJsonObject MarketCapVolumeTotalMarketCap::toJson() const
 MarketCapVolumeTotalMarketCap MarketCapVolumeTotalMarketCap::fromJson(const QJsonObject& json)
 {
     MarketCapVolumeTotalMarketCap r;
-    r.totalMarketCapLatest = textOf(json, QLatin1String("totalMarketCapLatest"));
-    r.totalMarketCapRatio = textOf(json, QLatin1String("totalMarketCapRatio"));
+    r.totalMarketCapLatest = record::textIf(json, "totalMarketCapLatest");
+    r.totalMarketCapRatio = record::textIf(json, "totalMarketCapRatio");
     r.waveDirection = directionOf(json);
     r.periodTotalMarketCapList =
         json_record::records<MarketCapVolumeTotalMarketCapPeriodTotalMarketCapList>(json, "periodTotalMarketCapList");
@@ -194,8 +187,8 @@ QJsonObject MarketCapVolumeTradeVolume::toJson() const
 MarketCapVolumeTradeVolume MarketCapVolumeTradeVolume::fromJson(const QJsonObject& json)
 {
     MarketCapVolumeTradeVolume r;
-    r.tradeVolumeLatest = textOf(json, QLatin1String("tradeVolumeLatest"));
-    r.tradeVolumeRatio = textOf(json, QLatin1String("tradeVolumeRatio"));
+    r.tradeVolumeLatest = record::textIf(json, "tradeVolumeLatest");
+    r.tradeVolumeRatio = record::textIf(json, "tradeVolumeRatio");
     r.waveDirection = directionOf(json);
     r.periodTradeVolumeList =
         json_record::records<MarketCapVolumeTradeVolumePeriodTradeVolumeList>(json, "periodTradeVolumeList");
@@ -243,9 +236,9 @@ QColor MarketCapVolumeMarketCapDetails::getColor() const
 MarketCapVolumeMarketCapDetails MarketCapVolumeMarketCapDetails::fromJson(const QJsonObject& json)
 {
     MarketCapVolumeMarketCapDetails r;
-    r.symbol = textOf(json, QLatin1String("symbol"));
-    r.marketCap = textOf(json, QLatin1String("marketCap"));
-    r.marketCapRatio = textOf(json, QLatin1String("marketCapRatio"));
+    r.symbol = record::textIf(json, "symbol");
+    r.marketCap = record::textIf(json, "marketCap");
+    r.marketCapRatio = record::textIf(json, "marketCapRatio");
     r.waveDirection = directionOf(json);
     r.marketCapDetailList =
         json_record::records<MarketCapVolumeMarketCapDetailsMarketCapDetailList>(json, "marketCapDetailList");

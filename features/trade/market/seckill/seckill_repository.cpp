@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 namespace {
-SeckillRepository*& installed()
+SeckillRepository*& installedSeckillRepository()
 {
     static SeckillRepository* r = nullptr;
     return r;
@@ -17,12 +17,12 @@ SeckillRepository*& installed()
 SeckillRepository& SeckillRepository::instance()
 {
     static SeckillRepository real;
-    return installed() ? *installed() : real;
+    return installedSeckillRepository() ? *installedSeckillRepository() : real;
 }
 
 void SeckillRepository::setInstance(SeckillRepository* repository)
 {
-    installed() = repository;
+    installedSeckillRepository() = repository;
 }
 
 QCoro::Task<std::optional<QList<SeckillActivityModel>>> SeckillRepository::getSeckillActivityGuide()

@@ -1,5 +1,6 @@
 #include "features/trade/options/models/options_config.h"
 
+#include "common/market/record_readers.h"
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
@@ -18,12 +19,7 @@ std::optional<QString> decimalText(const QJsonObject& json, const char* key)
         return Decimal::fromDouble(v.toDouble(), 18).toPlainString(true);
     return std::nullopt;
 }
-std::optional<QString> text(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-std::optional<qint64> integer(const QJsonObject& json, const char* key)
+std::optional<qint64> integerOrText(const QJsonObject& json, const char* key)
 {
     return json_record::integerOrTextValue(json.value(QLatin1String(key)));
 }
@@ -48,19 +44,19 @@ QString OptionsConfig::label() const
 OptionsConfig OptionsConfig::fromJson(const QJsonObject& json)
 {
     OptionsConfig c;
-    c.id = integer(json, "id");
-    c.configName = text(json, "configName");
-    c.timeType = text(json, "timeType");
-    c.secondsNum = integer(json, "secondsNum");
+    c.id = integerOrText(json, "id");
+    c.configName = record::textIf(json, "configName");
+    c.timeType = record::textIf(json, "timeType");
+    c.secondsNum = integerOrText(json, "secondsNum");
     c.maxAmount = decimalText(json, "maxAmount");
     c.minAmount = decimalText(json, "minAmount");
     c.odds = decimalText(json, "odds");
     c.fee = decimalText(json, "fee");
-    c.status = integer(json, "status");
-    c.currencyId = integer(json, "currencyId");
-    c.remark = text(json, "remark");
-    c.createdTime = integer(json, "createdTime");
-    c.updatedTime = integer(json, "updatedTime");
+    c.status = integerOrText(json, "status");
+    c.currencyId = integerOrText(json, "currencyId");
+    c.remark = record::textIf(json, "remark");
+    c.createdTime = integerOrText(json, "createdTime");
+    c.updatedTime = integerOrText(json, "updatedTime");
     return c;
 }
 

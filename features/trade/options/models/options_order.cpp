@@ -10,7 +10,7 @@
 #include <QDateTime>
 
 namespace {
-Decimal dec(const QString& text) { return StringDecimalExtension::toDecimalOrZero(text); }
+Decimal decOrZero(const QString& text) { return StringDecimalExtension::toDecimalOrZero(text); }
 
 QString localTime(qint64 ms)
 {
@@ -20,7 +20,7 @@ QString localTime(qint64 ms)
 QString winOrLoss(const OptionsOrder& o, const Decimal& won)
 {
     if (!o.isWin)
-        return QLatin1Char('-') + optionsGrouped(dec(o.amount));
+        return QLatin1Char('-') + optionsGrouped(decOrZero(o.amount));
     return optionsGrouped(won.isNegative() ? Decimal() : won);
 }
 } // namespace
@@ -32,7 +32,7 @@ QString optionsGrouped(const Decimal& value)
 
 QString optionsProfitMargin(const QString& odds)
 {
-    const Decimal percent = dec(odds) * Decimal(100);
+    const Decimal percent = decOrZero(odds) * Decimal(100);
     const int scale = std::min(percent.strippedScale(), 2);
     return percent.round(scale).toPlainString() + QLatin1Char('%');
 }
@@ -69,8 +69,8 @@ QString OptionsOrder::displayType() const
 
 ColorRole OptionsOrder::displayTypeColor() const { return orderType ? ColorRole::positive : ColorRole::negative; }
 
-QString OptionsOrder::profit() const { return winOrLoss(*this, dec(income) - dec(fee)); }
-QString OptionsOrder::capitalProfit() const { return winOrLoss(*this, dec(amount) + dec(income) - dec(fee)); }
+QString OptionsOrder::profit() const { return winOrLoss(*this, decOrZero(income) - decOrZero(fee)); }
+QString OptionsOrder::capitalProfit() const { return winOrLoss(*this, decOrZero(amount) + decOrZero(income) - decOrZero(fee)); }
 QString OptionsOrder::displayProfitMargin() const { return optionsProfitMargin(odds); }
 QString OptionsOrder::displayOpenTime() const { return localTime(createdTime); }
 QString OptionsOrder::displayCloseTime() const { return localTime(settlementTime); }

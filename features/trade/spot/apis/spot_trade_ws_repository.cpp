@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-using namespace web_socket;
+using web_socket::SpotPrivateEvent;
+using web_socket::SpotPrivateTopic;
+using web_socket::SpotPrivateWsManager;
 
 SpotTradeWsRepository::~SpotTradeWsRepository()
 {

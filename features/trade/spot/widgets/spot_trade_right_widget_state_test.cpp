@@ -8,7 +8,7 @@
 
 namespace {
 
-DepthItemModel level(const QString& price, const QString& amount, double ratio, bool mine = false)
+DepthItemModel bookLevel(const QString& price, const QString& amount, double ratio, bool mine = false)
 {
     return DepthItemModel{price, amount, amount, ratio, mine};
 }
@@ -54,8 +54,8 @@ TEST(OrderBookRows, RowsPerSideFollowTheScreen)
 TEST_F(OrderBookColumn, AFewAsksSitNextToTheLastPriceWithPlaceholdersAbove)
 {
     SpotTradeRightWidgetState book;
-    spotListSellProvider().assignAll({level("100.1", "1.5", 0.25), level("100.2", "2", 0.5, true), level("100.3", "4", 1.0)});
-    spotListBuyProvider().assignAll({level("99.9", "3", 0.75)});
+    spotListSellProvider().assignAll({bookLevel("100.1", "1.5", 0.25), bookLevel("100.2", "2", 0.5, true), bookLevel("100.3", "4", 1.0)});
+    spotListBuyProvider().assignAll({bookLevel("99.9", "3", 0.75)});
     const QVariantList asks = book.askRows();
     const QVariantList bids = book.bidRows();
     ASSERT_EQ(asks.size(), 6);
@@ -80,8 +80,8 @@ TEST_F(OrderBookColumn, AFewAsksSitNextToTheLastPriceWithPlaceholdersAbove)
 TEST_F(OrderBookColumn, ModesHideASideAndTapsGiveTheLevelsPrice)
 {
     SpotTradeRightWidgetState book;
-    spotListSellProvider().assignAll({level("1,000.5", "0.1", 0.1)});
-    spotListBuyProvider().assignAll({level("999.5", "0.2", 0.2)});
+    spotListSellProvider().assignAll({bookLevel("1,000.5", "0.1", 0.1)});
+    spotListBuyProvider().assignAll({bookLevel("999.5", "0.2", 0.2)});
     book.chooseMode(1);
     EXPECT_EQ(book.bidRows().size(), 0);
     EXPECT_EQ(book.askRows().size(), 12);

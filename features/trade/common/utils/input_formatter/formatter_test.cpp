@@ -4,7 +4,7 @@
 
 namespace {
 
-struct Case
+struct FormatCase
 {
     std::optional<int> decimals;
     std::optional<QString> maxValue;
@@ -16,7 +16,7 @@ TEST(NumberTextInputFormatter, KeepsOnlyWhatFits)
 {
     const std::nullopt_t none = std::nullopt;
     const QString m999 = QStringLiteral("999"), m1 = QStringLiteral("1"), m99999 = QStringLiteral("999.99");
-    const Case cases[] = {
+    const FormatCase cases[] = {
         {none, none, "0.5", "0.5"},    {none, none, ".5", "0.5"},      {none, none, ".", "0."},
         {none, none, "007", "7"},      {none, none, "000", "0"},       {none, none, "00.5", "0.5"},
         {none, none, "0a.5", "0.5"},   {none, none, "1.2.3", "1.23"},  {none, none, "1,234.5", "1234.5"},

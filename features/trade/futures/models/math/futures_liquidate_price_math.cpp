@@ -8,10 +8,6 @@
 
 using namespace FuturesRiskRules;
 
-namespace {
-const QString kNone = QStringLiteral("--");
-}
-
 FuturesLiquidatePriceMath::FuturesLiquidatePriceMath(KlineMarketType market, Decimal orderMargin,
                                                      LongShortDirection side, FuturesPositionModel position,
                                                      FuturesSymbolModel symbol)
@@ -65,12 +61,12 @@ QString FuturesLiquidatePriceMath::_mathLiquidatePrice_isolated() const
 {
     const auto rate = _mathMaintainMarginsRate();
     if (!rate)
-        return kNone;
+        return kNoPrice;
     const Decimal qt = _s0 + _inputZhang(), m = _orderMargin + _m0, a = _openAvgPrice();
     const Decimal mm = maintain(qt, a, *rate);
     const bool isLong = _side == LongShortDirection::LONG;
     const auto p = isolatedLiquidation(isUsdtMarginedMarket(_market), isLong, qt, _par, a, m, mm);
-    return p ? formatPrice(*p, _symbol.pricePrecision, isLong) : kNone;
+    return p ? formatPrice(*p, _symbol.pricePrecision, isLong) : kNoPrice;
 }
 
 QString FuturesLiquidatePriceMath::_mathLiquidatePrice_cross() const
@@ -90,21 +86,21 @@ QString FuturesLiquidatePriceMath::_mathLiquidatePrice_cross() const
         es = a;
     }
     if (l == sh)
-        return kNone;
+        return kNoPrice;
     const auto rate = _mathMaintainMarginsRate();
     if (!rate)
-        return kNone;
+        return kNoPrice;
     // The existing cross positions' margin plus the order's at its own price.
     const FuturesPositionMath others(_market, FuturesPositionModel{}, _symbol);
     const Decimal mm = others.accountMaintain() + maintain(q, _inputPrice(), *rate);
     const Decimal u = others.accountProfitOfOthers();
     const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(state(), FuturesSymbolModelEx::coinUnit(_symbol));
     if (!b)
-        return kNone;
+        return kNoPrice;
     const Decimal balance = StringDecimal::decimal(b->walletBalance) - StringDecimal::decimal(b->isolatedMargin)
                             - StringDecimal::decimal(b->openOrderMarginFrozen) + u;
     const auto p = crossLiquidation(_usdt, _par, l, el, sh, es, balance, mm);
-    return p ? formatPrice(*p, _symbol.pricePrecision, l > sh) : kNone;
+    return p ? formatPrice(*p, _symbol.pricePrecision, l > sh) : kNoPrice;
 }
 
 QString FuturesLiquidatePriceMath::mathLiquidatePrice() const

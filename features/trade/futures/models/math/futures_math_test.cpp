@@ -1,4 +1,5 @@
 #include "common/market/decimal_ext.h"
+#include "features/trade/common/decimal_fixture_test.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/models/math/futures_liquidate_price_math.h"
@@ -13,7 +14,7 @@
 
 namespace {
 using test_text::q;
-Decimal d(const char* t) { return Decimal::fromString(t); }
+using test_decimal::d;
 
 FuturesSymbolModel contract(const char* symbol, bool usdt, double size, qint64 precision = 2)
 {

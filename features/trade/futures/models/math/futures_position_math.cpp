@@ -83,7 +83,6 @@ using namespace FuturesRiskRules;
 
 namespace {
 Decimal par(const FuturesSymbolModel& m) { return DoubleDecimal::decimal(m.contractSize); }
-const QString kNone = QStringLiteral("--");
 } // namespace
 
 FuturesPositionMath::FuturesPositionMath(KlineMarketType market, FuturesPositionModel position,
@@ -319,11 +318,11 @@ QString FuturesPositionMath::isolatedPrice(const std::optional<Decimal>& margins
     // Without brackets the maintenance margin is unknown, and so is the price.
     const auto* tiers = index().tiers(_position.symbol);
     if (!tiers || tiers->empty())
-        return kNone;
+        return kNoPrice;
     const bool isLong = FuturesPositionModelEx::isLong(_position);
     const auto p = isolatedLiquidation(_usdt, isLong, _s, _par, _e, margins ? *margins : _m,
                                        _mathMaintainMargins_isolated());
-    return p ? formatPrice(*p, _symbol->pricePrecision, isLong) : kNone;
+    return p ? formatPrice(*p, _symbol->pricePrecision, isLong) : kNoPrice;
 }
 
 QString FuturesPositionMath::forcePriceCross() const
@@ -347,14 +346,14 @@ QString FuturesPositionMath::crossPrice() const
     const FuturesRiskIndex::Holding h = x.crossHolding(_symbol->symbol, _position.welfareAccount, _usdt);
     const Decimal &l = h.longSize, &sh = h.shortSize;
     if (l == sh)
-        return kNone;
+        return kNoPrice;
     bool missing = false;
     const Decimal mm = accountMaintain(&missing);
     if (missing)
-        return kNone;
+        return kNoPrice;
     const FuturesBalanceModel* b = FuturesDataCenter::getUserBalance(state(), _coinUnit);
     if (!b)
-        return kNone;
+        return kNoPrice;
     const Decimal u = accountProfitOfOthers();
     const Decimal balance = StringDecimal::decimal(b->walletBalance) - StringDecimal::decimal(b->isolatedMargin)
                             - StringDecimal::decimal(b->openOrderMarginFrozen) + u;
@@ -362,7 +361,7 @@ QString FuturesPositionMath::crossPrice() const
     const Decimal el = _usdt ? (safeQuotient(h.longCost, l)) : (safeQuotient(l, h.longCost));
     const Decimal es = _usdt ? (safeQuotient(h.shortCost, sh)) : (safeQuotient(sh, h.shortCost));
     const auto p = crossLiquidation(_usdt, _par, l, el, sh, es, balance, mm);
-    return p ? formatPrice(*p, _symbol->pricePrecision, l > sh) : kNone;
+    return p ? formatPrice(*p, _symbol->pricePrecision, l > sh) : kNoPrice;
 }
 
 Decimal FuturesPositionMath::_getMinPositionMargin() const

@@ -30,6 +30,8 @@ std::optional<Decimal> crossLiquidation(bool usdtMargined, const Decimal& par, c
                                         const Decimal& balance, const Decimal& mm);
 /// A price at the contract's precision, rounded up for a long holding and down otherwise.
 QString formatPrice(const Decimal& price, qint64 pricePrecision, bool roundUp);
+/// What a liquidation price shows when it cannot be worked out.
+inline const QString kNoPrice = QStringLiteral("--");
 } // namespace FuturesRiskRules
 
 class FuturesPositionMath

@@ -1,6 +1,7 @@
 // The app's risk figures against the sandbox's own futures engine, written apart from them: a
 // table of positions of both margin kinds, cross and isolated, ordinary and bonus.
 #include "common/market/decimal_ext.h"
+#include "features/trade/common/decimal_fixture_test.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "platform/core/ordered_json.h"
@@ -10,7 +11,7 @@
 
 namespace {
 using Engine = SandboxFuturesEngine;
-Decimal d(const char* t) { return Decimal::fromString(t); }
+using test_decimal::d;
 QJsonObject toObject(const nlohmann::ordered_json& j) { return toQJsonValue(j).toObject(); }
 
 struct Row

@@ -29,7 +29,7 @@ qint64 contracts(const FuturesSymbolModel& s, UnitType unit, LongShortDirection 
                                                                                : s.contractSizeString);
     const Decimal n = UnitConverter::getZhangDecimal(q, e, FuturesSymbolModelEx::isRUVUased(s), leverage.setScale(0, Decimal::Rounding::Down),
                                                      e, size, side, unit);
-    return n.setScale(0, Decimal::Rounding::Down).toString().toLongLong();
+    return UnitConverter::wholeContracts(n);
 }
 
 Decimal contractSize(const FuturesSymbolModel& s)

@@ -108,7 +108,7 @@ QString amountText(KlineMarketType kind, UnitType unit, const Decimal& size, con
                    const QString& contracts, int digits)
 {
     return DecimalEx::formatString(
-        UnitConverter::showAmounts(isUsdtKind(kind), size, atPrice, unit, wholeContracts(contracts)), digits);
+        UnitConverter::showAmounts(isUsdtMarginedMarket(kind), size, atPrice, unit, wholeContracts(contracts)), digits);
 }
 
 QString pnlText(const QString& text)
@@ -126,21 +126,8 @@ QString closeWord(const QString& positionSide)
     return positionSide == QLatin1String("LONG") ? lt("futures_close_long") : lt("futures_close_short");
 }
 
-QString triggerKind(const QString& type)
-{
-    if (type == QLatin1String("LATEST_PRICE"))
-        return lt("latest");
-    if (type == QLatin1String("MARK_PRICE"))
-        return lt("mark");
-    if (type == QLatin1String("INDEX_PRICE"))
-        return lt("index");
-    return {};
-}
-
-QString delegatePrice(const QString& orderType, double value)
-{
-    return orderType == QLatin1String("MARKET") ? lt("market_price") : DoubleDecimal::shortestText(value);
-}
+using FuturesOrderModelExt::delegatePriceText;
+using FuturesOrderModelExt::triggerPriceKindTitle;
 
 bool hasTp(const FuturesOrderModel& o)
 {
@@ -155,14 +142,14 @@ bool hasSl(const FuturesOrderModel& o)
 QString tpTrigger(const FuturesOrderModel& o, const FuturesSymbolModel& c)
 {
     const bool isLong = o.positionSide == QLatin1String("LONG");
-    return triggerKind(o.triggerPriceType) + (isLong ? QStringLiteral("≥") : QStringLiteral("≤")) +
+    return triggerPriceKindTitle(o.triggerPriceType) + (isLong ? QStringLiteral("≥") : QStringLiteral("≤")) +
            price(o.triggerProfitPrice, c);
 }
 
 QString slTrigger(const FuturesOrderModel& o, const FuturesSymbolModel& c)
 {
     const bool isLong = o.positionSide == QLatin1String("LONG");
-    return triggerKind(o.triggerPriceType) + (isLong ? QStringLiteral("≤") : QStringLiteral("≥")) +
+    return triggerPriceKindTitle(o.triggerPriceType) + (isLong ? QStringLiteral("≤") : QStringLiteral("≥")) +
            price(o.triggerStopPrice, c);
 }
 
@@ -340,18 +327,12 @@ QString RowTexts::time(qint64 ms, char dateSeparator)
     return out;
 }
 
-bool isUsdtKind(KlineMarketType kind)
-{
-    return kind == KlineMarketType::uType || kind == KlineMarketType::deUType || kind == KlineMarketType::forceType ||
-           kind == KlineMarketType::simUType;
-}
-
 int quantityDigits(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit)
 {
     switch (unit) {
     case UnitType::cont: return 0;
     case UnitType::amount: return FuturesSymbolModelEx::parPrecision(c);
-    default: return int(isUsdtKind(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
+    default: return int(isUsdtMarginedMarket(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
     }
 }
 
@@ -440,12 +421,12 @@ HistoryRow tpSlCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType 
     HistoryRow r = emptyRow();
     if (hasTp(o)) {
         addLine(r, lt("futures_tp_trigger"), tpTrigger(o, c));
-        addLine(r, lt("futures_stop_profit_entrust_price"), delegatePrice(o.profitDelegateOrderType, o.profitDelegatePrice));
+        addLine(r, lt("futures_stop_profit_entrust_price"), delegatePriceText(o.profitDelegateOrderType, o.profitDelegatePrice));
         addLine(r, qtyTitle, qty);
     }
     if (hasSl(o)) {
         addLine(r, lt("futures_stop_trigger_price"), slTrigger(o, c));
-        addLine(r, lt("futures_sl_order"), delegatePrice(o.stopDelegateOrderType, o.stopDelegatePrice));
+        addLine(r, lt("futures_sl_order"), delegatePriceText(o.stopDelegateOrderType, o.stopDelegatePrice));
         if (!hasTp(o))
             addLine(r, qtyTitle, qty);
     }
@@ -500,7 +481,7 @@ QVariantMap orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitT
     const bool liq = tab == FuturesEntrustTabType::liqEntrust;
     const QString coin = FuturesSymbolModelEx::coinUnit(c);
     const QString unitText = quantityUnit(kind, c, unit);
-    const int feeDigits = int(isUsdtKind(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
+    const int feeDigits = int(isUsdtMarginedMarket(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
     const QStringList typeSide = FuturesOrderModelEx::getTypeSideText2(o);
     const QString role = sideRole(o.orderSide == QLatin1String("BUY"));
     QVariantList tags;
@@ -545,7 +526,7 @@ QVariantMap orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitT
 
 QVariantMap fillSection(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesTradeInfo& f)
 {
-    const int feeDigits = int(isUsdtKind(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
+    const int feeDigits = int(isUsdtMarginedMarket(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
     const QString role = f.takerMaker.value_or(QString());
     QString roleText = kDash;
     if (role.compare(QLatin1String("TAKER"), Qt::CaseInsensitive) == 0)
@@ -577,10 +558,10 @@ QVariantMap stopPlDetail(KlineMarketType kind, const FuturesSymbolModel& c, Unit
                                                      : showAmount(kind, c, unit, o.origQty, atPrice) + u' ' + unitText)};
     if (hasTp(o))
         tpsl << line(lt("futures_tp_trigger"), tpTrigger(o, c))
-             << line(lt("futures_stop_profit_entrust_price"), delegatePrice(o.profitDelegateOrderType, o.profitDelegatePrice));
+             << line(lt("futures_stop_profit_entrust_price"), delegatePriceText(o.profitDelegateOrderType, o.profitDelegatePrice));
     if (hasSl(o))
         tpsl << line(lt("futures_stop_trigger_price"), slTrigger(o, c))
-             << line(lt("futures_sl_order"), delegatePrice(o.stopDelegateOrderType, o.stopDelegatePrice));
+             << line(lt("futures_sl_order"), delegatePriceText(o.stopDelegateOrderType, o.stopDelegatePrice));
     const OrderState st = OrderStateEx::fromValue(o.state);
     QString actual;
     if (st == OrderState::TRIGGERED && o.delegatePrice.isEmpty())
@@ -590,7 +571,7 @@ QVariantMap stopPlDetail(KlineMarketType kind, const FuturesSymbolModel& c, Unit
         actual = QStringLiteral("-- ") + c.quoteCoin.toUpper();
     else
         actual = price(o.delegatePrice, c) + u' ' + c.quoteCoin.toUpper();
-    const QString delegated = UnitConverter::getShowAmounts(isUsdtKind(kind), sizeText(c),
+    const QString delegated = UnitConverter::getShowAmounts(isUsdtMarginedMarket(kind), sizeText(c),
                                                             atPrice.isEmpty() ? QStringLiteral("0") : atPrice, unit,
                                                             wholeContracts(o.delegateQty));
     const QVariantList exec{

@@ -19,8 +19,6 @@
 #include <vector>
 
 namespace futures_history {
-
-bool isUsdtKind(KlineMarketType kind);
 /// Decimals of a quantity in unit.
 int quantityDigits(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit);
 /// "USDT" for a prediction contract, else the unit's label.

@@ -23,15 +23,8 @@
 
 Q_LOGGING_CATEGORY(lcFuturesHistoryScreen, "ravu.futures.history.screen")
 
-using namespace futures_history;
-
 namespace {
 constexpr int kPageSize = 20;
-
-bool isUsdtFamily(KlineMarketType k)
-{
-    return isUsdtKind(k);
-}
 
 /// Tells the loader whether another page may follow (set the flag first: the loader may ask at once).
 void endLoad(RefreshController& refresher, bool more)
@@ -47,11 +40,11 @@ UnitType unitOf(KlineMarketType kind)
     return futuresStateProvider(kind).state().unitType;
 }
 
-QString kindName(FuturesEntrustTabType k)
+QString kindName(futures_history::FuturesEntrustTabType k)
 {
     switch (k) {
-    case FuturesEntrustTabType::liqEntrust: return QStringLiteral("liqEntrust");
-    case FuturesEntrustTabType::stopPL: return QStringLiteral("stopPL");
+    case futures_history::FuturesEntrustTabType::liqEntrust: return QStringLiteral("liqEntrust");
+    case futures_history::FuturesEntrustTabType::stopPL: return QStringLiteral("stopPL");
     default: return QStringLiteral("limit");
     }
 }
@@ -99,7 +92,7 @@ void FuturesHistoryPageState::setCurrentTab(int tab)
 
 QString FuturesHistoryPageState::title() const
 {
-    return isUsdtFamily(_kind) ? lt("futures_contract_u_f") : lt("futures_contract_c_f");
+    return isUsdtMarginedMarket(_kind) ? lt("futures_contract_u_f") : lt("futures_contract_c_f");
 }
 
 QStringList FuturesHistoryPageState::titles() const
@@ -134,7 +127,7 @@ void FuturesHistoryPageState::openRecords(int kind)
 
 FuturesHistoryListState::FuturesHistoryListState(QObject* parent) : QObject(parent)
 {
-    const auto [start, end] = defaultRange(Clock::instance().nowMs());
+    const auto [start, end] = futures_history::defaultRange(Clock::instance().nowMs());
     _filter.startTime = start;
     _filter.endTime = end;
     _symbolTitle = lt("all_symbols");
@@ -169,7 +162,7 @@ void FuturesHistoryListState::setCoinType(int kind)
 QString FuturesHistoryListState::typeTitle() const
 {
     if (_page == HistoryPageType::capital)
-        return BalanceBillsTypeEx::title(_filter.billType);
+        return futures_history::BalanceBillsTypeEx::title(_filter.billType);
     return _page == HistoryPageType::current ? curEntrustTitle(_filter.kind) : title(_filter.kind);
 }
 
@@ -199,39 +192,39 @@ std::optional<QString> FuturesHistoryListState::chosenSymbol() const
     return list.at(_symbolIndex - 1).symbol;
 }
 
-QList<HistoryRow> FuturesHistoryListState::buildRows(qsizetype first) const
+QList<futures_history::HistoryRow> FuturesHistoryListState::buildRows(qsizetype first) const
 {
-    QList<HistoryRow> out;
+    QList<futures_history::HistoryRow> out;
     const UnitType unit = unitOf(_kindOfMarket);
     if (_page == HistoryPageType::capital) {
         const auto list = symbols();
         out.reserve(std::max<qsizetype>(0, _bills.size() - first));
         for (qsizetype i = first; i < _bills.size(); ++i) {
             const BalanceBillsModel& b = _bills.at(i);
-            const QString lookup = billLookupSymbol(b);
+            const QString lookup = futures_history::billLookupSymbol(b);
             std::optional<FuturesSymbolModel> c;
             for (const auto& s : list)
                 if (s.symbol == lookup)
                     c = s;
-            out << billCell(b, c);
+            out << futures_history::billCell(b, c);
         }
         return out;
     }
     const auto& state = futuresStateProvider(_kindOfMarket).state();
-    RowTexts texts;
+    futures_history::RowTexts texts;
     out.reserve(std::max<qsizetype>(0, _orders.size() - first));
     for (qsizetype i = first; i < _orders.size(); ++i) {
         const FuturesOrderModel& o = _orders.at(i);
         const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(state, o.symbol);
         switch (_filter.kind) {
         case Kind::stopPL:
-            out << tpSlCell(_kindOfMarket, c, unit,
-                            FuturesDataCenter::getMathPrice(state, o.symbol, priceTypeProvider().value()), o);
+            out << futures_history::tpSlCell(
+                _kindOfMarket, c, unit, FuturesDataCenter::getMathPrice(state, o.symbol, priceTypeProvider().value()), o);
             break;
-        case Kind::deleverage: out << deleverageCell(_kindOfMarket, c, unit, o); break;
+        case Kind::deleverage: out << futures_history::deleverageCell(_kindOfMarket, c, unit, o); break;
         default:
-            out << historyCell(_kindOfMarket, c, unit, o,
-                               _page == HistoryPageType::current ? Kind::limit : _filter.kind, texts);
+            out << futures_history::historyCell(_kindOfMarket, c, unit, o,
+                                                _page == HistoryPageType::current ? Kind::limit : _filter.kind, texts);
         }
     }
     return out;
@@ -322,15 +315,16 @@ void FuturesHistoryListState::refreshData(bool isRefresh)
     }
     _failed = false;
     Q_EMIT changed();
-    HistoryFilter f = _filter;
+    futures_history::HistoryFilter f = _filter;
     f.symbol = chosenSymbol();
     if (_page == HistoryPageType::current && f.kind != Kind::stopPL)
         f.kind = Kind::limit;
-    run(_alive, this, _generation, historyQuery(_kindOfMarket, _page, f, _currentPage, lastId), isRefresh);
+    run(_alive, this, _generation, futures_history::historyQuery(_kindOfMarket, _page, f, _currentPage, lastId),
+        isRefresh);
 }
 
 QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHistoryListState* self,
-                                           quint64 generation, HistoryQuery q, bool isRefresh)
+                                           quint64 generation, futures_history::HistoryQuery q, bool isRefresh)
 {
     const auto page = co_await fetchHistoryPage(std::move(q));
     if (alive.expired() || generation != self->_generation)
@@ -414,17 +408,18 @@ void FuturesHistoryListState::chooseType()
     o.title = lt("select_order_type");
     o.selectedIndex = -1;
     if (_page == HistoryPageType::capital) {
-        const auto types = BalanceBillsTypeEx::offered(_kindOfMarket);
+        const auto types = futures_history::BalanceBillsTypeEx::offered(_kindOfMarket);
         for (int i = 0; i < types.size(); ++i) {
-            items << BalanceBillsTypeEx::title(types[i]);
+            items << futures_history::BalanceBillsTypeEx::title(types[i]);
             if (types[i] == _filter.billType)
                 o.selectedIndex = i;
         }
         o.maxShowCount = 12;
     } else {
-        const auto kinds = kindsOf(_page);
+        const auto kinds = futures_history::kindsOf(_page);
         for (int i = 0; i < kinds.size(); ++i) {
-            items << (_page == HistoryPageType::current ? curEntrustTitle(kinds[i]) : title(kinds[i]));
+            items << (_page == HistoryPageType::current ? futures_history::curEntrustTitle(kinds[i])
+                                                        : futures_history::title(kinds[i]));
             if (kinds[i] == _filter.kind)
                 o.selectedIndex = i;
         }
@@ -435,11 +430,11 @@ void FuturesHistoryListState::chooseType()
             co_return;
         const int index = *chosen;
         if (self->_page == HistoryPageType::capital) {
-            const auto types = BalanceBillsTypeEx::offered(self->_kindOfMarket);
+            const auto types = futures_history::BalanceBillsTypeEx::offered(self->_kindOfMarket);
             if (index >= 0 && index < types.size())
                 self->selectBillType(types[index]);
         } else {
-            const auto kinds = kindsOf(self->_page);
+            const auto kinds = futures_history::kindsOf(self->_page);
             if (index >= 0 && index < kinds.size())
                 self->selectKind(kinds[index]);
         }
@@ -448,13 +443,13 @@ void FuturesHistoryListState::chooseType()
 
 void FuturesHistoryListState::selectKind(Kind kind)
 {
-    if (kind == _filter.kind || !kindsOf(_page).contains(kind))
+    if (kind == _filter.kind || !futures_history::kindsOf(_page).contains(kind))
         return;
     _filter.kind = kind;
     refreshData(true);
 }
 
-void FuturesHistoryListState::selectBillType(BalanceBillsType type)
+void FuturesHistoryListState::selectBillType(futures_history::BalanceBillsType type)
 {
     if (type == _filter.billType)
         return;
@@ -647,11 +642,12 @@ QVariantMap FuturesHistoryDetailState::detail() const
     const auto& state = futuresStateProvider(_kind).state();
     const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(state, _order.symbol);
     if (_entrustKind == QLatin1String("stopPL"))
-        return stopPlDetail(_kind, c, state.unitType,
-                            FuturesDataCenter::getMathPrice(state, _order.symbol, priceTypeProvider().value()), _order);
-    return orderDetail(_kind, c, _unit, _order,
-                       _entrustKind == QLatin1String("liqEntrust") ? FuturesEntrustTabType::liqEntrust
-                                                                   : FuturesEntrustTabType::limit);
+        return futures_history::stopPlDetail(
+            _kind, c, state.unitType, FuturesDataCenter::getMathPrice(state, _order.symbol, priceTypeProvider().value()),
+            _order);
+    using Kind = futures_history::FuturesEntrustTabType;
+    return futures_history::orderDetail(_kind, c, _unit, _order,
+                                        _entrustKind == QLatin1String("liqEntrust") ? Kind::liqEntrust : Kind::limit);
 }
 
 QVariantList FuturesHistoryDetailState::fills() const
@@ -661,7 +657,7 @@ QVariantList FuturesHistoryDetailState::fills() const
         return out; // the TP/SL detail loads its fills but shows none
     const FuturesSymbolModel c = FuturesDataCenter::getSymbolModel(_kind, _order.symbol);
     for (const FuturesTradeInfo& f : _fills)
-        out << fillSection(_kind, c, _unit, f);
+        out << futures_history::fillSection(_kind, c, _unit, f);
     return out;
 }
 
@@ -723,9 +719,10 @@ void FuturesHistoryDetailState::copyId()
     CommonSnackBar::showSuccess(lt("tips_copied_successful"));
 }
 
-void FuturesHistoryDetailState::open(KlineMarketType kind, const QJsonObject& order, FuturesEntrustTabType tab)
+void FuturesHistoryDetailState::open(KlineMarketType kind, const QJsonObject& order,
+                                     futures_history::FuturesEntrustTabType tab)
 {
-    const bool tpsl = tab == FuturesEntrustTabType::stopPL;
+    const bool tpsl = tab == futures_history::FuturesEntrustTabType::stopPL;
     const QString file = tpsl ? QStringLiteral("FuturesHistoryStopPLDetail") : QStringLiteral("FuturesHistoryLimitDetail");
     RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/history/") + file + QStringLiteral(".qml")),
                    {{QStringLiteral("coinType"), int(kind)},

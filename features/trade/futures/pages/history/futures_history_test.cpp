@@ -30,9 +30,11 @@
 #include <gtest/gtest.h>
 #include "tests/support/test_text.h"
 
+// Inside the namespace under test, so that its names read unqualified without a using-directive
+// reaching the other sources of a unity batch.
+namespace futures_history {
 namespace {
 using test_text::obj;
-using namespace futures_history;
 using K = FuturesEntrustTabType;
 
 
@@ -676,3 +678,5 @@ TEST_P(FuturesHistoryScreen, AnOrderPlacedOnTheContractTabShowsWithItsFillAndCan
     orders->selectSymbol(0);
     ASSERT_TRUE(page().waitFor([&] { return !orders->isRefreshing() && orders->rows().size() == 1; })) << "the BTC order stays open";
 }
+
+} // namespace futures_history

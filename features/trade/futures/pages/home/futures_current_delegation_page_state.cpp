@@ -97,21 +97,8 @@ QString marginTag(const FuturesOrderModel& o)
     return mode + QStringLiteral("·") + QString::number(o.leverage) + u'X';
 }
 
-QString priceKind(const QString& triggerPriceType)
-{
-    if (triggerPriceType == QLatin1String("LATEST_PRICE"))
-        return lt("latest");
-    if (triggerPriceType == QLatin1String("MARK_PRICE"))
-        return lt("mark");
-    if (triggerPriceType == QLatin1String("INDEX_PRICE"))
-        return lt("index");
-    return {};
-}
-
-QString delegatePrice(const QString& orderType, double price)
-{
-    return orderType == QLatin1String("MARKET") ? lt("market_price") : DoubleDecimal::shortestText(price);
-}
+using FuturesOrderModelExt::delegatePriceText;
+using FuturesOrderModelExt::triggerPriceKindTitle;
 
 } // namespace
 
@@ -161,7 +148,7 @@ QVariantList FuturesCurrentDelegationPageWidgetState::rows() const
                 sl = slSet ? price(o.triggerStopPrice) : QStringLiteral("--");
             }
         } else {
-            const QString kind = priceKind(o.triggerPriceType);
+            const QString kind = triggerPriceKindTitle(o.triggerPriceType);
             const QString tpCondition = kind + (longSide ? u'≥' : u'≤') + price(o.triggerProfitPrice);
             const QString slCondition = kind + (longSide ? u'≤' : u'≥') + price(o.triggerStopPrice);
             const QString quantity = o.closeType == QLatin1String("ALL")
@@ -170,9 +157,9 @@ QVariantList FuturesCurrentDelegationPageWidgetState::rows() const
             const QVariantMap qty = line(lt("futures_trust_amount") + u'(' + unit + u')', quantity);
             const QVariantMap tpTrigger = line(lt("futures_tp_trigger"), tpCondition);
             const QVariantMap tpOrder = line(lt("futures_stop_profit_entrust_price"),
-                                             delegatePrice(o.profitDelegateOrderType, o.profitDelegatePrice));
+                                             delegatePriceText(o.profitDelegateOrderType, o.profitDelegatePrice));
             QVariantMap slTrigger = line(lt("futures_stop_trigger_price"), slCondition);
-            const QVariantMap slOrder = line(lt("futures_sl_order"), delegatePrice(o.stopDelegateOrderType, o.stopDelegatePrice));
+            const QVariantMap slOrder = line(lt("futures_sl_order"), delegatePriceText(o.stopDelegateOrderType, o.stopDelegatePrice));
             if (tpSet && slSet) {
                 slTrigger.insert("gapBefore", true);
                 lines << tpTrigger << tpOrder << qty << line(lt("time"), time) << slTrigger << slOrder;

@@ -24,7 +24,7 @@
 Q_LOGGING_CATEGORY(lcFuturesCopyTrade, "ravu.futures.copytrade")
 
 namespace {
-QString bracket(const QString& title, const QString& unit) { return title + QLatin1Char('(') + unit + QLatin1Char(')'); }
+using FuturesTypeEx::titleWithUnit;
 QString role(const Decimal& v) { return v.isNegative() ? QStringLiteral("negative") : QStringLiteral("positive"); }
 
 // The lists of each view code, loaded once and kept; a change tells every page.
@@ -47,7 +47,7 @@ KeptLists& kept()
     return k;
 }
 
-void openSheet(const char* file, KlineMarketType market, const QVariantMap& order)
+void openOrderSheet(const char* file, KlineMarketType market, const QVariantMap& order)
 {
     openFuturesDialogSheet(file, market, "order", order);
 }
@@ -126,15 +126,15 @@ FuturesCopyTradeCard card(KlineMarketType market, const FuturesState& state, con
     c.yield = DecimalEx::formatString(rate, 2) + QLatin1Char('%');
     c.yieldRole = role(rate);
 
-    c.sizeTitle = bracket(lt("futures_size"), FuturesTypeEx::amountsUnit(market, s, state.unitType));
+    c.sizeTitle = titleWithUnit(lt("futures_size"), FuturesTypeEx::amountsUnit(market, s, state.unitType));
     const qint64 contracts = qint64(o.positionSize);
     const QString price = FuturesDataCenter::getMathPrice(state, s.symbol, priceTypeProvider()());
     c.size = DecimalEx::formatString(
         StringDecimal::decimal(FuturesDataCenter::zhangToShowAmounts(market, s, contracts, price)),
         FuturesDataCenter::getCountPrecision(market, s));
-    c.entryTitle = bracket(lt("openPrice"), quote);
+    c.entryTitle = titleWithUnit(lt("openPrice"), quote);
     c.entry = DecimalEx::formatString(DoubleDecimal::decimal(o.openPrice), pricePlaces);
-    c.marginTitle = bracket(lt("futures_margin"), quote);
+    c.marginTitle = titleWithUnit(lt("futures_margin"), quote);
     c.margin = DecimalEx::formatString(DoubleDecimal::decimal(o.openMargin), coinPlaces);
     auto trigger = [&](double v) {
         return v > 0 ? DecimalEx::formatString(DoubleDecimal::decimal(v), pricePlaces) : QStringLiteral("--");
@@ -365,7 +365,7 @@ QCoro::Task<bool> FuturesCurrentTrackingPageWidgetState::closeAllOrders(FuturesL
 void FuturesCurrentTrackingPageWidgetState::marketClose(int index)
 {
     if (index >= 0 && index < _shown.size())
-        openSheet("FuturesCopyTradeCloseDialog.qml", _market, orderAt(index));
+        openOrderSheet("FuturesCopyTradeCloseDialog.qml", _market, orderAt(index));
 }
 
 void FuturesCurrentTrackingPageWidgetState::openStopPL(int index)
@@ -377,13 +377,13 @@ void FuturesCurrentTrackingPageWidgetState::openStopPL(int index)
     fresh.priceType = CoinSelectedPrice::MARK;
     fresh.isBuyLong = fresh.isProfitDelegateMarket = fresh.isLossDelegateMarket = true;
     stopPLProvider(_market, FuturesStopPLSettingsTabType::copyTrade).set(fresh);
-    openSheet("FuturesStopPLCopyTradeDialog.qml", _market, orderAt(index));
+    openOrderSheet("FuturesStopPLCopyTradeDialog.qml", _market, orderAt(index));
 }
 
 void FuturesCurrentTrackingPageWidgetState::openPriceHistory(int index)
 {
     if (index >= 0 && index < _shown.size())
-        openSheet("FuturesCopyTradeOpenPriceHistoryDialog.qml", _market, orderAt(index));
+        openOrderSheet("FuturesCopyTradeOpenPriceHistoryDialog.qml", _market, orderAt(index));
 }
 
 void FuturesCurrentTrackingPageWidgetState::showProfitTip(int index)

@@ -8,6 +8,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/home/futures_current_tracking_page_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_copy_trade_dialog_state.h"
+#include "features/trade/futures/widgets/futures_request_fields_test.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,14 +20,6 @@
 namespace {
 using test_text::q;
 using K = KlineMarketType;
-
-QString field(const SandboxRecord& r, const char* key)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson(r.body);
-    if (doc.isObject())
-        return doc.object().value(QLatin1String(key)).toVariant().toString();
-    return QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QLatin1String(key));
-}
 
 FuturesLeaderOrderModel order(const char* symbol, const char* side, const char* track, double tp = 0)
 {
@@ -129,13 +122,13 @@ TEST_F(FuturesCopyTradeTest, ClosesSendTheirBodiesAndOnlyTrueIsASuccess)
     FuturesCurrentTrackingPageWidgetState page;
     EXPECT_TRUE(await(page.closeAllOrders(order("btc_usdt", "SHORT", "880002"))));
     ASSERT_EQ(sent("close-all").size(), 1);
-    EXPECT_EQ(field(sent("close-all")[0], "closeLongShortType"), q("SHORT"));
-    EXPECT_EQ(field(sent("close-all")[0], "symbol"), q("btc_usdt"));
+    EXPECT_EQ(requestFieldForTest(sent("close-all")[0], "closeLongShortType"), q("SHORT"));
+    EXPECT_EQ(requestFieldForTest(sent("close-all")[0], "symbol"), q("btc_usdt"));
 
     EXPECT_TRUE(await(FuturesCurrentTrackingPageWidget::closeOrder(K::uType, order("btc_usdt", "LONG", "880001"))));
     ASSERT_EQ(sent("close").size(), 1);
-    EXPECT_EQ(field(sent("close")[0], "trackNo"), q("880001"));
-    EXPECT_EQ(field(sent("close")[0], "leaderOrder"), q("false")) << "not a leader";
+    EXPECT_EQ(requestFieldForTest(sent("close")[0], "trackNo"), q("880001"));
+    EXPECT_EQ(requestFieldForTest(sent("close")[0], "leaderOrder"), q("false")) << "not a leader";
     const QStringList done = successes();
     ASSERT_FALSE(done.isEmpty());
     EXPECT_EQ(done.last(), q("Action Successful"));

@@ -84,21 +84,13 @@ void HomeFuturesPageListState::setTabIndex(int index)
     emit tabIndexChanged();
 }
 
-namespace {
-// With "Hide Other Symbols" on, the tabs count the current symbol's entries only.
-bool counted(const FuturesState& s, const QString& symbol)
-{
-    return !hideOtherSymbolProvider()() || symbol.compare(s.symbolM.symbol, Qt::CaseInsensitive) == 0;
-}
-} // namespace
-
 int HomeFuturesPageListState::positionCount() const
 {
     // A closed position stays in the list with size 0 until the next load; it is no longer held.
     const FuturesState& s = notifier().state();
     int count = 0;
     for (const FuturesPositionModel& p : s.allPositionList) {
-        if (StringDecimal::decimal(p.positionSize).isPositive() && counted(s, p.symbol))
+        if (StringDecimal::decimal(p.positionSize).isPositive() && countedInTabs(s, p.symbol))
             ++count;
     }
     return count;
@@ -110,7 +102,7 @@ int HomeFuturesPageListState::orderCount() const
     int count = 0;
     for (const auto* list : {&s.allLimitMarketEntrustList, &s.allStopPLEntrustList}) {
         for (const FuturesOrderModel& o : *list) {
-            if (counted(s, o.symbol))
+            if (countedInTabs(s, o.symbol))
                 ++count;
         }
     }

@@ -25,7 +25,7 @@ FuturesProfitOrder profit(const char* id, const char* state)
 {
     return FuturesProfitOrder::fromJson({{"profitId", q(id)}, {"state", q(state)}, {"symbol", q("btc_usdt")}});
 }
-FuturesPosition position(const char* symbol, const char* side, bool welfare, const char* size = "1")
+FuturesPosition tabPosition(const char* symbol, const char* side, bool welfare, const char* size = "1")
 {
     return FuturesPosition::fromJson({{"symbol", q(symbol)}, {"positionSide", q(side)}, {"welfareAccount", welfare},
                                       {"positionSize", q(size)}, {"underlyingType", q("U_BASED")}});
@@ -95,17 +95,17 @@ TEST_F(FuturesUserEventsTest, FinishedTpSlOrdersAreNeverInsertedAsOpen)
 TEST_F(FuturesUserEventsTest, PositionsMergeBySymbolSideAndAccount)
 {
     auto apply = [](const FuturesPosition& p) { return FuturesUserEvents::applyPosition(n(), p, q("btc_usdt")); };
-    ASSERT_TRUE(apply(position("eth_usdt", "LONG", false)));
-    ASSERT_TRUE(apply(position("btc_usdt", "LONG", false)));
-    ASSERT_TRUE(apply(position("xrp_usdt", "SHORT", false)));
-    ASSERT_TRUE(apply(position("xrp_usdt", "SHORT", true)));
+    ASSERT_TRUE(apply(tabPosition("eth_usdt", "LONG", false)));
+    ASSERT_TRUE(apply(tabPosition("btc_usdt", "LONG", false)));
+    ASSERT_TRUE(apply(tabPosition("xrp_usdt", "SHORT", false)));
+    ASSERT_TRUE(apply(tabPosition("xrp_usdt", "SHORT", true)));
     const QList<FuturesPositionModel> before = n().state().allPositionList;
-    ASSERT_TRUE(apply(position("eth_usdt", "LONG", false, "0")));
+    ASSERT_TRUE(apply(tabPosition("eth_usdt", "LONG", false, "0")));
     EXPECT_EQ(keys(n().state().allPositionList).join(QLatin1Char(' ')),
               q("xrp_usdt/SHORT/bonus=1 btc_usdt/LONG=1 eth_usdt/LONG=0 xrp_usdt/SHORT=1"))
         << "bonus and current-symbol positions go first, others last; a size of 0 replaces";
     EXPECT_FALSE(n().state().allPositionList.isSharedWith(before)) << "a new list every event";
-    FuturesPosition coin = position("btc_usd", "LONG", false);
+    FuturesPosition coin = tabPosition("btc_usd", "LONG", false);
     coin.underlyingType = q("COIN_BASED");
     EXPECT_FALSE(apply(coin)) << "the other margin kind is not shown here";
     EXPECT_EQ(n().state().allPositionList.size(), 4);

@@ -7,6 +7,7 @@
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "features/trade/common/utils/trade_decimals.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -27,9 +28,9 @@
 Q_LOGGING_CATEGORY(lcFuturesPositions, "ravu.futures.positions")
 
 namespace {
-Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
-QString text(double v) { return DoubleDecimal::decimal(v).toPlainString(true); }
-QString bracket(const QString& title, const QString& unit) { return title + QLatin1Char('(') + unit + QLatin1Char(')'); }
+using trade_decimals::dec;
+using trade_decimals::plainText;
+using FuturesTypeEx::titleWithUnit;
 bool numeric(const QString& t) { return Decimal::parse(t.trimmed()).has_value(); }
 } // namespace
 
@@ -92,7 +93,7 @@ FuturesPositionCard card(KlineMarketType market, const FuturesState& state, cons
 
     const Decimal pnl = math.mathFloatProfit(false, true);
     const int pnlPlaces = int(usdt ? s.quoteCoinDisplayPrecision : s.baseCoinDisplayPrecision);
-    c.pnlTitle = bracket(lt("futures_pnl"), FuturesSymbolModelEx::buySymble(s));
+    c.pnlTitle = titleWithUnit(lt("futures_pnl"), FuturesSymbolModelEx::buySymble(s));
     c.pnl = (pnl.isNegative() ? QString() : QStringLiteral("+")) + DecimalEx::formatString(pnl, pnlPlaces);
     c.profitRole = pnl.isNegative() ? QStringLiteral("negative") : QStringLiteral("positive");
     const Decimal margin = dec(p.isolatedMargin);
@@ -101,25 +102,25 @@ FuturesPositionCard card(KlineMarketType market, const FuturesState& state, cons
               + QLatin1Char('%');
 
     const UnitType unit = state.unitType;
-    c.sizeTitle = bracket(lt("futures_size"), FuturesTypeEx::amountsUnit(market, s, unit));
+    c.sizeTitle = titleWithUnit(lt("futures_size"), FuturesTypeEx::amountsUnit(market, s, unit));
     const QString price = FuturesDataCenter::getMathPrice(state, s.symbol, priceType);
     const qint64 contracts = dec(p.positionSize).truncate(0).toPlainString().toLongLong();
     c.size = DecimalEx::formatString(
-        dec(UnitConverter::getShowAmounts(usdt, text(s.contractSize), price, unit, contracts)),
+        dec(UnitConverter::getShowAmounts(usdt, plainText(s.contractSize), price, unit, contracts)),
         FuturesDataCenter::getCountPrecision(market, s));
-    c.marginTitle = bracket(lt("futures_margin"), FuturesSymbolModelEx::coinUnit(s));
+    c.marginTitle = titleWithUnit(lt("futures_margin"), FuturesSymbolModelEx::coinUnit(s));
     c.margin = DecimalEx::formatString(margin, coinPlaces, RoundingMode::ceil);
     c.marginRate = DecimalEx::formatString(math.mathMarginsRate() * Decimal(100), 2, RoundingMode::ceil)
                    + QLatin1Char('%');
 
     const QString priceUnit = FuturesSymbolModelEx::priceUnit(s);
-    c.entryTitle = bracket(lt("futures_entry_price"), priceUnit);
+    c.entryTitle = titleWithUnit(lt("futures_entry_price"), priceUnit);
     c.entry = numeric(p.entryPrice) ? DecimalEx::formatString(dec(p.entryPrice), pricePlaces) : QStringLiteral("--");
-    c.markTitle = bracket(lt("futures_mark_price"), priceUnit);
+    c.markTitle = titleWithUnit(lt("futures_mark_price"), priceUnit);
     const auto mark = state.allMarkPriceMap.constFind(s.symbol);
     c.mark = DecimalEx::formatString(mark == state.allMarkPriceMap.constEnd() ? Decimal(0) : dec(mark->p),
                                      pricePlaces);
-    c.liqTitle = bracket(lt("futures_liq_price"), priceUnit);
+    c.liqTitle = titleWithUnit(lt("futures_liq_price"), priceUnit);
     c.liq = math.mathForcePrice();
 
     c.showTpSl = p.triggerProfitPrice > 0 || p.triggerStopPrice > 0;
@@ -318,7 +319,7 @@ QCoro::Task<bool> FuturesPositionPageWidgetState::closeAtMarket(FuturesPositionM
 }
 
 namespace {
-void openSheet(const char* file, KlineMarketType market, const QVariantMap& position)
+void openPositionSheet(const char* file, KlineMarketType market, const QVariantMap& position)
 {
     openFuturesDialogSheet(file, market, "position", position);
 }
@@ -327,13 +328,13 @@ void openSheet(const char* file, KlineMarketType market, const QVariantMap& posi
 void FuturesPositionPageWidgetState::openCloseSheet(int index)
 {
     if (index >= 0 && index < _shown.size())
-        openSheet("FuturesClosePopWidget.qml", _market, positionAt(index));
+        openPositionSheet("FuturesClosePopWidget.qml", _market, positionAt(index));
 }
 
 void FuturesPositionPageWidgetState::openMarginSheet(int index)
 {
     if (index >= 0 && index < _shown.size())
-        openSheet("FuturesAdjustMarginDialog.qml", _market, positionAt(index));
+        openPositionSheet("FuturesAdjustMarginDialog.qml", _market, positionAt(index));
 }
 
 void FuturesPositionPageWidgetState::openLeverSheet(int index)
@@ -352,7 +353,7 @@ void FuturesPositionPageWidgetState::openStopPLSheet(int index)
     if (index < 0 || index >= _shown.size())
         return;
     prepareStopPL();
-    openSheet("FuturesStopPLSettingsPositionDialog.qml", _market, positionAt(index));
+    openPositionSheet("FuturesStopPLSettingsPositionDialog.qml", _market, positionAt(index));
     // Over the sheet, the two TP/SL kinds are explained until the user asks not to see it again.
     AppErrorZone::run([]() -> QCoro::Task<> {
         const std::optional<bool> noPrompt = co_await LocalDataStore::getBool(FuturesTpSlModeWidgetState::kKey);

@@ -7,6 +7,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_adjust_margin_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_close_pop_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_position_dialog_state.h"
+#include "features/trade/futures/widgets/futures_request_fields_test.h"
 #include "tests/support/await_task.h"
 
 #include <QJsonDocument>
@@ -19,9 +20,7 @@ namespace {
 using test_text::q;
 using test_tasks::await;
 
-FuturesSymbolModel contract() { return btcUsdtPerpetualForTest(); }
-
-FuturesPositionModel position(const char* symbol, const char* side, const char* size, bool isolated = true)
+FuturesPositionModel listedPosition(const char* symbol, const char* side, const char* size, bool isolated = true)
 {
     FuturesPositionModel p;
     p.symbol = q(symbol);
@@ -33,16 +32,6 @@ FuturesPositionModel position(const char* symbol, const char* side, const char* 
     p.positionType = isolated ? q("ISOLATED") : q("CROSSED");
     p.contractType = q("PERPETUAL");
     return p;
-}
-
-// A request field, whether the body was JSON or form-encoded.
-QString field(const SandboxRecord& r, const char* key)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson(r.body);
-    if (doc.isObject())
-        return doc.object().value(QLatin1String(key)).toVariant().toString();
-    const QString fromQuery = r.query.queryItemValue(QLatin1String(key));
-    return fromQuery.isEmpty() ? QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QLatin1String(key)) : fromQuery;
 }
 
 FuturesPriceModel mark(const char* p) { return FuturesPriceModel{q("btc_usdt"), q(p), 1, CoinSelectedPrice::MARK}; }
@@ -59,8 +48,8 @@ protected:
     {
         TradeSocketTest::SetUp();
         auto& s = n();
-        s.updateAllSymbolList({contract()});
-        s.updateSymbol(contract());
+        s.updateAllSymbolList({btcUsdtPerpetualForTest()});
+        s.updateSymbol(btcUsdtPerpetualForTest());
         s.updateUnitType(UnitType::cont);
         s.updateAllLeverList({FuturesLeverageResult{q("btc_usdt"), {{q("100"), q("1000000"), q("0.005")}}}});
         s.updateBalanceModelList({FuturesBalanceModel{q("1000"), q("usdt"), q("60"), q("0"), q("0"), q("1000")}});
@@ -102,8 +91,8 @@ protected:
 
 TEST_F(FuturesPositionsTest, CardsShowTheFiguresAtTheChosenPriceKind)
 {
-    n().updateAllPositionList({position("btc_usdt", "LONG", "10"), position("eth_usdt", "SHORT", "0"),
-                               position("eth_usdt", "SHORT", "3")});
+    n().updateAllPositionList({listedPosition("btc_usdt", "LONG", "10"), listedPosition("eth_usdt", "SHORT", "0"),
+                               listedPosition("eth_usdt", "SHORT", "3")});
     n().updatePositionAdlList({FuturesCoinAdlModel{3, 1, q("btc_usdt")}});
     FuturesPositionPageWidgetState page;
     ASSERT_EQ(page.count(), 2) << "a position of size 0 is not shown";
@@ -131,9 +120,9 @@ TEST_F(FuturesPositionsTest, CardsShowTheFiguresAtTheChosenPriceKind)
 
 TEST_F(FuturesPositionsTest, EdgeCardsBonusCrossTpSlAndNoMargin)
 {
-    FuturesPositionModel bonus = position("btc_usdt", "LONG", "1");
+    FuturesPositionModel bonus = listedPosition("btc_usdt", "LONG", "1");
     bonus.welfareAccount = true;
-    FuturesPositionModel cross = position("btc_usdt", "SHORT", "1", false);
+    FuturesPositionModel cross = listedPosition("btc_usdt", "SHORT", "1", false);
     cross.isolatedMargin = QString();
     cross.triggerStopPrice = 65000;
     n().updateAllPositionList({bonus, cross});
@@ -153,7 +142,7 @@ TEST_F(FuturesPositionsTest, CloseAllSucceedsOnlyOnTrueAndKeepsToTheShownSymbol)
     signIn();
     const QString path = q("/v1/future-u/trade/position/close-all");
     answer(path, false);
-    n().updateAllPositionList({position("btc_usdt", "LONG", "1")});
+    n().updateAllPositionList({listedPosition("btc_usdt", "LONG", "1")});
     FuturesPositionPageWidgetState page;
     int pulses = 0;
     Subscription watch = refreshPositionDataProvoider().listen([&](const std::optional<bool>& v) { pulses += v.value_or(false); });
@@ -166,14 +155,14 @@ TEST_F(FuturesPositionsTest, CloseAllSucceedsOnlyOnTrueAndKeepsToTheShownSymbol)
     EXPECT_EQ(pulses, 1);
     const auto sent = sandbox().requests(path);
     ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(field(sent.last(), "symbol"), q("btc_usdt"));
-    EXPECT_EQ(field(sent.first(), "symbol"), QString()) << "every symbol while others are shown";
+    EXPECT_EQ(requestFieldForTest(sent.last(), "symbol"), q("btc_usdt"));
+    EXPECT_EQ(requestFieldForTest(sent.first(), "symbol"), QString()) << "every symbol while others are shown";
 }
 
 TEST_F(FuturesPositionsTest, CloseSheetQuantitiesProfitAndBonusOffset)
 {
     FuturesClosePopWidgetState sheet;
-    sheet.setup(KlineMarketType::uType, position("btc_usdt", "LONG", "10"), false);
+    sheet.setup(KlineMarketType::uType, listedPosition("btc_usdt", "LONG", "10"), false);
     sheet.start();
     EXPECT_EQ(sheet.quantityText(), q("10")) << "the whole position in contracts";
     EXPECT_EQ(sheet.priceText(), q("61500.0")) << "limit mode starts at the latest price";
@@ -232,7 +221,7 @@ TEST_F(FuturesPositionsTest, TheCloseSheetShowsAndSendsTheSameWholeContracts)
         SCOPED_TRACE(c.shown);
         n().updateUnitType(c.unit);
         FuturesClosePopWidgetState sheet;
-        sheet.setup(KlineMarketType::uType, position("btc_usdt", "LONG", "10"), true);
+        sheet.setup(KlineMarketType::uType, listedPosition("btc_usdt", "LONG", "10"), true);
         sheet.start();
         EXPECT_EQ(sheet.quantityText(), q(c.full));
         sheet.editQuantity(c.typed ? q(c.typed) : sheet.getQty(3));
@@ -242,7 +231,7 @@ TEST_F(FuturesPositionsTest, TheCloseSheetShowsAndSendsTheSameWholeContracts)
         const int before = calls(h);
         EXPECT_TRUE(await(sheet.createCloseOrder()));
         ASSERT_EQ(calls(h), before + 1);
-        EXPECT_EQ(field(sandbox().requests(path).last(), "origQty"), QString::number(c.contracts));
+        EXPECT_EQ(requestFieldForTest(sandbox().requests(path).last(), "origQty"), QString::number(c.contracts));
     }
 }
 
@@ -252,7 +241,7 @@ TEST_F(FuturesPositionsTest, ALimitCloseNeedsAPriceAboveZero)
     const QString path = q("/v1/future-u/trade/order/create");
     const int h = answer(path, QJsonObject{{"orderId", q("1")}});
     FuturesClosePopWidgetState sheet;
-    sheet.setup(KlineMarketType::uType, position("btc_usdt", "SHORT", "10"), false);
+    sheet.setup(KlineMarketType::uType, listedPosition("btc_usdt", "SHORT", "10"), false);
     sheet.start();
     sheet.editPrice(q("0"));
     EXPECT_FALSE(await(sheet.createCloseOrder()));
@@ -264,17 +253,17 @@ TEST_F(FuturesPositionsTest, ALimitCloseNeedsAPriceAboveZero)
     EXPECT_TRUE(await(sheet.createCloseOrder()));
     ASSERT_EQ(calls(h), 1);
     const SandboxRecord sent = sandbox().requests(path).last();
-    EXPECT_EQ(field(sent, "orderSide"), q("BUY"));
-    EXPECT_EQ(field(sent, "orderType"), q("LIMIT"));
-    EXPECT_EQ(field(sent, "timeInForce"), q("GTC"));
-    EXPECT_EQ(field(sent, "price"), q("61000"));
-    EXPECT_EQ(field(sent, "origQty"), q("5"));
+    EXPECT_EQ(requestFieldForTest(sent, "orderSide"), q("BUY"));
+    EXPECT_EQ(requestFieldForTest(sent, "orderType"), q("LIMIT"));
+    EXPECT_EQ(requestFieldForTest(sent, "timeInForce"), q("GTC"));
+    EXPECT_EQ(requestFieldForTest(sent, "price"), q("61000"));
+    EXPECT_EQ(requestFieldForTest(sent, "origQty"), q("5"));
 }
 
 TEST_F(FuturesPositionsTest, MarginSheetKeepsToItsMaximumsAndSucceedsOnlyOnTrue)
 {
     signIn();
-    FuturesPositionModel p = position("btc_usdt", "LONG", "10");
+    FuturesPositionModel p = listedPosition("btc_usdt", "LONG", "10");
     p.isolatedMargin = q("100"); // 40 above the initial margin of 10 × 0.001 × 60,000 ÷ 10
     FuturesAdjustMarginDialogState sheet;
     sheet.setup(KlineMarketType::uType, p);
@@ -301,7 +290,7 @@ TEST_F(FuturesPositionsTest, MarginSheetKeepsToItsMaximumsAndSucceedsOnlyOnTrue)
     const int h = answer(path, false);
     EXPECT_FALSE(await(sheet.fetchModifyMargin())) << "an answer of false is no success";
     EXPECT_EQ(calls(h), 1);
-    EXPECT_EQ(field(sandbox().requests(path).last(), "type"), q("SUB"));
+    EXPECT_EQ(requestFieldForTest(sandbox().requests(path).last(), "type"), q("SUB"));
     sandbox().removeRoute("POST", path);
     const int ok = answer(path, true);
     int closed = 0;
@@ -315,7 +304,7 @@ TEST_F(FuturesPositionsTest, MarginSheetKeepsToItsMaximumsAndSucceedsOnlyOnTrue)
 TEST_F(FuturesPositionsTest, ASecondConfirmWhileTheAnswerIsSlowSendsNoSecondMarginChangeOrTpSl)
 {
     signIn();
-    FuturesPositionModel p = position("btc_usdt", "LONG", "10");
+    FuturesPositionModel p = listedPosition("btc_usdt", "LONG", "10");
     p.isolatedMargin = q("100");
 
     FuturesAdjustMarginDialogState margin;
@@ -338,7 +327,7 @@ TEST_F(FuturesPositionsTest, ASecondConfirmWhileTheAnswerIsSlowSendsNoSecondMarg
     ASSERT_TRUE(waitFor([&] { return marginClosed == 1; }, 5000));
     EXPECT_EQ(calls(changes), 1);
     EXPECT_EQ(sandbox().requests(marginPath).size(), 1) << "one ADD of 5 on the wire";
-    EXPECT_EQ(field(sandbox().requests(marginPath).first(), "margin"), q("5"));
+    EXPECT_EQ(requestFieldForTest(sandbox().requests(marginPath).first(), "margin"), q("5"));
 
     auto& slot = stopPLProvider(KlineMarketType::uType, FuturesStopPLSettingsTabType::all);
     slot.set(FuturesStopPLState{}.copyWith({.priceType = CoinSelectedPrice::NEW, .pTriggerPrice = q("70000")}));

@@ -6,6 +6,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/pages/information/futures_info_reminder.h"
 #include "features/trade/futures/pages/information/futures_infors_rows.h"
+#include "features/trade/futures/utils/countdown_text.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 
@@ -15,26 +16,9 @@ Q_LOGGING_CATEGORY(lcFuturesInfoTab, "ravu.futures.info-tab")
 
 namespace {
 
-const QString kMissing = QStringLiteral("--");
 constexpr qint64 kAfterFundingMs = 2000;
 constexpr qint64 kLongestWaitMs = 60000;
-
-QString grouped(const Decimal& v)
-{
-    return StringExt::toDecimalString(v).value_or(kMissing);
-}
 } // namespace
-
-namespace futures_info_tab {
-QString countdownText(qint64 seconds)
-{
-    seconds = std::max<qint64>(0, seconds);
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-} // namespace futures_info_tab
 
 // ---- trading rules ------------------------------------------------------------------------------
 
@@ -64,7 +48,9 @@ QVariantList FuturesInformationTradingRulesState::rows() const
 
 void FuturesInformationTradingRulesState::start()
 {
+    using futures_infors::groupedText;
     using futures_infors::hundredfold;
+    using futures_infors::kMissing;
     using futures_infors::pointText;
     const FuturesSymbolModel m = FuturesDataCenter::getSymbolModel(_kind, _symbol);
     const bool uBased = FuturesSymbolModelEx::isRUVUased(m);
@@ -78,12 +64,12 @@ void FuturesInformationTradingRulesState::start()
         {QStringLiteral("futures_minimum_unit_of_price_fluctuation"), pointText(dbl(m.minStepPrice)) + u' ' + m.quoteCoin.toUpper()},
         {QStringLiteral("futures_limit_order_price_cap_floor_ratio"),
          hundredfold(dbl(m.multiplierUp)) + QStringLiteral("% / ") + hundredfold(dbl(m.multiplierDown)) + u'%'},
-        {QStringLiteral("futures_maximum_number_of_pending_orders"), grouped(Decimal(m.maxOpenOrders))},
-        {QStringLiteral("futures_max_number_pending_orders_conditional"), grouped(Decimal(m.maxEntrusts))},
+        {QStringLiteral("futures_maximum_number_of_pending_orders"), groupedText(Decimal(m.maxOpenOrders))},
+        {QStringLiteral("futures_max_number_pending_orders_conditional"), groupedText(Decimal(m.maxEntrusts))},
         {QStringLiteral("futures_price_protection_threshold"), hundredfold(dbl(m.marketTakeBound)) + u'%'},
         {QStringLiteral("futures_liquidation_fees"), fee ? hundredfold(*fee) + u'%' : kMissing},
-        {QStringLiteral("futures_minimum_nominal_value"), grouped(dbl(m.minNotional)) + QStringLiteral("  ") + valueCoin},
-        {QStringLiteral("futures_the_notional_value_position"), grouped(dbl(m.maxNotional)) + QStringLiteral("  ") + valueCoin},
+        {QStringLiteral("futures_minimum_nominal_value"), groupedText(dbl(m.minNotional)) + QStringLiteral("  ") + valueCoin},
+        {QStringLiteral("futures_the_notional_value_position"), groupedText(dbl(m.maxNotional)) + QStringLiteral("  ") + valueCoin},
     };
     _ifShowFeeTime = m.contractType == QLatin1String("PERPETUAL");
     Q_EMIT changed();
@@ -155,7 +141,7 @@ void FuturesInformationTradingRulesState::getFundRate()
 void FuturesInformationTradingRulesState::tick()
 {
     const qint64 remaining = (_nextCollectionTime - Clock::instance().nowMs()) / 1000;
-    _fundsRateTime = _rateText + u'/' + futures_info_tab::countdownText(remaining);
+    _fundsRateTime = _rateText + u'/' + futures_countdown::clockText(remaining);
     Q_EMIT fundsRateTimeChanged();
 }
 

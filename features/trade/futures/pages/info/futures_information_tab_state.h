@@ -11,11 +11,6 @@
 #include <memory>
 #include <optional>
 
-namespace futures_info_tab {
-/// "HH:mm:ss" of whole seconds, hours past 24 kept ("26:00:00"); below zero reads as zero.
-QString countdownText(qint64 seconds);
-} // namespace futures_info_tab
-
 class FuturesInformationTradingRulesState : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/futures_screens_fixture_test.h"
 #include "features/trade/futures/pages/info/futures_information_tab_state.h"
+#include "features/trade/futures/utils/countdown_text.h"
 
 #include <QQuickItem>
 
@@ -12,13 +13,13 @@ namespace {
 
 TEST(FuturesInfoTab, CountdownKeepsHoursPastADayAndStopsAtZero)
 {
-    using futures_info_tab::countdownText;
-    EXPECT_EQ(countdownText(3 * 3600 + 5 * 60 + 9), QStringLiteral("03:05:09"));
-    EXPECT_EQ(countdownText(26 * 3600), QStringLiteral("26:00:00"));
-    EXPECT_EQ(countdownText(-5), QStringLiteral("00:00:00"));
+    using futures_countdown::clockText;
+    EXPECT_EQ(clockText(3 * 3600 + 5 * 60 + 9), QStringLiteral("03:05:09"));
+    EXPECT_EQ(clockText(26 * 3600), QStringLiteral("26:00:00"));
+    EXPECT_EQ(clockText(-5), QStringLiteral("00:00:00"));
 }
 
-FuturesSymbolModel contract(const char* symbol, const char* type)
+FuturesSymbolModel contractWithRules(const char* symbol, const char* type)
 {
     FuturesSymbolModel m;
     m.symbol = QString::fromLatin1(symbol);
@@ -43,7 +44,7 @@ protected:
     {
         FuturesScreensTest::SetUp();
         futuresStateProvider(KlineMarketType::uType)
-            .updateAllSymbolList({contract("btc_usdt", "PERPETUAL"), contract("btc_usdt_q", "DELIVERY")});
+            .updateAllSymbolList({contractWithRules("btc_usdt", "PERPETUAL"), contractWithRules("btc_usdt_q", "DELIVERY")});
     }
     // The funding answers name this time as the next funding.
     void answerFunding(qint64 next)

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kMissing = QStringLiteral("--");
-
 // "yyyy/MM/dd HH:mm:ss" in local time. The zone's offset is asked once per quarter hour of UTC
 // (every offset, and so every change of one, falls on a quarter hour), so a minute-by-minute list
 // does not convert each row through the time zone.
@@ -42,16 +40,6 @@ private:
     qint64 _offsetMs = 0;
 };
 
-QString grouped(const Decimal& value)
-{
-    return StringExt::toDecimalString(value).value_or(kMissing);
-}
-
-bool usdtKind(KlineMarketType kind)
-{
-    return kind == KlineMarketType::uType || kind == KlineMarketType::deUType || kind == KlineMarketType::forceType ||
-           kind == KlineMarketType::simUType;
-}
 } // namespace
 
 namespace FuturesInforsPageTypeEx {
@@ -75,6 +63,11 @@ QString title(FuturesInforsPageType t)
 } // namespace FuturesInforsPageTypeEx
 
 namespace futures_infors {
+
+QString groupedText(const Decimal& value)
+{
+    return StringExt::toDecimalString(value).value_or(kMissing);
+}
 
 QString pointText(const Decimal& value)
 {
@@ -117,18 +110,18 @@ QList<QList<TradingRulesModel>> tradingRules(const FuturesSymbolModel& m, const 
                 "futures_limit_order_price_cap_floor_ratio_tip"),
         },
         {
-            row("futures_maximum_number_of_pending_orders", grouped(Decimal(m.maxOpenOrders)),
+            row("futures_maximum_number_of_pending_orders", groupedText(Decimal(m.maxOpenOrders)),
                 "futures_maximum_number_of_pending_orders_tip"),
-            row("futures_max_number_pending_orders_conditional", grouped(Decimal(m.maxEntrusts)),
+            row("futures_max_number_pending_orders_conditional", groupedText(Decimal(m.maxEntrusts)),
                 "futures_max_number_pending_orders_conditional_tip"),
         },
         {
             row("futures_price_protection_threshold", hundredfold(dbl(m.marketTakeBound)) + u'%',
                 "futures_price_protection_threshold_tip"),
             row("futures_liquidation_fees", feeText, "futures_liquidation_fees_tip"),
-            row("futures_minimum_nominal_value", grouped(dbl(m.minNotional)) + u' ' + valueCoin,
+            row("futures_minimum_nominal_value", groupedText(dbl(m.minNotional)) + u' ' + valueCoin,
                 "futures_minimum_nominal_value_tip"),
-            row("futures_the_notional_value_position", grouped(dbl(m.maxNotional)) + u' ' + valueCoin,
+            row("futures_the_notional_value_position", groupedText(dbl(m.maxNotional)) + u' ' + valueCoin,
                 "futures_the_notional_value_position_tip"),
             row("risk_balance", fundText),
         },
@@ -158,7 +151,7 @@ QString riskFundUnit(KlineMarketType kind, const std::optional<QString>& coin)
 {
     if (coin)
         return coin->toUpper();
-    return usdtKind(kind) ? QStringLiteral("USDT") : QStringLiteral("USD");
+    return isUsdtMarginedMarket(kind) ? QStringLiteral("USDT") : QStringLiteral("USD");
 }
 
 QString indexSeriesSymbol(KlineMarketType kind, const FuturesSymbolModel& c, CoinSelectedPrice price)

@@ -35,6 +35,10 @@ struct RiskLimitRow
 };
 
 namespace futures_infors {
+/// What a figure without a value shows.
+inline const QString kMissing = QStringLiteral("--");
+/// The value grouped by thousands ("1,234.5"), or kMissing.
+QString groupedText(const Decimal& value);
 /// The value as its shortest decimal, whole numbers with ".0" ("5.0", "1.5").
 QString pointText(const Decimal& value);
 /// A fraction as a percentage in that form, without the sign ("0.05" -> "5.0").

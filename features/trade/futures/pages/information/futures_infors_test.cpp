@@ -16,7 +16,7 @@
 namespace {
 using namespace futures_infors;
 
-FuturesSymbolModel usdtContract()
+FuturesSymbolModel usdtContractWithRules()
 {
     FuturesSymbolModel m = btcUsdtPerpetualNamesForTest();
     m.contractSize = 0.001;
@@ -47,7 +47,7 @@ TEST(FuturesInforsRows, TradingRulesOfBothMarginKindsPrintRatesWithoutBinaryNois
     RiskFundModel fund;
     fund.amount = QStringLiteral("1234.5");
     fund.coin = QStringLiteral("usdt");
-    const auto rules = tradingRules(usdtContract(), fund);
+    const auto rules = tradingRules(usdtContractWithRules(), fund);
     ASSERT_EQ(rules.size(), 3);
     EXPECT_EQ(values(rules), (QStringList{"0.001 BTC", "2 Lot", "0.1 USDT", "5.0% / 7.0%", "2,000", "10", "10.0%", "1.5%",
                                           "5 USDT", "1,000,000 USDT", "1234.5 USDT"}));
@@ -55,7 +55,7 @@ TEST(FuturesInforsRows, TradingRulesOfBothMarginKindsPrintRatesWithoutBinaryNois
         for (const auto& r : s)
             EXPECT_EQ(r.tip.isEmpty(), r.value == QStringLiteral("1234.5 USDT")) << r.title.toStdString();
 
-    FuturesSymbolModel coin = usdtContract();
+    FuturesSymbolModel coin = usdtContractWithRules();
     coin.symbol = QStringLiteral("btc_usd");
     coin.quoteCoin = QStringLiteral("usd");
     coin.underlyingType = QStringLiteral("COIN_BASED");
@@ -95,10 +95,10 @@ TEST(FuturesInforsRows, FundingRatesIntervalsSeriesSymbolsAndTiers)
 
     using K = KlineMarketType;
     using P = CoinSelectedPrice;
-    FuturesSymbolModel coinPerp = usdtContract();
+    FuturesSymbolModel coinPerp = usdtContractWithRules();
     coinPerp.symbol = QStringLiteral("btc_usd");
     coinPerp.quoteCoin = QStringLiteral("usd");
-    FuturesSymbolModel usdtDelivery = usdtContract();
+    FuturesSymbolModel usdtDelivery = usdtContractWithRules();
     usdtDelivery.symbol = QStringLiteral("btc_usdt_250328");
     usdtDelivery.contractType = QStringLiteral("DELIVERY");
     FuturesSymbolModel coinDelivery = coinPerp;
@@ -111,9 +111,9 @@ TEST(FuturesInforsRows, FundingRatesIntervalsSeriesSymbolsAndTiers)
         P price;
         const char* expected;
     };
-    for (const Series& c : std::vector<Series>{{K::uType, usdtContract(), P::INDEX, "btc_index"},
-                                               {K::uType, usdtContract(), P::MARK, "btc_mark"},
-                                               {K::simUType, usdtContract(), P::MARK, "btc_usdt_mark"},
+    for (const Series& c : std::vector<Series>{{K::uType, usdtContractWithRules(), P::INDEX, "btc_index"},
+                                               {K::uType, usdtContractWithRules(), P::MARK, "btc_mark"},
+                                               {K::simUType, usdtContractWithRules(), P::MARK, "btc_usdt_mark"},
                                                {K::cType, coinPerp, P::MARK, "btc_usd_mark"},
                                                {K::cType, coinPerp, P::INDEX, "btc_index"},
                                                {K::deUType, usdtDelivery, P::MARK, "btc_mark_250328"},

@@ -4,6 +4,7 @@
 #include "common/market/decimal_ext.h"
 #include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/utils/trade_decimals.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
@@ -17,7 +18,7 @@
 Q_LOGGING_CATEGORY(lcFuturesMargin, "ravu.futures.margin")
 
 namespace {
-Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
+using trade_decimals::dec;
 } // namespace
 
 FuturesAdjustMarginDialogState::FuturesAdjustMarginDialogState(QObject* parent) : QObject(parent) {}

@@ -4,6 +4,7 @@
 #include "common/market/decimal_ext.h"
 #include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/trade/common/utils/trade_decimals.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -19,8 +20,8 @@
 Q_LOGGING_CATEGORY(lcFuturesClose, "ravu.futures.close")
 
 namespace {
-Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
-QString text(double v) { return DoubleDecimal::decimal(v).toPlainString(true); }
+using trade_decimals::dec;
+using trade_decimals::plainText;
 } // namespace
 
 FuturesClosePopWidgetState::FuturesClosePopWidgetState(QObject* parent) : QObject(parent) {}
@@ -84,7 +85,7 @@ QString FuturesClosePopWidgetState::getQty(std::optional<qint64> zhang) const
         // In a cost unit the position holds its margin, as the form's Max Close says: contracts are their share of it.
         amount = safeQuotient(dec(_position.isolatedMargin) * Decimal(z), Decimal(maxZhang()));
     } else {
-        amount = dec(UnitConverter::getShowAmounts(isUsdtMarginedMarket(_market), text(s.contractSize), lastPriceText(),
+        amount = dec(UnitConverter::getShowAmounts(isUsdtMarginedMarket(_market), plainText(s.contractSize), lastPriceText(),
                                                    st.unitType, z));
     }
     // Rounded down, so the sheet never offers more than the position holds.

@@ -20,8 +20,6 @@
 namespace {
 using test_text::q;
 
-FuturesSymbolModel contract() { return btcUsdtPerpetualForTest(); }
-
 // The navigator's stack over a blank page, so the share sheet and the chooser open as in the app;
 // an isolated long of 20 contracts at 60,000 with the mark at 59,000 and the last price at 61,000.
 class FuturesSharePageTest : public TradeScreensTest
@@ -37,8 +35,8 @@ protected:
         ASSERT_TRUE(page().load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
         signIn();
         auto& n = futuresStateProvider(KlineMarketType::uType);
-        n.updateAllSymbolList({contract()});
-        n.updateSymbol(contract());
+        n.updateAllSymbolList({btcUsdtPerpetualForTest()});
+        n.updateSymbol(btcUsdtPerpetualForTest());
         n.updateUnitType(UnitType::cont);
         n.updateAllMarkPriceList({FuturesPriceModel{q("btc_usdt"), q("59000"), 1, CoinSelectedPrice::MARK}});
         n.updateAllCoinTickerList({FuturesTickertModel::fromMap({{"s", q("btc_usdt")}, {"c", q("61000")}})});

@@ -1,6 +1,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_stop_pl_form_math.h"
 
 #include "common/market/decimal_ext.h"
+#include "features/trade/common/utils/trade_decimals.h"
 #include "l10n/default_string_extension.h"
 #include "l10n/lt_runtime.h"
 
@@ -8,7 +9,7 @@
 
 namespace FuturesStopPLFormMath {
 namespace {
-Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
+using trade_decimals::dec;
 
 // Rows: TP of a long, TP of a short, SL of a short, SL of a long; columns by price kind.
 constexpr const char* kMessages[4][3] = {

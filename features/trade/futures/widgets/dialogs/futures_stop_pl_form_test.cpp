@@ -13,7 +13,7 @@
 namespace {
 using test_text::q;
 namespace M = FuturesStopPLFormMath;
-using T = FuturesStopPLInputType;
+using Input = FuturesStopPLInputType;
 
 bool waitUntil(const std::function<bool()>& done)
 {
@@ -99,7 +99,7 @@ TEST(FuturesStopPLFormMath, FooterAndInputRules)
     EXPECT_EQ(M::quantityFraction(q("1"), q("4")), 0.25);
 }
 
-FuturesSymbolModel contract()
+FuturesSymbolModel stopPlContract()
 {
     FuturesSymbolModel m;
     m.symbol = q("btc_usdt");
@@ -113,7 +113,7 @@ FuturesSymbolModel contract()
     return m;
 }
 
-FuturesPositionModel position(const char* side, const char* size)
+FuturesPositionModel stopPlPosition(const char* side, const char* size)
 {
     FuturesPositionModel p;
     p.symbol = q("btc_usdt");
@@ -130,8 +130,8 @@ protected:
     void SetUp() override
     {
         auto& n = futuresStateProvider(KlineMarketType::uType);
-        n.updateAllSymbolList({contract()});
-        n.updateSymbol(contract());
+        n.updateAllSymbolList({stopPlContract()});
+        n.updateSymbol(stopPlContract());
         n.updateUnitType(UnitType::cont);
     }
     void TearDown() override
@@ -148,33 +148,33 @@ protected:
 TEST_F(FuturesStopPLFormTest, LongPositionTriggersAndPercentagesFollowEachOther)
 {
     FuturesStopPLSettingsFormWidgetState form;
-    form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::fixed, position("LONG", "10"));
+    form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::fixed, stopPlPosition("LONG", "10"));
     form.start();
     EXPECT_EQ(form.pResult(), q("--"));
-    form.edit(int(T::p_trigger), q("105"));
+    form.edit(int(Input::p_trigger), q("105"));
     EXPECT_EQ(form.pUpdown(), q("5.00"));
     EXPECT_EQ(slot(FuturesStopPLSettingsTabType::fixed).pTriggerPrice, q("105"));
     EXPECT_EQ(form.pError(), QString());
-    form.edit(int(T::l_updown), q("5"));
+    form.edit(int(Input::l_updown), q("5"));
     EXPECT_EQ(form.lUpdown(), q("-5")) << "a long's stop-loss percentage is negative only";
     EXPECT_EQ(form.lTrigger(), q("95.0"));
     EXPECT_EQ(slot(FuturesStopPLSettingsTabType::fixed).lTriggerPrice, q("95.0"));
     // 10 contracts of 0.01 at the whole position (slider 100 %), exit 105 against entry 100.
     ASSERT_TRUE(waitUntil([&] { return !form.amounts().isEmpty(); }));
-    form.edit(int(T::p_trigger), q("105"));
+    form.edit(int(Input::p_trigger), q("105"));
     EXPECT_EQ(form.pResult(), q("0.50"));
     EXPECT_TRUE(form.pFooter().contains(q("105.0 USDT"))) << form.pFooter().toStdString();
     // Limit execution without an order price has no expected result.
     form.toggleProfitMarket();
     EXPECT_EQ(form.pResult(), q("--"));
-    form.edit(int(T::p_delegate), q("104"));
+    form.edit(int(Input::p_delegate), q("104"));
     EXPECT_EQ(form.pResult(), q("0.40"));
     form.toggleProfitMarket();
     EXPECT_EQ(form.pDelegate(), QString()) << "market execution empties the order price";
     EXPECT_EQ(slot(FuturesStopPLSettingsTabType::fixed).pDelegatePrice, QString());
     // A trigger on the wrong side blocks confirming.
     EXPECT_TRUE(form.confirmEnabled());
-    form.edit(int(T::p_trigger), q("99"));
+    form.edit(int(Input::p_trigger), q("99"));
     EXPECT_EQ(form.pError(), lt("trigger_profit_price_less_than_mark_price"));
     EXPECT_FALSE(form.confirmEnabled());
 }
@@ -182,16 +182,16 @@ TEST_F(FuturesStopPLFormTest, LongPositionTriggersAndPercentagesFollowEachOther)
 TEST_F(FuturesStopPLFormTest, ShortSideDashAndPriceKindChoice)
 {
     FuturesStopPLSettingsFormWidgetState form;
-    form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::all, position("SHORT", "10"));
+    form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::all, stopPlPosition("SHORT", "10"));
     form.start();
-    form.edit(int(T::p_trigger), q("101"));
+    form.edit(int(Input::p_trigger), q("101"));
     EXPECT_EQ(form.pError(), lt("trigger_profit_price_more_than_mark_price"));
     EXPECT_EQ(form.pUpdown(), q("1.00"));
-    form.edit(int(T::p_updown), q(""));
+    form.edit(int(Input::p_updown), q(""));
     EXPECT_EQ(form.pUpdown(), q("-")) << "a short's take-profit percentage keeps its minus";
     EXPECT_EQ(form.pTrigger(), q("100.0")) << "a lone minus is 0 %: the entry rounded to the step";
     EXPECT_FALSE(form.pError().isEmpty());
-    form.edit(int(T::l_trigger), q("110"));
+    form.edit(int(Input::l_trigger), q("110"));
     EXPECT_EQ(form.lUpdown(), q("10.00"));
     form.choosePriceType(1);
     EXPECT_EQ(form.priceType(), CoinSelectedPrice::NEW);
@@ -207,7 +207,7 @@ TEST_F(FuturesStopPLFormTest, ShortSideDashAndPriceKindChoice)
 TEST_F(FuturesStopPLFormTest, PartialQuantityIsClampedAndConfirmPointsAtWhatIsMissing)
 {
     FuturesStopPLSettingsFormWidgetState form;
-    form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::fixed, position("LONG", "8"));
+    form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::fixed, stopPlPosition("LONG", "8"));
     form.start();
     ASSERT_TRUE(waitUntil([&] { return form.amounts() == q("8"); })) << "the whole position at 100 %";
     EXPECT_EQ(slot(FuturesStopPLSettingsTabType::fixed).amounts, q("8"));
@@ -215,9 +215,9 @@ TEST_F(FuturesStopPLFormTest, PartialQuantityIsClampedAndConfirmPointsAtWhatIsMi
     form.sliderMoved(50);
     EXPECT_EQ(form.amounts(), q("4"));
     EXPECT_EQ(slot(FuturesStopPLSettingsTabType::fixed).amounts, q("4"));
-    form.edit(int(T::amounts), q("30"));
+    form.edit(int(Input::amounts), q("30"));
     EXPECT_EQ(slot(FuturesStopPLSettingsTabType::fixed).amounts, q("8")) << "never above the position";
-    form.focusChanged(int(T::amounts), false);
+    form.focusChanged(int(Input::amounts), false);
     EXPECT_EQ(form.amounts(), q("8"));
     EXPECT_EQ(form.sliderPercent(), 100);
     // Both triggers blank: the message, then the TP order price is focused.
@@ -225,10 +225,10 @@ TEST_F(FuturesStopPLFormTest, PartialQuantityIsClampedAndConfirmPointsAtWhatIsMi
     QObject::connect(&form, &FuturesStopPLSettingsFormWidgetState::focusRequested, [&](int t) { focused = t; });
     EventBus::eventBus().fire(FuturesStopPLConfirmEvent{});
     ASSERT_TRUE(waitUntil([&] { return focused != -2; }));
-    EXPECT_EQ(focused, int(T::p_delegate));
+    EXPECT_EQ(focused, int(Input::p_delegate));
     // Leaving a price input rounds it up to the step and the slot follows.
-    form.edit(int(T::l_trigger), q("95.01"));
-    form.focusChanged(int(T::l_trigger), false);
+    form.edit(int(Input::l_trigger), q("95.01"));
+    form.focusChanged(int(Input::l_trigger), false);
     EXPECT_EQ(form.lTrigger(), q("95.1"));
     EXPECT_EQ(slot(FuturesStopPLSettingsTabType::fixed).lTriggerPrice, q("95.1"));
     EXPECT_TRUE(form.confirmEnabled());
@@ -255,7 +255,7 @@ TEST_F(FuturesStopPLFormTest, ReopenedOrderFormDerivesFromTheSlot)
 namespace {
 TEST_F(FuturesStopPLFormTest, PositionDialogSummaryAndTabSwitch)
 {
-    FuturesPositionModel p = position("LONG", "10");
+    FuturesPositionModel p = stopPlPosition("LONG", "10");
     p.entryPrice = q("60000");
     p.profitId = q("77");
     p.triggerPriceType = q("MARK_PRICE");

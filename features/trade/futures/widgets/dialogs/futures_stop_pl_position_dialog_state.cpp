@@ -6,6 +6,7 @@
 #include "common/network/submit_failure.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/service/event_bus.h"
+#include "features/trade/common/utils/trade_decimals.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
@@ -19,7 +20,7 @@
 Q_LOGGING_CATEGORY(lcFuturesPositionStopPL, "ravu.futures.stoppl")
 
 namespace {
-Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
+using trade_decimals::dec;
 } // namespace
 
 FuturesStopPLSettingsPositionDialogState::FuturesStopPLSettingsPositionDialogState(QObject* parent) : QObject(parent) {}

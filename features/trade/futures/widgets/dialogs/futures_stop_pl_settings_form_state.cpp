@@ -5,6 +5,7 @@
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/service/event_bus.h"
+#include "features/trade/common/utils/trade_decimals.h"
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
@@ -18,9 +19,9 @@ namespace {
 using T = FuturesStopPLInputType;
 namespace M = FuturesStopPLFormMath;
 const QString kPriceKindKey = QStringLiteral("kCoinSelectedPriceStopPLSetting");
-Decimal dec(const QString& t) { return StringDecimal::decimal(t); }
+using trade_decimals::dec;
+using trade_decimals::plainText;
 bool blank(const QString& t) { return t.trimmed().isEmpty(); }
-QString text(double v) { return DoubleDecimal::decimal(v).toPlainString(true); }
 } // namespace
 
 FuturesStopPLSettingsFormWidgetState::FuturesStopPLSettingsFormWidgetState(QObject* parent) : QObject(parent) {}
@@ -138,7 +139,7 @@ QString FuturesStopPLSettingsFormWidgetState::mathFloatPL(bool isProfit) const
     const QString exit = isProfit ? input(market ? T::p_trigger : T::p_delegate)
                                   : input(market ? T::l_trigger : T::l_delegate);
     const FuturesSymbolModel s = symbol();
-    return M::expectedResult(isUsdtMarginedMarket(_coinType), isLong(), zhang(), text(s.contractSize), orderPrice(), exit,
+    return M::expectedResult(isUsdtMarginedMarket(_coinType), isLong(), zhang(), plainText(s.contractSize), orderPrice(), exit,
                              FuturesSymbolModelEx::coinPrecision(s));
 }
 
@@ -263,7 +264,7 @@ void FuturesStopPLSettingsFormWidgetState::inputValueChanged(FuturesStopPLInputT
         if (blank(text)) {
             setInput(T::p_trigger, {});
         } else {
-            const QString trigger = M::triggerFromPercent(text, e, ::text(s.minStepPrice), precision);
+            const QString trigger = M::triggerFromPercent(text, e, plainText(s.minStepPrice), precision);
             setInput(T::p_trigger, trigger);
             if (!trigger.isEmpty())
                 checkTp(trigger);
@@ -282,7 +283,7 @@ void FuturesStopPLSettingsFormWidgetState::inputValueChanged(FuturesStopPLInputT
         if (blank(text)) {
             setInput(T::l_trigger, {});
         } else {
-            const QString trigger = M::triggerFromPercent(text, e, ::text(s.minStepPrice), precision);
+            const QString trigger = M::triggerFromPercent(text, e, plainText(s.minStepPrice), precision);
             setInput(T::l_trigger, trigger);
             if (!trigger.isEmpty())
                 checkSl(trigger);
@@ -377,7 +378,7 @@ void FuturesStopPLSettingsFormWidgetState::focusChanged(int type, bool hasFocus)
     case T::l_trigger:
     case T::l_delegate:
         if (!hasFocus && !blank(text))
-            setInput(t, M::finalStepPrice(text, ::text(symbol().minStepPrice), pricePrecision()));
+            setInput(t, M::finalStepPrice(text, plainText(symbol().minStepPrice), pricePrecision()));
         break;
     case T::p_updown:
     case T::l_updown:
@@ -423,7 +424,7 @@ void FuturesStopPLSettingsFormWidgetState::updateMaxAmounts()
     const auto ticker = st.allCoinTickersMap.constFind(s.symbol);
     const QString latest = ticker != st.allCoinTickersMap.constEnd() && !ticker->c.isEmpty() ? ticker->c
                                                                                               : QStringLiteral("0");
-    _maxAmounts = UnitConverter::getShowAmounts(FuturesSymbolModelEx::isRUVUased(s), text(s.contractSize), latest,
+    _maxAmounts = UnitConverter::getShowAmounts(FuturesSymbolModelEx::isRUVUased(s), plainText(s.contractSize), latest,
                                                 st.unitType, positionSize());
 }
 

@@ -6,6 +6,7 @@
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
+#include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
@@ -18,16 +19,10 @@
 
 namespace {
 
-std::function<void()>& closeHook()
+std::function<void()>& leverSheetCloseHook()
 {
     static std::function<void()> h = [] { Router::instance().back(); };
     return h;
-}
-
-bool usdtKind(KlineMarketType k)
-{
-    return k == KlineMarketType::uType || k == KlineMarketType::deUType || k == KlineMarketType::forceType ||
-           k == KlineMarketType::simUType;
 }
 
 QList<FuturesLeverageModel> byCeiling(QList<FuturesLeverageModel> list)
@@ -40,13 +35,13 @@ QList<FuturesLeverageModel> byCeiling(QList<FuturesLeverageModel> list)
 
 qint64 wholeOf(const QString& text)
 {
-    return StringDecimal::decimal(text).setScale(0, Decimal::Rounding::Down).toString().toLongLong();
+    return UnitConverter::wholeContracts(StringDecimal::decimal(text));
 }
 } // namespace
 
 void SwitchLeverSheetController::setCloseHook(std::function<void()> close)
 {
-    closeHook() = close ? std::move(close) : [] { Router::instance().back(); };
+    leverSheetCloseHook() = close ? std::move(close) : [] { Router::instance().back(); };
 }
 
 SwitchLeverSheetController::SwitchLeverSheetController(KlineMarketType kind, LongShortDirection direction,
@@ -183,7 +178,7 @@ Decimal SwitchLeverSheetController::heldValue() const
     if (!_position)
         return Decimal();
     const QString par = _symbol.contractSizeString.isEmpty() ? DoubleDecimal::shortestText(_symbol.contractSize) : _symbol.contractSizeString;
-    return StringDecimal::decimal(FuturesPositionModelEx::positionValue(*_position, usdtKind(_kind), par));
+    return StringDecimal::decimal(FuturesPositionModelEx::positionValue(*_position, isUsdtMarginedMarket(_kind), par));
 }
 
 void SwitchLeverSheetController::confirm()
@@ -238,7 +233,7 @@ QCoro::Task<bool> SwitchLeverSheetController::fetchUpdate()
     // The header and the next sheet read the leverage from the state: the body reloads it now.
     pulse(refreshPositionDataProvoider());
     if (self)
-        closeHook()();
+        leverSheetCloseHook()();
     co_return true;
 }
 

@@ -11,7 +11,7 @@
 #include <QUrl>
 
 namespace {
-std::function<void()>& closeHook()
+std::function<void()>& marginModeSheetCloseHook()
 {
     static std::function<void()> h = [] { Router::instance().back(); };
     return h;
@@ -20,7 +20,7 @@ std::function<void()>& closeHook()
 
 void SwitchMarginModeSheetController::setCloseHook(std::function<void()> close)
 {
-    closeHook() = close ? std::move(close) : [] { Router::instance().back(); };
+    marginModeSheetCloseHook() = close ? std::move(close) : [] { Router::instance().back(); };
 }
 
 SwitchMarginModeSheetController::SwitchMarginModeSheetController(KlineMarketType kind, LongShortDirection,
@@ -35,7 +35,7 @@ SwitchMarginModeSheetController::SwitchMarginModeSheetController(KlineMarketType
 QCoro::Task<bool> SwitchMarginModeSheetController::fetchUpdate(LeverageType mode)
 {
     if (mode == _from) {
-        closeHook()();
+        marginModeSheetCloseHook()();
         co_return true;
     }
     if (FuturesDataCenter::isHavePositionOrEntrust(_kind, _symbol.symbol)) {
@@ -68,7 +68,7 @@ QCoro::Task<bool> SwitchMarginModeSheetController::fetchUpdate(LeverageType mode
     } catch (const std::exception&) {
     }
     if (self)
-        closeHook()();
+        marginModeSheetCloseHook()();
     co_return true;
 }
 

@@ -14,7 +14,7 @@
 namespace {
 constexpr int kMaxValueChars = 36;
 
-QVariantMap row(const char* key, const QString& value, bool link = false)
+QVariantMap infoRow(const char* key, const QString& value, bool link = false)
 {
     return QVariantMap{{QStringLiteral("caption"), LtRuntime::textByKey(QLatin1String(key))},
                        {QStringLiteral("value"), value},
@@ -221,25 +221,25 @@ QVariantList CoinIntroductionPageState::rows() const
     QVariantList out;
     switch (_infoType) {
     case CoinInfoType::byNative:
-        out << row("k_line_coin_issue_time", v(issueDate(m.publishTime)))
-            << row("k_line_coin_total_supply", v(decimalText(m.totalSupply)))
-            << row("k_line_coin_total_circulation",
+        out << infoRow("k_line_coin_issue_time", v(issueDate(m.publishTime)))
+            << infoRow("k_line_coin_total_supply", v(decimalText(m.totalSupply)))
+            << infoRow("k_line_coin_total_circulation",
                    v(m.circulatingSupply ? NumExt::toDecimalString(*m.circulatingSupply) : std::nullopt))
-            << row("k_line_coin_crowdfunding_price", v(decimalText(m.fundingPrice)))
-            << row("k_line_coin_white_paper", v(m.whitePaperLink), true)
-            << row("k_line_coin_website", v(m.websiteLink), true)
-            << row("k_line_coin_block_query", v(m.blockLink), true);
+            << infoRow("k_line_coin_crowdfunding_price", v(decimalText(m.fundingPrice)))
+            << infoRow("k_line_coin_white_paper", v(m.whitePaperLink), true)
+            << infoRow("k_line_coin_website", v(m.websiteLink), true)
+            << infoRow("k_line_coin_block_query", v(m.blockLink), true);
         break;
     case CoinInfoType::byCoingecko:
-        out << row("k_line_introduction_market_rank", v(m.marketRank))
-            << row("k_line_introduction_market_cap", v(sizeFigure(m.marketCap)))
-            << row("k_line_introduction_market_advantage", v(m.marketAdvantage))
-            << row("k_line_introduction_vol_div_market", v(m.volDivMarket))
-            << row("k_line_introduction_total_supply", v(sizeFigure(m.totalSupply)))
-            << row("k_line_introduction_max_supply", v(sizeFigure(m.maxSupply)))
-            << row("k_line_introduction_full_diluted_valuation", v(sizeFigure(m.fullyDilutedValuation)))
-            << row("k_line_introduction_high_all_time", v(priceFigure(m.highAllTime)))
-            << row("k_line_introduction_low_all_time", v(priceFigure(m.lowAllTime)));
+        out << infoRow("k_line_introduction_market_rank", v(m.marketRank))
+            << infoRow("k_line_introduction_market_cap", v(sizeFigure(m.marketCap)))
+            << infoRow("k_line_introduction_market_advantage", v(m.marketAdvantage))
+            << infoRow("k_line_introduction_vol_div_market", v(m.volDivMarket))
+            << infoRow("k_line_introduction_total_supply", v(sizeFigure(m.totalSupply)))
+            << infoRow("k_line_introduction_max_supply", v(sizeFigure(m.maxSupply)))
+            << infoRow("k_line_introduction_full_diluted_valuation", v(sizeFigure(m.fullyDilutedValuation)))
+            << infoRow("k_line_introduction_high_all_time", v(priceFigure(m.highAllTime)))
+            << infoRow("k_line_introduction_low_all_time", v(priceFigure(m.lowAllTime)));
         break;
     case CoinInfoType::byEtf: {
         const auto config = m.symbol ? SpotMarketConfigRepository::instance().getSpotMarketConfig(*m.symbol) : std::nullopt;
@@ -255,11 +255,11 @@ QVariantList CoinIntroductionPageState::rows() const
                 text += u' ' + quote;
             return loading ? rowValue(true, std::nullopt) : rowValue(false, text);
         };
-        out << row("tracking_target", v(m.baseCurrency ? std::optional<QString>(displayName(m.baseCurrency)) : std::nullopt))
-            << row("day_management_fee", v(m.managementRate))
-            << row("initial_net_value", equity(m.initialNetWorth))
-            << row("last_networth", equity(m.latestNetWorth))
-            << row("flutter_margin",
+        out << infoRow("tracking_target", v(m.baseCurrency ? std::optional<QString>(displayName(m.baseCurrency)) : std::nullopt))
+            << infoRow("day_management_fee", v(m.managementRate))
+            << infoRow("initial_net_value", equity(m.initialNetWorth))
+            << infoRow("last_networth", equity(m.latestNetWorth))
+            << infoRow("flutter_margin",
                    v(m.maxLeverage ? std::optional<QString>(QString::number(*m.maxLeverage) + u'X') : std::nullopt));
         break;
     }
