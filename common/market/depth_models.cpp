@@ -28,6 +28,25 @@ KLineEntityData toCandle(std::optional<qint64> t, const std::optional<QString>& 
 
 } // namespace record
 
+namespace {
+
+/// The bid and ask sides under their keys, bids first. With missingError both must be lists;
+/// without it a side that is not one stays empty.
+void readDepthSides(const QJsonObject& json, const char* bidKey, const char* askKey, DepthSide& bids, DepthSide& asks,
+                    const char* missingError = nullptr)
+{
+    const QJsonValue b = json.value(QLatin1String(bidKey));
+    const QJsonValue a = json.value(QLatin1String(askKey));
+    if (missingError && (!b.isArray() || !a.isArray()))
+        throw RecordParseError(missingError);
+    if (b.isArray())
+        bids = parseDepthSide(b.toArray());
+    if (a.isArray())
+        asks = parseDepthSide(a.toArray());
+}
+
+} // namespace
+
 DepthSide parseDepthSide(const QJsonArray& entries)
 {
     DepthSide side;
@@ -63,12 +82,7 @@ SpotDepth SpotDepth::fromJson(const QJsonObject& json, const QString& symbol)
     d.time = record::integer(json, "timestamp");
     d.lastUpdateId = record::integer(json, "lastUpdateId");
     d.symbol = symbol;
-    const QJsonValue bids = json.value(QStringLiteral("bids"));
-    const QJsonValue asks = json.value(QStringLiteral("asks"));
-    if (!bids.isArray() || !asks.isArray())
-        throw RecordParseError("depth without bids or asks");
-    d.bids = parseDepthSide(bids.toArray());
-    d.asks = parseDepthSide(asks.toArray());
+    readDepthSides(json, "bids", "asks", d.bids, d.asks, "depth without bids or asks");
     d.hasNftLevels = d.bids.hasThreePart;
     return d;
 }
@@ -80,12 +94,7 @@ SpotDepth SpotDepth::fromWsJson(const QJsonObject& json)
     d.lastUpdateId = record::integer(json, "i");
     d.firstUpdateId = record::integer(json, "fi");
     d.symbol = record::text(json, "s").value_or(QString());
-    const QJsonValue b = json.value(QStringLiteral("b"));
-    const QJsonValue a = json.value(QStringLiteral("a"));
-    if (b.isArray())
-        d.bids = parseDepthSide(b.toArray());
-    if (a.isArray())
-        d.asks = parseDepthSide(a.toArray());
+    readDepthSides(json, "b", "a", d.bids, d.asks);
     d.hasNftLevels = d.asks.hasThreePart;
     return d;
 }
@@ -95,12 +104,7 @@ FuturesDepth FuturesDepth::fromJson(const QJsonObject& json)
     FuturesDepth d;
     d.u = record::integerIf(json, "u");
     d.s = record::textIf(json, "s");
-    const QJsonValue b = json.value(QStringLiteral("b"));
-    const QJsonValue a = json.value(QStringLiteral("a"));
-    if (b.isArray())
-        d.b = parseDepthSide(b.toArray());
-    if (a.isArray())
-        d.a = parseDepthSide(a.toArray());
+    readDepthSides(json, "b", "a", d.b, d.a);
     d.b.nfts.clear();
     d.a.nfts.clear();
     return d;
@@ -123,12 +127,7 @@ FuturesDepthUpdate FuturesDepthUpdate::fromWsJson(const QJsonObject& json)
     d.u = idText("u");
     d.fu = idText("fu");
     d.s = record::text(json, "s");
-    const QJsonValue b = json.value(QStringLiteral("b"));
-    const QJsonValue a = json.value(QStringLiteral("a"));
-    if (!b.isArray() || !a.isArray())
-        throw RecordParseError("depth update without sides");
-    d.b = parseDepthSide(b.toArray());
-    d.a = parseDepthSide(a.toArray());
+    readDepthSides(json, "b", "a", d.b, d.a, "depth update without sides");
     return d;
 }
 

@@ -128,20 +128,11 @@ public:
 
 private:
     ApiClient();
-    struct Request
+    /// The post's options hold every option a verb has.
+    struct Request : ApiPostOptions
     {
         QByteArray method;
         QString path;
-        RequestBody data;
-        QVariantMap queryParameters;
-        HttpHeaders headers;
-        std::shared_ptr<CancelToken> cancelToken;
-        bool isShowLoading = true;
-        bool isUpload = false;
-        ErrorCallback errorCallback;
-        bool isReThrowError = false;
-        std::function<void(qint64, qint64)> onSendProgress;
-        std::function<void(const QByteArray&)> onBody;
     };
     QCoro::Task<Data> _request(Request r);
     QCoro::Task<std::optional<ApiResponse>> _rawRequest(Request r);

@@ -216,13 +216,8 @@ QCoro::Task<std::optional<QJsonObject>> LoginVerificationController::handleLogin
     Loading::show(LoadingMaskType::clear);
     std::optional<AuthorizeToken> token;
     try {
-        User2faVerifyReq req;
-        req.faCheckId = _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString();
-        req.faBizType = 0;
-        req.emailCode = emailCode;
-        req.mobileCode = mobileCode;
-        req.googleCode = googleCode;
-        const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
+        const std::optional<User2faModel> result = co_await UserFaRepository::shared().verifyCodes(
+            _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString(), 0, emailCode, mobileCode, googleCode);
         if (!result) {
             Loading::dismiss();
             co_return std::nullopt;

@@ -211,14 +211,10 @@ QCoro::Task<std::optional<QString>> ResetPasswordVerificationController::handleF
                                                                                         QString mobileCode,
                                                                                         QString googleCode)
 {
-    User2faVerifyReq req;
-    req.faCheckId = _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString();
-    req.faBizType = static_cast<int>(FaBizType::RESET_PASSWD);
-    req.emailCode = emailCode;
-    req.mobileCode = mobileCode;
-    req.googleCode = googleCode;
     Loading::show(LoadingMaskType::clear);
-    const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
+    const std::optional<User2faModel> result = co_await UserFaRepository::shared().verifyCodes(
+        _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString(), static_cast<int>(FaBizType::RESET_PASSWD),
+        emailCode, mobileCode, googleCode);
     Loading::dismiss();
     if (!result)
         co_return std::nullopt;

@@ -86,13 +86,8 @@ QCoro::Task<std::optional<bool>> SecurityChangePasswordController::handleChangeP
             Loading::dismiss();
             co_return std::nullopt;
         }
-        User2faVerifyReq req;
-        req.faCheckId = faCheckId;
-        req.faBizType = faBizTypeCode(FaBizType::UPDATE_PASSWD);
-        req.emailCode = emailCode;
-        req.mobileCode = mobileCode;
-        req.googleCode = googleCode;
-        const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
+        const std::optional<User2faModel> result = co_await UserFaRepository::shared().verifyCodes(
+            faCheckId, faBizTypeCode(FaBizType::UPDATE_PASSWD), emailCode, mobileCode, googleCode);
         if (!result) {
             Loading::dismiss();
             co_return std::nullopt;

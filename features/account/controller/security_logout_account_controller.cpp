@@ -84,13 +84,8 @@ QCoro::Task<std::optional<bool>> SecurityLogoutAccountController::handleCloseUse
 {
     Loading::show(LoadingMaskType::clear);
     try {
-        User2faVerifyReq req;
-        req.faCheckId = faCheckId;
-        req.faBizType = faBizTypeCode(FaBizType::CLOSE_USER);
-        req.emailCode = emailCode;
-        req.mobileCode = mobileCode;
-        req.googleCode = googleCode;
-        const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
+        const std::optional<User2faModel> result = co_await UserFaRepository::shared().verifyCodes(
+            faCheckId, faBizTypeCode(FaBizType::CLOSE_USER), emailCode, mobileCode, googleCode);
         const QString faResultId = result ? result->faResultId.value_or(QString()) : QString();
         if (faResultId.isEmpty()) {
             Loading::dismiss();

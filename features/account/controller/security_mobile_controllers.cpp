@@ -153,13 +153,9 @@ QCoro::Task<bool> SecurityMobileEnableController::switchMobile(bool on, QString 
     Loading::show(LoadingMaskType::clear);
     bool ok = false;
     try {
-        User2faVerifyReq req;
-        req.faCheckId = faCheckId;
-        req.faBizType = faBizTypeCode(on ? FaBizType::FA_USER_ENABLE : FaBizType::FA_USER_DISABLE);
-        req.emailCode = emailCode;
-        req.mobileCode = mobileCode;
-        req.googleCode = googleCode;
-        const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
+        const std::optional<User2faModel> result = co_await UserFaRepository::shared().verifyCodes(
+            faCheckId, faBizTypeCode(on ? FaBizType::FA_USER_ENABLE : FaBizType::FA_USER_DISABLE), emailCode, mobileCode,
+            googleCode);
         if (result) {
             const QString resultId = result->faResultId.value_or(QString());
             std::optional<QJsonObject> answer;

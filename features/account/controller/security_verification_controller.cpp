@@ -322,13 +322,8 @@ QCoro::Task<std::optional<QString>> SecurityVerificationController::fetchFaResul
                                                                                   QString emailCode, QString mobileCode,
                                                                                   QString googleCode, QString fallback)
 {
-    User2faVerifyReq req;
-    req.faCheckId = faCheckId;
-    req.faBizType = faBizTypeCode(biz);
-    req.emailCode = emailCode;
-    req.mobileCode = mobileCode;
-    req.googleCode = googleCode;
-    const std::optional<User2faModel> result = co_await UserFaRepository::shared().getFaResult(std::move(req));
+    const std::optional<User2faModel> result = co_await UserFaRepository::shared().verifyCodes(
+        faCheckId, faBizTypeCode(biz), emailCode, mobileCode, googleCode);
     if (!result)
         co_return std::nullopt;
     co_return result->faResultId.value_or(fallback);

@@ -169,12 +169,6 @@ QCoro::Task<bool> VerifySecurityItemState::handleNext()
         co_return false;
     const bool loggedIn = UserSession::signedIn();
     const int biz = loggedIn ? 33 : 43;
-    User2faVerifyReq req;
-    req.faCheckId = checkId;
-    req.faBizType = biz;
-    req.emailCode = c->isBindEmail() ? _emailCode.trimmed() : QString();
-    req.mobileCode = c->isBindMobile() ? _mobileCode.trimmed() : QString();
-    req.googleCode = QString();
     // The questionnaire gets the codes as typed.
     const QVariantMap args{{QStringLiteral("emailCode"), _emailCode},
                            {QStringLiteral("mobileCode"), _mobileCode},
@@ -182,7 +176,9 @@ QCoro::Task<bool> VerifySecurityItemState::handleNext()
     Loading::show(LoadingMaskType::clear);
     std::optional<User2faModel> result;
     try {
-        result = co_await UserFaRepository::shared().getFaResult(std::move(req));
+        result = co_await UserFaRepository::shared().verifyCodes(
+            checkId, biz, c->isBindEmail() ? _emailCode.trimmed() : QString(),
+            c->isBindMobile() ? _mobileCode.trimmed() : QString(), QString());
     } catch (...) {
         Loading::dismiss();
         throw;

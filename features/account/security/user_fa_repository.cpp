@@ -76,6 +76,18 @@ QCoro::Task<std::optional<User2faModel>> UserFaRepository::getFaResult(User2faVe
     }
 }
 
+QCoro::Task<std::optional<User2faModel>> UserFaRepository::verifyCodes(QString faCheckId, int faBizType, QString emailCode,
+                                                                       QString mobileCode, QString googleCode)
+{
+    User2faVerifyReq req;
+    req.faCheckId = std::move(faCheckId);
+    req.faBizType = faBizType;
+    req.emailCode = std::move(emailCode);
+    req.mobileCode = std::move(mobileCode);
+    req.googleCode = std::move(googleCode);
+    co_return co_await getFaResult(std::move(req));
+}
+
 QCoro::Task<std::optional<FaResetPendingRecordCheckResp>> UserFaRepository::faResetPendingRecordCheck(QString email,
                                                                                                       QString mobile)
 {

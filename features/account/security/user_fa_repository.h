@@ -74,6 +74,9 @@ public:
                                                                    FaCheckItemOptions options = {});
     /// GET "/v1/user/fa/getFaResult" with the request as query; nothing after a failure.
     virtual QCoro::Task<std::optional<User2faModel>> getFaResult(User2faVerifyReq req);
+    /// getFaResult for the codes typed for a check (each code sent, an empty one too).
+    QCoro::Task<std::optional<User2faModel>> verifyCodes(QString faCheckId, int faBizType, QString emailCode,
+                                                         QString mobileCode, QString googleCode);
     /// GET "/v1/user/fa/reset/pendingRecordCheck" (overlay).
     virtual QCoro::Task<std::optional<FaResetPendingRecordCheckResp>> faResetPendingRecordCheck(QString email,
                                                                                                 QString mobile);

@@ -201,7 +201,7 @@ using namespace ai_capital_flow;
 // ---- list ----
 
 AICapitalFlowListPageController::AICapitalFlowListPageController(QObject* parent)
-    : BaseController(parent), _range(last180Days())
+    : AiDatedListController(last180Days(), parent)
 {
 }
 
@@ -259,8 +259,8 @@ void AICapitalFlowListPageController::reload()
 QCoro::Task<> AICapitalFlowListPageController::aiBills()
 {
     QPointer<AICapitalFlowListPageController> self(this);
-    const quint64 generation = ++_generation;
-    QVariantMap query = ai_dated_list::windowQuery(_range);
+    const quint64 load = startLoad();
+    QVariantMap query = ai_dated_list::windowQuery(range());
     const QString biz = QString::fromLatin1(billKinds().value(_kind).bizType);
     if (!biz.isEmpty())
         query.insert(QStringLiteral("bizType"), biz);
@@ -268,12 +268,9 @@ QCoro::Task<> AICapitalFlowListPageController::aiBills()
     if (!self)
         co_return;
     // Only the answer for the current filters is shown.
-    if (result && generation == _generation) {
+    if (result && isNewest(load))
         _bills = result->items.value_or(QList<AiBillsItems>());
-    }
-    ++_loadsEnded;
-    _refresh.refreshCompleted();
-    Q_EMIT rowsChanged();
+    endLoad();
 }
 
 void AICapitalFlowListPageController::chooseKind(int index)
@@ -301,14 +298,6 @@ void AICapitalFlowListPageController::openKindSheet()
 void AICapitalFlowListPageController::openDateSheet()
 {
     ai_dated_list::pickRange<SelectDateBottomAiDialog>(this);
-}
-
-void AICapitalFlowListPageController::changeFilterTime(const DateRange& range)
-{
-    if (range == _range)
-        return;
-    _range = range;
-    reload();
 }
 
 void AICapitalFlowListPageController::openBill(int index)

@@ -3,10 +3,8 @@
 // date window and one kind, each row signed by its side; a tap opens the flow detail for the kinds
 // it knows and the team reward detail for every other kind.
 #include "common/base/base_controller.h"
-#include "common/utils/date_util.h"
+#include "features/ai/controller/ai_dated_list.h"
 #include "features/ai/models/ai_records.h"
-
-#include "common/widgets/pulltorefresh/refresh_controller.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -39,53 +37,39 @@ int typeOf(const AiBillsItems& bill);
 
 } // namespace ai_capital_flow
 
-class AICapitalFlowListPageController : public BaseController
+class AICapitalFlowListPageController : public AiDatedListController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
-    Q_PROPERTY(int count READ count NOTIFY rowsChanged)
     Q_PROPERTY(QVariantList kindRows READ kindRows NOTIFY filterChanged)
     Q_PROPERTY(QString kindLabel READ kindLabel NOTIFY filterChanged)
-    Q_PROPERTY(int loadsEnded READ loadsEnded NOTIFY rowsChanged)
-    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
 
 public:
     explicit AICapitalFlowListPageController(QObject* parent = nullptr);
     void onInit() override;
     void onClose() override;
 
-    QVariantList rows() const;
-    int count() const { return int(_bills.size()); }
+    QVariantList rows() const override;
+    int count() const override { return int(_bills.size()); }
     const QList<AiBillsItems>& bills() const { return _bills; }
     QVariantList kindRows() const;
     QString kindLabel() const;
     int kindIndex() const { return _kind; }
-    const DateRange& range() const { return _range; }
-    int loadsEnded() const { return _loadsEnded; }
-    RefreshController* refreshController() { return &_refresh; }
 
     QCoro::Task<> aiBills();
-    Q_INVOKABLE void reload();
+    void reload() override;
     Q_INVOKABLE void chooseKind(int index);
     Q_INVOKABLE void openKindSheet();
     Q_INVOKABLE void openDateSheet();
-    void changeFilterTime(const DateRange& range);
     Q_INVOKABLE void openBill(int index);
     /// Test seam: the rows as if loaded.
     void setBillsForTest(const QList<AiBillsItems>& bills);
 
 Q_SIGNALS:
-    void rowsChanged();
     void filterChanged();
 
 private:
     QList<AiBillsItems> _bills;
-    DateRange _range;
     int _kind = 0;
-    int _loadsEnded = 0;
-    RefreshController _refresh;
-    quint64 _generation = 0;
-    Subscription _events;
 };
 
 class AICapitalfolowDetailPageController : public BaseController

@@ -110,12 +110,7 @@ QCoro::Task<bool> sendOrderMove(QObject* page, SubmitGuard& guard, std::function
 
 // ---- contract days ----
 
-AiContractDayListModel::AiContractDayListModel(QObject* parent) : QAbstractListModel(parent) {}
-
-int AiContractDayListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(_days.size());
-}
+AiContractDayListModel::AiContractDayListModel(QObject* parent) : AiRowListModel(parent) {}
 
 QVariantMap AiContractDayListModel::contractTexts(const AiContractOrderListOrdersVOList& c, bool last)
 {
@@ -148,9 +143,9 @@ QVariant AiContractDayListModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const int row = index.row();
-    const AiContractOrderListEntity& d = _days.at(row);
+    const AiContractOrderListEntity& d = _rows.at(row);
     switch (role) {
-    case IsFooterRole: return row == _days.size() - 1;
+    case IsFooterRole: return row == _rows.size() - 1;
     case IsFirstRole: return row == 0;
     case ExpandedRole: return d.isExpand.value_or(false);
     case DateTextRole: return utcTime(d.createTime, QStringLiteral("MM-dd"));
@@ -175,16 +170,6 @@ QHash<int, QByteArray> AiContractDayListModel::roleNames() const
     return {{IsFooterRole, "isFooter"},     {IsFirstRole, "isFirst"},       {ExpandedRole, "expanded"},
             {DateTextRole, "dateText"},     {InvestTextRole, "investText"}, {ProfitTextRole, "profitText"},
             {PoolLabelRole, "poolLabel"},   {PoolTextRole, "poolText"},     {ContractsRole, "contracts"}};
-}
-
-void AiContractDayListModel::setDays(const QList<AiContractOrderListEntity>& days)
-{
-    const bool countChanges = days.size() != _days.size();
-    beginResetModel();
-    _days = days;
-    endResetModel();
-    if (countChanges)
-        Q_EMIT countChanged();
 }
 
 // ---- the controller ----
@@ -364,7 +349,7 @@ QCoro::Task<> AiCommissionDetailsPageController::getAiOrderContractList(QString 
 
 void AiCommissionDetailsPageController::publishContracts()
 {
-    _contracts.setDays(_contractList);
+    _contracts.setRows(_contractList);
     Q_EMIT contractsChanged();
 }
 

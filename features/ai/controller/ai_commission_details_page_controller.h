@@ -7,18 +7,17 @@
 #include "common/network/submit_guard.h"
 #include "features/ai/widgets/load_state.h"
 #include "common/base/base_controller.h"
+#include "features/ai/controller/ai_row_list_model.h"
 #include "features/ai/models/ai_records.h"
 
-#include <QAbstractListModel>
 #include <QVariantList>
 #include <QVariantMap>
 
 
 /// The trading-contract days as the contracts tab lists them: every day, then the footer row.
-class AiContractDayListModel : public QAbstractListModel
+class AiContractDayListModel : public AiRowListModel<AiContractOrderListEntity>
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -34,22 +33,11 @@ public:
     };
 
     explicit AiContractDayListModel(QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(_days.size()); }
-
-    void setDays(const QList<AiContractOrderListEntity>& days);
-    const QList<AiContractOrderListEntity>& days() const { return _days; }
 
     /// One contract's texts as its card shows them.
     static QVariantMap contractTexts(const AiContractOrderListOrdersVOList& c, bool last);
-
-Q_SIGNALS:
-    void countChanged();
-
-private:
-    QList<AiContractOrderListEntity> _days;
 };
 
 class AiCommissionDetailsPageController : public BaseController

@@ -82,7 +82,7 @@ QVariantMap rowTexts(const AiConvertItems& record)
 // ---- list ----
 
 AIConvertmentListPageController::AIConvertmentListPageController(QObject* parent)
-    : BaseController(parent), _range(lastThirtyDays())
+    : AiDatedListController(lastThirtyDays(), parent)
 {
 }
 
@@ -120,30 +120,20 @@ void AIConvertmentListPageController::reload()
 QCoro::Task<> AIConvertmentListPageController::aiConvertList()
 {
     QPointer<AIConvertmentListPageController> self(this);
-    const quint64 generation = ++_generation;
+    const quint64 load = startLoad();
     const std::optional<AiConvertEntity> result =
-        co_await ai_frame::quietly(AiRepository::aiConvertList(ai_dated_list::windowQuery(_range)));
+        co_await ai_frame::quietly(AiRepository::aiConvertList(ai_dated_list::windowQuery(range())));
     if (!self)
         co_return;
-    if (result && generation == _generation)
+    if (result && isNewest(load))
         _records = result->items.value_or(QList<AiConvertItems>());
-    ++_loadsEnded;
-    _refresh.refreshCompleted();
-    Q_EMIT rowsChanged();
+    endLoad();
 }
 
 void AIConvertmentListPageController::openDateSheet()
 {
     // The exchange sheet's presets: 7, 30 and 60 days.
     ai_dated_list::pickRange<SelectDateBottomAiExchangeDialog>(this);
-}
-
-void AIConvertmentListPageController::changeFilterTime(const DateRange& range)
-{
-    if (range == _range)
-        return;
-    _range = range;
-    reload();
 }
 
 void AIConvertmentListPageController::openRecord(int index)

@@ -3,10 +3,8 @@
 // date window, and one block per conversion line (what was given, what came, the rate, then the
 // fee of an exchange or the time of a minting).
 #include "common/base/base_controller.h"
-#include "common/utils/date_util.h"
+#include "features/ai/controller/ai_dated_list.h"
 #include "features/ai/models/ai_records.h"
-
-#include "common/widgets/pulltorefresh/refresh_controller.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -23,42 +21,26 @@ QVariantMap rowTexts(const AiConvertItems& record);
 
 } // namespace ai_conversion
 
-class AIConvertmentListPageController : public BaseController
+class AIConvertmentListPageController : public AiDatedListController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
-    Q_PROPERTY(int count READ count NOTIFY rowsChanged)
-    Q_PROPERTY(int loadsEnded READ loadsEnded NOTIFY rowsChanged)
-    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
 
 public:
     explicit AIConvertmentListPageController(QObject* parent = nullptr);
     void onInit() override;
     void onClose() override;
 
-    QVariantList rows() const;
-    int count() const { return int(_records.size()); }
+    QVariantList rows() const override;
+    int count() const override { return int(_records.size()); }
     const QList<AiConvertItems>& records() const { return _records; }
-    const DateRange& range() const { return _range; }
-    int loadsEnded() const { return _loadsEnded; }
-    RefreshController* refreshController() { return &_refresh; }
 
     QCoro::Task<> aiConvertList();
-    Q_INVOKABLE void reload();
+    void reload() override;
     Q_INVOKABLE void openDateSheet();
-    void changeFilterTime(const DateRange& range);
     Q_INVOKABLE void openRecord(int index);
-
-Q_SIGNALS:
-    void rowsChanged();
 
 private:
     QList<AiConvertItems> _records;
-    DateRange _range;
-    int _loadsEnded = 0;
-    RefreshController _refresh;
-    quint64 _generation = 0;
-    Subscription _events;
 };
 
 class AIExchangeDetailPageController : public BaseController

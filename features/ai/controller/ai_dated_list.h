@@ -1,10 +1,14 @@
 #pragma once
 // What the AI account's dated lists (capital flow, conversions, investments) share: a window picked
 // on a date sheet, and the message that reloads them when another screen moved AI money.
+#include "common/base/base_controller.h"
 #include "common/base/error_zone.h"
 #include "common/utils/date_util.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "platform/get/subscription.h"
 
 #include <QPointer>
+#include <QVariantList>
 #include <QVariantMap>
 #include <optional>
 
@@ -34,3 +38,56 @@ inline QVariantMap windowQuery(const DateRange& range)
 inline constexpr int kMoneyMovedCode = 229;
 
 } // namespace ai_dated_list
+
+/// A dated list's page: its window, the pull-to-refresh and the count of ended loads. Only the
+/// newest load's answer is shown; every load, answered or not, ends the refresh.
+class AiDatedListController : public BaseController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(int count READ count NOTIFY rowsChanged)
+    Q_PROPERTY(int loadsEnded READ loadsEnded NOTIFY rowsChanged)
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
+
+public:
+    AiDatedListController(const DateRange& range, QObject* parent) : BaseController(parent), _range(range) {}
+
+    virtual QVariantList rows() const = 0;
+    virtual int count() const = 0;
+    const DateRange& range() const { return _range; }
+    int loadsEnded() const { return _loadsEnded; }
+    RefreshController* refreshController() { return &_refresh; }
+
+    Q_INVOKABLE virtual void reload() = 0;
+    /// Another window reloads; the same one does nothing.
+    void changeFilterTime(const DateRange& range)
+    {
+        if (range == _range)
+            return;
+        _range = range;
+        reload();
+    }
+
+Q_SIGNALS:
+    void rowsChanged();
+
+protected:
+    /// A load starts: its number, for isNewest when it answers.
+    quint64 startLoad() { return ++_generation; }
+    bool isNewest(quint64 load) const { return load == _generation; }
+    void endLoad()
+    {
+        ++_loadsEnded;
+        _refresh.refreshCompleted();
+        Q_EMIT rowsChanged();
+    }
+
+    /// The money-moved subscription, made and reported by each list in its own source.
+    Subscription _events;
+
+private:
+    DateRange _range;
+    int _loadsEnded = 0;
+    RefreshController _refresh;
+    quint64 _generation = 0;
+};

@@ -17,18 +17,13 @@ const bool kAiEndPageControllerRegistered = PageControllerRegistry::add<AIEndPag
 
 } // namespace
 
-AiEndOrderListModel::AiEndOrderListModel(QObject* parent) : QAbstractListModel(parent) {}
-
-int AiEndOrderListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(_orders.size());
-}
+AiEndOrderListModel::AiEndOrderListModel(QObject* parent) : AiRowListModel(parent) {}
 
 QVariant AiEndOrderListModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const AiOrderListItems& o = _orders.at(index.row());
+    const AiOrderListItems& o = _rows.at(index.row());
     switch (role) {
     case IdRole: return o.id.value_or(QString());
     case IconRole: return o.icon.value_or(QString());
@@ -51,16 +46,6 @@ QHash<int, QByteArray> AiEndOrderListModel::roleNames() const
 {
     return {{IdRole, "orderId"},       {IconRole, "icon"}, {CurrencyRole, "currency"},     {TagRole, "tag"},
             {QuantityRole, "quantity"}, {RateRole, "rate"}, {ProfitRole, "realizedProfit"}, {SelectedRole, "selected"}};
-}
-
-void AiEndOrderListModel::setOrders(const QList<AiOrderListItems>& orders)
-{
-    const bool countChanges = orders.size() != _orders.size();
-    beginResetModel();
-    _orders = orders;
-    endResetModel();
-    if (countChanges)
-        Q_EMIT countChanged();
 }
 
 AIEndPageController::AIEndPageController(QObject* parent) : BaseController(parent), _model(this) {}
@@ -101,7 +86,7 @@ QCoro::Task<> AIEndPageController::getAiOrderList(bool isShowLoading)
 
 void AIEndPageController::publish()
 {
-    _model.setOrders(_orderList);
+    _model.setRows(_orderList);
     Q_EMIT selectionChanged();
 }
 

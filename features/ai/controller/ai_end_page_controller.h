@@ -2,30 +2,19 @@
 // The end-custody page: the user's AI Daily orders in custody, their selection, and ending the
 // selected ones through the confirmation and success dialogs.
 #include "common/base/base_controller.h"
+#include "features/ai/controller/ai_row_list_model.h"
 #include "features/ai/models/ai_records.h"
 
-#include <QAbstractListModel>
-
 /// The orders as the page lists them, with the texts of each row.
-class AiEndOrderListModel : public QAbstractListModel
+class AiEndOrderListModel : public AiRowListModel<AiOrderListItems>
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role { IdRole = Qt::UserRole + 1, IconRole, CurrencyRole, TagRole, QuantityRole, RateRole, ProfitRole, SelectedRole };
     explicit AiEndOrderListModel(QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(_orders.size()); }
-    void setOrders(const QList<AiOrderListItems>& orders);
-
-Q_SIGNALS:
-    void countChanged();
-
-private:
-    QList<AiOrderListItems> _orders;
 };
 
 class AIEndPageController : public BaseController

@@ -171,7 +171,7 @@ QVariantMap cardOf(const AiOrderListItems& o, bool current)
 } // namespace ai_investment
 
 AiInvestmentListController::AiInvestmentListController(bool current, QObject* parent)
-    : BaseController(parent), _current(current), _range(last180Days())
+    : AiDatedListController(last180Days(), parent), _current(current)
 {
 }
 
@@ -243,21 +243,19 @@ void AiInvestmentListController::reload()
 QCoro::Task<> AiInvestmentListController::getAiOrderList()
 {
     QPointer<AiInvestmentListController> self(this);
-    const quint64 generation = ++_generation;
-    const DateRange range = _range;
+    const quint64 load = startLoad();
+    const DateRange range = this->range();
     const std::optional<AiOrderListEntity> result = co_await ai_frame::quietly(AiRepository::getAiOrderList(_current ? 1 : 0, _chosen.id.value_or(0), range.startTime, range.endTime));
     if (!self)
         co_return;
     // The newest load wins; the dates narrow the rows even when the service sends more.
-    if (result && generation == _generation) {
+    if (result && isNewest(load)) {
         _shown.clear();
         for (const AiOrderListItems& o : result->items.value_or(QList<AiOrderListItems>()))
             if (ai_investment::createdWithin(o, range))
                 _shown << o;
     }
-    ++_loadsEnded;
-    _refresh.refreshCompleted();
-    Q_EMIT rowsChanged();
+    endLoad();
 }
 
 void AiInvestmentListController::chooseProduct(int index)
@@ -285,14 +283,6 @@ void AiInvestmentListController::openProductSheet()
 void AiInvestmentListController::openDateSheet()
 {
     ai_dated_list::pickRange<SelectDateBottomAiDialog>(this);
-}
-
-void AiInvestmentListController::changeFilterTime(const DateRange& range)
-{
-    if (range == _range)
-        return;
-    _range = range;
-    reload();
 }
 
 void AiInvestmentListController::openOrder(int index)

@@ -2,11 +2,9 @@
 // The current and ended order tabs of the investment list hub: one page of orders of the chosen
 // product created within the chosen dates, reloaded on pull, on a filter change and on event 229.
 #include "common/base/base_controller.h"
-#include "common/utils/date_util.h"
+#include "features/ai/controller/ai_dated_list.h"
 #include "features/ai/models/ai_records.h"
 #include "common/models/bottom_sheet_entity.h"
-
-#include "common/widgets/pulltorefresh/refresh_controller.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -32,15 +30,11 @@ QString displayDate(const QString& iso);
 
 } // namespace ai_investment
 
-class AiInvestmentListController : public BaseController
+class AiInvestmentListController : public AiDatedListController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
-    Q_PROPERTY(int count READ count NOTIFY rowsChanged)
     Q_PROPERTY(QString productName READ productName NOTIFY filterChanged)
     Q_PROPERTY(QVariantList productRows READ productRows NOTIFY filterChanged)
-    Q_PROPERTY(int loadsEnded READ loadsEnded NOTIFY rowsChanged)
-    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
 
 public:
     AiInvestmentListController(bool current, QObject* parent);
@@ -48,27 +42,22 @@ public:
     void onClose() override;
 
     bool isCurrent() const { return _current; }
-    QVariantList rows() const;
-    int count() const { return int(_shown.size()); }
+    QVariantList rows() const override;
+    int count() const override { return int(_shown.size()); }
     const QList<AiOrderListItems>& orders() const { return _shown; }
     QString productName() const { return _chosen.displayName(); }
     QVariantList productRows() const;
     const QList<BottomSheetEntity>& productChoices() const { return _choices; }
-    const DateRange& range() const { return _range; }
-    int loadsEnded() const { return _loadsEnded; }
-    RefreshController* refreshController() { return &_refresh; }
 
     QCoro::Task<> getAiProductList();
     QCoro::Task<> getAiOrderList();
-    Q_INVOKABLE void reload();
+    void reload() override;
     Q_INVOKABLE void chooseProduct(int index);
     Q_INVOKABLE void openProductSheet();
     Q_INVOKABLE void openDateSheet();
-    void changeFilterTime(const DateRange& range);
     Q_INVOKABLE void openOrder(int index);
 
 Q_SIGNALS:
-    void rowsChanged();
     void filterChanged();
 
 private:
@@ -76,11 +65,6 @@ private:
     QList<AiOrderListItems> _shown;
     QList<BottomSheetEntity> _choices;
     BottomSheetEntity _chosen;
-    DateRange _range;
-    int _loadsEnded = 0;
-    RefreshController _refresh;
-    quint64 _generation = 0;
-    Subscription _events;
 };
 
 class AICurInvestmentListPageController : public AiInvestmentListController

@@ -37,12 +37,7 @@ bool ticked(const AIOrderSummaryModel& o)
 
 } // namespace
 
-AiBoostOrderListModel::AiBoostOrderListModel(bool fixedTerm, QObject* parent) : QAbstractListModel(parent), _fixedTerm(fixedTerm) {}
-
-int AiBoostOrderListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(_orders.size());
-}
+AiBoostOrderListModel::AiBoostOrderListModel(bool fixedTerm, QObject* parent) : AiRowListModel(parent), _fixedTerm(fixedTerm) {}
 
 QVariantMap AiBoostOrderListModel::rowTexts(const AIOrderSummaryModel& o, bool fixedTerm)
 {
@@ -78,7 +73,7 @@ QVariant AiBoostOrderListModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const QVariantMap texts = rowTexts(_orders.at(index.row()), _fixedTerm);
+    const QVariantMap texts = rowTexts(_rows.at(index.row()), _fixedTerm);
     switch (role) {
     case OrderIdRole: return texts.value("orderId");
     case SelectedRole: return texts.value("selected");
@@ -104,16 +99,6 @@ QHash<int, QByteArray> AiBoostOrderListModel::roleNames() const
             {IncreaseRole, "increase"},     {ProductIdRole, "productId"},   {TargetIdRole, "targetId"}};
 }
 
-void AiBoostOrderListModel::setOrders(const QList<AIOrderSummaryModel>& orders)
-{
-    const bool countChanges = orders.size() != _orders.size();
-    beginResetModel();
-    _orders = orders;
-    endResetModel();
-    if (countChanges)
-        Q_EMIT countChanged();
-}
-
 AIStrategyBoostPageController::AIStrategyBoostPageController(QObject* parent)
     : BaseController(parent), _fixedModel(true, this), _dailyModel(false, this)
 {
@@ -135,8 +120,8 @@ void AIStrategyBoostPageController::setLoadState(int state)
 
 void AIStrategyBoostPageController::publish()
 {
-    _fixedModel.setOrders(_fixedTermOrders);
-    _dailyModel.setOrders(_dailyOrders);
+    _fixedModel.setRows(_fixedTermOrders);
+    _dailyModel.setRows(_dailyOrders);
 }
 
 bool AIStrategyBoostPageController::isEligible(const AIOrderSummaryModel& o, bool fixedTerm)

@@ -2,15 +2,13 @@
 // The strategy boost page: the user's eligible custody orders in two groups (fixed-term, then AI
 // Daily), each with a target product, ticked by default; one request moves every ticked order.
 #include "common/base/base_controller.h"
+#include "features/ai/controller/ai_row_list_model.h"
 #include "features/ai/models/ai_records.h"
 
-#include <QAbstractListModel>
-
 /// One group of orders with the texts of each row.
-class AiBoostOrderListModel : public QAbstractListModel
+class AiBoostOrderListModel : public AiRowListModel<AIOrderSummaryModel>
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -28,21 +26,14 @@ public:
         TargetIdRole,
     };
     AiBoostOrderListModel(bool fixedTerm, QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(_orders.size()); }
-    void setOrders(const QList<AIOrderSummaryModel>& orders);
 
     /// One row's texts.
     static QVariantMap rowTexts(const AIOrderSummaryModel& order, bool fixedTerm);
 
-Q_SIGNALS:
-    void countChanged();
-
 private:
     bool _fixedTerm;
-    QList<AIOrderSummaryModel> _orders;
 };
 
 class AIStrategyBoostPageController : public BaseController

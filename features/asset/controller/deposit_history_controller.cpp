@@ -35,7 +35,7 @@ QString depositStatusName(DepositStatus s)
 } // namespace
 
 DepositHistoryController::DepositHistoryController(QObject* parent)
-    : FundHistoryListController(parent), _range(lastThirtyDays())
+    : DepositPagedList(parent), _range(lastThirtyDays())
 {
 }
 
@@ -82,17 +82,6 @@ void DepositHistoryController::changeFilterTime(const DateRange& range)
     filtersUpdated();
 }
 
-QString DepositHistoryController::cursor() const
-{
-    const qsizetype n = _list && _list->items ? _list->items->size() : 0;
-    return QString::number(n / kPageSize + 1);
-}
-
-bool DepositHistoryController::hasMore() const
-{
-    return _list && _list->items && _list->items->size() < _list->totalCount;
-}
-
 QCoro::Task<> DepositHistoryController::fetch(Ticket t)
 {
     const auto alive = _alive;
@@ -103,19 +92,15 @@ QCoro::Task<> DepositHistoryController::fetch(Ticket t)
     q.endTime = _range.endTime;
     q.showloading = t.first;
     const int page = t.first ? 1 : t.cursor.toInt();
-    const auto answer = co_await AssetRepository::instance().getDepositHistoryList(page, kPageSize, q);
-    if (!*alive || !accept(t) || !answer)
-        co_return;
-    mergePage(_list, std::move(*answer), t.first);
-    rowsUpdated();
+    auto answer = co_await AssetRepository::instance().getDepositHistoryList(page, kPageSize, q);
+    if (*alive)
+        apply(t, std::move(answer));
 }
 
 QVariantList DepositHistoryController::buildRows() const
 {
     QVariantList rows;
-    if (!_list || !_list->items)
-        return rows;
-    for (const DepositHistory& d : *_list->items) {
+    for (const DepositHistory& d : records()) {
         const bool done = d.status == 3;
         rows << QVariantMap{{QStringLiteral("title"), lt("asset_bill_type_deposit") + QLatin1Char(' ') + upper(d.currency)},
                             {QStringLiteral("time"), d.displayTime()},
@@ -130,6 +115,6 @@ QVariantList DepositHistoryController::buildRows() const
 
 void DepositHistoryController::openDetail(int index)
 {
-    if (_list && _list->items && index >= 0 && index < _list->items->size())
-        Navigation::open(QStringLiteral("/asset/fundRecord/depositDetail"), _list->items->at(index).toJson().toVariantMap());
+    if (const auto* record = recordAt(index))
+        Navigation::open(QStringLiteral("/asset/fundRecord/depositDetail"), record->toJson().toVariantMap());
 }

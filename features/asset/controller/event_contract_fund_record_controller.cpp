@@ -96,9 +96,7 @@ QString EventContractFundRecordController::amountText(const SpotBill& bill)
 QVariantList EventContractFundRecordController::buildRows() const
 {
     QVariantList rows;
-    if (!_list || !_list->items)
-        return rows;
-    for (const SpotBill& b : *_list->items) {
+    for (const SpotBill& b : records()) {
         rows << QVariantMap{{QStringLiteral("title"), EventContractBillTitle::eventContractSpotBillTitle(
                                                           b.type.value_or(QString()), b.remark.value_or(QString()))},
                             {QStringLiteral("time"), b.displayTime()},

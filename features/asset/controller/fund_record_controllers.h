@@ -9,6 +9,7 @@
 #include "common/utils/date_util.h"
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/asset/controller/fund_record_currency_sheet.h"
+#include "features/asset/controller/fund_record_rows.h"
 #include "features/asset/fund_records/fund_history_records.h"
 #include "common/models/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
@@ -91,9 +92,66 @@ private:
     double _lastFraction = 0;
 };
 
+/// A tab's list and its paging: by page number when the answer counts its records (totalCount), else
+/// by the last record's id (IdField) while the answer says there is more.
+template <class List, auto IdField = nullptr>
+class FundHistoryPagedList : public FundHistoryListController
+{
+public:
+    using Item = typename decltype(List::items)::value_type::value_type;
+    using FundHistoryListController::FundHistoryListController;
+    const std::optional<List>& historyList() const { return _list; }
+
+protected:
+    QString cursor() const override
+    {
+        if constexpr (countsRecords) {
+            return QString::number(records().size() / fund_record_rows::kPageSize + 1);
+        } else {
+            if (records().isEmpty())
+                return QString();
+            return (records().last().*IdField).value_or(QString());
+        }
+    }
+    bool hasMore() const override
+    {
+        if constexpr (countsRecords)
+            return _list && _list->items && _list->items->size() < _list->totalCount;
+        else
+            return _list && said(_list->hasNext) && !cursor().isEmpty();
+    }
+    /// The records loaded so far: none before the first answer.
+    const QList<Item>& records() const
+    {
+        static const QList<Item> none;
+        return _list && _list->items ? *_list->items : none;
+    }
+    const Item* recordAt(int index) const
+    {
+        return index >= 0 && index < records().size() ? &records().at(index) : nullptr;
+    }
+    /// The answer of ticket, when it may still be applied.
+    void apply(const Ticket& ticket, std::optional<List> page)
+    {
+        if (!accept(ticket) || !page)
+            return;
+        fund_record_rows::mergePage(_list, std::move(*page), ticket.first);
+        rowsUpdated();
+    }
+
+    std::optional<List> _list;
+
+private:
+    static constexpr bool countsRecords = requires(const List& l) { l.totalCount; };
+    static bool said(bool b) { return b; }
+    static bool said(const std::optional<bool>& b) { return b.value_or(false); }
+};
+
 enum class DepositStatus { all, pending, done };
 
-class DepositHistoryController : public FundHistoryListController
+using DepositPagedList = FundHistoryPagedList<DepositHistoryList>;
+
+class DepositHistoryController : public DepositPagedList
 {
     Q_OBJECT
 public:
@@ -105,14 +163,11 @@ public:
     void changeFilterCurrency(const QString& currency);
     void changeFilterStatus(DepositStatus status);
     void changeFilterTime(const DateRange& range);
-    const std::optional<DepositHistoryList>& historyList() const { return _list; }
     QString filterCurrency() const { return _currency; }
     DepositStatus filterStatus() const { return _status; }
     DateRange filterDateRange() const { return _range; }
 
 protected:
-    QString cursor() const override;
-    bool hasMore() const override;
     QCoro::Task<> fetch(Ticket ticket) override;
     QVariantList buildRows() const override;
 
@@ -120,10 +175,11 @@ private:
     QString _currency;
     DepositStatus _status = DepositStatus::all;
     DateRange _range;
-    std::optional<DepositHistoryList> _list;
 };
 
-class WithdrawHistoryController : public FundHistoryListController
+using WithdrawPagedList = FundHistoryPagedList<WithdrawHistoryList>;
+
+class WithdrawHistoryController : public WithdrawPagedList
 {
     Q_OBJECT
 public:
@@ -135,13 +191,10 @@ public:
     void changeFilterCurrency(const QString& currency);
     void changeFilterStatus(WithdrawStatus status);
     void changeFilterTypeAndTime(WithdrawType type, const DateRange& range);
-    const std::optional<WithdrawHistoryList>& historyList() const { return _list; }
     /// A cancelled withdrawal, told by its detail page.
     void markCancelled(const QString& id);
 
 protected:
-    QString cursor() const override;
-    bool hasMore() const override;
     QCoro::Task<> fetch(Ticket ticket) override;
     QVariantList buildRows() const override;
 
@@ -150,10 +203,11 @@ private:
     WithdrawStatus _status = WithdrawStatus::all;
     WithdrawType _type = WithdrawType::all;
     DateRange _range;
-    std::optional<WithdrawHistoryList> _list;
 };
 
-class TransferHistoryController : public FundHistoryListController
+using TransferPagedList = FundHistoryPagedList<TransferHistoryList, &TransferHistory::id>;
+
+class TransferHistoryController : public TransferPagedList
 {
     Q_OBJECT
 public:
@@ -164,26 +218,24 @@ public:
     void changeFilterCurrency(const QString& currency);
     void changeFilterTime(const DateRange& range);
     QCoro::Task<> getKYCCheck();
-    const std::optional<TransferHistoryList>& historyList() const { return _list; }
     /// The label of one side of a transfer ("Card Account1234" for a known card).
     QString accountLabel(const std::optional<QString>& bizType, const std::optional<QString>& ext) const;
     /// "+" into the spot account, "-" out of it, nothing for a move between two others.
     static QString directionSign(const TransferHistory& h);
 
 protected:
-    QString cursor() const override;
-    bool hasMore() const override;
     QCoro::Task<> fetch(Ticket ticket) override;
     QVariantList buildRows() const override;
 
 private:
     QString _currency;
     DateRange _range;
-    std::optional<TransferHistoryList> _list;
     QList<TransferCard> _cards;
 };
 
-class TradeHistoryController : public FundHistoryListController
+using TradePagedList = FundHistoryPagedList<TradeHistoryList, &TradeHistory::tradeId>;
+
+class TradeHistoryController : public TradePagedList
 {
     Q_OBJECT
 public:
@@ -194,11 +246,8 @@ public:
     void changeFilterSymbol(const QString& symbol);
     /// side: "BUY", "SELL" or none.
     void changeFilterSideAndTime(std::optional<QString> side, const DateRange& range);
-    const std::optional<TradeHistoryList>& historyList() const { return _list; }
 
 protected:
-    QString cursor() const override;
-    bool hasMore() const override;
     QCoro::Task<> fetch(Ticket ticket) override;
     QVariantList buildRows() const override;
 
@@ -206,26 +255,21 @@ private:
     QString _symbol;
     std::optional<QString> _side;
     DateRange _range;
-    std::optional<TradeHistoryList> _list;
 };
 
+using BillPagedList = FundHistoryPagedList<SpotBillList, &SpotBill::id>;
+
 /// The bill lists read by cursor: other bills and event-contract funds.
-class BillHistoryController : public FundHistoryListController
+class BillHistoryController : public BillPagedList
 {
     Q_OBJECT
 public:
-    using FundHistoryListController::FundHistoryListController;
-    const std::optional<SpotBillList>& historyList() const { return _list; }
+    using BillPagedList::BillPagedList;
     /// Reloads only when the start or the end changes.
     void changeFilterTime(const DateRange& range);
 
 protected:
-    QString cursor() const override;
-    bool hasMore() const override;
-    void apply(const Ticket& ticket, std::optional<SpotBillList> page);
-
     DateRange _range;
-    std::optional<SpotBillList> _list;
 };
 
 class OtherHistoryController : public BillHistoryController

@@ -21,26 +21,6 @@ void BillHistoryController::changeFilterTime(const DateRange& range)
     filtersUpdated();
 }
 
-QString BillHistoryController::cursor() const
-{
-    if (!_list || !_list->items || _list->items->isEmpty())
-        return QString();
-    return _list->items->last().id.value_or(QString());
-}
-
-bool BillHistoryController::hasMore() const
-{
-    return _list && _list->hasNext.value_or(false) && !cursor().isEmpty();
-}
-
-void BillHistoryController::apply(const Ticket& t, std::optional<SpotBillList> answer)
-{
-    if (!accept(t) || !answer)
-        return;
-    mergePage(_list, std::move(*answer), t.first);
-    rowsUpdated();
-}
-
 OtherHistoryController::OtherHistoryController(QObject* parent) : BillHistoryController(parent)
 {
     _range = lastThirtyDays();
@@ -80,9 +60,7 @@ QCoro::Task<> OtherHistoryController::fetch(Ticket t)
 QVariantList OtherHistoryController::buildRows() const
 {
     QVariantList rows;
-    if (!_list || !_list->items)
-        return rows;
-    for (const SpotBill& b : *_list->items) {
+    for (const SpotBill& b : records()) {
         const SpotBillType kind = spot_bill_type::fromOtherType(b.type);
         rows << QVariantMap{{QStringLiteral("title"), spot_bill_type::displayOtherName(kind, b.remark)},
                             {QStringLiteral("time"), b.displayTime()},
@@ -95,9 +73,10 @@ QVariantList OtherHistoryController::buildRows() const
 
 void OtherHistoryController::openDetail(int index)
 {
-    if (!_list || !_list->items || index < 0 || index >= _list->items->size())
+    const SpotBill* bill = recordAt(index);
+    if (!bill)
         return;
-    const SpotBill& b = _list->items->at(index);
+    const SpotBill& b = *bill;
     QVariantMap m{{QStringLiteral("id"), b.id.value_or(QString())},
                   {QStringLiteral("currency"), b.currency.value_or(QString())},
                   {QStringLiteral("amount"), b.amount.value_or(QString())},

@@ -13,7 +13,7 @@ using namespace fund_record_rows;
 
 // ---- trades ----------------------------------------------------------------------------------
 
-TradeHistoryController::TradeHistoryController(QObject* parent) : FundHistoryListController(parent), _range(lastThirtyDays())
+TradeHistoryController::TradeHistoryController(QObject* parent) : TradePagedList(parent), _range(lastThirtyDays())
 {
 }
 
@@ -62,35 +62,19 @@ void TradeHistoryController::changeFilterSideAndTime(std::optional<QString> side
     filtersUpdated();
 }
 
-QString TradeHistoryController::cursor() const
-{
-    if (!_list || !_list->items || _list->items->isEmpty())
-        return QString();
-    return _list->items->last().tradeId.value_or(QString());
-}
-
-bool TradeHistoryController::hasMore() const
-{
-    return _list && _list->hasNext && !cursor().isEmpty();
-}
-
 QCoro::Task<> TradeHistoryController::fetch(Ticket t)
 {
     const auto alive = _alive;
-    const auto answer = co_await AssetRepository::instance().getTradeHistoryList(
+    auto answer = co_await AssetRepository::instance().getTradeHistoryList(
         orNone(_symbol), _side, _range.startTime, _range.endTime, t.first ? std::nullopt : orNone(t.cursor), t.first);
-    if (!*alive || !accept(t) || !answer)
-        co_return;
-    mergePage(_list, std::move(*answer), t.first);
-    rowsUpdated();
+    if (*alive)
+        apply(t, std::move(answer));
 }
 
 QVariantList TradeHistoryController::buildRows() const
 {
     QVariantList rows;
-    if (!_list || !_list->items)
-        return rows;
-    for (const TradeHistory& h : *_list->items) {
+    for (const TradeHistory& h : records()) {
         const QString base = upper(h.baseCurrency), quote = upper(h.quoteCurrency);
         const bool sell = h.orderSide == QStringLiteral("SELL");
         bool okTime = false;

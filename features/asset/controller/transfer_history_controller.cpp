@@ -14,7 +14,7 @@ using namespace fund_record_rows;
 // ---- transfers -------------------------------------------------------------------------------
 
 TransferHistoryController::TransferHistoryController(QObject* parent)
-    : FundHistoryListController(parent), _range(lastThirtyDays())
+    : TransferPagedList(parent), _range(lastThirtyDays())
 {
 }
 
@@ -91,35 +91,19 @@ QString TransferHistoryController::directionSign(const TransferHistory& h)
     return in ? QStringLiteral("+") : QStringLiteral("-");
 }
 
-QString TransferHistoryController::cursor() const
-{
-    if (!_list || !_list->items || _list->items->isEmpty())
-        return QString();
-    return _list->items->last().id.value_or(QString());
-}
-
-bool TransferHistoryController::hasMore() const
-{
-    return _list && _list->hasNext && !cursor().isEmpty();
-}
-
 QCoro::Task<> TransferHistoryController::fetch(Ticket t)
 {
     const auto alive = _alive;
-    const auto answer = co_await AssetRepository::instance().getTransferHistoryList(
+    auto answer = co_await AssetRepository::instance().getTransferHistoryList(
         orNone(_currency), _range.startTime, _range.endTime, t.first ? std::nullopt : orNone(t.cursor), t.first);
-    if (!*alive || !accept(t) || !answer)
-        co_return;
-    mergePage(_list, std::move(*answer), t.first);
-    rowsUpdated();
+    if (*alive)
+        apply(t, std::move(answer));
 }
 
 QVariantList TransferHistoryController::buildRows() const
 {
     QVariantList rows;
-    if (!_list || !_list->items)
-        return rows;
-    for (const TransferHistory& h : *_list->items) {
+    for (const TransferHistory& h : records()) {
         rows << QVariantMap{{QStringLiteral("from"), accountLabel(h.bizType, h.ext)},
                             {QStringLiteral("to"), accountLabel(h.toBizType, h.ext)},
                             {QStringLiteral("time"), h.displayTime()},

@@ -28,7 +28,7 @@ QString withdrawStatusRole(WithdrawStatus s)
 } // namespace
 
 WithdrawHistoryController::WithdrawHistoryController(QObject* parent)
-    : FundHistoryListController(parent), _range(lastThirtyDays())
+    : WithdrawPagedList(parent), _range(lastThirtyDays())
 {
 }
 
@@ -86,36 +86,21 @@ void WithdrawHistoryController::changeFilterTypeAndTime(WithdrawType type, const
     filtersUpdated();
 }
 
-QString WithdrawHistoryController::cursor() const
-{
-    const qsizetype n = _list && _list->items ? _list->items->size() : 0;
-    return QString::number(n / kPageSize + 1);
-}
-
-bool WithdrawHistoryController::hasMore() const
-{
-    return _list && _list->items && _list->items->size() < _list->totalCount;
-}
-
 QCoro::Task<> WithdrawHistoryController::fetch(Ticket t)
 {
     const auto alive = _alive;
     const int page = t.first ? 1 : t.cursor.toInt();
-    const auto answer = co_await AssetRepository::instance().getWithdrawHistoryList(
+    auto answer = co_await AssetRepository::instance().getWithdrawHistoryList(
         orNone(_currency), withdraw_status::codes(_status), withdraw_type::serverKey(_type), _range.startTime,
         _range.endTime, page, t.first);
-    if (!*alive || !accept(t) || !answer)
-        co_return;
-    mergePage(_list, std::move(*answer), t.first);
-    rowsUpdated();
+    if (*alive)
+        apply(t, std::move(answer));
 }
 
 QVariantList WithdrawHistoryController::buildRows() const
 {
     QVariantList rows;
-    if (!_list || !_list->items)
-        return rows;
-    for (const WithdrawHistory& w : *_list->items) {
+    for (const WithdrawHistory& w : records()) {
         rows << QVariantMap{{QStringLiteral("title"), lt("asset_bill_type_withdraw") + QLatin1Char(' ') + upper(w.currency)},
                             {QStringLiteral("time"), w.displayTime()},
                             {QStringLiteral("amount"), QStringLiteral("-") + grouped(w.realAmount)},
@@ -128,8 +113,8 @@ QVariantList WithdrawHistoryController::buildRows() const
 
 void WithdrawHistoryController::openDetail(int index)
 {
-    if (_list && _list->items && index >= 0 && index < _list->items->size())
-        Navigation::open(QStringLiteral("/asset/fundRecord/withdrawDetail"), _list->items->at(index).toJson().toVariantMap());
+    if (const auto* record = recordAt(index))
+        Navigation::open(QStringLiteral("/asset/fundRecord/withdrawDetail"), record->toJson().toVariantMap());
 }
 
 void WithdrawHistoryController::markCancelled(const QString& id)

@@ -184,6 +184,22 @@ bool actionTaken(const std::optional<ApiResponse>& envelope)
     return false;
 }
 
+QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId)
+{
+    auto hold = guard.tryHold();
+    if (!hold)
+        co_return false;
+    QPointer<QObject> self(owner);
+    const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::financeOrderReOrder(std::move(orderId));
+    if (!self)
+        co_return false;
+    hold.release();
+    if (!actionTaken(envelope))
+        co_return false;
+    CommonSnackBar::showSuccess(lt("finance_order_auto_reorder_open"));
+    co_return true;
+}
+
 } // namespace finance_order_detail
 
 FinanceOrderDetailLogic::FinanceOrderDetailLogic(QObject* parent) : BaseController(parent), _refresh(true, this)
@@ -317,19 +333,8 @@ QCoro::Task<> FinanceOrderDetailLogic::onRedeem()
 
 QCoro::Task<> FinanceOrderDetailLogic::onReorder()
 {
-    if (!_order)
+    if (!_order || !co_await finance_order_detail::reorder(this, _reorder, _order->id))
         co_return;
-    auto hold = _reorder.tryHold();
-    if (!hold)
-        co_return;
-    QPointer<FinanceOrderDetailLogic> self(this);
-    const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::financeOrderReOrder(_order->id);
-    if (!self)
-        co_return;
-    hold.release();
-    if (!finance_order_detail::actionTaken(envelope))
-        co_return;
-    CommonSnackBar::showSuccess(lt("finance_order_auto_reorder_open"));
     AppErrorZone::run(onRefresh());
     if (!_reordered) {
         _reordered = true;

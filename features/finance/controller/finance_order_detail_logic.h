@@ -20,6 +20,9 @@ QVariantList incomeContent(const std::optional<QList<FinanceOrderIncomeModel>>& 
 /// Shows why an order action was refused (the server's text, or a general one when no answer came);
 /// true when the server took it.
 bool actionTaken(const std::optional<ApiResponse>& envelope);
+/// Turns on the order's automatic re-pledge, one request at a time (guard); true when the server took
+/// it (its success shown) and owner is still there.
+QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId);
 } // namespace finance_order_detail
 
 class FinanceOrderDetailLogic : public BaseController

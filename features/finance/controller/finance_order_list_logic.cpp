@@ -236,18 +236,8 @@ QCoro::Task<> FinanceOrderListContentLogic::onLoad()
 
 QCoro::Task<> FinanceOrderListContentLogic::onReorder(FinanceOrderModel order)
 {
-    auto hold = _reorder.tryHold();
-    if (!hold)
-        co_return;
-    QPointer<FinanceOrderListContentLogic> self(this);
-    const std::optional<ApiResponse> envelope = co_await FinanceOrderRepository::financeOrderReOrder(order.id);
-    if (!self)
-        co_return;
-    hold.release();
-    if (!finance_order_detail::actionTaken(envelope))
-        co_return;
-    CommonSnackBar::showSuccess(lt("finance_order_auto_reorder_open"));
-    jumpToReOrderTab();
+    if (co_await finance_order_detail::reorder(this, _reorder, order.id))
+        jumpToReOrderTab();
 }
 
 void FinanceOrderListContentLogic::jumpToReOrderTab()

@@ -72,13 +72,8 @@ QCoro::Task<std::optional<ravuCardCVV>> ravuCardDetailLogic::fetchCVV(QString em
         if (!self || faCheckId.isEmpty())
             co_return std::nullopt;
     }
-    User2faVerifyReq req;
-    req.faCheckId = faCheckId;
-    req.faBizType = faBizTypeCode(FaBizType::checkRavuCardCVV);
-    req.emailCode = emailCode;
-    req.mobileCode = mobileCode;
-    req.googleCode = googleCode;
-    const auto result = co_await UserFaRepository::shared().getFaResult(req);
+    const auto result = co_await UserFaRepository::shared().verifyCodes(
+        faCheckId, faBizTypeCode(FaBizType::checkRavuCardCVV), emailCode, mobileCode, googleCode);
     const QString resultId = result ? result->faResultId.value_or(QString()) : QString();
     if (!self || resultId.isEmpty())
         co_return std::nullopt;

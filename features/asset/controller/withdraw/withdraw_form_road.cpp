@@ -155,13 +155,8 @@ QCoro::Task<WithdrawSubmitResult> WithdrawFormController::handleWithdraw(QString
     Loading::show(LoadingMaskType::clear);
     WithdrawSubmitResult result;
     try {
-        User2faVerifyReq req;
-        req.faCheckId = faCheckId;
-        req.faBizType = faBizTypeCode(FaBizType::withdraw);
-        req.emailCode = emailCode;
-        req.mobileCode = mobileCode;
-        req.googleCode = googleCode;
-        const auto proof = co_await UserFaRepository::shared().getFaResult(req);
+        const auto proof = co_await UserFaRepository::shared().verifyCodes(
+            faCheckId, faBizTypeCode(FaBizType::withdraw), emailCode, mobileCode, googleCode);
         if (proof && proof->faResultId && !proof->faResultId->isEmpty())
             result = co_await submitWithdrawRequest(proof->faResultId);
     } catch (const std::exception& e) {

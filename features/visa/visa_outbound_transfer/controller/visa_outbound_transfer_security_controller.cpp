@@ -39,13 +39,8 @@ QCoro::Task<bool> VisaOutboundTransferSecurityController::handleSubmit(QString e
                 QString(), FaBizType::visaOutboundTransfer, QString(), options);
             faCheckId = item ? item->faCheckId.value_or(QString()) : QString();
         }
-        User2faVerifyReq req;
-        req.faCheckId = faCheckId;
-        req.faBizType = faBizTypeCode(FaBizType::visaOutboundTransfer);
-        req.emailCode = emailCode;
-        req.mobileCode = mobileCode;
-        req.googleCode = googleCode;
-        const auto result = co_await UserFaRepository::shared().getFaResult(req);
+        const auto result = co_await UserFaRepository::shared().verifyCodes(
+            faCheckId, faBizTypeCode(FaBizType::visaOutboundTransfer), emailCode, mobileCode, googleCode);
         Loading::dismiss();
         if (alive.expired())
             co_return false;
