@@ -2,9 +2,9 @@
 // ("x = c ? co_await a() : co_await b();"): with a QString or an optional of one, that is a
 // use after free the sanitizer reports. So does a task chosen by one ("co_await (c ? a() : b())"),
 // freed while it ends, and at -O2 so is a string or optional that a conditional builds among an
-// awaited call's arguments ("co_await f(c ? QString() : s)"), or that a braced record holds there
-// ("co_await f(RoutePage{QUrl(u)})"). The sources write an if/else, or name the task or the argument,
-// instead.
+// awaited call's arguments ("co_await f(c ? QString() : s)", or "co_await Repo::shared().f(...)"), or
+// that a braced record holds there ("co_await f(RoutePage{QUrl(u)})"). The sources write an if/else, or
+// name the task or the argument, instead.
 #include "ravu_source_dir.h"
 
 #include <QDir>
@@ -21,9 +21,9 @@ const QRegularExpression& awaitInConditional()
 {
     static const QRegularExpression re(
         QStringLiteral(R"(\?\s*co_await\b|\?[^;?]*[^:]:\s*co_await\b|\bco_await\s*\((?:[^;()]|\([^;()]*\))*\?)"
-                       R"(|\bco_await\s+[\w:.>-]+\s*\((?:[^;()]|\((?:[^;()]|\([^;()]*\))*\))*\?[^;]*)"
+                       R"(|\bco_await\s+[\w:.>-]+(?:\(\)[\w:.>-]+)*\s*\((?:[^;()]|\((?:[^;()]|\([^;()]*\))*\))*\?[^;]*)"
                        R"((?:\bQString|\blt\(|\bnullopt\b|std::optional|\bQVariant|\bQByteArray|\bQUrl\b))"
-                       R"(|\bco_await\s+[\w:.>-]+\s*\((?:[^;()]|\((?:[^;()]|\([^;()]*\))*\))*\b[A-Z]\w*\{[^;{}]*)"
+                       R"(|\bco_await\s+[\w:.>-]+(?:\(\)[\w:.>-]+)*\s*\((?:[^;()]|\((?:[^;()]|\([^;()]*\))*\))*\b[A-Z]\w*\{[^;{}]*)"
                        R"(\b(?:QUrl|QString|QStringLiteral|lt)\b)"));
     return re;
 }
@@ -54,6 +54,9 @@ TEST(CoroutineLint, RuleFindsAnAwaitInAConditional)
         {"co_await Navigation::to(v2 ? QStringLiteral(\"/a\") : QStringLiteral(\"/b\"));", true},
         {"co_return co_await verify(biz, e, mobile() ? m : QString(),\n    g);", true},
         {"r = co_await showBottomDialog(page, daily ? lt(\"type\") : lt(\"x\"), o);", true},
+        // The callee reached through an instance call.
+        {"const auto r = co_await Repo::shared().verify(\n    item ? item->id.value_or(QString()) : QString(), 0);", true},
+        {"const auto r = co_await Repo::shared().verify(id, 0, QString());", false},
         {"co_await loadList(0, refresh ? 1 : _pageIndex[0]);", false},
         {"co_await pickImage(camera ? ImageSource::camera : ImageSource::gallery);", false},
         {"const QString t = v2 ? QStringLiteral(\"/a\") : QString();\nco_await Navigation::to(t);", false},

@@ -216,8 +216,9 @@ QCoro::Task<std::optional<QJsonObject>> LoginVerificationController::handleLogin
     Loading::show(LoadingMaskType::clear);
     std::optional<AuthorizeToken> token;
     try {
-        const std::optional<User2faModel> result = co_await UserFaRepository::shared().verifyCodes(
-            _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString(), 0, emailCode, mobileCode, googleCode);
+        const QString checkId = _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString();
+        const std::optional<User2faModel> result =
+            co_await UserFaRepository::shared().verifyCodes(checkId, 0, emailCode, mobileCode, googleCode);
         if (!result) {
             Loading::dismiss();
             co_return std::nullopt;

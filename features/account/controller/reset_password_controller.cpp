@@ -212,9 +212,9 @@ QCoro::Task<std::optional<QString>> ResetPasswordVerificationController::handleF
                                                                                         QString googleCode)
 {
     Loading::show(LoadingMaskType::clear);
+    const QString checkId = _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString();
     const std::optional<User2faModel> result = co_await UserFaRepository::shared().verifyCodes(
-        _faCheckItem ? _faCheckItem->faCheckId.value_or(QString()) : QString(), static_cast<int>(FaBizType::RESET_PASSWD),
-        emailCode, mobileCode, googleCode);
+        checkId, static_cast<int>(FaBizType::RESET_PASSWD), emailCode, mobileCode, googleCode);
     Loading::dismiss();
     if (!result)
         co_return std::nullopt;

@@ -153,9 +153,9 @@ QCoro::Task<bool> SecurityMobileEnableController::switchMobile(bool on, QString 
     Loading::show(LoadingMaskType::clear);
     bool ok = false;
     try {
-        const std::optional<User2faModel> result = co_await UserFaRepository::shared().verifyCodes(
-            faCheckId, faBizTypeCode(on ? FaBizType::FA_USER_ENABLE : FaBizType::FA_USER_DISABLE), emailCode, mobileCode,
-            googleCode);
+        const int biz = faBizTypeCode(on ? FaBizType::FA_USER_ENABLE : FaBizType::FA_USER_DISABLE);
+        const std::optional<User2faModel> result =
+            co_await UserFaRepository::shared().verifyCodes(faCheckId, biz, emailCode, mobileCode, googleCode);
         if (result) {
             const QString resultId = result->faResultId.value_or(QString());
             std::optional<QJsonObject> answer;

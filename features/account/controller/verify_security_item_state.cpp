@@ -169,6 +169,9 @@ QCoro::Task<bool> VerifySecurityItemState::handleNext()
         co_return false;
     const bool loggedIn = UserSession::signedIn();
     const int biz = loggedIn ? 33 : 43;
+    // The check gets only the codes of the bound means, trimmed.
+    const QString emailCode = c->isBindEmail() ? _emailCode.trimmed() : QString();
+    const QString mobileCode = c->isBindMobile() ? _mobileCode.trimmed() : QString();
     // The questionnaire gets the codes as typed.
     const QVariantMap args{{QStringLiteral("emailCode"), _emailCode},
                            {QStringLiteral("mobileCode"), _mobileCode},
@@ -176,9 +179,7 @@ QCoro::Task<bool> VerifySecurityItemState::handleNext()
     Loading::show(LoadingMaskType::clear);
     std::optional<User2faModel> result;
     try {
-        result = co_await UserFaRepository::shared().verifyCodes(
-            checkId, biz, c->isBindEmail() ? _emailCode.trimmed() : QString(),
-            c->isBindMobile() ? _mobileCode.trimmed() : QString(), QString());
+        result = co_await UserFaRepository::shared().verifyCodes(checkId, biz, emailCode, mobileCode, QString());
     } catch (...) {
         Loading::dismiss();
         throw;

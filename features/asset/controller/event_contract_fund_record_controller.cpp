@@ -80,8 +80,9 @@ void EventContractFundRecordController::selectBillTypeFilter(EventContractFundTy
 QCoro::Task<> EventContractFundRecordController::fetch(Ticket t)
 {
     const auto alive = _alive;
+    const std::optional<QString> after = t.after();
     auto answer = co_await AssetRepository::instance().getEventContractBillList(
-        _range.startTime, _range.endTime, t.first ? std::nullopt : orNone(t.cursor), t.first, typesQueryParam());
+        _range.startTime, _range.endTime, after, t.first, typesQueryParam());
     if (*alive)
         apply(t, std::move(answer));
 }

@@ -63,6 +63,8 @@ protected:
         quint64 generation = 0;
         bool first = true;
         QString cursor;
+        /// The cursor a cursor-read list sends: none for the first page or an empty cursor.
+        std::optional<QString> after() const { return first ? std::nullopt : fund_record_rows::orNone(cursor); }
     };
     /// The position a next page continues from: the page number or the last record's id.
     virtual QString cursor() const = 0;

@@ -51,8 +51,9 @@ void OtherHistoryController::changeFilterCurrency(const QString& currency)
 QCoro::Task<> OtherHistoryController::fetch(Ticket t)
 {
     const auto alive = _alive;
+    const std::optional<QString> after = t.after();
     auto answer = co_await AssetRepository::instance().getOtherBillList(
-        _currency, _range.startTime, _range.endTime, t.first ? std::nullopt : orNone(t.cursor), t.first, SpotBillType::other);
+        _currency, _range.startTime, _range.endTime, after, t.first, SpotBillType::other);
     if (*alive)
         apply(t, std::move(answer));
 }

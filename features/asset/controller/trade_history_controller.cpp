@@ -65,8 +65,9 @@ void TradeHistoryController::changeFilterSideAndTime(std::optional<QString> side
 QCoro::Task<> TradeHistoryController::fetch(Ticket t)
 {
     const auto alive = _alive;
+    const std::optional<QString> after = t.after();
     auto answer = co_await AssetRepository::instance().getTradeHistoryList(
-        orNone(_symbol), _side, _range.startTime, _range.endTime, t.first ? std::nullopt : orNone(t.cursor), t.first);
+        orNone(_symbol), _side, _range.startTime, _range.endTime, after, t.first);
     if (*alive)
         apply(t, std::move(answer));
 }

@@ -94,8 +94,9 @@ QString TransferHistoryController::directionSign(const TransferHistory& h)
 QCoro::Task<> TransferHistoryController::fetch(Ticket t)
 {
     const auto alive = _alive;
+    const std::optional<QString> after = t.after();
     auto answer = co_await AssetRepository::instance().getTransferHistoryList(
-        orNone(_currency), _range.startTime, _range.endTime, t.first ? std::nullopt : orNone(t.cursor), t.first);
+        orNone(_currency), _range.startTime, _range.endTime, after, t.first);
     if (*alive)
         apply(t, std::move(answer));
 }

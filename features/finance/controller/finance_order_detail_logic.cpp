@@ -333,7 +333,10 @@ QCoro::Task<> FinanceOrderDetailLogic::onRedeem()
 
 QCoro::Task<> FinanceOrderDetailLogic::onReorder()
 {
-    if (!_order || !co_await finance_order_detail::reorder(this, _reorder, _order->id))
+    if (!_order)
+        co_return;
+    const bool taken = co_await finance_order_detail::reorder(this, _reorder, _order->id);
+    if (!taken)
         co_return;
     AppErrorZone::run(onRefresh());
     if (!_reordered) {

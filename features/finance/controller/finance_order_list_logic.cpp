@@ -236,7 +236,8 @@ QCoro::Task<> FinanceOrderListContentLogic::onLoad()
 
 QCoro::Task<> FinanceOrderListContentLogic::onReorder(FinanceOrderModel order)
 {
-    if (co_await finance_order_detail::reorder(this, _reorder, order.id))
+    const bool taken = co_await finance_order_detail::reorder(this, _reorder, order.id);
+    if (taken)
         jumpToReOrderTab();
 }
 
