@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
+#include "common/constant/router_name.h"
 #include "common/service/analytics_service.h"
 #include "common/service/url_router_service.h"
 #include "common/service/user_service.h"
@@ -319,8 +320,8 @@ void AiHomePageController::share()
         AppErrorZone::run(AiShareInviteBottomDialog::show());
         return;
     }
-    Navigation::run(QStringLiteral("/login"),
-                    Router::instance().offNamedUntil(QStringLiteral("/login"),
+    Navigation::run(kLoginRoute,
+                    Router::instance().offNamedUntil(kLoginRoute,
                                                      [](const RouteInfo& route) { return route.name == QLatin1String("/"); }));
 }
 
