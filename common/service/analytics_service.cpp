@@ -70,7 +70,7 @@ const QHash<QString, QString>& AnalyticsService::trackedPages()
         {QStringLiteral("/register/form"), QStringLiteral("register_stay_duration")},
         {QStringLiteral("/register/verification"), QStringLiteral("register_code_stay_duration")},
         {kLoginRoute, QStringLiteral("login_stay_duration")},
-        {QStringLiteral("/login/verification"), QStringLiteral("login_code_stay_duration")},
+        {kLoginVerificationRoute, QStringLiteral("login_code_stay_duration")},
         {QStringLiteral("/ravu/otc/payment/method/page"), QStringLiteral("deposit_page_stay_duration")},
         {QStringLiteral("/ravu/ai/createOrder"), QStringLiteral("vevoz_order_stay_duration")},
         {QStringLiteral("/home/inviteCommissionPage"), QStringLiteral("invite_page_stay_duration")},
