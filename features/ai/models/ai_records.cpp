@@ -209,7 +209,7 @@ AIOrderSummaryModel AiPledgeVevozOrder::toOrderSummaryModel() const
     m.hostingPeriod = hostingPeriod.value_or(0);
     m.yearReturnRate = real(yearReturnRate);
     m.overPeriod = overPeriod.value_or(0);
-    m.productName = productName.value_or(QStringLiteral("--"));
+    m.productName = StringNullExtension::ifNull(productName);
     m.currency = QStringLiteral("USDQ");
     m.orderId = id.value_or(QString());
     m.sourceType = QString();
