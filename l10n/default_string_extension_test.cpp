@@ -26,6 +26,9 @@ TEST(StringExtensionTest, Fallbacks)
     EXPECT_EQ(StringNullExtension::ifNullOrEmpty(QString()), "--");
     EXPECT_EQ(StringNullExtension::ifNullOrEmpty(""), "--");
     EXPECT_EQ(StringNullExtension::ifNullOrEmpty(" "), " ");
+    EXPECT_EQ(StringNullExtension::ifNull(std::nullopt), "--");
+    // A present empty text is kept: only ifNullOrEmpty() dashes it.
+    EXPECT_EQ(StringNullExtension::ifNull(std::optional<QString>(QString())), "");
 }
 
 TEST(StringExtensionTest, FixAutoLines)

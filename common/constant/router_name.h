@@ -21,6 +21,8 @@ struct SystemUiOverlayStyle;
 inline const QString kSplashRoute = QStringLiteral("/splash");
 /// The sign-in page's path.
 inline const QString kLoginRoute = QStringLiteral("/login");
+/// The two-step verification page that follows the password on signing in.
+inline const QString kLoginVerificationRoute = QStringLiteral("/login/verification");
 /// A conversation's page, opened with its "userID" or "groupID".
 inline const QString kChatRoute = QStringLiteral("/home/message/messageChatPage");
 

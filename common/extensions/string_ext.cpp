@@ -35,4 +35,9 @@ QString ifNullOrEmpty(const QString& text)
     return text.isEmpty() ? QStringLiteral("--") : text;
 }
 
+QString ifNull(const std::optional<QString>& text)
+{
+    return text.value_or(QStringLiteral("--"));
+}
+
 } // namespace StringNullExtension

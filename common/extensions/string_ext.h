@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace StringExt {
 
@@ -15,5 +16,9 @@ namespace StringNullExtension {
 
 /// The text, or "--" when it is absent or empty.
 QString ifNullOrEmpty(const QString& text);
+/// The text, or "--" when it is absent; a present empty text stays empty.
+QString ifNull(const std::optional<QString>& text);
+/// A plain QString is never absent here: ifNullOrEmpty() is the one for it.
+QString ifNull(const QString& text) = delete;
 
 } // namespace StringNullExtension

@@ -1,6 +1,7 @@
 #include "common/service/analytics_service.h"
 
 #include "common/config/flavors.h"
+#include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/service/route_history_manager.h"
 #include "common/service/user_service.h"
@@ -68,8 +69,8 @@ const QHash<QString, QString>& AnalyticsService::trackedPages()
         {QStringLiteral("/"), QStringLiteral("home_guest_stay_duration")},
         {QStringLiteral("/register/form"), QStringLiteral("register_stay_duration")},
         {QStringLiteral("/register/verification"), QStringLiteral("register_code_stay_duration")},
-        {QStringLiteral("/login"), QStringLiteral("login_stay_duration")},
-        {QStringLiteral("/login/verification"), QStringLiteral("login_code_stay_duration")},
+        {kLoginRoute, QStringLiteral("login_stay_duration")},
+        {kLoginVerificationRoute, QStringLiteral("login_code_stay_duration")},
         {QStringLiteral("/ravu/otc/payment/method/page"), QStringLiteral("deposit_page_stay_duration")},
         {QStringLiteral("/ravu/ai/createOrder"), QStringLiteral("vevoz_order_stay_duration")},
         {QStringLiteral("/home/inviteCommissionPage"), QStringLiteral("invite_page_stay_duration")},

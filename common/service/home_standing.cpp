@@ -1,5 +1,6 @@
 #include "common/service/home_standing.h"
 
+#include "common/extensions/string_ext.h"
 #include "platform/core/injection_points.h"
 
 void HomeStanding::setServices(HomeStandingServices services)
@@ -26,8 +27,7 @@ int HomeStanding::level()
 
 QString HomeStanding::rateText()
 {
-    const QString text = services().rateText ? services().rateText() : QString();
-    return text.isEmpty() ? QStringLiteral("--") : text;
+    return StringNullExtension::ifNullOrEmpty(services().rateText ? services().rateText() : QString());
 }
 
 QCoro::Task<> HomeStanding::refresh()

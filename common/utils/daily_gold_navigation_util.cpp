@@ -1,6 +1,7 @@
 #include "common/utils/daily_gold_navigation_util.h"
 
 #include "common/base/qml_singleton.h"
+#include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
@@ -98,7 +99,7 @@ QCoro::Task<> DailyGoldNavigationUtil::navigateToSeckill(QString activityId, QSt
 {
     logger.d(QStringLiteral("flash sale: activity %1, session %2").arg(activityId, sessionId));
     if (!UserSession::signedIn()) {
-        Router::instance().toNamed(QStringLiteral("/login"));
+        Router::instance().toNamed(kLoginRoute);
         co_return;
     }
     if (const auto refresh = services().refreshKycStatus) {

@@ -18,7 +18,7 @@ namespace {
 
 // The account screens' paths; their pages come from the route table.
 const QStringList kRoutes{
-    "/login", "/login/b", "/login/verification", "/login/phoneMerge", "/register/registerCountry",
+    kLoginRoute, "/login/b", kLoginVerificationRoute, "/login/phoneMerge", "/register/registerCountry",
     "/register/form", "/register/form/b", "/register/verification", "/register/password",
     "/register/selectCountry", "/reset/password", "/reset/verification", "/reset/confirm",
     "/account/passkeyUsername",

@@ -2,6 +2,7 @@
 
 #include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
+#include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
 #include "common/service/init_service.h"
@@ -455,7 +456,7 @@ QCoro::Task<> LoginController::_onCaptchaPassed(QString captchaToken)
     args.insert(QStringLiteral("isFromThirdLogin"), _isFromThirdLogin);
     args.insert(QStringLiteral("oauthType"), _oauthType ? QVariant(*_oauthType) : QVariant());
     args.insert(QStringLiteral("decodedEmail"), _decodedEmail ? QVariant(*_decodedEmail) : QVariant());
-    (void)co_await Navigation::to(QStringLiteral("/login/verification"), args);
+    (void)co_await Navigation::to(kLoginVerificationRoute, args);
 }
 
 void LoginController::handleSelectCountry()

@@ -2,6 +2,7 @@
 #include "common/utils/navigation.h"
 #include "features/account/models/account_data.h"
 
+#include "common/constant/router_name.h"
 #include "common/utils/safe_convert.h"
 
 #include "features/account/login/saved_accounts.h"
@@ -77,7 +78,7 @@ void PhoneMergeController::handleMerge()
     const QVariantMap args = mergeArguments();
     if (args.isEmpty())
         return;
-    Navigation::open(QStringLiteral("/login"), args);
+    Navigation::open(kLoginRoute, args);
 }
 
 void PhoneMergeController::handleNoMerge()
@@ -327,7 +328,7 @@ void SwitchAccountController::deleteAccount(int index)
 
 void SwitchAccountController::addAccount()
 {
-    Navigation::open(QStringLiteral("/login"));
+    Navigation::open(kLoginRoute);
 }
 
 void SwitchAccountController::close()

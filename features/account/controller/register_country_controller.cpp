@@ -1,6 +1,7 @@
 #include "features/account/controller/register_controller.h"
 
 #include "common/config/flavors.h"
+#include "common/constant/router_name.h"
 #include "common/jsbridge/web_origin_policy.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
@@ -85,7 +86,7 @@ void RegisterCountryController::next()
 
 void RegisterCountryController::toLogin()
 {
-    Navigation::replace(QStringLiteral("/login"));
+    Navigation::replace(kLoginRoute);
 }
 
 // ---- country picker -------------------------------------------------------------------------------

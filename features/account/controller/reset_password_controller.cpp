@@ -1,6 +1,7 @@
 #include "features/account/controller/reset_password_controller.h"
 
 #include "common/base/page_controller_binding.h"
+#include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/utils/navigation.h"
 #include "common/utils/validate_util.h"
@@ -296,7 +297,7 @@ void ResetPasswordConfirmController::submit(const QString& password, const QStri
         if (!*alive || !done)
             co_return;
         CommonSnackBar::showSuccess(lt(QString::fromLatin1("tips_successfully_reset")));
-        Router::instance().popUntil(QString::fromLatin1("/login"));
+        Router::instance().popUntil(kLoginRoute);
     }(this, _alive, confirm));
 }
 

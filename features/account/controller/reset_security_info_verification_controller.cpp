@@ -1,6 +1,7 @@
 #include "features/account/controller/reset_security_info_verification_controller.h"
 
 #include "common/base/page_controller_binding.h"
+#include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
@@ -325,7 +326,7 @@ void ResetSecurityInfoVerificationController::confirmSubmission()
 
 const QStringList& InfoVerificationForgotSecurityNav::entryRoutes()
 {
-    static const QStringList routes{QStringLiteral("/login/verification"), QStringLiteral("/reset/verification"),
+    static const QStringList routes{kLoginVerificationRoute, QStringLiteral("/reset/verification"),
                                     QStringLiteral("/security/mobileBind"), QStringLiteral("/security/emailForm"),
                                     QStringLiteral("/security/changePassword")};
     return routes;

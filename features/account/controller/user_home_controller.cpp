@@ -4,6 +4,7 @@
 #include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
+#include "common/constant/router_name.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/analytics_service.h"
 #include "common/service/app_links.h"
@@ -277,7 +278,7 @@ void UserHomeController::userItemAction(const QString& type)
     if (needsLogin.contains(type) && !isLogin()) {
         if (type.startsWith(QLatin1String("activity")))
             AnalyticsService::instance().logEvent(QStringLiteral("sidebar_activity_click"));
-        Navigation::open(QStringLiteral("/login"));
+        Navigation::open(kLoginRoute);
         return;
     }
     auto& analytics = AnalyticsService::instance();
@@ -357,7 +358,7 @@ void UserHomeController::updateThemeX()
 void UserHomeController::handleLogin()
 {
     AnalyticsService::instance().logEvent(QStringLiteral("sidebar_guest_start_click"));
-    Navigation::open(QStringLiteral("/login"));
+    Navigation::open(kLoginRoute);
 }
 
 void UserHomeController::handleEditProfile()

@@ -2,6 +2,7 @@
 
 #include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
+#include "common/constant/router_name.h"
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"
 #include "features/account/controller/account_flow.h"
@@ -26,7 +27,7 @@ void UserProfileController::login()
 {
     if (!isQaFlavor())
         return;
-    Navigation::open(QStringLiteral("/login"));
+    Navigation::open(kLoginRoute);
 }
 
 void UserProfileController::logout()

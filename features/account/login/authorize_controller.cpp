@@ -1,5 +1,6 @@
 #include "features/account/login/authorize_controller.h"
 
+#include "common/constant/router_name.h"
 #include "common/service/startup_state.h"
 #include "common/base/error_zone.h"
 #include "features/account/login/saved_accounts.h"
@@ -27,10 +28,10 @@ void defaultLogoutNavigation()
     if (g_ignoreLoginRedirects && g_ignoreLoginRedirects())
         return;
     Router& router = Router::instance();
-    if (!router.hasRoute(QStringLiteral("/login")))
+    if (!router.hasRoute(kLoginRoute))
         return; // no route table yet (tests, early start-up)
     router.popUntil(QStringLiteral("/"));
-    router.toNamed(QStringLiteral("/login"));
+    router.toNamed(kLoginRoute);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/extensions/string_ext.h"
 #include "common/service/analytics_service.h"
 #include "common/service/currency_service.h"
 #include "common/utils/storage/key_value_storage.h"
@@ -170,11 +171,11 @@ QVariantList AIAssetController::productCards() const
         for (double v : p.chartPoints())
             points.append(v);
         out << QVariantMap{{QStringLiteral("productId"), p.id.text()},
-                           {QStringLiteral("productName"), p.productName.value_or(QStringLiteral("--"))},
-                           {QStringLiteral("descriptionText"), p.description.value_or(QStringLiteral("--")) + QStringLiteral(" | BTC/USDT")},
+                           {QStringLiteral("productName"), StringNullExtension::ifNull(p.productName)},
+                           {QStringLiteral("descriptionText"), StringNullExtension::ifNull(p.description) + QStringLiteral(" | BTC/USDT")},
                            {QStringLiteral("isRecommended"), p.isRecommended.value_or(false)},
                            {QStringLiteral("isFlexible"), p.isFlexible()},
-                           {QStringLiteral("yieldText"), p.estimatedYieldText().value_or(QStringLiteral("--"))},
+                           {QStringLiteral("yieldText"), StringNullExtension::ifNull(p.estimatedYieldText())},
                            {QStringLiteral("chartPoints"), points},
                            {QStringLiteral("historicalProfitText"), p.historicalProfitText()},
                            {QStringLiteral("ordersCountText"), p.ordersCountText()},

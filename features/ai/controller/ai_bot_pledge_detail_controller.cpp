@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/extensions/string_ext.h"
 #include "common/service/url_router_service.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
@@ -858,7 +859,7 @@ QVariantMap VeVozPledgeDetailController::eligibleRow(const AiPledgeEligibleOrder
     QVariantMap row{{QStringLiteral("id"), id},
                     {QStringLiteral("selected"), _selectedVevozOrderIds.contains(id)},
                     {QStringLiteral("selectable"), ok && available > 0},
-                    {QStringLiteral("fallbackTitle"), o.productName.value_or(QStringLiteral("--"))},
+                    {QStringLiteral("fallbackTitle"), StringNullExtension::ifNull(o.productName)},
                     {QStringLiteral("extraRows"),
                      QVariantList{QVariantMap{{QStringLiteral("label"), lt("ai_stake_text_041")},
                                               {QStringLiteral("value"), o.usedPledgeAmount.value_or(QStringLiteral("0")) + QStringLiteral(" USDT")}},
@@ -913,7 +914,7 @@ QVariantList VeVozPledgeDetailController::pledgeRows(const QList<AiPledgeOrderIt
         QVariantMap row{{QStringLiteral("id"), id},
                         {QStringLiteral("selected"), selectable && _selectedPledgeOrderIds.contains(id)},
                         {QStringLiteral("selectable"), selectable && ok && outstanding > 0},
-                        {QStringLiteral("fallbackTitle"), o.vevozOrderId.value_or(QStringLiteral("--"))},
+                        {QStringLiteral("fallbackTitle"), StringNullExtension::ifNull(o.vevozOrderId)},
                         {QStringLiteral("extraRows"),
                          QVariantList{QVariantMap{{QStringLiteral("label"), lt("ai_stake_text_041")},
                                                   {QStringLiteral("value"), o.pledgeAmount.value_or(QStringLiteral("0")) + QStringLiteral(" USDT")}},

@@ -1,5 +1,6 @@
 #include "features/ai/controller/ai_create_order_helpers.h"
 
+#include "common/extensions/string_ext.h"
 #include "common/utils/navigation.h"
 #include "features/ai/controller/choose_coupons_controller.h"
 
@@ -262,7 +263,7 @@ QVariantMap AiCreateOrderPageController::header() const
 {
     const ProductListItems& p = _productDetail;
     const bool flexible = p.productType.isNumber(0) || p.productType.integer() == 0;
-    QString line = p.description.value_or(QStringLiteral("--")) + QStringLiteral(" · BTC/USDT");
+    QString line = StringNullExtension::ifNull(p.description) + QStringLiteral(" · BTC/USDT");
     if (flexible)
         line += QStringLiteral(" · ") + lt("ai_text_flexible_withdrawal");
     const std::optional<Decimal> rate = p.dailyReturnRate.decimal();
@@ -271,7 +272,7 @@ QVariantMap AiCreateOrderPageController::header() const
     const QString apyContent = _isMintProduct ? lt("ai_p3_text2", {QStringLiteral("Da30-360"), pct})
                                               : lt("ai_text_yield_rate_1_2_3_4_5_6_7") + pct;
     const QString orders = p.last24HoursOrderCount ? ltWords({p.last24HoursOrderCount.text(), lt("ai_p2_text32")}) : ai_figures::kNone;
-    return {{"name", p.productName.value_or(QStringLiteral("--"))},
+    return {{"name", StringNullExtension::ifNull(p.productName)},
             {"recommended", p.isRecommended.value_or(false)},
             {"line", line},
             {"apyContent", apyContent},

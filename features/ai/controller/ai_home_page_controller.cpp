@@ -3,6 +3,8 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
+#include "common/constant/router_name.h"
+#include "common/extensions/string_ext.h"
 #include "common/service/analytics_service.h"
 #include "common/service/url_router_service.h"
 #include "common/service/user_service.h"
@@ -319,8 +321,8 @@ void AiHomePageController::share()
         AppErrorZone::run(AiShareInviteBottomDialog::show());
         return;
     }
-    Navigation::run(QStringLiteral("/login"),
-                    Router::instance().offNamedUntil(QStringLiteral("/login"),
+    Navigation::run(kLoginRoute,
+                    Router::instance().offNamedUntil(kLoginRoute,
                                                      [](const RouteInfo& route) { return route.name == QLatin1String("/"); }));
 }
 
@@ -457,8 +459,8 @@ QVariantMap AiHomePageController::cardOf(const ProductListItems& p)
     const QString winText = win && std::isfinite(*win) ? QString::number(*win, 'f', 2) + u'%' : ai_figures::kNone;
     const double apy = sumDailyYieldRatesExcludingFirst(p.dailyYieldRates.json());
     return {{"id", p.id.text()},
-            {"name", p.productName.value_or(QStringLiteral("--"))},
-            {"line", p.description.value_or(QStringLiteral("--")) + QStringLiteral(" • BTC/USDT")},
+            {"name", StringNullExtension::ifNull(p.productName)},
+            {"line", StringNullExtension::ifNull(p.description) + QStringLiteral(" • BTC/USDT")},
             {"returnLabel", flexible ? lt("vevoz_detail_estimated_annual_income") : lt("ai_maturity_yield")},
             {"returnHelp", flexible ? lt("ai_p2_text36") : lt("ai_maturity_yield_desc")},
             {"returnFigure", percent == ai_figures::kNone ? percent : percent + u'%'},

@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
+#include "common/extensions/string_ext.h"
 #include "common/log/logger.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/app_links.h"
@@ -309,8 +310,7 @@ QString ChooseCouponsController::_getApplicableProductName(const std::optional<q
 {
     if (!productId || !productNameSource())
         return QStringLiteral("--");
-    const std::optional<QString> name = productNameSource()(*productId);
-    return name && !name->isEmpty() ? *name : QStringLiteral("--");
+    return StringNullExtension::ifNullOrEmpty(productNameSource()(*productId).value_or(QString()));
 }
 
 void ChooseCouponsController::rebuildCards()

@@ -1,6 +1,7 @@
 #include "features/ai/controller/vevoz_controllers.h"
 
 #include "common/base/page_controller_binding.h"
+#include "common/extensions/string_ext.h"
 #include "common/service/analytics_service.h"
 #include "common/service/user_service.h"
 #include "common/utils/daily_gold_navigation_util.h"
@@ -45,7 +46,7 @@ QVariant AiProductListModel::data(const QModelIndex& index, int role) const
     case DescriptionRole: return ai_figures::orNone(p.description) + QStringLiteral(" | BTC/USDT");
     case IsRecommendedRole: return p.isRecommended.value_or(false);
     case IsFlexibleRole: return p.isFlexible();
-    case YieldTextRole: return p.estimatedYieldText().value_or(QStringLiteral("--"));
+    case YieldTextRole: return StringNullExtension::ifNull(p.estimatedYieldText());
     case ChartPointsRole: {
         QVariantList points;
         for (double v : p.chartPoints())

@@ -3,6 +3,7 @@
 #include "features/ai/models/ai_product_models.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/extensions/string_ext.h"
 #include "l10n/lt_runtime.h"
 
 AI_RECORD_DEFINE(AiAccountEntity, AI_FIELDS_AiAccountEntity)
@@ -82,8 +83,7 @@ namespace {
 
 QString countOrDash(const AiAny& v)
 {
-    const QString text = v ? v.text() : QString();
-    return text.isEmpty() ? QStringLiteral("--") : text;
+    return StringNullExtension::ifNullOrEmpty(v ? v.text() : QString());
 }
 
 QString percentOrDash(const AiAny& v)
@@ -209,7 +209,7 @@ AIOrderSummaryModel AiPledgeVevozOrder::toOrderSummaryModel() const
     m.hostingPeriod = hostingPeriod.value_or(0);
     m.yearReturnRate = real(yearReturnRate);
     m.overPeriod = overPeriod.value_or(0);
-    m.productName = productName.value_or(QStringLiteral("--"));
+    m.productName = StringNullExtension::ifNull(productName);
     m.currency = QStringLiteral("USDQ");
     m.orderId = id.value_or(QString());
     m.sourceType = QString();

@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/extensions/date_time_ext.h"
+#include "common/extensions/string_ext.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/url_router_service.h"
 #include "common/widgets/common_snack_bar.h"
@@ -117,7 +118,7 @@ QList<DetailInfoModel> WithdrawDetailController::detailRows() const
         rows.append({QStringLiteral("Tag"), *_record.memo});
     rows.append({lt("fee"), grouped(_record.fee) + QLatin1Char(' ') + upper(_record.currency)});
     const QString tx = _record.transactionId.value_or(QString());
-    rows.append({lt("transaction_hash"), tx.isEmpty() ? QStringLiteral("--") : tx,
+    rows.append({lt("transaction_hash"), StringNullExtension::ifNullOrEmpty(tx),
                  _record.completeTradeLink.value_or(QString()), !tx.isEmpty()});
     rows.append({lt("withdraw_send_time"), _record.sendTimeText()});
     return rows;
@@ -244,7 +245,7 @@ QList<DetailInfoModel> FundRecordDetailController::detailRows() const
             {lt("deposit_account"), account},
             {lt("status"), statusText()},
             {lt("deposit_address"), d.address.value_or(QString()), {}, true},
-            {lt("transaction_hash"), tx.isEmpty() ? QStringLiteral("--") : tx, d.completeTradeLink.value_or(QString()),
+            {lt("transaction_hash"), StringNullExtension::ifNullOrEmpty(tx), d.completeTradeLink.value_or(QString()),
              !tx.isEmpty()},
             {lt("date"), d.displayTime()}};
 }

@@ -2,6 +2,7 @@
 
 #include "common/config/flavors.h"
 #include "common/constant/h5_path.h"
+#include "common/constant/router_name.h"
 #include "common/jsbridge/web_origin_policy.h"
 #include "common/log/log_service.h"
 #include "common/log/logger.h"
@@ -388,14 +389,14 @@ QCoro::Task<> WebViewPageState::share()
         co_return;
     }
     if (_inApp) {
-        Router::instance().toNamed(QStringLiteral("/login"));
+        Router::instance().toNamed(kLoginRoute);
         co_return;
     }
     if (!_pageUrl.isEmpty()) {
         if (const auto& set = RavuJsApi::services().setLoginJumpPage)
             set(LoginJumpPage{kWebView, QVariantMap{{QStringLiteral("url"), _pageUrl}}, QStringLiteral("/")});
     }
-    Router::instance().toNamed(QStringLiteral("/login"),
+    Router::instance().toNamed(kLoginRoute,
                                QVariantMap{{QStringLiteral("fromShare"), true}, {QStringLiteral("shareUrl"), _pageUrl}});
 }
 

@@ -1,4 +1,5 @@
 #include "features/home/controller/home_controller_support.h"
+#include "common/constant/router_name.h"
 #include "common/utils/splash_image_cache.h"
 #include "common/utils/daily_gold_navigation_util.h"
 #include "common/service/attribution_services.h"
@@ -59,7 +60,7 @@ QCoro::Task<> HomeController::handleDeepLink(QString path, QUrlQuery query)
     case Kind::router:
         co_return;
     case Kind::login:
-        co_await Router::instance().offNamed(QStringLiteral("/login"));
+        co_await Router::instance().offNamed(kLoginRoute);
         co_return;
     case Kind::inviteShare:
         co_await getInviteProfileInfo();
@@ -138,7 +139,7 @@ void HomeController::openMessageCentre()
 void HomeController::openAiProduct(const QVariant& productId)
 {
     if (!isLogin()) {
-        openRoute(QStringLiteral("/login"));
+        openRoute(kLoginRoute);
         return;
     }
     if (!_hasAiAccount) {
@@ -169,7 +170,7 @@ void HomeController::openFunction(int index)
         return;
     const HomeFunctionItem item = _functionList.at(index);
     if (item.needLogin && !isLogin()) {
-        openRoute(QStringLiteral("/login"));
+        openRoute(kLoginRoute);
         return;
     }
     AnalyticsService::instance().logEvent(QStringLiteral("home_shortcut_click"), {{"shortcut_id", item.id}});

@@ -1,5 +1,7 @@
 #include "features/home/controller/home_controller_support.h"
 
+#include "common/extensions/string_ext.h"
+
 // ---- values for QML -------------------------------------------------------------------------
 
 QVariantList HomeController::functionListVariant() const
@@ -56,7 +58,7 @@ QVariantList HomeController::aiProductVariant() const
         const bool daily = isDailyProduct(name);
         out.append(QVariantMap{{"id", p.id ? p.id.json().toVariant() : QVariant()},
                                {"placeholder", p.id.integer().value_or(0) == -1},
-                               {"name", name.isEmpty() ? QStringLiteral("--") : name},
+                               {"name", StringNullExtension::ifNullOrEmpty(name)},
                                {"tag1", daily ? lt("finance_huo_qi") : (name.isEmpty() ? lt("finance_time_saving") : name)},
                                {"tag2", daily ? lt("home_flexible_access") : lt("finance_tag_popular_use")},
                                {"yieldText", aiYieldText(p.dailyReturnRate.text())},

@@ -5,6 +5,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
+#include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/service/url_router_service.h"
 #include "common/service/user_service.h"
@@ -74,7 +75,7 @@ void HomeFunctionController::openFunction(int index)
     if (item.needLogin && !signedIn) {
         AppErrorZone::run([]() -> QCoro::Task<> {
             Router::instance().popUntil([](const RouteInfo& r) { return r.name == QLatin1String("/"); });
-            co_await Router::instance().toNamed(QStringLiteral("/login"));
+            co_await Router::instance().toNamed(kLoginRoute);
         }());
         return;
     }

@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/login_jump_page.h"
+#include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/service/user_service.h"
@@ -156,7 +157,7 @@ void HomeSearchController::openHistory(int index)
             return;
         }
         AuthorizeController::instance().setLoginJumpPage(LoginJumpPage{route, arguments, QStringLiteral("/homeSearch")});
-        Router::instance().toNamed(QStringLiteral("/login"));
+        Router::instance().toNamed(kLoginRoute);
         return;
     }
     }

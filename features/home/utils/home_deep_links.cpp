@@ -1,5 +1,7 @@
 #include "features/home/utils/home_deep_links.h"
 
+#include "common/constant/router_name.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -25,7 +27,7 @@ HomeDeepLinkAction decide(const QString& path, const QUrlQuery& query, bool sign
     HomeDeepLinkAction a;
     const auto login = [&a] {
         a.kind = Kind::login;
-        a.route = QStringLiteral("/login");
+        a.route = kLoginRoute;
     };
     const QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
 

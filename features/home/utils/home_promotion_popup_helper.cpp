@@ -1,5 +1,6 @@
 #include "features/home/utils/home_promotion_popup_helper.h"
 
+#include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/utils/splash_image_cache.h"
 #include "common/constant/login_jump_page.h"
@@ -164,7 +165,7 @@ QCoro::Task<> handleHomePromotionPopupLinkUrl(QString url, QPointer<QObject> con
         }
         AuthorizeController::instance().setLoginJumpPage(LoginJumpPage{URLRouterService::activityCenterPath, std::nullopt, QStringLiteral("/")});
         try {
-            co_await Router::instance().toNamed(QStringLiteral("/login"));
+            co_await Router::instance().toNamed(kLoginRoute);
         } catch (const std::exception& e) {
             logger.w(QStringLiteral("home: the sign-in page did not open: ") + QString::fromUtf8(e.what()));
         }

@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
+#include "common/constant/router_name.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
@@ -336,7 +337,7 @@ void InviteRebateDetailController::showRateTips()
 void InviteRebateDetailController::navigateToLogin()
 {
     AuthorizeController::instance().setLoginJumpPage(LoginJumpPage{QStringLiteral("/home/inviteRebateDetailPage"), std::nullopt, QStringLiteral("/")});
-    Router::instance().replace(QStringLiteral("/login"));
+    Router::instance().replace(kLoginRoute);
 }
 
 // ---- display forms -----------------------------------------------------------------------------

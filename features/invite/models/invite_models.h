@@ -5,6 +5,7 @@
 //
 // Reads are strict: a present value of the wrong JSON type throws JsonTypeError (absent and null
 // leave the field empty). Rates travel as fractions of 1 (0.8 is 80 %).
+#include "common/extensions/string_ext.h"
 #include "features/invite/models/invite_rebate_models.h"
 #include "features/share/models/share_models.h"
 
@@ -27,7 +28,7 @@ struct InviteCodeItem
 
     static InviteCodeItem fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
-    QString getRemark() const { return remark && !remark->isEmpty() ? *remark : QStringLiteral("--"); }
+    QString getRemark() const { return StringNullExtension::ifNullOrEmpty(remark.value_or(QString())); }
 };
 
 struct InviteRecordItem

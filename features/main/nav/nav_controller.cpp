@@ -56,7 +56,7 @@ void NavController::switchTab(int index)
     if (index < 0 || index > 4 || index == _currentIndex)
         return;
     if (index == 4 && !UserSession::signedIn()) {
-        Router::instance().push(QStringLiteral("/login"));
+        Router::instance().push(kLoginRoute);
         index = 0;
         if (index == _currentIndex)
             return;
@@ -195,7 +195,7 @@ void NavController::onInit()
     msgListen();
     const QVariantMap args = Router::instance().arguments().toMap();
     if (args.value(QStringLiteral("isLogin")).toBool() && args.value(QStringLiteral("isLogin")).metaType().id() == QMetaType::Bool)
-        Router::instance().replace(QStringLiteral("/login"));
+        Router::instance().replace(kLoginRoute);
     AppErrorZone::run(checkLogUploadWhite());
     AppErrorZone::run(appInfoLog());
 }

@@ -4,6 +4,7 @@
 #include "common/service/message_event.h"
 
 #include "common/base/page_controller_binding.h"
+#include "common/constant/router_name.h"
 #include "common/log/log_service.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
@@ -99,7 +100,7 @@ void RavuBottomNavBarController::switchTabWithId(BottomTabId id, bool showTradeP
     if (position == _currentIndex)
         return;
     if (_currentKey == idAsset && !UserSession::signedIn()) {
-        Router::instance().push(QStringLiteral("/login"));
+        Router::instance().push(kLoginRoute);
         _currentKey = idHome;
         setIndex(0);
         return;
@@ -123,7 +124,7 @@ void RavuBottomNavBarController::switchQvAssetTab()
         setIndex(positionOf(BottomTabId::asset));
         return;
     }
-    Router::instance().push(QStringLiteral("/login"));
+    Router::instance().push(kLoginRoute);
     _currentKey = idHome;
     setIndex(0);
 }

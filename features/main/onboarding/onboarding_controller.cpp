@@ -1,6 +1,7 @@
 #include "features/main/onboarding/onboarding_controller.h"
 
 #include "common/base/page_controller_binding.h"
+#include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "platform/core/clock.h"
@@ -60,7 +61,7 @@ void OnboardingController::_onJumpToHome()
 void OnboardingController::onJumpToLogin()
 {
     _onJumpToHome();
-    Clock::instance().singleShot(500, []() { Router::instance().push(QStringLiteral("/login")); });
+    Clock::instance().singleShot(500, []() { Router::instance().push(kLoginRoute); });
 }
 
 void OnboardingController::onInit()

@@ -1,6 +1,7 @@
 #include "features/main/splash/splash_controller.h"
 
 #include "common/base/page_controller_binding.h"
+#include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "features/main/onboarding/onboarding_controller.h"
 #include "platform/router/router.h"
@@ -118,7 +119,7 @@ void SplashController::onJumpToLogin()
     saveLocalOnboardingKey();
     Router::instance().replace(QStringLiteral("/"));
     // The shell replaces this route (and may close this controller); the push outlives it.
-    Clock::instance().singleShot(500, []() { Router::instance().push(QStringLiteral("/login")); });
+    Clock::instance().singleShot(500, []() { Router::instance().push(kLoginRoute); });
 }
 
 void SplashController::saveLocalOnboardingKey()

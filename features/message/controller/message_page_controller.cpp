@@ -1,6 +1,7 @@
 #include "features/message/controller/message_page_controller.h"
 
 #include "common/base/error_zone.h"
+#include "common/extensions/string_ext.h"
 #include "platform/core/injection_points.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
@@ -251,7 +252,7 @@ QVariantList MessagePageController::categories() const
                         {"badgeOverhang", conversation_item::badgeOverhang(unread)},
                         {"icon", type == 2 ? QStringLiteral("icon_events") : type == 4 ? QStringLiteral("icon_notifications") : QStringLiteral("icon_alerts")}};
         if (latest != _latestMessages.constEnd()) {
-            row.insert(QStringLiteral("latestTitle"), latest->title.value_or(QStringLiteral("--")));
+            row.insert(QStringLiteral("latestTitle"), StringNullExtension::ifNull(latest->title));
             row.insert(QStringLiteral("latestTime"), latest->createTime ? QDateTime::fromMSecsSinceEpoch(*latest->createTime).toLocalTime().toString(QStringLiteral("MM/dd HH:mm"))
                                                                         : QStringLiteral("--"));
         } else {

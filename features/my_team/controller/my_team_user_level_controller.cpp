@@ -1,5 +1,6 @@
 #include "features/my_team/controller/my_team_user_level_controller.h"
 
+#include "common/constant/router_name.h"
 #include "common/service/startup_state.h"
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -385,7 +386,7 @@ void MyTeamUserLevelState::inviteNow()
         return;
     }
     AppErrorZone::run([]() -> QCoro::Task<> {
-        co_await Router::instance().offNamedUntil(QStringLiteral("/login"), [](const RouteInfo& route) { return route.name == QLatin1String("/"); });
+        co_await Router::instance().offNamedUntil(kLoginRoute, [](const RouteInfo& route) { return route.name == QLatin1String("/"); });
     }());
 }
 

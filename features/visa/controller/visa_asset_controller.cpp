@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/extensions/string_ext.h"
 #include "common/service/analytics_service.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
@@ -199,7 +200,7 @@ QString VisaAssetController::cardAvailableText(const VisaAccountCardData& card) 
         return QStringLiteral("--");
     const auto text = VisaCardOutgoingBalanceUtil::formattedAvailableUsdt(physical ? _physicalBalance : _virtualBalance,
                                                                          card.cardId.value_or(QString()).trimmed(), false);
-    return text.value_or(QStringLiteral("--"));
+    return StringNullExtension::ifNull(text);
 }
 
 QVariantMap VisaAssetController::_row(const VisaAccountCardData& c) const

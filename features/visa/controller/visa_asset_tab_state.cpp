@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/extensions/string_ext.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"
@@ -350,8 +351,8 @@ void VisaAssetTabState::rechargeCard(const QString& key)
 void VisaAssetTabState::showBalanceDialog(const QString& key)
 {
     const QVariantMap p = panel(key);
-    const auto orDash = [](const QString& s) { return s.isEmpty() ? QStringLiteral("--") : s; };
-    VisaAccountBalanceDialog::show(orDash(p.value("availableRaw").toString()), hidden(), orDash(p.value("total").toString()));
+    VisaAccountBalanceDialog::show(StringNullExtension::ifNullOrEmpty(p.value("availableRaw").toString()), hidden(),
+                                   StringNullExtension::ifNullOrEmpty(p.value("total").toString()));
 }
 
 void VisaAssetTabState::copyCardNumber(const QString& key)

@@ -1,5 +1,6 @@
 #include "features/visa/controller/visa_flow_details_controller.h"
 
+#include "common/extensions/string_ext.h"
 #include "l10n/lt_text.h"
 
 #include <QJSValue>
@@ -84,7 +85,7 @@ QString VisaFlowDetailsController::currency() const
 QVariantList VisaFlowDetailsController::rows() const
 {
     const auto row = [](const char* key, const QString& label, const QString& value) {
-        return QVariantMap{{"key", key}, {"label", label}, {"value", value.isEmpty() ? QStringLiteral("--") : value}};
+        return QVariantMap{{"key", key}, {"label", label}, {"value", StringNullExtension::ifNullOrEmpty(value)}};
     };
     QVariantList out;
     if (!_item)
@@ -100,7 +101,7 @@ QVariantList VisaFlowDetailsController::rows() const
         || type == QLatin1String("TRADE_UNFROZE_AMOUNT") || type == QLatin1String("TRADE_REFUND_AMOUNT")) {
         const QString currency = anyText(_item->transactionCurrency);
         out << row("payment", lt("asset_buy_coin_payment_amount"),
-                   anyText(_item->transactionAmount) + (currency.isEmpty() ? QStringLiteral("--") : currency));
+                   anyText(_item->transactionAmount) + StringNullExtension::ifNullOrEmpty(currency));
     }
     return out;
 }
@@ -114,5 +115,5 @@ VisaFundDetailsController::VisaFundDetailsController(const QVariant& arguments, 
 
 QString VisaFundDetailsController::orderId() const
 {
-    return _item && _item->orderId && !_item->orderId->isEmpty() ? *_item->orderId : QStringLiteral("--");
+    return StringNullExtension::ifNullOrEmpty(_item ? _item->orderId.value_or(QString()) : QString());
 }

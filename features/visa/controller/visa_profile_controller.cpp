@@ -1,6 +1,7 @@
 #include "features/visa/controller/visa_profile_controller.h"
 
 #include "common/base/error_zone.h"
+#include "common/extensions/string_ext.h"
 #include "features/visa/apis/visa_repository.h"
 #include "l10n/lt_runtime.h"
 
@@ -8,7 +9,7 @@ namespace {
 QVariantMap row(const char* key, const std::optional<QString>& value)
 {
     return QVariantMap{{"label", LtRuntime::textByKey(QString::fromLatin1(key))},
-                       {"value", value && !value->isEmpty() ? *value : QStringLiteral("--")}};
+                       {"value", StringNullExtension::ifNullOrEmpty(value.value_or(QString()))}};
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/extensions/string_ext.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 
 #include <cmath>
@@ -37,7 +38,7 @@ void VisaAccountBalanceDialog::show(const QString& availableBalance, bool isHidd
 {
     RoutePage page;
     page.component = QUrl(url);
-    page.properties.insert(QStringLiteral("rows"), rows(availableBalance.isEmpty() ? QStringLiteral("--") : availableBalance,
-                                                        isHidden, totalBalance.isEmpty() ? QStringLiteral("--") : totalBalance));
+    page.properties.insert(QStringLiteral("rows"), rows(StringNullExtension::ifNullOrEmpty(availableBalance),
+                                                        isHidden, StringNullExtension::ifNullOrEmpty(totalBalance)));
     AppErrorZone::run([](RoutePage p) -> QCoro::Task<> { (void)co_await showBottomDialog(p, QString()); }(page));
 }

@@ -1,5 +1,6 @@
 #include "features/trade/common/utils/trade_route_helper.h"
 
+#include "common/constant/router_name.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/service/event_bus.h"
@@ -99,7 +100,7 @@ QCoro::Task<> goEventContractEmbeddedInContractTab()
         co_return;
     const auto* user = Get::tryFind<UserService>();
     if (!user || !user->isLogin()) {
-        Router::instance().toNamed(QStringLiteral("/login"));
+        Router::instance().toNamed(kLoginRoute);
         co_return;
     }
     Router::instance().popUntil(QStringLiteral("/"));

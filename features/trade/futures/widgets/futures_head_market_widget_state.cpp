@@ -200,7 +200,7 @@ void FuturesHeadMarketWidgetState::onMoreEntry(int type)
     auto needsSignIn = [&router] {
         if (UserSession::signedIn())
             return false;
-        router.push(QStringLiteral("/login"));
+        router.push(kLoginRoute);
         return true;
     };
     switch (FuturesMoreType(type)) {

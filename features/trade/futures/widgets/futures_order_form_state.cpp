@@ -1,6 +1,7 @@
 #include "features/trade/futures/widgets/futures_order_form_state.h"
 #include "platform/core/injection_points.h"
 
+#include "common/constant/router_name.h"
 #include "common/market/decimal_ext.h"
 #include "common/network/submit_failure.h"
 #include "common/service/user_service.h"
@@ -71,7 +72,7 @@ FuturesTradeFormStackWidgetState::Hooks FuturesTradeFormStackWidgetState::defaul
         }(kind);
     };
     h.gate = [](KlineMarketType kind) { validIsOpenFutures(kind); };
-    h.signIn = [] { Router::instance().toNamed(QStringLiteral("/login")); };
+    h.signIn = [] { Router::instance().toNamed(kLoginRoute); };
     h.openLeverage = [](KlineMarketType kind, StoreType) { showSwitchLeverSheet(kind, LongShortDirection::LONG); };
     h.openMarginMode = [](KlineMarketType kind, StoreType) { showSwitchMarginModeSheet(kind, LongShortDirection::LONG); };
     return h;

@@ -1,5 +1,6 @@
 #include "features/trade/futures/widgets/futures_trade_tab_widget_state.h"
 
+#include "common/constant/router_name.h"
 #include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"
@@ -59,7 +60,7 @@ void FuturesTradeTabWidgetState::tapHistory()
 {
     const auto* user = Get::tryFind<UserService>();
     if (!user || !user->isLogin()) {
-        Router::instance().toNamed(QStringLiteral("/login"));
+        Router::instance().toNamed(kLoginRoute);
         return;
     }
     if (KlineMarketTypeOpenFuture::isOpenFuture(_kind) != true) {

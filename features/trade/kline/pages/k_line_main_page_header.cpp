@@ -1,5 +1,6 @@
 #include "features/trade/kline/pages/k_line_main_page_state.h"
 
+#include "common/extensions/string_ext.h"
 #include "common/service/currency_service.h"
 #include "features/trade/common/apis/kline_repository.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
@@ -136,7 +137,7 @@ QString KLineMainPageState::formatHeaderPrice(const std::optional<QString>& text
         f.scale = *p;
         f.minDigits = *p;
     }
-    return StringExt::toDecimalString(*text, f).value_or(QStringLiteral("--"));
+    return StringNullExtension::ifNull(StringExt::toDecimalString(*text, f));
 }
 
 QString KLineMainPageState::formatPrice(double value) const
@@ -241,7 +242,7 @@ QString KLineMainPageState::quoteVolume() const
         digits = pricePrecision();
     else if (_futuresConfig)
         digits = int(_futuresConfig->quoteCoinDisplayPrecision);
-    return StringExt::toAbbreviationString(*v, digits.value_or(0), digits.value_or(18)).value_or(QStringLiteral("--"));
+    return StringNullExtension::ifNull(StringExt::toAbbreviationString(*v, digits.value_or(0), digits.value_or(18)));
 }
 
 QString KLineMainPageState::baseVolume() const
@@ -254,7 +255,7 @@ QString KLineMainPageState::baseVolume() const
         digits = _spotConfig && _spotConfig->quantityPrecision ? std::optional<int>(int(*_spotConfig->quantityPrecision)) : std::nullopt;
     else if (_futuresConfig)
         digits = int(_fullscreen ? _futuresConfig->quantityPrecision : _futuresConfig->baseCoinDisplayPrecision);
-    return StringExt::toAbbreviationString(*v, digits.value_or(0), digits.value_or(18)).value_or(QStringLiteral("--"));
+    return StringNullExtension::ifNull(StringExt::toAbbreviationString(*v, digits.value_or(0), digits.value_or(18)));
 }
 
 // ---- intervals and indicators ---------------------------------------------------------------------

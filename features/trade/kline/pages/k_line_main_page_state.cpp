@@ -2,6 +2,7 @@
 
 #include "candle_engine/candle_engine_widget.h"
 #include "candle_engine/depth_chart.h"
+#include "common/extensions/string_ext.h"
 #include "common/log/logger.h"
 #include "common/service/currency_service.h"
 #include "common/service/market_data/market_repositories.h"
@@ -799,7 +800,7 @@ QVariantMap KLineMainPageState::tradeRow(const TradeModel& t) const
         const double v = UnitHelper::contToUnit(_unitType, ok ? contracts : 0, *kind, _futuresConfig->contractSize, *last);
         amount = NumExt::toAbbreviationString(v, digits);
     } else {
-        amount = StringExt::toAbbreviationString(t.amount, 0, digits).value_or(QStringLiteral("--"));
+        amount = StringNullExtension::ifNull(StringExt::toAbbreviationString(t.amount, 0, digits));
     }
     return QVariantMap{
         {QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(t.time).toLocalTime().toString(QStringLiteral("HH:mm:ss"))},

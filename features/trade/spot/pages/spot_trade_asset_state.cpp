@@ -1,5 +1,6 @@
 #include "features/trade/spot/pages/spot_trade_asset_state.h"
 
+#include "common/extensions/string_ext.h"
 #include "common/service/currency_service.h"
 #include "common/utils/navigation.h"
 #include "features/trade/common/apis/config_repositories.h"
@@ -72,7 +73,7 @@ QVariantMap SpotTradeAssetState::row(const SpotHttpBalance& b) const
         f.scale = token && token->maxPrecision ? int(*token->maxPrecision)
                   : config && config->maxPrecision ? int(*config->maxPrecision)
                                                    : 8;
-        amount = StringExt::toDecimalString(b.availableAmount(), f).value_or(QStringLiteral("--"));
+        amount = StringNullExtension::ifNull(StringExt::toDecimalString(b.availableAmount(), f));
     }
     const QString fiat = currency ? CurrencyService::getFiatAmount(hasAmount ? b.availableAmount() : QStringLiteral("0"), coin,
                                                                    currency->currentFiatCurrency(), currency->convertMap())

@@ -4,6 +4,7 @@
 #include "common/utils/navigation.h"
 #include "features/trade/spot/pages/spot_preference_setting_page.h"
 
+#include "common/constant/router_name.h"
 #include "common/market/spot_order_enums.h"
 #include "common/network/websocket/spot_balance_ws.h"
 #include "common/service/init_service.h"
@@ -615,7 +616,7 @@ void SpotTradePageState::moreAction(int entry)
         if (_symbol.isEmpty())
             return;
         if (!UserSession::signedIn()) {
-            Navigation::open(QStringLiteral("/login"));
+            Navigation::open(kLoginRoute);
             return;
         }
         const bool add = !isFavourite();

@@ -16,6 +16,7 @@
 #include "features/trade/spot/widgets/spot_trade_left_widget_state.h"
 #include "features/trade/spot/widgets/spot_trade_right_widget_state.h"
 
+#include "common/extensions/string_ext.h"
 #include "platform/get/subscription.h"
 
 #include <QObject>
@@ -68,7 +69,7 @@ public:
     SpotTradeAssetState* assets() { return &_assets; }
     QString symbol() const { return _symbol; }
     QString displayName() const;
-    QString lastPriceText() const { return _last.value_or(QStringLiteral("--")); }
+    QString lastPriceText() const { return StringNullExtension::ifNull(_last); }
     QString changeText() const;
     bool changeFalls() const;
     QString etfTag() const;

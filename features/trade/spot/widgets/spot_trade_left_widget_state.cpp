@@ -1,5 +1,6 @@
 #include "features/trade/spot/widgets/spot_trade_left_widget_state.h"
 
+#include "common/constant/router_name.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"
@@ -103,7 +104,7 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
     _openLogin = [] {
         [](QString route) -> QCoro::Task<> {
             (void)co_await Navigation::to(route);
-        }(QStringLiteral("/login"));
+        }(kLoginRoute);
     };
 }
 

@@ -4,6 +4,7 @@
 // figures come from spot_calc; dialogs, sign-in and the request go through hooks so the form
 // runs the same way under a test.
 #include "common/market/spot_market_config.h"
+#include "common/extensions/string_ext.h"
 #include "common/network/submit_guard.h"
 #include "features/trade/spot/utils/spot_order_calc.h"
 #include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
@@ -162,7 +163,7 @@ public:
     QString quoteCurrency() const;
     QString submitLabel() const;
     std::optional<QString> lastPrice() const { return _last; }
-    QString lastPriceText() const { return _last.value_or(QStringLiteral("--")); }
+    QString lastPriceText() const { return StringNullExtension::ifNull(_last); }
     SpotInputMinHintWidget* minHint() const { return &SpotInputMinHintWidget::instance(); }
     int priceDecimals() const { return int(_config && _config->pricePrecision ? *_config->pricePrecision : 16); }
     int quantityDecimals() const { return int(_config && _config->quantityPrecision ? *_config->quantityPrecision : 16); }

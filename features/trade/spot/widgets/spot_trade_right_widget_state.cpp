@@ -1,5 +1,6 @@
 #include "features/trade/spot/widgets/spot_trade_right_widget_state.h"
 
+#include "common/extensions/string_ext.h"
 #include "common/service/currency_service.h"
 #include "common/theme/screen_util.h"
 #include "features/trade/common/apis/config_repositories.h"
@@ -180,7 +181,7 @@ QString SpotTradeRightWidgetState::lastPriceText() const
     f.scale = int(config && config->pricePrecision ? *config->pricePrecision : 0);
     f.minDigits = f.scale;
     f.mode = RoundingMode::round;
-    return StringExt::toDecimalString(*ticker->lastPrice, f).value_or(QStringLiteral("--"));
+    return StringNullExtension::ifNull(StringExt::toDecimalString(*ticker->lastPrice, f));
 }
 
 QString SpotTradeRightWidgetState::fiatText() const

@@ -3,6 +3,7 @@
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
 
 #include "common/extensions/number_format_extension.h"
+#include "common/extensions/string_ext.h"
 #include "common/service/currency_service.h"
 #include "l10n/lt_text.h"
 
@@ -268,5 +269,5 @@ QString VisaOutboundTransferFlowController::confirmPageExchangeRateDisplay() con
     const QString cached = _amountPageExchangeRateLine.trimmed();
     if (!cached.isEmpty())
         return cached;
-    return lockedExchangeRateLine().value_or(QStringLiteral("--"));
+    return StringNullExtension::ifNull(lockedExchangeRateLine());
 }

@@ -4,6 +4,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
+#include "common/extensions/string_ext.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
@@ -44,7 +45,7 @@ QString badge(const VisaAccountCardData& c)
 
 QString availableLine(const QString& t)
 {
-    return lt("transfer_available") + QStringLiteral(": ") + (t.isEmpty() ? QStringLiteral("--") : t)
+    return lt("transfer_available") + QStringLiteral(": ") + StringNullExtension::ifNullOrEmpty(t)
            + QStringLiteral(" USDT");
 }
 

@@ -1,5 +1,6 @@
 #include "features/trade/futures/pages/history/futures_history_state.h"
 
+#include "common/constant/router_name.h"
 #include "common/service/user_service.h"
 #include "common/utils/local_data_store.h"
 #include "common/widgets/common_snack_bar.h"
@@ -117,7 +118,7 @@ void FuturesHistoryPageState::openRecords(int kind)
 {
     const auto* user = Get::tryFind<UserService>();
     if (!user || !user->isLogin()) {
-        Router::instance().push(QStringLiteral("/login"));
+        Router::instance().push(kLoginRoute);
         return;
     }
     open(KlineMarketType(kind), 0);

@@ -1,5 +1,6 @@
 #include "features/trade/futures/pages/information/futures_infors_state.h"
 
+#include "common/extensions/string_ext.h"
 #include "common/widgets/loading.h"
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/apis/futures_data_center.h"
@@ -317,7 +318,7 @@ QVariantList FuturesRiskFundListState::rows() const
 {
     QVariantList out;
     for (const RiskFundModel& r : _rows)
-        out.append(futures_infors::fundCell(r.amount.value_or(QStringLiteral("--")), futures_infors::riskFundUnit(_kind, r.coin),
+        out.append(futures_infors::fundCell(StringNullExtension::ifNull(r.amount), futures_infors::riskFundUnit(_kind, r.coin),
                             lt("futures_infors_risk_fund_balance"), r.createdTime));
     return out;
 }

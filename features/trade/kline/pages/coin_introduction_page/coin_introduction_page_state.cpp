@@ -1,5 +1,6 @@
 #include "features/trade/kline/pages/coin_introduction_page/coin_introduction_page_state.h"
 
+#include "common/extensions/string_ext.h"
 #include "common/log/logger.h"
 #include "common/service/currency_service.h"
 #include "features/trade/common/apis/config_repositories.h"
@@ -250,7 +251,7 @@ QVariantList CoinIntroductionPageState::rows() const
         }
         const QString quote = config && config->quoteCurrency ? displayName(config->quoteCurrency) : QString();
         auto equity = [&](const std::optional<QString>& n) {
-            QString text = decimalText(n, f).value_or(QStringLiteral("--"));
+            QString text = StringNullExtension::ifNull(decimalText(n, f));
             if (!quote.isEmpty())
                 text += u' ' + quote;
             return loading ? rowValue(true, std::nullopt) : rowValue(false, text);

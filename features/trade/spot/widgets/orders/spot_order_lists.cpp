@@ -1,5 +1,6 @@
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
 
+#include "common/constant/router_name.h"
 #include "common/market/spot_order_enums.h"
 #include "common/network/http/http_types.h"
 #include "common/network/submit_failure.h"
@@ -280,7 +281,7 @@ void SpotTradeCurrentOrderingState::symbolTap(const QString& symbol)
 
 void SpotTradeCurrentOrderingState::openAllOrders()
 {
-    Router::instance().push(UserSession::signedIn() ? QStringLiteral("/trade/spot/allOrders") : QStringLiteral("/login"));
+    Router::instance().push(UserSession::signedIn() ? QStringLiteral("/trade/spot/allOrders") : kLoginRoute);
 }
 
 // ---- all-orders: open orders ---------------------------------------------------------------------
