@@ -20,7 +20,8 @@ std::optional<AuthorizeToken> tokenOf(const std::optional<QJsonObject>& data)
 
 QCoro::Task<std::optional<PublicKey>> AuthorizeRepository::getPublicKey()
 {
-    auto o = ApiClient::PostOptions::withoutLoading(QJsonValue(QJsonObject()));
+    // The body is the empty object "{}", not nothing.
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(QJsonObject()));
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/passwd/publicKey"), std::move(o));
     if (!data)
         co_return std::nullopt;
@@ -29,7 +30,7 @@ QCoro::Task<std::optional<PublicKey>> AuthorizeRepository::getPublicKey()
 
 QCoro::Task<std::optional<FaCheckItemResp>> AuthorizeRepository::loginByFaBeforeCheck(Login2faReq req)
 {
-    auto o = ApiClient::PostOptions::withoutLoading(QJsonValue(req.toJson()));
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(req.toJson()));
     const auto data =
         co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/v2/loginByFaBeforeCheck"), std::move(o));
     if (!data)
@@ -59,7 +60,7 @@ QCoro::Task<std::optional<ThirdLoginResp>> AuthorizeRepository::thirdLogin(QStri
 
 QCoro::Task<std::optional<ApplyCaptchaResp>> AuthorizeRepository::applyCaptcha()
 {
-    auto o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("type"), 2}});
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("type"), 2}});
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/app/public/captcha/apply"), std::move(o));
     if (!data)
         co_return std::nullopt;
@@ -97,7 +98,7 @@ QCoro::Task<std::optional<AuthorizeToken>> AuthorizeRepository::loginBy2FaNew(QS
     body.insert(QStringLiteral("email"), email);
     body.insert(QStringLiteral("oauthType"), oauthType);
     body.insert(QStringLiteral("oauthStep"), 2);
-    auto o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/loginBy2FaNew"), std::move(o));
     co_return tokenOf(data);
 }
@@ -105,7 +106,7 @@ QCoro::Task<std::optional<AuthorizeToken>> AuthorizeRepository::loginBy2FaNew(QS
 QCoro::Task<std::optional<QJsonObject>> AuthorizeRepository::getQrcodeKey(QString qrKey, int scanStatus,
                                                                           ApiErrorCallback onError)
 {
-    auto o = ApiClient::GetOptions::withoutLoading(
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(
         {{QStringLiteral("qrKey"), qrKey}, {QStringLiteral("scanStatus"), scanStatus}});
     o.errorCallback = std::move(onError);
     co_return co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/qrKey"), std::move(o));
@@ -113,7 +114,7 @@ QCoro::Task<std::optional<QJsonObject>> AuthorizeRepository::getQrcodeKey(QStrin
 
 QCoro::Task<std::optional<QJsonObject>> AuthorizeRepository::qrcodeLogin(QJsonObject req, std::optional<qint64> accountId)
 {
-    auto o = ApiClient::GetOptions::withoutLoading(req.toVariantMap());
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(req.toVariantMap());
     if (accountId)
         o.headers.set("account-id", QByteArray::number(*accountId));
     co_return co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/qrLogin"), std::move(o));
@@ -124,7 +125,7 @@ QCoro::Task<bool> ApiAuthorizeApi::revokeToken()
     QString access;
     if (UserService* user = Get::tryFind<UserService>())
         access = user->authToken().accessToken().value_or(QString());
-    auto o = ApiClient::GetOptions::withoutLoading();
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     o.headers.set("Authorization", access.toUtf8());
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/revoke"), std::move(o));
     co_return data.has_value();
@@ -132,7 +133,7 @@ QCoro::Task<bool> ApiAuthorizeApi::revokeToken()
 
 QCoro::Task<std::optional<UserInfo>> ApiAuthorizeApi::getUserInfo(const QString& accessToken)
 {
-    auto o = ApiClient::GetOptions::withoutLoading();
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     o.headers.set("Authorization", accessToken.toUtf8());
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/getUserInfo"), std::move(o));
     if (!data || data->isEmpty())
