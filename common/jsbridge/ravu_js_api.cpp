@@ -46,9 +46,8 @@ QCoro::Task<std::optional<QString>> defaultInviteCode()
     if (!UserSession::signedIn())
         co_return std::nullopt;
     try {
-        ApiClient::GetOptions options;
-        options.isShowLoading = false;
-        const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/profile/info"), options);
+        const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/profile/info"),
+                                                             ApiClient::GetOptions::withoutLoading());
         const QJsonValue profile = data ? data->value(QStringLiteral("data")) : QJsonValue();
         if (!profile.isObject())
             co_return std::nullopt;

@@ -95,32 +95,26 @@ QCoro::Task<Request::Response> Request::get(QString path, GetArgs args)
 {
     if (!_isLogin() && skippedWhenSignedOut(path))
         co_return std::nullopt;
-    ApiClient::GetOptions options;
-    options.queryParameters = args.queryParameters;
+    ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(args.queryParameters);
     options.headers = HttpHeaders{{QByteArray("lang"), langValue(currentRequestLocale()).toUtf8()}};
     options.errorCallback = args.apiErrorHandler;
-    options.isShowLoading = false;
     options.isReThrowError = args.isReThrowError;
     co_return co_await _send(args.isShowLoading, [&] { return ApiClient::instance().get(path, options); });
 }
 
 QCoro::Task<Request::Response> Request::post(QString path, PostArgs args)
 {
-    ApiClient::PostOptions options;
-    options.data = args.data;
+    ApiClient::PostOptions options = ApiClient::PostOptions::withoutLoading(args.data);
     options.queryParameters = args.queryParameters;
     options.headers = args.headers;
     options.errorCallback = args.apiErrorHandler;
-    options.isShowLoading = false;
     options.isReThrowError = args.isReThrowError;
     co_return co_await _send(args.isShowLoading, [&] { return ApiClient::instance().post(path, options); });
 }
 
 QCoro::Task<ApiClient::Data> Request::put(QJsonObject body, QString path)
 {
-    ApiClient::PutOptions options;
-    options.data = QJsonValue(body);
-    options.isShowLoading = false;
+    ApiClient::PutOptions options = ApiClient::PutOptions::withoutLoading(QJsonValue(body));
     options.isReThrowError = true;
     try {
         co_return co_await ApiClient::instance().put(path, options);
@@ -132,9 +126,7 @@ QCoro::Task<ApiClient::Data> Request::put(QJsonObject body, QString path)
 
 QCoro::Task<ApiClient::Data> Request::delete_(QString path, RequestBody data)
 {
-    ApiClient::DeleteOptions options;
-    options.data = data;
-    options.isShowLoading = false;
+    const ApiClient::DeleteOptions options = ApiClient::DeleteOptions::withoutLoading(data);
     try {
         co_return co_await ApiClient::instance().delete_(path, options);
     } catch (const std::exception& e) {

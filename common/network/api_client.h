@@ -5,9 +5,7 @@
 // and its business code applied, and every failure becomes an ApiException that is shown as an
 // error snack bar, handed to the caller's callback, or rethrown. 401 signs the user out.
 //
-//   ApiClient::GetOptions options;
-//   options.isShowLoading = false;
-//   auto data = co_await ApiClient::instance().get("/v1/spot/order/list", options);
+//   auto data = co_await ApiClient::instance().get("/v1/spot/order/list", ApiClient::GetOptions::withoutLoading());
 //   if (!data) co_return; // failed, and already handled
 #include "common/network/api_exception.h"
 #include "common/network/api_response.h"
@@ -54,6 +52,15 @@ struct ApiPostOptions
     /// Sees the answer's raw text on success, for callers that need the key order the data
     /// objects lose (they come back sorted).
     std::function<void(const QByteArray&)> onBody;
+
+    /// A POST that shows no loading overlay while it runs (a failure is still shown).
+    static ApiPostOptions withoutLoading(RequestBody data = {})
+    {
+        ApiPostOptions o;
+        o.data = std::move(data);
+        o.isShowLoading = false;
+        return o;
+    }
 };
 struct ApiPutOptions
 {
@@ -62,6 +69,15 @@ struct ApiPutOptions
     bool isShowLoading = true;
     ApiErrorCallback errorCallback;
     bool isReThrowError = false;
+
+    /// A PUT that shows no loading overlay while it runs (a failure is still shown).
+    static ApiPutOptions withoutLoading(RequestBody data = {})
+    {
+        ApiPutOptions o;
+        o.data = std::move(data);
+        o.isShowLoading = false;
+        return o;
+    }
 };
 struct ApiDeleteOptions
 {
@@ -69,6 +85,15 @@ struct ApiDeleteOptions
     HttpHeaders headers;
     bool isShowLoading = true;
     ApiErrorCallback errorCallback;
+
+    /// A DELETE that shows no loading overlay while it runs (a failure is still shown).
+    static ApiDeleteOptions withoutLoading(RequestBody data = {})
+    {
+        ApiDeleteOptions o;
+        o.data = std::move(data);
+        o.isShowLoading = false;
+        return o;
+    }
 };
 struct ApiRawPostOptions
 {

@@ -2,9 +2,7 @@
 
 QCoro::Task<ApiClient::Data> quietGet(QString path, QVariantMap query, bool rethrow)
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters = std::move(query);
+    ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(std::move(query));
     options.isReThrowError = rethrow;
     options.errorCallback = [](const ApiException&) { return true; };
     co_return co_await ApiClient::instance().get(std::move(path), options);

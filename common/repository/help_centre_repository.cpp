@@ -43,8 +43,7 @@ void HelpCentreRepository::setInstance(HelpCentreRepository* repository)
 
 QCoro::Task<std::optional<ZendeskLinkModel>> HelpCentreRepository::getZendeskLink(QString businessType)
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
+    ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading();
     if (!businessType.isEmpty())
         options.queryParameters.insert(QStringLiteral("businessType"), businessType);
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/app/public/app/ddns/switch"), options);

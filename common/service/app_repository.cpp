@@ -130,9 +130,7 @@ QCoro::Task<> AppRepository::syncLoginDeviceInfo()
                          {QStringLiteral("appType"), QStringLiteral("ios")}};
         if (const auto flavor = F::flavorSyncName())
             body.insert(QStringLiteral("flavor"), *flavor);
-        ApiClient::PostOptions o;
-        o.data = QJsonValue(body);
-        o.isShowLoading = false;
+        ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
         o.errorCallback = [](const ApiException&) { return true; };
         co_await ApiClient::instance().post(deviceSyncPath, o);
     } catch (const std::exception& e) {
@@ -151,9 +149,7 @@ QCoro::Task<bool> PushRepository::registerPushToken()
         UserService* user = Get::tryFind<UserService>();
         if (user && user->isLogin())
             body.insert(QStringLiteral("userId"), user->getUserId());
-        ApiClient::PostOptions o;
-        o.data = QJsonValue(body);
-        o.isShowLoading = false;
+        ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
         o.errorCallback = [](const ApiException&) { return true; };
         const ApiClient::Data data = co_await ApiClient::instance().post(registerPath, o);
         co_return data.has_value();

@@ -70,9 +70,7 @@ void InitService::onInit()
 QCoro::Task<> InitService::applyCaptcha()
 {
     std::weak_ptr<bool> alive = _alive;
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.queryParameters = {{QStringLiteral("type"), 2}};
+    const ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("type"), 2}});
     const ApiClient::Data data = co_await ApiClient::instance().get(captchaApplyPath, o);
     if (alive.expired() || !data)
         co_return;

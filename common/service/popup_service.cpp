@@ -19,8 +19,7 @@ std::function<void(const QString&)>& linkHandler()
 
 ApiClient::GetOptions popupRequestOptions()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     // Failures are only printed: a pop-up never shows an error to the user.
     o.errorCallback = [](const ApiException& e) {
         logger.d(QStringLiteral("pop-up request failed: ") + e.message);

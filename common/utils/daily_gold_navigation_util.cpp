@@ -21,9 +21,8 @@ const QString kRulesDialog = QStringLiteral("qrc:/App/common/utils/Participation
 
 QCoro::Task<std::optional<bool>> defaultIsNewAiUser(QString productType)
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters.insert(QStringLiteral("productType"), productType);
+    const ApiClient::GetOptions options =
+        ApiClient::GetOptions::withoutLoading({{QStringLiteral("productType"), productType}});
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invest/productorder/is-new-user"), options);
     const QJsonValue value = data ? data->value(QStringLiteral("data")) : QJsonValue();
     if (!value.isBool())
@@ -34,9 +33,8 @@ QCoro::Task<std::optional<bool>> defaultIsNewAiUser(QString productType)
 QCoro::Task<std::optional<QString>> defaultInviterCode()
 {
     UserService* user = Get::tryFind<UserService>();
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters.insert(QStringLiteral("userId"), user ? user->getUserId() : 0);
+    const ApiClient::GetOptions options =
+        ApiClient::GetOptions::withoutLoading({{QStringLiteral("userId"), user ? user->getUserId() : 0}});
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/public/invite/direct/father_v2"), options);
     const QJsonValue value = data ? data->value(QStringLiteral("data")) : QJsonValue();
     if (!value.isObject())

@@ -26,9 +26,8 @@ const QStringList kRoutes{
 
 QCoro::Task<> demoSignIn()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), std::move(o));
+    const auto data =
+        co_await ApiClient::instance().get(QStringLiteral("/sandbox/demo/session"), ApiClient::GetOptions::withoutLoading());
     if (!data) {
         logger.w(QStringLiteral("demo sign-in: the sandbox has no demo session"));
         co_return;

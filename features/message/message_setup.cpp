@@ -3,6 +3,7 @@
 #include "common/service/startup_state.h"
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
+#include "common/network/quiet_get.h"
 #include "common/service/user_service.h"
 #include "features/message/controller/add_group_person_sheet.h"
 #include "features/message/controller/chat_profile_controller.h"
@@ -32,10 +33,8 @@ namespace {
 
 QCoro::Task<QUrl> chatEndpoint()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.errorCallback = [](const ApiException&) { return true; }; // the chat stays signed out, silently
-    const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/public/im/sdk/endpoint"), std::move(o));
+    // A failure leaves the chat signed out, silently.
+    const ApiClient::Data data = co_await quietGet(QStringLiteral("/v1/public/im/sdk/endpoint"));
     if (!data)
         co_return QUrl();
     const QUrl url(data->value(QLatin1String("url")).toString());

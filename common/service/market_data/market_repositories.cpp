@@ -1,6 +1,7 @@
 #include "common/service/market_data/market_repositories.h"
 
 #include "common/network/api_client.h"
+#include "common/network/quiet_get.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
@@ -128,16 +129,6 @@ QCoro::Task<Request::Response> quietFetch(MarketList list)
     co_return answer;
 }
 
-QCoro::Task<ApiClient::Data> quietGet(QString path, QVariantMap query = {}, ApiErrorCallback onError = {})
-{
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters = std::move(query);
-    options.errorCallback = std::move(onError);
-    QCoro::Task<ApiClient::Data> request = ApiClient::instance().get(std::move(path), options);
-    co_return co_await request;
-}
-
 // A list answer arrives wrapped under "data".
 std::optional<QList<QJsonObject>> listOf(const ApiClient::Data& data)
 {
@@ -207,15 +198,17 @@ QCoro::Task<std::optional<QList<QJsonObject>>> SpotMarketRepository::getSpotSymb
 
 QCoro::Task<std::optional<QList<QJsonObject>>> SpotMarketRepository::getSpotMarketPlateList()
 {
-    QCoro::Task<ApiClient::Data> request = quietGet(QStringLiteral("/v1/spot/market/public/plate"));
+    QCoro::Task<ApiClient::Data> request = ApiClient::instance().get(QStringLiteral("/v1/spot/market/public/plate"),
+                                                                     ApiClient::GetOptions::withoutLoading());
     co_return listOf(co_await request);
 }
 
 QCoro::Task<std::optional<QList<TopSymbolModel>>> SpotMarketRepository::getMarketTopSymbols(MarketTopType type)
 {
     const QString name = type == MarketTopType::HOT ? QStringLiteral("HOT") : QStringLiteral("NEWEST");
-    QCoro::Task<ApiClient::Data> request = quietGet(QStringLiteral("/v1/spot/market/public/top/market-top-symbol"),
-                                                   {{QStringLiteral("marketTopType"), name}});
+    QCoro::Task<ApiClient::Data> request =
+        ApiClient::instance().get(QStringLiteral("/v1/spot/market/public/top/market-top-symbol"),
+                                  ApiClient::GetOptions::withoutLoading({{QStringLiteral("marketTopType"), name}}));
     const ApiClient::Data data = co_await request;
     const auto list = listOf(data);
     if (!list)
@@ -230,7 +223,8 @@ QCoro::Task<std::optional<QStringList>> SpotMarketRepository::getSpotStarSymbols
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    QCoro::Task<ApiClient::Data> request = quietGet(QStringLiteral("/v1/spot/account/symbol-star/list"));
+    QCoro::Task<ApiClient::Data> request = ApiClient::instance().get(QStringLiteral("/v1/spot/account/symbol-star/list"),
+                                                                     ApiClient::GetOptions::withoutLoading());
     co_return textsOf(co_await request);
 }
 
@@ -242,13 +236,15 @@ QCoro::Task<std::optional<QList<QJsonObject>>> FutureMarketRepository::getFuture
 
 QCoro::Task<std::optional<QList<QJsonObject>>> FutureMarketRepository::getFutureSymbolList()
 {
-    QCoro::Task<ApiClient::Data> request = quietGet(QStringLiteral("/v1/future-u/market/public/symbol/list"));
+    QCoro::Task<ApiClient::Data> request = ApiClient::instance().get(QStringLiteral("/v1/future-u/market/public/symbol/list"),
+                                                                     ApiClient::GetOptions::withoutLoading());
     co_return listOf(co_await request);
 }
 
 QCoro::Task<std::optional<QList<QJsonObject>>> FutureMarketRepository::getFutureMarketPlateList()
 {
-    QCoro::Task<ApiClient::Data> request = quietGet(QStringLiteral("/v1/future-u/market/public/plate/list"));
+    QCoro::Task<ApiClient::Data> request = ApiClient::instance().get(QStringLiteral("/v1/future-u/market/public/plate/list"),
+                                                                     ApiClient::GetOptions::withoutLoading());
     co_return listOf(co_await request);
 }
 
@@ -256,7 +252,6 @@ QCoro::Task<std::optional<QStringList>> FutureMarketRepository::getFutureStarSym
 {
     if (!UserSession::signedIn())
         co_return QStringList();
-    QCoro::Task<ApiClient::Data> request = quietGet(QStringLiteral("/v1/future-u/user/user/collection/list"), {},
-                                        [](const ApiException&) { return true; });
+    QCoro::Task<ApiClient::Data> request = quietGet(QStringLiteral("/v1/future-u/user/user/collection/list"));
     co_return textsOf(co_await request);
 }

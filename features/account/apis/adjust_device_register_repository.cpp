@@ -12,8 +12,7 @@ QCoro::Task<> report(qint64 userId)
         const std::optional<QString> adid = co_await AdjustSdk::instance().getAdid();
         if (!adid || adid->isEmpty())
             co_return;
-        ApiClient::PostOptions o;
-        o.isShowLoading = false;
+        ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading();
         o.errorCallback = [](const ApiException&) { return true; };
         QJsonObject body;
         body.insert(QStringLiteral("userId"), userId);

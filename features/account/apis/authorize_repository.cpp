@@ -9,14 +9,6 @@
 
 namespace {
 
-ApiClient::PostOptions quietPost(const QJsonObject& body)
-{
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
-    o.data = QJsonValue(body);
-    return o;
-}
-
 std::optional<AuthorizeToken> tokenOf(const std::optional<QJsonObject>& data)
 {
     if (!data)
@@ -28,8 +20,9 @@ std::optional<AuthorizeToken> tokenOf(const std::optional<QJsonObject>& data)
 
 QCoro::Task<std::optional<PublicKey>> AuthorizeRepository::getPublicKey()
 {
-    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/passwd/publicKey"),
-                                                          quietPost(QJsonObject()));
+    // The body is the empty object "{}", not nothing.
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(QJsonObject()));
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/passwd/publicKey"), std::move(o));
     if (!data)
         co_return std::nullopt;
     co_return PublicKey::fromJson(*data);
@@ -37,8 +30,9 @@ QCoro::Task<std::optional<PublicKey>> AuthorizeRepository::getPublicKey()
 
 QCoro::Task<std::optional<FaCheckItemResp>> AuthorizeRepository::loginByFaBeforeCheck(Login2faReq req)
 {
-    const auto data = co_await ApiClient::instance().post(
-        QStringLiteral("/v1/uaa/authorize/v2/loginByFaBeforeCheck"), quietPost(req.toJson()));
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(req.toJson()));
+    const auto data =
+        co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/v2/loginByFaBeforeCheck"), std::move(o));
     if (!data)
         co_return std::nullopt;
     try {
@@ -66,9 +60,7 @@ QCoro::Task<std::optional<ThirdLoginResp>> AuthorizeRepository::thirdLogin(QStri
 
 QCoro::Task<std::optional<ApplyCaptchaResp>> AuthorizeRepository::applyCaptcha()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.queryParameters.insert(QStringLiteral("type"), 2);
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("type"), 2}});
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/app/public/captcha/apply"), std::move(o));
     if (!data)
         co_return std::nullopt;
@@ -93,10 +85,8 @@ QCoro::Task<std::optional<AuthorizeToken>> AuthorizeRepository::loginBy2Fa(QStri
     const auto id = url_path::segment(faResultId);
     if (!id)
         co_return std::nullopt;
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
     const QString path = QStringLiteral("/v1/uaa/authorize/loginBy2Fa/") + *id;
-    const auto data = co_await ApiClient::instance().get(path, std::move(o));
+    const auto data = co_await ApiClient::instance().get(path, ApiClient::GetOptions::withoutLoading());
     co_return tokenOf(data);
 }
 
@@ -108,27 +98,23 @@ QCoro::Task<std::optional<AuthorizeToken>> AuthorizeRepository::loginBy2FaNew(QS
     body.insert(QStringLiteral("email"), email);
     body.insert(QStringLiteral("oauthType"), oauthType);
     body.insert(QStringLiteral("oauthStep"), 2);
-    const auto data =
-        co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/loginBy2FaNew"), quietPost(body));
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/loginBy2FaNew"), std::move(o));
     co_return tokenOf(data);
 }
 
 QCoro::Task<std::optional<QJsonObject>> AuthorizeRepository::getQrcodeKey(QString qrKey, int scanStatus,
                                                                           ApiErrorCallback onError)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(
+        {{QStringLiteral("qrKey"), qrKey}, {QStringLiteral("scanStatus"), scanStatus}});
     o.errorCallback = std::move(onError);
-    o.queryParameters.insert(QStringLiteral("qrKey"), qrKey);
-    o.queryParameters.insert(QStringLiteral("scanStatus"), scanStatus);
     co_return co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/qrKey"), std::move(o));
 }
 
 QCoro::Task<std::optional<QJsonObject>> AuthorizeRepository::qrcodeLogin(QJsonObject req, std::optional<qint64> accountId)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.queryParameters = req.toVariantMap();
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(req.toVariantMap());
     if (accountId)
         o.headers.set("account-id", QByteArray::number(*accountId));
     co_return co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/qrLogin"), std::move(o));
@@ -139,8 +125,7 @@ QCoro::Task<bool> ApiAuthorizeApi::revokeToken()
     QString access;
     if (UserService* user = Get::tryFind<UserService>())
         access = user->authToken().accessToken().value_or(QString());
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     o.headers.set("Authorization", access.toUtf8());
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/revoke"), std::move(o));
     co_return data.has_value();
@@ -148,8 +133,7 @@ QCoro::Task<bool> ApiAuthorizeApi::revokeToken()
 
 QCoro::Task<std::optional<UserInfo>> ApiAuthorizeApi::getUserInfo(const QString& accessToken)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     o.headers.set("Authorization", accessToken.toUtf8());
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/getUserInfo"), std::move(o));
     if (!data || data->isEmpty())

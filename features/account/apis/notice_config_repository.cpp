@@ -4,10 +4,8 @@
 
 QCoro::Task<std::optional<QList<NoticeConfigDTO>>> NoticeConfigRepository::getNotificationConfig()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/message/private/user-notice-config/list"),
-                                                         std::move(o));
+                                                         ApiClient::GetOptions::withoutLoading());
     if (!data || !data->value(QStringLiteral("data")).isArray())
         co_return std::nullopt;
     co_return NoticeConfigDTO::listFromJson(data->value(QStringLiteral("data")).toArray());
@@ -25,17 +23,15 @@ QCoro::Task<bool> NoticeConfigRepository::setNotificationConfig(NoticeConfigDTO 
 
 QCoro::Task<QString> NoticeConfigRepository::getNotificationLanguages()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/message/private/user-lang"), std::move(o));
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/message/private/user-lang"),
+                                                         ApiClient::GetOptions::withoutLoading());
     const QJsonValue lang = data ? data->value(QStringLiteral("lang")) : QJsonValue();
     co_return lang.isString() && !lang.toString().isEmpty() ? lang.toString() : QStringLiteral("en");
 }
 
 QCoro::Task<std::optional<QJsonObject>> NoticeConfigRepository::setNotificationLanguage(QString code)
 {
-    ApiClient::PutOptions o;
-    o.isShowLoading = false;
-    o.data = QJsonValue(QJsonObject{{QStringLiteral("lang"), code}});
+    ApiClient::PutOptions o =
+        ApiClient::PutOptions::withoutLoading(QJsonValue(QJsonObject{{QStringLiteral("lang"), code}}));
     co_return co_await ApiClient::instance().put(QStringLiteral("/v1/message/private/user-lang"), std::move(o));
 }

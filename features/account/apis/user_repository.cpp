@@ -19,10 +19,8 @@ QCoro::Task<> setChatProfile(std::optional<QString> nickName, std::optional<QStr
 QCoro::Task<std::optional<QJsonObject>> putProfileField(QString path, QString key, QString value,
                                                         ApiErrorCallback onError = {})
 {
-    ApiClient::PutOptions o;
-    o.isShowLoading = false;
+    ApiClient::PutOptions o = ApiClient::PutOptions::withoutLoading(QJsonValue(QJsonObject{{key, value}}));
     o.errorCallback = std::move(onError);
-    o.data = QJsonValue(QJsonObject{{key, value}});
     co_return co_await ApiClient::instance().put(std::move(path), std::move(o));
 }
 
@@ -41,8 +39,7 @@ QCoro::Task<std::optional<RegisterCountryResp>> UserRepository::listCountries(bo
 
 QCoro::Task<std::optional<SendCodeResp>> UserRepository::doSendCode(SendCodeReq req, bool withoutSession)
 {
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading();
     if (withoutSession)
         CommonInterceptor::withoutSession(o.headers);
     o.queryParameters.insert(QStringLiteral("codeType"), req.codeType);
@@ -57,8 +54,7 @@ QCoro::Task<std::optional<AuthorizeToken>> UserRepository::registerUser(Register
                                                                        std::shared_ptr<CancelToken> cancelToken,
                                                                        ApiErrorCallback onError, QString label)
 {
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading();
     o.cancelToken = std::move(cancelToken);
     o.errorCallback = std::move(onError);
     if (!label.isEmpty())
@@ -72,9 +68,7 @@ QCoro::Task<std::optional<AuthorizeToken>> UserRepository::registerUser(Register
 
 QCoro::Task<std::optional<IpInterceptResp>> UserRepository::checkCountryIp(QString userName)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.queryParameters.insert(QStringLiteral("userName"), userName);
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("userName"), userName}});
     const auto data =
         co_await ApiClient::instance().get(QStringLiteral("/v1/user/country/checkCountryIpIsIntercept"), std::move(o));
     if (!data)
@@ -88,10 +82,8 @@ QCoro::Task<int> UserRepository::checkReferralCode(QString code)
     const auto segment = url_path::segment(code);
     if (!segment)
         co_return 0;
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
     const QString path = QStringLiteral("/v1/user/checkRecommendCode/") + *segment;
-    const auto data = co_await ApiClient::instance().get(path, std::move(o));
+    const auto data = co_await ApiClient::instance().get(path, ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return -1;
     const QJsonValue v = data->value(QStringLiteral("data"));
@@ -131,11 +123,9 @@ QCoro::Task<std::optional<QJsonObject>> UserRepository::updateHeadImage(QString 
 QCoro::Task<QString> UserRepository::checkUserExist(QString name, std::optional<QString> countryCode,
                                                     std::shared_ptr<CancelToken> cancelToken)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("name"), name}});
     o.cancelToken = std::move(cancelToken);
     o.errorCallback = [](const ApiException&) { return true; };
-    o.queryParameters.insert(QStringLiteral("name"), name);
     if (countryCode)
         o.queryParameters.insert(QStringLiteral("countryCode"), *countryCode);
     const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/check/checkUserInfo"), std::move(o));

@@ -247,9 +247,8 @@ QCoro::Task<std::optional<QJsonObject>> LoginVerificationController::handleLogin
             CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
             co_return std::nullopt;
         }
-        ApiClient::PostOptions open;
-        open.isShowLoading = false;
-        co_await ApiClient::instance().post(QStringLiteral("/v1/invest/account/open"), std::move(open));
+        co_await ApiClient::instance().post(QStringLiteral("/v1/invest/account/open"),
+                                            ApiClient::PostOptions::withoutLoading());
         AnalyticsService::instance().logEvent(
             QStringLiteral("login_success"),
             {{QStringLiteral("login_method"), _countryCode.isEmpty() ? QStringLiteral("email") : QStringLiteral("phone")}});

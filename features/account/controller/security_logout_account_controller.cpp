@@ -24,9 +24,8 @@ const bool kVerification = PageControllerRegistry::add<SecurityLogoutVerificatio
 /// when the back end closed the account.
 QCoro::Task<bool> closeUser(QString faResultId)
 {
-    ApiClient::DeleteOptions o;
-    o.isShowLoading = false;
-    o.data = QJsonValue(QJsonObject{{QStringLiteral("faResultId"), faResultId}});
+    ApiClient::DeleteOptions o =
+        ApiClient::DeleteOptions::withoutLoading(QJsonValue(QJsonObject{{QStringLiteral("faResultId"), faResultId}}));
     const std::optional<QJsonObject> answer = co_await ApiClient::instance().delete_(QStringLiteral("/v1/user/close"), std::move(o));
     co_return answer.has_value();
 }
@@ -52,10 +51,9 @@ QCoro::Task<> SecurityLogoutAccountController::getTotalAssetBalance()
     if (!user || !user->isLogin())
         co_return;
     const std::shared_ptr<bool> alive = _alive;
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
     const std::optional<QJsonObject> data =
-        co_await ApiClient::instance().get(QStringLiteral("/v1/spot/balance/balance/total"), std::move(o));
+        co_await ApiClient::instance().get(QStringLiteral("/v1/spot/balance/balance/total"),
+                                           ApiClient::GetOptions::withoutLoading());
     if (!*alive || !data)
         co_return;
     const QJsonValue amount = data->value(QLatin1String("totalUsdtAmount"));

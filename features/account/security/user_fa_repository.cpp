@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/network/interceptors/common_interceptor.h"
+#include "common/network/quiet_get.h"
 #include "platform/get/get.h"
 
 #include <QUrlQuery>
@@ -61,9 +62,7 @@ QCoro::Task<std::optional<FaCheckItemResp>> UserFaRepository::getFaCheckItemResp
 
 QCoro::Task<std::optional<User2faModel>> UserFaRepository::getFaResult(User2faVerifyReq req)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.queryParameters = toQuery(req.toJson());
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(toQuery(req.toJson()));
     const std::optional<QJsonObject> data =
         co_await ApiClient::instance().get(QStringLiteral("/v1/user/fa/getFaResult"), std::move(o));
     if (!data)
@@ -103,8 +102,7 @@ QCoro::Task<std::optional<FaResetPendingRecordCheckResp>> UserFaRepository::faRe
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::forgotPassword(QString userName, ApiErrorCallback onError)
 {
-    ApiClient::PutOptions o;
-    o.isShowLoading = false;
+    ApiClient::PutOptions o = ApiClient::PutOptions::withoutLoading();
     o.errorCallback = std::move(onError);
     // The typed account's request: the signed-in session has no part in it.
     CommonInterceptor::withoutSession(o.headers);
@@ -118,8 +116,7 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::forgotPassword(QString
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::resetPassword(QString newLoginPwd, QString passwdId,
                                                                         QString faResultId, ApiErrorCallback onError)
 {
-    ApiClient::PutOptions o;
-    o.isShowLoading = false;
+    ApiClient::PutOptions o = ApiClient::PutOptions::withoutLoading();
     o.errorCallback = std::move(onError);
     CommonInterceptor::withoutSession(o.headers);
     QJsonObject body;
@@ -211,19 +208,15 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::unBindGoogleAuth(QStri
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::updateUser2FaConfig(QString faResultId, VerifyType verifyType)
 {
-    ApiClient::PutOptions o;
-    o.isShowLoading = false;
     QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("type"), verifyTypeText(verifyType)}};
-    o.data = QJsonValue(body);
+    ApiClient::PutOptions o = ApiClient::PutOptions::withoutLoading(QJsonValue(body));
     co_return co_await ApiClient::instance().put(QStringLiteral("/v1/user/fa"), std::move(o));
 }
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::deleteUser2FaConfig(QString faResultId, VerifyType verifyType)
 {
-    ApiClient::DeleteOptions o;
-    o.isShowLoading = false;
     QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("type"), verifyTypeText(verifyType)}};
-    o.data = QJsonValue(body);
+    ApiClient::DeleteOptions o = ApiClient::DeleteOptions::withoutLoading(QJsonValue(body));
     co_return co_await ApiClient::instance().delete_(QStringLiteral("/v1/user/fa"), std::move(o));
 }
 
@@ -253,16 +246,14 @@ QCoro::Task<std::optional<QList<FaUserItem>>> UserFaRepository::getFaUserItems(Q
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::getSpotCurrencyOptions()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    co_return co_await ApiClient::instance().get(QStringLiteral("/v1/user/public/common/spot/currency/options"), std::move(o));
+    co_return co_await ApiClient::instance().get(QStringLiteral("/v1/user/public/common/spot/currency/options"),
+                                                 ApiClient::GetOptions::withoutLoading());
 }
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::getSpotSymbolOptions()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    co_return co_await ApiClient::instance().get(QStringLiteral("/v1/user/public/common/spot/symbol/options"), std::move(o));
+    co_return co_await ApiClient::instance().get(QStringLiteral("/v1/user/public/common/spot/symbol/options"),
+                                                 ApiClient::GetOptions::withoutLoading());
 }
 
 QList<QJsonObject> RiskRepository::riskRulesOf(const QJsonObject& answer)
@@ -290,19 +281,13 @@ std::optional<WithdrawRiskReasonResp> RiskRepository::riskReasonOf(const QJsonOb
 
 QCoro::Task<QList<QJsonObject>> RiskRepository::getWithdrawRiskRule()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.errorCallback = [](const ApiException&) { return true; };
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/risk/private/withdraw/riskRule"), std::move(o));
+    const auto data = co_await quietGet(QStringLiteral("/v1/risk/private/withdraw/riskRule"));
     co_return data ? riskRulesOf(*data) : QList<QJsonObject>();
 }
 
 QCoro::Task<std::optional<WithdrawRiskReasonResp>> RiskRepository::getWithdrawRiskReason()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.errorCallback = [](const ApiException&) { return true; };
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/risk/private/withdraw/riskReason"), std::move(o));
+    const auto data = co_await quietGet(QStringLiteral("/v1/risk/private/withdraw/riskReason"));
     if (!data)
         co_return std::nullopt;
     co_return riskReasonOf(*data);

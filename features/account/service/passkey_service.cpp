@@ -332,9 +332,8 @@ QCoro::Task<bool> PasskeyService::registerPasskey(QString userName)
 
 QCoro::Task<QList<PasskeyModel>> PasskeyService::getPasskeys()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/webauthn/register/list"), std::move(o));
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/webauthn/register/list"),
+                                                         ApiClient::GetOptions::withoutLoading());
     QList<PasskeyModel> out;
     if (!data || !data->value(QStringLiteral("data")).isArray())
         co_return out;

@@ -28,8 +28,7 @@ qint64 currentAccountId()
 QCoro::Task<std::optional<bool>> getPledgeStatus(QString path)
 {
     auto failure = std::make_shared<std::optional<ApiException>>();
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
+    ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading();
     options.errorCallback = [failure](const ApiException& e) {
         *failure = e;
         return true;

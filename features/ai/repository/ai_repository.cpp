@@ -207,9 +207,7 @@ QCoro::Task<bool> AiRepository::reorder(QString orderId)
     const auto id = url_path::segment(orderId);
     if (!id)
         co_return false;
-    ApiClient::PutOptions o;
-    o.isShowLoading = false;
-    const Data data = co_await ApiClient::instance().put(reorderPath + u'/' + *id, std::move(o));
+    const Data data = co_await ApiClient::instance().put(reorderPath + u'/' + *id, ApiClient::PutOptions::withoutLoading());
     co_return data.has_value();
 }
 

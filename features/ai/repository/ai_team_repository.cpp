@@ -84,8 +84,7 @@ QCoro::Task<std::optional<MyTeamUserInfoData>> AiRepository::getUserDetail(QVari
 
 QCoro::Task<bool> AiRepository::updateNick(qint64 targetUid, QString remark)
 {
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading();
     o.queryParameters = {{QStringLiteral("targetUid"), targetUid}, {QStringLiteral("remark"), remark}};
     const ApiClient::Data data = co_await ApiClient::instance().post(updateNickPath, std::move(o));
     co_return data.has_value();

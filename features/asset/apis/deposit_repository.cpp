@@ -23,9 +23,7 @@ QCoro::Task<std::optional<DepositConfig>> DepositRepository::getDepositConfig()
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    const auto data = co_await ApiClient::instance().get(configPath, std::move(options));
+    const auto data = co_await ApiClient::instance().get(configPath, ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     co_return DepositConfig::fromJson(*data);

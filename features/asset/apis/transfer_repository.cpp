@@ -4,9 +4,7 @@
 
 QCoro::Task<bool> TransferRepository::transfer(TransferRequest request)
 {
-    ApiClient::PostOptions options;
-    options.isShowLoading = false;
-    options.data = request.toJsonBytes();
+    ApiClient::PostOptions options = ApiClient::PostOptions::withoutLoading(request.toJsonBytes());
     const auto data = co_await ApiClient::instance().post(transferPath, std::move(options));
     co_return data.has_value();
 }

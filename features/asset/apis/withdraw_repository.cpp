@@ -232,9 +232,7 @@ QCoro::Task<bool> WithdrawRepository::addChainWithdrawAddress(AddChainWithdrawAd
 
 QCoro::Task<std::optional<QList<CurrencyNetworkFeeRate>>> WithdrawRepository::getCurrencyNetworkFeeRate()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto data = co_await ApiClient::instance().get(feeRatePath, std::move(o));
+    const auto data = co_await ApiClient::instance().get(feeRatePath, ApiClient::GetOptions::withoutLoading());
     if (!data || !data->value(QLatin1String("data")).isArray())
         co_return std::nullopt;
     QList<CurrencyNetworkFeeRate> out;
@@ -251,8 +249,7 @@ QByteArray WithdrawRepository::matchFormBody(qint64 currencyId, const QString& a
 QCoro::Task<std::optional<QList<WithdrawAddressMatch>>> WithdrawRepository::getMatchWithdrawAddressNetwork(
     qint64 currencyId, QString address, std::shared_ptr<CancelToken> cancelToken)
 {
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading();
     o.cancelToken = std::move(cancelToken);
     o.errorCallback = silent();
     o.headers.set("content-type", "application/x-www-form-urlencoded");
@@ -268,9 +265,8 @@ QCoro::Task<std::optional<QList<WithdrawAddressMatch>>> WithdrawRepository::getM
 
 QCoro::Task<std::optional<WithdrawLimit>> WithdrawRepository::getWithdrawLimit(qint64 currencyId)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto data = co_await ApiClient::instance().get(limitPath + QLatin1Char('/') + QString::number(currencyId), std::move(o));
+    const auto data = co_await ApiClient::instance().get(limitPath + QLatin1Char('/') + QString::number(currencyId),
+                                                         ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     co_return WithdrawLimit::fromJson(*data);
@@ -280,8 +276,7 @@ QCoro::Task<std::optional<bool>> WithdrawRepository::checkWithdrawAddressInterna
                                                                                       std::optional<QString> memo,
                                                                                       std::shared_ptr<CancelToken> cancelToken)
 {
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading();
     o.cancelToken = std::move(cancelToken);
     OrderedJson body = OrderedJson::object();
     body["id"] = networkId;

@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/network/api_client.h"
+#include "common/network/quiet_get.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
@@ -24,10 +25,7 @@ QCoro::Task<std::optional<bool>> isOpenFutureAccount()
 {
     if (!UserSession::signedIn())
         co_return false;
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.errorCallback = [](const ApiException&) { return true; };
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/compat/account/open"), options);
+    const auto data = co_await quietGet(QStringLiteral("/v1/future-u/user/compat/account/open"));
     if (!data)
         co_return std::nullopt;
     co_return data->value(QLatin1String("data")).toBool(false) == true && data->value(QLatin1String("data")).isBool();
@@ -35,19 +33,15 @@ QCoro::Task<std::optional<bool>> isOpenFutureAccount()
 
 QCoro::Task<> postOpenFutureAccount()
 {
-    ApiClient::PostOptions options;
-    options.isShowLoading = false;
-    co_await ApiClient::instance().post(QStringLiteral("/v1/future-u/user/account/open"), options);
+    co_await ApiClient::instance().post(QStringLiteral("/v1/future-u/user/account/open"),
+                                        ApiClient::PostOptions::withoutLoading());
 }
 
 QCoro::Task<std::optional<double>> getFutureGiftGrant()
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.errorCallback = [](const ApiException&) { return true; };
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/grant/display"), options);
+    const auto data = co_await quietGet(QStringLiteral("/v1/future-u/user/grant/display"));
     if (!data)
         co_return std::nullopt;
     const QJsonValue v = data->value(QLatin1String("currentAvailableGrant"));

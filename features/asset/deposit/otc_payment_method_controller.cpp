@@ -62,11 +62,9 @@ void OtcPaymentMethodController::setDisplayName(const QString& name)
 QCoro::Task<> OtcPaymentMethodController::getSupportCoin()
 {
     QPointer<OtcPaymentMethodController> self(this);
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
     std::optional<QJsonObject> data;
     try {
-        data = co_await ApiClient::instance().get(kSupportCoinPath, options);
+        data = co_await ApiClient::instance().get(kSupportCoinPath, ApiClient::GetOptions::withoutLoading());
     } catch (const std::exception&) {
         data.reset(); // the client has reported it; the choice stays as it was
     }

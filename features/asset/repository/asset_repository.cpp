@@ -231,9 +231,8 @@ QCoro::Task<std::optional<TradeHistoryList>> AssetRepository::getTradeHistoryLis
 
 QCoro::Task<std::optional<HomeBannerListModel>> AssetRepository::getHomeBannerListNew(QString templateCode)
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters = {{QStringLiteral("templateCode"), templateCode}};
+    const ApiClient::GetOptions options =
+        ApiClient::GetOptions::withoutLoading({{QStringLiteral("templateCode"), templateCode}});
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/app/public/banner/listNew"), options);
     if (!data)
         co_return std::nullopt;

@@ -54,8 +54,7 @@ QCoro::Task<std::optional<QJsonValue>> EventContractService::rawData(QString pat
 
 QCoro::Task<EventContractEntryConfig> EventContractService::fetchEntryConfig()
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
+    ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading();
     options.errorCallback = silent;
     const auto payload = unwrapPayload(co_await client().get(QString::fromLatin1(event_contract_paths::entryConfig), options));
     if (!payload)
@@ -100,11 +99,9 @@ QCoro::Task<QList<EventContractIndexHistoryItem>> EventContractService::fetchInd
 
 QCoro::Task<bool> EventContractService::fetchExchangeStatus(CancelTokenPtr cancelToken, QString symbol)
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
+    ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading({{QStringLiteral("symbol"), symbol}});
     options.errorCallback = silent;
     options.cancelToken = cancelToken;
-    options.queryParameters.insert(QStringLiteral("symbol"), symbol);
     const auto map = co_await client().get(QString::fromLatin1(event_contract_paths::exchangeStatus), options);
     if (!map || !map->contains(QLatin1String("closed")))
         co_return false;
@@ -194,19 +191,16 @@ QCoro::Task<EventContractOpenOrderPage> EventContractService::fetchHistoryOrders
 
 QCoro::Task<EventContractTransactionSummary> EventContractService::fetchStats(CancelTokenPtr cancelToken, QString timeRange)
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
+    ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading({{QStringLiteral("timeRange"), timeRange}});
     options.errorCallback = silent;
     options.cancelToken = cancelToken;
-    options.queryParameters.insert(QStringLiteral("timeRange"), timeRange);
     co_return EventContractTransactionSummary::fromJson(
         co_await client().get(QString::fromLatin1(event_contract_paths::stats), options));
 }
 
 QCoro::Task<std::optional<EventContractUserSetting>> EventContractService::fetchUserSetting(CancelTokenPtr cancelToken)
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
+    ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading();
     options.errorCallback = silent;
     options.cancelToken = cancelToken;
     const auto payload = unwrapPayload(co_await client().get(QString::fromLatin1(event_contract_paths::setting), options));
@@ -217,13 +211,11 @@ QCoro::Task<std::optional<EventContractUserSetting>> EventContractService::fetch
 
 QCoro::Task<bool> EventContractService::saveUserSetting(CancelTokenPtr cancelToken, bool orderConfirmEnabled)
 {
-    ApiClient::PostOptions options;
-    options.isShowLoading = false;
-    options.errorCallback = silent;
-    options.cancelToken = cancelToken;
     QJsonObject body;
     body.insert(QStringLiteral("orderConfirmEnabled"), orderConfirmEnabled);
-    options.data = RequestBody(QJsonValue(body));
+    ApiClient::PostOptions options = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
+    options.errorCallback = silent;
+    options.cancelToken = cancelToken;
     const auto map = co_await client().post(QString::fromLatin1(event_contract_paths::settingOrderConfirm), options);
     co_return map.has_value();
 }

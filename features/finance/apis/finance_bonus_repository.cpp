@@ -10,8 +10,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcFinance)
 
 QCoro::Task<std::optional<QList<FinanceBonusModel>>> FinanceBonusRepository::fetchBonus(FinanceBonusStatus status)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     if (status != FinanceBonusStatus::all)
         o.queryParameters = {{QStringLiteral("status"), int(status)}};
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/stakCoupon/myCoupon"), std::move(o));

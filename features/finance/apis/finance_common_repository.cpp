@@ -19,14 +19,6 @@ QCoro::Task<ApiClient::Data> plainPost(QString path, QJsonValue body, bool loadi
     co_return co_await ApiClient::instance().post(std::move(path), std::move(o));
 }
 
-QCoro::Task<ApiClient::Data> plainGet(QString path, QVariantMap query = {})
-{
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.queryParameters = std::move(query);
-    co_return co_await ApiClient::instance().get(std::move(path), std::move(o));
-}
-
 /// A single value or a list comes back from the client under the key "data".
 QJsonValue unwrapped(const QJsonObject& data)
 {
@@ -84,7 +76,8 @@ QCoro::Task<std::optional<Page<FinanceCoinBalanceModel>>> FinanceCommonRepositor
 
 QCoro::Task<ResponseUserLevel> FinanceCommonRepository::fetchFinanceEarnUserInfo()
 {
-    const auto data = co_await plainGet(QStringLiteral("/v1/earn/user/userInfo"));
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/user/userInfo"),
+                                                         ApiClient::GetOptions::withoutLoading());
     co_return ResponseUserLevel::fromJson(data);
 }
 
@@ -125,7 +118,8 @@ QCoro::Task<FinanceOrderSummery> FinanceCommonRepository::fetchFinanceOrderSumma
 
 QCoro::Task<std::optional<bool>> FinanceCommonRepository::fetchFinanceAccountCheck()
 {
-    const auto data = co_await plainGet(QStringLiteral("/v1/earn/earn/ieo/earnAccount/check"));
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/earn/ieo/earnAccount/check"),
+                                                         ApiClient::GetOptions::withoutLoading());
     if (!data || !unwrapped(*data).isBool())
         co_return std::nullopt;
     co_return unwrapped(*data).toBool();
@@ -142,7 +136,8 @@ QCoro::Task<std::optional<bool>> FinanceCommonRepository::fetchFinanceAccountOpe
 
 QCoro::Task<std::optional<QString>> FinanceCommonRepository::fetchFinanceHoldCoinIncomeRate()
 {
-    const auto data = co_await plainGet(QStringLiteral("/v1/earn/system-params/fetch/interestRatio"));
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/system-params/fetch/interestRatio"),
+                                                         ApiClient::GetOptions::withoutLoading());
     if (!data || data->isEmpty())
         co_return std::nullopt;
     const QJsonValue v = unwrapped(*data);
@@ -160,7 +155,8 @@ QCoro::Task<std::optional<FinanceBillDetailModel>> FinanceCommonRepository::fetc
         co_return std::nullopt;
     QVariantMap query;
     query.insert(QStringLiteral("id"), number);
-    const auto data = co_await plainGet(QStringLiteral("/v1/earn/accountFlow/aggregation/") + *segment, query);
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/accountFlow/aggregation/") + *segment,
+                                                         ApiClient::GetOptions::withoutLoading(query));
     if (!data)
         co_return std::nullopt;
     // An unreadable bill is the page's to report (FinanceFormatError), not a silent nothing.
@@ -169,7 +165,8 @@ QCoro::Task<std::optional<FinanceBillDetailModel>> FinanceCommonRepository::fetc
 
 QCoro::Task<std::optional<QList<FinanceProductListEntry>>> FinanceCommonRepository::fetchFinanceProductList()
 {
-    const auto data = co_await plainGet(QStringLiteral("/v1/earn/product/list"));
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/product/list"),
+                                                         ApiClient::GetOptions::withoutLoading());
     if (!data || !data->value(QLatin1String("data")).isArray())
         co_return std::nullopt;
     QList<FinanceProductListEntry> out;

@@ -16,16 +16,15 @@ QCoro::Task<std::optional<QList<FinanceOrderModel>>> FinanceOrderRepository::fet
                                                                                            QString status,
                                                                                            int productType)
 {
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
-    o.data = QJsonValue(QJsonObject{{"coin", coin},
-                                    {"productType", productType},
-                                    {"completeStatus", completeStatus},
-                                    {"endTime", endTime},
-                                    {"page", page},
-                                    {"pageSize", pageSize},
-                                    {"startTime", startTime},
-                                    {"status", status}});
+    const QJsonObject body{{"coin", coin},
+                           {"productType", productType},
+                           {"completeStatus", completeStatus},
+                           {"endTime", endTime},
+                           {"page", page},
+                           {"pageSize", pageSize},
+                           {"startTime", startTime},
+                           {"status", status}};
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/earn/order/queryPage"), std::move(o));
     if (!data || !data->value(QLatin1String("records")).isArray())
         co_return std::nullopt;
@@ -45,9 +44,8 @@ QCoro::Task<std::optional<FinanceOrderModel>> FinanceOrderRepository::fetchOrder
     const auto id = url_path::segment(orderId);
     if (!id)
         co_return std::nullopt;
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/order/detail/") + *id, std::move(o));
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/order/detail/") + *id,
+                                                         ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     try {
@@ -63,10 +61,8 @@ QCoro::Task<std::optional<QList<FinanceOrderIncomeModel>>> FinanceOrderRepositor
     const auto id = url_path::segment(orderId);
     if (!id)
         co_return std::nullopt;
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto data =
-        co_await ApiClient::instance().get(QStringLiteral("/v1/earn/order/detail/income/") + *id, std::move(o));
+    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/order/detail/income/") + *id,
+                                                         ApiClient::GetOptions::withoutLoading());
     if (!data || !data->value(QLatin1String("data")).isArray())
         co_return std::nullopt;
     QList<FinanceOrderIncomeModel> out;

@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
+#include "common/network/quiet_get.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/locale_controller.h"
 #include "l10n/lt.h"
@@ -15,10 +16,7 @@
 QCoro::Task<bool> FlashNewsRepository::checkNewOpen()
 {
     try {
-        ApiClient::GetOptions options;
-        options.isShowLoading = false;
-        options.errorCallback = [](const ApiException&) { return true; };
-        const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/news/api/insight/biz/switch"), std::move(options));
+        const auto data = co_await quietGet(QStringLiteral("/v1/news/api/insight/biz/switch"));
         if (!data)
             co_return true;
         const QJsonValue v = data->value(QLatin1String("data"));

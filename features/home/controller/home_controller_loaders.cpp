@@ -1,4 +1,5 @@
 #include "features/home/controller/home_controller_support.h"
+#include "common/network/quiet_get.h"
 #include "features/trade/market/models/market_list_row.h"
 #include "features/trade/market/apis/market_indicator_repository.h"
 
@@ -82,12 +83,9 @@ QCoro::Task<> HomeController::_loadHomeBannerList()
 QCoro::Task<> HomeController::_loadAiProductList()
 {
     QPointer<HomeController> self(this);
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.errorCallback = [](const ApiException&) { return true; };
     std::optional<QJsonObject> data;
     try {
-        data = co_await ApiClient::instance().get(QStringLiteral("/v1/invest/product/list"), options);
+        data = co_await quietGet(QStringLiteral("/v1/invest/product/list"));
         if (!self)
             co_return;
     } catch (const std::exception& e) {

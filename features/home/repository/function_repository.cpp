@@ -1,6 +1,7 @@
 #include "features/home/repository/function_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/network/quiet_get.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -13,11 +14,8 @@ FunctionRepository& FunctionRepository::instance()
 
 QCoro::Task<std::optional<QList<HomeFunctionItem>>> FunctionRepository::getFunctionList()
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters.insert(QStringLiteral("version"), QStringLiteral("new"));
-    options.errorCallback = [](const ApiException&) { return true; };
-    const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/app/public/vajra-district/list"), options);
+    const QVariantMap query{{QStringLiteral("version"), QStringLiteral("new")}};
+    const auto data = co_await quietGet(QStringLiteral("/v1/app/public/vajra-district/list"), query);
     if (!data)
         co_return std::nullopt;
     const QJsonValue list = data->value(QStringLiteral("data"));

@@ -113,9 +113,8 @@ QCoro::Task<std::optional<InviteCommissionData>> InviteRepository::getCommission
 
 QCoro::Task<std::optional<NodeInfoModeEntity>> InviteRepository::getNodeInfo()
 {
-    ApiClient::PostOptions options;
-    options.isShowLoading = false;
-    co_return read<NodeInfoModeEntity>(co_await ApiClient::instance().post(QStringLiteral("/v1/node/node/info"), std::move(options)));
+    co_return read<NodeInfoModeEntity>(
+        co_await ApiClient::instance().post(QStringLiteral("/v1/node/node/info"), ApiClient::PostOptions::withoutLoading()));
 }
 
 QCoro::Task<std::optional<QList<InvitedUser>>> InviteRepository::getInvitedUsersList(int pageNum, int pageSize,

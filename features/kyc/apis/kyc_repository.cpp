@@ -4,13 +4,6 @@
 
 namespace {
 
-ApiClient::GetOptions quietGet()
-{
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    return o;
-}
-
 ApiClient::PostOptions uploadPost(const QJsonObject& body)
 {
     ApiClient::PostOptions o;
@@ -24,7 +17,7 @@ ApiClient::PostOptions uploadPost(const QJsonObject& body)
 
 QCoro::Task<std::optional<KycAuthInfoResp>> KycRepository::getRealAuthInfo()
 {
-    const auto data = co_await ApiClient::instance().get(infoPath, quietGet());
+    const auto data = co_await ApiClient::instance().get(infoPath, ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     co_return KycAuthInfoResp::fromJson(*data);
@@ -32,7 +25,7 @@ QCoro::Task<std::optional<KycAuthInfoResp>> KycRepository::getRealAuthInfo()
 
 QCoro::Task<std::optional<QString>> KycRepository::getAuthProvider()
 {
-    const auto data = co_await ApiClient::instance().get(providerPath, quietGet());
+    const auto data = co_await ApiClient::instance().get(providerPath, ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     co_return kyc_json::textForm(data->value(QLatin1String("data")));
@@ -58,9 +51,8 @@ QCoro::Task<std::optional<QJsonObject>> KycRepository::advanceRealAuth(KycAdvanc
 
 QCoro::Task<std::optional<KycLivenessTokenResp>> KycRepository::kycLivenessTokenApi(QString dbCountryId)
 {
-    ApiClient::GetOptions o = quietGet();
-    o.queryParameters.insert(QStringLiteral("dbCountryId"), dbCountryId);
-    const auto data = co_await ApiClient::instance().get(livenessTokenPath, std::move(o));
+    const QVariantMap query{{QStringLiteral("dbCountryId"), dbCountryId}};
+    const auto data = co_await ApiClient::instance().get(livenessTokenPath, ApiClient::GetOptions::withoutLoading(query));
     if (!data)
         co_return std::nullopt;
     co_return KycLivenessTokenResp::fromJson(*data);

@@ -40,10 +40,8 @@ QCoro::Task<std::optional<AppVersionInfo>> fetchFromBackEnd()
     const PackageInfoData package = co_await PackageInfo::instance().packageInfo();
     bool ok = false;
     const qint64 build = package.buildNumber.toLongLong(&ok);
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters = {{QStringLiteral("client"), QStringLiteral("ios-enterprise")},
-                               {QStringLiteral("build"), ok ? build : 0}};
+    const ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(
+        {{QStringLiteral("client"), QStringLiteral("ios-enterprise")}, {QStringLiteral("build"), ok ? build : 0}});
     QCoro::Task<ApiClient::Data> request = ApiClient::instance().get(QStringLiteral("/v1/app/public/app-info/version"), options);
     const ApiClient::Data data = co_await request;
     if (!data)

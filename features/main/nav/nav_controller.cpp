@@ -175,9 +175,8 @@ QCoro::Task<> NavController::openMessageListLater()
 
 QCoro::Task<> NavController::getKYCCheck()
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    QCoro::Task<ApiClient::Data> check = ApiClient::instance().get(QStringLiteral("/v1/spot/account/visa/check"), options);
+    QCoro::Task<ApiClient::Data> check =
+        ApiClient::instance().get(QStringLiteral("/v1/spot/account/visa/check"), ApiClient::GetOptions::withoutLoading());
     const ApiClient::Data data = co_await check;
     if (!data)
         co_return;
@@ -218,9 +217,8 @@ QCoro::Task<> NavController::onLoginState(bool isLogin)
         KeyValueStorage::instance().putBool(QStringLiteral("isBuyAi"), false);
         co_return;
     }
-    ApiClient::PostOptions options;
-    options.isShowLoading = false;
-    QCoro::Task<ApiClient::Data> open = ApiClient::instance().post(QStringLiteral("/v1/invest/account/open"), options);
+    QCoro::Task<ApiClient::Data> open =
+        ApiClient::instance().post(QStringLiteral("/v1/invest/account/open"), ApiClient::PostOptions::withoutLoading());
     co_await open;
 }
 
@@ -257,9 +255,8 @@ QCoro::Task<> NavController::appInfoLog()
 
 QCoro::Task<> NavController::checkLogUploadWhite()
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    QCoro::Task<ApiClient::Data> check = ApiClient::instance().get(QStringLiteral("/v1/app/public/user/rpt/check"), options);
+    QCoro::Task<ApiClient::Data> check =
+        ApiClient::instance().get(QStringLiteral("/v1/app/public/user/rpt/check"), ApiClient::GetOptions::withoutLoading());
     const ApiClient::Data data = co_await check;
     // A plain boolean answer arrives wrapped under "data".
     if (!data || data->value(QStringLiteral("data")).toBool() != true)

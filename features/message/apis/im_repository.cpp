@@ -45,9 +45,8 @@ QCoro::Task<std::optional<ImChatBotInfo>> IMRepository::getImChatBotInfo(bool is
 
 QCoro::Task<std::optional<OfficialInfo>> IMRepository::getOfficialInfo()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/public/im/common/official_info"), std::move(o));
+    const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/public/im/common/official_info"),
+                                                                    ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     co_return OfficialInfo::fromJson(*data);
@@ -83,9 +82,8 @@ QCoro::Task<std::optional<QJsonArray>> IMRepository::checkPhonesRegister(QString
     const QString encoded = QString::fromLatin1(phones.toUtf8().toBase64());
     // The address book's numbers stay out of the log, encoded or not.
     logger.d(QStringLiteral("检查注册请求: %1 numbers").arg(phones.isEmpty() ? 0 : phones.count(QLatin1Char(',')) + 1));
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
-    o.data = QJsonValue(QJsonObject{{QStringLiteral("mobiles"), encoded}});
+    ApiClient::PostOptions o =
+        ApiClient::PostOptions::withoutLoading(QJsonValue(QJsonObject{{QStringLiteral("mobiles"), encoded}}));
     const ApiClient::Data data = co_await ApiClient::instance().post(QStringLiteral("/v1/user/check/register"), std::move(o));
     if (!data)
         co_return QJsonArray();

@@ -1,6 +1,7 @@
 #include "features/message/apis/message_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/network/quiet_get.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
 
@@ -19,8 +20,7 @@ QCoro::Task<std::optional<MessageModel>> MessageRepository::getMessageList(pullt
 
 QCoro::Task<std::optional<MessageCategoryModel>> MessageRepository::getMessageCategories()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     UserService* user = Get::tryFind<UserService>();
     if (user && user->isLogin())
         o.queryParameters.insert(QStringLiteral("accountId"), user->getAccountId());
@@ -51,9 +51,8 @@ QCoro::Task<bool> MessageRepository::setRead(std::optional<QString> userLetterId
 
 QCoro::Task<QString> MessageRepository::getNotificationLanguages()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/message/private/user-lang"), std::move(o));
+    const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/message/private/user-lang"),
+                                                                    ApiClient::GetOptions::withoutLoading());
     if (!data || !data->value(QLatin1String("lang")).isString())
         co_return QStringLiteral("en");
     co_return data->value(QLatin1String("lang")).toString();
@@ -61,9 +60,7 @@ QCoro::Task<QString> MessageRepository::getNotificationLanguages()
 
 QCoro::Task<std::optional<QJsonObject>> MessageRepository::setNotificationLanguage(QString lang)
 {
-    ApiClient::PutOptions o;
-    o.isShowLoading = false;
-    o.data = QJsonValue(QJsonObject{{"lang", lang}});
+    ApiClient::PutOptions o = ApiClient::PutOptions::withoutLoading(QJsonValue(QJsonObject{{"lang", lang}}));
     const ApiClient::Data data = co_await ApiClient::instance().put(QStringLiteral("/v1/message/private/user-lang"), std::move(o));
     co_return data;
 }
@@ -71,9 +68,8 @@ QCoro::Task<std::optional<QJsonObject>> MessageRepository::setNotificationLangua
 
 QCoro::Task<QString> MessageRepository::getUserSig()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/public/im/message/user/sig"), std::move(o));
+    const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/public/im/message/user/sig"),
+                                                                    ApiClient::GetOptions::withoutLoading());
     if (!data || !data->value(QLatin1String("data")).isString())
         co_return QString();
     co_return data->value(QLatin1String("data")).toString();
@@ -90,12 +86,9 @@ QCoro::Task<std::optional<QJsonObject>> MessageRepository::createGroup(QStringLi
 
 QCoro::Task<bool> MessageRepository::checkUserId(QString text)
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.queryParameters.insert(QStringLiteral("name"), text);
-    o.errorCallback = [](const ApiException&) { return true; };
+    const QVariantMap query{{QStringLiteral("name"), text}};
     try {
-        const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/check/checkUserInfo"), std::move(o));
+        const ApiClient::Data data = co_await quietGet(QStringLiteral("/v1/user/check/checkUserInfo"), query);
         if (!data)
             co_return false;
         const QJsonValue id = data->value(QLatin1String("userId"));

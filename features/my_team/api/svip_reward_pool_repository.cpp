@@ -5,20 +5,12 @@
 
 namespace {
 
-QCoro::Task<std::optional<QJsonObject>> poolGet(QString path, QVariantMap query = QVariantMap())
-{
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    o.queryParameters = std::move(query);
-    co_return co_await ApiClient::instance().get(std::move(path), std::move(o));
-}
-
 QCoro::Task<std::optional<QJsonObject>> page(QString path, int pageIndex)
 {
     QVariantMap query;
     query.insert(QStringLiteral("pageIndex"), pageIndex);
     query.insert(QStringLiteral("pageSize"), SvipRewardPoolRepository::pageSize);
-    co_return co_await poolGet(std::move(path), std::move(query));
+    co_return co_await ApiClient::instance().get(std::move(path), ApiClient::GetOptions::withoutLoading(std::move(query)));
 }
 
 } // namespace
@@ -40,7 +32,7 @@ QCoro::Task<SvipRewardPoolData> SvipRewardPoolRepository::fetchAll()
 
 QCoro::Task<std::optional<QJsonObject>> SvipRewardPoolRepository::getEdgePoolOverview()
 {
-    co_return co_await poolGet(overviewPath);
+    co_return co_await ApiClient::instance().get(overviewPath, ApiClient::GetOptions::withoutLoading());
 }
 
 QCoro::Task<std::optional<QJsonObject>> SvipRewardPoolRepository::getEdgePoolSettleIn(int pageIndex)

@@ -107,9 +107,8 @@ QCoro::Task<> MyTeamIncomeAnalysisState::getData()
                     _sections.append(QVariantMap{{QStringLiteral("value"), shares[i] * 100}, {QStringLiteral("color"), QString::fromLatin1(colours[i])}});
             }
         }
-        ApiClient::GetOptions second;
-        second.isShowLoading = false;
-        const ApiClient::Data s = co_await ApiClient::instance().get(MyTeamRepository::investSummaryPath, std::move(second));
+        const ApiClient::Data s =
+            co_await ApiClient::instance().get(MyTeamRepository::investSummaryPath, ApiClient::GetOptions::withoutLoading());
         if (!self)
             co_return;
         _summary = readOrThrow<InvestSummaryByAllUserData>(s);

@@ -7,9 +7,7 @@
 
 QCoro::Task<std::optional<OtcSupportCoinData>> OtcRepository::getSupportCoin()
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    const auto data = co_await ApiClient::instance().get(supportCoinPath, std::move(options));
+    const auto data = co_await ApiClient::instance().get(supportCoinPath, ApiClient::GetOptions::withoutLoading());
     if (!data || data->isEmpty())
         co_return std::nullopt;
     co_return OtcSupportCoinData::fromJson(*data);
@@ -47,8 +45,7 @@ QCoro::Task<std::optional<QList<OtcBuyCoinHistoryItem>>> OtcRepository::getBuyCo
                                                                                            QString status, QString startTime,
                                                                                            QString endTime, int pageNum)
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
+    ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading();
     for (const auto& [key, value] : historyQuery(currency, status, startTime, endTime, pageNum))
         options.queryParameters.insert(key, value);
     const auto data = co_await ApiClient::instance().get(historyPath, std::move(options));

@@ -7,9 +7,7 @@
 
 QCoro::Task<std::optional<QList<ravuCardPayee>>> ravuCardPayeeRepository::payeeList()
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    const auto data = co_await ApiClient::instance().get(listPath, std::move(o));
+    const auto data = co_await ApiClient::instance().get(listPath, ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     const QJsonValue list = data->value(QLatin1String("data"));
@@ -23,10 +21,8 @@ QCoro::Task<std::optional<QList<ravuCardPayee>>> ravuCardPayeeRepository::payeeL
 
 QCoro::Task<bool> ravuCardPayeeRepository::deletePayee(QString id)
 {
-    ApiClient::DeleteOptions o;
-    o.isShowLoading = false;
     const QString path = deletePath + QStringLiteral("?id=") + QString::fromLatin1(QUrl::toPercentEncoding(id));
-    co_return (co_await ApiClient::instance().delete_(path, std::move(o))).has_value();
+    co_return (co_await ApiClient::instance().delete_(path, ApiClient::DeleteOptions::withoutLoading())).has_value();
 }
 
 QCoro::Task<bool> ravuCardPayeeRepository::createPayee(QJsonObject fields)

@@ -14,13 +14,6 @@
 
 namespace {
 
-ApiClient::GetOptions quietGet()
-{
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
-    return o;
-}
-
 template <class T>
 std::optional<QList<T>> readList(const std::optional<QJsonObject>& data)
 {
@@ -46,14 +39,16 @@ QCoro::Task<std::optional<QList<RavuCardCardItem>>> RavuCardRepository::getMyCar
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    co_return readList<RavuCardCardItem>(co_await ApiClient::instance().get(cardListPath, quietGet()));
+    co_return readList<RavuCardCardItem>(
+        co_await ApiClient::instance().get(cardListPath, ApiClient::GetOptions::withoutLoading()));
 }
 
 QCoro::Task<std::optional<RavuCardCardItem>> RavuCardRepository::getMyCardDetail(qint64 id)
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    const auto data = co_await ApiClient::instance().get(cardDetailPath + QString::number(id), quietGet());
+    const auto data =
+        co_await ApiClient::instance().get(cardDetailPath + QString::number(id), ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     co_return RavuCardCardItem::fromJson(*data);
@@ -69,7 +64,7 @@ QCoro::Task<std::optional<QList<CardCenterItem>>> RavuCardRepository::cardCenter
 QCoro::Task<std::optional<double>> RavuCardRepository::userPledge(qint64 userId)
 {
     const QString path = StringExt::format(userPledgePath, {QString::number(userId)});
-    const auto data = co_await ApiClient::instance().get(path, quietGet());
+    const auto data = co_await ApiClient::instance().get(path, ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     co_return toDouble(data->value(QLatin1String("data")));
@@ -118,9 +113,8 @@ QCoro::Task<std::optional<OrderedJson>> RavuCardRepository::getBusinessTypeList(
 {
     // The order of the keys is the order the issuer offers its choices in; the decoded data lost it.
     auto tree = std::make_shared<OrderedJson>(OrderedJson::object());
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
-    o.data = QJsonValue(QStringLiteral("{}")); // the body is the text "{}"
+    // The body is the text "{}".
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(QStringLiteral("{}")));
     o.onBody = [tree](const QByteArray& body) {
         const OrderedJson envelope = parseOrderedJson(body);
         if (!envelope.is_object())
@@ -162,8 +156,8 @@ QCoro::Task<std::optional<VisaAccountBalanceData>> RavuCardRepository::getVisaBa
     UserService* user = Get::tryFind<UserService>();
     if (!user || !user->isLogin())
         co_return std::nullopt;
-    ApiClient::GetOptions options = quietGet();
-    options.queryParameters = {{QStringLiteral("user-id"), QString::number(user->getUserId())}};
+    ApiClient::GetOptions options =
+        ApiClient::GetOptions::withoutLoading({{QStringLiteral("user-id"), QString::number(user->getUserId())}});
     const auto data = co_await ApiClient::instance().get(virtualBalancesPath, std::move(options));
     if (!data || data->isEmpty())
         co_return std::nullopt;
@@ -173,7 +167,7 @@ QCoro::Task<std::optional<VisaAccountBalanceData>> RavuCardRepository::getVisaBa
 QCoro::Task<std::optional<Decimal>> RavuCardRepository::getravuCardExchangeRate(RavuCardVisaCardType cardType)
 {
     const auto data = co_await ApiClient::instance().get(exchangeRatePath + QString::number(ravu_card_type::code(cardType)),
-                                                         quietGet());
+                                                         ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     co_return decimalOfData(*data);
@@ -186,8 +180,8 @@ QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardRepository::getCrypt
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    ApiClient::GetOptions o = quietGet();
-    o.queryParameters = ravu_card_records::cryptoFundQuery({billType, {startTime, endTime}}, pageNum, pageSize);
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(
+        ravu_card_records::cryptoFundQuery({billType, {startTime, endTime}}, pageNum, pageSize));
     const auto data = co_await ApiClient::instance().get(fundFlowPagePath, std::move(o));
     if (!data)
         co_return std::nullopt;
@@ -200,8 +194,8 @@ QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardRepository::getFiatC
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    ApiClient::GetOptions o = quietGet();
-    o.queryParameters = ravu_card_records::fiatFundQuery({billType, cardType, {startTime, endTime}}, pageNum, pageSize);
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(
+        ravu_card_records::fiatFundQuery({billType, cardType, {startTime, endTime}}, pageNum, pageSize));
     const auto data = co_await ApiClient::instance().get(fundFlowPagePath, std::move(o));
     if (!data)
         co_return std::nullopt;
@@ -223,8 +217,8 @@ QCoro::Task<std::optional<ravuCardTransactionDetail>> RavuCardRepository::getTra
 QCoro::Task<std::optional<CardOverview>> RavuCardRepository::getTransactionCardOverview(RavuCardVisaCardType cardType, qint64 id,
                                                                                         DateRange range)
 {
-    ApiClient::GetOptions o = quietGet();
-    o.queryParameters = ravu_card_transactions::overviewQuery(cardType, id, range);
+    ApiClient::GetOptions o =
+        ApiClient::GetOptions::withoutLoading(ravu_card_transactions::overviewQuery(cardType, id, range));
     const auto data = co_await ApiClient::instance().get(cardOverviewPath, std::move(o));
     if (!data)
         co_return std::nullopt;
@@ -236,8 +230,8 @@ QCoro::Task<std::optional<ravuCardTransactionRecordPaging>> RavuCardRepository::
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    ApiClient::GetOptions o = quietGet();
-    o.queryParameters = ravu_card_transactions::recordsQuery(id, {startTime, endTime}, pageNum, pageSize);
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(
+        ravu_card_transactions::recordsQuery(id, {startTime, endTime}, pageNum, pageSize));
     const auto data = co_await ApiClient::instance().get(transactionPagePath, std::move(o));
     if (!data)
         co_return std::nullopt;
@@ -250,7 +244,7 @@ QCoro::Task<std::optional<RavuCardAssets>> RavuCardRepository::getRavuCardAssets
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    const auto data = co_await ApiClient::instance().get(balancesPath, quietGet());
+    const auto data = co_await ApiClient::instance().get(balancesPath, ApiClient::GetOptions::withoutLoading());
     if (!data)
         co_return std::nullopt;
     co_return RavuCardAssets::fromJson(*data);
@@ -260,9 +254,7 @@ QCoro::Task<std::optional<bool>> RavuCardRepository::deposit(ravuCardDepositReq 
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
-    o.data = QJsonValue(request.toJson());
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(request.toJson()));
     const auto data = co_await ApiClient::instance().post(topUpPath, std::move(o));
     if (!data || !data->value(QLatin1String("data")).isBool())
         co_return std::nullopt;
@@ -271,18 +263,19 @@ QCoro::Task<std::optional<bool>> RavuCardRepository::deposit(ravuCardDepositReq 
 
 QCoro::Task<std::optional<QList<CardPayeeLimitItem>>> RavuCardRepository::payeeLimit()
 {
-    co_return readList<CardPayeeLimitItem>(co_await ApiClient::instance().get(payeeLimitPath, quietGet()));
+    co_return readList<CardPayeeLimitItem>(
+        co_await ApiClient::instance().get(payeeLimitPath, ApiClient::GetOptions::withoutLoading()));
 }
 
 QCoro::Task<std::optional<QList<CardPayeeRate>>> RavuCardRepository::cardPayeeExchangeRate()
 {
-    co_return readList<CardPayeeRate>(co_await ApiClient::instance().get(payeeExchangePath, quietGet()));
+    co_return readList<CardPayeeRate>(
+        co_await ApiClient::instance().get(payeeExchangePath, ApiClient::GetOptions::withoutLoading()));
 }
 
 QCoro::Task<bool> RavuCardRepository::cardPayee(CardPayeeReq request)
 {
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
-    o.data = request.toBody(); // raw bytes: the amount's digits must not pass through a double
+    // Raw bytes: the amount's digits must not pass through a double.
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(request.toBody());
     co_return (co_await ApiClient::instance().post(cardPayeePath, std::move(o))).has_value();
 }

@@ -271,8 +271,7 @@ QCoro::Task<std::optional<VisaRemittanceParams>> VisaRepository::visaRemittanceP
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     o.cancelToken = std::move(token);
     o.errorCallback = silent();
     const auto data = visaOutboundUnwrapData(co_await ApiClient::instance().get(remittanceParamsPath, std::move(o)));
@@ -286,11 +285,9 @@ QCoro::Task<std::optional<VisaRemittanceQuote>> VisaRepository::visaRemittanceCr
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(request));
     o.cancelToken = std::move(token);
     o.errorCallback = reasonOnly();
-    o.data = QJsonValue(request);
     const auto data = visaOutboundUnwrapData(co_await ApiClient::instance().post(remittanceQuotesPath, std::move(o)));
     if (!data)
         co_return std::nullopt;
@@ -301,8 +298,7 @@ QCoro::Task<QList<VisaRemittancePayer>> VisaRepository::visaRemittanceListPayers
 {
     if (!UserSession::signedIn())
         co_return {};
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     o.errorCallback = silent();
     co_return visaRemittancePayersFromResponse(co_await ApiClient::instance().get(remittancePayersPath, std::move(o)));
 }
@@ -311,9 +307,7 @@ QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayer(QJsonObject payer)
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
-    o.data = QJsonValue(payer);
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(payer));
     co_return visaRemittanceIdFromResponse(co_await ApiClient::instance().post(remittancePayersPath, std::move(o)),
                                            QStringLiteral("payerId"));
 }
@@ -322,10 +316,8 @@ QCoro::Task<QList<VisaRemittancePayee>> VisaRepository::visaRemittanceListPayees
 {
     if (!UserSession::signedIn())
         co_return {};
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("oftenUse"), true}});
     o.errorCallback = silent();
-    o.queryParameters.insert(QStringLiteral("oftenUse"), true);
     co_return visaRemittancePayeesFromResponse(co_await ApiClient::instance().get(remittancePayeesPath, std::move(o)));
 }
 
@@ -334,9 +326,7 @@ QCoro::Task<OptText> VisaRepository::visaRemittanceAddPayee(QJsonObject account,
     if (!UserSession::signedIn())
         co_return std::nullopt;
     account.insert(QStringLiteral("oftenUse"), oftenUse);
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
-    o.data = QJsonValue(account);
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(account));
     co_return visaRemittanceIdFromResponse(co_await ApiClient::instance().post(remittancePayeesPath, std::move(o)),
                                            QStringLiteral("accountId"));
 }
@@ -348,19 +338,15 @@ QCoro::Task<bool> VisaRepository::visaRemittanceRemovePayee(QString accountId)
     const QString path = withId(remittancePayeesPath, accountId);
     if (path.isEmpty())
         co_return false;
-    ApiClient::DeleteOptions o;
-    o.isShowLoading = false;
-    co_return (co_await ApiClient::instance().delete_(path, std::move(o))).has_value();
+    co_return (co_await ApiClient::instance().delete_(path, ApiClient::DeleteOptions::withoutLoading())).has_value();
 }
 
 QCoro::Task<QList<VisaOutboundRecentRecipient>> VisaRepository::visaRemittanceListRecentOrders(std::optional<qint64> fromId)
 {
     if (!UserSession::signedIn())
         co_return {};
-    ApiClient::GetOptions o;
-    o.isShowLoading = false;
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("limit"), 20}});
     o.errorCallback = silent();
-    o.queryParameters.insert(QStringLiteral("limit"), 20);
     if (fromId)
         o.queryParameters.insert(QStringLiteral("fromId"), *fromId);
     co_return visaRemittanceOrdersFromResponse(co_await ApiClient::instance().get(remittanceOrdersPath, std::move(o)));
@@ -374,9 +360,7 @@ QCoro::Task<std::optional<VisaOutboundOrderDetail>> VisaRepository::visaOutbound
     QJsonObject body{{QStringLiteral("quoteId"), quoteId}, {QStringLiteral("cardId"), cardId}};
     if (!faResultId.trimmed().isEmpty())
         body.insert(QStringLiteral("faResultId"), faResultId.trimmed());
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
-    o.data = QJsonValue(body);
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
     const auto data = visaOutboundUnwrapData(co_await ApiClient::instance().post(remittanceOrdersPath, std::move(o)));
     if (!data)
         co_return std::nullopt;

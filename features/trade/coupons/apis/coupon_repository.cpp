@@ -12,9 +12,8 @@ QCoro::Task<std::optional<QList<CouponStatusCountItem>>> CouponRepository::coupo
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters = {{QStringLiteral("bizType"), couponBizTypeKey(bizType)}};
+    ApiClient::GetOptions options =
+        ApiClient::GetOptions::withoutLoading({{QStringLiteral("bizType"), couponBizTypeKey(bizType)}});
     if (couponType)
         options.queryParameters.insert(QStringLiteral("couponType"), couponTypeKey(*couponType));
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/bonus/status/summary"), options);
@@ -67,11 +66,9 @@ QCoro::Task<std::optional<CouponPageItem>> CouponRepository::exchangeCoupon(Coup
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    ApiClient::PostOptions options;
-    options.isShowLoading = false;
+    const QJsonObject body{{QStringLiteral("bizType"), couponBizTypeKey(bizType)}, {QStringLiteral("bonusCode"), bonusCode}};
+    ApiClient::PostOptions options = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
     options.errorCallback = std::move(errorCallback);
-    options.data = QJsonValue(QJsonObject{{QStringLiteral("bizType"), couponBizTypeKey(bizType)},
-                                          {QStringLiteral("bonusCode"), bonusCode}});
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/invite/bonus/grant"), std::move(options));
     if (!data)
         co_return std::nullopt;

@@ -55,9 +55,8 @@ QCoro::Task<bool> FuturesAccountRepository::openFutureAccount()
 {
     if (!UserSession::signedIn())
         co_return false;
-    ApiClient::PostOptions o;
-    o.isShowLoading = false;
-    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/future-u/user/account/open"), o);
+    const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/future-u/user/account/open"),
+                                                          ApiClient::PostOptions::withoutLoading());
     if (!data)
         co_return false;
     const QJsonValue v = data->value(QStringLiteral("data"));

@@ -42,12 +42,9 @@ KlineGalleryController::KlineGalleryController(QObject* parent) : QObject(parent
 CandleSource KlineGalleryController::restCandleSource()
 {
     return [](QString symbol, QString interval, int limit) -> QCoro::Task<KLineList> {
-        ApiClient::GetOptions options;
-        options.isShowLoading = false;
+        ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(
+            {{QStringLiteral("symbol"), symbol}, {QStringLiteral("interval"), interval}, {QStringLiteral("limit"), limit}});
         options.isReThrowError = true;
-        options.queryParameters = {{QStringLiteral("symbol"), symbol},
-                                   {QStringLiteral("interval"), interval},
-                                   {QStringLiteral("limit"), limit}};
         const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/spot/market/public/kline"), options);
         KLineList out;
         if (!data)

@@ -18,10 +18,7 @@ const QString kMarketPath = QStringLiteral("/v1/spot/market/public/market/");
 /// the client has already reported.
 QCoro::Task<std::optional<QJsonObject>> fetch(QString name, QVariantMap query = {})
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters = std::move(query);
-    co_return co_await ApiClient::instance().get(kMarketPath + name, options);
+    co_return co_await ApiClient::instance().get(kMarketPath + name, ApiClient::GetOptions::withoutLoading(std::move(query)));
 }
 
 } // namespace

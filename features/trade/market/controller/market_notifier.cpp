@@ -222,9 +222,8 @@ QCoro::Task<std::optional<bool>> MarketNotifier::cancelSpotStar(QString symbol)
 
 QCoro::Task<std::optional<bool>> MarketNotifier::postCollection(const QString& path, const QString& symbol)
 {
-    ApiClient::PostOptions options;
-    options.data = QJsonValue(QJsonObject{{QStringLiteral("symbol"), symbol}});
-    options.isShowLoading = false;
+    const ApiClient::PostOptions options =
+        ApiClient::PostOptions::withoutLoading(QJsonValue(QJsonObject{{QStringLiteral("symbol"), symbol}}));
     QCoro::Task<ApiClient::Data> request = ApiClient::instance().post(path, options);
     const ApiClient::Data data = co_await request;
     if (!data)

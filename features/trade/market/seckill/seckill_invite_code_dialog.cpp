@@ -17,8 +17,7 @@ SeckillInviteCodeController::ChangeInviter& changeInviter()
 
 QCoro::Task<bool> defaultChangeInviter(QString code)
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
+    ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading();
     if (!code.isEmpty())
         options.queryParameters.insert(QStringLiteral("code"), code);
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/invite/public/invite/changeParent"), options);

@@ -29,9 +29,8 @@ QCoro::Task<std::optional<QList<SeckillActivityModel>>> SeckillRepository::getSe
 {
     std::optional<QJsonObject> data;
     try {
-        ApiClient::GetOptions options;
-        options.isShowLoading = false;
-        data = co_await ApiClient::instance().get(QStringLiteral("/v1/seckill/public/activity/guide"), options);
+        data = co_await ApiClient::instance().get(QStringLiteral("/v1/seckill/public/activity/guide"),
+                                                  ApiClient::GetOptions::withoutLoading());
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("获取秒杀活动指南失败: ") + QString::fromUtf8(e.what()));
         co_return std::nullopt;

@@ -9,9 +9,7 @@
 
 QCoro::Task<std::optional<QList<OptionsConfig>>> OptionsRepository::getOptionsConfig()
 {
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    const auto data = co_await ApiClient::instance().get(configPath, options);
+    const auto data = co_await ApiClient::instance().get(configPath, ApiClient::GetOptions::withoutLoading());
     if (!data || !data->value(QStringLiteral("data")).isArray())
         co_return std::nullopt;
     QList<OptionsConfig> out;
@@ -38,9 +36,7 @@ QCoro::Task<std::optional<OptionsOrder>> OptionsRepository::getOptionsOrder(qint
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters = {{QStringLiteral("id"), id}};
+    const ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading({{QStringLiteral("id"), id}});
     const auto data = co_await ApiClient::instance().get(oneOrderPath, options);
     if (!data || data->isEmpty())
         co_return std::nullopt;
@@ -61,9 +57,8 @@ QCoro::Task<std::optional<OptionsOrderLists>> OptionsRepository::_getOptionsOrde
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    ApiClient::GetOptions options;
-    options.isShowLoading = false;
-    options.queryParameters = {{QStringLiteral("orderStatus"), statuses}, {QStringLiteral("limit"), pageSize}};
+    ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(
+        {{QStringLiteral("orderStatus"), statuses}, {QStringLiteral("limit"), pageSize}});
     if (fromId)
         options.queryParameters.insert(QStringLiteral("fromId"), *fromId);
     const auto data = co_await ApiClient::instance().get(pagePath, options);
