@@ -19,6 +19,11 @@
 
 /// Returns true when it handled the failure itself (then nothing is shown).
 using ApiErrorCallback = std::function<bool(const ApiException&)>;
+/// The callback of a request whose failure the caller handles itself (a default, a log line): nothing is shown.
+inline bool hideApiError(const ApiException&)
+{
+    return true;
+}
 
 struct ApiGetOptions
 {

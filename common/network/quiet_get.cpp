@@ -4,6 +4,6 @@ QCoro::Task<ApiClient::Data> quietGet(QString path, QVariantMap query, bool reth
 {
     ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(std::move(query));
     options.isReThrowError = rethrow;
-    options.errorCallback = [](const ApiException&) { return true; };
+    options.errorCallback = hideApiError;
     co_return co_await ApiClient::instance().get(std::move(path), options);
 }

@@ -131,7 +131,7 @@ QCoro::Task<> AppRepository::syncLoginDeviceInfo()
         if (const auto flavor = F::flavorSyncName())
             body.insert(QStringLiteral("flavor"), *flavor);
         ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
-        o.errorCallback = [](const ApiException&) { return true; };
+        o.errorCallback = hideApiError;
         co_await ApiClient::instance().post(deviceSyncPath, o);
     } catch (const std::exception& e) {
         logger.d(QStringLiteral("login device sync failed: ") + QString::fromUtf8(e.what()));
@@ -150,7 +150,7 @@ QCoro::Task<bool> PushRepository::registerPushToken()
         if (user && user->isLogin())
             body.insert(QStringLiteral("userId"), user->getUserId());
         ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
-        o.errorCallback = [](const ApiException&) { return true; };
+        o.errorCallback = hideApiError;
         const ApiClient::Data data = co_await ApiClient::instance().post(registerPath, o);
         co_return data.has_value();
     } catch (const std::exception& e) {

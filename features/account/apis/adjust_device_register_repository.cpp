@@ -13,7 +13,7 @@ QCoro::Task<> report(qint64 userId)
         if (!adid || adid->isEmpty())
             co_return;
         ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading();
-        o.errorCallback = [](const ApiException&) { return true; };
+        o.errorCallback = hideApiError;
         QJsonObject body;
         body.insert(QStringLiteral("userId"), userId);
         body.insert(QStringLiteral("deviceId"), *adid);

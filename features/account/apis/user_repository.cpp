@@ -125,7 +125,7 @@ QCoro::Task<QString> UserRepository::checkUserExist(QString name, std::optional<
 {
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("name"), name}});
     o.cancelToken = std::move(cancelToken);
-    o.errorCallback = [](const ApiException&) { return true; };
+    o.errorCallback = hideApiError;
     if (countryCode)
         o.queryParameters.insert(QStringLiteral("countryCode"), *countryCode);
     const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/check/checkUserInfo"), std::move(o));

@@ -247,7 +247,7 @@ QCoro::Task<QJsonObject> PasskeyService::getRegisterOptions(QString userName)
 {
     ApiClient::PostOptions o;
     o.data = QJsonValue(QJsonObject{{QStringLiteral("userName"), userName}});
-    o.errorCallback = [](const ApiException&) { return true; };
+    o.errorCallback = hideApiError;
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/register/begin"), std::move(o));
     if (!data)
         throw std::runtime_error(lt(QStringLiteral("request_failed")).toStdString());

@@ -12,7 +12,7 @@ QCoro::Task<std::optional<DepositAddress>> DepositRepository::getDepositAddress(
     ApiClient::GetOptions options;
     options.isShowLoading = showLoading;
     options.queryParameters = {{QStringLiteral("id"), id}};
-    options.errorCallback = [](const ApiException&) { return true; };
+    options.errorCallback = hideApiError;
     const auto data = co_await ApiClient::instance().get(addressPath, std::move(options));
     if (!data)
         co_return std::nullopt;

@@ -94,11 +94,6 @@ WithdrawResult WithdrawResult::fromVariant(const QVariant& value)
 
 namespace {
 
-ApiClient::ErrorCallback silent()
-{
-    return [](const ApiException&) { return true; };
-}
-
 QByteArray jsonBytes(const OrderedJson& body)
 {
     return dumpCompact(body);
@@ -251,7 +246,7 @@ QCoro::Task<std::optional<QList<WithdrawAddressMatch>>> WithdrawRepository::getM
 {
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading();
     o.cancelToken = std::move(cancelToken);
-    o.errorCallback = silent();
+    o.errorCallback = hideApiError;
     o.headers.set("content-type", "application/x-www-form-urlencoded");
     o.data = matchFormBody(currencyId, address);
     const auto data = co_await ApiClient::instance().post(matchPath, std::move(o));

@@ -7,12 +7,6 @@
 
 namespace {
 
-// Silent: the failure is handled here (the default value), not shown.
-bool silent(const ApiException&)
-{
-    return true;
-}
-
 bool envelopeOk(const ApiResponse& r)
 {
     return r.code && (*r.code == 0 || *r.code == 200);
@@ -46,7 +40,7 @@ std::optional<QJsonObject> EventContractService::unwrapPayload(const std::option
 QCoro::Task<std::optional<QJsonValue>> EventContractService::rawData(QString path, CancelTokenPtr cancelToken,
                                                                       QVariantMap query)
 {
-    const auto envelope = co_await client().rawGet(path, cancelToken, silent, query);
+    const auto envelope = co_await client().rawGet(path, cancelToken, hideApiError, query);
     if (!envelope || !envelopeOk(*envelope))
         co_return std::nullopt;
     co_return envelope->data;
@@ -55,7 +49,7 @@ QCoro::Task<std::optional<QJsonValue>> EventContractService::rawData(QString pat
 QCoro::Task<EventContractEntryConfig> EventContractService::fetchEntryConfig()
 {
     ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading();
-    options.errorCallback = silent;
+    options.errorCallback = hideApiError;
     const auto payload = unwrapPayload(co_await client().get(QString::fromLatin1(event_contract_paths::entryConfig), options));
     if (!payload)
         co_return EventContractEntryConfig::fallback();
@@ -100,7 +94,7 @@ QCoro::Task<QList<EventContractIndexHistoryItem>> EventContractService::fetchInd
 QCoro::Task<bool> EventContractService::fetchExchangeStatus(CancelTokenPtr cancelToken, QString symbol)
 {
     ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading({{QStringLiteral("symbol"), symbol}});
-    options.errorCallback = silent;
+    options.errorCallback = hideApiError;
     options.cancelToken = cancelToken;
     const auto map = co_await client().get(QString::fromLatin1(event_contract_paths::exchangeStatus), options);
     if (!map || !map->contains(QLatin1String("closed")))
@@ -192,7 +186,7 @@ QCoro::Task<EventContractOpenOrderPage> EventContractService::fetchHistoryOrders
 QCoro::Task<EventContractTransactionSummary> EventContractService::fetchStats(CancelTokenPtr cancelToken, QString timeRange)
 {
     ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading({{QStringLiteral("timeRange"), timeRange}});
-    options.errorCallback = silent;
+    options.errorCallback = hideApiError;
     options.cancelToken = cancelToken;
     co_return EventContractTransactionSummary::fromJson(
         co_await client().get(QString::fromLatin1(event_contract_paths::stats), options));
@@ -201,7 +195,7 @@ QCoro::Task<EventContractTransactionSummary> EventContractService::fetchStats(Ca
 QCoro::Task<std::optional<EventContractUserSetting>> EventContractService::fetchUserSetting(CancelTokenPtr cancelToken)
 {
     ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading();
-    options.errorCallback = silent;
+    options.errorCallback = hideApiError;
     options.cancelToken = cancelToken;
     const auto payload = unwrapPayload(co_await client().get(QString::fromLatin1(event_contract_paths::setting), options));
     if (!payload)
@@ -214,7 +208,7 @@ QCoro::Task<bool> EventContractService::saveUserSetting(CancelTokenPtr cancelTok
     QJsonObject body;
     body.insert(QStringLiteral("orderConfirmEnabled"), orderConfirmEnabled);
     ApiClient::PostOptions options = ApiClient::PostOptions::withoutLoading(QJsonValue(body));
-    options.errorCallback = silent;
+    options.errorCallback = hideApiError;
     options.cancelToken = cancelToken;
     const auto map = co_await client().post(QString::fromLatin1(event_contract_paths::settingOrderConfirm), options);
     co_return map.has_value();
@@ -267,7 +261,7 @@ QCoro::Task<std::optional<EventContractLotteryDrawResult>> EventContractService:
     body.insert(QStringLiteral("lotteryRecordId"), lotteryRecordId);
     ApiClient::RawPostOptions options;
     options.cancelToken = cancelToken;
-    options.errorCallback = silent;
+    options.errorCallback = hideApiError;
     const auto envelope = co_await client().rawPost(QString::fromLatin1(event_contract_paths::lotteryDraw),
                                                     RequestBody(QJsonValue(body)), false, options);
     if (!envelope || !envelopeOk(*envelope) || !envelope->data.isObject())

@@ -30,7 +30,7 @@ QCoro::Task<std::optional<QList<FinanceBonusModel>>> FinanceBonusRepository::fet
 QCoro::Task<std::optional<ApiResponse>> FinanceBonusRepository::claimBonus(QString code)
 {
     ApiClient::RawPostOptions o;
-    o.errorCallback = [](const ApiException&) { return true; };
+    o.errorCallback = hideApiError;
     const QJsonValue body(QJsonObject{{"code", code}});
     co_return co_await ApiClient::instance().rawPost(QStringLiteral("/v1/earn/stakCoupon/receiveCoupon"), body, true,
                                                      std::move(o));

@@ -36,7 +36,7 @@ QCoro::Task<std::optional<FlashNewsListModel>> FlashNewsRepository::getFlashNews
     try {
         ApiClient::PostOptions options;
         options.isShowLoading = showLoading;
-        options.errorCallback = [](const ApiException&) { return true; };
+        options.errorCallback = hideApiError;
         options.data = QJsonValue(QJsonObject{{"pageIndex", pageIndex}, {"pageSize", pageSize}, {"category", "FLASHNEWS"}});
         const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/news/api/insight/list"), std::move(options));
         if (!data)

@@ -49,11 +49,6 @@ std::optional<T> read(const ApiClient::Data& data, const QString& path)
     }
 }
 
-ApiErrorCallback silent()
-{
-    return [](const ApiException&) { return true; };
-}
-
 /// Quiet about transport noise, but a refusal's own reason is shown (an expired quote, a limit).
 ApiErrorCallback reasonOnly()
 {
@@ -273,7 +268,7 @@ QCoro::Task<std::optional<VisaRemittanceParams>> VisaRepository::visaRemittanceP
         co_return std::nullopt;
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     o.cancelToken = std::move(token);
-    o.errorCallback = silent();
+    o.errorCallback = hideApiError;
     const auto data = visaOutboundUnwrapData(co_await ApiClient::instance().get(remittanceParamsPath, std::move(o)));
     if (!data)
         co_return std::nullopt;
@@ -299,7 +294,7 @@ QCoro::Task<QList<VisaRemittancePayer>> VisaRepository::visaRemittanceListPayers
     if (!UserSession::signedIn())
         co_return {};
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
-    o.errorCallback = silent();
+    o.errorCallback = hideApiError;
     co_return visaRemittancePayersFromResponse(co_await ApiClient::instance().get(remittancePayersPath, std::move(o)));
 }
 
@@ -317,7 +312,7 @@ QCoro::Task<QList<VisaRemittancePayee>> VisaRepository::visaRemittanceListPayees
     if (!UserSession::signedIn())
         co_return {};
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("oftenUse"), true}});
-    o.errorCallback = silent();
+    o.errorCallback = hideApiError;
     co_return visaRemittancePayeesFromResponse(co_await ApiClient::instance().get(remittancePayeesPath, std::move(o)));
 }
 
@@ -346,7 +341,7 @@ QCoro::Task<QList<VisaOutboundRecentRecipient>> VisaRepository::visaRemittanceLi
     if (!UserSession::signedIn())
         co_return {};
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading({{QStringLiteral("limit"), 20}});
-    o.errorCallback = silent();
+    o.errorCallback = hideApiError;
     if (fromId)
         o.queryParameters.insert(QStringLiteral("fromId"), *fromId);
     co_return visaRemittanceOrdersFromResponse(co_await ApiClient::instance().get(remittanceOrdersPath, std::move(o)));
@@ -376,6 +371,6 @@ QCoro::Task<bool> VisaRepository::visaRemittanceDeleteOrder(QString orderId)
         co_return false;
     ApiClient::DeleteOptions o;
     o.isShowLoading = true;
-    o.errorCallback = silent();
+    o.errorCallback = hideApiError;
     co_return (co_await ApiClient::instance().delete_(path, std::move(o))).has_value();
 }

@@ -103,7 +103,7 @@ FuturesTickertModel FuturesTickertModel::fromMap(const QJsonObject& j)
 QCoro::Task<QStringList> FuturesQuotaRepository::getFuturesOptionalListService(QString api)
 {
     Request::GetArgs args;
-    args.apiErrorHandler = [](const ApiException&) { return true; };
+    args.apiErrorHandler = hideApiError;
     QStringList out;
     Request::Response r;
     try {

@@ -6,11 +6,12 @@
 #include "platform/get/get.h"
 
 namespace {
-ApiClient::GetOptions quietGet(bool showLoading)
+// Failures read as "nothing"; the caller chooses the overlay.
+ApiClient::GetOptions errorlessGet(bool showLoading)
 {
     ApiClient::GetOptions o;
     o.isShowLoading = showLoading;
-    o.errorCallback = [](const ApiException&) { return true; };
+    o.errorCallback = hideApiError;
     return o;
 }
 } // namespace
@@ -19,7 +20,7 @@ QCoro::Task<std::optional<FuturesContractGiftInfo>> FuturesAccountRepository::ge
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    const auto options = quietGet(showLoading);
+    const auto options = errorlessGet(showLoading);
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/grant/display"), options);
     if (!data)
         co_return std::nullopt;
@@ -31,7 +32,7 @@ QCoro::Task<std::optional<FuturesContractGiftBillPage>> FuturesAccountRepository
 {
     if (!UserSession::signedIn())
         co_return std::nullopt;
-    auto options = quietGet(showLoading);
+    auto options = errorlessGet(showLoading);
     options.queryParameters = query.toJson();
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/grant/bills"), options);
     if (!data)
@@ -43,7 +44,7 @@ QCoro::Task<std::optional<bool>> FuturesAccountRepository::isOpenFutureAccount()
 {
     if (!UserSession::signedIn())
         co_return false;
-    const auto options = quietGet(false);
+    const auto options = errorlessGet(false);
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/future-u/user/compat/account/open"), options);
     if (!data)
         co_return std::nullopt;
