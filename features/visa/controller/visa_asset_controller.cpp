@@ -420,63 +420,42 @@ QCoro::Task<> VisaAssetController::ensureOutboundTransferBalances(QList<VisaAcco
         co_await ensurePhysicalBalancesLoaded();
 }
 
-QCoro::Task<> VisaAssetController::ensureVirtualBalancesLoaded()
+VisaAssetController::CardBalance VisaAssetController::_cardBalance(bool physical)
 {
-    if (_virtualBalancesLoaded || _virtualBalancesLoading)
+    if (physical)
+        return {_physicalBalance, _physicalBalancesLoaded, _physicalBalancesLoading};
+    return {_virtualBalance, _virtualBalancesLoaded, _virtualBalancesLoading};
+}
+
+QCoro::Task<> VisaAssetController::ensureCardBalancesLoaded(bool physical)
+{
+    const CardBalance slot = _cardBalance(physical);
+    if (slot.loaded || slot.loading)
         co_return;
     const quint64 gen = _generation;
     QPointer<VisaAssetController> self(this);
-    _virtualBalancesLoading = true;
-    co_await getVisaBalances();
+    slot.loading = true;
+    co_await loadCardBalances(physical);
     if (!self || !_current(gen))
         co_return;
-    _virtualBalancesLoaded = true;
-    _virtualBalancesLoading = false;
+    slot.loaded = true;
+    slot.loading = false;
     Q_EMIT balancesChanged();
     Q_EMIT cardsChanged();
 }
 
-QCoro::Task<> VisaAssetController::ensurePhysicalBalancesLoaded()
-{
-    if (_physicalBalancesLoaded || _physicalBalancesLoading)
-        co_return;
-    const quint64 gen = _generation;
-    QPointer<VisaAssetController> self(this);
-    _physicalBalancesLoading = true;
-    co_await visaEntityBalances();
-    if (!self || !_current(gen))
-        co_return;
-    _physicalBalancesLoaded = true;
-    _physicalBalancesLoading = false;
-    Q_EMIT balancesChanged();
-    Q_EMIT cardsChanged();
-}
-
-QCoro::Task<> VisaAssetController::getVisaBalances()
+QCoro::Task<> VisaAssetController::loadCardBalances(bool physical)
 {
     const quint64 gen = _generation;
     QPointer<VisaAssetController> self(this);
-    const auto b = co_await VisaRepository::getVisaBalances();
+    const auto fetch = physical ? &VisaRepository::visaEntityBalances : &VisaRepository::getVisaBalances;
+    const auto b = co_await fetch();
     if (!self || !_current(gen))
         co_return;
     if (b) {
-        _virtualBalance = *b;
-        _virtualBalancesLoaded = true;
-        Q_EMIT balancesChanged();
-    }
-    _refresh.refreshCompleted();
-}
-
-QCoro::Task<> VisaAssetController::visaEntityBalances()
-{
-    const quint64 gen = _generation;
-    QPointer<VisaAssetController> self(this);
-    const auto b = co_await VisaRepository::visaEntityBalances();
-    if (!self || !_current(gen))
-        co_return;
-    if (b) {
-        _physicalBalance = *b;
-        _physicalBalancesLoaded = true;
+        const CardBalance slot = _cardBalance(physical);
+        slot.data = *b;
+        slot.loaded = true;
         Q_EMIT balancesChanged();
     }
     _refresh.refreshCompleted();

@@ -116,10 +116,11 @@ public:
     QCoro::Task<> getCurrentCardBalances();
     QCoro::Task<> ensureAllEligibleCardBalances();
     QCoro::Task<> ensureOutboundTransferBalances(QList<VisaAccountCardData> cards);
-    QCoro::Task<> ensureVirtualBalancesLoaded();
-    QCoro::Task<> ensurePhysicalBalancesLoaded();
-    QCoro::Task<> getVisaBalances();
-    QCoro::Task<> visaEntityBalances();
+    /// Loads the card kind's balances unless they are loaded or on their way.
+    QCoro::Task<> ensureCardBalancesLoaded(bool physical);
+    QCoro::Task<> ensureVirtualBalancesLoaded() { return ensureCardBalancesLoaded(false); }
+    QCoro::Task<> ensurePhysicalBalancesLoaded() { return ensureCardBalancesLoaded(true); }
+    QCoro::Task<> loadCardBalances(bool physical);
     void syncSelectedCardBalanceFromCache();
     Q_INVOKABLE void updateLimitInfo(const QString& type);
     QCoro::Task<> ensureOpenParamsForCurrentTab();
@@ -192,6 +193,14 @@ private:
     QCoro::Task<> _prefetchApplySpotAssets(quint64 generation);
     /// Still the same user and alive after an await.
     bool _current(quint64 generation) const { return generation == _generation; }
+    /// The virtual or the physical card's balance and its load flags.
+    struct CardBalance
+    {
+        VisaAccountBalanceData& data;
+        bool& loaded;
+        bool& loading;
+    };
+    CardBalance _cardBalance(bool physical);
 
     QList<VisaAccountCardData> _cards;
     std::optional<VisaAccountCardData> _currentCard;
