@@ -34,6 +34,16 @@ QCoro::Task<ApiClient::Data> postData(QString path, RequestBody body = {}, QVari
     co_return co_await ApiClient::instance().post(path, std::move(options));
 }
 
+/// The body sent with the passed check's proof as "faResultId"; nothing is sent without one.
+QCoro::Task<bool> postWithProof(QString path, QJsonObject body, QString faResultId)
+{
+    faResultId = faResultId.trimmed();
+    if (faResultId.isEmpty())
+        co_return false;
+    body.insert(QStringLiteral("faResultId"), faResultId);
+    co_return (co_await postData(path, QJsonValue(body))).has_value();
+}
+
 /// The record read from a successful answer; a wrong kind of field is logged and gives nothing.
 template<class T>
 std::optional<T> read(const ApiClient::Data& data, const QString& path)
@@ -197,26 +207,18 @@ QCoro::Task<bool> VisaRepository::visaCardEntityApplies()
 
 QCoro::Task<bool> VisaRepository::visaPhysicalActive(QString activationCode, QString pin, QString faResultId)
 {
-    faResultId = faResultId.trimmed();
-    if (faResultId.isEmpty())
-        co_return false;
     QJsonObject body;
     body.insert(QStringLiteral("activationCode"), activationCode);
     body.insert(QStringLiteral("pin"), pin);
-    body.insert(QStringLiteral("faResultId"), faResultId);
-    co_return (co_await postData(physicalActivePath, QJsonValue(body))).has_value();
+    co_return co_await postWithProof(physicalActivePath, std::move(body), std::move(faResultId));
 }
 
 QCoro::Task<bool> VisaRepository::visaPhysicalModifyPin(QString oldPin, QString newPin, QString faResultId)
 {
-    faResultId = faResultId.trimmed();
-    if (faResultId.isEmpty())
-        co_return false;
     QJsonObject body;
     body.insert(QStringLiteral("oldPin"), oldPin);
     body.insert(QStringLiteral("newPin"), newPin);
-    body.insert(QStringLiteral("faResultId"), faResultId);
-    co_return (co_await postData(physicalModifyPinPath, QJsonValue(body))).has_value();
+    co_return co_await postWithProof(physicalModifyPinPath, std::move(body), std::move(faResultId));
 }
 
 QCoro::Task<std::optional<VisaCardDetailData>> VisaRepository::visaGetCardDetails(QString cardId, QString faResultId)
