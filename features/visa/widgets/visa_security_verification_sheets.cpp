@@ -207,35 +207,19 @@ QCoro::Task<> VisaSecurityVerificationForCardController::passed(QString faResult
     co_return;
 }
 
-VisaSecurityVerificationCreatePinController::VisaSecurityVerificationCreatePinController(QString email, QString cardId,
-                                                                                         QObject* parent)
-    : VisaCardVerificationBase(email, FaBizType::CreateMVKCardOpen, MsgType::VISA_2016, parent), _email(email),
-      _cardId(std::move(cardId))
+VisaPinVerificationBase::VisaPinVerificationBase(bool create, QString email, QString cardId, QObject* parent)
+    : VisaCardVerificationBase(email, create ? FaBizType::CreateMVKCardOpen : FaBizType::ModifyMVKCardPin,
+                               create ? MsgType::VISA_2016 : MsgType::VISA_2017, parent),
+      _create(create), _email(email), _cardId(std::move(cardId))
 {
 }
 
-QCoro::Task<> VisaSecurityVerificationCreatePinController::passed(QString faResultId)
+QCoro::Task<> VisaPinVerificationBase::passed(QString faResultId)
 {
     Router::instance().closeBottomSheet();
     // A refusal spends the proof: the PIN sheet then asks for this check again.
-    AppErrorZone::run(VisaPinSheet::show(true, faResultId, [email = _email, cardId = _cardId] {
-        VisaPinSheets::show(true, email, cardId);
-    }));
-    co_return;
-}
-
-VisaSecurityVerificationChangePinController::VisaSecurityVerificationChangePinController(QString email, QString cardId,
-                                                                                         QObject* parent)
-    : VisaCardVerificationBase(email, FaBizType::ModifyMVKCardPin, MsgType::VISA_2017, parent), _email(email),
-      _cardId(std::move(cardId))
-{
-}
-
-QCoro::Task<> VisaSecurityVerificationChangePinController::passed(QString faResultId)
-{
-    Router::instance().closeBottomSheet();
-    AppErrorZone::run(VisaPinSheet::show(false, faResultId, [email = _email, cardId = _cardId] {
-        VisaPinSheets::show(false, email, cardId);
+    AppErrorZone::run(VisaPinSheet::show(_create, faResultId, [create = _create, email = _email, cardId = _cardId] {
+        VisaPinSheets::show(create, email, cardId);
     }));
     co_return;
 }

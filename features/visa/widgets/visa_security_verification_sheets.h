@@ -107,32 +107,42 @@ private:
 };
 
 /// PIN activation (136) or change (137): closes, then opens the PIN sheet with the result id.
-class VisaSecurityVerificationCreatePinController : public VisaCardVerificationBase
+class VisaPinVerificationBase : public VisaCardVerificationBase
 {
     Q_OBJECT
 
 public:
-    VisaSecurityVerificationCreatePinController(QString email, QString cardId, QObject* parent = nullptr);
+    VisaPinVerificationBase(bool create, QString email, QString cardId, QObject* parent = nullptr);
 
 protected:
     QCoro::Task<> passed(QString faResultId) override;
 
 private:
+    bool _create;
     QString _email, _cardId;
 };
 
-class VisaSecurityVerificationChangePinController : public VisaCardVerificationBase
+// Two types still: each has its own open flag and sheet name.
+class VisaSecurityVerificationCreatePinController : public VisaPinVerificationBase
 {
     Q_OBJECT
 
 public:
-    VisaSecurityVerificationChangePinController(QString email, QString cardId, QObject* parent = nullptr);
+    VisaSecurityVerificationCreatePinController(QString email, QString cardId, QObject* parent = nullptr)
+        : VisaPinVerificationBase(true, std::move(email), std::move(cardId), parent)
+    {
+    }
+};
 
-protected:
-    QCoro::Task<> passed(QString faResultId) override;
+class VisaSecurityVerificationChangePinController : public VisaPinVerificationBase
+{
+    Q_OBJECT
 
-private:
-    QString _email, _cardId;
+public:
+    VisaSecurityVerificationChangePinController(QString email, QString cardId, QObject* parent = nullptr)
+        : VisaPinVerificationBase(false, std::move(email), std::move(cardId), parent)
+    {
+    }
 };
 
 /// The four sheets; each answers null at once while its own sheet is open.
