@@ -43,17 +43,25 @@ const Decimal& zero()
     return z;
 }
 
+// What a row of either market reads alike; only the keys of its two coins differ.
+MarketListRow marketRowOf(MarketListRow::Kind kind, const QString& symbol, const QJsonObject& json,
+                          const char* baseKey, const char* quoteKey)
+{
+    MarketListRow r;
+    r.kind = kind;
+    r.symbol = symbol;
+    r.base = json.value(QLatin1String(baseKey)).toString().toUpper();
+    r.quote = json.value(QLatin1String(quoteKey)).toString().toUpper();
+    r.pricePrecision = intAt(json, "pricePrecision");
+    r.plates = platesOf(json);
+    return r;
+}
+
 } // namespace
 
 MarketListRow MarketListRow::fromSpot(const SpotMarketEntry& e)
 {
-    MarketListRow r;
-    r.kind = Kind::spot;
-    r.symbol = e.name;
-    r.base = e.json.value(QStringLiteral("baseCurrency")).toString().toUpper();
-    r.quote = e.json.value(QStringLiteral("quoteCurrency")).toString().toUpper();
-    r.pricePrecision = intAt(e.json, "pricePrecision");
-    r.plates = platesOf(e.json);
+    MarketListRow r = marketRowOf(Kind::spot, e.name, e.json, "baseCurrency", "quoteCurrency");
     r.displayLevel = levelOf(e.json.value(QStringLiteral("displayLevel")).toString());
     r.applySpotTicker(e.ticker);
     return r;
@@ -61,13 +69,7 @@ MarketListRow MarketListRow::fromSpot(const SpotMarketEntry& e)
 
 MarketListRow MarketListRow::fromFuture(const FutureMarketEntry& e)
 {
-    MarketListRow r;
-    r.kind = Kind::future;
-    r.symbol = e.name;
-    r.base = e.json.value(QStringLiteral("baseCoin")).toString().toUpper();
-    r.quote = e.json.value(QStringLiteral("quoteCoin")).toString().toUpper();
-    r.pricePrecision = intAt(e.json, "pricePrecision");
-    r.plates = platesOf(e.json);
+    MarketListRow r = marketRowOf(Kind::future, e.name, e.json, "baseCoin", "quoteCoin");
     r.contractType = e.json.value(QStringLiteral("contractType")).toString();
     r.applyFutureTicker(e.ticker);
     return r;
