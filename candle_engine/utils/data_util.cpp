@@ -11,6 +11,17 @@ namespace {
 constexpr double kMinPositive = std::numeric_limits<double>::denorm_min();
 constexpr double kMaxFinite = std::numeric_limits<double>::max();
 
+// Moves a running sum over the last `period` candles on to candle i; the mean once the window is full.
+std::optional<double> windowMean(const KLineList& c, size_t i, size_t period, double KLineEntity::*field, double& sum)
+{
+    sum += c[i].*field;
+    if (i + 1 < period)
+        return std::nullopt;
+    if (i + 1 > period)
+        sum -= c[i - period].*field;
+    return sum / double(period);
+}
+
 template <class Fn>
 void guarded(Fn&& fn)
 {
@@ -40,14 +51,8 @@ void calcMA(KLineList& c, const std::vector<int>& periods, size_t from, Indicato
             const int p = periods[k];
             if (p <= 0)
                 continue;
-            const size_t up = size_t(p);
-            st.maSums[k] += c[i].close;
-            if (i + 1 == up) {
-                values[k] = st.maSums[k] / p;
-            } else if (i >= up) {
-                st.maSums[k] -= c[i - up].close;
-                values[k] = st.maSums[k] / p;
-            }
+            if (const auto mean = windowMean(c, i, size_t(p), &KLineEntity::close, st.maSums[k]))
+                values[k] = *mean;
         }
     }
 }
@@ -131,15 +136,7 @@ void calcBOLL(KLineList& c, int period, int k, size_t from, IndicatorCalculator:
     for (size_t i = from; i < n; ++i) {
         if (i + 1 == n)
             snap.bollSum = st.bollSum;
-        st.bollSum += c[i].close;
-        if (i + 1 == p) {
-            c[i].bollAverage = st.bollSum / period;
-        } else if (i < p) {
-            c[i].bollAverage.reset();
-        } else {
-            st.bollSum -= c[i - p].close;
-            c[i].bollAverage = st.bollSum / period;
-        }
+        c[i].bollAverage = windowMean(c, i, p, &KLineEntity::close, st.bollSum);
         if (i >= p) {
             const double avg = *c[i].bollAverage;
             double md = 0;
@@ -161,24 +158,8 @@ void calcVolumeMA(KLineList& c, size_t from, IndicatorCalculator::RunState& st, 
             snap.vol5 = st.vol5;
             snap.vol10 = st.vol10;
         }
-        st.vol5 += c[i].vol;
-        st.vol10 += c[i].vol;
-        if (i == 4)
-            c[i].volMa5 = st.vol5 / 5;
-        else if (i < 4)
-            c[i].volMa5 = 0;
-        else {
-            st.vol5 -= c[i - 5].vol;
-            c[i].volMa5 = st.vol5 / 5;
-        }
-        if (i == 9)
-            c[i].volMa10 = st.vol10 / 10;
-        else if (i < 9)
-            c[i].volMa10 = 0;
-        else {
-            st.vol10 -= c[i - 10].vol;
-            c[i].volMa10 = st.vol10 / 10;
-        }
+        c[i].volMa5 = windowMean(c, i, 5, &KLineEntity::vol, st.vol5).value_or(0);
+        c[i].volMa10 = windowMean(c, i, 10, &KLineEntity::vol, st.vol10).value_or(0);
     }
 }
 

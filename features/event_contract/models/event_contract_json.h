@@ -1,8 +1,10 @@
 #pragma once
 // Lenient readers for event-contract JSON. The back end sends numbers as JSON numbers or as text,
 // leaves keys out and sends null: no reader here fails, each gives its default instead.
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -47,5 +49,20 @@ bool isJsonInteger(const QJsonValue& value);
 
 /// The object under "data" when that is an object, else the object itself.
 QJsonObject dataOrSelf(const QJsonObject& object);
+
+/// The object entries of a list, each read by T::fromJson; other entries are passed over, and a
+/// value that is no list gives none.
+template <class T>
+QList<T> recordsIn(const QJsonValue& value)
+{
+    QList<T> out;
+    if (!value.isArray())
+        return out;
+    for (const QJsonValue& v : value.toArray()) {
+        if (v.isObject())
+            out << T::fromJson(v.toObject());
+    }
+    return out;
+}
 
 } // namespace ec_json

@@ -78,10 +78,7 @@ EventContractSymbolListItem EventContractSymbolListItem::fromJson(const QJsonObj
     item.lowerPayRate = number(json.value(QLatin1String("lowerPayRate"))).value_or(0);
     const QJsonValue periods = json.value(QLatin1String("periods"));
     if (periods.isArray()) {
-        for (const QJsonValue& p : periods.toArray()) {
-            if (p.isObject())
-                item.periods << EventContractSymbolPeriod::fromJson(p.toObject());
-        }
+        item.periods = recordsIn<EventContractSymbolPeriod>(periods);
     } else if (!periods.isNull() && !periods.isUndefined()) {
         throw EventContractReadError("periods is not a list");
     }
@@ -292,13 +289,7 @@ EventContractOpenOrderPage EventContractOpenOrderPage::fromJson(const QJsonObjec
 {
     const QJsonObject src = dataOrSelf(json);
     EventContractOpenOrderPage page;
-    const QJsonValue list = first(src, keys({"items", "list", "records"}));
-    if (list.isArray()) {
-        for (const QJsonValue& v : list.toArray()) {
-            if (v.isObject())
-                page.items << EventContractPosition::fromJson(v.toObject());
-        }
-    }
+    page.items = recordsIn<EventContractPosition>(first(src, keys({"items", "list", "records"})));
     page.hasNext = strictBool(src.value(QLatin1String("hasNext"))) || strictBool(src.value(QLatin1String("hasMore")));
     if (!page.items.isEmpty())
         page.nextFromId = page.items.last().id;
@@ -335,14 +326,7 @@ bool EventContractCoupon::matchesStake(double stake) const
 
 QList<EventContractCoupon> parseEventContractCouponList(const QJsonValue& value)
 {
-    QList<EventContractCoupon> out;
-    if (!value.isArray())
-        return out;
-    for (const QJsonValue& v : value.toArray()) {
-        if (v.isObject())
-            out << EventContractCoupon::fromJson(v.toObject());
-    }
-    return out;
+    return recordsIn<EventContractCoupon>(value);
 }
 
 EventContractUserSetting EventContractUserSetting::fromJson(const QJsonObject& json)

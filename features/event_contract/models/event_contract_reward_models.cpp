@@ -121,13 +121,7 @@ QStringList EventContractMarqueeItem::marqueeLinePieces(const Lt& lt) const
 
 QList<EventContractMarqueeItem> parseEventContractMarqueeList(const QJsonValue& value)
 {
-    QList<EventContractMarqueeItem> out;
-    if (!value.isArray())
-        return out;
-    for (const QJsonValue& v : value.toArray())
-        if (v.isObject())
-            out << EventContractMarqueeItem::fromJson(v.toObject());
-    return out;
+    return recordsIn<EventContractMarqueeItem>(value);
 }
 
 // ---- counter, pending, draw result ------------------------------------------------------------------
@@ -308,12 +302,7 @@ QString EventContractLotteryPrizeConfigItem::probabilityLabel(const Lt& lt) cons
 
 QList<EventContractLotteryPrizeConfigItem> parseEventContractLotteryPrizeConfigList(const QJsonValue& value)
 {
-    QList<EventContractLotteryPrizeConfigItem> out;
-    if (!value.isArray())
-        return out;
-    for (const QJsonValue& v : value.toArray())
-        if (v.isObject())
-            out << EventContractLotteryPrizeConfigItem::fromJson(v.toObject());
+    QList<EventContractLotteryPrizeConfigItem> out = recordsIn<EventContractLotteryPrizeConfigItem>(value);
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
         return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.lvCode < b.lvCode;
     });

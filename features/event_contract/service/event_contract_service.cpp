@@ -1,6 +1,7 @@
 #include "features/event_contract/service/event_contract_service.h"
 
 #include "common/network/api_client.h"
+#include "features/event_contract/models/event_contract_json.h"
 #include "platform/core/ordered_json.h"
 
 #include <algorithm>
@@ -58,15 +59,8 @@ QCoro::Task<EventContractEntryConfig> EventContractService::fetchEntryConfig()
 
 QCoro::Task<QList<EventContractSymbolListItem>> EventContractService::fetchSymbolList(CancelTokenPtr cancelToken)
 {
-    QList<EventContractSymbolListItem> out;
     const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::symbolList), cancelToken);
-    if (!data || !data->isArray())
-        co_return out;
-    for (const QJsonValue& v : data->toArray()) {
-        if (v.isObject())
-            out << EventContractSymbolListItem::fromJson(v.toObject());
-    }
-    co_return out;
+    co_return data ? ec_json::recordsIn<EventContractSymbolListItem>(*data) : QList<EventContractSymbolListItem>{};
 }
 
 QCoro::Task<QList<EventContractIndexHistoryItem>> EventContractService::fetchIndexHistory(CancelTokenPtr cancelToken,

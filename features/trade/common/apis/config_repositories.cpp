@@ -220,11 +220,8 @@ std::optional<QList<SpotMarketConfig>> SpotMarketConfigRepository::_handle(const
     if (list) {
         ConfigPrefs::setMarketConfig(*payload);
         for (const SpotMarketConfig& c : *list) {
-            if (!c.symbol)
-                continue;
-            if (!_map.contains(*c.symbol))
-                _order.append(*c.symbol);
-            _map.insert(*c.symbol, c);
+            if (c.symbol)
+                _map.put(*c.symbol, c);
         }
     }
     _clock.lastUpdateMs = nowMs();
@@ -246,17 +243,13 @@ QCoro::Task<> SpotMarketConfigRepository::_refresh()
 std::optional<SpotMarketConfig> SpotMarketConfigRepository::getSpotMarketConfig(const QString& symbol)
 {
     _check();
-    const auto it = _map.constFind(symbol);
-    return it == _map.cend() ? std::nullopt : std::optional<SpotMarketConfig>(*it);
+    return _map.find(symbol);
 }
 
 QList<SpotMarketConfig> SpotMarketConfigRepository::getAllMarketConfig()
 {
     _check();
-    QList<SpotMarketConfig> out;
-    for (const QString& s : std::as_const(_order))
-        out.append(_map.value(s));
-    return out;
+    return _map.values();
 }
 
 std::optional<double> SpotMarketConfigRepository::getTickerSize(const QString& symbol)
@@ -326,11 +319,8 @@ std::optional<QList<FuturesSymbolModel>> FuturesMarketConfigRepository::_handle(
         if (!list->isEmpty())
             futuresStateProvider(coin ? KlineMarketType::cType : KlineMarketType::uType).updateAllSymbolList(*list);
         for (const FuturesSymbolModel& m : *list) {
-            if (m.symbol.isEmpty())
-                continue;
-            if (!side.map.contains(m.symbol))
-                side.order.append(m.symbol);
-            side.map.insert(m.symbol, m);
+            if (!m.symbol.isEmpty())
+                side.map.put(m.symbol, m);
         }
     }
     side.clock.lastUpdateMs = nowMs();
@@ -355,17 +345,13 @@ std::optional<FuturesSymbolModel> FuturesMarketConfigRepository::getFuturesMarke
 {
     if (jumpDeleteCache)
         _check(coin);
-    const auto it = _sides[coin].map.constFind(symbol);
-    return it == _sides[coin].map.cend() ? std::nullopt : std::optional<FuturesSymbolModel>(*it);
+    return _sides[coin].map.find(symbol);
 }
 
 QList<FuturesSymbolModel> FuturesMarketConfigRepository::getAllMarketConfig(bool coin)
 {
     _check(coin);
-    QList<FuturesSymbolModel> out;
-    for (const QString& s : std::as_const(_sides[coin].order))
-        out.append(_sides[coin].map.value(s));
-    return out;
+    return _sides[coin].map.values();
 }
 
 QCoro::Task<QList<FuturesSymbolModel>> FuturesMarketConfigRepository::getFuturesMarketConfigFromApi()
@@ -401,12 +387,8 @@ void CurrencyConfigRepository::_check()
 void CurrencyConfigRepository::_merge(const QList<CurrencyConfig>& list)
 {
     for (const CurrencyConfig& c : list) {
-        if (c.currency) {
-            const QString code = c.currency->toLower();
-            if (!_byCode.contains(code))
-                _order.append(code);
-            _byCode.insert(code, c);
-        }
+        if (c.currency)
+            _byCode.put(c.currency->toLower(), c);
         if (c.id)
             _byId.insert(*c.id, c);
     }
@@ -441,8 +423,7 @@ QCoro::Task<> CurrencyConfigRepository::_refresh()
 std::optional<CurrencyConfig> CurrencyConfigRepository::getCurrencyConfig(const QString& currency)
 {
     _check();
-    const auto it = _byCode.constFind(currency.toLower());
-    return it == _byCode.cend() ? std::nullopt : std::optional<CurrencyConfig>(*it);
+    return _byCode.find(currency.toLower());
 }
 
 std::optional<CurrencyConfig> CurrencyConfigRepository::getCurrencyConfigById(qint64 id)
@@ -467,12 +448,8 @@ QCoro::Task<QList<CurrencyConfig>> CurrencyConfigRepository::getCurrencyConfigFr
     }
     if (!failed)
         co_return list.value_or(QList<CurrencyConfig>());
-    if (!_byCode.isEmpty()) {
-        QList<CurrencyConfig> out;
-        for (const QString& c : std::as_const(_order))
-            out.append(_byCode.value(c));
-        co_return out;
-    }
+    if (!_byCode.isEmpty())
+        co_return _byCode.values();
     const auto stored = ConfigPrefs::getCurrencyConfig();
     if (!stored)
         co_return QList<CurrencyConfig>();

@@ -5,11 +5,11 @@
 // refresh that sends the version it holds; later lookups see the result.
 #include "common/market/http_request.h"
 #include "common/market/spot_market_config.h"
+#include "features/trade/common/apis/first_seen_map.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QList>
-#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -93,8 +93,7 @@ private:
     std::optional<QList<SpotMarketConfig>> _handle(const Request::Response& payload);
 
     ConfigCacheClock _clock;
-    QStringList _order;
-    QHash<QString, SpotMarketConfig> _map;
+    FirstSeenMap<SpotMarketConfig> _map;
 };
 
 class FuturesMarketConfigRepository
@@ -114,8 +113,7 @@ private:
     struct Side
     {
         ConfigCacheClock clock;
-        QStringList order;
-        QHash<QString, FuturesSymbolModel> map;
+        FirstSeenMap<FuturesSymbolModel> map;
     };
     FuturesMarketConfigRepository();
     void _check(bool coin);
@@ -143,8 +141,7 @@ private:
     void _merge(const QList<CurrencyConfig>& list);
 
     ConfigCacheClock _clock;
-    QStringList _order;
-    QHash<QString, CurrencyConfig> _byCode;
+    FirstSeenMap<CurrencyConfig> _byCode;
     QHash<qint64, CurrencyConfig> _byId;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class KlineDelegate
 {
@@ -31,3 +32,16 @@ public:
     virtual void didReceiveTradeRecentDatas(const QList<TradeModel>& trades, bool isSnapshot,
                                             const QString& symbol) = 0;
 };
+
+/// A loaded snapshot in the form a delegate takes, each element through convert; nothing when
+/// the load gave nothing.
+template <class Out, class In, class Convert>
+std::optional<QList<Out>> snapshotAs(const std::optional<QList<In>>& loaded, Convert convert)
+{
+    if (!loaded)
+        return std::nullopt;
+    QList<Out> out;
+    for (const In& item : *loaded)
+        out.append(convert(item));
+    return out;
+}

@@ -106,12 +106,7 @@ QCoro::Task<std::optional<QList<KLineEntityData>>> SpotKlineRepository::getKline
 {
     SpotRepository repo;
     const auto list = co_await repo.kline(interval, symbol, std::nullopt, endTime);
-    if (!list)
-        co_return std::nullopt;
-    QList<KLineEntityData> out;
-    for (const SpotKline& k : *list)
-        out.append(k.toKLineEntity());
-    co_return out;
+    co_return snapshotAs<KLineEntityData>(list, [](const SpotKline& k) { return k.toKLineEntity(); });
 }
 
 void SpotKlineRepository::_subscribe(const QString& interval, const QString& symbol)
@@ -144,12 +139,7 @@ QCoro::Task<std::optional<QList<KLineEntityData>>> FuturesKlineRepository::getKl
 {
     FuturesRepository repo(_marketType);
     const auto list = co_await repo.kline(interval, symbol, endTime);
-    if (!list)
-        co_return std::nullopt;
-    QList<KLineEntityData> out;
-    for (const FuturesKline& k : *list)
-        out.append(k.toKLineEntity());
-    co_return out;
+    co_return snapshotAs<KLineEntityData>(list, [](const FuturesKline& k) { return k.toKLineEntity(); });
 }
 
 void FuturesKlineRepository::_subscribe(const QString& interval, const QString& symbol)

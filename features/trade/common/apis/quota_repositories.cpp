@@ -3,11 +3,11 @@
 #include "common/service/market_data/market_repositories.h"
 #include "common/utils/safe_convert.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/first_seen_map.h"
 #include "features/trade/common/constant/user_info_manager.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/preferences/preferences.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -174,11 +174,7 @@ QCoro::Task<std::optional<QList<FuturesTickertModel>>> FuturesQuotaRepository::g
 }
 
 namespace {
-struct FuturesTickerCache
-{
-    QStringList order;
-    QHash<QString, FuturesTickertModel> map;
-};
+using FuturesTickerCache = FirstSeenMap<FuturesTickertModel>;
 FuturesTickerCache& futuresTickerCache()
 {
     static FuturesTickerCache c;
@@ -188,10 +184,7 @@ FuturesTickerCache& futuresTickerCache()
 
 QList<FuturesTickertModel> FuturesTickersCacheManager::all()
 {
-    QList<FuturesTickertModel> out;
-    for (const QString& s : futuresTickerCache().order)
-        out.append(futuresTickerCache().map.value(s));
-    return out;
+    return futuresTickerCache().values();
 }
 
 void FuturesTickersCacheManager::resetForTest()
@@ -208,11 +201,8 @@ QCoro::Task<std::optional<QList<FuturesTickertModel>>> FuturesTickersCacheManage
         co_return std::nullopt;
     auto& c = futuresTickerCache();
     for (const FuturesTickertModel& t : *list) {
-        if (t.s.isEmpty())
-            continue;
-        if (!c.map.contains(t.s))
-            c.order.append(t.s);
-        c.map.insert(t.s, t);
+        if (!t.s.isEmpty())
+            c.put(t.s, t);
     }
     const QList<FuturesTickertModel> tickers = all();
     futuresStateProvider(KlineMarketType::uType).updateAllCoinTickerList(tickers);

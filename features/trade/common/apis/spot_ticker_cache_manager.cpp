@@ -1,18 +1,13 @@
 #include "features/trade/common/apis/spot_ticker_cache_manager.h"
 
 #include "common/service/market_data/market_repositories.h"
+#include "features/trade/common/apis/first_seen_map.h"
 #include "features/trade/common/apis/spot_repository.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QStringList>
 
 namespace {
-struct Cache
-{
-    QStringList order;
-    QHash<QString, SpotTicker24h> map;
-};
+using Cache = FirstSeenMap<SpotTicker24h>;
 Cache& cache()
 {
     static Cache c;
@@ -24,26 +19,19 @@ void SpotTickerCacheManager::_merge(const QList<SpotTicker24h>& tickers)
 {
     auto& c = cache();
     for (const SpotTicker24h& t : tickers) {
-        if (!t.s)
-            continue;
-        if (!c.map.contains(*t.s))
-            c.order.append(*t.s);
-        c.map.insert(*t.s, t);
+        if (t.s)
+            c.put(*t.s, t);
     }
 }
 
 QList<SpotTicker24h> SpotTickerCacheManager::all()
 {
-    QList<SpotTicker24h> out;
-    for (const QString& s : cache().order)
-        out.append(cache().map.value(s));
-    return out;
+    return cache().values();
 }
 
 std::optional<SpotTicker24h> SpotTickerCacheManager::find(const QString& symbol)
 {
-    const auto it = cache().map.constFind(symbol);
-    return it == cache().map.cend() ? std::nullopt : std::optional<SpotTicker24h>(*it);
+    return cache().find(symbol);
 }
 
 void SpotTickerCacheManager::resetForTest()

@@ -63,12 +63,7 @@ QCoro::Task<std::optional<QList<TradeModel>>> SpotTradeRepository::_load(QString
 {
     SpotRepository repo;
     const auto list = co_await repo.tradeRecent(symbol);
-    if (!list)
-        co_return std::nullopt;
-    QList<TradeModel> out;
-    for (const SpotTrade& t : *list)
-        out.append(toTradeRecordModel(t));
-    co_return out;
+    co_return snapshotAs<TradeModel>(list, [](const SpotTrade& t) { return toTradeRecordModel(t); });
 }
 
 void SpotTradeRepository::_subscribe(const QString& symbol)
@@ -99,12 +94,7 @@ QCoro::Task<std::optional<QList<TradeModel>>> FuturesTradeRepository::_load(QStr
 {
     FuturesRepository repo(_marketType);
     const auto list = co_await repo.deal(symbol);
-    if (!list)
-        co_return std::nullopt;
-    QList<TradeModel> out;
-    for (const FuturesTrade& t : *list)
-        out.append(toTradeRecordModel(t));
-    co_return out;
+    co_return snapshotAs<TradeModel>(list, [](const FuturesTrade& t) { return toTradeRecordModel(t); });
 }
 
 void FuturesTradeRepository::_subscribe(const QString& symbol)

@@ -43,17 +43,25 @@ const Decimal& zero()
     return z;
 }
 
+// What a row of either market reads alike; only the keys of its two coins differ.
+MarketListRow marketRowOf(MarketListRow::Kind kind, const QString& symbol, const QJsonObject& json,
+                          const char* baseKey, const char* quoteKey)
+{
+    MarketListRow r;
+    r.kind = kind;
+    r.symbol = symbol;
+    r.base = json.value(QLatin1String(baseKey)).toString().toUpper();
+    r.quote = json.value(QLatin1String(quoteKey)).toString().toUpper();
+    r.pricePrecision = intAt(json, "pricePrecision");
+    r.plates = platesOf(json);
+    return r;
+}
+
 } // namespace
 
 MarketListRow MarketListRow::fromSpot(const SpotMarketEntry& e)
 {
-    MarketListRow r;
-    r.kind = Kind::spot;
-    r.symbol = e.name;
-    r.base = e.json.value(QStringLiteral("baseCurrency")).toString().toUpper();
-    r.quote = e.json.value(QStringLiteral("quoteCurrency")).toString().toUpper();
-    r.pricePrecision = intAt(e.json, "pricePrecision");
-    r.plates = platesOf(e.json);
+    MarketListRow r = marketRowOf(Kind::spot, e.name, e.json, "baseCurrency", "quoteCurrency");
     r.displayLevel = levelOf(e.json.value(QStringLiteral("displayLevel")).toString());
     r.applySpotTicker(e.ticker);
     return r;
@@ -61,13 +69,7 @@ MarketListRow MarketListRow::fromSpot(const SpotMarketEntry& e)
 
 MarketListRow MarketListRow::fromFuture(const FutureMarketEntry& e)
 {
-    MarketListRow r;
-    r.kind = Kind::future;
-    r.symbol = e.name;
-    r.base = e.json.value(QStringLiteral("baseCoin")).toString().toUpper();
-    r.quote = e.json.value(QStringLiteral("quoteCoin")).toString().toUpper();
-    r.pricePrecision = intAt(e.json, "pricePrecision");
-    r.plates = platesOf(e.json);
+    MarketListRow r = marketRowOf(Kind::future, e.name, e.json, "baseCoin", "quoteCoin");
     r.contractType = e.json.value(QStringLiteral("contractType")).toString();
     r.applyFutureTicker(e.ticker);
     return r;
@@ -247,26 +249,33 @@ void MarketListRow::assignFrom(const MarketListRow& o)
     version = o.version;
 }
 
-void sortMarketListRows(QList<MarketListRow>& rows, MarketSymbolSortType type)
+namespace {
+
+const MarketListRow& rowAt(const MarketListRow& r) { return r; }
+const MarketListRow& rowAt(const MarketListRow* r) { return *r; }
+
+// Sorts rows, or pointers to them, by type; price gives the figure a row's price sorts by.
+template <class Rows, class Price>
+void sortRowsBy(Rows& rows, MarketSymbolSortType type, Price price)
 {
     using T = MarketSymbolSortType;
     if (type == T::none)
         return;
+    const auto orZero = [](const std::optional<Decimal>& d) -> const Decimal& { return d ? *d : zero(); };
     auto byDecimal = [&](auto key, bool ascending) {
-        std::stable_sort(rows.begin(), rows.end(), [&](const MarketListRow& a, const MarketListRow& b) {
-            const int c = key(a).compare(key(b));
+        std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+            const int c = key(rowAt(a)).compare(key(rowAt(b)));
             return ascending ? c < 0 : c > 0;
         });
     };
-    const auto vol = [](const MarketListRow& r) { return r.volume.value_or(Decimal()); };
-    const auto chg = [](const MarketListRow& r) { return r.changeRate.value_or(Decimal()); };
-    const auto price = [](const MarketListRow& r) { return r.close ? r.close->truncate(r.pricePrecision.value_or(8)) : Decimal(); };
+    const auto vol = [&](const MarketListRow& r) -> const Decimal& { return orZero(r.volume); };
+    const auto chg = [&](const MarketListRow& r) -> const Decimal& { return orZero(r.changeRate); };
     switch (type) {
     case T::nameAscending:
     case T::nameDescending: {
         const bool asc = type == T::nameAscending;
-        std::stable_sort(rows.begin(), rows.end(), [asc](const MarketListRow& a, const MarketListRow& b) {
-            return asc ? a.symbol < b.symbol : b.symbol < a.symbol;
+        std::stable_sort(rows.begin(), rows.end(), [asc](const auto& a, const auto& b) {
+            return asc ? rowAt(a).symbol < rowAt(b).symbol : rowAt(b).symbol < rowAt(a).symbol;
         });
         break;
     }
@@ -280,36 +289,16 @@ void sortMarketListRows(QList<MarketListRow>& rows, MarketSymbolSortType type)
     }
 }
 
+} // namespace
+
+void sortMarketListRows(QList<MarketListRow>& rows, MarketSymbolSortType type)
+{
+    sortRowsBy(rows, type, [](const MarketListRow& r) {
+        return r.close ? r.close->truncate(r.pricePrecision.value_or(8)) : Decimal();
+    });
+}
+
 void sortMarketListRows(std::vector<const MarketListRow*>& rows, MarketSymbolSortType type)
 {
-    using T = MarketSymbolSortType;
-    if (type == T::none)
-        return;
-    const auto orZero = [](const std::optional<Decimal>& d) -> const Decimal& { return d ? *d : zero(); };
-    auto byDecimal = [&](auto key, bool ascending) {
-        std::stable_sort(rows.begin(), rows.end(), [&](const MarketListRow* a, const MarketListRow* b) {
-            const int c = key(*a).compare(key(*b));
-            return ascending ? c < 0 : c > 0;
-        });
-    };
-    const auto vol = [&](const MarketListRow& r) -> const Decimal& { return orZero(r.volume); };
-    const auto chg = [&](const MarketListRow& r) -> const Decimal& { return orZero(r.changeRate); };
-    const auto price = [](const MarketListRow& r) -> const Decimal& { return r.priceKey; };
-    switch (type) {
-    case T::nameAscending:
-    case T::nameDescending: {
-        const bool asc = type == T::nameAscending;
-        std::stable_sort(rows.begin(), rows.end(), [asc](const MarketListRow* a, const MarketListRow* b) {
-            return asc ? a->symbol < b->symbol : b->symbol < a->symbol;
-        });
-        break;
-    }
-    case T::volAscending: byDecimal(vol, true); break;
-    case T::volDescending: byDecimal(vol, false); break;
-    case T::priceAscending: byDecimal(price, true); break;
-    case T::priceDescending: byDecimal(price, false); break;
-    case T::chgAscending: byDecimal(chg, true); break;
-    case T::chgDescending: byDecimal(chg, false); break;
-    case T::none: break;
-    }
+    sortRowsBy(rows, type, [](const MarketListRow& r) -> const Decimal& { return r.priceKey; });
 }

@@ -22,20 +22,24 @@ Decimal read(const QString& text)
     return StringDecimal::decimal(text);
 }
 
-qint64 contracts(const FuturesSymbolModel& s, UnitType unit, LongShortDirection side, const Decimal& q, const Decimal& e,
-                 const Decimal& leverage)
-{
-    const Decimal size = StringDecimal::decimal(s.contractSizeString.isEmpty() ? DoubleDecimal::shortestText(s.contractSize)
-                                                                               : s.contractSizeString);
-    const Decimal n = UnitConverter::getZhangDecimal(q, e, FuturesSymbolModelEx::isRUVUased(s), leverage.setScale(0, Decimal::Rounding::Down),
-                                                     e, size, side, unit);
-    return UnitConverter::wholeContracts(n);
-}
-
 Decimal contractSize(const FuturesSymbolModel& s)
 {
     return StringDecimal::decimal(s.contractSizeString.isEmpty() ? DoubleDecimal::shortestText(s.contractSize)
                                                                  : s.contractSizeString);
+}
+
+qint64 contracts(const FuturesSymbolModel& s, UnitType unit, LongShortDirection side, const Decimal& q, const Decimal& e,
+                 const Decimal& leverage)
+{
+    const Decimal n = UnitConverter::getZhangDecimal(q, e, FuturesSymbolModelEx::isRUVUased(s), leverage.setScale(0, Decimal::Rounding::Down),
+                                                     e, contractSize(s), side, unit);
+    return UnitConverter::wholeContracts(n);
+}
+
+// What n contracts of the given size hold as margin when opened at price e.
+Decimal openingMargin(bool usdt, const Decimal& n, const Decimal& size, const Decimal& e, const Decimal& leverage)
+{
+    return usdt ? safeQuotient(n * size * e, leverage) : safeQuotient(safeQuotient(n * size, e), leverage);
 }
 } // namespace
 
@@ -88,12 +92,11 @@ std::optional<ProfitResult> profit(const FuturesSymbolModel& s, UnitType unit, L
     const Decimal n(contracts(s, unit, side, q, e, leverage));
     const bool usdt = FuturesSymbolModelEx::isRUVUased(s);
     const bool longSide = side == LongShortDirection::LONG;
-    Decimal margin, move;
+    const Decimal margin = openingMargin(usdt, n, size, e, leverage);
+    Decimal move;
     if (usdt) {
-        margin = safeQuotient(n * size * e, leverage);
         move = longSide ? x - e : e - x;
     } else {
-        margin = safeQuotient(safeQuotient(n * size, e), leverage);
         const Decimal a = safeQuotient(kOne, e), b = safeQuotient(kOne, x);
         move = longSide ? a - b : b - a;
     }
@@ -117,13 +120,12 @@ std::optional<TargetResult> target(const FuturesSymbolModel& s, UnitType unit, L
     const Decimal r = safeQuotient(g, kHundred);
     const bool usdt = FuturesSymbolModelEx::isRUVUased(s);
     const bool longSide = side == LongShortDirection::LONG;
-    Decimal margin, price;
+    const Decimal margin = openingMargin(usdt, n, size, e, leverage);
+    Decimal price;
     if (usdt) {
-        margin = safeQuotient(n * size * e, leverage);
         const Decimal step = safeQuotient(r * e, leverage);
         price = longSide ? e + step : e - step;
     } else {
-        margin = safeQuotient(safeQuotient(n * size, e), leverage);
         const Decimal inv = safeQuotient(kOne, e);
         const Decimal step = safeQuotient(safeQuotient(r, e), leverage);
         const Decimal divisor = longSide ? inv - step : inv + step;
