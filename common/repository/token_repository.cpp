@@ -2,6 +2,7 @@
 
 #include "common/log/log_service.h"
 #include "common/network/api_client.h"
+#include "platform/core/url_path.h"
 
 TokenRelationNetwork TokenRelationNetwork::fromJson(const QJsonObject& json)
 {
@@ -92,9 +93,12 @@ QCoro::Task<ConvertMap> TokenRepository::getCurrencyConvertMapDataTx(QString cur
 
 QCoro::Task<QList<TokenRelationNetwork>> TokenRepository::getTokenRelationNetworkList(qint64 currencyId)
 {
-    const ApiClient::Data result = co_await ApiClient::instance().get(
-        currencyPath + QStringLiteral("/") + QString::number(currencyId), ApiClient::GetOptions::withoutLoading());
     QList<TokenRelationNetwork> out;
+    const std::optional<QString> id = url_path::segment(QString::number(currencyId));
+    if (!id)
+        co_return out;
+    const QString path = currencyPath + u'/' + *id;
+    const ApiClient::Data result = co_await ApiClient::instance().get(path, ApiClient::GetOptions::withoutLoading());
     if (result && result->value(QStringLiteral("data")).isArray())
         for (const QJsonValue& v : result->value(QStringLiteral("data")).toArray())
             if (v.isObject())

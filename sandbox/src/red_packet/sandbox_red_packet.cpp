@@ -10,6 +10,7 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QUrl>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -18,6 +19,14 @@ const QString kPacketBase = QStringLiteral("/v1/redpacket/digital-bonus");
 constexpr qint64 kLifeMs = 24LL * 3600 * 1000;
 
 using sandbox_text::str;
+
+// The page a packet's link opens, with its code as an encoded query value.
+std::string receiveUrl(const QString& code)
+{
+    QUrl url(QStringLiteral("/redpackage"));
+    url.setQuery(QStringLiteral("code=") + QString::fromLatin1(QUrl::toPercentEncoding(code)), QUrl::StrictMode);
+    return str(url.toString(QUrl::FullyEncoded));
+}
 
 struct PacketLimit
 {
@@ -56,7 +65,7 @@ json packetJson(const SandboxRedPacket::Packet& p)
     o["expireTime"] = p.expireTime;
     o["code"] = str(p.code);
     o["status"] = str(p.status);
-    o["receiveUrl"] = str(QStringLiteral("/redpackage?code=") + p.code);
+    o["receiveUrl"] = receiveUrl(p.code);
     o["currency"] = str(p.currency);
     o["senderName"] = str(p.senderName);
     o["blessing"] = str(p.blessing);
@@ -326,7 +335,7 @@ void SandboxRedPacket::installRoutes()
         return SandboxReply::okJson(json{{"id", p.id},
                                          {"code", str(p.code)},
                                          {"packetType", "RANDOM"},
-                                         {"receiveUrl", str(QStringLiteral("/redpackage?code=") + p.code)}});
+                                         {"receiveUrl", receiveUrl(p.code)}});
     });
 
     srv.addRoute("GET", kPacketBase + QStringLiteral("/send/records"), [this, user](const SandboxRequest& r) {
