@@ -8,12 +8,14 @@
 using namespace team_charts;
 
 namespace {
-QList<MyTeamBarChart2DataDailyProfitTrend> bars(const QList<double>& amounts)
+// One point a day from the same first day, each with its amount.
+template <class Point, class Amount>
+QList<Point> dailyPoints(const QList<Amount>& amounts)
 {
-    QList<MyTeamBarChart2DataDailyProfitTrend> out;
+    QList<Point> out;
     qint64 day = 1'700'000'000'000;
-    for (double a : amounts) {
-        MyTeamBarChart2DataDailyProfitTrend t;
+    for (Amount a : amounts) {
+        Point t;
         t.date = day;
         t.amount = a;
         out.append(t);
@@ -21,19 +23,14 @@ QList<MyTeamBarChart2DataDailyProfitTrend> bars(const QList<double>& amounts)
     }
     return out;
 }
+QList<MyTeamBarChart2DataDailyProfitTrend> bars(const QList<double>& amounts)
+{
+    return dailyPoints<MyTeamBarChart2DataDailyProfitTrend>(amounts);
+}
 MyTeamLineChart2Data line(const QList<qint64>& amounts)
 {
     MyTeamLineChart2Data d;
-    QList<MyTeamLineChart2DataTotalProfitTrend> trend;
-    qint64 day = 1'700'000'000'000;
-    for (qint64 a : amounts) {
-        MyTeamLineChart2DataTotalProfitTrend t;
-        t.date = day;
-        t.amount = a;
-        trend.append(t);
-        day += 86'400'000;
-    }
-    d.totalProfitTrend = trend;
+    d.totalProfitTrend = dailyPoints<MyTeamLineChart2DataTotalProfitTrend>(amounts);
     return d;
 }
 } // namespace
