@@ -1,5 +1,6 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/futures/extensions/futures_state_validator.h"
+#include "features/trade/futures/models/futures_contract_fixture_test.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "l10n/lt.h"
 
@@ -18,12 +19,7 @@ protected:
     void SetUp() override
     {
         SnackBarState::instance().resetForTest();
-        FuturesSymbolModel m;
-        m.symbol = q("btc_usdt");
-        m.baseCoin = q("btc");
-        m.quoteCoin = q("usdt");
-        m.underlyingType = q("U_BASED");
-        m.contractType = q("PERPETUAL");
+        FuturesSymbolModel m = btcUsdtPerpetualNamesForTest();
         m.contractSize = 0.001;
         m.pricePrecision = 1;
         m.minStepPrice = 0.1;
