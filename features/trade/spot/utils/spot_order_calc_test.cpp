@@ -15,6 +15,46 @@ Precisions prec(std::optional<int> price, std::optional<int> qty, std::optional<
     p.baseCurrencyPrecision = base;
     return p;
 }
+
+const char* sideName(int side) { return side == buy ? "buy" : "sell"; }
+
+// A quantity from a total, price and quote precisions 2.
+struct QuantityCase
+{
+    QString price, total;
+    int side;
+    std::optional<int> qp;
+    QString want;
+};
+
+void expectQuantities(std::initializer_list<QuantityCase> cases)
+{
+    for (const auto& c : cases)
+        EXPECT_EQ(totalTransactionQuantity(c.price, c.total, c.side, prec(2, c.qp, 2)), c.want)
+            << c.total.toStdString() << " / " << c.price.toStdString() << " " << sideName(c.side) << " qp "
+            << c.qp.value_or(-1);
+}
+
+// A slider fill, quote precision 2.
+struct SliderCase
+{
+    int percent, side, type, unit;
+    QString avail, price;
+    std::optional<QString> last;
+    std::optional<int> qp;
+    int pp;
+    std::optional<QString> want;
+};
+
+void expectSliderFills(std::initializer_list<SliderCase> cases)
+{
+    for (const auto& c : cases)
+        EXPECT_EQ(warehouseCalculation(c.percent, c.side, c.type, c.unit, c.avail, c.price, c.last, prec(c.pp, c.qp, 2)),
+                  c.want)
+            << c.percent << "% of " << c.avail.toStdString() << " " << sideName(c.side)
+            << (c.type == limit ? " limit" : " market") << " unit " << c.unit << " price " << c.price.toStdString()
+            << " last " << c.last.value_or("none").toStdString() << " qp " << c.qp.value_or(-1);
+}
 } // namespace
 
 TEST(SpotOrderCalc, TotalFromPriceAndQuantityRoundsBySide)
@@ -42,20 +82,21 @@ TEST(SpotOrderCalc, TotalFromPriceAndQuantityRoundsBySide)
 
 TEST(SpotOrderCalc, QuantityFromTotalRoundsBySideAndEmptiesOnZero)
 {
-    EXPECT_EQ(totalTransactionQuantity("3", "10", buy, prec(2, 4, 2)), "3.3333");
-    EXPECT_EQ(totalTransactionQuantity("3", "10", sell, prec(2, 4, 2)), "3.3334");
-    EXPECT_EQ(totalTransactionQuantity("3", "", buy, prec(2, 4, 2)), "");
-    EXPECT_EQ(totalTransactionQuantity("0", "10", buy, prec(2, 4, 2)), "");
-    EXPECT_EQ(totalTransactionQuantity("", "10", buy, prec(2, 4, 2)), "");
-    EXPECT_EQ(totalTransactionQuantity("4", "10", buy, prec(2, 0, 2)), "2");
-    EXPECT_EQ(totalTransactionQuantity("4", "10", buy, prec(2, std::nullopt, 2)), "2.5");
+    expectQuantities({
+        {"3", "10", buy, 4, "3.3333"},
+        {"3", "10", sell, 4, "3.3334"},
+        {"3", "", buy, 4, ""},
+        {"0", "10", buy, 4, ""},
+        {"", "10", buy, 4, ""},
+        {"4", "10", buy, 0, "2"},
+        {"4", "10", buy, std::nullopt, "2.5"},
+    });
 }
 
 TEST(SpotOrderCalc, AQuantityFromTotalGainsNoDigitsFromTheScale)
 {
     // At most the quotient's own digits; a cut keeps the zeros it produced.
-    struct Case { QString price, total; int side; std::optional<int> qp; QString want; };
-    const Case cases[] = {
+    expectQuantities({
         {"4", "10", buy, 4, "2.5"},
         {"4", "12", buy, 4, "3"},
         {"4", "12", sell, 4, "3"},
@@ -72,10 +113,7 @@ TEST(SpotOrderCalc, AQuantityFromTotalGainsNoDigitsFromTheScale)
         {"10", "123456789012345678901234567890", buy, 4, "12345678901234567890123456789"},
         {"7", "1", buy, 18, "0.142857142857142857"},
         {"7", "1", sell, 18, "0.142857142857142858"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(totalTransactionQuantity(c.price, c.total, c.side, prec(2, c.qp, 2)), c.want)
-            << c.total.toStdString() << " / " << c.price.toStdString();
+    });
 }
 
 TEST(SpotOrderCalc, TotalFieldTextRoundsHalfUpAndDropsTrailingZeros)
@@ -124,20 +162,21 @@ TEST(SpotOrderCalc, MaximumFiguresNeverExceedTheBalance)
 
 TEST(SpotOrderCalc, SliderFillsRoundDownWithinTheBalance)
 {
-    const auto p = prec(2, 4, 2);
-    EXPECT_EQ(warehouseCalculation(25, buy, limit, 0, "100", "3", "3", p), "8.3333");
-    EXPECT_EQ(warehouseCalculation(25, buy, limit, 0, "100", "", "3", p), std::nullopt);
-    EXPECT_EQ(warehouseCalculation(25, buy, limit, 0, "100", "0", "3", p), std::nullopt);
-    EXPECT_EQ(warehouseCalculation(100, sell, limit, 0, "1.23456", "3", "3", p), "1.2345");
-    EXPECT_EQ(warehouseCalculation(33, buy, market, 0, "100", "", "3", p), "11");
-    EXPECT_EQ(warehouseCalculation(33, buy, market, 0, "100", "", std::nullopt, p), std::nullopt);
-    EXPECT_EQ(warehouseCalculation(33, buy, market, 1, "100.999", "", "3", p), "33.32");
-    EXPECT_EQ(warehouseCalculation(50, sell, market, 0, "0.00015", "", "3", p), "0.0000");
-    EXPECT_EQ(warehouseCalculation(50, sell, market, 1, "0.00009", "", "3", p), "0");
-    EXPECT_EQ(warehouseCalculation(25, sell, limit, 0, "2", "3", "3", p), "0.5");
-    EXPECT_EQ(warehouseCalculation(50, buy, market, 1, "10", "", "3", p), "5");
-    EXPECT_EQ(warehouseCalculation(25, sell, limit, 0, "2", "3", "3", prec(2, std::nullopt, 2)), "0.5");
-    EXPECT_EQ(warehouseCalculation(50, sell, market, 1, "2", "", "3.337", p), "3.33");
+    expectSliderFills({
+        {25, buy, limit, 0, "100", "3", "3", 4, 2, "8.3333"},
+        {25, buy, limit, 0, "100", "", "3", 4, 2, std::nullopt},
+        {25, buy, limit, 0, "100", "0", "3", 4, 2, std::nullopt},
+        {100, sell, limit, 0, "1.23456", "3", "3", 4, 2, "1.2345"},
+        {33, buy, market, 0, "100", "", "3", 4, 2, "11"},
+        {33, buy, market, 0, "100", "", std::nullopt, 4, 2, std::nullopt},
+        {33, buy, market, 1, "100.999", "", "3", 4, 2, "33.32"},
+        {50, sell, market, 0, "0.00015", "", "3", 4, 2, "0.0000"},
+        {50, sell, market, 1, "0.00009", "", "3", 4, 2, "0"},
+        {25, sell, limit, 0, "2", "3", "3", 4, 2, "0.5"},
+        {50, buy, market, 1, "10", "", "3", 4, 2, "5"},
+        {25, sell, limit, 0, "2", "3", "3", std::nullopt, 2, "0.5"},
+        {50, sell, market, 1, "2", "", "3.337", 4, 2, "3.33"},
+    });
     // 100 % of a huge balance, every quantity precision: never above it
     for (int q = 0; q <= 18; ++q) {
         const QString avail = "98765432109876543210.987654321098765432";
@@ -151,9 +190,7 @@ TEST(SpotOrderCalc, SliderFillsRoundDownWithinTheBalance)
 TEST(SpotOrderCalc, ASliderQuantityGainsNoDigitsFromTheScale)
 {
     // Each row of the fill: at most the value's own digits, the zeros of the cut kept.
-    struct Case { int percent, side, type, unit; QString avail, price; std::optional<QString> last; int qp, pp;
-                  std::optional<QString> want; };
-    const Case cases[] = {
+    expectSliderFills({
         {25, sell, limit, 0, "0.6", "1", "1", 3, 2, "0.15"},
         {25, sell, limit, 0, "0.6004", "1", "1", 3, 2, "0.150"},
         {25, sell, limit, 0, "0", "1", "1", 3, 2, "0"},
@@ -172,11 +209,7 @@ TEST(SpotOrderCalc, ASliderQuantityGainsNoDigitsFromTheScale)
         {100, sell, limit, 0, "98765432109876543210", "1", "1", 18, 2, "98765432109876543210"},
         {100, buy, limit, 0, "1", "3", "1", 18, 2, "0.333333333333333333"},
         {1, buy, limit, 0, "0.000000000000000001", "1", "1", 18, 2, "0.000000000000000000"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(warehouseCalculation(c.percent, c.side, c.type, c.unit, c.avail, c.price, c.last, prec(c.pp, c.qp, 2)),
-                  c.want)
-            << c.percent << "% of " << c.avail.toStdString();
+    });
 }
 
 TEST(SpotOrderCalc, MarketConversionsForTheRequest)
@@ -205,14 +238,21 @@ TEST(SpotOrderCalc, NoteModeTotalAndFee)
 
 TEST(SpotOrderCalc, PriceDeviationAtTheFivePercentEdge)
 {
-    EXPECT_FALSE(priceDeviates(buy, limit, "105", "100"));
-    EXPECT_TRUE(priceDeviates(buy, limit, "105.01", "100"));
-    EXPECT_TRUE(priceDeviates(sell, limit, "94.99", "100"));
-    EXPECT_FALSE(priceDeviates(sell, limit, "95", "100"));
-    EXPECT_FALSE(priceDeviates(sell, limit, "200", "100"));
-    EXPECT_FALSE(priceDeviates(buy, market, "200", "100"));
-    // 0.1 + 0.2 style inputs stay exact: 1.05 × 0.3 is exactly on the edge
-    EXPECT_FALSE(priceDeviates(buy, limit, "0.315", "0.3"));
+    struct Case { int side, type; QString price, last; bool deviates; };
+    const Case cases[] = {
+        {buy, limit, "105", "100", false},
+        {buy, limit, "105.01", "100", true},
+        {sell, limit, "94.99", "100", true},
+        {sell, limit, "95", "100", false},
+        {sell, limit, "200", "100", false},
+        {buy, market, "200", "100", false},
+        // 0.1 + 0.2 style inputs stay exact: 1.05 × 0.3 is exactly on the edge
+        {buy, limit, "0.315", "0.3", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(priceDeviates(c.side, c.type, c.price, c.last), c.deviates)
+            << sideName(c.side) << (c.type == limit ? " limit " : " market ") << c.price.toStdString() << " against "
+            << c.last.toStdString();
 }
 
 TEST(SpotOrderCalc, AvailableIsExactAndShownRoundedDown)
