@@ -19,21 +19,22 @@ AiOrderInfoEntity order(const char* json)
 
 TEST(AiFigures, RatesNeverThrowAndShowDashesForWhatIsNoNumber)
 {
-    EXPECT_EQ(convertToPercentage("12.5"), "12.50%");
-    EXPECT_EQ(convertToPercentage("127.74999999999999"), "127.75%");
-    EXPECT_EQ(convertToPercentage("1,095.00"), "1095.00%") << "grouping commas are read past";
-    EXPECT_EQ(convertToPercentage(""), "--");
-    EXPECT_EQ(convertToPercentage("abc"), "--");
-
-    EXPECT_EQ(formatSignedPercentFromRate("0.0123"), "+1.23%");
-    EXPECT_EQ(formatSignedPercentFromRate("0.1"), "+10%");
-    EXPECT_EQ(formatSignedPercentFromRate("-0.05"), "-5%");
-    EXPECT_EQ(formatSignedPercentFromRate("0"), "+0%");
-    EXPECT_EQ(formatSignedPercentFromRate("x"), "+0%");
-    EXPECT_EQ(exactPercentage("0.015"), "1.5%");
-    EXPECT_EQ(exactPercentage("1"), "100%");
-    EXPECT_EQ(exactPercentage("-0.2"), "-20%");
-    EXPECT_EQ(exactPercentage("no"), "--");
+    const struct
+    {
+        const char* name;
+        QString (*format)(const QString&);
+        QList<std::pair<QString, QString>> shown; // given, shown
+    } formatters[] = {
+        {"convertToPercentage", convertToPercentage,
+         {{"12.5", "12.50%"}, {"127.74999999999999", "127.75%"}, {"1,095.00", "1095.00%"} /* grouping commas are read past */,
+          {"", "--"}, {"abc", "--"}}},
+        {"formatSignedPercentFromRate", formatSignedPercentFromRate,
+         {{"0.0123", "+1.23%"}, {"0.1", "+10%"}, {"-0.05", "-5%"}, {"0", "+0%"}, {"x", "+0%"}}},
+        {"exactPercentage", exactPercentage, {{"0.015", "1.5%"}, {"1", "100%"}, {"-0.2", "-20%"}, {"no", "--"}}},
+    };
+    for (const auto& f : formatters)
+        for (const auto& [given, shown] : f.shown)
+            EXPECT_EQ(f.format(given), shown) << f.name << "(\"" << given.toStdString() << "\")";
 
     struct Case
     {
@@ -87,19 +88,39 @@ TEST(AiFigures, UpgradeGainsFollowTheFloatingPointSteps)
     EXPECT_EQ(apy(AiAny(0.35)), "127.75%");
     EXPECT_EQ(apy(AiAny(0.2)), "73.00%");
     EXPECT_EQ(apy(AiAny()), "--");
-    EXPECT_EQ(increaseApy(AiAny(0.2), AiAny(0.35)), "54.74%") << "the difference is cut, never rounded up";
-    EXPECT_EQ(increaseApy(AiAny(0.5), AiAny(0.8)), "109.50%");
-    EXPECT_EQ(increaseApy(AiAny(0.3), AiAny(0.35)), "18.24%");
-    EXPECT_EQ(increaseApy(AiAny(0.3), AiAny(0.3)), "0.00%");
-    EXPECT_EQ(increaseApy(AiAny(0.1), AiAny(3.5)), "1241.00%") << "a grouped figure still reads as a percentage";
-    EXPECT_EQ(increaseApy(AiAny(), AiAny(0.3)), "--");
+    const struct
+    {
+        AiAny order, target;
+        const char* gain;
+    } apyGains[] = {
+        {0.2, 0.35, "54.74%"}, // the difference is cut, never rounded up
+        {0.5, 0.8, "109.50%"},
+        {0.3, 0.35, "18.24%"},
+        {0.3, 0.3, "0.00%"},
+        {0.1, 3.5, "1241.00%"}, // a grouped figure still reads as a percentage
+        {{}, 0.3, "--"},
+    };
+    for (const auto& c : apyGains)
+        EXPECT_EQ(increaseApy(c.order, c.target), c.gain)
+            << c.order.text().toStdString() << " to " << c.target.text().toStdString();
     EXPECT_EQ(targetAnnualRate(AiAny(0.5)), "182.50%");
 
-    EXPECT_EQ(increaseUsdq(AiAny(0.3), AiAny(30), AiAny(0.5), AiAny(360), AiAny(1000)), "1,710");
-    EXPECT_EQ(increaseUsdq(AiAny(0.5), AiAny(30), AiAny(0.6), AiAny(360), AiAny(1000)), "2,010");
-    EXPECT_EQ(increaseUsdq(AiAny(0.5), AiAny(30), AiAny(0.5), AiAny(30), AiAny(1000)), "0.00");
-    EXPECT_EQ(increaseUsdq(AiAny(0.1), AiAny(1), AiAny(0.5), AiAny(1), AiAny(1)), "0.004") << "8 decimals below 0.01";
-    EXPECT_EQ(increaseUsdq(AiAny(0.3), AiAny(30), AiAny(), AiAny(360), AiAny(1000)), "--");
+    const struct
+    {
+        AiAny orderRate, orderDays, targetRate, targetDays, quantity;
+        const char* gain;
+    } usdqGains[] = {
+        {0.3, 30, 0.5, 360, 1000, "1,710"},
+        {0.5, 30, 0.6, 360, 1000, "2,010"},
+        {0.5, 30, 0.5, 30, 1000, "0.00"},
+        {0.1, 1, 0.5, 1, 1, "0.004"}, // 8 decimals below 0.01
+        {0.3, 30, {}, 360, 1000, "--"},
+    };
+    for (const auto& c : usdqGains)
+        EXPECT_EQ(increaseUsdq(c.orderRate, c.orderDays, c.targetRate, c.targetDays, c.quantity), c.gain)
+            << c.orderRate.text().toStdString() << " for " << c.orderDays.text().toStdString() << " days to "
+            << c.targetRate.text().toStdString() << " for " << c.targetDays.text().toStdString() << " days, "
+            << c.quantity.text().toStdString();
     const std::optional<Decimal> cycle = cycleEarnings(AiAny(0.35), AiAny(360), AiAny(1000));
     ASSERT_TRUE(cycle);
     EXPECT_LT(*cycle, Decimal(1260)) << "0.35 / 100 is 0.0034999999999999996";
