@@ -23,7 +23,7 @@ TEST(AiFigures, RatesNeverThrowAndShowDashesForWhatIsNoNumber)
     {
         const char* name;
         QString (*format)(const QString&);
-        QList<std::pair<QString, QString>> shown; // given, shown
+        QList<std::pair<QString, QString>> cases; // given, shown
     } formatters[] = {
         {"convertToPercentage", convertToPercentage,
          {{"12.5", "12.50%"}, {"127.74999999999999", "127.75%"}, {"1,095.00", "1095.00%"} /* grouping commas are read past */,
@@ -33,7 +33,7 @@ TEST(AiFigures, RatesNeverThrowAndShowDashesForWhatIsNoNumber)
         {"exactPercentage", exactPercentage, {{"0.015", "1.5%"}, {"1", "100%"}, {"-0.2", "-20%"}, {"no", "--"}}},
     };
     for (const auto& f : formatters)
-        for (const auto& [given, shown] : f.shown)
+        for (const auto& [given, shown] : f.cases)
             EXPECT_EQ(f.format(given), shown) << f.name << "(\"" << given.toStdString() << "\")";
 
     struct Case
