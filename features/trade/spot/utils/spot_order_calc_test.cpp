@@ -17,44 +17,6 @@ Precisions prec(std::optional<int> price, std::optional<int> qty, std::optional<
 }
 
 const char* sideName(int side) { return side == buy ? "buy" : "sell"; }
-
-// A quantity from a total, price and quote precisions 2.
-struct QuantityCase
-{
-    QString price, total;
-    int side;
-    std::optional<int> qp;
-    QString want;
-};
-
-void expectQuantities(std::initializer_list<QuantityCase> cases)
-{
-    for (const auto& c : cases)
-        EXPECT_EQ(totalTransactionQuantity(c.price, c.total, c.side, prec(2, c.qp, 2)), c.want)
-            << c.total.toStdString() << " / " << c.price.toStdString() << " " << sideName(c.side) << " qp "
-            << c.qp.value_or(-1);
-}
-
-// A slider fill, quote precision 2.
-struct SliderCase
-{
-    int percent, side, type, unit;
-    QString avail, price;
-    std::optional<QString> last;
-    std::optional<int> qp;
-    int pp;
-    std::optional<QString> want;
-};
-
-void expectSliderFills(std::initializer_list<SliderCase> cases)
-{
-    for (const auto& c : cases)
-        EXPECT_EQ(warehouseCalculation(c.percent, c.side, c.type, c.unit, c.avail, c.price, c.last, prec(c.pp, c.qp, 2)),
-                  c.want)
-            << c.percent << "% of " << c.avail.toStdString() << " " << sideName(c.side)
-            << (c.type == limit ? " limit" : " market") << " unit " << c.unit << " price " << c.price.toStdString()
-            << " last " << c.last.value_or("none").toStdString() << " qp " << c.qp.value_or(-1);
-}
 } // namespace
 
 TEST(SpotOrderCalc, TotalFromPriceAndQuantityRoundsBySide)
@@ -80,9 +42,10 @@ TEST(SpotOrderCalc, TotalFromPriceAndQuantityRoundsBySide)
             << c.price.toStdString() << " x " << c.qty.toStdString();
 }
 
-TEST(SpotOrderCalc, QuantityFromTotalRoundsBySideAndEmptiesOnZero)
+TEST(SpotOrderCalc, QuantityFromTotalRoundsBySideEmptiesOnZeroAndGainsNoDigitsFromTheScale)
 {
-    expectQuantities({
+    struct Case { QString price, total; int side; std::optional<int> qp; QString want; };
+    const Case cases[] = {
         {"3", "10", buy, 4, "3.3333"},
         {"3", "10", sell, 4, "3.3334"},
         {"3", "", buy, 4, ""},
@@ -90,13 +53,7 @@ TEST(SpotOrderCalc, QuantityFromTotalRoundsBySideAndEmptiesOnZero)
         {"", "10", buy, 4, ""},
         {"4", "10", buy, 0, "2"},
         {"4", "10", buy, std::nullopt, "2.5"},
-    });
-}
-
-TEST(SpotOrderCalc, AQuantityFromTotalGainsNoDigitsFromTheScale)
-{
-    // At most the quotient's own digits; a cut keeps the zeros it produced.
-    expectQuantities({
+        // At most the quotient's own digits; a cut keeps the zeros it produced.
         {"4", "10", buy, 4, "2.5"},
         {"4", "12", buy, 4, "3"},
         {"4", "12", sell, 4, "3"},
@@ -113,7 +70,11 @@ TEST(SpotOrderCalc, AQuantityFromTotalGainsNoDigitsFromTheScale)
         {"10", "123456789012345678901234567890", buy, 4, "12345678901234567890123456789"},
         {"7", "1", buy, 18, "0.142857142857142857"},
         {"7", "1", sell, 18, "0.142857142857142858"},
-    });
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(totalTransactionQuantity(c.price, c.total, c.side, prec(2, c.qp, 2)), c.want)
+            << c.total.toStdString() << " / " << c.price.toStdString() << " " << sideName(c.side) << " qp "
+            << c.qp.value_or(-1);
 }
 
 TEST(SpotOrderCalc, TotalFieldTextRoundsHalfUpAndDropsTrailingZeros)
@@ -160,9 +121,11 @@ TEST(SpotOrderCalc, MaximumFiguresNeverExceedTheBalance)
     }
 }
 
-TEST(SpotOrderCalc, SliderFillsRoundDownWithinTheBalance)
+TEST(SpotOrderCalc, SliderFillsRoundDownWithinTheBalanceAndGainNoDigitsFromTheScale)
 {
-    expectSliderFills({
+    struct Case { int percent, side, type, unit; QString avail, price; std::optional<QString> last;
+                  std::optional<int> qp; int pp; std::optional<QString> want; };
+    const Case cases[] = {
         {25, buy, limit, 0, "100", "3", "3", 4, 2, "8.3333"},
         {25, buy, limit, 0, "100", "", "3", 4, 2, std::nullopt},
         {25, buy, limit, 0, "100", "0", "3", 4, 2, std::nullopt},
@@ -176,21 +139,7 @@ TEST(SpotOrderCalc, SliderFillsRoundDownWithinTheBalance)
         {50, buy, market, 1, "10", "", "3", 4, 2, "5"},
         {25, sell, limit, 0, "2", "3", "3", std::nullopt, 2, "0.5"},
         {50, sell, market, 1, "2", "", "3.337", 4, 2, "3.33"},
-    });
-    // 100 % of a huge balance, every quantity precision: never above it
-    for (int q = 0; q <= 18; ++q) {
-        const QString avail = "98765432109876543210.987654321098765432";
-        const auto got = warehouseCalculation(100, sell, limit, 0, avail, "1", "1", prec(2, q, 2));
-        ASSERT_TRUE(got);
-        EXPECT_LE(parseOrZero(*got), parseOrZero(avail)) << q;
-        EXPECT_GT(parseOrZero(*got) + Decimal::fromUnscaled(1, q), parseOrZero(avail)) << q;
-    }
-}
-
-TEST(SpotOrderCalc, ASliderQuantityGainsNoDigitsFromTheScale)
-{
-    // Each row of the fill: at most the value's own digits, the zeros of the cut kept.
-    expectSliderFills({
+        // Each row of the fill: at most the value's own digits, the zeros of the cut kept.
         {25, sell, limit, 0, "0.6", "1", "1", 3, 2, "0.15"},
         {25, sell, limit, 0, "0.6004", "1", "1", 3, 2, "0.150"},
         {25, sell, limit, 0, "0", "1", "1", 3, 2, "0"},
@@ -209,7 +158,21 @@ TEST(SpotOrderCalc, ASliderQuantityGainsNoDigitsFromTheScale)
         {100, sell, limit, 0, "98765432109876543210", "1", "1", 18, 2, "98765432109876543210"},
         {100, buy, limit, 0, "1", "3", "1", 18, 2, "0.333333333333333333"},
         {1, buy, limit, 0, "0.000000000000000001", "1", "1", 18, 2, "0.000000000000000000"},
-    });
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(warehouseCalculation(c.percent, c.side, c.type, c.unit, c.avail, c.price, c.last, prec(c.pp, c.qp, 2)),
+                  c.want)
+            << c.percent << "% of " << c.avail.toStdString() << " " << sideName(c.side)
+            << (c.type == limit ? " limit" : " market") << " unit " << c.unit << " price " << c.price.toStdString()
+            << " last " << c.last.value_or("none").toStdString() << " qp " << c.qp.value_or(-1);
+    // 100 % of a huge balance, every quantity precision: never above it
+    for (int q = 0; q <= 18; ++q) {
+        const QString avail = "98765432109876543210.987654321098765432";
+        const auto got = warehouseCalculation(100, sell, limit, 0, avail, "1", "1", prec(2, q, 2));
+        ASSERT_TRUE(got);
+        EXPECT_LE(parseOrZero(*got), parseOrZero(avail)) << q;
+        EXPECT_GT(parseOrZero(*got) + Decimal::fromUnscaled(1, q), parseOrZero(avail)) << q;
+    }
 }
 
 TEST(SpotOrderCalc, MarketConversionsForTheRequest)
