@@ -13,14 +13,13 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
+#include "tests/support/blank_routes.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QByteArray kHome = "import QtQuick\nimport App\nRectangle { color: AppThemeData.colors.pagePrimary }\n";
 
 class PopupPageTest : public ThemedPageTest
 {
@@ -34,7 +33,7 @@ protected:
         Router& router = Router::instance();
         router.reset();
         RouteHistoryManager::instance().resetForTest();
-        router.setRoutes({GetPage("/", files.write("Home.qml", kHome), RouteTransition::None)});
+        router.setRoutes({GetPage("/", files.write("Home.qml", blank_routes::kThemedPage), RouteTransition::None)});
         RouteHistoryManager::instance().attach(router);
         RouterOkDialogPresenter::install();
         opened.clear();

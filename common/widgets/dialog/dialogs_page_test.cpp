@@ -4,6 +4,7 @@
 #include "common/widgets/navigator_fixture_test.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "tests/support/blank_routes.h"
 #include "tests/support/page_harness.h"
 
 #include <QCoro/QCoroTask>
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QByteArray kBlank = "import QtQuick\nimport App\nRectangle { color: AppThemeData.colors.pagePrimary }\n";
 const QByteArray kSheetContent = R"(
 import QtQuick
 import App
@@ -45,7 +45,7 @@ protected:
         setOkDialogPresenter(nullptr);
         NavigatorPageTest::TearDown();
     }
-    QByteArray rootPage() const override { return kBlank; }
+    QByteArray rootPage() const override { return blank_routes::kThemedPage; }
 
     QUrl content;
 };
