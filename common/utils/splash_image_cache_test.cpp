@@ -2,8 +2,8 @@
 
 #include "common/utils/storage/temp_storage_test.h"
 #include "tests/support/sandbox_fixture.h"
+#include "tests/support/test_images.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -14,11 +14,7 @@ QByteArray png(const QColor& colour)
 {
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test_images::pngBytes(image);
 }
 
 QByteArray contentOf(const QString& path)

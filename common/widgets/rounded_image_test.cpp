@@ -2,8 +2,8 @@
 #include "common/widgets/rounded_image.h"
 #include "common/widgets/widgets_fixture_test.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/test_images.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -70,10 +70,7 @@ TEST_P(RoundedImageTest, APictureFromTheNetworkIsRoundedToo)
 {
     QImage image(64, 64, QImage::Format_ARGB32);
     image.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = test_images::pngBytes(image);
     // A one-shot HTTP server on loopback that answers any request with the picture.
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));

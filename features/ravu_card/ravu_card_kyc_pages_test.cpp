@@ -10,8 +10,8 @@
 #include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
 #include "platform/vendors/recording/recording_vendor.h"
+#include "tests/support/test_images.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -117,10 +117,7 @@ TEST(RavuCardKycRules, PictureSourcesFromUrlsAndBase64)
 {
     QImage image(4, 4, QImage::Format_ARGB32);
     image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = test_images::pngBytes(image);
     const QString b64 = QString::fromLatin1(png.toBase64());
     EXPECT_EQ(RavuCardKycController::pictureSourceOf(""), "");
     EXPECT_EQ(RavuCardKycController::pictureSourceOf("https://x/p.png"), "https://x/p.png");
@@ -229,10 +226,7 @@ TEST_P(RavuCardKycPagesTest, UploadPageForAPassportShowsItsFrontOnly)
 {
     QImage image(343, 180, QImage::Format_ARGB32);
     image.fill(Qt::darkYellow);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = test_images::pngBytes(image);
     auto* form = Get::put(new RavuCardKycController());
     form->authTypeIndex = 1;
     form->frontPicture = "data:image/png;base64," + QString::fromLatin1(png.toBase64());

@@ -13,8 +13,8 @@
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/share/social_share.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/test_images.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -32,11 +32,7 @@ QByteArray tallCapture()
     for (int y = 0; y < 1200; y += 100)
         p.fillRect(0, y, 375, 40, QColor(0xff, 0xff, 0xff));
     p.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return test_images::pngBytes(image);
 }
 
 class ScreenshotShareSheetTest : public InviteNavigatorTest, public ::testing::WithParamInterface<PageTheme>
