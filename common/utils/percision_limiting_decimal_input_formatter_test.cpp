@@ -1,9 +1,8 @@
 #include "common/utils/percision_limiting_decimal_input_formatter.h"
 
+#include "common/widgets/widgets_fixture_test.h"
 #include "tests/support/page_harness.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(PercisionLimitingDecimalInputFormatterTest, Table)
@@ -42,12 +41,9 @@ TEST(PercisionLimitingDecimalInputFormatterTest, Selection)
 
 TEST(PercisionLimitingDecimalInputFormatterTest, LimitsWhatIsTypedIntoATextField)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("AmountField.qml"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"(import QtQuick
+    QmlFiles files;
+    ASSERT_TRUE(files.isValid());
+    const QUrl url = files.write(QStringLiteral("AmountField.qml"), R"(import QtQuick
 import QtQuick.Controls
 import App
 Item {
@@ -59,10 +55,9 @@ Item {
         validator: PercisionLimitingDecimalInputFormatter { id: limiter; decimalPlaces: 2 }
     }
 })");
-    file.close();
 
     PageHarness page;
-    QObject* root = page.load(QUrl::fromLocalFile(path), {}, PageLoadOptions{QSize(300, 60), false});
+    QObject* root = page.load(url, {}, PageLoadOptions{QSize(300, 60), false});
     ASSERT_NE(root, nullptr);
     page.typeText("amountField", ".5x67");
     EXPECT_EQ(page.text("amountField"), "0.56");

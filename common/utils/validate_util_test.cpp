@@ -1,10 +1,9 @@
 #include "common/utils/validate_util.h"
 
 #include "common/utils/password_text_input_formatter.h"
+#include "common/widgets/widgets_fixture_test.h"
 #include "tests/support/page_harness.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,12 +162,9 @@ TEST(ValidateUtilTest, PasswordInputFilter)
 
 TEST(ValidateUtilTest, PasswordFieldRefusesUnsupportedCharacters)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("PasswordField.qml"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"(import QtQuick
+    QmlFiles files;
+    ASSERT_TRUE(files.isValid());
+    const QUrl url = files.write(QStringLiteral("PasswordField.qml"), R"(import QtQuick
 import QtQuick.Controls
 import App
 TextField {
@@ -177,10 +173,9 @@ TextField {
     echoMode: TextInput.Password
     validator: PasswordTextInputFormatter {}
 })");
-    file.close();
 
     PageHarness page;
-    ASSERT_NE(page.load(QUrl::fromLocalFile(path), {}, PageLoadOptions{QSize(300, 60), false}), nullptr);
+    ASSERT_NE(page.load(url, {}, PageLoadOptions{QSize(300, 60), false}), nullptr);
     page.typeText("passwordField", "Ab 1'\\[~");
     EXPECT_EQ(page.text("passwordField"), "Ab1[~");
 }
