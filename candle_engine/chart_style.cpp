@@ -18,21 +18,21 @@ QFont ChartTextStyle::font() const
 
 MainChartStyle::MainChartStyle()
 {
-    maSettings = {{{}, kYellow, 7}, {{}, kBlue, 25}, {{}, kPurple, 99}};
-    emaSettings = {{{}, kYellow, 7}, {{}, kBlue, 25}, {{}, kPurple, 99}};
-    bollSetting = {{}, kYellow, kBlue, kPurple, 21, 2};
-    sarSetting = {{}, 0.02, 0.2, 0xFF4CAF50, 0xFFF44336};
+    maSettings = {{kYellow, 7}, {kBlue, 25}, {kPurple, 99}};
+    emaSettings = {{kYellow, 7}, {kBlue, 25}, {kPurple, 99}};
+    bollSetting = {kYellow, kBlue, kPurple, 21, 2};
+    sarSetting = {0.02, 0.2, 0xFF4CAF50, 0xFFF44336};
 }
 
 SecondaryChartStyle::SecondaryChartStyle()
 {
-    volSettings = {{{}, kYellow}, {{}, kBlue}};
-    macdSetting = {{}, 12, 26, 9, kBlue, kYellow, kPurple};
-    kdjSetting = {{}, 9, 3, 3, kYellow, kBlue, kPurple};
-    rsiSettings = {{{}, kYellow, 6}, {{}, kBlue, 12}, {{}, kPurple, 24}};
-    obvSetting = {{}, kBlue};
-    wrSettings = {{{}, kYellow, 10}, {{}, kBlue, 6}};
-    stochRsiSetting = {{}, 14, 3, 3, kYellow, kBlue};
+    volSettings = {{kYellow}, {kBlue}};
+    macdSetting = {12, 26, 9, kBlue, kYellow, kPurple};
+    kdjSetting = {9, 3, 3, kYellow, kBlue, kPurple};
+    rsiSettings = {{kYellow, 6}, {kBlue, 12}, {kPurple, 24}};
+    obvSetting = {kBlue};
+    wrSettings = {{kYellow, 10}, {kBlue, 6}};
+    stochRsiSetting = {14, 3, 3, kYellow, kBlue};
 }
 
 ChartColors ChartColors::light()

@@ -2,23 +2,27 @@
 // Indicator settings the chart computes and draws with: periods in candles, colours as 32-bit ARGB.
 #include <QtGlobal>
 
-struct IIndicatorSetting
-{
-};
-
-struct MAIndicatorSetting : IIndicatorSetting
+/// One line of an indicator drawn as several lines of their own periods (MA, EMA, RSI, WR).
+struct IndicatorLineSetting
 {
     quint32 color = 0;
     int period = 0;
 };
 
-struct EMAIndicatorSetting : IIndicatorSetting
+/// An indicator drawn in one colour with nothing to set (volume averages, OBV).
+struct IndicatorColorSetting
 {
     quint32 color = 0;
-    int period = 0;
 };
 
-struct BollIndicatorSetting : IIndicatorSetting
+using MAIndicatorSetting = IndicatorLineSetting;
+using EMAIndicatorSetting = IndicatorLineSetting;
+using RSIIndicatorSetting = IndicatorLineSetting;
+using WRIndicatorSetting = IndicatorLineSetting;
+using VolIndicatorSetting = IndicatorColorSetting;
+using OBVIndicatorSetting = IndicatorColorSetting;
+
+struct BollIndicatorSetting
 {
     quint32 upColor = 0;
     quint32 mbColor = 0;
@@ -28,7 +32,7 @@ struct BollIndicatorSetting : IIndicatorSetting
     int bandwidth = 0;
 };
 
-struct SarIndicatorSetting : IIndicatorSetting
+struct SarIndicatorSetting
 {
     /// Starting acceleration, also its increment.
     double startValue = 0;
@@ -37,12 +41,7 @@ struct SarIndicatorSetting : IIndicatorSetting
     quint32 fallingColor = 0;
 };
 
-struct VolIndicatorSetting : IIndicatorSetting
-{
-    quint32 color = 0;
-};
-
-struct MACDIndicatorSetting : IIndicatorSetting
+struct MACDIndicatorSetting
 {
     int shortPeriod = 0;
     int longPeriod = 0;
@@ -52,7 +51,7 @@ struct MACDIndicatorSetting : IIndicatorSetting
     quint32 macdColor = 0;
 };
 
-struct KDJIndicatorSetting : IIndicatorSetting
+struct KDJIndicatorSetting
 {
     int period = 0;
     int avgPeriod1 = 0;
@@ -62,24 +61,7 @@ struct KDJIndicatorSetting : IIndicatorSetting
     quint32 jColor = 0;
 };
 
-struct RSIIndicatorSetting : IIndicatorSetting
-{
-    quint32 color = 0;
-    int period = 0;
-};
-
-struct WRIndicatorSetting : IIndicatorSetting
-{
-    quint32 color = 0;
-    int period = 0;
-};
-
-struct OBVIndicatorSetting : IIndicatorSetting
-{
-    quint32 color = 0;
-};
-
-struct StochRSIIndicatorSetting : IIndicatorSetting
+struct StochRSIIndicatorSetting
 {
     /// RSI length and stochastic window.
     int stochPeriod = 0;

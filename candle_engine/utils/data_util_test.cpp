@@ -203,7 +203,7 @@ TEST(DataUtilTest, EdgeWindowsOfTheAverages)
         closes.push_back(100 + i % 7 + (i % 3) * 0.5);
     KLineList c = series(closes);
     MainChartStyle main;
-    main.maSettings = {{{}, 0, 7}};
+    main.maSettings = {{0, 7}};
     DataUtil::calculate(c, main, SecondaryChartStyle());
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(c[size_t(i)].maValues->at(0), 0.0);

@@ -3,32 +3,17 @@
 #include "features/trade/kline/indicator/kline_indicator_prefs.h"
 
 KlineIndicatorParamsState::KlineIndicatorParamsState(std::optional<KlineIndicatorParams> value, QObject* parent)
-    : QObject(parent), _value(std::move(value))
+    : QObject(parent), KlineSettingsHolder(std::move(value))
 {
 }
 
-void KlineIndicatorParamsState::set(KlineIndicatorParams v)
-{
-    _value = std::move(v);
-    Q_EMIT changed();
-}
-
-#define RAVU_UPDATE(op, type, field, setter)                                                                          \
-    void KlineIndicatorParamsState::op(const type& v)                                                                  \
-    {                                                                                                                  \
-        KlineIndicatorParams n = _value.value_or(KlineIndicatorParams{});                                              \
-        n.field = v;                                                                                                   \
-        set(n);                                                                                                        \
-        KlineIndicatorPrefs::setter(v);                                                                                \
-    }
-RAVU_UPDATE(updateMA, std::vector<ProxyData>, ma, setMA)
-RAVU_UPDATE(updateEMA, std::vector<ProxyData>, ema, setEMA)
-RAVU_UPDATE(updateBoll, BollData, boll, setBoll)
-RAVU_UPDATE(updateSar, SarData, sar, setSar)
-RAVU_UPDATE(updateMacd, MacdData, macd, setMacd)
-RAVU_UPDATE(updateKdj, KdjData, kdj, setKdj)
-RAVU_UPDATE(updateRsi, RsiData, rsi, setRsi)
-RAVU_UPDATE(updateWr, WrData, wr, setWr)
-RAVU_UPDATE(updateObv, ObvData, obv, setObv)
-RAVU_UPDATE(updateStochRSI, StochRSIData, stochRSI, setStochRSI)
-#undef RAVU_UPDATE
+void KlineIndicatorParamsState::updateMA(const std::vector<ProxyData>& v) { update(&KlineIndicatorParams::ma, v, &KlineIndicatorPrefs::setMA); }
+void KlineIndicatorParamsState::updateEMA(const std::vector<ProxyData>& v) { update(&KlineIndicatorParams::ema, v, &KlineIndicatorPrefs::setEMA); }
+void KlineIndicatorParamsState::updateBoll(const BollData& v) { update(&KlineIndicatorParams::boll, v, &KlineIndicatorPrefs::setBoll); }
+void KlineIndicatorParamsState::updateSar(const SarData& v) { update(&KlineIndicatorParams::sar, v, &KlineIndicatorPrefs::setSar); }
+void KlineIndicatorParamsState::updateMacd(const MacdData& v) { update(&KlineIndicatorParams::macd, v, &KlineIndicatorPrefs::setMacd); }
+void KlineIndicatorParamsState::updateKdj(const KdjData& v) { update(&KlineIndicatorParams::kdj, v, &KlineIndicatorPrefs::setKdj); }
+void KlineIndicatorParamsState::updateRsi(const RsiData& v) { update(&KlineIndicatorParams::rsi, v, &KlineIndicatorPrefs::setRsi); }
+void KlineIndicatorParamsState::updateWr(const WrData& v) { update(&KlineIndicatorParams::wr, v, &KlineIndicatorPrefs::setWr); }
+void KlineIndicatorParamsState::updateObv(const ObvData& v) { update(&KlineIndicatorParams::obv, v, &KlineIndicatorPrefs::setObv); }
+void KlineIndicatorParamsState::updateStochRSI(const StochRSIData& v) { update(&KlineIndicatorParams::stochRSI, v, &KlineIndicatorPrefs::setStochRSI); }

@@ -1,11 +1,12 @@
 #pragma once
 #include "features/trade/kline/indicator/kline_indicator_params.h"
+#include "features/trade/kline/models/kline_settings_holder.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 /// Holder of the indicator parameters; every update replaces the value and writes that one record.
-class KlineIndicatorParamsState : public QObject
+class KlineIndicatorParamsState : public QObject, public KlineSettingsHolder<KlineIndicatorParamsState, KlineIndicatorParams>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -15,7 +16,6 @@ public:
     static KlineIndicatorParams defaultParams() { return DefaultKlineData::all(); }
 
     explicit KlineIndicatorParamsState(std::optional<KlineIndicatorParams> value, QObject* parent = nullptr);
-    const std::optional<KlineIndicatorParams>& value() const { return _value; }
 
     void updateMA(const std::vector<ProxyData>& v);
     void updateEMA(const std::vector<ProxyData>& v);
@@ -30,8 +30,4 @@ public:
 
 Q_SIGNALS:
     void changed();
-
-private:
-    void set(KlineIndicatorParams v);
-    std::optional<KlineIndicatorParams> _value;
 };

@@ -68,6 +68,30 @@ T readOne(const QString& key, T fallback)
     return readRecord<T>(key, std::move(fallback), &T::fromJson, [](const T& r) { return r.toJson(); });
 }
 
+/// One record of a full set by its key; an unknown key reads as the last one, stochRSI.
+OrderedJson recordOf(const KlineIndicatorParams& p, const QString& key)
+{
+    if (key == QLatin1String("ma"))
+        return listJson(*p.ma);
+    if (key == QLatin1String("ema"))
+        return listJson(*p.ema);
+    if (key == QLatin1String("boll"))
+        return p.boll->toJson();
+    if (key == QLatin1String("sar"))
+        return p.sar->toJson();
+    if (key == QLatin1String("macd"))
+        return p.macd->toJson();
+    if (key == QLatin1String("kdj"))
+        return p.kdj->toJson();
+    if (key == QLatin1String("rsi"))
+        return p.rsi->toJson();
+    if (key == QLatin1String("wr"))
+        return p.wr->toJson();
+    if (key == QLatin1String("obv"))
+        return p.obv->toJson();
+    return p.stochRSI->toJson();
+}
+
 } // namespace
 
 KlineIndicatorParams KlineIndicatorPrefs::read()
@@ -114,45 +138,10 @@ void KlineIndicatorPrefs::setStochRSI(const StochRSIData& r) { write(QStringLite
 
 OrderedJson KlineIndicatorPrefs::recordJson(const QString& key)
 {
-    const KlineIndicatorParams p = read();
-    if (key == QLatin1String("ma"))
-        return listJson(*p.ma);
-    if (key == QLatin1String("ema"))
-        return listJson(*p.ema);
-    if (key == QLatin1String("boll"))
-        return p.boll->toJson();
-    if (key == QLatin1String("sar"))
-        return p.sar->toJson();
-    if (key == QLatin1String("macd"))
-        return p.macd->toJson();
-    if (key == QLatin1String("kdj"))
-        return p.kdj->toJson();
-    if (key == QLatin1String("rsi"))
-        return p.rsi->toJson();
-    if (key == QLatin1String("wr"))
-        return p.wr->toJson();
-    if (key == QLatin1String("obv"))
-        return p.obv->toJson();
-    return p.stochRSI->toJson();
+    return recordOf(read(), key);
 }
 
 OrderedJson KlineIndicatorPrefs::defaultJson(const QString& key)
 {
-    if (key == QLatin1String("ma") || key == QLatin1String("ema"))
-        return listJson(DefaultKlineData::getDefaultMaEmaData());
-    if (key == QLatin1String("boll"))
-        return DefaultKlineData::getDefaultBollData().toJson();
-    if (key == QLatin1String("sar"))
-        return DefaultKlineData::getDefaultSarData().toJson();
-    if (key == QLatin1String("macd"))
-        return DefaultKlineData::getDefaultMacdData().toJson();
-    if (key == QLatin1String("kdj"))
-        return DefaultKlineData::getDefaultKdjData().toJson();
-    if (key == QLatin1String("rsi"))
-        return DefaultKlineData::getDefaultRsiData().toJson();
-    if (key == QLatin1String("wr"))
-        return DefaultKlineData::getDefaultWrData().toJson();
-    if (key == QLatin1String("obv"))
-        return DefaultKlineData::getDefaultObvData().toJson();
-    return DefaultKlineData::getDefaultStochRSIData().toJson();
+    return recordOf(DefaultKlineData::all(), key);
 }

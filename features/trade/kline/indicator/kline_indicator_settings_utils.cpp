@@ -2,13 +2,12 @@
 
 namespace {
 
-template <class S>
-std::vector<S> lines(const std::vector<ProxyData>& data)
+std::vector<IndicatorLineSetting> chartLines(const std::vector<ProxyData>& data)
 {
-    std::vector<S> out;
+    std::vector<IndicatorLineSetting> out;
     for (const ProxyData& d : data)
         if (d.isChecked && d.referenceValue)
-            out.push_back(S{{}, d.color, *d.referenceValue});
+            out.push_back({d.color, *d.referenceValue});
     return out;
 }
 
@@ -21,14 +20,14 @@ MainChartStyle& KlineIndicatorSettingsUtils::initMainChartStyle(MainChartStyle& 
                                                                 const std::optional<SarData>& sar)
 {
     if (ma)
-        style.maSettings = lines<MAIndicatorSetting>(*ma);
+        style.maSettings = chartLines(*ma);
     if (ema)
-        style.emaSettings = lines<EMAIndicatorSetting>(*ema);
+        style.emaSettings = chartLines(*ema);
     if (boll)
-        style.bollSetting = {{}, boll->upColor, boll->mbColor, boll->dnColor, boll->period.value_or(21),
+        style.bollSetting = {boll->upColor, boll->mbColor, boll->dnColor, boll->period.value_or(21),
                              boll->bandwidth ? int(*boll->bandwidth) : 2};
     if (sar)
-        style.sarSetting = {{}, sar->startValue.value_or(0.02), sar->maxValue.value_or(0.2), sar->sarColor, sar->sarColor};
+        style.sarSetting = {sar->startValue.value_or(0.02), sar->maxValue.value_or(0.2), sar->sarColor, sar->sarColor};
     return style;
 }
 
@@ -38,21 +37,21 @@ SecondaryChartStyle& KlineIndicatorSettingsUtils::initSecondaryChartStyle(
     const std::optional<StochRSIData>& s)
 {
     if (macd)
-        style.macdSetting = {{}, macd->shortPeriod.value_or(12), macd->longPeriod.value_or(26), macd->avgPeriod.value_or(9),
+        style.macdSetting = {macd->shortPeriod.value_or(12), macd->longPeriod.value_or(26), macd->avgPeriod.value_or(9),
                              macd->difColor, macd->deaColor, 0xFF8A67CA};
     if (kdj)
-        style.kdjSetting = {{}, kdj->period.value_or(9), kdj->avgPeriod1.value_or(3), kdj->avgPeriod2.value_or(3),
+        style.kdjSetting = {kdj->period.value_or(9), kdj->avgPeriod1.value_or(3), kdj->avgPeriod2.value_or(3),
                             kdj->kColor, kdj->dColor, kdj->jColor};
     if (rsi)
-        style.rsiSettings = {{{}, rsi->rsi1Color, rsi->rsi1Value.value_or(6)},
-                             {{}, rsi->rsi2Color, rsi->rsi2Value.value_or(12)},
-                             {{}, rsi->rsi3Color, rsi->rsi3Value.value_or(24)}};
+        style.rsiSettings = {{rsi->rsi1Color, rsi->rsi1Value.value_or(6)},
+                             {rsi->rsi2Color, rsi->rsi2Value.value_or(12)},
+                             {rsi->rsi3Color, rsi->rsi3Value.value_or(24)}};
     if (wr)
-        style.wrSettings = {{{}, wr->wr1Color, wr->wr1Value.value_or(10)}, {{}, wr->wr2Color, wr->wr2Value.value_or(6)}};
+        style.wrSettings = {{wr->wr1Color, wr->wr1Value.value_or(10)}, {wr->wr2Color, wr->wr2Value.value_or(6)}};
     if (obv)
-        style.obvSetting = {{}, obv->obvColor};
+        style.obvSetting = {obv->obvColor};
     if (s)
-        style.stochRsiSetting = {{}, s->stochPeriod.value_or(14), s->kValue.value_or(3), s->dValue.value_or(3), s->kColor,
+        style.stochRsiSetting = {s->stochPeriod.value_or(14), s->kValue.value_or(3), s->dValue.value_or(3), s->kColor,
                                  s->dColor};
     return style;
 }

@@ -9,44 +9,11 @@ KlineDataParams KlineDataParamsState::defaultState()
 }
 
 KlineDataParamsState::KlineDataParamsState(std::optional<KlineDataParams> value, QObject* parent)
-    : QObject(parent), _value(std::move(value))
+    : QObject(parent), KlineSettingsHolder(std::move(value))
 {
 }
 
-void KlineDataParamsState::set(KlineDataParams v)
-{
-    _value = std::move(v);
-    Q_EMIT changed();
-}
-
-void KlineDataParamsState::updateMainStates(const QList<MainState>& states)
-{
-    KlineDataParams n = _value.value_or(KlineDataParams{});
-    n.mainStates = states;
-    set(n);
-    KlineDataPrefs::setMainStates(states);
-}
-
-void KlineDataParamsState::updateSecondaryStates(const QList<SecondaryState>& states)
-{
-    KlineDataParams n = _value.value_or(KlineDataParams{});
-    n.secondaryStates = states;
-    set(n);
-    KlineDataPrefs::setSecondaryStates(states);
-}
-
-void KlineDataParamsState::updateSpotSelectedInterval(KlineInterval i)
-{
-    KlineDataParams n = _value.value_or(KlineDataParams{});
-    n.spotSelectedInterval = i;
-    set(n);
-    KlineDataPrefs::setSpotSelectedInterval(i);
-}
-
-void KlineDataParamsState::updateFuturesSelectedInterval(KlineInterval i)
-{
-    KlineDataParams n = _value.value_or(KlineDataParams{});
-    n.futuresSelectedInterval = i;
-    set(n);
-    KlineDataPrefs::setFuturesSelectedInterval(i);
-}
+void KlineDataParamsState::updateMainStates(const QList<MainState>& states) { update(&KlineDataParams::mainStates, states, &KlineDataPrefs::setMainStates); }
+void KlineDataParamsState::updateSecondaryStates(const QList<SecondaryState>& states) { update(&KlineDataParams::secondaryStates, states, &KlineDataPrefs::setSecondaryStates); }
+void KlineDataParamsState::updateSpotSelectedInterval(KlineInterval i) { update(&KlineDataParams::spotSelectedInterval, i, &KlineDataPrefs::setSpotSelectedInterval); }
+void KlineDataParamsState::updateFuturesSelectedInterval(KlineInterval i) { update(&KlineDataParams::futuresSelectedInterval, i, &KlineDataPrefs::setFuturesSelectedInterval); }

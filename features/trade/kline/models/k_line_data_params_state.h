@@ -1,11 +1,12 @@
 #pragma once
 #include "features/trade/kline/models/k_line_data_params.h"
+#include "features/trade/kline/models/kline_settings_holder.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 /// Holder of the chosen indicators and intervals.
-class KlineDataParamsState : public QObject
+class KlineDataParamsState : public QObject, public KlineSettingsHolder<KlineDataParamsState, KlineDataParams>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -16,7 +17,6 @@ public:
     static KlineDataParams defaultState();
 
     explicit KlineDataParamsState(std::optional<KlineDataParams> value, QObject* parent = nullptr);
-    const std::optional<KlineDataParams>& value() const { return _value; }
 
     void updateMainStates(const QList<MainState>& states);
     void updateSecondaryStates(const QList<SecondaryState>& states);
@@ -25,8 +25,4 @@ public:
 
 Q_SIGNALS:
     void changed();
-
-private:
-    void set(KlineDataParams v);
-    std::optional<KlineDataParams> _value;
 };

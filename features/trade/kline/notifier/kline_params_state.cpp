@@ -7,32 +7,18 @@ KlineParams KlineParamsState::defaultState()
     return {true, false, false, true, false, true, 300.0, 0, 1, 1};
 }
 
-KlineParamsState::KlineParamsState(std::optional<KlineParams> value, QObject* parent) : QObject(parent), _value(std::move(value))
+KlineParamsState::KlineParamsState(std::optional<KlineParams> value, QObject* parent)
+    : QObject(parent), KlineSettingsHolder(std::move(value))
 {
 }
 
-void KlineParamsState::set(KlineParams v)
-{
-    _value = std::move(v);
-    Q_EMIT changed();
-}
-
-#define RAVU_UPDATE(op, type, field, setter)                                                                          \
-    void KlineParamsState::op(type v)                                                                                  \
-    {                                                                                                                  \
-        KlineParams n = next();                                                                                        \
-        n.field = v;                                                                                                   \
-        set(n);                                                                                                        \
-        KlinePrefs::setter(v);                                                                                         \
-    }
-RAVU_UPDATE(updateLastPrice, bool, lastPriceDisplay, setLastPriceDisplay)
-RAVU_UPDATE(updateCountdown, bool, countDownDisplay, setCountDownDisplay)
-RAVU_UPDATE(updateDepthPrice, bool, depthPriceDisplay, setDepthPriceDisplay)
-RAVU_UPDATE(updateCurrentEntrust, bool, currentEntrustDisplay, setCurrentEntrustDisplay)
-RAVU_UPDATE(updateHistoryEntrust, bool, historyEntrustDisplay, setHistoryEntrustDisplay)
-RAVU_UPDATE(updateHoldPos, bool, holdPosDisplay, setHoldPosDisplay)
-RAVU_UPDATE(updateChartHeight, double, chartHeight, setChartHeight)
-RAVU_UPDATE(updateKlineLandStyle, int, klineLandStyle, setKlineLandStyle)
-RAVU_UPDATE(updateCrossFloatingLayer, int, crossFloatingLayer, setCrossFloatingLayerStyle)
-RAVU_UPDATE(updateScaleStyle, int, scaleStyle, setScaleStyle)
-#undef RAVU_UPDATE
+void KlineParamsState::updateLastPrice(bool v) { update(&KlineParams::lastPriceDisplay, v, &KlinePrefs::setLastPriceDisplay); }
+void KlineParamsState::updateCountdown(bool v) { update(&KlineParams::countDownDisplay, v, &KlinePrefs::setCountDownDisplay); }
+void KlineParamsState::updateDepthPrice(bool v) { update(&KlineParams::depthPriceDisplay, v, &KlinePrefs::setDepthPriceDisplay); }
+void KlineParamsState::updateCurrentEntrust(bool v) { update(&KlineParams::currentEntrustDisplay, v, &KlinePrefs::setCurrentEntrustDisplay); }
+void KlineParamsState::updateHistoryEntrust(bool v) { update(&KlineParams::historyEntrustDisplay, v, &KlinePrefs::setHistoryEntrustDisplay); }
+void KlineParamsState::updateHoldPos(bool v) { update(&KlineParams::holdPosDisplay, v, &KlinePrefs::setHoldPosDisplay); }
+void KlineParamsState::updateChartHeight(double v) { update(&KlineParams::chartHeight, v, &KlinePrefs::setChartHeight); }
+void KlineParamsState::updateKlineLandStyle(int v) { update(&KlineParams::klineLandStyle, v, &KlinePrefs::setKlineLandStyle); }
+void KlineParamsState::updateCrossFloatingLayer(int v) { update(&KlineParams::crossFloatingLayer, v, &KlinePrefs::setCrossFloatingLayerStyle); }
+void KlineParamsState::updateScaleStyle(int v) { update(&KlineParams::scaleStyle, v, &KlinePrefs::setScaleStyle); }

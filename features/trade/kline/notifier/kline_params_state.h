@@ -2,11 +2,12 @@
 // Holder of the chart's display options: an update replaces the value (listeners hear it at once) and
 // then writes that one key without waiting.
 #include "features/trade/kline/models/kline_params.h"
+#include "features/trade/kline/models/kline_settings_holder.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class KlineParamsState : public QObject
+class KlineParamsState : public QObject, public KlineSettingsHolder<KlineParamsState, KlineParams>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +29,6 @@ public:
     static KlineParams defaultState();
 
     explicit KlineParamsState(std::optional<KlineParams> value, QObject* parent = nullptr);
-    const std::optional<KlineParams>& value() const { return _value; }
     bool hasValue() const { return _value.has_value(); }
 
     bool lastPriceDisplay() const { return _value && _value->lastPriceDisplay.value_or(false); }
@@ -55,10 +55,4 @@ public:
 
 Q_SIGNALS:
     void changed();
-
-private:
-    KlineParams next() const { return _value.value_or(KlineParams{}); }
-    void set(KlineParams v);
-
-    std::optional<KlineParams> _value;
 };

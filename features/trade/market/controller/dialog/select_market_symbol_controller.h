@@ -91,35 +91,3 @@ private:
     SelectMarketSymbolController* picker() const;
     mutable QPointer<SelectMarketSymbolController> _picker;
 };
-
-class SelectMarketSpotPlateSymbolController : public SelectMarketSymbolListController
-{
-    Q_OBJECT
-public:
-    explicit SelectMarketSpotPlateSymbolController(QObject* parent = nullptr)
-        : SelectMarketSymbolListController(Kind::spot, Source::market, parent) {}
-};
-
-class SelectMarketFuturePlateSymbolController : public SelectMarketSymbolListController
-{
-    Q_OBJECT
-public:
-    explicit SelectMarketFuturePlateSymbolController(QObject* parent = nullptr)
-        : SelectMarketSymbolListController(Kind::future, Source::market, parent) {}
-};
-
-class SelectMarketSpotStarSymbolController : public SelectMarketSymbolListController
-{
-    Q_OBJECT
-public:
-    explicit SelectMarketSpotStarSymbolController(QObject* parent = nullptr)
-        : SelectMarketSymbolListController(Kind::spot, Source::stars, parent) {}
-};
-
-class SelectMarketFutureStarSymbolController : public SelectMarketSymbolListController
-{
-    Q_OBJECT
-public:
-    explicit SelectMarketFutureStarSymbolController(QObject* parent = nullptr)
-        : SelectMarketSymbolListController(Kind::future, Source::stars, parent) {}
-};

@@ -31,10 +31,11 @@ void SelectMarketSymbolDialogState::start()
     Get::remove<FutureMarketPlateController>(futurePlateTag);
     Get::put(new SpotMarketPlateController(), spotPlateTag);
     Get::put(new FutureMarketPlateController(), futurePlateTag);
-    _starSpot = new SelectMarketSpotStarSymbolController(this);
-    _starFuture = new SelectMarketFutureStarSymbolController(this);
-    _spot = new SelectMarketSpotPlateSymbolController(this);
-    _future = new SelectMarketFuturePlateSymbolController(this);
+    using List = SelectMarketSymbolListController;
+    _starSpot = new List(List::Kind::spot, List::Source::stars, this);
+    _starFuture = new List(List::Kind::future, List::Source::stars, this);
+    _spot = new List(List::Kind::spot, List::Source::market, this);
+    _future = new List(List::Kind::future, List::Source::market, this);
     for (MarketSymbolListController* list : {_starSpot, _starFuture, _spot, _future})
         list->onInit();
     emit readyChanged();
