@@ -1,6 +1,5 @@
 #include "features/account/controller/login_controller.h"
 
-#include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/router_name.h"
 #include "common/log/logger.h"
@@ -16,7 +15,6 @@
 #include "features/account/controller/captcha_controller.h"
 #include "features/account/controller/reset_password_controller.h"
 #include "features/account/login/authorize_controller.h"
-#include "features/account/service/passkey_service.h"
 #include "platform/router/router.h"
 #include "platform/vendors/third_party_sign_in/third_party_sign_in.h"
 
@@ -118,7 +116,7 @@ QVariantList LoginController::historyVariant() const
 
 bool LoginController::showAppleButton() const
 {
-    return F::currentFlavor != Flavor::prodOfficial;
+    return form_sign_in::offersAppleSignIn();
 }
 
 void LoginController::setIsNextEnabled(bool enabled)
@@ -512,62 +510,11 @@ void LoginController::handleBack()
     Router::instance().back();
 }
 
-void LoginController::_showLoading()
-{
-    _isLoading = true;
-    _loadingRelease.cancel();
-    Q_EMIT formChanged();
-    Loading::show(LoadingMaskType::clear);
-}
-
-void LoginController::_dismissLoading()
-{
-    Loading::dismiss();
-    _loadingRelease = Timer::singleShot(2000, [this] {
-        _isLoading = false;
-        Q_EMIT formChanged();
-    }, this);
-}
-
 void LoginController::handlePasskeyLogin()
 {
-    if (_isLoading)
+    if (_busy.on())
         return;
-    account_flow::start(_handlePasskeyLogin());
-}
-
-QCoro::Task<> LoginController::_handlePasskeyLogin()
-{
-    const std::shared_ptr<bool> alive = _alive;
-    PasskeyService& passkeys = PasskeyService::instance();
-    if (!co_await passkeys.isPasskeySupported()) {
-        CommonSnackBar::showError(lt(QStringLiteral("device_not_support_passkey")));
-        co_return;
-    }
-    const QStringList names = PasskeyUsernameUtil::getPasskeyUsernames();
-    if (names.size() != 1) {
-        (void)co_await Navigation::to(QStringLiteral("/account/passkeyUsername"));
-        co_return;
-    }
-    if (!*alive)
-        co_return;
-    _showLoading();
-    try {
-        const QString answer = co_await passkeys.checkPasskey(names.first());
-        if (answer == QStringLiteral("success")) {
-            if (co_await passkeys.loginWithPasskey(names.first()))
-                PasskeyUsernameUtil::savePasskeyUsername(names.first());
-        } else if (answer == QStringLiteral("uaa_1007")) {
-            CommonSnackBar::showError(lt(QStringLiteral("account_no_passkey")));
-        } else if (answer == QStringLiteral("uaa_1008")) {
-            CommonSnackBar::showError(lt(QStringLiteral("account_not_registered")));
-        } else {
-            CommonSnackBar::showError(lt(QStringLiteral("query_failed_use_alternative")));
-        }
-    } catch (...) {
-    }
-    if (*alive)
-        _dismissLoading();
+    account_flow::start(form_sign_in::signInWithPasskey(_alive, _busy));
 }
 
 QString LoginController::_generateNonce()
@@ -587,7 +534,7 @@ QString LoginController::_sha256ofString(const QString& text)
 
 void LoginController::handleAppleSignIn()
 {
-    if (_isLoading)
+    if (_busy.on())
         return;
     account_flow::start(_handleAppleSignIn());
 }
@@ -595,7 +542,7 @@ void LoginController::handleAppleSignIn()
 QCoro::Task<> LoginController::_handleAppleSignIn()
 {
     const std::shared_ptr<bool> alive = _alive;
-    _showLoading();
+    _busy.show();
     try {
         const QString nonce = _sha256ofString(_generateNonce());
         const std::optional<QString> token = co_await ThirdPartySignIn::instance().appleIdentityToken(nonce);
@@ -614,12 +561,12 @@ QCoro::Task<> LoginController::_handleAppleSignIn()
         // The user closing the sheet, or a device without the service: nothing to tell.
     }
     if (*alive)
-        _dismissLoading();
+        _busy.dismiss();
 }
 
 void LoginController::handleGoogleSignIn()
 {
-    if (_isLoading)
+    if (_busy.on())
         return;
     if (!variantB())
         AnalyticsService::instance().logEvent(QStringLiteral("login_google_click"));
@@ -629,9 +576,9 @@ void LoginController::handleGoogleSignIn()
 QCoro::Task<> LoginController::_handleGoogleSignIn()
 {
     const std::shared_ptr<bool> alive = _alive;
-    _showLoading();
+    _busy.show();
     if (!GoogleSupportService::isGoogleLoginSupported()) {
-        _dismissLoading();
+        _busy.dismiss();
         CommonSnackBar::showError(lt(QStringLiteral("device_not_support_google")));
         co_return;
     }
@@ -640,14 +587,14 @@ QCoro::Task<> LoginController::_handleGoogleSignIn()
         if (!*alive)
             co_return;
         if (!token || token->isEmpty()) {
-            _dismissLoading();
+            _busy.dismiss();
             co_return;
         }
         const QString idToken = token->trimmed();
         const QVariantMap result = co_await thirdPartyLogin(idToken, 1);
         if (!*alive)
             co_return;
-        _dismissLoading();
+        _busy.dismiss();
         if (result.isEmpty())
             CommonSnackBar::showError(lt(QStringLiteral("google_login_failed")));
         else if (!result.value(QStringLiteral("success")).toBool())
@@ -655,7 +602,7 @@ QCoro::Task<> LoginController::_handleGoogleSignIn()
     } catch (const ThirdPartySignInError& e) {
         if (!*alive)
             co_return;
-        _dismissLoading();
+        _busy.dismiss();
         if (QString::fromUtf8(e.what()).contains(QStringLiteral("com.google.GIDSignIn"))
             && e.details().contains(QStringLiteral("access_denied")))
             CommonSnackBar::showWarn(lt(QStringLiteral("google_login_cancelled")));
@@ -664,7 +611,7 @@ QCoro::Task<> LoginController::_handleGoogleSignIn()
     } catch (...) {
         if (!*alive)
             co_return;
-        _dismissLoading();
+        _busy.dismiss();
         CommonSnackBar::showError(lt(QStringLiteral("google_login_failed")));
     }
 }

@@ -6,6 +6,7 @@
 // LoginControllerB serves the second form ("/login/b"), which differs only where `variantB` says.
 #include "common/base/base_controller.h"
 #include "common/utils/login_history_util.h"
+#include "features/account/controller/form_sign_in.h"
 #include "features/account/models/authorize_models.h"
 #include "features/account/models/country_info.h"
 #include "features/account/models/fa_models.h"
@@ -63,7 +64,7 @@ public:
     QStringList emailSuggestions() const { return _emailSuggestions; }
     bool showHistory() const { return _showHistory; }
     QVariantList historyVariant() const;
-    bool isLoading() const { return _isLoading; }
+    bool isLoading() const { return _busy.on(); }
     bool isFromThirdLogin() const { return _isFromThirdLogin; }
     bool isFromPasskey() const { return _isFromPasskey; }
     bool showAppleButton() const;
@@ -123,10 +124,7 @@ Q_SIGNALS:
 
 protected:
     void setIsNextEnabled(bool enabled);
-    void _showLoading();
-    void _dismissLoading();
     QCoro::Task<> _getCountryInfo();
-    QCoro::Task<> _handlePasskeyLogin();
     QCoro::Task<> _handleAppleSignIn();
     QCoro::Task<> _handleGoogleSignIn();
     QCoro::Task<> _handleSelectCountry();
@@ -147,7 +145,6 @@ protected:
     QStringList _emailSuggestions;
     bool _showHistory = false;
     QList<LoginHistoryEntry> _historyList;
-    bool _isLoading = false;
     bool _isFromThirdLogin = false;
     std::optional<QString> _phoneNumber;
     std::optional<QString> _countryCode;
@@ -155,7 +152,7 @@ protected:
     std::optional<QString> _decodedEmail;
     bool _isFromPasskey = false;
     std::optional<QString> _pendingSavedCountry;
-    Timer _loadingRelease;
+    form_sign_in::Busy _busy{this, [this] { Q_EMIT formChanged(); }};
     Timer _countryRetry;
     Timer _savedCountry;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -1,6 +1,5 @@
 #include "features/account/controller/register_controller.h"
 
-#include "common/config/flavors.h"
 #include "common/constant/router_name.h"
 #include "common/jsbridge/web_origin_policy.h"
 #include "common/base/page_controller_binding.h"
@@ -20,7 +19,6 @@
 #include "features/account/controller/captcha_controller.h"
 #include "features/account/controller/login_controller.h"
 #include "features/account/login/authorize_controller.h"
-#include "features/account/service/passkey_service.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "platform/core/clock.h"
@@ -93,7 +91,7 @@ void RegisterControllerB::onClose()
 
 bool RegisterController::showAppleButton() const
 {
-    return F::currentFlavor != Flavor::prodOfficial;
+    return form_sign_in::offersAppleSignIn();
 }
 
 QCoro::Task<> RegisterController::_getCountryInfo()
@@ -345,66 +343,19 @@ void RegisterController::selectCountry()
     }(this, _alive));
 }
 
-void RegisterController::_showLoading()
-{
-    _isBusy = true;
-    _busyRelease.cancel();
-    Q_EMIT formChanged();
-    Loading::show(LoadingMaskType::clear);
-}
-
-void RegisterController::_dismissLoading()
-{
-    Loading::dismiss();
-    _busyRelease = Timer::singleShot(2000, [this] {
-        _isBusy = false;
-        Q_EMIT formChanged();
-    }, this);
-}
-
 void RegisterController::handlePasskeyLogin()
 {
-    if (_isBusy)
+    if (_busy.on())
         return;
-    account_flow::start([](RegisterController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        PasskeyService& passkeys = PasskeyService::instance();
-        if (!co_await passkeys.isPasskeySupported()) {
-            CommonSnackBar::showError(lt(QString::fromLatin1("device_not_support_passkey")));
-            co_return;
-        }
-        const QStringList names = PasskeyUsernameUtil::getPasskeyUsernames();
-        if (names.size() != 1) {
-            co_await Navigation::to(QString::fromLatin1("/account/passkeyUsername"));
-            co_return;
-        }
-        if (!*alive)
-            co_return;
-        self->_showLoading();
-        try {
-            const QString answer = co_await passkeys.checkPasskey(names.first());
-            if (answer == QString::fromLatin1("success")) {
-                if (co_await passkeys.loginWithPasskey(names.first()))
-                    PasskeyUsernameUtil::savePasskeyUsername(names.first());
-            } else if (answer == QString::fromLatin1("uaa_1007")) {
-                CommonSnackBar::showError(lt(QString::fromLatin1("account_no_passkey")));
-            } else if (answer == QString::fromLatin1("uaa_1008")) {
-                CommonSnackBar::showError(lt(QString::fromLatin1("account_not_registered")));
-            } else {
-                CommonSnackBar::showError(lt(QString::fromLatin1("query_failed_use_alternative")));
-            }
-        } catch (...) {
-        }
-        if (*alive)
-            self->_dismissLoading();
-    }(this, _alive));
+    account_flow::start(form_sign_in::signInWithPasskey(_alive, _busy));
 }
 
 void RegisterController::handleAppleSignIn()
 {
-    if (_isBusy)
+    if (_busy.on())
         return;
     account_flow::start([](RegisterController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        self->_showLoading();
+        self->_busy.show();
         try {
             const QString nonce = LoginController::_sha256ofString(LoginController::_generateNonce());
             const auto token = co_await ThirdPartySignIn::instance().appleIdentityToken(nonce);
@@ -421,18 +372,18 @@ void RegisterController::handleAppleSignIn()
         } catch (...) {
         }
         if (*alive)
-            self->_dismissLoading();
+            self->_busy.dismiss();
     }(this, _alive));
 }
 
 void RegisterController::handleGoogleSignIn()
 {
-    if (_isBusy)
+    if (_busy.on())
         return;
     account_flow::start([](RegisterController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
-        self->_showLoading();
+        self->_busy.show();
         if (!GoogleSupportService::isGoogleLoginSupported()) {
-            self->_dismissLoading();
+            self->_busy.dismiss();
             CommonSnackBar::showError(lt(QString::fromLatin1("device_not_support_google")));
             co_return;
         }
@@ -441,7 +392,7 @@ void RegisterController::handleGoogleSignIn()
             if (!*alive)
                 co_return;
             if (!token) {
-                self->_dismissLoading();
+                self->_busy.dismiss();
                 co_return;
             }
             LoginController login;
@@ -449,13 +400,13 @@ void RegisterController::handleGoogleSignIn()
             const QVariantMap result = co_await login.thirdPartyLogin(idToken, 1);
             if (!*alive)
                 co_return;
-            self->_dismissLoading();
+            self->_busy.dismiss();
             if (result.contains(QString::fromLatin1("success")) && !result.value(QString::fromLatin1("success")).toBool())
                 CommonSnackBar::showError(result.value(QString::fromLatin1("msg")).toString());
         } catch (const ThirdPartySignInError& e) {
             if (!*alive)
                 co_return;
-            self->_dismissLoading();
+            self->_busy.dismiss();
             if (QString::fromUtf8(e.what()).contains(QString::fromLatin1("com.google.GIDSignIn"))
                 && e.details().contains(QString::fromLatin1("access_denied")))
                 CommonSnackBar::showWarn(lt(QString::fromLatin1("google_login_cancelled")));
@@ -463,7 +414,7 @@ void RegisterController::handleGoogleSignIn()
                 CommonSnackBar::showError(lt(QString::fromLatin1("google_login_failed")));
         } catch (...) {
             if (*alive) {
-                self->_dismissLoading();
+                self->_busy.dismiss();
                 CommonSnackBar::showError(lt(QString::fromLatin1("google_login_failed")));
             }
         }

@@ -4,6 +4,7 @@
 #include "common/base/base_controller.h"
 #include "common/network/api_client.h"
 #include "features/account/models/authorize_models.h"
+#include "features/account/controller/form_sign_in.h"
 #include "features/account/models/country_info.h"
 #include "platform/core/clock.h"
 
@@ -75,7 +76,7 @@ public:
     QStringList suggestions() const { return _suggestions; }
     bool isFromThirdLogin() const { return _isFromThirdLogin; }
     bool isFromPasskey() const { return _isFromPasskey; }
-    bool isBusy() const { return _isBusy; }
+    bool isBusy() const { return _busy.on(); }
     bool showAppleButton() const;
 
     Q_INVOKABLE void setArguments(const QVariantMap& arguments);
@@ -114,8 +115,6 @@ Q_SIGNALS:
 protected:
     QCoro::Task<> _getCountryInfo();
     void setIsValid(bool valid);
-    void _showLoading();
-    void _dismissLoading();
     QString validateInput(const QString& text);
 
     QString _registerType = QStringLiteral("email");
@@ -130,8 +129,7 @@ protected:
     QStringList _suggestions;
     bool _isFromThirdLogin = false;
     bool _isFromPasskey = false;
-    bool _isBusy = false;
-    Timer _busyRelease;
+    form_sign_in::Busy _busy{this, [this] { Q_EMIT formChanged(); }};
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

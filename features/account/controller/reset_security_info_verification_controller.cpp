@@ -66,58 +66,14 @@ void ResetSecurityInfoVerificationController::setApplyReason(const QString& text
     setText(_applyReason, text.left(200));
 }
 
-void ResetSecurityInfoVerificationController::setFaResultId(const QString& id)
-{
-    _faResultId = id;
-    Q_EMIT updated();
-}
-
-void ResetSecurityInfoVerificationController::setLastLoginLocation(const std::optional<CountryInfo>& country)
-{
-    _lastLoginLocation = country;
-    Q_EMIT updated();
-}
-
-void ResetSecurityInfoVerificationController::setLastLoginDevice(std::optional<InfoLoginDevice> device)
-{
-    _lastLoginDevice = device;
-    Q_EMIT updated();
-}
-
 void ResetSecurityInfoVerificationController::setOwnedCoinCodes(const QStringList& codes)
 {
-    _ownedCoinCodes = firstTen(codes);
-    Q_EMIT updated();
+    assign(_ownedCoinCodes, firstTen(codes));
 }
 
 void ResetSecurityInfoVerificationController::setFavoritePairSymbols(const QStringList& symbols)
 {
-    _favoritePairSymbols = firstTen(symbols);
-    Q_EMIT updated();
-}
-
-void ResetSecurityInfoVerificationController::setTradeSpot(bool on)
-{
-    _tradeSpot = on;
-    Q_EMIT updated();
-}
-
-void ResetSecurityInfoVerificationController::setTradeVEVoz(bool on)
-{
-    _tradeVEVoz = on;
-    Q_EMIT updated();
-}
-
-void ResetSecurityInfoVerificationController::setTradeContract(bool on)
-{
-    _tradeContract = on;
-    Q_EMIT updated();
-}
-
-void ResetSecurityInfoVerificationController::setDepositChoice(InfoDepositHistoryChoice choice)
-{
-    _depositChoice = choice;
-    Q_EMIT updated();
+    assign(_favoritePairSymbols, firstTen(symbols));
 }
 
 void ResetSecurityInfoVerificationController::setDeposited(bool deposited)
@@ -262,24 +218,25 @@ QCoro::Task<std::optional<QStringList>> openMultiSelect(int kind, QStringList se
 
 } // namespace
 
+void ResetSecurityInfoVerificationController::pickMany(int kind, QStringList current,
+                                                       void (ResetSecurityInfoVerificationController::*set)(const QStringList&))
+{
+    account_flow::start([](ResetSecurityInfoVerificationController* self, std::shared_ptr<bool> alive, int kind,
+                           QStringList current, decltype(set) set) -> QCoro::Task<> {
+        const std::optional<QStringList> chosen = co_await openMultiSelect(kind, current);
+        if (*alive && chosen)
+            (self->*set)(*chosen);
+    }(this, _alive, kind, std::move(current), set));
+}
+
 void ResetSecurityInfoVerificationController::pickCoins()
 {
-    account_flow::start([](ResetSecurityInfoVerificationController* self, std::shared_ptr<bool> alive,
-                           QStringList current) -> QCoro::Task<> {
-        const std::optional<QStringList> chosen = co_await openMultiSelect(0, current);
-        if (*alive && chosen)
-            self->setOwnedCoinCodes(*chosen);
-    }(this, _alive, _ownedCoinCodes));
+    pickMany(0, _ownedCoinCodes, &ResetSecurityInfoVerificationController::setOwnedCoinCodes);
 }
 
 void ResetSecurityInfoVerificationController::pickPairs()
 {
-    account_flow::start([](ResetSecurityInfoVerificationController* self, std::shared_ptr<bool> alive,
-                           QStringList current) -> QCoro::Task<> {
-        const std::optional<QStringList> chosen = co_await openMultiSelect(1, current);
-        if (*alive && chosen)
-            self->setFavoritePairSymbols(*chosen);
-    }(this, _alive, _favoritePairSymbols));
+    pickMany(1, _favoritePairSymbols, &ResetSecurityInfoVerificationController::setFavoritePairSymbols);
 }
 
 void ResetSecurityInfoVerificationController::nextStep()

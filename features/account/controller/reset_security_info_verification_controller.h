@@ -48,19 +48,19 @@ public:
     explicit ResetSecurityInfoVerificationController(QObject* parent = nullptr);
     ~ResetSecurityInfoVerificationController() override;
 
-    void setFaResultId(const QString& id);
+    void setFaResultId(const QString& id) { assign(_faResultId, std::optional<QString>(id)); }
     std::optional<QString> faResultId() const { return _faResultId; }
-    void setLastLoginLocation(const std::optional<CountryInfo>& country);
+    void setLastLoginLocation(const std::optional<CountryInfo>& country) { assign(_lastLoginLocation, country); }
     const std::optional<CountryInfo>& lastLoginLocation() const { return _lastLoginLocation; }
-    void setLastLoginDevice(std::optional<InfoLoginDevice> device);
+    void setLastLoginDevice(std::optional<InfoLoginDevice> device) { assign(_lastLoginDevice, device); }
     std::optional<InfoLoginDevice> lastLoginDevice() const { return _lastLoginDevice; }
     /// Keeps the first 10.
     Q_INVOKABLE void setOwnedCoinCodes(const QStringList& codes);
     Q_INVOKABLE void setFavoritePairSymbols(const QStringList& symbols);
-    void setTradeSpot(bool on);
-    void setTradeVEVoz(bool on);
-    void setTradeContract(bool on);
-    void setDepositChoice(InfoDepositHistoryChoice choice);
+    void setTradeSpot(bool on) { assign(_tradeSpot, on); }
+    void setTradeVEVoz(bool on) { assign(_tradeVEVoz, on); }
+    void setTradeContract(bool on) { assign(_tradeContract, on); }
+    void setDepositChoice(InfoDepositHistoryChoice choice) { assign(_depositChoice, choice); }
     Q_INVOKABLE void setDeposited(bool deposited);
 
     QString applyReason() const { return _applyReason; }
@@ -112,6 +112,15 @@ Q_SIGNALS:
 
 private:
     void setText(QString& field, const QString& text);
+    /// An answer set from code: the pages are told even when it did not change.
+    template <class T>
+    void assign(T& field, T value)
+    {
+        field = std::move(value);
+        Q_EMIT updated();
+    }
+    /// The coin (kind 0) or pair (kind 1) multi-select sheet from current; its choice goes to set.
+    void pickMany(int kind, QStringList current, void (ResetSecurityInfoVerificationController::*set)(const QStringList&));
     QString _applyReason;
     std::optional<CountryInfo> _lastLoginLocation;
     std::optional<InfoLoginDevice> _lastLoginDevice;

@@ -86,9 +86,7 @@ void openMobile(bool bound)
     if (bound) {
         Navigation::open(QStringLiteral("/security/mobileHome"));
     } else {
-        if (!Get::isRegistered<CaptchaController>())
-            Get::put(new CaptchaController());
-        Navigation::open(QStringLiteral("/security/mobileBind"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("BIND")}});
+        security_items::openMobileBind(QStringLiteral("BIND"));
     }
 }
 
@@ -109,6 +107,27 @@ bool security_items::isBound(const std::optional<UserFaModel>& m)
 bool security_items::isOn(const std::optional<UserFaModel>& m)
 {
     return isBound(m) && m->enable.value_or(0) == 1;
+}
+
+void security_items::openMobileBind(const QString& mode)
+{
+    if (!Get::isRegistered<CaptchaController>())
+        Get::put(new CaptchaController());
+    Navigation::open(QStringLiteral("/security/mobileBind"), QVariantMap{{QStringLiteral("mobileFaBizType"), mode}});
+}
+
+void security_items::openRiskRemedy(const QString& key)
+{
+    if (key == QLatin1String("ravu_risk_warning_bind_2fa_ga_first"))
+        Navigation::open(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
+    else if (key == QLatin1String("ravu_risk_warning_modify_2fa_ga_first"))
+        Navigation::open(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}});
+    else if (key == QLatin1String("ravu_risk_warning_bind_2fa_mobile_first"))
+        openMobileBind(QStringLiteral("BIND"));
+    else if (key == QLatin1String("risk_warning_enable_2fa_mobile_first"))
+        Navigation::open(QStringLiteral("/security/mobileEnable"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("ENABLE")}});
+    else if (key == QLatin1String("ravu_risk_warning_bind_2fa_email_first") || key == QLatin1String("risk_warning_enable_2fa_email_first"))
+        Navigation::open(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")}});
 }
 
 void security_items::apply(SecurityBindState& state, const QList<UserFaModel>& items, bool withPasskey)

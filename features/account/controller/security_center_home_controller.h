@@ -30,6 +30,11 @@ bool isOn(const std::optional<UserFaModel>& m);
 /// Applies the answer's items to the state's models (a type the answer lacks keeps its model) and
 /// counts them afresh; "PASSKEY" items only when withPasskey.
 void apply(SecurityBindState& state, const QList<UserFaModel>& items, bool withPasskey);
+/// The mobile bind page in mode ("BIND", "UPDATE_BIND"), with the captcha its code request needs.
+void openMobileBind(const QString& mode);
+/// The page that does what the risk warning of key asks for first (bind or turn on another item);
+/// nothing for an empty or unknown key.
+void openRiskRemedy(const QString& key);
 } // namespace security_items
 
 class SecurityCenterHomeController : public BaseController

@@ -5,9 +5,7 @@
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/controller/account_flow.h"
-#include "features/account/controller/captcha_controller.h"
 #include "features/account/security/user_fa_repository.h"
-#include "platform/get/get.h"
 
 
 namespace {
@@ -26,19 +24,7 @@ void SecurityEmailHomeController::handleChangeEmail()
         return;
     }
     const QString key = riskContentKey();
-    account_flow::showRiskWarning(this, key, QStringLiteral("go_to_open"), [key] {
-        if (key == QLatin1String("ravu_risk_warning_bind_2fa_ga_first")) {
-            Navigation::open(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
-        } else if (key == QLatin1String("ravu_risk_warning_modify_2fa_ga_first")) {
-            Navigation::open(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}});
-        } else if (key == QLatin1String("ravu_risk_warning_bind_2fa_mobile_first")) {
-            if (!Get::isRegistered<CaptchaController>())
-                Get::put(new CaptchaController());
-            Navigation::open(QStringLiteral("/security/mobileBind"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("BIND")}});
-        } else if (key == QLatin1String("risk_warning_enable_2fa_mobile_first")) {
-            Navigation::open(QStringLiteral("/security/mobileEnable"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("ENABLE")}});
-        }
-    });
+    account_flow::showRiskWarning(this, key, QStringLiteral("go_to_open"), [key] { security_items::openRiskRemedy(key); });
 }
 
 QString SecurityEmailHomeController::riskContentKey() const

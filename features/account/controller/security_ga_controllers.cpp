@@ -8,7 +8,6 @@
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/controller/account_flow.h"
-#include "features/account/controller/captcha_controller.h"
 #include "features/account/controller/security_ga_success_controller.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
@@ -187,17 +186,7 @@ void SecurityGAHomeState::handleEnableOther()
     if (!_controller)
         return;
     const QString key = _controller->riskContentKey();
-    account_flow::showRiskWarning(_controller, key, QStringLiteral("sure"), [key] {
-        if (key == QLatin1String("ravu_risk_warning_bind_2fa_mobile_first")) {
-            if (!Get::isRegistered<CaptchaController>())
-                Get::put(new CaptchaController());
-            Navigation::open(QStringLiteral("/security/mobileBind"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("BIND")}});
-        } else if (key == QLatin1String("risk_warning_enable_2fa_mobile_first")) {
-            Navigation::open(QStringLiteral("/security/mobileEnable"), QVariantMap{{QStringLiteral("mobileFaBizType"), QStringLiteral("ENABLE")}});
-        } else if (key == QLatin1String("risk_warning_enable_2fa_email_first")) {
-            Navigation::open(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")}});
-        }
-    });
+    account_flow::showRiskWarning(_controller, key, QStringLiteral("sure"), [key] { security_items::openRiskRemedy(key); });
 }
 
 // ---- secret key ------------------------------------------------------------------------------------

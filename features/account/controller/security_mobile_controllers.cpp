@@ -7,7 +7,6 @@
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/controller/account_flow.h"
-#include "features/account/controller/captcha_controller.h"
 #include "features/account/security/user_fa_repository.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -25,13 +24,6 @@ const bool kSecurityMobileEnableControllerRegistered =
 QVariantMap mode(const char* value)
 {
     return {{QStringLiteral("mobileFaBizType"), QLatin1String(value)}};
-}
-
-void openMobileBind(const char* value)
-{
-    if (!Get::isRegistered<CaptchaController>())
-        Get::put(new CaptchaController());
-    Navigation::open(QStringLiteral("/security/mobileBind"), mode(value));
 }
 
 } // namespace
@@ -78,7 +70,7 @@ void SecurityMobileHomeState::handleVerify()
     if (route == QLatin1String("risk"))
         handleEnableOther();
     else if (route == QLatin1String("/security/mobileBind"))
-        openMobileBind("BIND");
+        security_items::openMobileBind(QStringLiteral("BIND"));
     else if (!route.isEmpty())
         Navigation::open(route, args);
 }
@@ -89,7 +81,7 @@ void SecurityMobileHomeState::handleChangeMobile()
         return;
     const auto& _state = _controller->_state;
     if (security_items::isBound(_state.mobile) && _state.boundCount >= 2)
-        openMobileBind("UPDATE_BIND");
+        security_items::openMobileBind(QStringLiteral("UPDATE_BIND"));
     else
         handleEnableOther();
 }
@@ -110,14 +102,7 @@ void SecurityMobileHomeState::handleEnableOther()
     if (!_controller)
         return;
     const QString key = _controller->riskContentKey();
-    account_flow::showRiskWarning(_controller, key, QStringLiteral("go_to_open"), [key] {
-        if (key == QLatin1String("ravu_risk_warning_bind_2fa_ga_first"))
-            Navigation::open(QStringLiteral("/security/gaSecretKey"), QVariantMap{{QStringLiteral("isUpdateBind"), false}});
-        else if (key == QLatin1String("ravu_risk_warning_modify_2fa_ga_first"))
-            Navigation::open(QStringLiteral("/security/gaForm"), QVariantMap{{QStringLiteral("gaFaBizType"), QStringLiteral("ENABLE")}});
-        else if (key == QLatin1String("ravu_risk_warning_bind_2fa_email_first"))
-            Navigation::open(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")}});
-    });
+    account_flow::showRiskWarning(_controller, key, QStringLiteral("go_to_open"), [key] { security_items::openRiskRemedy(key); });
 }
 
 SecurityMobileEnableController::SecurityMobileEnableController(QObject* parent) : SecurityVerificationController(parent) {}

@@ -8,6 +8,7 @@
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
+#include "features/asset/controller/asset_help.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/asset/apis/deposit_repository.h"
@@ -309,11 +310,7 @@ void DepositController::openHelp(bool addressHelp) const
             url = co_await H5Path::depositWithdrawAddressHelpUrl();
         else
             url = co_await H5Path::depositWithdrawHelpUrl();
-        QVariantMap args;
-        args.insert(QString::fromLatin1("title"), LtRuntime::textByKey(QString::fromLatin1("help_center")));
-        args.insert(QString::fromLatin1("url"), url);
-        const QString route = QString::fromLatin1("/webView");
-        (void)co_await Navigation::to(route, args);
+        co_await asset_help::openHelpCentre(url);
     }(addressHelp));
 }
 

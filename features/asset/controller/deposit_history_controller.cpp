@@ -47,7 +47,6 @@ QVariantList DepositHistoryController::filters() const
 
 void DepositHistoryController::tapFilter(const QString& key)
 {
-    const auto alive = _alive;
     if (key == QLatin1String("currency")) {
         pickCurrencyFilter(_currency, [this](const QString& currency) { changeFilterCurrency(currency); });
     } else if (key == QLatin1String("date")) {
@@ -56,11 +55,9 @@ void DepositHistoryController::tapFilter(const QString& key)
         QVariantList choices;
         for (DepositStatus s : {DepositStatus::all, DepositStatus::pending, DepositStatus::done})
             choices << choice(QString::number(int(s)), depositStatusName(s), s == _status);
-        runFilterSheet([](DepositHistoryController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
-            const auto picked = co_await pickChoice(c, lt("asset_select_status"));
-            if (*alive && picked)
-                self->changeFilterStatus(DepositStatus(std::clamp(picked->toInt(), 0, 2)));
-        }(this, alive, choices));
+        pickChoiceFilter(choices, lt("asset_select_status"), [this](const QString& picked) {
+            changeFilterStatus(DepositStatus(std::clamp(picked.toInt(), 0, 2)));
+        });
     }
 }
 

@@ -49,7 +49,6 @@ QVariantList EventContractFundRecordController::filters() const
 
 void EventContractFundRecordController::tapFilter(const QString& key)
 {
-    const auto alive = _alive;
     if (key == QLatin1String("date")) {
         const auto changed = [this](const DateRange& range) {
             if (range != _range)
@@ -61,11 +60,9 @@ void EventContractFundRecordController::tapFilter(const QString& key)
         for (auto f : {EventContractFundTypeFilter::all, EventContractFundTypeFilter::bonus,
                        EventContractFundTypeFilter::expenditure})
             choices << choice(QString::number(int(f)), eventFilterLabel(f), f == _type);
-        runFilterSheet([](EventContractFundRecordController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
-            const auto picked = co_await pickChoice(c, lt("asset_select_type"));
-            if (*alive && picked)
-                self->selectBillTypeFilter(EventContractFundTypeFilter(std::clamp(picked->toInt(), 0, 2)));
-        }(this, alive, choices));
+        pickChoiceFilter(choices, lt("asset_select_type"), [this](const QString& picked) {
+            selectBillTypeFilter(EventContractFundTypeFilter(std::clamp(picked.toInt(), 0, 2)));
+        });
     }
 }
 

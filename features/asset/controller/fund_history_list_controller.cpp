@@ -101,3 +101,25 @@ void FundHistoryListController::pickDateFilter(const DateRange& current, std::fu
             apply(*range);
     }(current, show90DayLimitTip, _alive, std::move(apply)));
 }
+
+void FundHistoryListController::pickChoiceFilter(QVariantList choices, QString title,
+                                                 std::function<void(const QString&)> apply)
+{
+    runFilterSheet([](QVariantList choices, QString title, std::shared_ptr<bool> alive,
+                      std::function<void(const QString&)> apply) -> QCoro::Task<> {
+        const auto picked = co_await pickChoice(choices, title);
+        if (*alive && picked)
+            apply(*picked);
+    }(std::move(choices), std::move(title), _alive, std::move(apply)));
+}
+
+void FundHistoryListController::pickOtherFilters(QString heading, QVariantList options, QString selected,
+                                                 DateRange range, std::function<void(const OtherFilterResult&)> apply)
+{
+    runFilterSheet([](QString heading, QVariantList options, QString selected, DateRange range,
+                      std::shared_ptr<bool> alive, std::function<void(const OtherFilterResult&)> apply) -> QCoro::Task<> {
+        const auto r = co_await pickOtherFilter(heading, options, selected, range);
+        if (*alive && r)
+            apply(*r);
+    }(std::move(heading), std::move(options), std::move(selected), range, _alive, std::move(apply)));
+}

@@ -83,6 +83,11 @@ protected:
     /// The date sheet from current, as pickCurrencyFilter.
     void pickDateFilter(const DateRange& current, std::function<void(const DateRange&)> apply,
                         bool show90DayLimitTip = true);
+    /// The choice sheet under title; the chosen key goes to apply, as pickCurrencyFilter.
+    void pickChoiceFilter(QVariantList choices, QString title, std::function<void(const QString&)> apply);
+    /// The options-and-date sheet under heading from selected and range, as pickCurrencyFilter.
+    void pickOtherFilters(QString heading, QVariantList options, QString selected, DateRange range,
+                          std::function<void(const fund_record_rows::OtherFilterResult&)> apply);
 
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 

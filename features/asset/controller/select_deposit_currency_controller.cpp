@@ -5,6 +5,7 @@
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/tag_debouncer.h"
+#include "features/asset/controller/currency_index_tag.h"
 #include "features/asset/controller/deposit_controller.h"
 #include "features/asset/controller/transfer_controller.h"
 #include "common/service/event_bus.h"
@@ -33,11 +34,7 @@ QVariantMap coinRow(const TokenModel& t)
 
 QString DepositCurrencyUiModel::tagOf(const TokenModel& token)
 {
-    const QString name = token.displayName.value_or(QString());
-    if (name.isEmpty())
-        return QString::fromUtf8("#");
-    const QChar c = name.at(0).toUpper();
-    return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QString(c) : QString::fromUtf8("#");
+    return currency_index::tagOf(token.displayName.value_or(QString()));
 }
 
 DepositCurrencyUiModel DepositCurrencyUiModel::currency(const TokenModel& token)

@@ -40,12 +40,9 @@ void TradeHistoryController::tapFilter(const QString& key)
         const QVariantList options{choice(QStringLiteral("all"), lt("all"), current == QLatin1String("all")),
                                    choice(QStringLiteral("BUY"), lt("trade_side_buy"), current == QLatin1String("BUY")),
                                    choice(QStringLiteral("SELL"), lt("trade_side_sell"), current == QLatin1String("SELL"))};
-        runFilterSheet([](TradeHistoryController* self, std::shared_ptr<bool> alive, QVariantList o, QString cur) -> QCoro::Task<> {
-            const auto r = co_await pickOtherFilter(lt("trade_side"), o, cur, self->_range);
-            if (*alive && r)
-                self->changeFilterSideAndTime(r->key == QLatin1String("all") ? std::nullopt : std::optional<QString>(r->key),
-                                              r->range);
-        }(this, alive, options, current));
+        pickOtherFilters(lt("trade_side"), options, current, _range, [this](const OtherFilterResult& r) {
+            changeFilterSideAndTime(r.key == QLatin1String("all") ? std::nullopt : std::optional<QString>(r.key), r.range);
+        });
     }
 }
 

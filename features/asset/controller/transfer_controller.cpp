@@ -433,11 +433,11 @@ QCoro::Task<> TransferController::_getCurrencyAvailableAmount(AccountType accoun
     std::optional<FuturesContractGiftInfo> gift;
     bool bonusInvalid = false, byBonus = false;
     switch (account) {
-    case AccountType::spot: {
-        const auto a = co_await src.getSpotAsset(code, showLoading);
-        value = a ? amountOrZero(a->availableAmount) : Decimal();
+    case AccountType::spot:
+    case AccountType::ai:
+    case AccountType::finance:
+        value = co_await _fetchAccountAvailableAmount(account, token, showLoading);
         break;
-    }
     case AccountType::future: {
         const auto list = co_await src.getFutureAssets(showLoading);
         if (!*alive)
@@ -449,19 +449,6 @@ QCoro::Task<> TransferController::_getCurrencyAvailableAmount(AccountType accoun
                     value = amountOrZero(f.amount);
                     bonusInvalid = f.needShowBonusInvalidTip();
                     byBonus = f.disabledByBonus();
-                    break;
-                }
-        break;
-    }
-    case AccountType::ai:
-    case AccountType::finance: {
-        QCoro::Task<std::optional<QList<TransferBalance>>> asking =
-            account == AccountType::ai ? src.getAiBalances() : src.getFinanceBalances();
-        const auto list = co_await asking;
-        if (list)
-            for (const TransferBalance& b : *list)
-                if (same(b.currency)) {
-                    value = b.available;
                     break;
                 }
         break;
@@ -501,18 +488,19 @@ QCoro::Task<> TransferController::_getCurrencyAvailableAmount(AccountType accoun
     }
 }
 
-QCoro::Task<Decimal> TransferController::_fetchAccountAvailableAmount(AccountType account, TokenModel token)
+QCoro::Task<Decimal> TransferController::_fetchAccountAvailableAmount(AccountType account, TokenModel token,
+                                                                      bool showLoading)
 {
     TransferDataSource& src = TransferDataSource::instance();
     const QString code = token.currency.value_or(QString());
     const auto same = [&](const std::optional<QString>& c) { return c.value_or(QString()).toLower() == code.toLower(); };
     switch (account) {
     case AccountType::spot: {
-        const auto a = co_await src.getSpotAsset(code, false);
+        const auto a = co_await src.getSpotAsset(code, showLoading);
         co_return a ? amountOrZero(a->availableAmount) : Decimal();
     }
     case AccountType::future: {
-        const auto list = co_await src.getFutureAssets(false);
+        const auto list = co_await src.getFutureAssets(showLoading);
         if (list)
             for (const FutureAsset& f : *list)
                 if (same(f.coin))

@@ -175,7 +175,7 @@ private:
     void applyCards(const QList<TransferCard>& list);
     QCoro::Task<> _setCurrencyToUSDT();
     QCoro::Task<> _checkFutureOpenStatus();
-    QCoro::Task<Decimal> _fetchAccountAvailableAmount(AccountType account, TokenModel token);
+    QCoro::Task<Decimal> _fetchAccountAvailableAmount(AccountType account, TokenModel token, bool showLoading = false);
 
     AccountType _from = AccountType::future;
     AccountType _to = AccountType::spot;

@@ -41,29 +41,24 @@ QVariantList WithdrawHistoryController::filters() const
 
 void WithdrawHistoryController::tapFilter(const QString& key)
 {
-    const auto alive = _alive;
     if (key == QLatin1String("currency")) {
         pickCurrencyFilter(_currency, [this](const QString& currency) { changeFilterCurrency(currency); });
     } else if (key == QLatin1String("date")) {
         QVariantList options;
         for (WithdrawType w : {WithdrawType::all, WithdrawType::chain, WithdrawType::internal})
             options << choice(withdraw_type::key(w), withdraw_type::displayName(w), w == _type);
-        runFilterSheet([](WithdrawHistoryController* self, std::shared_ptr<bool> alive, QVariantList o) -> QCoro::Task<> {
-            const auto r = co_await pickOtherFilter(lt("withdraw_type"), o, withdraw_type::key(self->_type), self->_range);
-            if (*alive && r)
-                self->changeFilterTypeAndTime(withdraw_type::fromKey(r->key), r->range);
-        }(this, alive, options));
+        pickOtherFilters(lt("withdraw_type"), options, withdraw_type::key(_type), _range, [this](const OtherFilterResult& r) {
+            changeFilterTypeAndTime(withdraw_type::fromKey(r.key), r.range);
+        });
     } else if (key == QLatin1String("status")) {
         QVariantList choices;
         for (int i = 0; i <= int(WithdrawStatus::cancel); ++i) {
             const auto s = WithdrawStatus(i);
             choices << choice(withdraw_status::key(s), withdraw_status::displayName(s), s == _status);
         }
-        runFilterSheet([](WithdrawHistoryController* self, std::shared_ptr<bool> alive, QVariantList c) -> QCoro::Task<> {
-            const auto picked = co_await pickChoice(c, lt("asset_select_status"));
-            if (*alive && picked)
-                self->changeFilterStatus(withdraw_status::fromKey(*picked));
-        }(this, alive, choices));
+        pickChoiceFilter(choices, lt("asset_select_status"), [this](const QString& picked) {
+            changeFilterStatus(withdraw_status::fromKey(picked));
+        });
     }
 }
 

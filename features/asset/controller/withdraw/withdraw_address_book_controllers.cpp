@@ -15,6 +15,7 @@
 #include "features/account/apis/user_repository.h"
 #include "features/account/models/country_info.h"
 #include "features/account/security/user_fa_repository.h"
+#include "features/asset/controller/currency_index_tag.h"
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/asset/controller/withdraw/withdraw_shared_pages.h"
 #include "features/asset/models/deposit/token_relation_network_ext.h"
@@ -807,10 +808,7 @@ SelectWithdrawAddressCurrencyController::~SelectWithdrawAddressCurrencyControlle
 
 QString SelectWithdrawAddressCurrencyController::tagIndex(const QString& displayName)
 {
-    if (displayName.isEmpty())
-        return QStringLiteral("#");
-    const QChar c = displayName.at(0).toUpper();
-    return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QString(c) : QStringLiteral("#");
+    return currency_index::tagOf(displayName);
 }
 
 void SelectWithdrawAddressCurrencyController::onInit()

@@ -18,6 +18,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "features/asset/controller/asset_help.h"
 #include "common/network/submit_failure.h"
 #include "common/widgets/tag_debouncer.h"
 #include "features/account/apis/user_repository.h"
@@ -507,10 +508,7 @@ void WithdrawFormController::openHelp()
         const QString url = co_await H5Path::depositWithdrawHelpUrl();
         if (v2 && !*alive)
             co_return;
-        QVariantMap args;
-        args.insert(QStringLiteral("title"), lt("help_center"));
-        args.insert(QStringLiteral("url"), url);
-        co_await Navigation::to(QStringLiteral("/webView"), args);
+        co_await asset_help::openHelpCentre(url);
     }(alive, v2));
 }
 

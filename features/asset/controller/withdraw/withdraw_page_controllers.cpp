@@ -14,6 +14,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "features/asset/controller/asset_help.h"
 #include "common/widgets/tag_debouncer.h"
 #include "features/account/controller/security_center_home_controller.h"
 #include "features/account/security/user_fa_repository.h"
@@ -43,10 +44,7 @@ void openHelpCentre(bool withdrawOnly)
             url = co_await H5Path::withdrawHelpUrl();
         else
             url = co_await H5Path::depositWithdrawHelpUrl();
-        QVariantMap args;
-        args.insert(QStringLiteral("title"), lt("help_center"));
-        args.insert(QStringLiteral("url"), url);
-        co_await Navigation::to(QStringLiteral("/webView"), args);
+        co_await asset_help::openHelpCentre(url);
     }(withdrawOnly));
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// What the sign-in and sign-up forms share around a sign-in by passkey or provider: the form's busy
+// flag and the passkey road.
+#include "platform/core/clock.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace form_sign_in {
+
+/// The busy flag of a form while a passkey or provider sign-in runs: on with the loading overlay,
+/// off two seconds after the overlay goes, so a tap in between starts nothing.
+class Busy
+{
+public:
+    /// changed runs each time the flag is set or released; owner bounds the release timer.
+    Busy(QObject* owner, std::function<void()> changed) : _owner(owner), _changed(std::move(changed)) {}
+    bool on() const { return _on; }
+    void show();
+    void dismiss();
+
+private:
+    QObject* _owner;
+    std::function<void()> _changed;
+    bool _on = false;
+    Timer _release;
+};
+
+/// Whether the form offers the provider sign-in of the other platform (not in the official store build).
+bool offersAppleSignIn();
+
+/// Signs in with the one saved passkey name (the picker page when there are none or several); busy
+/// belongs to the form and is touched only while alive holds.
+QCoro::Task<> signInWithPasskey(std::shared_ptr<bool> alive, Busy& busy);
+
+} // namespace form_sign_in
