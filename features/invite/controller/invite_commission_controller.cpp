@@ -1,5 +1,6 @@
 #include "features/invite/controller/invite_commission_controller.h"
 
+#include "common/base/await_all.h"
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
@@ -74,18 +75,8 @@ void InviteCommissionController::refresh()
 
 QCoro::Task<> InviteCommissionController::loadAllData()
 {
-    auto a = loadProfileInfo();
-    auto b = loadOverview();
-    auto c = loadNewInvitationData();
-    auto d = loadTotalInviteVipLevel();
-    auto e = loadRebateBasicInfo();
-    auto f = loadVeVozPieChartData();
-    co_await a;
-    co_await b;
-    co_await c;
-    co_await d;
-    co_await e;
-    co_await f;
+    co_await awaitAll(std::array{loadProfileInfo(), loadOverview(), loadNewInvitationData(), loadTotalInviteVipLevel(),
+                                 loadRebateBasicInfo(), loadVeVozPieChartData()});
 }
 
 QCoro::Task<> InviteCommissionController::loadProfileInfo()
