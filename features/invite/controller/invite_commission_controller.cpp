@@ -23,6 +23,7 @@
 #include <cmath>
 
 using invite_load::guarded;
+using invite_load::keep;
 
 namespace {
 const bool kInviteCommissionControllerRegistered = PageControllerRegistry::add<InviteCommissionController>([] { return new InviteCommissionController; });
@@ -81,13 +82,8 @@ QCoro::Task<> InviteCommissionController::loadAllData()
 
 QCoro::Task<> InviteCommissionController::loadProfileInfo()
 {
-    QPointer<InviteCommissionController> self(this);
-    auto call1 = guarded("profile", ShareRepository::getInviteProfileInfo());
-    auto r = co_await call1;
-    if (!self || !r)
-        co_return;
-    inviteProfileInfo = r;
-    Q_EMIT dataChanged();
+    return keep(this, "profile", ShareRepository::getInviteProfileInfo(),
+                &InviteCommissionController::inviteProfileInfo, &InviteCommissionController::dataChanged);
 }
 
 QCoro::Task<> InviteCommissionController::loadOverview()
@@ -145,35 +141,20 @@ QCoro::Task<> InviteCommissionController::loadNewInvitationData()
 
 QCoro::Task<> InviteCommissionController::loadTotalInviteVipLevel()
 {
-    QPointer<InviteCommissionController> self(this);
-    auto call3 = guarded("invite level", InviteRepository::getTotalInviteVipLevel());
-    auto r = co_await call3;
-    if (!self || !r)
-        co_return;
-    totalInviteVipLevel = r;
-    Q_EMIT dataChanged();
+    return keep(this, "invite level", InviteRepository::getTotalInviteVipLevel(),
+                &InviteCommissionController::totalInviteVipLevel, &InviteCommissionController::dataChanged);
 }
 
 QCoro::Task<> InviteCommissionController::loadRebateBasicInfo()
 {
-    QPointer<InviteCommissionController> self(this);
-    auto call4 = guarded("rebate info", InviteRepository::getInviteRebateBasicInfo());
-    auto r = co_await call4;
-    if (!self || !r)
-        co_return;
-    rebateBasicInfo = r;
-    Q_EMIT dataChanged();
+    return keep(this, "rebate info", InviteRepository::getInviteRebateBasicInfo(),
+                &InviteCommissionController::rebateBasicInfo, &InviteCommissionController::dataChanged);
 }
 
 QCoro::Task<> InviteCommissionController::loadVeVozPieChartData()
 {
-    QPointer<InviteCommissionController> self(this);
-    auto call5 = guarded("distribution", MyTeamRepository::getPieChartData({{QStringLiteral("startTime"), distributionStartMs}}));
-    auto r = co_await call5;
-    if (!self || !r)
-        co_return;
-    veVozPieChartData = r;
-    Q_EMIT dataChanged();
+    return keep(this, "distribution", MyTeamRepository::getPieChartData({{QStringLiteral("startTime"), distributionStartMs}}),
+                &InviteCommissionController::veVozPieChartData, &InviteCommissionController::dataChanged);
 }
 
 QList<InvitedUser> InviteCommissionController::newOnly(const QList<InvitedUser>& have, const QList<InvitedUser>& received)
