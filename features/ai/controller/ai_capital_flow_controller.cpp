@@ -10,6 +10,7 @@
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
+#include "features/ai/widgets/ai_select_list_sheet.h"
 #include "common/models/spot_bill.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "common/service/event_bus.h"
@@ -285,13 +286,9 @@ void AICapitalFlowListPageController::chooseKind(int index)
 void AICapitalFlowListPageController::openKindSheet()
 {
     AppErrorZone::run([](QPointer<AICapitalFlowListPageController> self) -> QCoro::Task<> {
-        Router& router = Router::instance();
-        router.closeBottomSheet();
-        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
-                             {{QStringLiteral("title"), lt("asset_select_type")}, {QStringLiteral("entries"), self->kindRows()}}};
-        const QVariant choice = co_await router.bottomSheet(page);
-        if (self && choice.isValid())
-            self->chooseKind(choice.toInt());
+        const std::optional<int> choice = co_await ai_select_list::pick(lt("asset_select_type"), self->kindRows());
+        if (self && choice)
+            self->chooseKind(*choice);
     }(this));
 }
 

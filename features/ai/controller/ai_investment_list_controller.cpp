@@ -10,12 +10,12 @@
 #include "common/service/analytics_service.h"
 #include "common/service/currency_service.h"
 #include "features/ai/repository/ai_repository.h"
+#include "features/ai/widgets/ai_select_list_sheet.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
-#include "platform/router/router.h"
 
 #include <QPointer>
 
@@ -270,13 +270,9 @@ void AiInvestmentListController::chooseProduct(int index)
 void AiInvestmentListController::openProductSheet()
 {
     AppErrorZone::run([](QPointer<AiInvestmentListController> self) -> QCoro::Task<> {
-        Router& router = Router::instance();
-        router.closeBottomSheet();
-        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
-                             {{QStringLiteral("title"), lt("ai_text_select_product")}, {QStringLiteral("entries"), self->productRows()}}};
-        const QVariant choice = co_await router.bottomSheet(page);
-        if (self && choice.isValid())
-            self->chooseProduct(choice.toInt());
+        const std::optional<int> choice = co_await ai_select_list::pick(lt("ai_text_select_product"), self->productRows());
+        if (self && choice)
+            self->chooseProduct(*choice);
     }(this));
 }
 
