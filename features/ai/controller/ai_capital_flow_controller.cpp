@@ -10,7 +10,6 @@
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
-#include "features/ai/widgets/ai_select_list_sheet.h"
 #include "common/models/spot_bill.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "common/service/event_bus.h"
@@ -285,11 +284,7 @@ void AICapitalFlowListPageController::chooseKind(int index)
 
 void AICapitalFlowListPageController::openKindSheet()
 {
-    AppErrorZone::run([](QPointer<AICapitalFlowListPageController> self) -> QCoro::Task<> {
-        const std::optional<int> choice = co_await ai_select_list::pick(lt("asset_select_type"), self->kindRows());
-        if (self && choice)
-            self->chooseKind(*choice);
-    }(this));
+    ai_dated_list::pickChoice(this, lt("asset_select_type"), kindRows(), &AICapitalFlowListPageController::chooseKind);
 }
 
 void AICapitalFlowListPageController::openDateSheet()

@@ -10,7 +10,6 @@
 #include "common/service/analytics_service.h"
 #include "common/service/currency_service.h"
 #include "features/ai/repository/ai_repository.h"
-#include "features/ai/widgets/ai_select_list_sheet.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
@@ -269,11 +268,7 @@ void AiInvestmentListController::chooseProduct(int index)
 
 void AiInvestmentListController::openProductSheet()
 {
-    AppErrorZone::run([](QPointer<AiInvestmentListController> self) -> QCoro::Task<> {
-        const std::optional<int> choice = co_await ai_select_list::pick(lt("ai_text_select_product"), self->productRows());
-        if (self && choice)
-            self->chooseProduct(*choice);
-    }(this));
+    ai_dated_list::pickChoice(this, lt("ai_text_select_product"), productRows(), &AiInvestmentListController::chooseProduct);
 }
 
 void AiInvestmentListController::openDateSheet()
