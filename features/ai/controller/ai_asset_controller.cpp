@@ -502,48 +502,36 @@ QCoro::Task<> AIAssetController::getOrderSummary(bool)
     runTask(getAiProductListNew());
 }
 
-QCoro::Task<> AIAssetController::getAiProductListNew()
+template<class T, class Slot>
+QCoro::Task<> AIAssetController::_keepAnswer(QCoro::Task<std::optional<T>> load, Slot& slot, void (AIAssetController::*changed)())
 {
     QPointer<AIAssetController> self(this);
     const quint64 epoch = _userEpoch;
-    const std::optional<QList<ProductListItems>> items = co_await AiRepository::getAiProductListItems(true);
-    if (!self || _stale(epoch) || !items)
+    std::optional<T> answer = co_await std::move(load);
+    if (!self || _stale(epoch) || !answer)
         co_return;
-    _aiProducts = *items;
-    Q_EMIT dataChanged();
+    slot = std::move(*answer);
+    Q_EMIT (this->*changed)();
+}
+
+QCoro::Task<> AIAssetController::getAiProductListNew()
+{
+    return _keepAnswer(AiRepository::getAiProductListItems(true), _aiProducts, &AIAssetController::dataChanged);
 }
 
 QCoro::Task<> AIAssetController::getAiAllAssetSummary()
 {
-    QPointer<AIAssetController> self(this);
-    const quint64 epoch = _userEpoch;
-    const auto loaded = co_await quietly(AIAssetRepository::getAiAllAssetSummary());
-    if (!self || _stale(epoch) || !loaded)
-        co_return;
-    _allAssetSummary = loaded;
-    Q_EMIT dataChanged();
+    return _keepAnswer(quietly(AIAssetRepository::getAiAllAssetSummary()), _allAssetSummary, &AIAssetController::dataChanged);
 }
 
 QCoro::Task<> AIAssetController::getAiOrderPieChart()
 {
-    QPointer<AIAssetController> self(this);
-    const quint64 epoch = _userEpoch;
-    const auto loaded = co_await quietly(AiRepository::orderpiechart());
-    if (!self || _stale(epoch) || !loaded)
-        co_return;
-    _orderPieChart = loaded;
-    Q_EMIT dataChanged();
+    return _keepAnswer(quietly(AiRepository::orderpiechart()), _orderPieChart, &AIAssetController::dataChanged);
 }
 
 QCoro::Task<> AIAssetController::allFee()
 {
-    QPointer<AIAssetController> self(this);
-    const quint64 epoch = _userEpoch;
-    const auto loaded = co_await quietly(AiRepository::allFee());
-    if (!self || _stale(epoch) || !loaded)
-        co_return;
-    _allFeeData = loaded;
-    Q_EMIT dataChanged();
+    return _keepAnswer(quietly(AiRepository::allFee()), _allFeeData, &AIAssetController::dataChanged);
 }
 
 QCoro::Task<> AIAssetController::getIsNewVEVozUser()
@@ -640,24 +628,12 @@ QCoro::Task<> AIAssetController::getMyTeamData()
 
 QCoro::Task<> AIAssetController::getTeamVipConfig(int level)
 {
-    QPointer<AIAssetController> self(this);
-    const quint64 epoch = _userEpoch;
-    const auto config = co_await AiRepository::getTeamVipConfig(nextVipLevel(level));
-    if (!self || _stale(epoch) || !config)
-        co_return;
-    _nextVipConfig = *config;
-    Q_EMIT teamChanged();
+    return _keepAnswer(AiRepository::getTeamVipConfig(nextVipLevel(level)), _nextVipConfig, &AIAssetController::teamChanged);
 }
 
 QCoro::Task<> AIAssetController::getTeamPerformanceInfo()
 {
-    QPointer<AIAssetController> self(this);
-    const quint64 epoch = _userEpoch;
-    const auto info = co_await AiRepository::getTeamPerformanceInfo();
-    if (!self || _stale(epoch) || !info)
-        co_return;
-    _teamPerformanceInfo = *info;
-    Q_EMIT teamChanged();
+    return _keepAnswer(AiRepository::getTeamPerformanceInfo(), _teamPerformanceInfo, &AIAssetController::teamChanged);
 }
 
 QCoro::Task<> AIAssetController::loadEdgePoolOverview()

@@ -329,6 +329,10 @@ private:
     void _recomputeFiat();
     void _startAccountLoads(bool forceHideLoading, bool withEdgePool);
     bool _stale(quint64 epoch) const { return epoch != _userEpoch; }
+    /// A load's answer goes into slot, then changed is signalled; no answer, a gone controller or
+    /// another user by then leaves everything as it was.
+    template<class T, class Slot>
+    QCoro::Task<> _keepAnswer(QCoro::Task<std::optional<T>> load, Slot& slot, void (AIAssetController::*changed)());
     static qint64 currentUserId();
 
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

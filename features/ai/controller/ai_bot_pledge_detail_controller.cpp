@@ -8,6 +8,7 @@
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
+#include "features/ai/widgets/ai_select_list_sheet.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
 #include "features/ai/utils/ai_pledge_figures.h"
 #include "features/asset/controller/asset_controller.h"
@@ -747,16 +748,9 @@ void VeVozPledgeDetailController::openProductSheet(int scope)
         QVariantList entries;
         for (const BottomSheetEntity& o : options)
             entries << QVariantMap{{QStringLiteral("name"), o.displayName()}, {QStringLiteral("selected"), idOf(o) == idOf(current)}};
-        Router& router = Router::instance();
-        router.closeBottomSheet();
-        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
-                             {{QStringLiteral("title"), lt("ai_stake_text_060")}, {QStringLiteral("entries"), entries}}};
-        const QVariant choice = co_await router.bottomSheet(page);
-        if (!*alive || !choice.isValid())
-            co_return;
-        const int index = choice.toInt();
-        if (index >= 0 && index < options.size())
-            co_await self->changePledgeProduct(options.at(index), s);
+        const std::optional<int> index = co_await ai_select_list::pick(lt("ai_stake_text_060"), entries);
+        if (*alive && index && *index >= 0 && *index < options.size())
+            co_await self->changePledgeProduct(options.at(*index), s);
     }(this, s, alive));
 }
 
@@ -806,16 +800,9 @@ void VeVozPledgeDetailController::openFlowTypeSheet()
         QVariantList entries;
         for (const QVariant& o : options)
             entries << QVariantMap{{QStringLiteral("name"), o.toMap().value(QStringLiteral("label"))}, {QStringLiteral("selected"), false}};
-        Router& router = Router::instance();
-        router.closeBottomSheet();
-        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
-                             {{QStringLiteral("title"), lt("ai_stake_text_097")}, {QStringLiteral("entries"), entries}}};
-        const QVariant choice = co_await router.bottomSheet(page);
-        if (!*alive || !choice.isValid())
-            co_return;
-        const int index = choice.toInt();
-        if (index >= 0 && index < options.size())
-            co_await self->changeFlowType(options.at(index).toMap().value(QStringLiteral("value")).toString());
+        const std::optional<int> index = co_await ai_select_list::pick(lt("ai_stake_text_097"), entries);
+        if (*alive && index && *index >= 0 && *index < options.size())
+            co_await self->changeFlowType(options.at(*index).toMap().value(QStringLiteral("value")).toString());
     }(this, _alive));
 }
 

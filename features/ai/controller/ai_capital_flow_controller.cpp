@@ -284,15 +284,7 @@ void AICapitalFlowListPageController::chooseKind(int index)
 
 void AICapitalFlowListPageController::openKindSheet()
 {
-    AppErrorZone::run([](QPointer<AICapitalFlowListPageController> self) -> QCoro::Task<> {
-        Router& router = Router::instance();
-        router.closeBottomSheet();
-        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
-                             {{QStringLiteral("title"), lt("asset_select_type")}, {QStringLiteral("entries"), self->kindRows()}}};
-        const QVariant choice = co_await router.bottomSheet(page);
-        if (self && choice.isValid())
-            self->chooseKind(choice.toInt());
-    }(this));
+    ai_dated_list::pickChoice(this, lt("asset_select_type"), kindRows(), &AICapitalFlowListPageController::chooseKind);
 }
 
 void AICapitalFlowListPageController::openDateSheet()

@@ -1,10 +1,12 @@
 #pragma once
 // What the AI account's dated lists (capital flow, conversions, investments) share: a window picked
-// on a date sheet, and the message that reloads them when another screen moved AI money.
+// on a date sheet, a filter picked on the list sheet, and the message that reloads them when another
+// screen moved AI money.
 #include "common/base/base_controller.h"
 #include "common/base/error_zone.h"
 #include "common/utils/date_util.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/ai/widgets/ai_select_list_sheet.h"
 #include "platform/get/subscription.h"
 
 #include <QPointer>
@@ -23,6 +25,17 @@ void pickRange(List* list)
         if (self && range)
             self->changeFilterTime(*range);
     }(list));
+}
+
+/// Opens the list sheet on the list's choices; a choice made while the list is still there applies.
+template <class List>
+void pickChoice(List* list, QString title, QVariantList entries, void (List::*choose)(int))
+{
+    AppErrorZone::run([](QPointer<List> self, QString title, QVariantList entries, void (List::*choose)(int)) -> QCoro::Task<> {
+        const std::optional<int> choice = co_await ai_select_list::pick(std::move(title), std::move(entries));
+        if (self && choice)
+            (self.data()->*choose)(*choice);
+    }(list, std::move(title), std::move(entries), choose));
 }
 
 /// A list request's window: the range's two ends and the 500 records each list asks for.

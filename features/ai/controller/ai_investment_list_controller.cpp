@@ -15,7 +15,6 @@
 #include "common/service/message_event.h"
 #include "common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
-#include "platform/router/router.h"
 
 #include <QPointer>
 
@@ -269,15 +268,7 @@ void AiInvestmentListController::chooseProduct(int index)
 
 void AiInvestmentListController::openProductSheet()
 {
-    AppErrorZone::run([](QPointer<AiInvestmentListController> self) -> QCoro::Task<> {
-        Router& router = Router::instance();
-        router.closeBottomSheet();
-        const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiSelectListSheet.qml")),
-                             {{QStringLiteral("title"), lt("ai_text_select_product")}, {QStringLiteral("entries"), self->productRows()}}};
-        const QVariant choice = co_await router.bottomSheet(page);
-        if (self && choice.isValid())
-            self->chooseProduct(choice.toInt());
-    }(this));
+    ai_dated_list::pickChoice(this, lt("ai_text_select_product"), productRows(), &AiInvestmentListController::chooseProduct);
 }
 
 void AiInvestmentListController::openDateSheet()

@@ -33,13 +33,22 @@ void addIfPositive(QVariantMap& query, const char* key, qint64 value)
         query.insert(QString::fromLatin1(key), value);
 }
 
-QVariantMap pageQuery(int page, qint64 productId, qint64 startTime, qint64 endTime)
+QVariantMap pageQuery(const AiRepository::PledgePageRequest& r)
 {
-    QVariantMap q{{QStringLiteral("page"), page}, {QStringLiteral("size"), 20}};
-    addIfPositive(q, "productId", productId);
-    addIfPositive(q, "startTime", startTime);
-    addIfPositive(q, "endTime", endTime);
+    QVariantMap q{{QStringLiteral("page"), r.page}, {QStringLiteral("size"), 20}};
+    addIfPositive(q, "productId", r.productId);
+    addIfPositive(q, "startTime", r.startTime);
+    addIfPositive(q, "endTime", r.endTime);
     return q;
+}
+
+template<class Page>
+QCoro::Task<std::optional<Page>> pledgePage(QString path, bool overlay, QVariantMap query)
+{
+    const Data data = co_await ai_frame::getData(std::move(path), overlay, std::move(query));
+    if (!data)
+        co_return std::nullopt;
+    co_return Page::fromJson(QJsonValue(*data));
 }
 
 QJsonArray texts(const QStringList& list)
@@ -87,20 +96,12 @@ QCoro::Task<bool> AiRepository::createAiPledgeOrder(QStringList vevozOrderIds, Q
 
 QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeOrders(PledgePageRequest r)
 {
-    const QVariantMap query = pageQuery(r.page, r.productId, r.startTime, r.endTime);
-    const Data data = co_await ai_frame::getData(pledgeOrdersPath, r.isShowLoading, query);
-    if (!data)
-        co_return std::nullopt;
-    co_return AiPledgeOrderPage::fromJson(QJsonValue(*data));
+    return pledgePage<AiPledgeOrderPage>(pledgeOrdersPath, r.isShowLoading, pageQuery(r));
 }
 
 QCoro::Task<std::optional<AiPledgeOrderPage>> AiRepository::getAiPledgeHistoryOrders(PledgePageRequest r)
 {
-    const QVariantMap query = pageQuery(r.page, r.productId, r.startTime, r.endTime);
-    const Data data = co_await ai_frame::getData(pledgeHistoryPath, r.isShowLoading, query);
-    if (!data)
-        co_return std::nullopt;
-    co_return AiPledgeOrderPage::fromJson(QJsonValue(*data));
+    return pledgePage<AiPledgeOrderPage>(pledgeHistoryPath, r.isShowLoading, pageQuery(r));
 }
 
 QCoro::Task<bool> AiRepository::repayAiPledgeOrder(QStringList pledgeOrderIds, QString repayAmount)
@@ -116,8 +117,5 @@ QCoro::Task<std::optional<AiPledgeFlowPage>> AiRepository::getAiPledgeFlowRecord
         query.insert(QStringLiteral("flowType"), r.flowType);
     addIfPositive(query, "startTime", r.startTime);
     addIfPositive(query, "endTime", r.endTime);
-    const Data data = co_await ai_frame::getData(pledgeFlowPath, r.isShowLoading, query);
-    if (!data)
-        co_return std::nullopt;
-    co_return AiPledgeFlowPage::fromJson(QJsonValue(*data));
+    co_return co_await pledgePage<AiPledgeFlowPage>(pledgeFlowPath, r.isShowLoading, std::move(query));
 }

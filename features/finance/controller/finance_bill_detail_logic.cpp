@@ -6,7 +6,7 @@
 #include "common/market/decimal_ext.h"
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
-#include "common/widgets/show_ok_dialog.h"
+#include "features/finance/controller/finance_order_shared.h"
 #include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/controller/finance_rows.h"
 #include "features/finance/models/finance_json.h"
@@ -252,9 +252,5 @@ void FinanceBillDetailLogic::copy(const QString& text)
 
 void FinanceBillDetailLogic::showTip(const QString& title, const QString& text)
 {
-    OkDialogOptions o;
-    o.title = title;
-    o.content = text;
-    o.okText = lt("finance_bonus_tip_ok");
-    AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+    showFinanceTip(title, text);
 }

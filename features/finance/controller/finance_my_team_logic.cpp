@@ -3,8 +3,8 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/theme/screen_util.h"
-#include "common/widgets/show_ok_dialog.h"
 #include "features/finance/apis/finance_team_repository.h"
+#include "features/finance/controller/finance_order_shared.h"
 #include "features/finance/controller/finance_paging.h"
 #include "features/finance/controller/finance_team_views.h"
 #include "features/finance/utils/localized_string.h"
@@ -27,15 +27,6 @@ const bool kFinanceMyTeamLogicRegistered = [] {
             QStringLiteral("FinanceMyTeamMemberListLogic_%1").arg(type));
     return true;
 }();
-
-void okDialog(const QString& title, const QString& content)
-{
-    OkDialogOptions o;
-    o.title = title;
-    o.content = content;
-    o.okText = lt("finance_bonus_tip_ok");
-    AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
-}
 
 void openList()
 {
@@ -188,12 +179,12 @@ void FinanceMyTeamLogic::showMemberTips()
 {
     if (!_teamLevel)
         return;
-    okDialog({}, _teamLevel->teamMemberTips());
+    showFinanceTip({}, _teamLevel->teamMemberTips());
 }
 
 void FinanceMyTeamLogic::showYesterdayTips()
 {
-    okDialog(lt("finance_yesterday_data"), lt("finance_yesterday_data_tips_v2"));
+    showFinanceTip(lt("finance_yesterday_data"), lt("finance_yesterday_data_tips_v2"));
 }
 
 void FinanceMyTeamLogic::openMemberList()
@@ -375,7 +366,7 @@ void FinanceMyTeamMemberListLogic::loadMore()
 
 void FinanceMyTeamMemberListLogic::showHeaderTip()
 {
-    okDialog({}, header().value(QStringLiteral("tip")).toString());
+    showFinanceTip({}, header().value(QStringLiteral("tip")).toString());
 }
 
 void FinanceMyTeamMemberListLogic::setRemark(qint64 uid, const QString& remark)

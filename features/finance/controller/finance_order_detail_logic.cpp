@@ -7,6 +7,7 @@
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "features/finance/controller/finance_order_shared.h"
 #include "features/finance/apis/finance_order_repository.h"
 #include "features/finance/models/finance_json.h"
 #include "features/finance/utils/localized_string.h"
@@ -410,9 +411,5 @@ void FinanceOrderDetailLogic::act(const QString& action)
 
 void FinanceOrderDetailLogic::showTip(const QString& title, const QString& text)
 {
-    OkDialogOptions o;
-    o.title = title;
-    o.content = text;
-    o.okText = lt("finance_bonus_tip_ok");
-    AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+    showFinanceTip(title, text);
 }

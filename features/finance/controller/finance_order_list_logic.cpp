@@ -3,7 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/widgets/common_snack_bar.h"
-#include "common/widgets/show_ok_dialog.h"
+#include "features/finance/controller/finance_order_shared.h"
 #include "features/finance/apis/finance_order_repository.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
 #include "features/finance/controller/finance_rows.h"
@@ -294,10 +294,5 @@ void FinanceOrderListContentLogic::openDetail(int index)
 
 void FinanceOrderListContentLogic::showTip(const QString& title, const QString& text)
 {
-    OkDialogOptions o;
-    o.title = title;
-    o.content = text;
-    o.twoButtons = false;
-    o.okText = lt("finance_bonus_tip_ok");
-    AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+    showFinanceTip(title, text, true);
 }

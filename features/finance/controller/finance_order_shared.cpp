@@ -6,6 +6,7 @@
 #include "common/widgets/show_ok_dialog.h"
 #include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/utils/localized_string.h"
+#include "l10n/lt_text.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
@@ -148,6 +149,17 @@ QString inviteCodeRefusal(const std::optional<ApiResponse>& envelope)
 {
     const QString msg = envelope ? envelope->msg.value_or(QString()) : QString();
     return !msg.isEmpty() ? msg : local(QStringLiteral("邀请码校验失败"), QStringLiteral("finance_order_tip_invite_code_error"));
+}
+
+void showFinanceTip(const QString& title, const QString& content, bool oneButton)
+{
+    OkDialogOptions o;
+    o.title = title;
+    o.content = content;
+    if (oneButton)
+        o.twoButtons = false;
+    o.okText = lt("finance_bonus_tip_ok");
+    AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
 }
 
 void showAutoReorderTip()

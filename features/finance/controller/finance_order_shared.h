@@ -86,6 +86,9 @@ QString inviteCodeRefusal(const std::optional<ApiResponse>& envelope);
 /// The "Auto Reinvest" explanation of the stake forms' amount steps.
 void showAutoReorderTip();
 
+/// A finance explanation with the tips' own OK text; oneButton shows that button alone.
+void showFinanceTip(const QString& title, const QString& content, bool oneButton = false);
+
 /// The stake success dialog with the invite link's QR code; onDone runs after either button.
 void showFinancePledgeOrderSuccess(const QString& inviteCode, const QString& link, std::function<void()> onDone = {});
 

@@ -1,5 +1,6 @@
 #include "features/invite/controller/invite_commission_controller.h"
 
+#include "common/base/await_all.h"
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 
 using invite_load::guarded;
+using invite_load::keep;
 
 namespace {
 const bool kInviteCommissionControllerRegistered = PageControllerRegistry::add<InviteCommissionController>([] { return new InviteCommissionController; });
@@ -74,29 +76,14 @@ void InviteCommissionController::refresh()
 
 QCoro::Task<> InviteCommissionController::loadAllData()
 {
-    auto a = loadProfileInfo();
-    auto b = loadOverview();
-    auto c = loadNewInvitationData();
-    auto d = loadTotalInviteVipLevel();
-    auto e = loadRebateBasicInfo();
-    auto f = loadVeVozPieChartData();
-    co_await a;
-    co_await b;
-    co_await c;
-    co_await d;
-    co_await e;
-    co_await f;
+    co_await awaitAll(std::array{loadProfileInfo(), loadOverview(), loadNewInvitationData(), loadTotalInviteVipLevel(),
+                                 loadRebateBasicInfo(), loadVeVozPieChartData()});
 }
 
 QCoro::Task<> InviteCommissionController::loadProfileInfo()
 {
-    QPointer<InviteCommissionController> self(this);
-    auto call1 = guarded("profile", ShareRepository::getInviteProfileInfo());
-    auto r = co_await call1;
-    if (!self || !r)
-        co_return;
-    inviteProfileInfo = r;
-    Q_EMIT dataChanged();
+    return keep(this, "profile", ShareRepository::getInviteProfileInfo(),
+                &InviteCommissionController::inviteProfileInfo, &InviteCommissionController::dataChanged);
 }
 
 QCoro::Task<> InviteCommissionController::loadOverview()
@@ -154,35 +141,20 @@ QCoro::Task<> InviteCommissionController::loadNewInvitationData()
 
 QCoro::Task<> InviteCommissionController::loadTotalInviteVipLevel()
 {
-    QPointer<InviteCommissionController> self(this);
-    auto call3 = guarded("invite level", InviteRepository::getTotalInviteVipLevel());
-    auto r = co_await call3;
-    if (!self || !r)
-        co_return;
-    totalInviteVipLevel = r;
-    Q_EMIT dataChanged();
+    return keep(this, "invite level", InviteRepository::getTotalInviteVipLevel(),
+                &InviteCommissionController::totalInviteVipLevel, &InviteCommissionController::dataChanged);
 }
 
 QCoro::Task<> InviteCommissionController::loadRebateBasicInfo()
 {
-    QPointer<InviteCommissionController> self(this);
-    auto call4 = guarded("rebate info", InviteRepository::getInviteRebateBasicInfo());
-    auto r = co_await call4;
-    if (!self || !r)
-        co_return;
-    rebateBasicInfo = r;
-    Q_EMIT dataChanged();
+    return keep(this, "rebate info", InviteRepository::getInviteRebateBasicInfo(),
+                &InviteCommissionController::rebateBasicInfo, &InviteCommissionController::dataChanged);
 }
 
 QCoro::Task<> InviteCommissionController::loadVeVozPieChartData()
 {
-    QPointer<InviteCommissionController> self(this);
-    auto call5 = guarded("distribution", MyTeamRepository::getPieChartData({{QStringLiteral("startTime"), distributionStartMs}}));
-    auto r = co_await call5;
-    if (!self || !r)
-        co_return;
-    veVozPieChartData = r;
-    Q_EMIT dataChanged();
+    return keep(this, "distribution", MyTeamRepository::getPieChartData({{QStringLiteral("startTime"), distributionStartMs}}),
+                &InviteCommissionController::veVozPieChartData, &InviteCommissionController::dataChanged);
 }
 
 QList<InvitedUser> InviteCommissionController::newOnly(const QList<InvitedUser>& have, const QList<InvitedUser>& received)

@@ -5,6 +5,7 @@
 #include "common/log/logger.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <optional>
@@ -22,6 +23,20 @@ QCoro::Task<std::optional<T>> guarded(const char* load, QCoro::Task<std::optiona
         logger.d(QStringLiteral("invite: %1 failed: %2").arg(QLatin1String(load), QString::fromUtf8(e.what())));
     }
     co_return std::nullopt;
+}
+
+/// A guarded load whose result goes into the owner's field, then the owner signals the change; a
+/// failed load, or an owner gone by then, leaves everything as it was.
+template<class Owner, class T, class Field>
+QCoro::Task<> keep(Owner* owner, const char* load, QCoro::Task<std::optional<T>> task, Field Owner::*field,
+                   void (Owner::*changed)())
+{
+    QPointer<Owner> self(owner);
+    const std::optional<T> r = co_await guarded(load, std::move(task));
+    if (!self || !r)
+        co_return;
+    owner->*field = r;
+    Q_EMIT (owner->*changed)();
 }
 
 } // namespace invite_load

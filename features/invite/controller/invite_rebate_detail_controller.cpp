@@ -1,5 +1,6 @@
 #include "features/invite/controller/invite_rebate_detail_controller.h"
 
+#include "common/base/await_all.h"
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/router_name.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 
 using invite_load::guarded;
+using invite_load::keep;
 
 namespace {
 const bool kInviteRebateDetailControllerRegistered = PageControllerRegistry::add<InviteRebateDetailController>([] { return new InviteRebateDetailController; });
@@ -111,29 +113,15 @@ QCoro::Task<> InviteRebateDetailController::loadAllData()
 {
     if (!isLogin())
         co_return;
-    auto a = loadBasicInfo();
-    auto b = loadOverview();
-    auto c = loadVipLevelList();
-    auto d = loadInviteUserRecord();
-    auto e = loadRebateRecord();
-    co_await a;
-    co_await b;
-    co_await c;
-    co_await d;
-    co_await e;
+    co_await awaitAll(std::array{loadBasicInfo(), loadOverview(), loadVipLevelList(), loadInviteUserRecord(), loadRebateRecord()});
 }
 
 QCoro::Task<> InviteRebateDetailController::loadBasicInfo()
 {
     if (!isLogin())
         co_return;
-    QPointer<InviteRebateDetailController> self(this);
-    auto call1 = guarded("basic info", InviteRepository::getInviteRebateBasicInfo());
-    const auto r = co_await call1;
-    if (!self || !r)
-        co_return;
-    basicInfo = r;
-    Q_EMIT basicInfoChanged();
+    co_await keep(this, "basic info", InviteRepository::getInviteRebateBasicInfo(),
+                  &InviteRebateDetailController::basicInfo, &InviteRebateDetailController::basicInfoChanged);
 }
 
 QCoro::Task<> InviteRebateDetailController::loadOverview()
@@ -154,13 +142,8 @@ QCoro::Task<> InviteRebateDetailController::loadOverview()
 
 QCoro::Task<> InviteRebateDetailController::loadVipLevelList()
 {
-    QPointer<InviteRebateDetailController> self(this);
-    auto call3 = guarded("vip levels", InviteRepository::getInviteRebateVipLevel());
-    const auto r = co_await call3;
-    if (!self || !r)
-        co_return;
-    vipLevelList = r;
-    Q_EMIT vipLevelsChanged();
+    return keep(this, "vip levels", InviteRepository::getInviteRebateVipLevel(),
+                &InviteRebateDetailController::vipLevelList, &InviteRebateDetailController::vipLevelsChanged);
 }
 
 QCoro::Task<> InviteRebateDetailController::loadInviteUserRecord(bool refresh)
@@ -283,35 +266,31 @@ QCoro::Task<> InviteRebateDetailController::applyOverviewPeriod(std::optional<Re
     co_await loadOverview();
 }
 
+template<class Chosen>
+void InviteRebateDetailController::applyChoice(QCoro::Task<Chosen> sheet, QCoro::Task<> (InviteRebateDetailController::*apply)(Chosen))
+{
+    AppErrorZone::run([](QPointer<InviteRebateDetailController> self, QCoro::Task<Chosen> sheet,
+                         QCoro::Task<> (InviteRebateDetailController::*apply)(Chosen)) -> QCoro::Task<> {
+        const Chosen chosen = co_await std::move(sheet);
+        if (self)
+            co_await (self.data()->*apply)(chosen);
+    }(this, std::move(sheet), apply));
+}
+
 void InviteRebateDetailController::chooseRecordPeriod()
 {
-    QPointer<InviteRebateDetailController> self(this);
-    const auto current = _recordTab != 0 ? rebateDateFilter : inviteUserDateFilter;
-    AppErrorZone::run([](QPointer<InviteRebateDetailController> self, std::optional<RebatePeriod> current) -> QCoro::Task<> {
-        const auto chosen = co_await SelectDateDialog::show(current);
-        if (self)
-            co_await self->applyRecordPeriod(chosen);
-    }(self, current));
+    applyChoice(SelectDateDialog::show(_recordTab != 0 ? rebateDateFilter : inviteUserDateFilter),
+                &InviteRebateDetailController::applyRecordPeriod);
 }
 
 void InviteRebateDetailController::chooseOverviewPeriod()
 {
-    QPointer<InviteRebateDetailController> self(this);
-    AppErrorZone::run([](QPointer<InviteRebateDetailController> self, std::optional<RebatePeriod> current) -> QCoro::Task<> {
-        const auto chosen = co_await SelectDateDialog::show(current);
-        if (self)
-            co_await self->applyOverviewPeriod(chosen);
-    }(self, overviewDateFilter));
+    applyChoice(SelectDateDialog::show(overviewDateFilter), &InviteRebateDetailController::applyOverviewPeriod);
 }
 
 void InviteRebateDetailController::chooseLevel()
 {
-    QPointer<InviteRebateDetailController> self(this);
-    AppErrorZone::run([](QPointer<InviteRebateDetailController> self, std::optional<int> current) -> QCoro::Task<> {
-        const auto chosen = co_await SelectLevelDialog::show(current);
-        if (self)
-            co_await self->applyLevel(chosen);
-    }(self, levelFilter));
+    applyChoice(SelectLevelDialog::show(levelFilter), &InviteRebateDetailController::applyLevel);
 }
 
 void InviteRebateDetailController::copy(const QString& text)

@@ -114,6 +114,10 @@ Q_SIGNALS:
     void filtersChanged();
 
 private:
+    /// Opens a choice sheet; its answer is applied while the page is still there.
+    template<class Chosen>
+    void applyChoice(QCoro::Task<Chosen> sheet, QCoro::Task<> (InviteRebateDetailController::*apply)(Chosen));
+
     QCoro::Task<> loadList(int list, int page);
     int pageCount(int list) const;
 

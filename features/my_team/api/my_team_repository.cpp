@@ -1,6 +1,7 @@
 #include "features/my_team/api/my_team_repository.h"
 
 #include "common/network/api_client.h"
+#include "features/ai/repository/ai_repository.h"
 #include "platform/core/url_path.h"
 #include "common/service/user_service.h"
 #include "platform/get/get.h"
@@ -14,49 +15,32 @@ Q_LOGGING_CATEGORY(lcMyTeamRepository, "ravu.myteam.repository")
 
 namespace {
 
-QCoro::Task<ApiClient::Data> teamGet(QString path, bool overlay, QVariantMap query = {})
+/// A GET's answer read by `read`; an answer the reader rejects counts as no answer.
+template<class R>
+QCoro::Task<std::optional<R>> getRead(QString path, bool overlay, QVariantMap query,
+                                      std::optional<R> (*read)(const ApiClient::Data&))
 {
-    ApiClient::GetOptions o;
-    o.isShowLoading = overlay;
-    o.queryParameters = std::move(query);
-    co_return co_await ApiClient::instance().get(std::move(path), std::move(o));
-}
-
-/// The record in the data map; an answer the reader rejects counts as no answer.
-template<class T>
-std::optional<T> readRecord(const ApiClient::Data& data, const QString& path)
-{
-    if (!data)
-        return std::nullopt;
+    const ApiClient::Data data = co_await ai_frame::getData(path, overlay, std::move(query));
     try {
-        return T::fromJson(*data);
+        co_return read(data);
     } catch (const RecordParseError& e) {
         qCWarning(lcMyTeamRepository) << "unreadable answer of" << path << e.what();
-        return std::nullopt;
+        co_return std::nullopt;
     }
 }
 
-/// Every entry of the "data" list, each an object; nothing when there is no list or one is unreadable.
+/// The answer's record.
 template<class T>
-std::optional<QList<T>> readList(const ApiClient::Data& data, const QString& path)
+QCoro::Task<std::optional<T>> getRecord(QString path, bool overlay, QVariantMap query = {})
 {
-    if (!data)
-        return std::nullopt;
-    const QJsonValue v = data->value(QLatin1String("data"));
-    if (!v.isArray())
-        return std::nullopt;
-    QList<T> out;
-    try {
-        for (const QJsonValue& e : v.toArray()) {
-            if (!e.isObject())
-                throw AiFormatError("team list: an entry is not an object");
-            out.append(T::fromJson(e.toObject()));
-        }
-    } catch (const RecordParseError& e) {
-        qCWarning(lcMyTeamRepository) << "unreadable answer of" << path << e.what();
-        return std::nullopt;
-    }
-    return out;
+    return getRead<T>(std::move(path), overlay, std::move(query), &ai_frame::recordOf<T>);
+}
+
+/// Every entry of the answer's "data" list, each an object; nothing when there is no list.
+template<class T>
+QCoro::Task<std::optional<QList<T>>> getList(QString path, bool overlay, QVariantMap query = {})
+{
+    return getRead<QList<T>>(std::move(path), overlay, std::move(query), &ai_frame::listOf<T>);
 }
 
 /// A missing level is sent as "null", as the server expects.
@@ -69,57 +53,57 @@ std::optional<QString> segment(const QVariant& v)
 
 QCoro::Task<std::optional<TeamDertailEntity>> MyTeamRepository::userTeamDetail(QVariantMap query)
 {
-    co_return readRecord<TeamDertailEntity>(co_await teamGet(userTeamDetailPath, true, query), userTeamDetailPath);
+    return getRecord<TeamDertailEntity>(userTeamDetailPath, true, std::move(query));
 }
 
 QCoro::Task<std::optional<TeamDertailEntity>> MyTeamRepository::userTeamDetailNew(QVariantMap query)
 {
-    co_return readRecord<TeamDertailEntity>(co_await teamGet(userTeamDetailNewPath, true, query), userTeamDetailNewPath);
+    return getRecord<TeamDertailEntity>(userTeamDetailNewPath, true, std::move(query));
 }
 
 QCoro::Task<std::optional<YesProfitEntity>> MyTeamRepository::userTeamYejiDetail(QVariantMap query)
 {
-    co_return readRecord<YesProfitEntity>(co_await teamGet(userTeamYejiDetailPath, true, query), userTeamYejiDetailPath);
+    return getRecord<YesProfitEntity>(userTeamYejiDetailPath, true, std::move(query));
 }
 
 QCoro::Task<std::optional<TeamYesContributeInfoEntity>> MyTeamRepository::getTeamYesContributeInfo(QVariantMap query)
 {
-    co_return readRecord<TeamYesContributeInfoEntity>(co_await teamGet(teamYesContributeInfoPath, true, query), teamYesContributeInfoPath);
+    return getRecord<TeamYesContributeInfoEntity>(teamYesContributeInfoPath, true, std::move(query));
 }
 
 QCoro::Task<std::optional<MyTeamUserProfitInfoData>> MyTeamRepository::getUserIncomeInfoData(QVariantMap query)
 {
-    co_return readRecord<MyTeamUserProfitInfoData>(co_await teamGet(userIncomeInfoPath, false, query), userIncomeInfoPath);
+    return getRecord<MyTeamUserProfitInfoData>(userIncomeInfoPath, false, std::move(query));
 }
 
 QCoro::Task<std::optional<MyTeamMemberBeanData>> MyTeamRepository::getUserMemberData(QVariantMap query, bool isShowLoading)
 {
-    co_return readRecord<MyTeamMemberBeanData>(co_await teamGet(userMemberPath, isShowLoading, query), userMemberPath);
+    return getRecord<MyTeamMemberBeanData>(userMemberPath, isShowLoading, std::move(query));
 }
 
 QCoro::Task<std::optional<TeamOrderEntity>> MyTeamRepository::getUserMemberOrderData(QVariantMap query, bool isShowLoading)
 {
-    co_return readRecord<TeamOrderEntity>(co_await teamGet(memberOrderPath, isShowLoading, query), memberOrderPath);
+    return getRecord<TeamOrderEntity>(memberOrderPath, isShowLoading, std::move(query));
 }
 
 QCoro::Task<std::optional<TeamOrderEntity>> MyTeamRepository::getUserMemberOrderDataNew(QVariantMap query, bool isShowLoading)
 {
-    co_return readRecord<TeamOrderEntity>(co_await teamGet(memberOrderNewPath, isShowLoading, query), memberOrderNewPath);
+    return getRecord<TeamOrderEntity>(memberOrderNewPath, isShowLoading, std::move(query));
 }
 
 QCoro::Task<std::optional<AiCurrentListItemData>> MyTeamRepository::getAiCurrentList(QVariantMap query)
 {
-    co_return readRecord<AiCurrentListItemData>(co_await teamGet(aiCurrentListPath, true, query), aiCurrentListPath);
+    return getRecord<AiCurrentListItemData>(aiCurrentListPath, true, std::move(query));
 }
 
 QCoro::Task<std::optional<AiRegularListItemData>> MyTeamRepository::aiRegularList(QVariantMap query)
 {
-    co_return readRecord<AiRegularListItemData>(co_await teamGet(aiRegularListPath, true, query), aiRegularListPath);
+    return getRecord<AiRegularListItemData>(aiRegularListPath, true, std::move(query));
 }
 
 QCoro::Task<std::optional<QList<AiRegularSelectBeanData>>> MyTeamRepository::getSelectListData(QVariantMap query)
 {
-    co_return readList<AiRegularSelectBeanData>(co_await teamGet(selectListPath, false, query), selectListPath);
+    return getList<AiRegularSelectBeanData>(selectListPath, false, std::move(query));
 }
 
 QCoro::Task<std::optional<Type1VipLevelEntity>> MyTeamRepository::getinvitevip(QString uid)
@@ -128,42 +112,42 @@ QCoro::Task<std::optional<Type1VipLevelEntity>> MyTeamRepository::getinvitevip(Q
     if (!id)
         co_return std::nullopt;
     const QString path = inviteVipPath + QLatin1Char('/') + *id;
-    co_return readRecord<Type1VipLevelEntity>(co_await teamGet(path, false), path);
+    co_return co_await getRecord<Type1VipLevelEntity>(path, false);
 }
 
 QCoro::Task<std::optional<MyTeamUserMemberInfoData>> MyTeamRepository::getMemberData(QVariantMap query)
 {
-    co_return readRecord<MyTeamUserMemberInfoData>(co_await teamGet(memberDataPath, false, query), memberDataPath);
+    return getRecord<MyTeamUserMemberInfoData>(memberDataPath, false, std::move(query));
 }
 
 QCoro::Task<std::optional<MyTeamPieChartData>> MyTeamRepository::getPieChartData(QVariantMap query)
 {
-    co_return readRecord<MyTeamPieChartData>(co_await teamGet(distributionPath, false, query), distributionPath);
+    return getRecord<MyTeamPieChartData>(distributionPath, false, std::move(query));
 }
 
 QCoro::Task<std::optional<MyTeamMemberPieChat2Data>> MyTeamRepository::getMemberPieChartData(QVariantMap query)
 {
-    co_return readRecord<MyTeamMemberPieChat2Data>(co_await teamGet(distributionPath, true, query), distributionPath);
+    return getRecord<MyTeamMemberPieChat2Data>(distributionPath, true, std::move(query));
 }
 
 QCoro::Task<std::optional<MyTeamBarChart2Data>> MyTeamRepository::getBarChartData(QVariantMap query)
 {
-    co_return readRecord<MyTeamBarChart2Data>(co_await teamGet(dailyTrendPath, true, query), dailyTrendPath);
+    return getRecord<MyTeamBarChart2Data>(dailyTrendPath, true, std::move(query));
 }
 
 QCoro::Task<std::optional<MyTeamLineChart2Data>> MyTeamRepository::getLineChartData(QVariantMap query)
 {
-    co_return readRecord<MyTeamLineChart2Data>(co_await teamGet(totalTrendPath, false, query), totalTrendPath);
+    return getRecord<MyTeamLineChart2Data>(totalTrendPath, false, std::move(query));
 }
 
 QCoro::Task<std::optional<TeamPerformanceInfoEntity>> MyTeamRepository::getTeamPerformanceInfo(bool isShowLoading)
 {
-    co_return readRecord<TeamPerformanceInfoEntity>(co_await teamGet(performanceInfoPath, isShowLoading), performanceInfoPath);
+    return getRecord<TeamPerformanceInfoEntity>(performanceInfoPath, isShowLoading);
 }
 
 QCoro::Task<QList<TeamVipConfigEntity>> MyTeamRepository::getVipConfigList()
 {
-    const ApiClient::Data data = co_await teamGet(vipConfigListPath, false);
+    const ApiClient::Data data = co_await ai_frame::getData(vipConfigListPath, false);
     QList<TeamVipConfigEntity> out;
     if (!data)
         co_return out;
@@ -190,37 +174,37 @@ QCoro::Task<std::optional<TeamVipConfigEntity>> MyTeamRepository::getTeamVipConf
     if (!level)
         co_return std::nullopt;
     const QString path = vipConfigPath + QLatin1Char('/') + *level;
-    co_return readRecord<TeamVipConfigEntity>(co_await teamGet(path, true, query), path);
+    co_return co_await getRecord<TeamVipConfigEntity>(path, true, std::move(query));
 }
 
 QCoro::Task<std::optional<VipLevelNoticeData>> MyTeamRepository::getVipLevelNotice()
 {
-    co_return readRecord<VipLevelNoticeData>(co_await teamGet(levelNoticePath, false), levelNoticePath);
+    return getRecord<VipLevelNoticeData>(levelNoticePath, false);
 }
 
 QCoro::Task<std::optional<LevelStatisticsData>> MyTeamRepository::getLevelStatistics(QVariantMap query)
 {
-    co_return readRecord<LevelStatisticsData>(co_await teamGet(levelStatisticsPath, true, query), levelStatisticsPath);
+    return getRecord<LevelStatisticsData>(levelStatisticsPath, true, std::move(query));
 }
 
 QCoro::Task<std::optional<InvestSummaryByAllUserData>> MyTeamRepository::getInvestSummaryByAllUser()
 {
-    co_return readRecord<InvestSummaryByAllUserData>(co_await teamGet(investSummaryPath, false), investSummaryPath);
+    return getRecord<InvestSummaryByAllUserData>(investSummaryPath, false);
 }
 
 QCoro::Task<std::optional<MyTeamIncomeAnalysisData>> MyTeamRepository::getIncomeAnalysisData(QVariantMap query)
 {
-    co_return readRecord<MyTeamIncomeAnalysisData>(co_await teamGet(incomeAnalysisPath, true, query), incomeAnalysisPath);
+    return getRecord<MyTeamIncomeAnalysisData>(incomeAnalysisPath, true, std::move(query));
 }
 
 QCoro::Task<std::optional<QList<PartitionData>>> MyTeamRepository::partitioned(QVariantMap query)
 {
-    co_return readList<PartitionData>(co_await teamGet(partitionedPath, false, query), partitionedPath);
+    return getList<PartitionData>(partitionedPath, false, std::move(query));
 }
 
 QCoro::Task<std::optional<ProductListEntity>> MyTeamRepository::getAiProductList()
 {
-    co_return readRecord<ProductListEntity>(co_await teamGet(productListPath, true), productListPath);
+    return getRecord<ProductListEntity>(productListPath, true);
 }
 
 QCoro::Task<std::optional<QJsonObject>> MyTeamRepository::sendComment(QVariantMap body)
@@ -238,7 +222,7 @@ QCoro::Task<std::optional<MyTeamInviteDetailData>> MyTeamRepository::getInviteDe
 {
     QVariantMap query;
     query.insert(QStringLiteral("level"), level);
-    const ApiClient::Data data = co_await teamGet(inviteDetailPath, isShowLoading, std::move(query));
+    const ApiClient::Data data = co_await ai_frame::getData(inviteDetailPath, isShowLoading, std::move(query));
     if (!data)
         co_return std::nullopt;
     co_return MyTeamInviteDetailData::fromJson(*data);
@@ -246,5 +230,5 @@ QCoro::Task<std::optional<MyTeamInviteDetailData>> MyTeamRepository::getInviteDe
 
 QCoro::Task<std::optional<QJsonObject>> MyTeamRepository::getDirectDetail()
 {
-    co_return co_await teamGet(directDetailPath, true);
+    co_return co_await ai_frame::getData(directDetailPath, true);
 }
