@@ -28,6 +28,17 @@ FuturesSymbolModel contract()
     return m;
 }
 
+// The profit inputs of the contract's positions, before a last price.
+KlinePageFeeds::PnlInputs pnlInputs()
+{
+    KlinePageFeeds::PnlInputs in;
+    in.marketType = KlineMarketType::uType;
+    in.symbol = QStringLiteral("btc_usdt");
+    in.config = contract();
+    in.priceCode = 1;
+    return in;
+}
+
 QList<FuturesPosition> positions()
 {
     QList<FuturesPosition> out;
@@ -74,11 +85,7 @@ void BM_OneSocketTradeOnAPageOf1000Candles(benchmark::State& state)
     page.setSymbol(QStringLiteral("btc_usdt"));
     page.didReceiveKlineDatas(candles(1000), KlineIntervals::value(page.selectedInterval()), QStringLiteral("btc_usdt"));
     const QList<FuturesPosition> held = positions();
-    KlinePageFeeds::PnlInputs in;
-    in.marketType = KlineMarketType::uType;
-    in.symbol = QStringLiteral("btc_usdt");
-    in.config = contract();
-    in.priceCode = 1;
+    KlinePageFeeds::PnlInputs in = pnlInputs();
     in.labelText = QStringLiteral("Unrealized PnL");
     const qint64 span = KlineIntervals::millisecondsRefreshTime(page.selectedInterval());
     const qint64 lastTime = *page.candles()->back().time;
@@ -136,11 +143,7 @@ void BM_PartPnl10(benchmark::State& state)
 {
     environment();
     const QList<FuturesPosition> held = positions();
-    KlinePageFeeds::PnlInputs in;
-    in.marketType = KlineMarketType::uType;
-    in.symbol = QStringLiteral("btc_usdt");
-    in.config = contract();
-    in.priceCode = 1;
+    KlinePageFeeds::PnlInputs in = pnlInputs();
     in.lastPrice = Decimal::fromString("50000.5");
     for (auto _ : state)
         benchmark::DoNotOptimize(KlinePageFeeds::positionEntities(held, in));
