@@ -2,16 +2,17 @@
 // AI-signal mode, next to the K-line page's chart frame for the same candles in the same run (its
 // stored indicators and panes). Target: the signal frame at most 1.5 times the K-line frame.
 #include "bench/bench_support.h"
+#include "bench/candle_bench_support.h"
 #include "candle_engine/candle_engine_widget.h"
 #include "features/ai/widgets/ai_signal_chart.h"
 #include "features/trade/kline/pages/k_line_main_page_state.h"
+#include "features/trade/kline/utils/k_line_chart_data.h"
 #include "platform/core/app_paths.h"
 #include "platform/core/clock.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -29,23 +30,12 @@ void environment()
 
 QList<KLineEntityData> candleData()
 {
-    QList<KLineEntityData> out;
-    double price = 60000;
-    for (int i = 0; i < kCandles; ++i) {
-        const double close = price * (1 + std::sin(i * 0.37) * 0.002);
-        out.append(KLineEntityData{price, close, std::max(price, close) + 5, std::min(price, close) - 5,
-                                   100 + double(i % 50), std::nullopt, kStart + qint64(i) * kSpan});
-        price = close;
-    }
-    return out;
+    return candle_bench::waveCandles(kCandles, 60000, kStart, kSpan);
 }
 
 KLineListPtr candles()
 {
-    auto list = std::make_shared<KLineList>();
-    for (const KLineEntityData& d : candleData())
-        list->push_back(KLineEntity::fromCustom(d.open, d.high, d.low, d.close, d.vol, d.amount, d.time));
-    return list;
+    return std::make_shared<KLineList>(KlineChartData::toCandles(candleData()));
 }
 
 std::vector<HistoryOrderEntity> marks()

@@ -47,6 +47,15 @@ inline void guiBenchEnvironment(const char* program)
     static QGuiApplication app(argc, argv);
 }
 
+/// {"event": event, "data": data}: the form of every socket push.
+inline OrderedJson eventFrameJson(const char* event, OrderedJson data)
+{
+    OrderedJson frame = OrderedJson::object();
+    frame["event"] = event;
+    frame["data"] = std::move(data);
+    return frame;
+}
+
 /// {"event":"tickers","data":[…]} with one ticker for each of `symbols` pairs coinN_usdt. Frames of
 /// another `second` differ as a second of trading moves every ticker: time, last price, change and
 /// volumes (open, high and low stay).
@@ -68,8 +77,5 @@ inline OrderedJson tickersFrameJson(int symbols, int second = 0)
         t["v"] = "12243.56" + tick;
         data.push_back(std::move(t));
     }
-    OrderedJson frame = OrderedJson::object();
-    frame["event"] = "tickers";
-    frame["data"] = std::move(data);
-    return frame;
+    return eventFrameJson("tickers", std::move(data));
 }

@@ -26,10 +26,7 @@ QByteArray markPriceFrame(const char* price = "64123.45")
     data["s"] = "btc_usdt";
     data["p"] = price;
     data["t"] = 1767225600000LL;
-    OrderedJson frame = OrderedJson::object();
-    frame["event"] = "mark_price@btc_usdt";
-    frame["data"] = std::move(data);
-    return dumpCompactString(frame).toUtf8();
+    return dumpCompact(eventFrameJson("mark_price@btc_usdt", std::move(data)));
 }
 
 QByteArray futuresTickersFrame(int n)
@@ -48,10 +45,7 @@ QByteArray futuresTickersFrame(int n)
         t["v"] = "12243.5678";
         data.push_back(std::move(t));
     }
-    OrderedJson frame = OrderedJson::object();
-    frame["event"] = "tickers";
-    frame["data"] = std::move(data);
-    return dumpCompactString(frame).toUtf8();
+    return dumpCompact(eventFrameJson("tickers", std::move(data)));
 }
 
 QByteArray positionList(int n)

@@ -37,10 +37,7 @@ QByteArray tickersFrame(int step, int symbols)
         t["v"] = "12000.5";
         data.push_back(std::move(t));
     }
-    OrderedJson frame = OrderedJson::object();
-    frame["event"] = "tickers";
-    frame["data"] = std::move(data);
-    return QByteArray::fromStdString(dumpCompactString(frame).toStdString());
+    return dumpCompact(eventFrameJson("tickers", std::move(data)));
 }
 
 // Alternating texts, so every iteration is a real change of the results.

@@ -3,12 +3,13 @@
 // alone over the same candles; and one book update turned into the depth rows of a futures contract in
 // the USDT value unit. Targets: 1 ms for the trade, 100 µs for the book.
 #include "bench_support.h"
+#include "candle_bench_support.h"
 #include "futures_bench_support.h"
 #include "features/trade/kline/pages/k_line_main_page_state.h"
+#include "features/trade/kline/utils/k_line_chart_data.h"
 #include "features/trade/kline/utils/k_line_page_feeds.h"
 
 #include <benchmark/benchmark.h>
-#include <cmath>
 
 namespace {
 
@@ -17,15 +18,7 @@ constexpr qint64 kStart = 1'700'000'000'000 / kSpan * kSpan;
 
 QList<KLineEntityData> candles(int n)
 {
-    QList<KLineEntityData> out;
-    double price = 50000;
-    for (int i = 0; i < n; ++i) {
-        const double close = price * (1 + std::sin(i * 0.37) * 0.002);
-        out.append(KLineEntityData{price, close, std::max(price, close) + 5, std::min(price, close) - 5,
-                                   100 + double(i % 50), std::nullopt, kStart + qint64(i) * kSpan});
-        price = close;
-    }
-    return out;
+    return candle_bench::waveCandles(n, 50000, kStart, kSpan);
 }
 
 FuturesSymbolModel contract()
@@ -33,6 +26,17 @@ FuturesSymbolModel contract()
     FuturesSymbolModel m = futures_bench::usdtPerpetual(QStringLiteral("btc"), 1, 2);
     m.contractSizeString = QStringLiteral("0.001");
     return m;
+}
+
+// The profit inputs of the contract's positions, before a last price.
+KlinePageFeeds::PnlInputs pnlInputs()
+{
+    KlinePageFeeds::PnlInputs in;
+    in.marketType = KlineMarketType::uType;
+    in.symbol = QStringLiteral("btc_usdt");
+    in.config = contract();
+    in.priceCode = 1;
+    return in;
 }
 
 QList<FuturesPosition> positions()
@@ -59,9 +63,7 @@ void environment()
 void BM_IndicatorsAlone1000(benchmark::State& state)
 {
     environment();
-    KLineList list;
-    for (const KLineEntityData& d : candles(1000))
-        list.push_back(KLineEntity::fromCustom(d.open, d.high, d.low, d.close, d.vol, d.amount, d.time));
+    KLineList list = KlineChartData::toCandles(candles(1000));
     const IndicatorParams params = IndicatorParams::from(MainChartStyle(), SecondaryChartStyle());
     IndicatorCalculator calc;
     calc.calculate(list, params);
@@ -83,11 +85,7 @@ void BM_OneSocketTradeOnAPageOf1000Candles(benchmark::State& state)
     page.setSymbol(QStringLiteral("btc_usdt"));
     page.didReceiveKlineDatas(candles(1000), KlineIntervals::value(page.selectedInterval()), QStringLiteral("btc_usdt"));
     const QList<FuturesPosition> held = positions();
-    KlinePageFeeds::PnlInputs in;
-    in.marketType = KlineMarketType::uType;
-    in.symbol = QStringLiteral("btc_usdt");
-    in.config = contract();
-    in.priceCode = 1;
+    KlinePageFeeds::PnlInputs in = pnlInputs();
     in.labelText = QStringLiteral("Unrealized PnL");
     const qint64 span = KlineIntervals::millisecondsRefreshTime(page.selectedInterval());
     const qint64 lastTime = *page.candles()->back().time;
@@ -145,11 +143,7 @@ void BM_PartPnl10(benchmark::State& state)
 {
     environment();
     const QList<FuturesPosition> held = positions();
-    KlinePageFeeds::PnlInputs in;
-    in.marketType = KlineMarketType::uType;
-    in.symbol = QStringLiteral("btc_usdt");
-    in.config = contract();
-    in.priceCode = 1;
+    KlinePageFeeds::PnlInputs in = pnlInputs();
     in.lastPrice = Decimal::fromString("50000.5");
     for (auto _ : state)
         benchmark::DoNotOptimize(KlinePageFeeds::positionEntities(held, in));

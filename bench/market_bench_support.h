@@ -1,6 +1,7 @@
 #pragma once
 // The spot market both market-list benches start from: `count` online symbols with a first ticker,
 // a "tickers" frame for it, and the decode of such a frame into ticker records, as the socket reads it.
+#include "bench/bench_support.h"
 #include "common/network/websocket/json_frame.h"
 #include "common/network/websocket/symbol_ticker.h"
 #include "common/network/websocket/tickers_reader.h"
@@ -56,10 +57,7 @@ inline QByteArray tickersFrame(int step, int symbols)
         t["v"] = std::to_string(12000 + i) + ".5678";
         data.push_back(std::move(t));
     }
-    OrderedJson frame = OrderedJson::object();
-    frame["event"] = "tickers";
-    frame["data"] = std::move(data);
-    return QByteArray::fromStdString(dumpCompactString(frame).toStdString());
+    return dumpCompact(eventFrameJson("tickers", std::move(data)));
 }
 
 } // namespace market_bench

@@ -47,28 +47,45 @@ private:
     MarketSymbolHeaderSortController _sort;
 };
 
+// A market of the run's size loaded, then the list open and active until the run ends.
+template<class List>
+struct OpenList
+{
+    explicit OpenList(benchmark::State& state) : rows(loadedMarket(state))
+    {
+        list.onInit();
+        list.setActive(true);
+    }
+    ~OpenList() { list.onClose(); }
+
+    static int loadedMarket(benchmark::State& state)
+    {
+        environment();
+        const int rows = int(state.range(0));
+        loadMarket(rows);
+        return rows;
+    }
+
+    const int rows;
+    List list;
+};
+
 template<class List>
 void applyFrames(benchmark::State& state)
 {
-    environment();
-    const int rows = int(state.range(0));
-    loadMarket(rows);
-    List list;
-    list.onInit();
-    list.setActive(true);
-    const QByteArray frames[] = {tickersFrame(1, rows), tickersFrame(2, rows)};
+    OpenList<List> opened(state);
+    const QByteArray frames[] = {tickersFrame(1, opened.rows), tickersFrame(2, opened.rows)};
     int n = 0;
     qint64 changed = 0;
     for (auto _ : state) {
         const QList<SpotSymbolTicker> tickers = decode(frames[n++ % 2]);
         SpotMarketDataSource::instance().updateMarketList(tickers);
-        list.recompute();
-        changed += list.lastChangedRows();
-        benchmark::DoNotOptimize(list.model()->count());
+        opened.list.recompute();
+        changed += opened.list.lastChangedRows();
+        benchmark::DoNotOptimize(opened.list.model()->count());
     }
     state.counters["rows_changed_per_frame"] = benchmark::Counter(double(changed) / double(state.iterations()));
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    list.onClose();
 }
 
 // The list work alone: the same frames decoded once before the run, so each round is the copy
@@ -76,22 +93,16 @@ void applyFrames(benchmark::State& state)
 template<class List>
 void applyDecoded(benchmark::State& state)
 {
-    environment();
-    const int rows = int(state.range(0));
-    loadMarket(rows);
-    List list;
-    list.onInit();
-    list.setActive(true);
-    const QList<SpotSymbolTicker> frames[] = {decode(tickersFrame(1, rows)), decode(tickersFrame(2, rows))};
+    OpenList<List> opened(state);
+    const QList<SpotSymbolTicker> frames[] = {decode(tickersFrame(1, opened.rows)), decode(tickersFrame(2, opened.rows))};
     int n = 0;
     for (auto _ : state) {
         SpotMarketDataSource::instance().updateMarketList(frames[n++ % 2]);
-        list.recompute();
-        benchmark::DoNotOptimize(list.model()->count());
+        opened.list.recompute();
+        benchmark::DoNotOptimize(opened.list.model()->count());
     }
-    state.counters["per_row"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate
-                                                                      | benchmark::Counter::kInvert);
-    list.onClose();
+    state.counters["per_row"] = benchmark::Counter(double(opened.rows), benchmark::Counter::kIsIterationInvariantRate
+                                                                           | benchmark::Counter::kInvert);
 }
 
 // Both lists under both workloads, at three market sizes.

@@ -38,10 +38,7 @@ QByteArray depthFrame(int levels)
     data["i"] = 1003;
     data["b"] = std::move(bids);
     data["a"] = std::move(asks);
-    OrderedJson frame = OrderedJson::object();
-    frame["event"] = "depth_update@btc_usdt";
-    frame["data"] = std::move(data);
-    return dumpCompact(frame);
+    return dumpCompact(eventFrameJson("depth_update@btc_usdt", std::move(data)));
 }
 
 struct BookListener : web_socket::SpotPublicListener

@@ -1,5 +1,6 @@
 #include "common/market/market_rows.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
 #include "common/market/depth_models.h"
@@ -81,51 +82,63 @@ MarketState MarketState::copyWith(std::optional<QList<CurrencyConfig>> c, std::o
     return s;
 }
 
+namespace {
+
+// A currency id sent as a fraction is cut to its whole part.
+std::optional<qint64> wholeCurrencyId(const QJsonValue& v)
+{
+    return v.isDouble() ? truncatedInt64(v.toDouble()) : std::nullopt;
+}
+
+const json_record::Fields<SpotAsset>& spotAssetFields()
+{
+    using A = SpotAsset;
+    static const json_record::Fields<A> fields{
+        json_record::string("currency", &A::currency),
+        json_record::custom("currencyId", &A::currencyId, &wholeCurrencyId),
+        json_record::string("frozenAmount", &A::frozenAmount),
+        json_record::string("availableAmount", &A::availableAmount),
+        json_record::string("totalAmount", &A::totalAmount),
+        json_record::string("convertBtcAmount", &A::convertBtcAmount),
+        json_record::string("convertUsdtAmount", &A::convertUsdtAmount)};
+    return fields;
+}
+
+// Strict: a present value of another type refuses the whole record.
+const json_record::Fields<TopSymbolModel>& topSymbolFields()
+{
+    using T = TopSymbolModel;
+    static const json_record::Fields<T> fields{
+        json_record::custom("id", &T::id, &record::integer),
+        json_record::custom("marketTopId", &T::marketTopId, &record::integer),
+        json_record::custom("symbolId", &T::symbolId, &record::integer),
+        json_record::custom("symbol", &T::symbol, &record::text),
+        json_record::custom("sort", &T::sort, &record::integer),
+        json_record::custom("startTime", &T::startTime, &record::integer),
+        json_record::custom("endTime", &T::endTime, &record::integer)};
+    return fields;
+}
+
+} // namespace
+
 SpotAsset SpotAsset::fromJson(const QJsonObject& j)
 {
-    SpotAsset a;
-    a.currency = record::textIf(j, "currency");
-    const QJsonValue id = j.value(QStringLiteral("currencyId"));
-    if (id.isDouble())
-        a.currencyId = truncatedInt64(id.toDouble()); // a decimal number is cut to its whole part
-    a.frozenAmount = record::textIf(j, "frozenAmount");
-    a.availableAmount = record::textIf(j, "availableAmount");
-    a.totalAmount = record::textIf(j, "totalAmount");
-    a.convertBtcAmount = record::textIf(j, "convertBtcAmount");
-    a.convertUsdtAmount = record::textIf(j, "convertUsdtAmount");
-    return a;
+    return spotAssetFields().read(j);
 }
 
 QJsonObject SpotAsset::toJson() const
 {
-    return QJsonObject{{QStringLiteral("currency"), valueOrNull(currency)},
-                       {QStringLiteral("currencyId"), valueOrNull(currencyId)},
-                       {QStringLiteral("frozenAmount"), valueOrNull(frozenAmount)},
-                       {QStringLiteral("availableAmount"), valueOrNull(availableAmount)},
-                       {QStringLiteral("totalAmount"), valueOrNull(totalAmount)},
-                       {QStringLiteral("convertBtcAmount"), valueOrNull(convertBtcAmount)},
-                       {QStringLiteral("convertUsdtAmount"), valueOrNull(convertUsdtAmount)}};
+    return spotAssetFields().write(*this, json_record::Absent::null);
 }
 
 TopSymbolModel TopSymbolModel::fromJson(const QJsonObject& j)
 {
-    TopSymbolModel t;
-    t.id = record::integer(j, "id");
-    t.marketTopId = record::integer(j, "marketTopId");
-    t.symbolId = record::integer(j, "symbolId");
-    t.symbol = record::text(j, "symbol");
-    t.sort = record::integer(j, "sort");
-    t.startTime = record::integer(j, "startTime");
-    t.endTime = record::integer(j, "endTime");
-    return t;
+    return topSymbolFields().read(j);
 }
 
 QJsonObject TopSymbolModel::toJson() const
 {
-    return QJsonObject{{QStringLiteral("id"), valueOrNull(id)},       {QStringLiteral("marketTopId"), valueOrNull(marketTopId)},
-                       {QStringLiteral("symbolId"), valueOrNull(symbolId)}, {QStringLiteral("symbol"), valueOrNull(symbol)},
-                       {QStringLiteral("sort"), valueOrNull(sort)},   {QStringLiteral("startTime"), valueOrNull(startTime)},
-                       {QStringLiteral("endTime"), valueOrNull(endTime)}};
+    return topSymbolFields().write(*this, json_record::Absent::null);
 }
 
 MarketTopSymbol MarketTopSymbol::fromJson(const QJsonObject& j)

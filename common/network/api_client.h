@@ -25,6 +25,16 @@ inline bool hideApiError(const ApiException&)
     return true;
 }
 
+/// The options of a verb with one field set and no loading overlay while the request runs.
+template <class Options, class Value>
+Options optionsWithoutLoading(Value Options::*field, Value value)
+{
+    Options o;
+    o.*field = std::move(value);
+    o.isShowLoading = false;
+    return o;
+}
+
 struct ApiGetOptions
 {
     QVariantMap queryParameters;
@@ -37,10 +47,7 @@ struct ApiGetOptions
     /// A GET that shows no loading overlay while it runs (a failure is still shown; quietGet hides both).
     static ApiGetOptions withoutLoading(QVariantMap queryParameters = {})
     {
-        ApiGetOptions o;
-        o.queryParameters = std::move(queryParameters);
-        o.isShowLoading = false;
-        return o;
+        return optionsWithoutLoading(&ApiGetOptions::queryParameters, std::move(queryParameters));
     }
 };
 struct ApiPostOptions
@@ -61,10 +68,7 @@ struct ApiPostOptions
     /// A POST that shows no loading overlay while it runs (a failure is still shown).
     static ApiPostOptions withoutLoading(RequestBody data = {})
     {
-        ApiPostOptions o;
-        o.data = std::move(data);
-        o.isShowLoading = false;
-        return o;
+        return optionsWithoutLoading(&ApiPostOptions::data, std::move(data));
     }
 };
 struct ApiPutOptions
@@ -78,10 +82,7 @@ struct ApiPutOptions
     /// A PUT that shows no loading overlay while it runs (a failure is still shown).
     static ApiPutOptions withoutLoading(RequestBody data = {})
     {
-        ApiPutOptions o;
-        o.data = std::move(data);
-        o.isShowLoading = false;
-        return o;
+        return optionsWithoutLoading(&ApiPutOptions::data, std::move(data));
     }
 };
 struct ApiDeleteOptions
@@ -94,10 +95,7 @@ struct ApiDeleteOptions
     /// A DELETE that shows no loading overlay while it runs (a failure is still shown).
     static ApiDeleteOptions withoutLoading(RequestBody data = {})
     {
-        ApiDeleteOptions o;
-        o.data = std::move(data);
-        o.isShowLoading = false;
-        return o;
+        return optionsWithoutLoading(&ApiDeleteOptions::data, std::move(data));
     }
 };
 struct ApiRawPostOptions

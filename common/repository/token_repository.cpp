@@ -2,43 +2,35 @@
 
 #include "common/log/log_service.h"
 #include "common/network/api_client.h"
+#include "common/utils/json_record.h"
 #include "platform/core/url_path.h"
 
 TokenRelationNetwork TokenRelationNetwork::fromJson(const QJsonObject& json)
 {
-    const auto integer = [&](const char* key) -> std::optional<qint64> {
-        const QJsonValue v = json.value(QLatin1String(key));
-        if (!v.isDouble() || v.toDouble() != static_cast<double>(v.toInteger()))
-            return std::nullopt;
-        return v.toInteger();
-    };
-    const auto text = [&](const char* key) -> std::optional<QString> {
-        const QJsonValue v = json.value(QLatin1String(key));
-        return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-    };
-    TokenRelationNetwork n;
-    n.id = integer("id");
-    n.currencyId = integer("currencyId");
-    n.chainId = integer("chainId");
-    n.weight = integer("weight");
-    n.isNeedMemo = integer("isNeedMemo");
-    n.confirmations = integer("confirmations");
-    n.withdrawPrecision = integer("withdrawPrecision");
-    n.depositStatus = integer("depositStatus");
-    n.withdrawStatus = integer("withdrawStatus");
-    n.relationDepositStatus = integer("relationDepositStatus");
-    n.relationWithdrawStatus = integer("relationWithdrawStatus");
-    n.supportDepositSpeed = integer("supportDepositSpeed");
-    n.withdrawNeedMemo = integer("withdrawNeedMemo");
-    n.currency = text("currency");
-    n.chain = text("chain");
-    n.protocol = text("protocol");
-    n.depositMinAmount = text("depositMinAmount");
-    n.withdrawMinAmount = text("withdrawMinAmount");
-    n.contract = text("contract");
-    n.tradeLink = text("tradeLink");
-    n.blockLink = text("blockLink");
-    return n;
+    using N = TokenRelationNetwork;
+    static const json_record::Fields<N> fields{
+        json_record::integer("id", &N::id),
+        json_record::integer("currencyId", &N::currencyId),
+        json_record::integer("chainId", &N::chainId),
+        json_record::integer("weight", &N::weight),
+        json_record::integer("isNeedMemo", &N::isNeedMemo),
+        json_record::integer("confirmations", &N::confirmations),
+        json_record::integer("withdrawPrecision", &N::withdrawPrecision),
+        json_record::integer("depositStatus", &N::depositStatus),
+        json_record::integer("withdrawStatus", &N::withdrawStatus),
+        json_record::integer("relationDepositStatus", &N::relationDepositStatus),
+        json_record::integer("relationWithdrawStatus", &N::relationWithdrawStatus),
+        json_record::integer("supportDepositSpeed", &N::supportDepositSpeed),
+        json_record::integer("withdrawNeedMemo", &N::withdrawNeedMemo),
+        json_record::string("currency", &N::currency),
+        json_record::string("chain", &N::chain),
+        json_record::string("protocol", &N::protocol),
+        json_record::string("depositMinAmount", &N::depositMinAmount),
+        json_record::string("withdrawMinAmount", &N::withdrawMinAmount),
+        json_record::string("contract", &N::contract),
+        json_record::string("tradeLink", &N::tradeLink),
+        json_record::string("blockLink", &N::blockLink)};
+    return fields.read(json);
 }
 
 QCoro::Task<QList<TokenModel>> TokenRepository::getTokenList()
@@ -73,22 +65,21 @@ ConvertMap TokenRepository::parseConvertMap(const std::optional<QJsonObject>& re
     return table;
 }
 
+QCoro::Task<ConvertMap> TokenRepository::convertMapFor(QString key, QString names)
+{
+    const QVariantMap query{{key, names}};
+    const ApiClient::Data result = co_await ApiClient::instance().get(convertPath, ApiClient::GetOptions::withoutLoading(query));
+    co_return parseConvertMap(result);
+}
+
 QCoro::Task<ConvertMap> TokenRepository::getCurrencyConvertMapData(QString converts)
 {
-    QVariantMap query;
-    query.insert(QStringLiteral("converts"), converts);
-    const ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(query);
-    const ApiClient::Data result = co_await ApiClient::instance().get(convertPath, options);
-    co_return parseConvertMap(result);
+    return convertMapFor(QStringLiteral("converts"), std::move(converts));
 }
 
 QCoro::Task<ConvertMap> TokenRepository::getCurrencyConvertMapDataTx(QString currencyNames)
 {
-    QVariantMap query;
-    query.insert(QStringLiteral("currencyNames"), currencyNames);
-    const ApiClient::GetOptions options = ApiClient::GetOptions::withoutLoading(query);
-    const ApiClient::Data result = co_await ApiClient::instance().get(convertPath, options);
-    co_return parseConvertMap(result);
+    return convertMapFor(QStringLiteral("currencyNames"), std::move(currencyNames));
 }
 
 QCoro::Task<QList<TokenRelationNetwork>> TokenRepository::getTokenRelationNetworkList(qint64 currencyId)

@@ -49,4 +49,8 @@ public:
     /// The rate table of a rate answer: coins whose value is not an object are skipped; a rate that
     /// is not text ends the parse with the coins completed before it; a text that is no number is 0.
     static ConvertMap parseConvertMap(const std::optional<QJsonObject>& result);
+
+private:
+    /// The rate table of the coins or units named (comma-separated) under the query key.
+    static QCoro::Task<ConvertMap> convertMapFor(QString key, QString names);
 };

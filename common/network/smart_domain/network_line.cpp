@@ -1,6 +1,6 @@
 #include "common/network/smart_domain/network_line.h"
 
-#include "common/utils/safe_convert.h"
+#include "common/utils/json_record.h"
 #include "platform/core/build_settings.h"
 
 #include <QJsonArray>
@@ -13,28 +13,28 @@ QString withScheme(const std::optional<QString>& value, const QString& prefix, c
     return v.startsWith(prefix) ? v : scheme + v;
 }
 
+const json_record::Fields<NetworkLine>& networkLineFields()
+{
+    static const json_record::Fields<NetworkLine> fields{
+        json_record::string("name", &NetworkLine::name),
+        json_record::string("mainHost", &NetworkLine::mainHost),
+        json_record::string("spotWs", &NetworkLine::spotWs),
+        json_record::string("futureWs", &NetworkLine::futureWs),
+        json_record::string("eventContractWs", &NetworkLine::eventContractWs),
+        json_record::string("h5BaseUrl", &NetworkLine::h5BaseUrl)};
+    return fields;
+}
+
 } // namespace
 
 NetworkLine NetworkLine::fromJson(const QJsonObject& json)
 {
-    NetworkLine l;
-    l.name = optionalString(json, "name");
-    l.mainHost = optionalString(json, "mainHost");
-    l.spotWs = optionalString(json, "spotWs");
-    l.futureWs = optionalString(json, "futureWs");
-    l.eventContractWs = optionalString(json, "eventContractWs");
-    l.h5BaseUrl = optionalString(json, "h5BaseUrl");
-    return l;
+    return networkLineFields().read(json);
 }
 
 QJsonObject NetworkLine::toJson() const
 {
-    return QJsonObject{{QStringLiteral("name"), valueOrNull(name)},
-                       {QStringLiteral("mainHost"), valueOrNull(mainHost)},
-                       {QStringLiteral("spotWs"), valueOrNull(spotWs)},
-                       {QStringLiteral("futureWs"), valueOrNull(futureWs)},
-                       {QStringLiteral("eventContractWs"), valueOrNull(eventContractWs)},
-                       {QStringLiteral("h5BaseUrl"), valueOrNull(h5BaseUrl)}};
+    return networkLineFields().write(*this, json_record::Absent::null);
 }
 
 QString NetworkLine::appBaseUrl() const

@@ -37,23 +37,41 @@ OrderedJson toJsonValue(const std::optional<Decimal>& d)
     return d ? OrderedJson(d->toStdString()) : OrderedJson(nullptr);
 }
 
+/// One decimal figure of a ticker: its key and its member.
+template <class Ticker>
+struct TickerFigure
+{
+    const char* key;
+    std::optional<Decimal> Ticker::*member;
+};
+
+// Each ticker's decimal figures in the order they are written.
+constexpr TickerFigure<SpotSymbolTicker> kSpotTickerFigures[] = {
+    {"cv", &SpotSymbolTicker::cv}, {"cr", &SpotSymbolTicker::cr}, {"o", &SpotSymbolTicker::o},
+    {"c", &SpotSymbolTicker::c},   {"h", &SpotSymbolTicker::h},   {"l", &SpotSymbolTicker::l},
+    {"q", &SpotSymbolTicker::q},   {"v", &SpotSymbolTicker::v}};
+constexpr TickerFigure<FutureSymbolTicker> kFutureTickerFigures[] = {
+    {"r", &FutureSymbolTicker::r}, {"o", &FutureSymbolTicker::o}, {"c", &FutureSymbolTicker::c},
+    {"h", &FutureSymbolTicker::h}, {"l", &FutureSymbolTicker::l}, {"a", &FutureSymbolTicker::a},
+    {"v", &FutureSymbolTicker::v}};
+
+/// The symbol, the time and the figures.
+template <class Ticker, std::size_t N>
+Ticker tickerFromJson(const QJsonObject& json, const TickerFigure<Ticker> (&figures)[N])
+{
+    Ticker t;
+    t.s = ws_json::text(json, QLatin1String("s"));
+    t.t = ws_json::integer(json, QLatin1String("t"));
+    for (const TickerFigure<Ticker>& f : figures)
+        t.*f.member = ws_json::decimal(json, QLatin1String(f.key));
+    return t;
+}
+
 } // namespace
 
 SpotSymbolTicker SpotSymbolTicker::fromJson(const QJsonObject& json)
 {
-    using namespace ws_json;
-    SpotSymbolTicker t;
-    t.s = text(json, QLatin1String("s"));
-    t.t = integer(json, QLatin1String("t"));
-    t.cv = decimal(json, QLatin1String("cv"));
-    t.cr = decimal(json, QLatin1String("cr"));
-    t.o = decimal(json, QLatin1String("o"));
-    t.c = decimal(json, QLatin1String("c"));
-    t.h = decimal(json, QLatin1String("h"));
-    t.l = decimal(json, QLatin1String("l"));
-    t.q = decimal(json, QLatin1String("q"));
-    t.v = decimal(json, QLatin1String("v"));
-    return t;
+    return tickerFromJson(json, kSpotTickerFigures);
 }
 
 OrderedJson SpotSymbolTicker::toJson() const
@@ -61,29 +79,13 @@ OrderedJson SpotSymbolTicker::toJson() const
     OrderedJson j = OrderedJson::object();
     j["s"] = s ? OrderedJson(s->toStdString()) : OrderedJson(nullptr);
     j["t"] = t ? OrderedJson(*t) : OrderedJson(nullptr);
-    j["cv"] = toJsonValue(cv);
-    j["cr"] = toJsonValue(cr);
-    j["o"] = toJsonValue(o);
-    j["c"] = toJsonValue(c);
-    j["h"] = toJsonValue(h);
-    j["l"] = toJsonValue(l);
-    j["q"] = toJsonValue(q);
-    j["v"] = toJsonValue(v);
+    for (const TickerFigure<SpotSymbolTicker>& f : kSpotTickerFigures)
+        j[f.key] = toJsonValue(this->*f.member);
     return j;
 }
 
 FutureSymbolTicker FutureSymbolTicker::fromJson(const QJsonObject& json)
 {
-    using namespace ws_json;
-    FutureSymbolTicker t;
-    t.s = text(json, QLatin1String("s"));
-    t.t = integer(json, QLatin1String("t"));
-    t.r = decimal(json, QLatin1String("r"));
-    t.o = decimal(json, QLatin1String("o"));
-    t.c = decimal(json, QLatin1String("c"));
-    t.h = decimal(json, QLatin1String("h"));
-    t.l = decimal(json, QLatin1String("l"));
-    t.a = decimal(json, QLatin1String("a"));
-    t.v = decimal(json, QLatin1String("v"));
-    return t;
+    return tickerFromJson(json, kFutureTickerFigures);
 }
+

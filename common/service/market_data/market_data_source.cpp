@@ -227,38 +227,47 @@ FutureMarketEntryPtr findFutureSymbol(const QList<FutureMarketEntryPtr>& list, c
     return nullptr;
 }
 
-// ---- spot ---------------------------------------------------------------------------------------
+// ---- both markets --------------------------------------------------------------------------------
 
-SpotMarketDataSource::SpotMarketDataSource() : DataSource(std::make_shared<SpotMarketData>()) {}
-
-SpotMarketDataSource& SpotMarketDataSource::instance()
+template<class T, class Source>
+Source& DataSource<T, Source>::instance()
 {
-    auto& s = instanceSlot<SpotMarketDataSource>();
+    auto& s = instanceSlot<Source>();
     if (!s)
-        s.reset(new SpotMarketDataSource());
+        s.reset(new Source());
     return *s;
 }
 
-SpotMarketDataSource& SpotMarketDataSource::get()
+template<class T, class Source>
+Source& DataSource<T, Source>::get()
 {
-    SpotMarketDataSource& source = instance();
+    Source& source = instance();
     if (source.isEmpty())
         source.refresh();
     return source;
 }
 
-void SpotMarketDataSource::resetForTest()
+template<class T, class Source>
+void DataSource<T, Source>::resetForTest()
 {
-    instanceSlot<SpotMarketDataSource>().reset();
+    instanceSlot<Source>().reset();
     MarketLists::resetForTest();
 }
 
-QCoro::Task<std::shared_ptr<SpotMarketData>> SpotMarketDataSource::firstNotEmpty()
+template<class T, class Source>
+QCoro::Task<std::shared_ptr<T>> DataSource<T, Source>::firstNotEmpty()
 {
     if (!isEmpty())
         co_return current();
-    co_return co_await FirstWhere<SpotMarketData>(stream(), [](const auto& d) { return !d->allSymbols.isEmpty(); });
+    co_return co_await FirstWhere<T>(stream(), [](const auto& d) { return !d->allSymbols.isEmpty(); });
 }
+
+template class DataSource<SpotMarketData, SpotMarketDataSource>;
+template class DataSource<FutureMarketData, FutureMarketDataSource>;
+
+// ---- spot ---------------------------------------------------------------------------------------
+
+SpotMarketDataSource::SpotMarketDataSource() : DataSource(std::make_shared<SpotMarketData>()) {}
 
 void SpotMarketDataSource::nextData(const std::optional<QList<QJsonObject>>& symbols,
                                     const std::optional<QList<SpotSymbolTicker>>& tickers)
@@ -346,35 +355,6 @@ void SpotMarketDataSource::updateMarketList(const QList<SpotSymbolTicker>& ticke
 // ---- futures ------------------------------------------------------------------------------------
 
 FutureMarketDataSource::FutureMarketDataSource() : DataSource(std::make_shared<FutureMarketData>()) {}
-
-FutureMarketDataSource& FutureMarketDataSource::instance()
-{
-    auto& s = instanceSlot<FutureMarketDataSource>();
-    if (!s)
-        s.reset(new FutureMarketDataSource());
-    return *s;
-}
-
-FutureMarketDataSource& FutureMarketDataSource::get()
-{
-    FutureMarketDataSource& source = instance();
-    if (source.isEmpty())
-        source.refresh();
-    return source;
-}
-
-void FutureMarketDataSource::resetForTest()
-{
-    instanceSlot<FutureMarketDataSource>().reset();
-    MarketLists::resetForTest();
-}
-
-QCoro::Task<std::shared_ptr<FutureMarketData>> FutureMarketDataSource::firstNotEmpty()
-{
-    if (!isEmpty())
-        co_return current();
-    co_return co_await FirstWhere<FutureMarketData>(stream(), [](const auto& d) { return !d->allSymbols.isEmpty(); });
-}
 
 QCoro::Task<> FutureMarketDataSource::refresh()
 {

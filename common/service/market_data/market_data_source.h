@@ -120,11 +120,22 @@ struct FutureMarketData
 /// First symbol of the list whose lower-cased name equals the lower-cased name given.
 FutureMarketEntryPtr findFutureSymbol(const QList<FutureMarketEntryPtr>& list, const QString& name);
 
-template<class T>
+/// The published data of one market (T) and the process-wide instance of its source (Source, the
+/// market's own class, which befriends this base for its private constructor).
+template<class T, class Source>
 class DataSource
 {
 public:
     virtual ~DataSource() = default;
+
+    /// The instance; an empty one starts a refresh (not awaited).
+    static Source& get();
+    /// The instance without a refresh.
+    static Source& instance();
+    static void resetForTest();
+
+    /// Completes with the first data whose list of all symbols is not empty.
+    QCoro::Task<std::shared_ptr<T>> firstNotEmpty();
 
     Stream<std::shared_ptr<T>> stream() const { return _subject.stream(); }
     std::shared_ptr<T> current() const { return _subject.value(); }
@@ -139,16 +150,9 @@ protected:
     bool _refreshing = false;
 };
 
-class SpotMarketDataSource : public DataSource<SpotMarketData>
+class SpotMarketDataSource : public DataSource<SpotMarketData, SpotMarketDataSource>
 {
 public:
-    /// The instance; an empty one starts a refresh (not awaited).
-    static SpotMarketDataSource& get();
-    /// The instance without a refresh.
-    static SpotMarketDataSource& instance();
-
-    /// Completes with the first data whose list of all symbols is not empty.
-    QCoro::Task<std::shared_ptr<SpotMarketData>> firstNotEmpty();
     /// Copies live ticker figures into the held symbols and publishes the same data again.
     void updateMarketList(const QList<SpotSymbolTicker>& tickers);
     /// Builds and publishes data from symbols and tickers; nothing when either is absent.
@@ -156,25 +160,19 @@ public:
 
     QCoro::Task<> refresh();
 
-    static void resetForTest();
-
 private:
+    friend class DataSource<SpotMarketData, SpotMarketDataSource>;
     SpotMarketDataSource();
 };
 
-class FutureMarketDataSource : public DataSource<FutureMarketData>
+class FutureMarketDataSource : public DataSource<FutureMarketData, FutureMarketDataSource>
 {
 public:
-    static FutureMarketDataSource& get();
-    static FutureMarketDataSource& instance();
-
-    QCoro::Task<std::shared_ptr<FutureMarketData>> firstNotEmpty();
     void updateMarketList(const QList<FutureSymbolTicker>& tickers);
     QCoro::Task<> refresh();
 
-    static void resetForTest();
-
 private:
+    friend class DataSource<FutureMarketData, FutureMarketDataSource>;
     FutureMarketDataSource();
 };
 

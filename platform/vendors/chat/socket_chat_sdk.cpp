@@ -110,6 +110,22 @@ QCoro::Task<ChatValue<QList<T>>> SocketChatSdk::callForList(QString op, QJsonObj
     co_return ChatValue<QList<T>>(listOf<T>(a.data));
 }
 
+template <class Page, class T>
+QCoro::Task<ChatValue<Page>> SocketChatSdk::callForPage(QString op, QJsonObject args, QLatin1String listKey,
+                                                        QList<T> Page::*list)
+{
+    QCoro::Task<Answer> task = call(std::move(op), std::move(args));
+    const Answer a = co_await task;
+    if (a.code != 0)
+        co_return ChatValue<Page>(a.code, a.desc);
+    const QJsonObject d = a.data.toObject();
+    Page page;
+    page.*list = listOf<T>(d.value(listKey));
+    page.nextSeq = d.value(QLatin1String("nextSeq")).toString();
+    page.isFinished = d.value(QLatin1String("isFinished")).toBool(true);
+    co_return ChatValue<Page>(page);
+}
+
 QCoro::Task<ChatResult> SocketChatSdk::callForResult(QString op, QJsonObject args)
 {
     QCoro::Task<Answer> task = call(std::move(op), std::move(args));
@@ -283,16 +299,8 @@ QCoro::Task<ChatResult> SocketChatSdk::setSelfInfo(QString nickName, QString fac
 
 QCoro::Task<ChatValue<ChatConversationPage>> SocketChatSdk::getConversationList(QString nextSeq, int count)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("getConversationList"), {{"nextSeq", nextSeq}, {"count", count}});
-    const Answer a = co_await task;
-    if (a.code != 0)
-        co_return ChatValue<ChatConversationPage>(a.code, a.desc);
-    const QJsonObject d = a.data.toObject();
-    ChatConversationPage page;
-    page.list = listOf<ChatConversation>(d.value(QLatin1String("list")));
-    page.nextSeq = d.value(QLatin1String("nextSeq")).toString();
-    page.isFinished = d.value(QLatin1String("isFinished")).toBool(true);
-    co_return ChatValue<ChatConversationPage>(page);
+    return callForPage(QStringLiteral("getConversationList"), {{"nextSeq", nextSeq}, {"count", count}},
+                       QLatin1String("list"), &ChatConversationPage::list);
 }
 
 QCoro::Task<ChatValue<int>> SocketChatSdk::getTotalUnreadMessageCount()
@@ -405,16 +413,8 @@ QCoro::Task<ChatValue<QList<ChatGroupMember>>> SocketChatSdk::getGroupMembersInf
 
 QCoro::Task<ChatValue<ChatGroupMemberPage>> SocketChatSdk::getGroupMemberList(QString groupID, int filter, QString nextSeq)
 {
-    QCoro::Task<Answer> task = call(QStringLiteral("getGroupMemberList"), {{"groupID", groupID}, {"filter", filter}, {"nextSeq", nextSeq}});
-    const Answer a = co_await task;
-    if (a.code != 0)
-        co_return ChatValue<ChatGroupMemberPage>(a.code, a.desc);
-    const QJsonObject d = a.data.toObject();
-    ChatGroupMemberPage page;
-    page.memberInfoList = listOf<ChatGroupMember>(d.value(QLatin1String("memberInfoList")));
-    page.nextSeq = d.value(QLatin1String("nextSeq")).toString();
-    page.isFinished = d.value(QLatin1String("isFinished")).toBool(true);
-    co_return ChatValue<ChatGroupMemberPage>(page);
+    return callForPage(QStringLiteral("getGroupMemberList"), {{"groupID", groupID}, {"filter", filter}, {"nextSeq", nextSeq}},
+                       QLatin1String("memberInfoList"), &ChatGroupMemberPage::memberInfoList);
 }
 
 QCoro::Task<ChatResult> SocketChatSdk::setGroupMemberRole(QString groupID, QString userID, int role)

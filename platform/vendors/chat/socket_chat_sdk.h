@@ -69,6 +69,9 @@ private:
     /// A call whose answer is a list of records (T::fromJson); entries that are not objects are skipped.
     template <class T>
     QCoro::Task<ChatValue<QList<T>>> callForList(QString op, QJsonObject args);
+    /// A call whose answer is one page: the records under listKey, nextSeq and isFinished (true when absent).
+    template <class Page, class T>
+    QCoro::Task<ChatValue<Page>> callForPage(QString op, QJsonObject args, QLatin1String listKey, QList<T> Page::*list);
     void complete(const std::shared_ptr<Pending>& p, Answer answer);
     void failAll(int code, const QString& desc);
     void onText(const QString& text);
