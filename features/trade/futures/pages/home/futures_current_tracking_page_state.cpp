@@ -10,6 +10,7 @@
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_copy_trade_providers.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/home/futures_confirm_all.h"
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "l10n/lt_text.h"
@@ -332,15 +333,7 @@ void FuturesCurrentTrackingPageWidgetState::closeAll(int index)
     o.content = lt("market_liq_tips");
     o.cancelText = lt("cancel");
     o.okText = lt("sure");
-    o.twoButtons = true;
-    std::weak_ptr<int> alive = _alive;
-    o.onTapOk = [this, alive, order] {
-        if (!alive.expired())
-            AppErrorZone::run([](FuturesCurrentTrackingPageWidgetState* self, FuturesLeaderOrderModel order) -> QCoro::Task<> {
-                co_await self->closeAllOrders(order);
-            }(this, order));
-    };
-    AppErrorZone::run(showOkDialog(this, o));
+    confirmThenRun(this, _alive, o, &FuturesCurrentTrackingPageWidgetState::closeAllOrders, order);
 }
 
 QCoro::Task<bool> FuturesCurrentTrackingPageWidgetState::closeAllOrders(FuturesLeaderOrderModel order)

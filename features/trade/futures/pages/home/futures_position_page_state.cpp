@@ -281,15 +281,7 @@ void FuturesPositionPageWidgetState::marketClose(int index)
     o.title = lt("confirm_close_positions");
     o.content = lt("sure_close_all_positions") + QStringLiteral("？");
     o.okText = lt("confirm");
-    o.twoButtons = true;
-    std::weak_ptr<int> alive = _alive;
-    o.onTapOk = [this, alive, p] {
-        if (!alive.expired())
-            AppErrorZone::run([](FuturesPositionPageWidgetState* self, FuturesPositionModel p) -> QCoro::Task<> {
-                co_await self->closeAtMarket(p);
-            }(this, p));
-    };
-    AppErrorZone::run(showOkDialog(this, o));
+    confirmThenRun(this, _alive, o, &FuturesPositionPageWidgetState::closeAtMarket, p);
 }
 
 QCoro::Task<bool> FuturesPositionPageWidgetState::closeAtMarket(FuturesPositionModel p)
