@@ -4,7 +4,7 @@
 // body's list state holds the one loader of its market kind.
 #include "features/trade/futures/apis/futures_home_ws_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
-#include "features/trade/futures/notifier/futures_guarded_load.h"
+#include "features/trade/futures/utils/futures_guarded.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>
