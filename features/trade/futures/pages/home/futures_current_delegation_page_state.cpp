@@ -251,9 +251,13 @@ QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::fetchCancelAllEntrust
         co_return false;
     std::weak_ptr<int> alive = _alive;
     FuturesRepository repo(_market);
-    const bool done = co_await answeredTrue(tab == FuturesEntrustTabType::stopPL ? repo.cancelAllStopPL(symbol)
-                                                                                 : repo.cancelAllEntrust(symbol),
-                                            lcFuturesOrders, "cancel all failed:");
+    // Named, not chosen inside the await: g++ 12 frees a task picked there while it ends.
+    QCoro::Task<std::optional<bool>> request;
+    if (tab == FuturesEntrustTabType::stopPL)
+        request = repo.cancelAllStopPL(symbol);
+    else
+        request = repo.cancelAllEntrust(symbol);
+    const bool done = co_await answeredTrue(std::move(request), lcFuturesOrders, "cancel all failed:");
     if (!done || alive.expired())
         co_return false;
     CommonSnackBar::showSuccess(lt("operation_successful"));
