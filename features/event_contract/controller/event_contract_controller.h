@@ -352,6 +352,21 @@ private:
                 (this->*handler)(push);
         };
     }
+    // A read of the service; nothing when it failed or the controller closed while it ran.
+    template<class T>
+    QCoro::Task<std::optional<T>> _readWhileOpen(QCoro::Task<T> read)
+    {
+        auto alive = _alive;
+        std::optional<T> value;
+        try {
+            value = co_await std::move(read);
+        } catch (const std::exception&) {
+            co_return std::nullopt;
+        }
+        if (!*alive || _closed)
+            co_return std::nullopt;
+        co_return value;
+    }
     QCoro::Task<> _bootstrap();
     QCoro::Task<> _onApiSymbolChanged();
     QCoro::Task<> _reloadSymbolData();

@@ -138,7 +138,6 @@ QVariantList EventContractController::marqueeEntries() const
 
 QCoro::Task<> EventContractController::_loadMarqueeTop()
 {
-    auto alive = _alive;
     if (!signedIn()) {
         if (!_marqueeItems.isEmpty()) {
             _marqueeItems.clear();
@@ -146,32 +145,21 @@ QCoro::Task<> EventContractController::_loadMarqueeTop()
         }
         co_return;
     }
-    QList<EventContractMarqueeItem> items;
-    try {
-        items = co_await _service.fetchMarqueeTop(cancelToken());
-    } catch (const std::exception&) {
-        co_return;
-    }
-    if (!*alive || _closed)
-        co_return;
-    if (items != _marqueeItems) {
-        _marqueeItems = items;
+    const auto items = co_await _readWhileOpen(_service.fetchMarqueeTop(cancelToken()));
+    if (items && *items != _marqueeItems) {
+        _marqueeItems = *items;
         Q_EMIT marqueeItemsChanged();
     }
 }
 
 QCoro::Task<> EventContractController::_loadRewardFundCounter()
 {
-    auto alive = _alive;
     EventContractRewardCounter counter;
     if (signedIn()) {
-        try {
-            counter = co_await _service.fetchRewardCounter(cancelToken());
-        } catch (const std::exception&) {
+        const auto read = co_await _readWhileOpen(_service.fetchRewardCounter(cancelToken()));
+        if (!read)
             co_return;
-        }
-        if (!*alive || _closed)
-            co_return;
+        counter = *read;
     }
     _rewardCounter = counter;
     Q_EMIT rewardCounterChanged();
@@ -234,40 +222,25 @@ void EventContractController::setLotteryPending(std::optional<EventContractLotte
 
 QCoro::Task<> EventContractController::_loadLotteryPending()
 {
-    auto alive = _alive;
     if (!signedIn()) {
         setLotteryPending(std::nullopt);
         co_return;
     }
-    std::optional<EventContractLotteryPending> pending;
-    try {
-        pending = co_await _service.fetchLotteryPending(cancelToken());
-    } catch (const std::exception&) {
-        co_return;
-    }
-    if (!*alive || _closed)
-        co_return;
-    setLotteryPending(pending);
+    const auto pending = co_await _readWhileOpen(_service.fetchLotteryPending(cancelToken()));
+    if (pending)
+        setLotteryPending(*pending);
 }
 
 QCoro::Task<> EventContractController::_loadCommunityPrizeConfig()
 {
-    auto alive = _alive;
     if (!signedIn()) {
         _communityPrizeConfig.clear();
         Q_EMIT communityPrizeConfigChanged();
         co_return;
     }
-    QList<EventContractLotteryPrizeConfigItem> list;
-    try {
-        list = co_await _service.fetchLotteryPrizeConfig(cancelToken());
-    } catch (const std::exception&) {
-        co_return;
-    }
-    if (!*alive || _closed)
-        co_return;
-    if (list != _communityPrizeConfig) {
-        _communityPrizeConfig = list;
+    const auto list = co_await _readWhileOpen(_service.fetchLotteryPrizeConfig(cancelToken()));
+    if (list && *list != _communityPrizeConfig) {
+        _communityPrizeConfig = *list;
         Q_EMIT communityPrizeConfigChanged();
     }
 }

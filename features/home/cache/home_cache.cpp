@@ -69,6 +69,16 @@ QJsonArray writeAll(const QList<T>& list)
     return out;
 }
 
+/// A missing list removes the stored one.
+template<class T>
+void storeOrRemove(const QString& key, const std::optional<QList<T>>& list)
+{
+    if (!list)
+        KeyValueStorage::instance().remove(key);
+    else
+        storeJson(key, writeAll(*list));
+}
+
 QList<TopSymbolModel> topSymbols(const QString& key, const QString& asset)
 {
     const QString text = stored(key);
@@ -112,10 +122,7 @@ QList<HomeBannerItem> HomeCache::getHomeBannerTopList()
 
 void HomeCache::saveHomeBannerTopList(const std::optional<QList<HomeBannerItem>>& list)
 {
-    if (!list)
-        KeyValueStorage::instance().remove(homeBannerTopListKey);
-    else
-        storeJson(homeBannerTopListKey, writeAll(*list));
+    storeOrRemove(homeBannerTopListKey, list);
 }
 
 QList<HomeBannerItem> HomeCache::getHomeBannerList()
@@ -133,10 +140,7 @@ QList<HomeBannerItem> HomeCache::getHomeBannerList()
 
 void HomeCache::saveHomeBannerList(const std::optional<QList<HomeBannerItem>>& list)
 {
-    if (!list)
-        KeyValueStorage::instance().remove(homeBannerListKey);
-    else
-        storeJson(homeBannerListKey, writeAll(*list));
+    storeOrRemove(homeBannerListKey, list);
 }
 
 QList<BannerModel> HomeCache::getBannerList()
@@ -272,12 +276,5 @@ QList<FlashNewsModel> HomeCache::getFlashNewsModel()
 
 void HomeCache::saveFlashNewsModel(const std::optional<QList<FlashNewsModel>>& items)
 {
-    if (!items) {
-        KeyValueStorage::instance().remove(flashNewsKey);
-        return;
-    }
-    QJsonArray array;
-    for (const FlashNewsModel& m : *items)
-        array.append(m.toJson());
-    storeJson(flashNewsKey, array);
+    storeOrRemove(flashNewsKey, items);
 }

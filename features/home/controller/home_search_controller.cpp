@@ -300,30 +300,35 @@ QList<MarketListRow> HomeSearchController::futureSearchRows(const FutureMarketDa
     return out;
 }
 
+namespace {
+// The slot's row, built again from the entry unless the caller found its figures unchanged.
+template<class Slot, class EntryPtr, class Make>
+const MarketListRow& keptRow(Slot& slot, const EntryPtr& e, bool unchanged, Make make)
+{
+    if (!unchanged) {
+        slot.entry = e;
+        slot.ticker = e->ticker;
+        slot.row = make(*e);
+        slot.row.computeTexts();
+    }
+    return slot.row;
+}
+} // namespace
+
 const MarketListRow& SearchRowCache::spot(const SpotMarketEntryPtr& e)
 {
     Spot& slot = _spot[e.get()];
     const SpotSymbolTicker& t = e->ticker;
-    if (slot.entry != e || slot.ticker.c != t.c || slot.ticker.cr != t.cr || slot.ticker.v != t.v) {
-        slot.entry = e;
-        slot.ticker = t;
-        slot.row = MarketListRow::fromSpot(*e);
-        slot.row.computeTexts();
-    }
-    return slot.row;
+    const bool unchanged = slot.entry == e && slot.ticker.c == t.c && slot.ticker.cr == t.cr && slot.ticker.v == t.v;
+    return keptRow(slot, e, unchanged, &MarketListRow::fromSpot);
 }
 
 const MarketListRow& SearchRowCache::future(const FutureMarketEntryPtr& e)
 {
     Future& slot = _future[e.get()];
     const FutureSymbolTicker& t = e->ticker;
-    if (slot.entry != e || slot.ticker.c != t.c || slot.ticker.r != t.r || slot.ticker.v != t.v) {
-        slot.entry = e;
-        slot.ticker = t;
-        slot.row = MarketListRow::fromFuture(*e);
-        slot.row.computeTexts();
-    }
-    return slot.row;
+    const bool unchanged = slot.entry == e && slot.ticker.c == t.c && slot.ticker.r == t.r && slot.ticker.v == t.v;
+    return keptRow(slot, e, unchanged, &MarketListRow::fromFuture);
 }
 
 const SearchRowCache::SpotNames& SearchRowCache::spotNames(const SpotMarketEntryPtr& e)

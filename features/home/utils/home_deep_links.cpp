@@ -5,6 +5,22 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+namespace {
+// Links that only open a screen, with the analytics entry they mark (none for a null source).
+struct ScreenLink
+{
+    const char* path;
+    const char* route;
+    const char* entrySource;
+    const char* entryEvent;
+};
+constexpr ScreenLink kScreenLinks[] = {
+    {"/starInvite", "/home/inviteCommissionPage", "home_deeplink_star_invite", "invite_page_stay_duration"},
+    {"/starOpenIm", "/home/message/createGroupChatPage", nullptr, nullptr},
+    {"/starOrder", "/ravu/ai/home", "home_deeplink_star_order", "vevoz_list_view"},
+};
+} // namespace
+
 namespace home_deep_links {
 
 const QStringList& paths()
@@ -75,27 +91,19 @@ HomeDeepLinkAction decide(const QString& path, const QUrlQuery& query, bool sign
         login();
         return a;
     }
-    if (path == QLatin1String("/starInvite")) {
+    for (const ScreenLink& link : kScreenLinks) {
+        if (path != QLatin1String(link.path))
+            continue;
         a.kind = Kind::route;
-        a.route = QStringLiteral("/home/inviteCommissionPage");
-        a.entrySource = QStringLiteral("home_deeplink_star_invite");
-        a.entryEvent = QStringLiteral("invite_page_stay_duration");
+        a.route = QString::fromLatin1(link.route);
+        if (link.entrySource) {
+            a.entrySource = QString::fromLatin1(link.entrySource);
+            a.entryEvent = QString::fromLatin1(link.entryEvent);
+        }
         return a;
     }
     if (path == QLatin1String("/starInviteNew")) {
         a.kind = Kind::inviteShare;
-        return a;
-    }
-    if (path == QLatin1String("/starOpenIm")) {
-        a.kind = Kind::route;
-        a.route = QStringLiteral("/home/message/createGroupChatPage");
-        return a;
-    }
-    if (path == QLatin1String("/starOrder")) {
-        a.kind = Kind::route;
-        a.route = QStringLiteral("/ravu/ai/home");
-        a.entrySource = QStringLiteral("home_deeplink_star_order");
-        a.entryEvent = QStringLiteral("vevoz_list_view");
         return a;
     }
     if (path == QLatin1String("/redpackage")) {

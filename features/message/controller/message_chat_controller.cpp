@@ -86,22 +86,19 @@ void MessageChatController::onInit()
     if (isGroup()) {
         ChatSdk& chat = ChatSdk::instance();
         ChatGroupListener l;
-        l.onGroupDismissed = [self](const QString& g, const QString&) {
+        // Dismissed or left: the chat stays open, and sends nothing more to the group.
+        const auto groupGone = [self](const QString& g, const QString& textKey) {
             if (!self || g != self->_groupID || self->_closed)
                 return;
             self->_leftGroup = true;
             Q_EMIT self->groupChanged();
             Q_EMIT self->headerChanged();
-            CommonSnackBar::showTopSnackBar(LtRuntime::textByKey(QStringLiteral("im_group_dismissed")), QString());
+            CommonSnackBar::showTopSnackBar(LtRuntime::textByKey(textKey), QString());
         };
-        l.onQuitFromGroup = [self](const QString& g) {
-            if (!self || g != self->_groupID || self->_closed)
-                return;
-            self->_leftGroup = true;
-            Q_EMIT self->groupChanged();
-            Q_EMIT self->headerChanged();
-            CommonSnackBar::showTopSnackBar(LtRuntime::textByKey(QStringLiteral("im_group_left")), QString());
+        l.onGroupDismissed = [groupGone](const QString& g, const QString&) {
+            groupGone(g, QStringLiteral("im_group_dismissed"));
         };
+        l.onQuitFromGroup = [groupGone](const QString& g) { groupGone(g, QStringLiteral("im_group_left")); };
         l.onGroupInfoChanged = [self](const QString& g, const QList<ChatGroupChange>& changes) {
             if (!self || g != self->_groupID || self->_closed)
                 return;

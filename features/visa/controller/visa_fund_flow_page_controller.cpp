@@ -298,17 +298,23 @@ QCoro::Task<std::optional<int>> VisaFundFlowPageController::_pick(QString title,
     co_return index;
 }
 
+void VisaFundFlowPageController::_pickThen(QString title, QVariantList rows, bool scrollable,
+                                           std::function<void(int)> onPicked)
+{
+    AppErrorZone::run([](VisaFundFlowPageController* self, std::shared_ptr<bool> alive, QString title,
+                         QVariantList rows, bool scrollable, std::function<void(int)> onPicked) -> QCoro::Task<> {
+        const auto i = co_await self->_pick(title, rows, scrollable);
+        if (*alive && i)
+            onPicked(*i);
+    }(this, _alive, std::move(title), std::move(rows), scrollable, std::move(onPicked)));
+}
+
 void VisaFundFlowPageController::openStatusSheet()
 {
     QVariantList rows;
     for (const Option& o : std::as_const(_cardStatusOptions))
         rows.append(QVariantMap{{"title", o.title}, {"selected", o.id == _selectedCardStatus.id}});
-    const std::shared_ptr<bool> alive = _alive;
-    AppErrorZone::run([](VisaFundFlowPageController* self, std::shared_ptr<bool> alive, QVariantList rows) -> QCoro::Task<> {
-        const auto i = co_await self->_pick(lt("my_team_text_50"), rows, false);
-        if (*alive && i)
-            self->selectCardStatus(self->_cardStatusOptions.at(*i));
-    }(this, alive, rows));
+    _pickThen(lt("my_team_text_50"), rows, false, [this](int i) { selectCardStatus(_cardStatusOptions.at(i)); });
 }
 
 void VisaFundFlowPageController::openCardSheet()
@@ -318,12 +324,10 @@ void VisaFundFlowPageController::openCardSheet()
     QVariantList rows;
     for (const VisaAccountCardData& c : std::as_const(_filteredCards))
         rows.append(QVariantMap{{"title", getCardDisplayName(c)}, {"selected", _selectedCard && c == *_selectedCard}});
-    const std::shared_ptr<bool> alive = _alive;
-    AppErrorZone::run([](VisaFundFlowPageController* self, std::shared_ptr<bool> alive, QVariantList rows) -> QCoro::Task<> {
-        const auto i = co_await self->_pick(lt("visa_select_card"), rows, false);
-        if (*alive && i && *i < self->_filteredCards.size())
-            self->selectCard(self->_filteredCards.at(*i));
-    }(this, alive, rows));
+    _pickThen(lt("visa_select_card"), rows, false, [this](int i) {
+        if (i < _filteredCards.size())
+            selectCard(_filteredCards.at(i));
+    });
 }
 
 void VisaFundFlowPageController::openTypeSheet()
@@ -331,12 +335,7 @@ void VisaFundFlowPageController::openTypeSheet()
     QVariantList rows;
     for (const Option& o : std::as_const(_bizTypeOptions))
         rows.append(QVariantMap{{"title", o.title}, {"selected", o.id == _selectedBizType.id}});
-    const std::shared_ptr<bool> alive = _alive;
-    AppErrorZone::run([](VisaFundFlowPageController* self, std::shared_ptr<bool> alive, QVariantList rows) -> QCoro::Task<> {
-        const auto i = co_await self->_pick(lt("str_im_gender_select"), rows, true);
-        if (*alive && i)
-            self->selectBizType(self->_bizTypeOptions.at(*i));
-    }(this, alive, rows));
+    _pickThen(lt("str_im_gender_select"), rows, true, [this](int i) { selectBizType(_bizTypeOptions.at(i)); });
 }
 
 void VisaFundFlowPageController::openDateSheet()

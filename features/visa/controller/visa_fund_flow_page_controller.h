@@ -10,6 +10,7 @@
 
 #include <QAbstractListModel>
 #include <QVariantList>
+#include <functional>
 
 /// The bills as the list shows them. Roles: bizType, time, amount (with the currency), amountTone
 /// ("muted" for the holds, "negative" with a minus sign, else "positive"), status, index.
@@ -100,6 +101,8 @@ Q_SIGNALS:
 private:
     void _loadBills();
     QCoro::Task<std::optional<int>> _pick(QString title, QVariantList rows, bool scrollable);
+    /// Shows the option sheet and hands the picked row to onPicked, unless the page went meanwhile.
+    void _pickThen(QString title, QVariantList rows, bool scrollable, std::function<void(int)> onPicked);
     RefreshController _refresh;
     DateRange _timeRange;
     QList<Option> _bizTypeOptions, _cardStatusOptions;

@@ -52,34 +52,18 @@ std::optional<FuturesTopic> FuturesTopic::fromString(const QString& text)
     return market_frame::topicFromString<FuturesTopic>(text, futuresEventFromString);
 }
 
-FuturesWsManager& FuturesWsManager::manager()
+FuturesWsManager& FuturesWsManager::kept(KlineMarketType type, bool isUser)
 {
-    auto& s = managerSlots()[0];
+    // Made on first use, one per market kind and channel.
+    auto& s = managerSlots()[(isSimulated(type) ? 2 : 0) + (isUser ? 1 : 0)];
     if (!s)
-        s.reset(new FuturesWsManager(KlineMarketType::uType, false));
+        s.reset(new FuturesWsManager(type, isUser));
     return *s;
 }
-FuturesWsManager& FuturesWsManager::userManager()
-{
-    auto& s = managerSlots()[1];
-    if (!s)
-        s.reset(new FuturesWsManager(KlineMarketType::uType, true));
-    return *s;
-}
-FuturesWsManager& FuturesWsManager::simManager()
-{
-    auto& s = managerSlots()[2];
-    if (!s)
-        s.reset(new FuturesWsManager(KlineMarketType::simUType, false));
-    return *s;
-}
-FuturesWsManager& FuturesWsManager::simUserManager()
-{
-    auto& s = managerSlots()[3];
-    if (!s)
-        s.reset(new FuturesWsManager(KlineMarketType::simUType, true));
-    return *s;
-}
+FuturesWsManager& FuturesWsManager::manager() { return kept(KlineMarketType::uType, false); }
+FuturesWsManager& FuturesWsManager::userManager() { return kept(KlineMarketType::uType, true); }
+FuturesWsManager& FuturesWsManager::simManager() { return kept(KlineMarketType::simUType, false); }
+FuturesWsManager& FuturesWsManager::simUserManager() { return kept(KlineMarketType::simUType, true); }
 
 void FuturesWsManager::resetForTest()
 {

@@ -76,6 +76,7 @@ public:
 
 private:
     FuturesWsManager(KlineMarketType type, bool isUser);
+    static FuturesWsManager& kept(KlineMarketType type, bool isUser);
     KlineMarketType _marketType;
     bool _isUser;
     Subscription _lineChanges;

@@ -14,17 +14,38 @@
 Q_LOGGING_CATEGORY(lcFuturesHome, "ravu.futures.home")
 
 namespace {
-// Runs one load; its failure is logged and leaves the state as it was.
 template<class Fn>
 QCoro::Task<> guardedLoad(const char* what, Fn fn)
 {
-    try {
-        co_await fn();
-    } catch (const std::exception& e) {
-        qCWarning(lcFuturesHome) << what << "not loaded:" << e.what();
-    }
+    return guardedFuturesLoad(lcFuturesHome, what, std::move(fn));
 }
 } // namespace
+
+void appendMarketWideLoads(std::vector<QCoro::Task<>>& loads, KlineMarketType kind, const std::weak_ptr<int>& alive,
+                           FuturesLogCategory log)
+{
+    auto& n = futuresStateProvider(kind);
+    loads.push_back(guardedFuturesLoad(log, "tickers", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allCoinTicker();
+        if (!alive.expired())
+            n.updateAllCoinTickerList(std::move(list));
+    }));
+    loads.push_back(guardedFuturesLoad(log, "mark prices", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allMarkPrice();
+        if (!alive.expired())
+            n.updateAllMarkPriceList(list);
+    }));
+    loads.push_back(guardedFuturesLoad(log, "index prices", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allIndexPrice();
+        if (!alive.expired())
+            n.updateAllIndexPriceList(list);
+    }));
+    loads.push_back(guardedFuturesLoad(log, "all brackets", [&n, kind, alive]() -> QCoro::Task<> {
+        auto list = co_await FuturesRepository(kind).allSymbolLeverList();
+        if (!alive.expired())
+            n.updateAllLeverList(std::move(list));
+    }));
+}
 
 FuturesHomeLoader::FuturesHomeLoader(KlineMarketType marketType) : _marketType(marketType), _ws(marketType, this)
 {
@@ -198,26 +219,7 @@ QCoro::Task<> FuturesHomeLoader::loadAccountData()
         if (!alive.expired())
             n.updateOrderSnapshot(true, std::move(list), pushesBefore);
     }));
-    loads.push_back(guardedLoad("tickers", [&n, kind, alive]() -> QCoro::Task<> {
-        auto list = co_await FuturesRepository(kind).allCoinTicker();
-        if (!alive.expired())
-            n.updateAllCoinTickerList(std::move(list));
-    }));
-    loads.push_back(guardedLoad("mark prices", [&n, kind, alive]() -> QCoro::Task<> {
-        auto list = co_await FuturesRepository(kind).allMarkPrice();
-        if (!alive.expired())
-            n.updateAllMarkPriceList(list);
-    }));
-    loads.push_back(guardedLoad("index prices", [&n, kind, alive]() -> QCoro::Task<> {
-        auto list = co_await FuturesRepository(kind).allIndexPrice();
-        if (!alive.expired())
-            n.updateAllIndexPriceList(list);
-    }));
-    loads.push_back(guardedLoad("all brackets", [&n, kind, alive]() -> QCoro::Task<> {
-        auto list = co_await FuturesRepository(kind).allSymbolLeverList();
-        if (!alive.expired())
-            n.updateAllLeverList(std::move(list));
-    }));
+    appendMarketWideLoads(loads, kind, alive, lcFuturesHome);
     for (auto& t : loads)
         co_await t;
 }

@@ -4,10 +4,17 @@
 // body's list state holds the one loader of its market kind.
 #include "features/trade/futures/apis/futures_home_ws_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/utils/futures_guarded.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>
 #include <memory>
+#include <vector>
+
+/// Adds the market-wide loads of a market kind (tickers, mark prices, index prices, brackets) to
+/// `loads`; an answer that lands after `alive` has gone is dropped, a failure is logged under `log`.
+void appendMarketWideLoads(std::vector<QCoro::Task<>>& loads, KlineMarketType kind, const std::weak_ptr<int>& alive,
+                           FuturesLogCategory log);
 
 class FuturesHomeLoader : public FuturesHomeWSPage
 {

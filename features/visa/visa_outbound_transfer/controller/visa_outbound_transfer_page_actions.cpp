@@ -28,6 +28,17 @@ using VisaRemittanceJson::trimmed;
 
 namespace {
 
+// One of the flow's picker sheets (content-sized, not dragged); what was picked, or null when closed.
+QCoro::Task<QVariant> pickInSheet(QString page, const char* titleKey)
+{
+    BottomDialogOptions o;
+    o.isScrollControlled = true;
+    o.enableDrag = false;
+    const RoutePage sheet{QUrl(page), {}};
+    const QString title = lt(titleKey);
+    co_return co_await showBottomDialog(sheet, title, o);
+}
+
 QString orDash(const QString& t)
 {
     return t.trimmed().isEmpty() ? QStringLiteral("--") : t;
@@ -208,12 +219,8 @@ void VisaOutboundTransferFlowController::openCardPicker()
         co_await self->refreshSelectedCardBalance();
         if (!self)
             co_return;
-        BottomDialogOptions o;
-        o.isScrollControlled = true;
-        o.enableDrag = false;
-        const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundCardPickerSheet.qml")), {}};
-        const QString title = lt("visa_outbound_select_outgoing_account");
-        const QVariant picked = co_await showBottomDialog(sheet, title, o);
+        const QVariant picked = co_await pickInSheet(
+            QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundCardPickerSheet.qml"), "visa_outbound_select_outgoing_account");
         if (!self || picked.typeId() != QMetaType::QString)
             co_return;
         co_await self->selectCard(picked.toString());
@@ -311,12 +318,8 @@ void VisaOutboundTransferFlowController::chooseWallet(const QString& walletType)
 void VisaOutboundTransferFlowController::openWalletPicker()
 {
     AppErrorZone::run([](QPointer<VisaOutboundTransferFlowController> self) -> QCoro::Task<> {
-        BottomDialogOptions o;
-        o.isScrollControlled = true;
-        o.enableDrag = false;
-        const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundWalletSheet.qml")), {}};
-        const QString title = lt("visa_outbound_select_ewallet");
-        const QVariant picked = co_await showBottomDialog(sheet, title, o);
+        const QVariant picked = co_await pickInSheet(
+            QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundWalletSheet.qml"), "visa_outbound_select_ewallet");
         if (self && picked.typeId() == QMetaType::QString)
             self->chooseWallet(picked.toString());
     }(this));
@@ -325,12 +328,8 @@ void VisaOutboundTransferFlowController::openWalletPicker()
 void VisaOutboundTransferFlowController::openFavouritePicker()
 {
     AppErrorZone::run([](QPointer<VisaOutboundTransferFlowController> self) -> QCoro::Task<> {
-        BottomDialogOptions o;
-        o.isScrollControlled = true;
-        o.enableDrag = false;
-        const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundFavouriteSheet.qml")), {}};
-        const QString title = lt("visa_outbound_select_favorite_payee");
-        const QVariant picked = co_await showBottomDialog(sheet, title, o);
+        const QVariant picked = co_await pickInSheet(
+            QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundFavouriteSheet.qml"), "visa_outbound_select_favorite_payee");
         if (self && picked.typeId() == QMetaType::Int)
             self->applyFavourite(picked.toInt());
     }(this));

@@ -336,13 +336,16 @@ QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHist
         self->_isRefreshing = false;
     else
         self->_isLoadingMore = false;
-    if (!page) {
-        // The rows stay; the page can be asked for again.
+    // The rows stay; the page can be asked for again.
+    const auto pageFailed = [self] {
         self->_currentPage = std::max(1, self->_currentPage - 1);
         self->_failed = true;
         if (self->_refresher.isLoading())
             self->_refresher.loadFailed();
         Q_EMIT self->changed();
+    };
+    if (!page) {
+        pageFailed();
         co_return;
     }
     const qsizetype first = self->_page == HistoryPageType::capital ? self->_bills.size() : self->_orders.size();
@@ -359,11 +362,7 @@ QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHist
     } catch (const std::exception& e) {
         qCWarning(lcFuturesHistoryScreen) << "history page unreadable:" << e.what();
         self->_rowModel.append(self->buildRows(first)); // the records read before the bad one
-        self->_currentPage = std::max(1, self->_currentPage - 1);
-        self->_failed = true;
-        if (self->_refresher.isLoading())
-            self->_refresher.loadFailed();
-        Q_EMIT self->changed();
+        pageFailed();
         co_return;
     }
     self->_rowModel.append(self->buildRows(first));

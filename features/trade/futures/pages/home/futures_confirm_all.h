@@ -1,21 +1,24 @@
 #pragma once
-// The two-button question before an action on every row of a futures list (cancel all, close all).
+// The two-button question before an action of a futures list (cancel all, close all, market close).
 #include "common/base/error_zone.h"
 #include "common/widgets/show_ok_dialog.h"
 
 #include <QCoro/QCoroTask>
 #include <memory>
+#include <type_traits>
 
-/// On OK, runs the list's action, unless the list has gone meanwhile (alive expired).
-template<class List>
-void confirmThenRun(List* list, const std::shared_ptr<int>& alive, OkDialogOptions o, QCoro::Task<bool> (List::*action)())
+/// On OK, runs the list's action with the given arguments (copied now, as the row may change
+/// before the tap), unless the list has gone meanwhile (alive expired).
+template<class List, class... Args>
+void confirmThenRun(List* list, const std::shared_ptr<int>& alive, OkDialogOptions o,
+                    QCoro::Task<bool> (List::*action)(Args...), std::type_identity_t<Args>... args)
 {
     o.twoButtons = true;
-    o.onTapOk = [list, watch = std::weak_ptr<int>(alive), action] {
+    o.onTapOk = [list, watch = std::weak_ptr<int>(alive), action, args...] {
         if (!watch.expired())
-            AppErrorZone::run([](List* self, QCoro::Task<bool> (List::*act)()) -> QCoro::Task<> {
-                co_await (self->*act)();
-            }(list, action));
+            AppErrorZone::run([](List* self, QCoro::Task<bool> (List::*act)(Args...), Args... a) -> QCoro::Task<> {
+                co_await (self->*act)(std::move(a)...);
+            }(list, action, args...));
     };
     AppErrorZone::run(showOkDialog(list, std::move(o)));
 }

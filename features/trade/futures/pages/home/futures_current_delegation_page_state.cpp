@@ -11,6 +11,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/home/futures_confirm_all.h"
 #include "features/trade/futures/utils/unit_converter.h"
+#include "features/trade/futures/utils/futures_guarded.h"
 #include "l10n/lt_text.h"
 
 #include <QDateTime>
@@ -249,18 +250,15 @@ QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::fetchCancelAllEntrust
     if (tab != FuturesEntrustTabType::limit && tab != FuturesEntrustTabType::stopPL)
         co_return false;
     std::weak_ptr<int> alive = _alive;
-    std::optional<bool> answer;
-    try {
-        FuturesRepository repo(_market);
-        if (tab == FuturesEntrustTabType::stopPL)
-            answer = co_await repo.cancelAllStopPL(symbol);
-        else
-            answer = co_await repo.cancelAllEntrust(symbol);
-    } catch (const std::exception& e) {
-        qCWarning(lcFuturesOrders) << "cancel all failed:" << e.what();
-        co_return false;
-    }
-    if (!answer.value_or(false) || alive.expired())
+    FuturesRepository repo(_market);
+    // Named, not chosen inside the await: g++ 12 frees a task picked there while it ends.
+    QCoro::Task<std::optional<bool>> request;
+    if (tab == FuturesEntrustTabType::stopPL)
+        request = repo.cancelAllStopPL(symbol);
+    else
+        request = repo.cancelAllEntrust(symbol);
+    const bool done = co_await answeredTrue(std::move(request), lcFuturesOrders, "cancel all failed:");
+    if (!done || alive.expired())
         co_return false;
     CommonSnackBar::showSuccess(lt("operation_successful"));
     if (tab == FuturesEntrustTabType::stopPL)

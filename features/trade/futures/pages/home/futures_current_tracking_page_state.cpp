@@ -10,8 +10,10 @@
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_copy_trade_providers.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/pages/home/futures_confirm_all.h"
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "features/trade/futures/utils/unit_converter.h"
+#include "features/trade/futures/utils/futures_guarded.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -178,14 +180,10 @@ QCoro::Task<bool> closeOrder(KlineMarketType market, FuturesLeaderOrderModel ord
         qCWarning(lcFuturesCopyTrade) << "copy-trade close refused: the order has no valid track number";
         co_return false;
     }
-    std::optional<bool> answer;
-    try {
-        answer = co_await FuturesRepository(market).closeCopyTrade(isLeader(), QString::number(order.trackNo));
-    } catch (const std::exception& e) {
-        qCWarning(lcFuturesCopyTrade) << "copy-trade close failed:" << e.what();
-        co_return false;
-    }
-    if (!answer.value_or(false))
+    const bool done = co_await answeredTrue(
+        FuturesRepository(market).closeCopyTrade(isLeader(), QString::number(order.trackNo)), lcFuturesCopyTrade,
+        "copy-trade close failed:");
+    if (!done)
         co_return false;
     CommonSnackBar::showSuccess(lt("operation_successful"));
     co_return true;
@@ -332,15 +330,7 @@ void FuturesCurrentTrackingPageWidgetState::closeAll(int index)
     o.content = lt("market_liq_tips");
     o.cancelText = lt("cancel");
     o.okText = lt("sure");
-    o.twoButtons = true;
-    std::weak_ptr<int> alive = _alive;
-    o.onTapOk = [this, alive, order] {
-        if (!alive.expired())
-            AppErrorZone::run([](FuturesCurrentTrackingPageWidgetState* self, FuturesLeaderOrderModel order) -> QCoro::Task<> {
-                co_await self->closeAllOrders(order);
-            }(this, order));
-    };
-    AppErrorZone::run(showOkDialog(this, o));
+    confirmThenRun(this, _alive, o, &FuturesCurrentTrackingPageWidgetState::closeAllOrders, order);
 }
 
 QCoro::Task<bool> FuturesCurrentTrackingPageWidgetState::closeAllOrders(FuturesLeaderOrderModel order)
@@ -349,14 +339,10 @@ QCoro::Task<bool> FuturesCurrentTrackingPageWidgetState::closeAllOrders(FuturesL
     auto hold = _submit.tryHold();
     if (!hold)
         co_return false;
-    std::optional<bool> answer;
-    try {
-        answer = co_await FuturesRepository(_market).closeAllCopyTrade(order.positionSide, order.symbolName);
-    } catch (const std::exception& e) {
-        qCWarning(lcFuturesCopyTrade) << "copy-trade close-all failed:" << e.what();
-        co_return false;
-    }
-    if (!answer.value_or(false))
+    const bool done =
+        co_await answeredTrue(FuturesRepository(_market).closeAllCopyTrade(order.positionSide, order.symbolName),
+                              lcFuturesCopyTrade, "copy-trade close-all failed:");
+    if (!done)
         co_return false;
     CommonSnackBar::showSuccess(lt("operation_successful"));
     co_return true;

@@ -33,15 +33,10 @@ QString symbolKey(KlineMarketType kind)
 {
     return QStringLiteral("cacheKey_SymbolName_coinType") + QString::number(int(kind));
 }
-// Runs a load; a failure is logged and leaves its field as it was.
 template<class Fn>
 QCoro::Task<> guarded(const char* what, Fn fn)
 {
-    try {
-        co_await fn();
-    } catch (const std::exception& e) {
-        qCWarning(lcFuturesBody) << what << "not loaded:" << e.what();
-    }
+    return guardedFuturesLoad(lcFuturesBody, what, std::move(fn));
 }
 } // namespace
 
@@ -414,26 +409,7 @@ QCoro::Task<> HomeFuturesPageListState::loadDataOfAllSymbols()
         if (!alive.expired() && !list.isEmpty())
             n.updateAllSymbolList(std::move(list));
     }));
-    loads.push_back(guarded("tickers", [&n, kind, alive]() -> QCoro::Task<> {
-        auto list = co_await FuturesRepository(kind).allCoinTicker();
-        if (!alive.expired())
-            n.updateAllCoinTickerList(std::move(list));
-    }));
-    loads.push_back(guarded("index prices", [&n, kind, alive]() -> QCoro::Task<> {
-        auto list = co_await FuturesRepository(kind).allIndexPrice();
-        if (!alive.expired())
-            n.updateAllIndexPriceList(list);
-    }));
-    loads.push_back(guarded("mark prices", [&n, kind, alive]() -> QCoro::Task<> {
-        auto list = co_await FuturesRepository(kind).allMarkPrice();
-        if (!alive.expired())
-            n.updateAllMarkPriceList(list);
-    }));
-    loads.push_back(guarded("all brackets", [&n, kind, alive]() -> QCoro::Task<> {
-        auto list = co_await FuturesRepository(kind).allSymbolLeverList();
-        if (!alive.expired())
-            n.updateAllLeverList(std::move(list));
-    }));
+    appendMarketWideLoads(loads, kind, alive, lcFuturesBody);
     loads.push_back(guarded("ranks", [&n, kind, alive]() -> QCoro::Task<> {
         if (!UserSession::signedIn())
             co_return;

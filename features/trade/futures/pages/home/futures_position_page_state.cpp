@@ -19,6 +19,7 @@
 #include "features/trade/futures/widgets/dialogs/futures_share_page_state.h"
 #include "features/trade/futures/widgets/dialogs/switch_lever_sheet_controller.h"
 #include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
+#include "features/trade/futures/utils/futures_guarded.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -257,15 +258,9 @@ QCoro::Task<bool> FuturesPositionPageWidgetState::closeAllPositions()
     std::optional<QString> symbol;
     if (hideOthers())
         symbol = futuresStateProvider(_market).state().symbolM.symbol;
-    std::optional<bool> answer;
-    try {
-        answer = co_await FuturesRepository(_market).closeAllPositions(symbol);
-    } catch (const std::exception& e) {
-        qCWarning(lcFuturesPositions) << "close all failed:" << e.what();
-        co_return false;
-    }
-    // Only an answer of true is a success; anything else was not done.
-    if (!answer.value_or(false))
+    const bool done = co_await answeredTrue(FuturesRepository(_market).closeAllPositions(symbol), lcFuturesPositions,
+                                            "close all failed:");
+    if (!done)
         co_return false;
     CommonSnackBar::showSuccess(lt("operation_successful"));
     pulse(refreshPositionDataProvoider());
@@ -281,15 +276,7 @@ void FuturesPositionPageWidgetState::marketClose(int index)
     o.title = lt("confirm_close_positions");
     o.content = lt("sure_close_all_positions") + QStringLiteral("？");
     o.okText = lt("confirm");
-    o.twoButtons = true;
-    std::weak_ptr<int> alive = _alive;
-    o.onTapOk = [this, alive, p] {
-        if (!alive.expired())
-            AppErrorZone::run([](FuturesPositionPageWidgetState* self, FuturesPositionModel p) -> QCoro::Task<> {
-                co_await self->closeAtMarket(p);
-            }(this, p));
-    };
-    AppErrorZone::run(showOkDialog(this, o));
+    confirmThenRun(this, _alive, o, &FuturesPositionPageWidgetState::closeAtMarket, p);
 }
 
 QCoro::Task<bool> FuturesPositionPageWidgetState::closeAtMarket(FuturesPositionModel p)

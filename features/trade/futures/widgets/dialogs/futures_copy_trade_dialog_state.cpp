@@ -11,6 +11,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/home/futures_current_tracking_page_state.h"
 #include "features/trade/futures/utils/unit_converter.h"
+#include "features/trade/futures/utils/futures_guarded.h"
 #include "l10n/lt_text.h"
 
 #include <QLoggingCategory>
@@ -183,16 +184,12 @@ QCoro::Task<bool> FuturesCopyTradeDialogState::fetchCreate()
     const QString tp = priceOr(s.pTriggerPrice, _order.triggerProfitPrice);
     const QString sl = priceOr(s.lTriggerPrice, _order.triggerStopPrice);
     std::weak_ptr<int> alive = _alive;
-    std::optional<bool> answer;
-    try {
-        answer = co_await FuturesRepository(_market).updateCopyTradeStopPL(
-            FuturesCurrentTrackingPageWidget::isLeader(), QString::number(_order.trackNo), CoinSelectedPriceEx::key(s.priceType),
-            tp, sl);
-    } catch (const std::exception& e) {
-        qCWarning(lcFuturesCopyTradeDialog) << "copy-trade TP/SL change failed:" << e.what();
-        co_return false;
-    }
-    if (!answer.value_or(false) || alive.expired())
+    const bool done = co_await answeredTrue(
+        FuturesRepository(_market).updateCopyTradeStopPL(FuturesCurrentTrackingPageWidget::isLeader(),
+                                                         QString::number(_order.trackNo),
+                                                         CoinSelectedPriceEx::key(s.priceType), tp, sl),
+        lcFuturesCopyTradeDialog, "copy-trade TP/SL change failed:");
+    if (!done || alive.expired())
         co_return false;
     emit closed();
     CommonSnackBar::showSuccess(lt("operation_successful"));

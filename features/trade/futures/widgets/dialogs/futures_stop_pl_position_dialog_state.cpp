@@ -12,6 +12,7 @@
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/futures_stop_pl_state_ext.h"
+#include "features/trade/futures/utils/futures_guarded.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 
@@ -212,14 +213,9 @@ QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::deleteStopPL()
     if (!hold)
         co_return false;
     std::weak_ptr<int> alive = _alive;
-    std::optional<bool> answer;
-    try {
-        answer = co_await FuturesRepository(_market).cancelStopPL(_position.profitId, true);
-    } catch (const std::exception& e) {
-        qCWarning(lcFuturesPositionStopPL) << "TP/SL not deleted:" << e.what();
-        co_return false;
-    }
-    if (!answer.value_or(false) || alive.expired())
+    const bool done = co_await answeredTrue(FuturesRepository(_market).cancelStopPL(_position.profitId, true),
+                                            lcFuturesPositionStopPL, "TP/SL not deleted:");
+    if (!done || alive.expired())
         co_return false;
     _isEditAll = false;
     emit changed();
