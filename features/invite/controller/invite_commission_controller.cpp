@@ -1,6 +1,5 @@
 #include "features/invite/controller/invite_commission_controller.h"
 
-#include "common/base/await_all.h"
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
@@ -76,8 +75,18 @@ void InviteCommissionController::refresh()
 
 QCoro::Task<> InviteCommissionController::loadAllData()
 {
-    co_await awaitAll(std::array{loadProfileInfo(), loadOverview(), loadNewInvitationData(), loadTotalInviteVipLevel(),
-                                 loadRebateBasicInfo(), loadVeVozPieChartData()});
+    auto a = loadProfileInfo();
+    auto b = loadOverview();
+    auto c = loadNewInvitationData();
+    auto d = loadTotalInviteVipLevel();
+    auto e = loadRebateBasicInfo();
+    auto f = loadVeVozPieChartData();
+    co_await a;
+    co_await b;
+    co_await c;
+    co_await d;
+    co_await e;
+    co_await f;
 }
 
 QCoro::Task<> InviteCommissionController::loadProfileInfo()

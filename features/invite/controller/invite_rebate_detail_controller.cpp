@@ -1,6 +1,5 @@
 #include "features/invite/controller/invite_rebate_detail_controller.h"
 
-#include "common/base/await_all.h"
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/router_name.h"
@@ -113,7 +112,16 @@ QCoro::Task<> InviteRebateDetailController::loadAllData()
 {
     if (!isLogin())
         co_return;
-    co_await awaitAll(std::array{loadBasicInfo(), loadOverview(), loadVipLevelList(), loadInviteUserRecord(), loadRebateRecord()});
+    auto a = loadBasicInfo();
+    auto b = loadOverview();
+    auto c = loadVipLevelList();
+    auto d = loadInviteUserRecord();
+    auto e = loadRebateRecord();
+    co_await a;
+    co_await b;
+    co_await c;
+    co_await d;
+    co_await e;
 }
 
 QCoro::Task<> InviteRebateDetailController::loadBasicInfo()
