@@ -24,13 +24,7 @@ protected:
     /// Waits for a pushed page's slide to end: the item's centre is inside the window.
     bool inWindow(const QString& name)
     {
-        return page->waitFor([&] {
-            if (!page->exists(name))
-                return false;
-            QQuickItem* item = page->item(name);
-            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            return item->isVisible() && c.x() >= 0 && c.x() < page->window()->width();
-        }, 5000);
+        return page->waitFor([&] { return centredInWindow(name) && page->item(name)->isVisible(); }, 5000);
     }
 };
 

@@ -5,6 +5,8 @@
 #include "platform/router/router.h"
 #include "sandbox/src/finance/sandbox_finance.h"
 
+#include <QQuickItem>
+
 class FinanceNavigatorTest : public account_test::DemoNavigatorTest
 {
 protected:
@@ -17,6 +19,15 @@ protected:
     bool on(const QString& route, int ms = 8000)
     {
         return page->waitFor([&] { return Router::instance().currentRoute() == route; }, ms) && page->waitForStackIdle();
+    }
+    /// The named item stands with its centre inside the window: a pushed page has ended its slide.
+    bool centredInWindow(const QString& name)
+    {
+        if (!page->exists(name))
+            return false;
+        QQuickItem* item = page->item(name);
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        return item->window() && c.x() >= 0 && c.x() < item->window()->width();
     }
     /// The screen has come to rest: no slide, no list still laying out.
     void settle() { EXPECT_TRUE(page->waitForRest()) << "the screen keeps moving"; }
