@@ -10,6 +10,16 @@
 class FinanceNavigatorTest : public account_test::DemoNavigatorTest
 {
 protected:
+    void SetUp() override
+    {
+        account_test::DemoNavigatorTest::SetUp();
+        if (HasFatalFailure() || firstRoute().isEmpty())
+            return;
+        Router::instance().toNamed(firstRoute());
+        ASSERT_TRUE(on(firstRoute()));
+    }
+    /// A page opened before the test, for the pages it opens to go back to; none by default.
+    virtual QString firstRoute() const { return {}; }
     void putServices() override { Get::put(new FinanceService(), {}, true); }
     /// The demo account's earn book in the sandbox.
     SandboxFinance::Book& book() { return SandboxFinance::of(sandbox()).book(user().getUserId()); }

@@ -21,14 +21,7 @@ const QString kSwap = QStringLiteral("/v1/earn/account/swap/history");
 class FinancePagesTest : public FinanceNavigatorTest
 {
 protected:
-    void SetUp() override
-    {
-        FinanceNavigatorTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        Router::instance().toNamed("/finance/myTeam");
-        ASSERT_TRUE(on("/finance/myTeam"));
-    }
+    QString firstRoute() const override { return QStringLiteral("/finance/myTeam"); }
     /// Waits for a pushed page's slide to end: the item's centre is inside the window.
     bool inWindow(const QString& name)
     {
