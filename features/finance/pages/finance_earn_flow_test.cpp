@@ -70,7 +70,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     page->tap("financeOrderGroup_finished_status_1");
     FinanceOrderListContentLogic* pending = nullptr;
     ASSERT_TRUE(page->waitFor([&] {
-        pending = Get::tryFind<FinanceOrderListContentLogic>(FinanceOrderStateEx::listTag(FinanceOrderState::finished, FinanceOrderStatus::pendingRedemption));
+        pending = orderList(FinanceOrderState::finished, FinanceOrderStatus::pendingRedemption);
         return pending && !pending->orderRecords().isEmpty();
     }));
     const QString ended = pending->orderRecords().first().id;
@@ -104,15 +104,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     ASSERT_TRUE(page->waitFor([] { return Get::find<FinanceOrderSubListLogic>("Ended")->currentIndex() == 2; }));
     Router::instance().back();
     ASSERT_TRUE(on("/finance/orderMain"));
-    ASSERT_TRUE(page->waitFor([&] {
-        auto* reinvested = Get::tryFind<FinanceOrderListContentLogic>(FinanceOrderStateEx::listTag(FinanceOrderState::finished, FinanceOrderStatus::repeatedPledge));
-        if (!reinvested)
-            return false;
-        for (const FinanceOrderModel& o : reinvested->orderRecords())
-            if (o.id == ended)
-                return true;
-        return false;
-    }));
+    ASSERT_TRUE(page->waitFor([&] { return reinvestedHolds(ended); }));
 
     // Bonuses: a refused code shows its earn text; the good one claims; "Use" stakes with it.
     Router::instance().toNamed("/finance/bonus");

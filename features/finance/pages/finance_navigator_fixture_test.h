@@ -1,6 +1,7 @@
 #pragma once
 // The earn screens in the app's navigator as the demo account, in one theme, with the earn service.
 #include "features/account/account_fixture_test.h"
+#include "features/finance/controller/finance_order_list_logic.h"
 #include "features/finance/finance_service.h"
 #include "platform/router/router.h"
 #include "sandbox/src/finance/sandbox_finance.h"
@@ -38,6 +39,22 @@ protected:
         QQuickItem* item = page->item(name);
         const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         return item->window() && c.x() >= 0 && c.x() < item->window()->width();
+    }
+    /// The order list of a state and status, once its tab has been shown.
+    static FinanceOrderListContentLogic* orderList(FinanceOrderState state, FinanceOrderStatus status)
+    {
+        return Get::tryFind<FinanceOrderListContentLogic>(FinanceOrderStateEx::listTag(state, status));
+    }
+    /// The reinvested orders' list is there and holds the order.
+    static bool reinvestedHolds(const QString& id)
+    {
+        const FinanceOrderListContentLogic* reinvested = orderList(FinanceOrderState::finished, FinanceOrderStatus::repeatedPledge);
+        if (!reinvested)
+            return false;
+        for (const FinanceOrderModel& o : reinvested->orderRecords())
+            if (o.id == id)
+                return true;
+        return false;
     }
     /// The screen has come to rest: no slide, no list still laying out.
     void settle() { EXPECT_TRUE(page->waitForRest()) << "the screen keeps moving"; }
