@@ -400,17 +400,13 @@ QCoro::Task<> AIAssetController::getAiAccountInfo(bool forceHideLoading)
     if (!account->hasAccount()) {
         _isAiAccountOpened = false;
         Q_EMIT accountChanged();
-        AlertOptions o;
-        o.title = lt("ai_reminder");
-        o.content = lt("ai_account_not_opened");
-        o.negativeText = lt("ai_not_now");
-        o.positiveOnPressed = [self] {
+        const std::function<void()> open = [self] {
             const QPointer<AIAssetController> me = self;
             Router::instance().closeDialog();
             if (me)
                 me->runTask(me->openAiAccount());
         };
-        co_await showBasicDialog(lt("ai_open_now"), o);
+        co_await vevoz::askToOpenAiAccount(open);
         co_return;
     }
     _isAiAccountOpened = true;

@@ -26,9 +26,9 @@ using namespace StringDecimalExtension;
 
 namespace {
 
-const bool listRegistered =
+const bool capitalFlowListRegistered =
     PageControllerRegistry::add<AICapitalFlowListPageController>([] { return new AICapitalFlowListPageController(); });
-const bool detailRegistered =
+const bool capitalFlowDetailRegistered =
     PageControllerRegistry::add<AICapitalfolowDetailPageController>([] { return new AICapitalfolowDetailPageController(); });
 
 QString timeOfSeconds(const AiAny& seconds, bool utc)

@@ -271,24 +271,12 @@ QCoro::Task<> AiCommissionDetailsPageController::getAiOrderinfo(bool isShowLoadi
 
 QCoro::Task<> AiCommissionDetailsPageController::_applyOrderDailyYieldRates(AiOrderInfoEntity order)
 {
-    QPointer<AiCommissionDetailsPageController> self(this);
-    const std::function<bool()> alive = [self] { return !self.isNull(); };
-    const std::function<void()> changed = [self] {
-        if (self)
-            Q_EMIT self->yieldsChanged();
-    };
-    co_await _yields.load(order.orderDailyYieldRates.json(), alive, changed);
+    return _yields.load(order.orderDailyYieldRates.json(), ai_figures::yieldOwner(this));
 }
 
 QCoro::Task<> AiCommissionDetailsPageController::_fetchBenchmarkYieldRates()
 {
-    QPointer<AiCommissionDetailsPageController> self(this);
-    const std::function<bool()> alive = [self] { return !self.isNull(); };
-    const std::function<void()> changed = [self] {
-        if (self)
-            Q_EMIT self->yieldsChanged();
-    };
-    co_await _yields.fetchBenchmarks(alive, changed);
+    return _yields.fetchBenchmarks(ai_figures::yieldOwner(this));
 }
 
 QString AiCommissionDetailsPageController::getTotalProfit() const

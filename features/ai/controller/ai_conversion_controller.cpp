@@ -21,9 +21,9 @@ using namespace StringDecimalExtension;
 
 namespace {
 
-const bool listRegistered =
+const bool conversionListRegistered =
     PageControllerRegistry::add<AIConvertmentListPageController>([] { return new AIConvertmentListPageController(); });
-const bool detailRegistered =
+const bool conversionDetailRegistered =
     PageControllerRegistry::add<AIExchangeDetailPageController>([] { return new AIExchangeDetailPageController(); });
 
 QString timeOfMs(const AiAny& ms)

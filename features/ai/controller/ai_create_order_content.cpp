@@ -437,24 +437,12 @@ QVariantList AiCreateOrderPageController::signalRows() const
 
 QCoro::Task<> AiCreateOrderPageController::_applyDailyYieldRatesFromProductDetail(ProductListItems product)
 {
-    QPointer<AiCreateOrderPageController> self(this);
-    const std::function<bool()> alive = [self] { return !self.isNull(); };
-    const std::function<void()> changed = [self] {
-        if (self)
-            Q_EMIT self->yieldsChanged();
-    };
-    co_await _yields.load(product.dailyYieldRates.json(), alive, changed);
+    return _yields.load(product.dailyYieldRates.json(), ai_figures::yieldOwner(this));
 }
 
 QCoro::Task<> AiCreateOrderPageController::_fetchBenchmarkYieldRates()
 {
-    QPointer<AiCreateOrderPageController> self(this);
-    const std::function<bool()> alive = [self] { return !self.isNull(); };
-    const std::function<void()> changed = [self] {
-        if (self)
-            Q_EMIT self->yieldsChanged();
-    };
-    co_await _yields.fetchBenchmarks(alive, changed);
+    return _yields.fetchBenchmarks(ai_figures::yieldOwner(this));
 }
 
 namespace {

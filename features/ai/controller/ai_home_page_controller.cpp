@@ -10,6 +10,7 @@
 #include "common/service/user_service.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/ai/controller/vevoz_controllers.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/utils/ai_figures.h"
 #include "features/ai/widgets/ai_share_posters.h"
@@ -261,18 +262,14 @@ QCoro::Task<> AiHomePageController::getAiAccountInfo(bool silent)
     _hasAiAccount = account->hasAccount();
     if (_hasAiAccount || silent)
         co_return;
-    AlertOptions o;
-    o.title = lt("ai_reminder");
-    o.content = lt("ai_account_not_opened");
-    o.negativeText = lt("ai_not_now");
-    o.positiveOnPressed = [self] {
+    const std::function<void()> open = [self] {
         // Closing the alert destroys this function: what it needs is copied first.
         const QPointer<AiHomePageController> me = self;
         Router::instance().closeDialog();
         if (me)
             AppErrorZone::run(me->openAiAccount());
     };
-    co_await showBasicDialog(lt("ai_open_now"), o);
+    co_await vevoz::askToOpenAiAccount(open);
 }
 
 QCoro::Task<> AiHomePageController::openAiAccount()

@@ -59,6 +59,28 @@ CurrencyService* currency()
     return Get::tryFind<CurrencyService>();
 }
 
+/// A chart's points: x the day, y the figure; a point without one counts 0.
+template <class Point, class Figure>
+QList<QPointF> incomeDayPoints(const QList<Point>& points, Figure Point::*figure)
+{
+    QList<QPointF> out;
+    for (const Point& p : points)
+        out.append(QPointF(double(p.statDate.value_or(0)), double((p.*figure).value_or(0))));
+    return out;
+}
+
+/// A cumulative answer (the team's and the user's come in one shape): its last figure and its
+/// points, each taken only when sent.
+void takeCumulativeIncome(const std::optional<CumulativeIncomeInfoLastCumulativeIncome>& last,
+                          const std::optional<QList<ProfitTotalcumulativeIncomeEntity>>& points,
+                          CumulativeIncomeInfoLastCumulativeIncome& lastShown, QList<QPointF>& spots)
+{
+    if (last)
+        lastShown = *last;
+    if (points)
+        spots = incomeDayPoints(*points, &ProfitTotalcumulativeIncomeEntity::cumulativeEarnings);
+}
+
 } // namespace
 
 AiIncomeAnalyzePageController::AiIncomeAnalyzePageController(QObject* parent) : BaseController(parent)
@@ -322,13 +344,7 @@ QCoro::Task<> AiIncomeAnalyzePageController::profitTeamCustodyDistribution()
 QCoro::Task<> AiIncomeAnalyzePageController::profitTotalcumulativeincome()
 {
     return load<CumulativeIncomeInfoEntity>(&AiRepository::profitTotalcumulativeincome, [this](const CumulativeIncomeInfoEntity& e) {
-        if (e.lastCumulativeIncome)
-            _lastCumulativeIncome = *e.lastCumulativeIncome;
-        if (e.cumulativeIncomeList) {
-            _totalCumulativeSpots.clear();
-            for (const auto& p : *e.cumulativeIncomeList)
-                _totalCumulativeSpots.append(QPointF(double(p.statDate.value_or(0)), double(p.cumulativeEarnings.value_or(0))));
-        }
+        takeCumulativeIncome(e.lastCumulativeIncome, e.cumulativeIncomeList, _lastCumulativeIncome, _totalCumulativeSpots);
     });
 }
 
@@ -351,22 +367,15 @@ QCoro::Task<> AiIncomeAnalyzePageController::profitPersonCustodyDistribution()
 QCoro::Task<> AiIncomeAnalyzePageController::profitPersonCumulativeIncome()
 {
     return load<CumulativePersonIncomeInfoEntity>(&AiRepository::profitPersonCumulativeIncome, [this](const CumulativePersonIncomeInfoEntity& e) {
-        if (e.cumulativePersonIncome)
-            _personLastCumulativeIncome = *e.cumulativePersonIncome;
-        if (e.cumulativePersonIncomeList) {
-            _personCumulativeSpots.clear();
-            for (const auto& p : *e.cumulativePersonIncomeList)
-                _personCumulativeSpots.append(QPointF(double(p.statDate.value_or(0)), double(p.cumulativeEarnings.value_or(0))));
-        }
+        takeCumulativeIncome(e.cumulativePersonIncome, e.cumulativePersonIncomeList, _personLastCumulativeIncome,
+                             _personCumulativeSpots);
     });
 }
 
 QCoro::Task<> AiIncomeAnalyzePageController::profitBalanceHistory()
 {
     return load<QList<ProfitBalanceHistoryEntity>>(&AiRepository::profitBalanceHistory, [this](const QList<ProfitBalanceHistoryEntity>& list) {
-        _balanceHistorySpots.clear();
-        for (const auto& p : list)
-            _balanceHistorySpots.append(QPointF(double(p.statDate.value_or(0)), double(p.balance.value_or(0))));
+        _balanceHistorySpots = incomeDayPoints(list, &ProfitBalanceHistoryEntity::balance);
     });
 }
 

@@ -118,18 +118,24 @@ QCoro::Task<> openAiAccount()
         CommonSnackBar::showSuccess(Lt::of().ai_open_success());
 }
 
+QCoro::Task<std::optional<QString>> askToOpenAiAccount(std::function<void()> onOpen)
+{
+    const Lt& lt = Lt::of();
+    AlertOptions o;
+    o.title = lt.ai_reminder();
+    o.content = lt.ai_account_not_opened();
+    o.negativeText = lt.ai_not_now();
+    o.positiveOnPressed = std::move(onOpen);
+    const QString positive = lt.ai_open_now();
+    co_return co_await showBasicDialog(positive, o);
+}
+
 QCoro::Task<> pushVevozCreateOrder(ProductListItems product, QString entrySource)
 {
     const std::optional<AiAccountInfo> info = co_await AiRepository::getAiAccountInfo();
     if (!info || !info->hasAccount()) {
-        const Lt& lt = Lt::of();
-        AlertOptions o;
-        o.title = lt.ai_reminder();
-        o.content = lt.ai_account_not_opened();
-        o.negativeText = lt.ai_not_now();
-        o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };
-        const QString positive = lt.ai_open_now();
-        const std::optional<QString> choice = co_await showBasicDialog(positive, o);
+        const std::function<void()> confirm = [] { closeAlert(QStringLiteral("confirm")); };
+        const std::optional<QString> choice = co_await askToOpenAiAccount(confirm);
         if (choice == QStringLiteral("confirm"))
             co_await openAiAccount();
         co_return;

@@ -8,6 +8,8 @@
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
 
 /// What the VeVoz lists share: a row per item, a count for QML and a whole-list replace.
 class VevozListModel : public QAbstractListModel
@@ -119,6 +121,9 @@ namespace vevoz {
 QCoro::Task<> pushVevozCreateOrder(ProductListItems product, QString entrySource);
 /// Opens the user's AI account; a success message when the server did.
 QCoro::Task<> openAiAccount();
+/// The reminder that the user has no AI account yet, its "open now" button running onOpen; the
+/// alert's answer.
+QCoro::Task<std::optional<QString>> askToOpenAiAccount(std::function<void()> onOpen);
 /// The explanation of a card's label, with an "OK" button.
 void showInfo(const QString& title, const QString& text);
 } // namespace vevoz

@@ -28,6 +28,14 @@ Shares sharesOf(const QList<QPair<QString, std::optional<double>>>& kinds, doubl
     return out;
 }
 
+/// The same shares in percent.
+Shares profitSharePercents(Shares shares)
+{
+    for (auto& [key, share] : shares)
+        share *= 100;
+    return shares;
+}
+
 /// Adds JSON numbers as plain arithmetic does: whole while every member is whole, binary floating
 /// point from the first fraction on; a member without value counts 0.
 AiAny sum(std::initializer_list<const AiAny*> members)
@@ -69,10 +77,7 @@ Shares ProfitPersonCustodyDistributionEntity::ratios() const
 
 Shares ProfitPersonCustodyDistributionEntity::percentRatios() const
 {
-    Shares out = ratios();
-    for (auto& [key, share] : out)
-        share *= 100;
-    return out;
+    return profitSharePercents(ratios());
 }
 
 double ProfitTeamCustodyDistributionEntity::totalAmount() const
@@ -90,10 +95,7 @@ Shares ProfitTeamCustodyDistributionEntity::ratios() const
 
 Shares ProfitTeamCustodyDistributionEntity::percentRatios() const
 {
-    Shares out = ratios();
-    for (auto& [key, share] : out)
-        share *= 100;
-    return out;
+    return profitSharePercents(ratios());
 }
 
 AiAny ProfitPersonDailyIncomeTotalPersonIncome::total() const

@@ -145,32 +145,21 @@ Real::type Real::read(const QJsonValue& v, AiReadMode mode, const char* key)
 
 RealList::type RealList::read(const QJsonValue& v, AiReadMode mode, const char* key)
 {
-    if (!readable(v, mode, key, v.isArray(), "a list of numbers"))
-        return std::nullopt;
-    QList<double> out;
-    for (const QJsonValue& e : v.toArray()) {
+    return readList<double>(v, mode, key, "a list of numbers", [mode, key](const QJsonValue& e, QList<double>& out) {
         if (mode == AiReadMode::lenient && e.isString()) {
             if (const std::optional<double> d = AiAny(e).real())
                 out.append(*d);
-            continue;
-        }
-        if (!e.isDouble()) {
+        } else if (e.isDouble()) {
+            out.append(e.toDouble());
+        } else {
             wrongKind(mode, key, "a list of numbers");
-            continue;
         }
-        out.append(e.toDouble());
-    }
-    return out;
+    });
 }
 
 QJsonValue RealList::write(const type& t)
 {
-    if (!t)
-        return QJsonValue();
-    QJsonArray a;
-    for (double d : *t)
-        a.append(d);
-    return a;
+    return writeList(t, [](double d) { return QJsonValue(d); });
 }
 
 Object::type Object::read(const QJsonValue& v, AiReadMode mode, const char* key)

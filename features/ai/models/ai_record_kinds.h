@@ -91,6 +91,32 @@ inline bool readable(const QJsonValue& v, AiReadMode mode, const char* key, bool
     return rightKind;
 }
 
+/// A list read element by element: take adds to out what it reads of one element, or reports it.
+template<class T, class Take>
+std::optional<QList<T>> readList(const QJsonValue& v, AiReadMode mode, const char* key, const char* expected, Take take)
+{
+    if (!readable(v, mode, key, v.isArray(), expected))
+        return std::nullopt;
+    QList<T> out;
+    const QJsonArray a = v.toArray();
+    out.reserve(a.size());
+    for (const QJsonValue& e : a)
+        take(e, out);
+    return out;
+}
+
+/// A list as a JSON array, each element as put writes it; no list writes null.
+template<class T, class Put>
+QJsonValue writeList(const std::optional<QList<T>>& t, Put put)
+{
+    if (!t)
+        return QJsonValue();
+    QJsonArray a;
+    for (const T& e : *t)
+        a.append(put(e));
+    return a;
+}
+
 /// A kind kept as an optional value of a JSON type, written back as that value or null.
 template<class T>
 struct Optional
@@ -142,26 +168,16 @@ struct IntegerList
     using type = std::optional<QList<qint64>>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key)
     {
-        if (!readable(v, mode, key, v.isArray(), "a list of numbers"))
-            return std::nullopt;
-        QList<qint64> out;
-        for (const QJsonValue& e : v.toArray()) {
-            const std::optional<qint64> n = Integer::read(e, mode, key);
-            if (n)
+        return readList<qint64>(v, mode, key, "a list of numbers", [mode, key](const QJsonValue& e, QList<qint64>& out) {
+            if (const std::optional<qint64> n = Integer::read(e, mode, key))
                 out.append(*n);
             else if (isNone(e))
                 wrongKind(mode, key, "a list of numbers");
-        }
-        return out;
+        });
     }
     static QJsonValue write(const type& t)
     {
-        if (!t)
-            return QJsonValue();
-        QJsonArray a;
-        for (qint64 n : *t)
-            a.append(n);
-        return a;
+        return writeList(t, [](qint64 n) { return QJsonValue(n); });
     }
 };
 
@@ -200,28 +216,16 @@ struct ListOf
     using type = std::optional<QList<R>>;
     static type read(const QJsonValue& v, AiReadMode mode, const char* key)
     {
-        if (!readable(v, mode, key, v.isArray(), "a list"))
-            return std::nullopt;
-        QList<R> out;
-        const QJsonArray a = v.toArray();
-        out.reserve(a.size());
-        for (const QJsonValue& e : a) {
-            if (!e.isObject()) {
+        return readList<R>(v, mode, key, "a list", [mode, key](const QJsonValue& e, QList<R>& out) {
+            if (e.isObject())
+                out.append(R::fromJson(e.toObject(), mode));
+            else
                 wrongKind(mode, key, "a list of objects");
-                continue;
-            }
-            out.append(R::fromJson(e.toObject(), mode));
-        }
-        return out;
+        });
     }
     static QJsonValue write(const type& t)
     {
-        if (!t)
-            return QJsonValue();
-        QJsonArray a;
-        for (const R& r : *t)
-            a.append(r.toJson());
-        return a;
+        return writeList(t, [](const R& r) { return QJsonValue(r.toJson()); });
     }
 };
 

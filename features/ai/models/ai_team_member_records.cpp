@@ -27,51 +27,56 @@ QString percent(const QString& text)
     return StringDecimalExtension::formatDownOrZeroStr(text, 2) + QLatin1Char('%');
 }
 
+/// The figure for the member's referral kind: "INDIRECT" and "OTHER" have their own, any other
+/// kind is a direct member's.
+QString memberByReferral(const AiAny& referralType, const QString& direct, const QString& indirect, const QString& other)
+{
+    if (referralType.isText() && referralType.text() == QLatin1String("INDIRECT"))
+        return indirect;
+    if (referralType.isText() && referralType.text() == QLatin1String("OTHER"))
+        return other;
+    return direct;
+}
+
+bool memberIsRating(const AiAny& vipDiff)
+{
+    return vipDiff.isText() && vipDiff.text() == QLatin1String("RATING");
+}
+
 } // namespace
 
 QString MyTeamMemberBeanDataContent::VipContributionProfit() const
 {
-    if (referralType.isText() && referralType.text() == QLatin1String("INDIRECT"))
-        return amount(indirectContributionProfit);
-    if (referralType.isText() && referralType.text() == QLatin1String("OTHER"))
-        return QStringLiteral("0.00");
-    return amount(directContributionProfit);
+    return memberByReferral(referralType, amount(directContributionProfit), amount(indirectContributionProfit),
+                            QStringLiteral("0.00"));
 }
 
 QString MyTeamMemberBeanDataContent::VipContributionProfitDiff() const
 {
-    if (referralType.isText() && referralType.text() == QLatin1String("INDIRECT"))
-        return amount(indirectContributionProfitDiff);
-    if (referralType.isText() && referralType.text() == QLatin1String("OTHER"))
-        return QStringLiteral("0.00");
-    return amount(directContributionProfitDiff);
+    return memberByReferral(referralType, amount(directContributionProfitDiff), amount(indirectContributionProfitDiff),
+                            QStringLiteral("0.00"));
 }
 
 QString MyTeamMemberBeanDataContent::VipContributionProfitPercent() const
 {
-    if (referralType.isText() && referralType.text() == QLatin1String("INDIRECT"))
-        return percent(textOf(indirectContributionProfitPercent));
-    if (referralType.isText() && referralType.text() == QLatin1String("OTHER"))
-        return QStringLiteral("0.00%");
-    return percent(directContributionProfitPercent ? QString::number(*directContributionProfitPercent) : QStringLiteral("null"));
+    const QString direct = directContributionProfitPercent ? QString::number(*directContributionProfitPercent) : QStringLiteral("null");
+    return memberByReferral(referralType, percent(direct), percent(textOf(indirectContributionProfitPercent)),
+                            QStringLiteral("0.00%"));
 }
 
 QString MyTeamMemberBeanDataContent::ContributionProfit() const
 {
-    const bool rating = vipDiff.isText() && vipDiff.text() == QLatin1String("RATING");
-    return amount(rating ? PeerContributionProfit : extremeContributionProfit);
+    return amount(memberIsRating(vipDiff) ? PeerContributionProfit : extremeContributionProfit);
 }
 
 QString MyTeamMemberBeanDataContent::ContributionProfitDiff() const
 {
-    const bool rating = vipDiff.isText() && vipDiff.text() == QLatin1String("RATING");
-    return amount(rating ? PeerContributionProfitDiff : extremeContributionProfitDiff);
+    return amount(memberIsRating(vipDiff) ? PeerContributionProfitDiff : extremeContributionProfitDiff);
 }
 
 QString MyTeamMemberBeanDataContent::ContributionProfitPercent() const
 {
-    const bool rating = vipDiff.isText() && vipDiff.text() == QLatin1String("RATING");
-    return percent(textOf(rating ? PeerContributionProfitDiffPercent : extremeContributionProfitPercent));
+    return percent(textOf(memberIsRating(vipDiff) ? PeerContributionProfitDiffPercent : extremeContributionProfitPercent));
 }
 
 QString MyTeamMemberBeanDataContent::toJsonText() const

@@ -154,30 +154,41 @@ int initialTabIndex(const QVariant& arguments)
     return int(std::clamp<qint64>(index, 0, 3));
 }
 
-QString pledgeWarningKey(int selectedCount, const Decimal& amount, const Decimal& available)
+namespace {
+
+/// What a pledge or repay form says of its amount, checked in this order.
+struct AmountWarnings
+{
+    const char* none;     // no amount
+    int minimum;
+    const char* belowMin;
+    const char* overLimit;
+};
+
+QString amountWarningKey(int selectedCount, const Decimal& amount, const Decimal& limit, const AmountWarnings& w)
 {
     if (selectedCount == 0)
         return QStringLiteral("ai_stake_text_069");
     if (amount <= Decimal(0))
-        return QStringLiteral("finance_pledge_amount_input_placeholder");
-    if (amount < Decimal(10))
-        return QStringLiteral("ai_stake_text_085");
-    if (amount > available)
-        return QStringLiteral("ai_stake_text_017");
+        return QLatin1String(w.none);
+    if (amount < Decimal(w.minimum))
+        return QLatin1String(w.belowMin);
+    if (amount > limit)
+        return QLatin1String(w.overLimit);
     return {};
+}
+
+} // namespace
+
+QString pledgeWarningKey(int selectedCount, const Decimal& amount, const Decimal& available)
+{
+    return amountWarningKey(selectedCount, amount, available,
+                            {"finance_pledge_amount_input_placeholder", 10, "ai_stake_text_085", "ai_stake_text_017"});
 }
 
 QString repayWarningKey(int selectedCount, const Decimal& amount, const Decimal& outstanding)
 {
-    if (selectedCount == 0)
-        return QStringLiteral("ai_stake_text_069");
-    if (amount <= Decimal(0))
-        return QStringLiteral("ai_stake_text_067");
-    if (amount < Decimal(1))
-        return QStringLiteral("ai_stake_text_101");
-    if (amount > outstanding)
-        return QStringLiteral("ai_stake_text_096");
-    return {};
+    return amountWarningKey(selectedCount, amount, outstanding, {"ai_stake_text_067", 1, "ai_stake_text_101", "ai_stake_text_096"});
 }
 
 Decimal sumOf(const QList<std::optional<QString>>& amounts)

@@ -69,30 +69,30 @@ QCoro::Task<BenchmarkYields> benchmarkYields(QList<qint64> days)
     co_return out;
 }
 
-QCoro::Task<> YieldComparison::load(QJsonValue rates, std::function<bool()> alive, std::function<void()> changed)
+QCoro::Task<> YieldComparison::load(QJsonValue rates, YieldOwner owner)
 {
     const DailyYieldSeries series = dailyYieldSeries(rates);
     days = series.days;
     own = series.cumulative;
     btc.clear();
     eth.clear();
-    changed();
+    owner.changed();
     if (!days.isEmpty())
-        co_await fetchBenchmarks(std::move(alive), std::move(changed));
+        co_await fetchBenchmarks(std::move(owner));
 }
 
-QCoro::Task<> YieldComparison::fetchBenchmarks(std::function<bool()> alive, std::function<void()> changed)
+QCoro::Task<> YieldComparison::fetchBenchmarks(YieldOwner owner)
 {
     const int seq = ++_seq;
     if (days.isEmpty())
         co_return;
     const BenchmarkYields benchmarks = co_await benchmarkYields(days);
     // The owner (and this object with it) may be gone: ask it before touching anything.
-    if (!alive() || seq != _seq)
+    if (!owner.alive() || seq != _seq)
         co_return;
     btc = benchmarks.btc;
     eth = benchmarks.eth;
-    changed();
+    owner.changed();
 }
 
 } // namespace ai_figures

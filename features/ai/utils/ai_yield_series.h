@@ -4,6 +4,7 @@
 // days from their daily futures candles.
 #include <QJsonValue>
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <qcorotask.h>
 
@@ -26,6 +27,25 @@ struct BenchmarkYields
 /// value); zeros for every day when the candles cannot be loaded.
 QCoro::Task<BenchmarkYields> benchmarkYields(QList<qint64> days);
 
+/// The owner of a YieldComparison as a load sees it: alive tells whether the owner is still there
+/// after a wait; changed runs after each step while it is.
+struct YieldOwner
+{
+    std::function<bool()> alive;
+    std::function<void()> changed;
+};
+/// An owner that emits its yieldsChanged after each step.
+template <class Owner>
+YieldOwner yieldOwner(Owner* owner)
+{
+    const QPointer<Owner> self(owner);
+    return {[self] { return !self.isNull(); },
+            [self] {
+                if (self)
+                    Q_EMIT self->yieldsChanged();
+            }};
+}
+
 /// A series beside BTC's and ETH's over the same days, as the yield chart shows it: the series at
 /// once, the benchmarks when they are in; an answer asked for before a newer one is dropped.
 class YieldComparison
@@ -34,10 +54,9 @@ public:
     QList<qint64> days;
     QList<double> own, btc, eth;
 
-    /// Takes the series of the rates, then asks for its benchmarks. alive tells whether the owner is
-    /// still there after the wait; changed runs after each step while it is.
-    QCoro::Task<> load(QJsonValue rates, std::function<bool()> alive, std::function<void()> changed);
-    QCoro::Task<> fetchBenchmarks(std::function<bool()> alive, std::function<void()> changed);
+    /// Takes the series of the rates, then asks for its benchmarks.
+    QCoro::Task<> load(QJsonValue rates, YieldOwner owner);
+    QCoro::Task<> fetchBenchmarks(YieldOwner owner);
     int requestSeq() const { return _seq; }
 
 private:

@@ -120,46 +120,40 @@ QString FinanceMyTeamLogic::stakingEarnings() const
                                         QStringLiteral("usdt"));
 }
 
-QCoro::Task<> FinanceMyTeamLogic::requestTeamOverview()
+template <class T>
+QCoro::Task<bool> FinanceMyTeamLogic::requestFigure(QCoro::Task<std::optional<T>> (*request)(),
+                                                    std::optional<T> FinanceMyTeamLogic::*field,
+                                                    void (FinanceMyTeamLogic::*changed)())
 {
     QPointer<FinanceMyTeamLogic> self(this);
     started();
-    const auto overview = co_await FinanceTeamRepository::getTeamOverview();
+    const std::optional<T> answer = co_await request();
     if (!self)
-        co_return;
+        co_return false;
     finished();
-    if (!overview)
-        co_return;
-    _teamOverview = overview;
-    Q_EMIT teamOverviewChanged();
+    if (!answer)
+        co_return false;
+    this->*field = answer;
+    Q_EMIT (this->*changed)();
+    co_return true;
+}
+
+QCoro::Task<> FinanceMyTeamLogic::requestTeamOverview()
+{
+    co_await requestFigure(&FinanceTeamRepository::getTeamOverview, &FinanceMyTeamLogic::_teamOverview,
+                           &FinanceMyTeamLogic::teamOverviewChanged);
 }
 
 QCoro::Task<> FinanceMyTeamLogic::requestTeamLevel()
 {
-    QPointer<FinanceMyTeamLogic> self(this);
-    started();
-    const auto level = co_await FinanceTeamRepository::getTeamLevel();
-    if (!self)
-        co_return;
-    finished();
-    if (!level)
-        co_return;
-    _teamLevel = level;
-    Q_EMIT teamLevelChanged();
+    co_await requestFigure(&FinanceTeamRepository::getTeamLevel, &FinanceMyTeamLogic::_teamLevel, &FinanceMyTeamLogic::teamLevelChanged);
 }
 
 QCoro::Task<> FinanceMyTeamLogic::requestYesterdayStatistic()
 {
-    QPointer<FinanceMyTeamLogic> self(this);
-    started();
-    const auto yesterday = co_await FinanceTeamRepository::getTeamYesterdayStatistic();
-    if (!self)
+    if (!co_await requestFigure(&FinanceTeamRepository::getTeamYesterdayStatistic, &FinanceMyTeamLogic::_yesterday,
+                                &FinanceMyTeamLogic::yesterdayStatisticChanged))
         co_return;
-    finished();
-    if (!yesterday)
-        co_return;
-    _yesterday = yesterday;
-    Q_EMIT yesterdayStatisticChanged();
     // The rows follow the latest figures whether or not the tab was ever shown.
     if (_orderStatistics)
         _orderStatistics = finance_team::orderRows(_yesterday);

@@ -73,6 +73,11 @@ Q_SIGNALS:
 private:
     void started();
     void finished();
+    /// One of the page's figures: counted as loading while asked, then kept in field and signalled
+    /// when it came back. True when it was kept.
+    template <class T>
+    QCoro::Task<bool> requestFigure(QCoro::Task<std::optional<T>> (*request)(), std::optional<T> FinanceMyTeamLogic::*field,
+                                    void (FinanceMyTeamLogic::*changed)());
 
     int _tabIndex = 0;
     double _toolbarOpacity = 1.0;

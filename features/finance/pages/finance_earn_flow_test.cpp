@@ -24,13 +24,7 @@ protected:
     /// Waits for a pushed page's slide to end: the item's centre is inside the window.
     bool inWindow(const QString& name)
     {
-        return page->waitFor([&] {
-            if (!page->exists(name))
-                return false;
-            QQuickItem* item = page->item(name);
-            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            return item->isVisible() && c.x() >= 0 && c.x() < page->window()->width();
-        }, 5000);
+        return page->waitFor([&] { return centredInWindow(name) && page->item(name)->isVisible(); }, 5000);
     }
 };
 
@@ -76,7 +70,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     page->tap("financeOrderGroup_finished_status_1");
     FinanceOrderListContentLogic* pending = nullptr;
     ASSERT_TRUE(page->waitFor([&] {
-        pending = Get::tryFind<FinanceOrderListContentLogic>(FinanceOrderStateEx::listTag(FinanceOrderState::finished, FinanceOrderStatus::pendingRedemption));
+        pending = orderList(FinanceOrderState::finished, FinanceOrderStatus::pendingRedemption);
         return pending && !pending->orderRecords().isEmpty();
     }));
     const QString ended = pending->orderRecords().first().id;
@@ -110,15 +104,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     ASSERT_TRUE(page->waitFor([] { return Get::find<FinanceOrderSubListLogic>("Ended")->currentIndex() == 2; }));
     Router::instance().back();
     ASSERT_TRUE(on("/finance/orderMain"));
-    ASSERT_TRUE(page->waitFor([&] {
-        auto* reinvested = Get::tryFind<FinanceOrderListContentLogic>(FinanceOrderStateEx::listTag(FinanceOrderState::finished, FinanceOrderStatus::repeatedPledge));
-        if (!reinvested)
-            return false;
-        for (const FinanceOrderModel& o : reinvested->orderRecords())
-            if (o.id == ended)
-                return true;
-        return false;
-    }));
+    ASSERT_TRUE(page->waitFor([&] { return reinvestedHolds(ended); }));
 
     // Bonuses: a refused code shows its earn text; the good one claims; "Use" stakes with it.
     Router::instance().toNamed("/finance/bonus");

@@ -24,13 +24,9 @@ protected:
         if (HasFatalFailure())
             return;
         Router::instance().toNamed("/finance/orderMain");
-        ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::inProgress, FinanceOrderStatus::all)
+        ASSERT_TRUE(page->waitFor([this] { return orderList(FinanceOrderState::inProgress, FinanceOrderStatus::all)
                                                   && !lastQuery().isEmpty(); }, 8000));
-        ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::inProgress, FinanceOrderStatus::all)->orderRecords().size() == 10; }));
-    }
-    FinanceOrderListContentLogic* list(FinanceOrderState state, FinanceOrderStatus status)
-    {
-        return Get::tryFind<FinanceOrderListContentLogic>(FinanceOrderStateEx::listTag(state, status));
+        ASSERT_TRUE(page->waitFor([this] { return orderList(FinanceOrderState::inProgress, FinanceOrderStatus::all)->orderRecords().size() == 10; }));
     }
     FinanceOrderSubListLogic* group(FinanceOrderState state)
     {
@@ -85,17 +81,17 @@ TEST_P(FinanceOrderListTest, EachTabAsksForItsGroupAndStatus)
     page->screenshot(shot("finance_order_list_full"));
 
     page->tap("financeOrderGroup_inProgress_status_1");
-    ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::inProgress, FinanceOrderStatus::beQueuing)
+    ASSERT_TRUE(page->waitFor([this] { return orderList(FinanceOrderState::inProgress, FinanceOrderStatus::beQueuing)
                                               && lastQuery().value("status").toString() == "1"; }));
     page->tap("financeOrderGroupTab_1");
-    ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::finished, FinanceOrderStatus::all)
+    ASSERT_TRUE(page->waitFor([this] { return orderList(FinanceOrderState::finished, FinanceOrderStatus::all)
                                               && lastQuery().value("completeStatus").toInt() == 2; }));
     EXPECT_EQ(lastQuery().value("status").toString(), "null");
 }
 
 TEST_P(FinanceOrderListTest, AFailedPullUpAsksForTheSamePageAgain)
 {
-    FinanceOrderListContentLogic* all = list(FinanceOrderState::inProgress, FinanceOrderStatus::all);
+    FinanceOrderListContentLogic* all = orderList(FinanceOrderState::inProgress, FinanceOrderStatus::all);
     sandbox().injectHttpFault(kQuery, SandboxHttpFault::withStatus(500, 1));
     await(all->onLoad());
     EXPECT_EQ(all->refreshController()->footerStateName(), "failed");
@@ -120,7 +116,7 @@ TEST_P(FinanceOrderListTest, AFailedPullUpAsksForTheSamePageAgain)
 TEST_P(FinanceOrderListTest, OneFilterReloadsEveryListCreated)
 {
     page->tap("financeOrderGroupTab_1");
-    ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::finished, FinanceOrderStatus::all); }));
+    ASSERT_TRUE(page->waitFor([this] { return orderList(FinanceOrderState::finished, FinanceOrderStatus::all); }));
     page->tap("financeOrderFilter");
     ASSERT_TRUE(page->waitFor([this] { return page->exists("financeListFilterPage") && Get::tryFind<FinanceListFilterLogic>(); }));
     settle();
@@ -139,7 +135,7 @@ TEST_P(FinanceOrderListTest, OneFilterReloadsEveryListCreated)
         groups.insert(r.json().toObject().value("completeStatus").toInt());
     }
     EXPECT_EQ(groups, (QSet<int>{1, 2}));
-    ASSERT_TRUE(page->waitFor([this] { return list(FinanceOrderState::finished, FinanceOrderStatus::all)->orderRecords().isEmpty(); }));
+    ASSERT_TRUE(page->waitFor([this] { return orderList(FinanceOrderState::finished, FinanceOrderStatus::all)->orderRecords().isEmpty(); }));
     settle();
     EXPECT_TRUE(page->item("financeOrderList_" + FinanceOrderStateEx::listTag(FinanceOrderState::finished, FinanceOrderStatus::all) + "_empty")->isVisible());
     page->screenshot(shot("finance_order_list_empty"));
@@ -152,23 +148,14 @@ TEST_P(FinanceOrderListTest, ReinvestingATileLandsOnReinvested)
     page->tap("financeOrderGroup_finished_status_1");
     FinanceOrderListContentLogic* pending = nullptr;
     ASSERT_TRUE(page->waitFor([&] {
-        pending = list(FinanceOrderState::finished, FinanceOrderStatus::pendingRedemption);
+        pending = orderList(FinanceOrderState::finished, FinanceOrderStatus::pendingRedemption);
         return pending && !pending->orderRecords().isEmpty();
     }));
     settle();
     const QString id = pending->orderRecords().first().id;
     page->tap("financeOrderReorder");
     ASSERT_TRUE(page->waitFor([this] { return group(FinanceOrderState::finished)->currentIndex() == 2; }));
-    FinanceOrderListContentLogic* reinvested = nullptr;
-    ASSERT_TRUE(page->waitFor([&] {
-        reinvested = list(FinanceOrderState::finished, FinanceOrderStatus::repeatedPledge);
-        if (!reinvested)
-            return false;
-        for (const FinanceOrderModel& o : reinvested->orderRecords())
-            if (o.id == id)
-                return true;
-        return false;
-    }));
+    ASSERT_TRUE(page->waitFor([&] { return reinvestedHolds(id); }));
     EXPECT_EQ(shownErrors(), QStringList{});
     bool praised = false;
     for (const auto& m : SnackBarState::instance().history())

@@ -21,24 +21,11 @@ const QString kSwap = QStringLiteral("/v1/earn/account/swap/history");
 class FinancePagesTest : public FinanceNavigatorTest
 {
 protected:
-    void SetUp() override
-    {
-        FinanceNavigatorTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        Router::instance().toNamed("/finance/myTeam");
-        ASSERT_TRUE(on("/finance/myTeam"));
-    }
+    QString firstRoute() const override { return QStringLiteral("/finance/myTeam"); }
     /// Waits for a pushed page's slide to end: the item's centre is inside the window.
     bool inWindow(const QString& name)
     {
-        return page->waitFor([&] {
-            if (!page->exists(name))
-                return false;
-            QQuickItem* item = page->item(name);
-            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            return c.x() >= 0 && c.x() < page->window()->width();
-        }, 5000);
+        return page->waitFor([&] { return centredInWindow(name); }, 5000);
     }
     /// Leaves the page on top and waits until its controller has gone with it.
     template <class C>

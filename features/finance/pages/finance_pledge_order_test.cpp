@@ -17,15 +17,8 @@ namespace {
 class FinancePledgeOrderTest : public FinanceNavigatorTest
 {
 protected:
-    void SetUp() override
-    {
-        FinanceNavigatorTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        // A page under the form, for the form to go back to.
-        Router::instance().toNamed("/finance/myTeam");
-        ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam"; }));
-    }
+    // A page under the form, for the form to go back to.
+    QString firstRoute() const override { return QStringLiteral("/finance/myTeam"); }
     /// Opens the form and waits until product, balances, user info and the first summary are in.
     FinancePledgeOrderLogic2* open(const QVariantMap& arguments)
     {

@@ -57,13 +57,7 @@ protected:
     /// stack, which takes no taps while it moves, is at rest.
     bool inWindow(const QString& name)
     {
-        return until([&] {
-            if (!page->exists(name))
-                return false;
-            QQuickItem* item = page->item(name);
-            const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            return item->window() && c.x() >= 0 && c.x() < item->window()->width();
-        }) && page->waitForStackIdle();
+        return until([&] { return centredInWindow(name); }) && page->waitForStackIdle();
     }
     QUrlQuery lastQuery(const QString& path)
     {

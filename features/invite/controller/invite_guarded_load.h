@@ -25,8 +25,9 @@ QCoro::Task<std::optional<T>> guarded(const char* load, QCoro::Task<std::optiona
     co_return std::nullopt;
 }
 
-/// A guarded load whose result goes into the owner's field, then the owner signals the change; a
-/// failed load, or an owner gone by then, leaves everything as it was.
+/// A guarded load whose result goes into the owner's field (the record itself or an optional of
+/// it), then the owner signals the change; a failed load, or an owner gone by then, leaves
+/// everything as it was.
 template<class Owner, class T, class Field>
 QCoro::Task<> keep(Owner* owner, const char* load, QCoro::Task<std::optional<T>> task, Field Owner::*field,
                    void (Owner::*changed)())
@@ -35,7 +36,7 @@ QCoro::Task<> keep(Owner* owner, const char* load, QCoro::Task<std::optional<T>>
     const std::optional<T> r = co_await guarded(load, std::move(task));
     if (!self || !r)
         co_return;
-    owner->*field = r;
+    owner->*field = *r;
     Q_EMIT (owner->*changed)();
 }
 

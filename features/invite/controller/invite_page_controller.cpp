@@ -111,32 +111,20 @@ void InvitePageController::changeTab(int index)
 
 QCoro::Task<> InvitePageController::_getInviteProfileInfo()
 {
-    QPointer<InvitePageController> self(this);
-    const auto profile = co_await guarded("profile", ShareRepository::getInviteProfileInfo());
-    if (!self || !profile)
-        co_return;
-    _profileInfo = *profile;
-    Q_EMIT profileChanged();
+    return invite_load::keep(this, "profile", ShareRepository::getInviteProfileInfo(), &InvitePageController::_profileInfo,
+                             &InvitePageController::profileChanged);
 }
 
 QCoro::Task<> InvitePageController::_getCommissionInfo()
 {
-    QPointer<InvitePageController> self(this);
-    const auto data = co_await guarded("commission", InviteRepository::getCommissionData());
-    if (!self || !data)
-        co_return;
-    _commissionData = *data;
-    Q_EMIT commissionChanged();
+    return invite_load::keep(this, "commission", InviteRepository::getCommissionData(), &InvitePageController::_commissionData,
+                             &InvitePageController::commissionChanged);
 }
 
 QCoro::Task<> InvitePageController::getNodeInfo()
 {
-    QPointer<InvitePageController> self(this);
-    const auto node = co_await guarded("node info", InviteRepository::getNodeInfo());
-    if (!self || !node)
-        co_return;
-    _nodeInfo = *node;
-    Q_EMIT nodeInfoChanged();
+    return invite_load::keep(this, "node info", InviteRepository::getNodeInfo(), &InvitePageController::_nodeInfo,
+                             &InvitePageController::nodeInfoChanged);
 }
 
 QCoro::Task<> InvitePageController::_getInviteRecord()
@@ -163,12 +151,8 @@ QCoro::Task<> InvitePageController::_getInviteReward()
 
 QCoro::Task<> InvitePageController::_notReceivedReward()
 {
-    QPointer<InvitePageController> self(this);
-    const auto info = co_await guarded("not received", InviteRepository::notReceivedReward());
-    if (!self || !info)
-        co_return;
-    _notReceived = *info;
-    Q_EMIT notReceivedChanged();
+    return invite_load::keep(this, "not received", InviteRepository::notReceivedReward(), &InvitePageController::_notReceived,
+                             &InvitePageController::notReceivedChanged);
 }
 
 void InvitePageController::loadNotReceived()

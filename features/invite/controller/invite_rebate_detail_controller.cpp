@@ -237,7 +237,12 @@ void InviteRebateDetailController::switchRecordTab(int index)
     }
     if (!isLogin())
         return;
-    AppErrorZone::run(index != 0 ? loadRebateRecord(true) : loadInviteUserRecord(true));
+    AppErrorZone::run(reloadShownRecords());
+}
+
+QCoro::Task<> InviteRebateDetailController::reloadShownRecords()
+{
+    return _recordTab != 0 ? loadRebateRecord(true) : loadInviteUserRecord(true);
 }
 
 QCoro::Task<> InviteRebateDetailController::applyRecordPeriod(std::optional<RebatePeriod> period)
@@ -247,10 +252,7 @@ QCoro::Task<> InviteRebateDetailController::applyRecordPeriod(std::optional<Reba
         co_return; // dismissed with nothing set
     filter = period;
     Q_EMIT filtersChanged();
-    if (_recordTab != 0)
-        co_await loadRebateRecord(true);
-    else
-        co_await loadInviteUserRecord(true);
+    co_await reloadShownRecords();
 }
 
 QCoro::Task<> InviteRebateDetailController::applyLevel(std::optional<int> level)
@@ -259,10 +261,7 @@ QCoro::Task<> InviteRebateDetailController::applyLevel(std::optional<int> level)
         co_return;
     levelFilter = level;
     Q_EMIT filtersChanged();
-    if (_recordTab != 0)
-        co_await loadRebateRecord(true);
-    else
-        co_await loadInviteUserRecord(true);
+    co_await reloadShownRecords();
 }
 
 QCoro::Task<> InviteRebateDetailController::applyOverviewPeriod(std::optional<RebatePeriod> period)

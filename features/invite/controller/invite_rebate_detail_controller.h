@@ -70,6 +70,8 @@ public:
     QCoro::Task<> loadVipLevelList();
     QCoro::Task<> loadInviteUserRecord(bool refresh = false);
     QCoro::Task<> loadRebateRecord(bool refresh = false);
+    /// The list of the record tab on show, from its first page.
+    QCoro::Task<> reloadShownRecords();
     QCoro::Task<> goToPageTask(int page);
     /// Period and level choices, as the sheets answer them (nothing: closed without a choice).
     QCoro::Task<> applyRecordPeriod(std::optional<RebatePeriod> period);

@@ -164,20 +164,42 @@ QCoro::Task<> MyTeamMainPageState::_getData()
     Q_EMIT headerChanged();
 }
 
+template <class Row>
+bool MyTeamMainPageState::startPage(Paging& p, bool reset, QList<Row>& rows, int& total, void (MyTeamMainPageState::*changed)())
+{
+    if (reset) {
+        p.restart();
+        total = 0;
+        rows.clear();
+        Q_EMIT (this->*changed)();
+        Q_EMIT footerChanged();
+    } else if (p.loading || !p.more) {
+        return false; // one next page at a time
+    }
+    p.loading = true;
+    return true;
+}
+
+template <class Row>
+void MyTeamMainPageState::landPage(Paging& p, quint64 generation, bool reset, const QList<Row>& got, int gotTotal,
+                                   QList<Row>& rows, int& total, void (MyTeamMainPageState::*changed)())
+{
+    _refresh->refreshCompleted();
+    if (generation != p.generation)
+        return; // a newer search, filter or reload has started
+    p.landed(reset, got.size());
+    total = gotTotal;
+    rows.append(got);
+    Q_EMIT (this->*changed)();
+    Q_EMIT footerChanged();
+}
+
 QCoro::Task<> MyTeamMainPageState::_getMemberData(bool reset)
 {
     Paging& p = _memberPaging;
-    if (reset) {
-        p.restart();
-        _memberTotal = 0;
-        _members.clear();
-        Q_EMIT membersChanged();
-        Q_EMIT footerChanged();
-    } else if (p.loading || !p.more) {
-        co_return; // one next page at a time
-    }
+    if (!startPage(p, reset, _members, _memberTotal, &MyTeamMainPageState::membersChanged))
+        co_return;
     const quint64 generation = p.generation;
-    p.loading = true;
     const qint64 now = Clock::instance().nowMs();
     QVariantMap query;
     query.insert(QStringLiteral("startTime"), MyUtils::getBeforeXDayTimeInt(7, now));
@@ -195,31 +217,17 @@ QCoro::Task<> MyTeamMainPageState::_getMemberData(bool reset)
     const std::optional<MyTeamMemberBeanData> page = co_await MyTeamRepository::getUserMemberData(query, reset);
     if (!self || _closed)
         co_return;
-    _refresh->refreshCompleted();
-    if (generation != p.generation)
-        co_return; // a newer search, filter or reload has started
     const QList<MyTeamMemberBeanDataContent> content = page && page->content ? *page->content : QList<MyTeamMemberBeanDataContent>();
-    p.landed(reset, content.size());
-    _memberTotal = page ? int(page->totalElements.value_or(0)) : 0;
-    _members.append(content);
-    Q_EMIT membersChanged();
-    Q_EMIT footerChanged();
+    landPage(p, generation, reset, content, page ? int(page->totalElements.value_or(0)) : 0, _members, _memberTotal,
+             &MyTeamMainPageState::membersChanged);
 }
 
 QCoro::Task<> MyTeamMainPageState::_getUserMemberOrderData(bool reset)
 {
     Paging& p = _orderPaging;
-    if (reset) {
-        p.restart();
-        _orderTotal = 0;
-        _orders.clear();
-        Q_EMIT ordersChanged();
-        Q_EMIT footerChanged();
-    } else if (p.loading || !p.more) {
+    if (!startPage(p, reset, _orders, _orderTotal, &MyTeamMainPageState::ordersChanged))
         co_return;
-    }
     const quint64 generation = p.generation;
-    p.loading = true;
     QVariantMap query;
     if (!_searchText.trimmed().isEmpty())
         query.insert(QStringLiteral("keyword"), _searchText);
@@ -235,15 +243,9 @@ QCoro::Task<> MyTeamMainPageState::_getUserMemberOrderData(bool reset)
     const std::optional<TeamOrderEntity> page = co_await MyTeamRepository::getUserMemberOrderData(query, reset);
     if (!self || _closed)
         co_return;
-    _refresh->refreshCompleted();
-    if (generation != p.generation)
-        co_return;
     const QList<TeamOrderItems> items = page && page->items ? *page->items : QList<TeamOrderItems>();
-    p.landed(reset, items.size());
-    _orderTotal = page ? int(page->totalCount.value_or(0)) : 0;
-    _orders.append(items);
-    Q_EMIT ordersChanged();
-    Q_EMIT footerChanged();
+    landPage(p, generation, reset, items, page ? int(page->totalCount.value_or(0)) : 0, _orders, _orderTotal,
+             &MyTeamMainPageState::ordersChanged);
 }
 
 QVariantMap MyTeamMainPageState::header() const

@@ -178,6 +178,15 @@ Q_SIGNALS:
 private:
     void _handleTextChanged(const QString& text);
     QString userIdText() const;
+    /// A load's start on one list: a reset empties it; a further page waits while one is on its way
+    /// and after the last. False when nothing is to be asked.
+    template <class Row>
+    bool startPage(Paging& p, bool reset, QList<Row>& rows, int& total, void (MyTeamMainPageState::*changed)());
+    /// What came back (no rows for a failure) for the load of `generation`: dropped when a newer load
+    /// of the list has started since.
+    template <class Row>
+    void landPage(Paging& p, quint64 generation, bool reset, const QList<Row>& got, int gotTotal, QList<Row>& rows,
+                  int& total, void (MyTeamMainPageState::*changed)());
 
     MyTeamController* _controller;
     RefreshController* _refresh;

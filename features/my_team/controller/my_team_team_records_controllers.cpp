@@ -447,30 +447,32 @@ void TeamDateRangeState::setInitialRange(const QDateTime& start, const QDateTime
 }
 
 
+namespace {
+/// The date picker on initial, between min and max; a day picked while the panel is still there
+/// goes to apply.
+void pickTeamRangeDay(DateRangeState* panel, const QDateTime& initial, const QDateTime& min, const QDateTime& max,
+                      void (DateRangeState::*apply)(const QDateTime&))
+{
+    QPointer<DateRangeState> self(panel);
+    DatePickerForDateOptions o;
+    o.initialDateTime = initial;
+    o.minDateTime = min;
+    o.maxDateTime = max;
+    showDatePickerForDate([self, apply](const QDateTime& day, const QList<int>&) {
+        if (self)
+            (self.data()->*apply)(day);
+    }, o);
+}
+} // namespace
+
 void TeamDateRangeState::pickStartDay()
 {
-    QPointer<TeamDateRangeState> self(this);
-    DatePickerForDateOptions o;
-    o.initialDateTime = _start;
-    o.maxDateTime = _end;
-    o.minDateTime = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
-    showDatePickerForDate([self](const QDateTime& day, const QList<int>&) {
-        if (self)
-            self->setStartDay(day);
-    }, o);
+    pickTeamRangeDay(this, _start, QDateTime(QDate(1900, 1, 1), QTime(0, 0)), _end, &DateRangeState::setStartDay);
 }
 
 void TeamDateRangeState::pickEndDay()
 {
-    QPointer<TeamDateRangeState> self(this);
-    DatePickerForDateOptions o;
-    o.initialDateTime = _end;
-    o.minDateTime = _start;
-    o.maxDateTime = QDateTime(QDate(2100, 1, 1), QTime(0, 0));
-    showDatePickerForDate([self](const QDateTime& day, const QList<int>&) {
-        if (self)
-            self->setEndDay(day);
-    }, o);
+    pickTeamRangeDay(this, _end, _start, QDateTime(QDate(2100, 1, 1), QTime(0, 0)), &DateRangeState::setEndDay);
 }
 
 QVariantMap TeamDateRangeState::result() const

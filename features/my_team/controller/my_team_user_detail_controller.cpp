@@ -150,26 +150,30 @@ QCoro::Task<> MyTeamUserDetailController::getMemberOrderData(bool silent, QStrin
     Q_EMIT ordersChanged();
 }
 
+template <class T>
+QCoro::Task<> MyTeamUserDetailController::loadAiOrders(QCoro::Task<std::optional<T>> (*request)(QVariantMap), QVariantMap query,
+                                                       quint64 MyTeamUserDetailController::*generationOf,
+                                                       std::optional<T> MyTeamUserDetailController::*list)
+{
+    const quint64 generation = ++(this->*generationOf);
+    QPointer<MyTeamUserDetailController> self(this);
+    std::optional<T> answer = co_await request(std::move(query));
+    if (!self || _closed || generation != this->*generationOf)
+        co_return;
+    this->*list = answer;
+    Q_EMIT aiOrdersChanged();
+}
+
 QCoro::Task<> MyTeamUserDetailController::getAiCurrentList(QVariantMap query)
 {
-    const quint64 generation = ++_currentGeneration;
-    QPointer<MyTeamUserDetailController> self(this);
-    std::optional<AiCurrentListItemData> list = co_await MyTeamRepository::getAiCurrentList(query);
-    if (!self || _closed || generation != _currentGeneration)
-        co_return;
-    _current = list; // an answer without data empties the list, never keeps the previous filter's
-    Q_EMIT aiOrdersChanged();
+    return loadAiOrders(&MyTeamRepository::getAiCurrentList, std::move(query), &MyTeamUserDetailController::_currentGeneration,
+                        &MyTeamUserDetailController::_current);
 }
 
 QCoro::Task<> MyTeamUserDetailController::getAiRegularListData(QVariantMap query)
 {
-    const quint64 generation = ++_regularGeneration;
-    QPointer<MyTeamUserDetailController> self(this);
-    std::optional<AiRegularListItemData> list = co_await MyTeamRepository::aiRegularList(query);
-    if (!self || _closed || generation != _regularGeneration)
-        co_return;
-    _regular = list;
-    Q_EMIT aiOrdersChanged();
+    return loadAiOrders(&MyTeamRepository::aiRegularList, std::move(query), &MyTeamUserDetailController::_regularGeneration,
+                        &MyTeamUserDetailController::_regular);
 }
 
 QString MyTeamUserDetailController::getFiatAmountNew(const QString& amount, const QString& coin)

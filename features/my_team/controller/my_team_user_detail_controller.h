@@ -87,6 +87,11 @@ Q_SIGNALS:
     void tabChanged();
 
 private:
+    /// One of the two AI order lists: only the newest request of the list lands, and an answer
+    /// without data empties it, never keeps the previous filter's.
+    template <class T>
+    QCoro::Task<> loadAiOrders(QCoro::Task<std::optional<T>> (*request)(QVariantMap), QVariantMap query,
+                               quint64 MyTeamUserDetailController::*generationOf, std::optional<T> MyTeamUserDetailController::*list);
     std::optional<MyTeamMemberBeanDataContent> _member;
     std::optional<TeamDertailEntity> _performance;
     std::optional<TeamYesContributeInfoEntity> _contribution;
