@@ -3,7 +3,8 @@
 // use after free the sanitizer reports. So does a task chosen by one ("co_await (c ? a() : b())"),
 // freed while it ends, and at -O2 so is a string or optional that a conditional builds among an
 // awaited call's arguments ("co_await f(c ? QString() : s)", or "co_await Repo::shared().f(...)"), or
-// that a braced record holds there ("co_await f(RoutePage{QUrl(u)})"). The sources write an if/else, or
+// that a braced record holds there ("co_await f(RoutePage{QUrl(u)})"), and a braced array of tasks passed
+// to an awaited call gets two owners. The sources write an if/else, or
 // name the task or the argument, instead.
 #include "ravu_source_dir.h"
 
@@ -24,7 +25,8 @@ const QRegularExpression& awaitInConditional()
                        R"(|\bco_await\s+[\w:.>-]+(?:\(\)[\w:.>-]+)*\s*\((?:[^;()]|\((?:[^;()]|\([^;()]*\))*\))*\?[^;]*)"
                        R"((?:\bQString|\blt\(|\bnullopt\b|std::optional|\bQVariant|\bQByteArray|\bQUrl\b))"
                        R"(|\bco_await\s+[\w:.>-]+(?:\(\)[\w:.>-]+)*\s*\((?:[^;()]|\((?:[^;()]|\([^;()]*\))*\))*\b[A-Z]\w*\{[^;{}]*)"
-                       R"(\b(?:QUrl|QString|QStringLiteral|lt)\b)"));
+                       R"(\b(?:QUrl|QString|QStringLiteral|lt)\b)"
+                       R"(|\bco_await\s+[\w:.>-]+(?:\(\)[\w:.>-]+)*\s*\([^;]*\bstd::(?:array|vector)\s*\{)"));
     return re;
 }
 
@@ -63,6 +65,9 @@ TEST(CoroutineLint, RuleFindsAnAwaitInAConditional)
         {"const QVariant p = co_await showBottomDialog(\n    RoutePage{QUrl(QStringLiteral(\"qrc:/a.qml\")), {}},\n    t, o);", true},
         {"const RoutePage sheet{QUrl(QStringLiteral(\"qrc:/a.qml\")), {}};\nco_await showBottomDialog(sheet, t, o);", false},
         {"co_await repo.load(Page{1, 20});", false},
+        // A braced array of tasks handed to an awaited call: g++ 12 gives it two owners.
+        {"co_await awaitAll(std::array{loadA(), loadB()});", true},
+        {"auto a = loadA();\nauto b = loadB();\nco_await a;\nco_await b;", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(faulty(QString::fromUtf8(c.source)), c.faulty) << c.source;
