@@ -56,6 +56,15 @@ inline void timeBareJsonParse(benchmark::State& state, const QByteArray& bytes)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
 }
 
+/// The same parse, then opening the top-level object, as a reader would first.
+inline void timeJsonObjectParse(benchmark::State& state, const QByteArray& bytes)
+{
+    for (auto _ : state) {
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+        benchmark::DoNotOptimize(doc.object().size());
+    }
+}
+
 /// {"event": event, "data": data}: the form of every socket push.
 inline OrderedJson eventFrameJson(const char* event, OrderedJson data)
 {
