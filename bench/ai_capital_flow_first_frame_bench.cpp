@@ -12,8 +12,8 @@
 namespace {
 
 using page_frame_bench::BM_MarketTabFirstFrame;
-using page_frame_bench::firstFrame;
 using page_frame_bench::fixture;
+using page_frame_bench::measureFirstFrame;
 using page_frame_bench::kMarket;
 
 const char* const kCapitalFlow = "qrc:/App/features/ai/pages/AICapitalFlowListPage.qml";
@@ -38,16 +38,12 @@ void BM_CapitalFlowFirstFrame500Bills(benchmark::State& state)
 {
     fixture();
     const QList<AiBillsItems> rows = bills(500);
-    for (auto _ : state) {
-        state.PauseTiming();
+    measureFirstFrame(state, kCapitalFlow, "the capital-flow tab did not load", [&rows] {
         Get::remove<AICapitalFlowListPageController>();
         auto* controller = new AICapitalFlowListPageController();
         Get::put(controller);
         controller->setBillsForTest(rows);
-        state.ResumeTiming();
-        if (!firstFrame(kCapitalFlow))
-            state.SkipWithError("the capital-flow tab did not load");
-    }
+    });
 }
 BENCHMARK(BM_CapitalFlowFirstFrame500Bills)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

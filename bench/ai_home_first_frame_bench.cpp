@@ -15,8 +15,8 @@
 namespace {
 
 using page_frame_bench::BM_MarketTabFirstFrame;
-using page_frame_bench::firstFrame;
 using page_frame_bench::fixture;
+using page_frame_bench::measureFirstFrame;
 using page_frame_bench::kMarket;
 
 const char* const kAiHome = "qrc:/App/features/ai/pages/AiHomePage.qml";
@@ -52,16 +52,12 @@ void BM_AiHomeFirstFrameTenCards(benchmark::State& state)
         flexible.append(product(i, 0));
         fixed.append(product(i + 5, 1));
     }
-    for (auto _ : state) {
-        state.PauseTiming();
+    measureFirstFrame(state, kAiHome, "the AI home did not load", [&flexible, &fixed] {
         Get::remove<AiHomePageController>();
         auto* controller = new AiHomePageController();
         controller->setProductsForTest(flexible, fixed);
         Get::put(controller);
-        state.ResumeTiming();
-        if (!firstFrame(kAiHome))
-            state.SkipWithError("the AI home did not load");
-    }
+    });
 }
 BENCHMARK(BM_AiHomeFirstFrameTenCards)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -1,5 +1,6 @@
 // A page of 500 custody orders read through the AI records' generated readers, beside a plain
 // parse of the same bytes into a JSON document (the reference). Target: at most 3× the reference.
+#include "bench/bench_support.h"
 #include "features/ai/models/ai_records.h"
 
 #include <QJsonArray>
@@ -39,11 +40,7 @@ QByteArray orderPage(int n)
 
 void BM_PlainParse(benchmark::State& state)
 {
-    const QByteArray bytes = orderPage(int(state.range(0)));
-    for (auto _ : state) {
-        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-        benchmark::DoNotOptimize(doc.object().size());
-    }
+    timeJsonObjectParse(state, orderPage(int(state.range(0))));
 }
 BENCHMARK(BM_PlainParse)->Arg(500)->Unit(benchmark::kMillisecond);
 

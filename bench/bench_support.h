@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <string>
 
 /// The app's storage under a throw-away root and app timers frozen, once per process.
@@ -45,6 +47,22 @@ inline void guiBenchEnvironment(const char* program)
     }();
     (void)platform;
     static QGuiApplication app(argc, argv);
+}
+
+/// The reference a decoding bench is set against: a bare JSON parse of the same bytes.
+inline void timeBareJsonParse(benchmark::State& state, const QByteArray& bytes)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+}
+
+/// The same parse, then opening the top-level object, as a reader would first.
+inline void timeJsonObjectParse(benchmark::State& state, const QByteArray& bytes)
+{
+    for (auto _ : state) {
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+        benchmark::DoNotOptimize(doc.object().size());
+    }
 }
 
 /// {"event": event, "data": data}: the form of every socket push.

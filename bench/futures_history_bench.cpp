@@ -98,9 +98,7 @@ BENCHMARK(BM_HistoryPageIntoRows)->Arg(20)->Unit(benchmark::kMicrosecond);
 void BM_HistoryPageParseReference(benchmark::State& state)
 {
     environment();
-    const QByteArray bytes = ordersAnswer(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+    timeBareJsonParse(state, ordersAnswer(int(state.range(0))));
 }
 BENCHMARK(BM_HistoryPageParseReference)->Arg(20)->Unit(benchmark::kMicrosecond);
 

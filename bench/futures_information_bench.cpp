@@ -56,9 +56,7 @@ BENCHMARK(BM_ContractIndexAnswerIntoRows)->Arg(1000)->Unit(benchmark::kMilliseco
 void BM_ContractIndexAnswerParseReference(benchmark::State& state)
 {
     environment();
-    const QByteArray bytes = indexAnswer(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+    timeBareJsonParse(state, indexAnswer(int(state.range(0))));
 }
 BENCHMARK(BM_ContractIndexAnswerParseReference)->Arg(1000)->Unit(benchmark::kMillisecond);
 

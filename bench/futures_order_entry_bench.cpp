@@ -4,7 +4,7 @@
 //  - one keystroke in the quantity field through the state, the derived values and both estimated
 //    liquidation prices to the button rows' texts, beside a bare copy of the state record.
 #include "bench/bench_support.h"
-#include "features/trade/common/apis/depth_producer.h"
+#include "bench/depth_bench_support.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/widgets/futures_order_book_state.h"
@@ -73,16 +73,6 @@ DepthBook book(int levels, int variant = 0)
     return DepthBook::fromSpotDepth(d);
 }
 
-DepthProducer::Options producerOptions()
-{
-    DepthProducer::Options o;
-    o.synchronous = true;
-    o.needFormatted = true;
-    o.getPricePrecision = [] { return std::optional<int>(1); };
-    o.getAmountPrecision = [] { return std::optional<int>(0); };
-    return o;
-}
-
 void BM_DepthUpdateToColumnRows(benchmark::State& state)
 {
     environment();
@@ -94,7 +84,7 @@ void BM_DepthUpdateToColumnRows(benchmark::State& state)
     // Two updates that differ in every level, in turn: no row can be kept from the last update.
     Levels updates[2];
     for (int v = 0; v < 2; ++v) {
-        DepthProducer producer(producerOptions());
+        DepthProducer producer(depth_bench::synchronousFormatted(1, 0));
         producer.listener = &updates[v];
         producer.changeSymbol(QStringLiteral("btc_usdt"));
         producer.historyCome(book(int(state.range(0)), v));
@@ -122,7 +112,7 @@ void BM_DepthProducerAggregationReference(benchmark::State& state)
     const DepthBook b = book(int(state.range(0)));
     Levels levels;
     for (auto _ : state) {
-        DepthProducer producer(producerOptions());
+        DepthProducer producer(depth_bench::synchronousFormatted(1, 0));
         producer.listener = &levels;
         producer.changeSymbol(QStringLiteral("btc_usdt"));
         producer.historyCome(b);

@@ -107,9 +107,7 @@ BENCHMARK(BM_MarkPriceFrameIntoState)->Unit(benchmark::kMicrosecond);
 void BM_MarkPriceFrameParseReference(benchmark::State& state)
 {
     environment();
-    const QByteArray bytes = markPriceFrame();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+    timeBareJsonParse(state, markPriceFrame());
 }
 BENCHMARK(BM_MarkPriceFrameParseReference)->Unit(benchmark::kMicrosecond);
 
@@ -132,9 +130,7 @@ BENCHMARK(BM_TickersFrameIntoState)->Arg(500)->Unit(benchmark::kMillisecond);
 void BM_TickersFrameParseReference(benchmark::State& state)
 {
     environment();
-    const QByteArray bytes = futuresTickersFrame(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+    timeBareJsonParse(state, futuresTickersFrame(int(state.range(0))));
 }
 BENCHMARK(BM_TickersFrameParseReference)->Arg(500)->Unit(benchmark::kMillisecond);
 
@@ -154,9 +150,7 @@ BENCHMARK(BM_PositionListIntoRecords)->Arg(100)->Unit(benchmark::kMillisecond);
 void BM_PositionListParseReference(benchmark::State& state)
 {
     environment();
-    const QByteArray bytes = positionList(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+    timeBareJsonParse(state, positionList(int(state.range(0))));
 }
 BENCHMARK(BM_PositionListParseReference)->Arg(100)->Unit(benchmark::kMillisecond);
 

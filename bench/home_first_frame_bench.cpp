@@ -13,8 +13,7 @@
 namespace {
 
 using page_frame_bench::BM_MarketTabFirstFrame;
-using page_frame_bench::firstFrame;
-using page_frame_bench::fixture;
+using page_frame_bench::measureFirstFrame;
 using page_frame_bench::kMarket;
 
 const char* const kHome = "qrc:/App/features/home/pages/RvauHomePage.qml";
@@ -23,18 +22,13 @@ BENCHMARK(BM_MarketTabFirstFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_HomePageFirstFrameFromCache(benchmark::State& state)
 {
-    fixture();
     // One pass stores what the packaged and default lists give, as a first run leaves them.
-    for (auto _ : state) {
-        state.PauseTiming();
+    measureFirstFrame(state, kHome, "the home page did not load", [] {
         Get::remove<HomeController>({}, true);
         Get::remove<HomeMarketController>({}, true);
         Get::put(new HomeMarketController());
         Get::put(new HomeController(), {}, true);
-        state.ResumeTiming();
-        if (!firstFrame(kHome))
-            state.SkipWithError("the home page did not load");
-    }
+    });
 }
 BENCHMARK(BM_HomePageFirstFrameFromCache)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

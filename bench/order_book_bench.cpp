@@ -4,9 +4,9 @@
 //    listener as the trade page shows it (formatted levels), against a std::map<double, double>
 //    built from the same levels;
 //  - one changed level applied to a book of that depth, against the same change in the double map.
-#include "features/trade/common/apis/depth_producer.h"
 
 #include "bench/bench_support.h"
+#include "bench/depth_bench_support.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
@@ -45,23 +45,13 @@ struct CountingListener : DepthListener
     }
 };
 
-DepthProducer::Options options()
-{
-    DepthProducer::Options o;
-    o.synchronous = true;
-    o.needFormatted = true;
-    o.getPricePrecision = [] { return std::optional<int>(2); };
-    o.getAmountPrecision = [] { return std::optional<int>(4); };
-    return o;
-}
-
 void BM_SnapshotIntoFreshBook(benchmark::State& state)
 {
     environment();
     const SpotDepth depth = snapshot(int(state.range(0)));
     CountingListener listener;
     for (auto _ : state) {
-        DepthProducer producer(options());
+        DepthProducer producer(depth_bench::synchronousFormatted(2, 4));
         producer.listener = &listener;
         producer.changeSymbol(depth.symbol);
         producer.historyCome(DepthBook::fromSpotDepth(depth));

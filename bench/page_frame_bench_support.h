@@ -71,6 +71,20 @@ inline bool firstFrame(const char* url)
     return !frame.isNull();
 }
 
+// Times the page's first frame; before each one, untimed, `prepare` registers the page's controllers afresh.
+template <typename Prepare>
+void measureFirstFrame(benchmark::State& state, const char* url, const char* failure, Prepare prepare)
+{
+    fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        if (!firstFrame(url))
+            state.SkipWithError(failure);
+    }
+}
+
 // The reference every page is set against.
 inline void BM_MarketTabFirstFrame(benchmark::State& state)
 {

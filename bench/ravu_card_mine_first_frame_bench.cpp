@@ -12,8 +12,8 @@
 namespace {
 
 using page_frame_bench::BM_MarketTabFirstFrame;
-using page_frame_bench::firstFrame;
 using page_frame_bench::fixture;
+using page_frame_bench::measureFirstFrame;
 
 const char* const kMine = "qrc:/App/features/ravu_card/pages/mine/RavuCardMinePage.qml";
 
@@ -38,15 +38,11 @@ void BM_MyCardsFirstFrameTenFaces(benchmark::State& state)
 {
     fixture();
     const QList<RavuCardCardItem> cards = tenCards();
-    for (auto _ : state) {
-        state.PauseTiming();
+    measureFirstFrame(state, kMine, "my cards did not load", [&cards] {
         Get::remove<RavuCardMineLogic>({}, true);
         auto* controller = Get::put(new RavuCardMineLogic(), {}, true);
         controller->setCardsForBench(cards);
-        state.ResumeTiming();
-        if (!firstFrame(kMine))
-            state.SkipWithError("my cards did not load");
-    }
+    });
 }
 BENCHMARK(BM_MyCardsFirstFrameTenFaces)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -80,11 +80,7 @@ BENCHMARK(BM_TickerRecordsFromDecodedFrame)->Arg(500)->Unit(benchmark::kMillisec
 void BM_TickersFrameQJsonDocumentReference(benchmark::State& state)
 {
     environment();
-    const QByteArray bytes = tickersFrame(int(state.range(0))).toUtf8();
-    for (auto _ : state) {
-        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-        benchmark::DoNotOptimize(doc.object().size());
-    }
+    timeJsonObjectParse(state, tickersFrame(int(state.range(0))).toUtf8());
     state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TickersFrameQJsonDocumentReference)->Arg(500)->Unit(benchmark::kMillisecond);

@@ -71,11 +71,7 @@ BENCHMARK(BM_DepthFrameToTypedBook)->Unit(benchmark::kMicrosecond);
 void BM_DepthFrameQJsonDocumentReference(benchmark::State& state)
 {
     environment();
-    const QByteArray bytes = depthFrame(50);
-    for (auto _ : state) {
-        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-        benchmark::DoNotOptimize(doc.object().size());
-    }
+    timeJsonObjectParse(state, depthFrame(50));
 }
 BENCHMARK(BM_DepthFrameQJsonDocumentReference)->Unit(benchmark::kMicrosecond);
 
@@ -134,11 +130,7 @@ BENCHMARK(BM_TickersFrame500)->Unit(benchmark::kMicrosecond);
 void BM_TickersFrame500QJsonDocumentReference(benchmark::State& state)
 {
     environment();
-    const QByteArray bytes = tickersFrame(500);
-    for (auto _ : state) {
-        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-        benchmark::DoNotOptimize(doc.object().size());
-    }
+    timeJsonObjectParse(state, tickersFrame(500));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TickersFrame500QJsonDocumentReference)->Unit(benchmark::kMicrosecond);

@@ -14,8 +14,8 @@
 namespace {
 
 using page_frame_bench::BM_MarketTabFirstFrame;
-using page_frame_bench::firstFrame;
 using page_frame_bench::fixture;
+using page_frame_bench::measureFirstFrame;
 
 const char* const kCardTab = "qrc:/App/features/visa/pages/VisaAssetTab.qml";
 
@@ -45,17 +45,13 @@ void BM_CardTabFirstFrameSevenCardsExpanded(benchmark::State& state)
 {
     fixture();
     const VisaKycCheckEntity check = sevenCards();
-    for (auto _ : state) {
-        state.PauseTiming();
+    measureFirstFrame(state, kCardTab, "the card tab did not load", [&check] {
         Get::remove<VisaAssetController>({}, true);
         auto* controller = Get::put(new VisaAssetController(), {}, true);
         controller->setKycCheckForBench(check);
         for (const VisaAccountCardData& card : check.visaCards)
             controller->setCardExpanded(VisaAssetController::cardKey(card), true);
-        state.ResumeTiming();
-        if (!firstFrame(kCardTab))
-            state.SkipWithError("the card tab did not load");
-    }
+    });
 }
 BENCHMARK(BM_CardTabFirstFrameSevenCardsExpanded)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -1,6 +1,7 @@
 // The card's fund records taking one answer of 2,000 bills: the strict bill readers and the list
 // model's texts (made once per answer), beside a plain parse of the same bytes (the reference).
 // Target: the whole answer within one 16 ms frame.
+#include "bench/bench_support.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/controller/visa_fund_flow_page_controller.h"
 
@@ -43,11 +44,7 @@ QByteArray billAnswer(int n)
 
 void BM_PlainParse(benchmark::State& state)
 {
-    const QByteArray bytes = billAnswer(int(state.range(0)));
-    for (auto _ : state) {
-        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-        benchmark::DoNotOptimize(doc.object().size());
-    }
+    timeJsonObjectParse(state, billAnswer(int(state.range(0))));
 }
 BENCHMARK(BM_PlainParse)->Arg(2000)->Unit(benchmark::kMillisecond);
 

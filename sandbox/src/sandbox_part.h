@@ -4,11 +4,16 @@
 #include <QObject>
 #include <QString>
 
-/// The server's Part named name, made (Part(server) names itself) when there is none yet.
-template <class Part, class Server>
-Part& sandboxPart(Server& server, const QString& name)
+class SandboxServer;
+
+/// The server as the parent of its parts, for headers that only declare it.
+QObject& sandboxPartOwner(SandboxServer& server);
+
+/// The server's Part named Part::kPartName, made (Part(server) names itself) when there is none yet.
+template <class Part>
+Part& sandboxPartOf(SandboxServer& server)
 {
-    if (auto* part = server.template findChild<Part*>(name, Qt::FindDirectChildrenOnly))
+    if (auto* part = sandboxPartOwner(server).findChild<Part*>(Part::kPartName, Qt::FindDirectChildrenOnly))
         return *part;
     return *new Part(server);
 }

@@ -1,6 +1,7 @@
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_http_frontend.h"
 #include "sandbox/src/sandbox_bookings.h"
+#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/coin_logos/sandbox_coin_logos.h"
 #include "sandbox/src/red_packet/sandbox_red_packet.h"
 #include "sandbox/src/event_contract/sandbox_event_contract.h"
@@ -699,4 +700,9 @@ void SandboxServer::reset()
     _sim.reset(_options.seed);
     _routes.clear();
     installBuiltins();
+}
+
+QObject& sandboxPartOwner(SandboxServer& server)
+{
+    return server;
 }

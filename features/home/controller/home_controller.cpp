@@ -279,13 +279,7 @@ void HomeController::onMessageEvent(int code, const QVariant& data)
     if (!share.value(QStringLiteral("isFromShare")).toBool() || url.isEmpty())
         return;
     const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}};
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
-        } catch (const std::exception& e) {
-            logger.w(QStringLiteral("home: the shared page did not open: ") + QString::fromUtf8(e.what()));
-        }
-    }(args));
+    home_pages::open(QStringLiteral("/webView"), args, QStringLiteral("home: the shared page did not open: "));
 }
 
 // ---- reload sequences ---------------------------------------------------------------------

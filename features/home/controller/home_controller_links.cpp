@@ -150,13 +150,7 @@ void HomeController::openAiProduct(const QVariant& productId)
     AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("home_ai_product_recommendation_card"),
                                                           QStringLiteral("vevoz_detail_view"));
     const QVariantMap args{{QStringLiteral("mProductId"), productId}};
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/createOrder"), args);
-        } catch (const std::exception& e) {
-            logger.w(QStringLiteral("home: the AI order page did not open: ") + QString::fromUtf8(e.what()));
-        }
-    }(args));
+    home_pages::open(QStringLiteral("/ravu/ai/createOrder"), args, QStringLiteral("home: the AI order page did not open: "));
 }
 
 void HomeController::openHotCoin(const QString& symbol)

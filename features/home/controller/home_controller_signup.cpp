@@ -65,13 +65,7 @@ QCoro::Task<> HomeController::_loadTaskCoupons(QList<ActivityTaskItem> tasks)
             Router::instance().back();
             const QVariantMap args{{QStringLiteral("url"), SpeedTestDomainManager::instance().getH5Url(QStringLiteral("/battle/newUser"))},
                                    {QStringLiteral("title"), lt("activity_center_new_user_activity")}};
-            AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-                try {
-                    co_await Router::instance().toNamed(QStringLiteral("/webView"), args);
-                } catch (const std::exception& e) {
-                    logger.w(QStringLiteral("home: the new-user page did not open: ") + QString::fromUtf8(e.what()));
-                }
-            }(args));
+            home_pages::open(QStringLiteral("/webView"), args, QStringLiteral("home: the new-user page did not open: "));
         });
         Q_EMIT signupBonusShown(value);
     }

@@ -35,6 +35,7 @@
 #include "features/home/repository/function_repository.h"
 #include "features/home/utils/home_deep_links.h"
 #include "features/home/utils/home_marketing_link_navigation.h"
+#include "features/home/utils/home_page_open.h"
 #include "features/home/utils/home_promotion_popup_helper.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/message/apis/im_repository.h"

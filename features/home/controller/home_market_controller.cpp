@@ -6,6 +6,7 @@
 #include "common/service/market_data/market_repositories.h"
 #include "features/home/cache/home_cache.h"
 #include "features/home/controller/home_controller.h"
+#include "features/home/utils/home_page_open.h"
 #include "common/service/currency_service.h"
 #include "features/trade/market/controller/market_controller.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
@@ -290,13 +291,7 @@ void HomeMarketController::openAiOrder(int row)
                                                           QStringLiteral("vevoz_order_detail_view"));
     const QVariantMap args{{QStringLiteral("orderId"), order->orderId ? QVariant(*order->orderId) : QVariant()},
                            {QStringLiteral("productId"), order->productId ? QString::number(*order->productId) : QString()}};
-    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().toNamed(QStringLiteral("/ravu/ai/commissionDetails"), args);
-        } catch (const std::exception& e) {
-            logger.w(QStringLiteral("home market: the order did not open: ") + QString::fromUtf8(e.what()));
-        }
-    }(args));
+    home_pages::open(QStringLiteral("/ravu/ai/commissionDetails"), args, QStringLiteral("home market: the order did not open: "));
 }
 
 void HomeMarketController::pushVevozCreateOrder(int row)

@@ -42,6 +42,22 @@ QString src7Payload()
     return QStringLiteral(R"({"businessID":"customer_service_trigger","src":7})");
 }
 
+/// One SDK step on a shown message: a refusal shows its reason, a success is applied by `apply`
+/// while the controller is still there.
+QCoro::Task<> messageChatSdkStep(QPointer<MessageChatController> self, std::function<QCoro::Task<ChatResult>()> start,
+                                 std::function<void(MessageChatController&)> apply)
+{
+    QCoro::Task<ChatResult> step = start();
+    const ChatResult r = co_await step;
+    if (!self)
+        co_return;
+    if (!r.ok()) {
+        CommonSnackBar::showError(r.desc);
+        co_return;
+    }
+    apply(*self);
+}
+
 } // namespace
 
 MessageChatController::MessageChatController(QString userID, QString groupID, QObject* parent)
@@ -517,38 +533,28 @@ void MessageChatController::recall(int row)
 {
     if (row < 0 || row >= _messages.size())
         return;
-    AppErrorZone::run([](QPointer<MessageChatController> self, QString id) -> QCoro::Task<> {
-        QCoro::Task<ChatResult> revoking = ChatSdk::instance().revokeMessage(id);
-        const ChatResult r = co_await revoking;
-        if (!self)
-            co_return;
-        if (!r.ok()) {
-            CommonSnackBar::showError(r.desc);
-            co_return;
-        }
-        for (ChatMessage& m : self->_messages)
-            if (m.msgID == id)
-                m.status = ChatMessageStatus::revoked;
-        self->publish();
-    }(QPointer<MessageChatController>(this), _messages.at(row).msgID));
+    const QString id = _messages.at(row).msgID;
+    AppErrorZone::run(messageChatSdkStep(
+        this, [id] { return ChatSdk::instance().revokeMessage(id); },
+        [id](MessageChatController& c) {
+            for (ChatMessage& m : c._messages)
+                if (m.msgID == id)
+                    m.status = ChatMessageStatus::revoked;
+            c.publish();
+        }));
 }
 
 void MessageChatController::remove(int row)
 {
     if (row < 0 || row >= _messages.size())
         return;
-    AppErrorZone::run([](QPointer<MessageChatController> self, QString id) -> QCoro::Task<> {
-        QCoro::Task<ChatResult> deleting = ChatSdk::instance().deleteMessages(QStringList{id});
-        const ChatResult r = co_await deleting;
-        if (!self)
-            co_return;
-        if (!r.ok()) {
-            CommonSnackBar::showError(r.desc);
-            co_return;
-        }
-        self->_messages.removeIf([&](const ChatMessage& m) { return m.msgID == id; });
-        self->publish();
-    }(QPointer<MessageChatController>(this), _messages.at(row).msgID));
+    const QString id = _messages.at(row).msgID;
+    AppErrorZone::run(messageChatSdkStep(
+        this, [id] { return ChatSdk::instance().deleteMessages(QStringList{id}); },
+        [id](MessageChatController& c) {
+            c._messages.removeIf([&](const ChatMessage& m) { return m.msgID == id; });
+            c.publish();
+        }));
 }
 
 // ---- friendship -----------------------------------------------------------------------------------------

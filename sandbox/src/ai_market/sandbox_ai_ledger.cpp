@@ -2,7 +2,6 @@
 #include "sandbox/src/asset/sandbox_asset.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
-#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
@@ -48,17 +47,12 @@ double wobble(qint64 a, qint64 b)
 
 SandboxAiLedger::SandboxAiLedger(SandboxServer& server) : QObject(&server), _server(server)
 {
-    setObjectName(QStringLiteral("sandboxAiLedger"));
+    setObjectName(kPartName);
     _products = {
         {1, QStringLiteral("AI Daily"), 0, 0, num("0.3"), num("10")},
         {2, QStringLiteral("AI 30D"), 1, 30, num("0.45"), num("100")},
         {5, QStringLiteral("AI 360D"), 1, 360, num("0.6"), num("100")},
     };
-}
-
-SandboxAiLedger& SandboxAiLedger::of(SandboxServer& server)
-{
-    return sandboxPart<SandboxAiLedger>(server, QStringLiteral("sandboxAiLedger"));
 }
 
 const SandboxAiLedger::Product* SandboxAiLedger::product(int id) const

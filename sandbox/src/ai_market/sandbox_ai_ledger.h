@@ -9,6 +9,7 @@
 // "900101" and the 30-day order "900102", each with 30 days of history.
 #include "platform/decimal/decimal.h"
 #include "sandbox/src/sandbox_types.h"
+#include "sandbox/src/sandbox_part.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -112,7 +113,8 @@ public:
     };
 
     explicit SandboxAiLedger(SandboxServer& server);
-    static SandboxAiLedger& of(SandboxServer& server);
+    static inline const QString kPartName = QStringLiteral("sandboxAiLedger");
+    static SandboxAiLedger& of(SandboxServer& server) { return sandboxPartOf<SandboxAiLedger>(server); }
 
     const QList<Product>& products() const { return _products; }
     const Product* product(int id) const;

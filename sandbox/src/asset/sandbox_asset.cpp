@@ -2,7 +2,6 @@
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
-#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
@@ -53,12 +52,7 @@ qint64 sandboxCoinId(const QString& coin)
 
 SandboxAsset::SandboxAsset(SandboxServer& server) : QObject(&server), _server(server)
 {
-    setObjectName(QStringLiteral("sandboxAsset"));
-}
-
-SandboxAsset& SandboxAsset::of(SandboxServer& server)
-{
-    return sandboxPart<SandboxAsset>(server, QStringLiteral("sandboxAsset"));
+    setObjectName(kPartName);
 }
 
 void SandboxAsset::reset()

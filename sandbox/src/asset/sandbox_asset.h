@@ -9,6 +9,7 @@
 // The demo account starts with every account filled, an open futures account, a signed pledge
 // notice and a first deposit; a fresh sign-up starts empty, futures closed, without a first deposit.
 #include "platform/decimal/decimal.h"
+#include "sandbox/src/sandbox_part.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -50,7 +51,8 @@ public:
     };
 
     explicit SandboxAsset(SandboxServer& server);
-    static SandboxAsset& of(SandboxServer& server);
+    static inline const QString kPartName = QStringLiteral("sandboxAsset");
+    static SandboxAsset& of(SandboxServer& server) { return sandboxPartOf<SandboxAsset>(server); }
 
     Book& book(qint64 userId);
     /// Sets an account's USDT value ("FINANCE", "ravu_CARD", "VISA").

@@ -2,7 +2,6 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
-#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
@@ -131,12 +130,7 @@ json order(int n, const char* detail, int status, qint64 created)
 
 SandboxDeposit::SandboxDeposit(SandboxServer& server) : QObject(&server), _server(server)
 {
-    setObjectName(QStringLiteral("sandboxDeposit"));
-}
-
-SandboxDeposit& SandboxDeposit::of(SandboxServer& server)
-{
-    return sandboxPart<SandboxDeposit>(server, QStringLiteral("sandboxDeposit"));
+    setObjectName(kPartName);
 }
 
 SandboxDeposit::Cards& SandboxDeposit::cards(qint64 userId)

@@ -10,6 +10,7 @@
 // to spot with its record; POST "/sandbox/otc/status" {"buyStatus", "kycStatus"} switches the
 // purchase flags.
 #include "platform/decimal/decimal.h"
+#include "sandbox/src/sandbox_part.h"
 
 #include <QHash>
 #include <QObject>
@@ -24,7 +25,8 @@ class SandboxDeposit : public QObject
 
 public:
     explicit SandboxDeposit(SandboxServer& server);
-    static SandboxDeposit& of(SandboxServer& server);
+    static inline const QString kPartName = QStringLiteral("sandboxDeposit");
+    static SandboxDeposit& of(SandboxServer& server) { return sandboxPartOf<SandboxDeposit>(server); }
 
     int buyStatus = 1;
     int kycStatus = 0;

@@ -2,7 +2,6 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
-#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
@@ -60,13 +59,8 @@ SandboxEventContract::Symbol symbol(qint64 id, const char* name, const char* dis
 
 SandboxEventContract::SandboxEventContract(SandboxServer& server) : QObject(&server), _server(server)
 {
-    setObjectName(QStringLiteral("sandboxEventContract"));
+    setObjectName(kPartName);
     connect(&server, &SandboxServer::ticked, this, &SandboxEventContract::onTick);
-}
-
-SandboxEventContract& SandboxEventContract::of(SandboxServer& server)
-{
-    return sandboxPart<SandboxEventContract>(server, QStringLiteral("sandboxEventContract"));
 }
 
 void SandboxEventContract::reset()

@@ -22,6 +22,8 @@
 // the contract account or grants a coupon, and joins the winners' marquee; the fund balance is
 // pushed on FUND_BALANCE every few seconds. Hooks: setDrawsFail(bool), setNextPrize(type), and over
 // HTTP POST "/sandbox/event-contract/lottery" {"drawsFail", "nextPrize"}.
+#include "sandbox/src/sandbox_part.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -100,7 +102,8 @@ public:
                             bigFeedbackThreshold = 100;
 
     explicit SandboxEventContract(SandboxServer& server);
-    static SandboxEventContract& of(SandboxServer& server);
+    static inline const QString kPartName = QStringLiteral("sandboxEventContract");
+    static SandboxEventContract& of(SandboxServer& server) { return sandboxPartOf<SandboxEventContract>(server); }
 
     void reset();
     void installRoutes();

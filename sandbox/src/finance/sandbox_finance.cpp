@@ -2,7 +2,6 @@
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
-#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 
@@ -60,12 +59,7 @@ QJsonObject productJson(const EarnProduct& p)
 
 SandboxFinance::SandboxFinance(SandboxServer& server) : QObject(&server), _server(server)
 {
-    setObjectName(QStringLiteral("sandboxFinance"));
-}
-
-SandboxFinance& SandboxFinance::of(SandboxServer& server)
-{
-    return sandboxPart<SandboxFinance>(server, QStringLiteral("sandboxFinance"));
+    setObjectName(kPartName);
 }
 
 void SandboxFinance::reset()

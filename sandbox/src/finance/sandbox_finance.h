@@ -7,6 +7,7 @@
 // statuses over several pages, bonuses in every status, bills and conversions; a fresh sign-up
 // starts empty with the earn account closed. Refusals are earn codes in raw envelopes.
 #include "platform/decimal/decimal.h"
+#include "sandbox/src/sandbox_part.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -59,7 +60,8 @@ public:
     };
 
     explicit SandboxFinance(SandboxServer& server);
-    static SandboxFinance& of(SandboxServer& server);
+    static inline const QString kPartName = QStringLiteral("sandboxFinance");
+    static SandboxFinance& of(SandboxServer& server) { return sandboxPartOf<SandboxFinance>(server); }
 
     Book& book(qint64 userId);
     /// Moves an amount into (positive) or out of (negative) the earn account; false when it would

@@ -4,7 +4,6 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/finance/sandbox_finance.h"
 #include "sandbox/src/sandbox_image.h"
-#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 
@@ -141,12 +140,7 @@ SandboxReply notInTeam()
 
 SandboxFinanceTeam::SandboxFinanceTeam(SandboxServer& server) : QObject(&server), _server(server)
 {
-    setObjectName(QStringLiteral("sandboxFinanceTeam"));
-}
-
-SandboxFinanceTeam& SandboxFinanceTeam::of(SandboxServer& server)
-{
-    return sandboxPart<SandboxFinanceTeam>(server, QStringLiteral("sandboxFinanceTeam"));
+    setObjectName(kPartName);
 }
 
 void SandboxFinanceTeam::installRoutes()

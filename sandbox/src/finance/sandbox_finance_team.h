@@ -4,6 +4,8 @@
 // months; any other account has an empty team. Every answer is about the caller's own team: a uid
 // outside it is refused with 93101. Remarks are kept per caller and member and replace the
 // member's nickname in later answers.
+#include "sandbox/src/sandbox_part.h"
+
 #include <QHash>
 #include <QObject>
 
@@ -18,7 +20,8 @@ public:
     static constexpr int kRemarkTooLong = 93102;
 
     explicit SandboxFinanceTeam(SandboxServer& server);
-    static SandboxFinanceTeam& of(SandboxServer& server);
+    static inline const QString kPartName = QStringLiteral("sandboxFinanceTeam");
+    static SandboxFinanceTeam& of(SandboxServer& server) { return sandboxPartOf<SandboxFinanceTeam>(server); }
     void installRoutes();
     /// The remark the caller gave the member, empty when none.
     QString remark(qint64 callerId, qint64 memberUid) const { return _remarks.value(callerId).value(memberUid); }

@@ -1,7 +1,6 @@
 #include "sandbox/src/market/sandbox_market.h"
 
 #include "sandbox/src/sandbox_json.h"
-#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 
@@ -67,14 +66,9 @@ int queryInt(const SandboxRequest& r, const char* key, int fallback)
 
 SandboxMarket::SandboxMarket(SandboxServer& server) : QObject(&server), _server(server)
 {
-    setObjectName(QStringLiteral("sandboxMarket"));
+    setObjectName(kPartName);
     _rng.seed(server.simulator().seed() ^ 0x6d61726b6574ull);
     connect(&server, &SandboxServer::ticked, this, &SandboxMarket::onTick);
-}
-
-SandboxMarket& SandboxMarket::of(SandboxServer& server)
-{
-    return sandboxPart<SandboxMarket>(server, QStringLiteral("sandboxMarket"));
 }
 
 void SandboxMarket::reset()

@@ -7,6 +7,7 @@
 // One call wires it into a server: registerSandboxMarket(server). It survives resets (its books
 // start over with the simulator).
 #include "sandbox/src/market_simulator.h"
+#include "sandbox/src/sandbox_part.h"
 
 #include <QHash>
 #include <QStringList>
@@ -26,8 +27,9 @@ public:
 
     explicit SandboxMarket(SandboxServer& server);
 
+    static inline const QString kPartName = QStringLiteral("sandboxMarket");
     /// The market of server, created on first call.
-    static SandboxMarket& of(SandboxServer& server);
+    static SandboxMarket& of(SandboxServer& server) { return sandboxPartOf<SandboxMarket>(server); }
 
     /// Books start over from the simulator's current prices.
     void reset();

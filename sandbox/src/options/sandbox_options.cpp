@@ -1,7 +1,6 @@
 #include "sandbox/src/options/sandbox_options.h"
 
 #include "sandbox/src/market_simulator.h"
-#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
@@ -49,13 +48,8 @@ Decimal currentPrice(SandboxServer& server, const QString& symbol)
 
 SandboxOptions::SandboxOptions(SandboxServer& server) : QObject(&server), _server(server)
 {
-    setObjectName(QStringLiteral("sandboxOptions"));
+    setObjectName(kPartName);
     connect(&server, &SandboxServer::ticked, this, &SandboxOptions::settle);
-}
-
-SandboxOptions& SandboxOptions::of(SandboxServer& server)
-{
-    return sandboxPart<SandboxOptions>(server, QStringLiteral("sandboxOptions"));
 }
 
 const QList<SandboxOptions::Period>& SandboxOptions::periods()

@@ -3,6 +3,7 @@
 // ordering (POST "/v1/spot/order/binary-options"), one order and the order pages. Orders are paid
 // from the user's spot USDT and settled at expiry by the simulator's spot price.
 #include "platform/decimal/decimal.h"
+#include "sandbox/src/sandbox_part.h"
 
 #include <QHash>
 #include <QList>
@@ -38,7 +39,8 @@ public:
     };
 
     explicit SandboxOptions(SandboxServer& server);
-    static SandboxOptions& of(SandboxServer& server);
+    static inline const QString kPartName = QStringLiteral("sandboxOptions");
+    static SandboxOptions& of(SandboxServer& server) { return sandboxPartOf<SandboxOptions>(server); }
     static const QList<Period>& periods();
 
     void reset();

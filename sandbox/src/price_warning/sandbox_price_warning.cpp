@@ -1,6 +1,5 @@
 #include "sandbox/src/price_warning/sandbox_price_warning.h"
 
-#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 
@@ -20,12 +19,7 @@ std::string priceText(double v)
 
 SandboxPriceWarning::SandboxPriceWarning(SandboxServer& server) : QObject(&server), _server(server)
 {
-    setObjectName(QStringLiteral("sandboxPriceWarning"));
-}
-
-SandboxPriceWarning& SandboxPriceWarning::of(SandboxServer& server)
-{
-    return sandboxPart<SandboxPriceWarning>(server, QStringLiteral("sandboxPriceWarning"));
+    setObjectName(kPartName);
 }
 
 void SandboxPriceWarning::reset()

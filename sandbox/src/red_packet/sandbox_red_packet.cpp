@@ -3,7 +3,6 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/sandbox_list_extension.h"
-#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
@@ -99,12 +98,7 @@ json packetPage(const QList<T>& newestFirst, const SandboxRequest& r, F toJson)
 
 SandboxRedPacket::SandboxRedPacket(SandboxServer& server) : QObject(&server), _server(server)
 {
-    setObjectName(QStringLiteral("sandboxRedPacket"));
-}
-
-SandboxRedPacket& SandboxRedPacket::of(SandboxServer& server)
-{
-    return sandboxPart<SandboxRedPacket>(server, QStringLiteral("sandboxRedPacket"));
+    setObjectName(kPartName);
 }
 
 void SandboxRedPacket::reset()

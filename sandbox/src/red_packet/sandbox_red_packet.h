@@ -10,6 +10,7 @@
 // setLateClaims(ms) makes a claim act at once but answer ms later. Over HTTP: POST
 // "/sandbox/redpacket/expire" {"code"} and POST "/sandbox/redpacket/late-claims" {"delayMs"}.
 #include "platform/decimal/decimal.h"
+#include "sandbox/src/sandbox_part.h"
 
 #include <QHash>
 #include <QList>
@@ -47,7 +48,8 @@ public:
     static inline const QString kMinShare = QStringLiteral("0.01");
 
     explicit SandboxRedPacket(SandboxServer& server);
-    static SandboxRedPacket& of(SandboxServer& server);
+    static inline const QString kPartName = QStringLiteral("sandboxRedPacket");
+    static SandboxRedPacket& of(SandboxServer& server) { return sandboxPartOf<SandboxRedPacket>(server); }
 
     void reset();
     void installRoutes();

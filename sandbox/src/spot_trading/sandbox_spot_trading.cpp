@@ -1,5 +1,4 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
-#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/spot_trading/sandbox_spot_notes.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
@@ -41,13 +40,8 @@ bool isOpenState(const QString& st) { return st == QLatin1String("NEW") || st ==
 
 SandboxSpotTrading::SandboxSpotTrading(SandboxServer& server) : QObject(&server), _server(server)
 {
-    setObjectName(QStringLiteral("sandboxSpotTrading"));
+    setObjectName(kPartName);
     connect(&server, &SandboxServer::ticked, this, &SandboxSpotTrading::match);
-}
-
-SandboxSpotTrading& SandboxSpotTrading::of(SandboxServer& server)
-{
-    return sandboxPart<SandboxSpotTrading>(server, QStringLiteral("sandboxSpotTrading"));
 }
 
 std::map<QString, SandboxSpotTrading::Holding> SandboxSpotTrading::defaultFunds()

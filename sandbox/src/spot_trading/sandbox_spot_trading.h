@@ -6,6 +6,7 @@
 //
 // One call wires it into a server: registerSandboxSpotTrading(server).
 #include "platform/decimal/decimal.h"
+#include "sandbox/src/sandbox_part.h"
 
 #include <QHash>
 #include <QList>
@@ -51,7 +52,8 @@ public:
     static constexpr const char* kFeeRate = "0.001";
 
     explicit SandboxSpotTrading(SandboxServer& server);
-    static SandboxSpotTrading& of(SandboxServer& server);
+    static inline const QString kPartName = QStringLiteral("sandboxSpotTrading");
+    static SandboxSpotTrading& of(SandboxServer& server) { return sandboxPartOf<SandboxSpotTrading>(server); }
 
     /// What every new user starts with.
     static std::map<QString, Holding> defaultFunds();

@@ -3,7 +3,6 @@
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/deposit/sandbox_deposit.h"
-#include "sandbox/src/sandbox_part.h"
 #include "sandbox/src/sandbox_server.h"
 #include "sandbox/src/sandbox_text.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
@@ -52,14 +51,9 @@ bool okReply(const SandboxReply& r)
 
 SandboxVisa::SandboxVisa(SandboxServer& server) : QObject(&server), _server(server)
 {
-    setObjectName(QStringLiteral("sandboxVisa"));
+    setObjectName(kPartName);
     install();
     installRemittance();
-}
-
-SandboxVisa& SandboxVisa::of(SandboxServer& server)
-{
-    return sandboxPart<SandboxVisa>(server, QStringLiteral("sandboxVisa"));
 }
 
 SandboxVisa::Book& SandboxVisa::book(qint64 userId)

@@ -21,6 +21,7 @@
 // single-use two-factor result of their own business (134, 135, 136, 137) for that user; the
 // details, one of 133.
 #include "platform/decimal/decimal.h"
+#include "sandbox/src/sandbox_part.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -66,7 +67,8 @@ public:
     };
 
     explicit SandboxVisa(SandboxServer& server);
-    static SandboxVisa& of(SandboxServer& server);
+    static inline const QString kPartName = QStringLiteral("sandboxVisa");
+    static SandboxVisa& of(SandboxServer& server) { return sandboxPartOf<SandboxVisa>(server); }
 
     Book& book(qint64 userId);
     Card* card(qint64 userId, const QString& cardId);
