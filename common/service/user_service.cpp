@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/service/auth_session.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 #include <QPointer>
@@ -53,10 +54,7 @@ void UserService::setAuthToken(const AuthorizeToken& token)
 
 void UserService::setUserInfo(const UserInfo& info)
 {
-    if (info == _userInfo)
-        return;
-    _userInfo = info;
-    Q_EMIT userInfoChanged();
+    updateProperty(this, _userInfo, info, &UserService::userInfoChanged);
 }
 
 bool UserService::isLogin() const
@@ -109,10 +107,7 @@ QCoro::Task<> UserService::resetUser()
 
 void UserService::setIsPasskeyEnable(bool enable)
 {
-    if (enable == _isPasskeyEnable)
-        return;
-    _isPasskeyEnable = enable;
-    Q_EMIT isPasskeyEnableChanged();
+    updateProperty(this, _isPasskeyEnable, enable, &UserService::isPasskeyEnableChanged);
 }
 
 QCoro::Task<> UserService::prefetchGrayscaleConfig()

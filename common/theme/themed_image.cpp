@@ -1,5 +1,7 @@
 #include "common/theme/themed_image.h"
 
+#include "platform/core/property_update.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -53,18 +55,16 @@ bool ThemedImage::assetExists(const QString& path)
 
 void ThemedImage::setSource(const QString& source)
 {
-    if (source == _source)
+    if (!assignIfChanged(_source, source))
         return;
-    _source = source;
     Q_EMIT sourceChanged();
     reload();
 }
 
 void ThemedImage::setFallbackSource(const QString& source)
 {
-    if (source == _fallback)
+    if (!assignIfChanged(_fallback, source))
         return;
-    _fallback = source;
     Q_EMIT sourceChanged();
     reload();
 }
@@ -73,27 +73,24 @@ void ThemedImage::setTint(const QColor& tint)
 {
     // A fully transparent tint would hide the picture; it means "own colours".
     const QColor t = tint.isValid() && tint.alpha() > 0 ? tint : QColor();
-    if (t == _tint)
+    if (!assignIfChanged(_tint, t))
         return;
-    _tint = t;
     Q_EMIT tintChanged();
     update();
 }
 
 void ThemedImage::setRecolor(const QVariantMap& recolor)
 {
-    if (recolor == _recolor)
+    if (!assignIfChanged(_recolor, recolor))
         return;
-    _recolor = recolor;
     Q_EMIT tintChanged();
     update();
 }
 
 void ThemedImage::setFit(const QString& fit)
 {
-    if (fit == _fit)
+    if (!assignIfChanged(_fit, fit))
         return;
-    _fit = fit;
     Q_EMIT fitChanged();
     update();
 }

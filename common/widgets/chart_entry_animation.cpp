@@ -1,5 +1,7 @@
 #include "common/widgets/chart_entry_animation.h"
 
+#include "platform/core/property_update.h"
+
 #include <algorithm>
 
 double ChartEntryAnimation::eased(double t)
@@ -20,9 +22,8 @@ void ChartEntryAnimation::setDuration(int ms)
 
 void ChartEntryAnimation::setActive(bool active)
 {
-    if (active == _active)
+    if (!assignIfChanged(_active, active))
         return;
-    _active = active;
     Q_EMIT activeChanged();
     update();
 }
@@ -72,8 +73,5 @@ void ChartEntryAnimation::tick()
 
 void ChartEntryAnimation::setProgress(double p)
 {
-    if (p == _progress)
-        return;
-    _progress = p;
-    Q_EMIT progressChanged();
+    updateProperty(this, _progress, p, &ChartEntryAnimation::progressChanged);
 }

@@ -1,6 +1,7 @@
 #include "common/widgets/shrink_wrap.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,36 +179,32 @@ ShrinkWrap::ShrinkWrap(QQuickItem* parent) : QQuickItem(parent) {}
 
 void ShrinkWrap::setMaxLines(int maxLines)
 {
-    if (maxLines == _maxLines)
+    if (!assignIfChanged(_maxLines, maxLines))
         return;
-    _maxLines = maxLines;
     Q_EMIT maxLinesChanged();
     markNeedsLayout();
 }
 
 void ShrinkWrap::setSpacing(double spacing)
 {
-    if (spacing == _spacing)
+    if (!assignIfChanged(_spacing, spacing))
         return;
-    _spacing = spacing;
     Q_EMIT spacingChanged();
     markNeedsLayout();
 }
 
 void ShrinkWrap::setRunSpacing(double runSpacing)
 {
-    if (runSpacing == _runSpacing)
+    if (!assignIfChanged(_runSpacing, runSpacing))
         return;
-    _runSpacing = runSpacing;
     Q_EMIT runSpacingChanged();
     markNeedsLayout();
 }
 
 void ShrinkWrap::setLayoutDirection(Qt::LayoutDirection direction)
 {
-    if (direction == _direction)
+    if (!assignIfChanged(_direction, direction))
         return;
-    _direction = direction;
     Q_EMIT layoutDirectionChanged();
     markNeedsLayout();
 }

@@ -1,5 +1,7 @@
 #include "common/widgets/space.h"
 
+#include "platform/core/property_update.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -7,9 +9,8 @@ Space::Space(QQuickItem* parent) : QQuickItem(parent) {}
 
 void Space::setGap(double gap)
 {
-    if (gap == _gap)
+    if (!assignIfChanged(_gap, gap))
         return;
-    _gap = gap;
     Q_EMIT layoutChanged();
     relayout();
 }
@@ -17,27 +18,24 @@ void Space::setGap(double gap)
 void Space::setDirection(const QString& direction)
 {
     const SpaceDirection d = direction == QLatin1String("vertical") ? SpaceDirection::vertical : SpaceDirection::horizontal;
-    if (d == _direction)
+    if (!assignIfChanged(_direction, d))
         return;
-    _direction = d;
     Q_EMIT layoutChanged();
     relayout();
 }
 
 void Space::setMainAxisAlignment(const QString& alignment)
 {
-    if (alignment == _alignment)
+    if (!assignIfChanged(_alignment, alignment))
         return;
-    _alignment = alignment;
     Q_EMIT layoutChanged();
     relayout();
 }
 
 void Space::setMainAxisSize(const QString& size)
 {
-    if (size == _size)
+    if (!assignIfChanged(_size, size))
         return;
-    _size = size;
     Q_EMIT layoutChanged();
     relayout();
 }

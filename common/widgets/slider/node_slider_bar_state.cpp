@@ -1,5 +1,7 @@
 #include "common/widgets/slider/node_slider_bar_state.h"
 
+#include "platform/core/property_update.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,53 +9,45 @@ NodeSliderBarState::NodeSliderBarState(QObject* parent) : QObject(parent) {}
 
 void NodeSliderBarState::setWidth(double v)
 {
-    if (v == _width)
+    if (!assignIfChanged(_width, v))
         return;
-    _width = v;
     Q_EMIT geometryChanged();
     Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setNodeSize(double v)
 {
-    if (v == _nodeSize)
-        return;
-    _nodeSize = v;
-    Q_EMIT geometryChanged();
+    updateProperty(this, _nodeSize, v, &NodeSliderBarState::geometryChanged);
 }
 
 void NodeSliderBarState::setThumbSize(double v)
 {
-    if (v == _thumbSize)
+    if (!assignIfChanged(_thumbSize, v))
         return;
-    _thumbSize = v;
     Q_EMIT geometryChanged();
     Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setMaxValue(double v)
 {
-    if (v == _maxValue)
+    if (!assignIfChanged(_maxValue, v))
         return;
-    _maxValue = v;
     Q_EMIT geometryChanged();
     Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setMinValue(double v)
 {
-    if (v == _minValue)
+    if (!assignIfChanged(_minValue, v))
         return;
-    _minValue = v;
     Q_EMIT geometryChanged();
     Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setUnit(const QString& unit)
 {
-    if (unit == _unit)
+    if (!assignIfChanged(_unit, unit))
         return;
-    _unit = unit;
     Q_EMIT geometryChanged();
     Q_EMIT valueChanged();
 }
