@@ -40,15 +40,9 @@ QCoro::Task<> UserService::_restoreSession()
 
 void UserService::setAuthToken(const AuthorizeToken& token)
 {
-    if (!(token == _authToken)) {
-        _authToken = token;
-        Q_EMIT authTokenChanged();
-    }
+    updateProperty(this, _authToken, token, &UserService::authTokenChanged);
     const bool login = isLogin();
-    if (login != _isLoggedIn) {
-        _isLoggedIn = login;
-        Q_EMIT isLoggedInChanged();
-    }
+    updateProperty(this, _isLoggedIn, login, &UserService::isLoggedInChanged);
     _loginSubject.add(login);
 }
 
