@@ -218,9 +218,8 @@ void CurrencyService::_updateCryptoInfo()
             break;
         }
     }
-    if (!assignIfChanged(_cryptoInfo, found))
+    if (!updateProperty(this, _cryptoInfo, found, &CurrencyService::currentCryptoCurrencyInfoChanged))
         return;
-    Q_EMIT currentCryptoCurrencyInfoChanged();
 }
 
 void CurrencyService::refreshTokenList()

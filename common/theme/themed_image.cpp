@@ -55,44 +55,34 @@ bool ThemedImage::assetExists(const QString& path)
 
 void ThemedImage::setSource(const QString& source)
 {
-    if (!assignIfChanged(_source, source))
-        return;
-    Q_EMIT sourceChanged();
-    reload();
+    if (updateProperty(this, _source, source, &ThemedImage::sourceChanged))
+        reload();
 }
 
 void ThemedImage::setFallbackSource(const QString& source)
 {
-    if (!assignIfChanged(_fallback, source))
-        return;
-    Q_EMIT sourceChanged();
-    reload();
+    if (updateProperty(this, _fallback, source, &ThemedImage::sourceChanged))
+        reload();
 }
 
 void ThemedImage::setTint(const QColor& tint)
 {
     // A fully transparent tint would hide the picture; it means "own colours".
     const QColor t = tint.isValid() && tint.alpha() > 0 ? tint : QColor();
-    if (!assignIfChanged(_tint, t))
-        return;
-    Q_EMIT tintChanged();
-    update();
+    if (updateProperty(this, _tint, t, &ThemedImage::tintChanged))
+        update();
 }
 
 void ThemedImage::setRecolor(const QVariantMap& recolor)
 {
-    if (!assignIfChanged(_recolor, recolor))
-        return;
-    Q_EMIT tintChanged();
-    update();
+    if (updateProperty(this, _recolor, recolor, &ThemedImage::tintChanged))
+        update();
 }
 
 void ThemedImage::setFit(const QString& fit)
 {
-    if (!assignIfChanged(_fit, fit))
-        return;
-    Q_EMIT fitChanged();
-    update();
+    if (updateProperty(this, _fit, fit, &ThemedImage::fitChanged))
+        update();
 }
 
 void ThemedImage::setImage(const ExImage& image)

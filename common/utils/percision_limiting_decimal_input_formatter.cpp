@@ -50,10 +50,8 @@ PercisionLimitingDecimalInputFormatter::PercisionLimitingDecimalInputFormatter(i
 
 void PercisionLimitingDecimalInputFormatter::setDecimalPlaces(int decimalPlaces)
 {
-    if (!assignIfChanged(_decimalPlaces, decimalPlaces))
-        return;
-    Q_EMIT decimalPlacesChanged();
-    Q_EMIT changed();
+    if (updateProperty(this, _decimalPlaces, decimalPlaces, &PercisionLimitingDecimalInputFormatter::decimalPlacesChanged))
+        Q_EMIT changed();
 }
 
 TextEditingValue PercisionLimitingDecimalInputFormatter::formatEditUpdate(const TextEditingValue& /*oldValue*/,

@@ -22,10 +22,8 @@ void ChartEntryAnimation::setDuration(int ms)
 
 void ChartEntryAnimation::setActive(bool active)
 {
-    if (!assignIfChanged(_active, active))
-        return;
-    Q_EMIT activeChanged();
-    update();
+    if (updateProperty(this, _active, active, &ChartEntryAnimation::activeChanged))
+        update();
 }
 
 void ChartEntryAnimation::restart()

@@ -4,9 +4,8 @@
 
 void ClockTimer::setInterval(int ms)
 {
-    if (!assignIfChanged(_interval, ms))
+    if (!updateProperty(this, _interval, ms, &ClockTimer::intervalChanged))
         return;
-    Q_EMIT intervalChanged();
     if (_running)
         schedule();
 }

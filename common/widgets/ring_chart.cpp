@@ -33,10 +33,8 @@ RING_SETTER(setStartAngle, _start, double)
 
 void RingChart::setSweep(double s)
 {
-    if (!assignIfChanged(_sweep, s))
-        return;
-    Q_EMIT sweepChanged();
-    update();
+    if (updateProperty(this, _sweep, s, &RingChart::sweepChanged))
+        update();
 }
 
 QList<RingChart::Arc> RingChart::arcs() const

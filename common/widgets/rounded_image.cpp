@@ -42,9 +42,8 @@ RoundedImage::~RoundedImage()
 
 void RoundedImage::setSource(const QUrl& source)
 {
-    if (!assignIfChanged(_source, source))
+    if (!updateProperty(this, _source, source, &RoundedImage::sourceChanged))
         return;
-    Q_EMIT sourceChanged();
     if (isComponentComplete())
         load();
 }
@@ -60,10 +59,8 @@ void RoundedImage::setRadius(qreal radius)
 
 void RoundedImage::setFillMode(int mode)
 {
-    if (!assignIfChanged(_fillMode, mode))
-        return;
-    Q_EMIT fillModeChanged();
-    update();
+    if (updateProperty(this, _fillMode, mode, &RoundedImage::fillModeChanged))
+        update();
 }
 
 void RoundedImage::componentComplete()

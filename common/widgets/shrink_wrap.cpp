@@ -179,34 +179,26 @@ ShrinkWrap::ShrinkWrap(QQuickItem* parent) : QQuickItem(parent) {}
 
 void ShrinkWrap::setMaxLines(int maxLines)
 {
-    if (!assignIfChanged(_maxLines, maxLines))
-        return;
-    Q_EMIT maxLinesChanged();
-    markNeedsLayout();
+    if (updateProperty(this, _maxLines, maxLines, &ShrinkWrap::maxLinesChanged))
+        markNeedsLayout();
 }
 
 void ShrinkWrap::setSpacing(double spacing)
 {
-    if (!assignIfChanged(_spacing, spacing))
-        return;
-    Q_EMIT spacingChanged();
-    markNeedsLayout();
+    if (updateProperty(this, _spacing, spacing, &ShrinkWrap::spacingChanged))
+        markNeedsLayout();
 }
 
 void ShrinkWrap::setRunSpacing(double runSpacing)
 {
-    if (!assignIfChanged(_runSpacing, runSpacing))
-        return;
-    Q_EMIT runSpacingChanged();
-    markNeedsLayout();
+    if (updateProperty(this, _runSpacing, runSpacing, &ShrinkWrap::runSpacingChanged))
+        markNeedsLayout();
 }
 
 void ShrinkWrap::setLayoutDirection(Qt::LayoutDirection direction)
 {
-    if (!assignIfChanged(_direction, direction))
-        return;
-    Q_EMIT layoutDirectionChanged();
-    markNeedsLayout();
+    if (updateProperty(this, _direction, direction, &ShrinkWrap::layoutDirectionChanged))
+        markNeedsLayout();
 }
 
 void ShrinkWrap::componentComplete()

@@ -9,35 +9,27 @@ Space::Space(QQuickItem* parent) : QQuickItem(parent) {}
 
 void Space::setGap(double gap)
 {
-    if (!assignIfChanged(_gap, gap))
-        return;
-    Q_EMIT layoutChanged();
-    relayout();
+    if (updateProperty(this, _gap, gap, &Space::layoutChanged))
+        relayout();
 }
 
 void Space::setDirection(const QString& direction)
 {
     const SpaceDirection d = direction == QLatin1String("vertical") ? SpaceDirection::vertical : SpaceDirection::horizontal;
-    if (!assignIfChanged(_direction, d))
-        return;
-    Q_EMIT layoutChanged();
-    relayout();
+    if (updateProperty(this, _direction, d, &Space::layoutChanged))
+        relayout();
 }
 
 void Space::setMainAxisAlignment(const QString& alignment)
 {
-    if (!assignIfChanged(_alignment, alignment))
-        return;
-    Q_EMIT layoutChanged();
-    relayout();
+    if (updateProperty(this, _alignment, alignment, &Space::layoutChanged))
+        relayout();
 }
 
 void Space::setMainAxisSize(const QString& size)
 {
-    if (!assignIfChanged(_size, size))
-        return;
-    Q_EMIT layoutChanged();
-    relayout();
+    if (updateProperty(this, _size, size, &Space::layoutChanged))
+        relayout();
 }
 
 std::vector<double> Space::place(const std::vector<double>& childExtents, double gap, const QString& alignment,

@@ -89,9 +89,8 @@ void VisibilityDetector::measure()
     if (!window())
         return;
     const double f = fractionOnScreen(this);
-    if (!assignIfChanged(_fraction, f))
+    if (!updateProperty(this, _fraction, f, &VisibilityDetector::visibleFractionChanged))
         return;
-    Q_EMIT visibleFractionChanged();
     Q_EMIT visibilityChanged(_key, f);
     onFraction(f);
 }

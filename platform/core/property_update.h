@@ -13,10 +13,13 @@ bool assignIfChanged(T& field, V&& value)
     return true;
 }
 
-/// Takes value into field and emits object's changed signal, unless they are equal.
+/// Takes value into field and emits object's changed signal, unless they are equal; true when
+/// field changed, for a setter with more to do then.
 template <class Object, class Sender, class T, class V>
-void updateProperty(Object* object, T& field, V&& value, void (Sender::*changed)())
+bool updateProperty(Object* object, T& field, V&& value, void (Sender::*changed)())
 {
-    if (assignIfChanged(field, std::forward<V>(value)))
-        (object->*changed)();
+    if (!assignIfChanged(field, std::forward<V>(value)))
+        return false;
+    (object->*changed)();
+    return true;
 }

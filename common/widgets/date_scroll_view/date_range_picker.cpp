@@ -34,17 +34,15 @@ void DateRangePickerState::componentComplete()
 void DateRangePickerState::setStartTime(const QDateTime& t)
 {
     const QDateTime local = t.toLocalTime();
-    if (!assignIfChanged(_start, local))
+    if (!updateProperty(this, _start, local, &DateRangePickerState::changed))
         return;
-    Q_EMIT changed();
 }
 
 void DateRangePickerState::setEndTime(const QDateTime& t)
 {
     const QDateTime local = t.toLocalTime();
-    if (!assignIfChanged(_end, local))
+    if (!updateProperty(this, _end, local, &DateRangePickerState::changed))
         return;
-    Q_EMIT changed();
 }
 
 void DateRangePickerState::setIsSelectStart(bool v)

@@ -30,9 +30,8 @@ void ScrollDatePickerModel::setSelectedDate(const QDateTime& date)
 
 void ScrollDatePickerModel::setMinDate(const QDateTime& date)
 {
-    if (!assignIfChanged(_min, date))
+    if (!updateProperty(this, _min, date, &ScrollDatePickerModel::rangeChanged))
         return;
-    Q_EMIT rangeChanged();
     if (_started) {
         rebuildAll();
         moveWheels();
@@ -41,9 +40,8 @@ void ScrollDatePickerModel::setMinDate(const QDateTime& date)
 
 void ScrollDatePickerModel::setMaxDate(const QDateTime& date)
 {
-    if (!assignIfChanged(_max, date))
+    if (!updateProperty(this, _max, date, &ScrollDatePickerModel::rangeChanged))
         return;
-    Q_EMIT rangeChanged();
     if (_started) {
         rebuildAll();
         moveWheels();

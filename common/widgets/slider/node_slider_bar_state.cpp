@@ -9,10 +9,8 @@ NodeSliderBarState::NodeSliderBarState(QObject* parent) : QObject(parent) {}
 
 void NodeSliderBarState::setWidth(double v)
 {
-    if (!assignIfChanged(_width, v))
-        return;
-    Q_EMIT geometryChanged();
-    Q_EMIT valueChanged();
+    if (updateProperty(this, _width, v, &NodeSliderBarState::geometryChanged))
+        Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setNodeSize(double v)
@@ -22,34 +20,26 @@ void NodeSliderBarState::setNodeSize(double v)
 
 void NodeSliderBarState::setThumbSize(double v)
 {
-    if (!assignIfChanged(_thumbSize, v))
-        return;
-    Q_EMIT geometryChanged();
-    Q_EMIT valueChanged();
+    if (updateProperty(this, _thumbSize, v, &NodeSliderBarState::geometryChanged))
+        Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setMaxValue(double v)
 {
-    if (!assignIfChanged(_maxValue, v))
-        return;
-    Q_EMIT geometryChanged();
-    Q_EMIT valueChanged();
+    if (updateProperty(this, _maxValue, v, &NodeSliderBarState::geometryChanged))
+        Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setMinValue(double v)
 {
-    if (!assignIfChanged(_minValue, v))
-        return;
-    Q_EMIT geometryChanged();
-    Q_EMIT valueChanged();
+    if (updateProperty(this, _minValue, v, &NodeSliderBarState::geometryChanged))
+        Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setUnit(const QString& unit)
 {
-    if (!assignIfChanged(_unit, unit))
-        return;
-    Q_EMIT geometryChanged();
-    Q_EMIT valueChanged();
+    if (updateProperty(this, _unit, unit, &NodeSliderBarState::geometryChanged))
+        Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setInitialValue(double v)
