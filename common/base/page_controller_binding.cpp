@@ -49,9 +49,8 @@ void PageControllerBinding::setTypeName(const QString& name)
 
 void PageControllerBinding::setTag(const QString& tag)
 {
-    if (!assignIfChanged(_tag, tag))
-        return;
-    rebind();
+    if (assignIfChanged(_tag, tag))
+        rebind();
 }
 
 void PageControllerBinding::setCreateController(bool create)

@@ -36,9 +36,8 @@ BOX_SHADOW_SETTER(setOffsetY, _dy)
 
 void BoxShadow::setColor(const QColor& c)
 {
-    if (!assignIfChanged(_color, c))
-        return;
-    changed();
+    if (assignIfChanged(_color, c))
+        changed();
 }
 
 qreal BoxShadow::extent() const

@@ -24,9 +24,8 @@ QString DateFilterBarState::variantName() const
 
 void DateFilterBarState::setVariant(Variant v)
 {
-    if (!assignIfChanged(_variant, v))
-        return;
-    computePresets();
+    if (assignIfChanged(_variant, v))
+        computePresets();
 }
 
 void DateFilterBarState::setVariantName(const QString& name)

@@ -64,7 +64,6 @@ void PageVisibility::followWindow(QQuickWindow* window)
 void PageVisibility::update()
 {
     const bool shown = _item && _item->isVisible() && _window && _window->isVisible() && inForeground();
-    if (!assignIfChanged(_shown, shown))
-        return;
-    Q_EMIT shownChanged(shown);
+    if (assignIfChanged(_shown, shown))
+        Q_EMIT shownChanged(shown);
 }

@@ -98,9 +98,8 @@ QStringList WebViewController::javaScriptChannels() const
 
 void WebViewController::attachTo(QQuickItem* container)
 {
-    if (!assignIfChanged(_container, container))
-        return;
-    containerChanged();
+    if (assignIfChanged(_container, container))
+        containerChanged();
 }
 
 QQuickItem* WebViewController::container() const

@@ -296,9 +296,8 @@ void WsConnectionCore::_startRetryTimer()
 
 void WsConnectionCore::_setPhase(Phase phase)
 {
-    if (!assignIfChanged(_phase, phase))
-        return;
-    _events->phaseChanged(phase);
+    if (assignIfChanged(_phase, phase))
+        _events->phaseChanged(phase);
 }
 
 void WsConnectionCore::_abandonPendingOpen()

@@ -112,9 +112,8 @@ ConnectivityKinds SystemConnectivity::current() const
 void SystemConnectivity::refresh()
 {
     const ConnectivityKinds now = current();
-    if (!assignIfChanged(_last, now))
-        return;
-    Q_EMIT connectivityChanged(now);
+    if (assignIfChanged(_last, now))
+        Q_EMIT connectivityChanged(now);
 }
 
 QCoro::Task<ConnectivityKinds> SystemConnectivity::checkConnectivity()
