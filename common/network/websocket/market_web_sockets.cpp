@@ -69,10 +69,7 @@ SpotPublicWs::SpotPublicWs() : _channel(std::make_unique<AppWebSocketChannel>([]
 
 SpotPublicWs& SpotPublicWs::instance()
 {
-    auto& s = instanceSlot<SpotPublicWs>();
-    if (!s)
-        s.reset(new SpotPublicWs());
-    return *s;
+    return slotInstance<SpotPublicWs>([] { return new SpotPublicWs(); });
 }
 
 void SpotPublicWs::resetForTest()
@@ -119,10 +116,7 @@ FuturePublicWs::FuturePublicWs() : _channel(std::make_unique<AppWebSocketChannel
 
 FuturePublicWs& FuturePublicWs::instance()
 {
-    auto& s = instanceSlot<FuturePublicWs>();
-    if (!s)
-        s.reset(new FuturePublicWs());
-    return *s;
+    return slotInstance<FuturePublicWs>([] { return new FuturePublicWs(); });
 }
 
 void FuturePublicWs::resetForTest()
@@ -161,10 +155,7 @@ SpotPrivateWs::SpotPrivateWs() : _channel(std::make_unique<AppWebSocketChannel>(
 
 SpotPrivateWs& SpotPrivateWs::instance()
 {
-    auto& s = instanceSlot<SpotPrivateWs>();
-    if (!s)
-        s.reset(new SpotPrivateWs());
-    return *s;
+    return slotInstance<SpotPrivateWs>([] { return new SpotPrivateWs(); });
 }
 
 void SpotPrivateWs::resetForTest()
