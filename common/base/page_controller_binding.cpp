@@ -1,5 +1,7 @@
 #include "common/base/page_controller_binding.h"
 
+#include "platform/core/property_update.h"
+
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQmlInfo>
@@ -39,42 +41,32 @@ PageControllerBinding::~PageControllerBinding()
 
 void PageControllerBinding::setTypeName(const QString& name)
 {
-    if (_typeName == name)
+    if (!assignIfChanged(_typeName, name))
         return;
-    _typeName = name;
     _warnedUnknown = false;
     rebind();
 }
 
 void PageControllerBinding::setTag(const QString& tag)
 {
-    if (_tag == tag)
-        return;
-    _tag = tag;
-    rebind();
+    if (assignIfChanged(_tag, tag))
+        rebind();
 }
 
 void PageControllerBinding::setCreateController(bool create)
 {
-    if (_create == create)
-        return;
-    _create = create;
-    Q_EMIT bindingChanged();
+    updateProperty(this, _create, create, &PageControllerBinding::bindingChanged);
 }
 
 void PageControllerBinding::setDeleteOnClose(bool remove)
 {
-    if (_deleteOnClose == remove)
-        return;
-    _deleteOnClose = remove;
-    Q_EMIT bindingChanged();
+    updateProperty(this, _deleteOnClose, remove, &PageControllerBinding::bindingChanged);
 }
 
 void PageControllerBinding::setCachesController(bool caches)
 {
-    if (_caches == caches)
+    if (!assignIfChanged(_caches, caches))
         return;
-    _caches = caches;
     if (!caches)
         _cached.clear();
     Q_EMIT bindingChanged();

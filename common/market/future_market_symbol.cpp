@@ -9,13 +9,6 @@
 #include <vector>
 
 namespace {
-Decimal dec(const std::optional<QString>& t)
-{
-    return StringDecimalExtension::toDecimalOrZero(t.value_or(QString()));
-}
-} // namespace
-
-namespace {
 // One row per configuration key in wire order; fromJson and toJson walk the same table.
 enum class Kind { integer, text, always, flag, labels, plates };
 struct Column
@@ -132,38 +125,15 @@ QString FutureSymbol::displayContractTypeNameKey() const
     return isPerpetual() ? QStringLiteral("futures_perpetual") : QStringLiteral("futures_delivery");
 }
 
-QString FutureSymbol::displayChangePercent() const
-{
-    const Decimal r = dec(changeRate);
-    const QString text = (r * Decimal(100)).setScale(2, Decimal::Rounding::HalfUp).toString() + u'%';
-    return r.isPositive() ? u'+' + text : text;
-}
+QString FutureSymbol::displayChangePercent() const { return change_display::percent(changeRate); }
 
-ChangeTone FutureSymbol::displayChangeTone() const
-{
-    const Decimal r = dec(changeRate);
-    return r.isPositive() ? ChangeTone::positive : r.isNegative() ? ChangeTone::negative : ChangeTone::neutral;
-}
+ChangeTone FutureSymbol::displayChangeTone() const { return change_display::tone(changeRate); }
 
-QString FutureSymbol::displayChangePercentColor() const
-{
-    switch (displayChangeTone()) {
-    case ChangeTone::positive: return QStringLiteral("positive");
-    case ChangeTone::negative: return QStringLiteral("negative");
-    case ChangeTone::neutral: break;
-    }
-    return QStringLiteral("emptyGrey");
-}
+QString FutureSymbol::displayChangePercentColor() const { return change_display::color(displayChangeTone(), "emptyGrey"); }
 
-QString FutureSymbol::displayChangeIcon() const
-{
-    return displayChangeTone() == ChangeTone::positive ? QStringLiteral("dropUp") : QStringLiteral("dropDown");
-}
+QString FutureSymbol::displayChangeIcon() const { return change_display::icon(displayChangeTone()); }
 
-QString FutureSymbol::displayVolume() const
-{
-    return DecimalNumberFormatExtension::toEnglishAbbreviationString(dec(volume));
-}
+QString FutureSymbol::displayVolume() const { return change_display::volume(volume); }
 
 bool operator==(const FutureSymbol& a, const FutureSymbol& b)
 {

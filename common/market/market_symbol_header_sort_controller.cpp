@@ -1,6 +1,7 @@
 #include "common/market/market_symbol_header_sort_controller.h"
 
 #include "common/utils/storage/key_value_storage.h"
+#include "platform/core/property_update.h"
 
 using T = MarketSymbolSortType;
 
@@ -24,9 +25,8 @@ void MarketSymbolHeaderSortController::onInit()
 
 void MarketSymbolHeaderSortController::setSortType(MarketSymbolSortType type)
 {
-    if (type == _sortType)
+    if (!assignIfChanged(_sortType, type))
         return;
-    _sortType = type;
     KeyValueStorage::instance().putString(storageKey(), market_sort::value(type));
     emit sortTypeChanged();
 }

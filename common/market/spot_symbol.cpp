@@ -164,38 +164,48 @@ QString SpotSymbol::closePrice() const
     return StringDecimalExtension::formatDown(*close, int(pricePrecision.value_or(8)), true);
 }
 
-QString SpotSymbol::displayChangePercent() const
+QString change_display::percent(const std::optional<QString>& changeRate)
 {
     const Decimal r = rate(changeRate);
     const QString text = (r * Decimal(100)).setScale(2, Decimal::Rounding::HalfUp).toString() + u'%';
     return r.isPositive() ? u'+' + text : text;
 }
 
-ChangeTone SpotSymbol::displayChangeTone() const
+ChangeTone change_display::tone(const std::optional<QString>& changeRate)
 {
     const Decimal r = rate(changeRate);
     return r.isPositive() ? ChangeTone::positive : r.isNegative() ? ChangeTone::negative : ChangeTone::neutral;
 }
 
-QString SpotSymbol::displayChangePercentColor() const
+QString change_display::color(ChangeTone tone, const char* neutralColor)
 {
-    switch (displayChangeTone()) {
+    switch (tone) {
     case ChangeTone::positive: return QStringLiteral("positive");
     case ChangeTone::negative: return QStringLiteral("negative");
     case ChangeTone::neutral: break;
     }
-    return QStringLiteral("textTertiary");
+    return QString::fromLatin1(neutralColor);
 }
 
-QString SpotSymbol::displayChangeIcon() const
+QString change_display::icon(ChangeTone tone)
 {
-    return displayChangeTone() == ChangeTone::positive ? QStringLiteral("dropUp") : QStringLiteral("dropDown");
+    return tone == ChangeTone::positive ? QStringLiteral("dropUp") : QStringLiteral("dropDown");
 }
 
-QString SpotSymbol::displayVolume() const
+QString change_display::volume(const std::optional<QString>& volume)
 {
     return DecimalNumberFormatExtension::toEnglishAbbreviationString(rate(volume));
 }
+
+QString SpotSymbol::displayChangePercent() const { return change_display::percent(changeRate); }
+
+ChangeTone SpotSymbol::displayChangeTone() const { return change_display::tone(changeRate); }
+
+QString SpotSymbol::displayChangePercentColor() const { return change_display::color(displayChangeTone(), "textTertiary"); }
+
+QString SpotSymbol::displayChangeIcon() const { return change_display::icon(displayChangeTone()); }
+
+QString SpotSymbol::displayVolume() const { return change_display::volume(volume); }
 
 SpotSymbolTicker SpotSymbol::toTicker() const
 {

@@ -31,6 +31,20 @@ struct SpotSymbolFilter
 /// The colour a change figure is drawn in (a theme colour name) and its arrow.
 enum class ChangeTone { positive, negative, neutral };
 
+/// The display texts of a ticker's change rate (a fraction as text, zero when absent), shared by the
+/// spot and futures symbols.
+namespace change_display {
+/// "+1.23%", "-50.00%", "0.00%".
+QString percent(const std::optional<QString>& rate);
+ChangeTone tone(const std::optional<QString>& rate);
+/// "positive", "negative" or neutralColor.
+QString color(ChangeTone tone, const char* neutralColor);
+/// "dropUp" above zero, "dropDown" otherwise.
+QString icon(ChangeTone tone);
+/// 1.23M, 999.00; zero when absent.
+QString volume(const std::optional<QString>& volume);
+} // namespace change_display
+
 struct SpotSymbol
 {
     Q_GADGET

@@ -167,10 +167,7 @@ Request requestOf(const char* method, QString path, Options& o)
 
 ApiClient& ApiClient::instance()
 {
-    auto& s = lastingInstanceSlot<ApiClient>();
-    if (!s)
-        s = new ApiClient();
-    return *s;
+    return lastingSlotInstance<ApiClient>([] { return new ApiClient(); });
 }
 
 void ApiClient::resetForTest()

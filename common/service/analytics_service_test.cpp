@@ -1,6 +1,7 @@
 #include "common/service/analytics_service.h"
 
 #include "common/network/network_fixture_test.h"
+#include "common/service/route_history_fixture_test.h"
 #include "common/service/route_history_manager.h"
 #include "features/kyc/kyc_status_service.h"
 #include "platform/core/app_lifecycle.h"
@@ -17,22 +18,16 @@ protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
-        Router& router = Router::instance();
-        router.reset();
-        RouteHistoryManager::instance().resetForTest();
         AnalyticsService::instance().resetForTest();
-        for (const char* name : {"/splash", "/", "/login", "/login/verification", "/register/form", "/webView",
-                                    "/ravu/ai/list", "/user/home"})
-            router.addRoute(GetPage(name, QUrl(QStringLiteral("qrc:/none.qml"))));
-        RouteHistoryManager::instance().attach(router);
+        route_history_fixture::start(route_history_fixture::blankPages(
+            {"/splash", "/", "/login", "/login/verification", "/register/form", "/webView", "/ravu/ai/list", "/user/home"}));
         AnalyticsService::instance(); // created with the root, before the first route
     }
     void TearDown() override
     {
         AppLifecycle::instance().simulate(AppLifecycleState::resumed);
         AnalyticsService::instance().resetForTest();
-        RouteHistoryManager::instance().resetForTest();
-        Router::instance().reset();
+        route_history_fixture::stop();
         NetworkTest::TearDown();
     }
 

@@ -6,6 +6,7 @@
 #include "common/service/market_data/market_cache.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "platform/core/injection_points.h"
+#include "platform/core/property_update.h"
 
 #include <coroutine>
 #include <stdexcept>
@@ -123,26 +124,17 @@ void CurrencyService::setConvertMap(const ConvertMap& map)
 {
     // The table is polled every few seconds and mostly comes back the same: every screen with a
     // converted figure draws again on the signal.
-    if (map == _convertMap)
-        return;
-    _convertMap = map;
-    Q_EMIT convertMapChanged();
+    updateProperty(this, _convertMap, map, &CurrencyService::convertMapChanged);
 }
 
 void CurrencyService::setCurrentFiatCurrency(const FiatCurrency& fiat)
 {
-    if (fiat == _fiat)
-        return;
-    _fiat = fiat;
-    Q_EMIT currentFiatCurrencyChanged();
+    updateProperty(this, _fiat, fiat, &CurrencyService::currentFiatCurrencyChanged);
 }
 
 void CurrencyService::setCurrentCryptoCurrency(CryptoCurrency crypto)
 {
-    if (crypto == _crypto)
-        return;
-    _crypto = crypto;
-    Q_EMIT currentCryptoCurrencyChanged();
+    updateProperty(this, _crypto, crypto, &CurrencyService::currentCryptoCurrencyChanged);
 }
 
 QString CurrencyService::currentFiatCurrencySymbol() const
@@ -226,10 +218,8 @@ void CurrencyService::_updateCryptoInfo()
             break;
         }
     }
-    if (found == _cryptoInfo)
+    if (!updateProperty(this, _cryptoInfo, found, &CurrencyService::currentCryptoCurrencyInfoChanged))
         return;
-    _cryptoInfo = found;
-    Q_EMIT currentCryptoCurrencyInfoChanged();
 }
 
 void CurrencyService::refreshTokenList()

@@ -5,6 +5,7 @@
 #include "common/theme/app_theme_data.h"
 #include "common/utils/preference_util.h"
 #include "platform/core/build_settings.h"
+#include "platform/core/property_update.h"
 #include "platform/preferences/preferences.h"
 
 namespace {
@@ -34,10 +35,7 @@ QString InitService::defaultCaptchaKey()
 
 void InitService::setCaptchaKey(const QString& key)
 {
-    if (key == _captchaKey)
-        return;
-    _captchaKey = key;
-    Q_EMIT changed();
+    updateProperty(this, _captchaKey, key, &InitService::changed);
 }
 
 InitService::~InitService()

@@ -4,7 +4,7 @@
 
 #include "common/network/api_client.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
-#include "common/service/route_history_manager.h"
+#include "common/service/route_history_fixture_test.h"
 #include "common/utils/common_util.h"
 #include "common/utils/device_utils.h"
 #include "common/utils/storage/temp_storage_test.h"
@@ -30,11 +30,7 @@ protected:
         _storage.open();
         _sandbox.useAsBuildSettings();
         resetNetwork();
-        Router& router = Router::instance();
-        router.reset();
-        RouteHistoryManager::instance().resetForTest();
-        router.setRoutes({GetPage("/", files.write("Home.qml", blank_routes::kThemedPage), RouteTransition::None)});
-        RouteHistoryManager::instance().attach(router);
+        route_history_fixture::start({GetPage("/", files.write("Home.qml", blank_routes::kThemedPage), RouteTransition::None)});
         RouterOkDialogPresenter::install();
         opened.clear();
         PopupService::setLinkHandler([this](const QString& url) { opened << url; });
@@ -43,8 +39,7 @@ protected:
     {
         PopupService::setLinkHandler({});
         Get::reset();
-        RouteHistoryManager::instance().resetForTest();
-        Router::instance().reset();
+        route_history_fixture::stop();
         setOkDialogPresenter(nullptr);
         resetNetwork();
         ThemedPageTest::TearDown();

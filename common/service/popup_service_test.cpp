@@ -1,7 +1,7 @@
 #include "common/service/popup_service.h"
 
 #include "common/network/network_fixture_test.h"
-#include "common/service/route_history_manager.h"
+#include "common/service/route_history_fixture_test.h"
 #include "common/utils/recording_dialogs_test.h"
 #include "platform/router/router.h"
 
@@ -15,21 +15,16 @@ protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
-        Router& router = Router::instance();
-        router.reset();
-        RouteHistoryManager::instance().resetForTest();
-        for (const char* name : {"/splash", "/", "/ravu/ai/home", "/asset/overview", "/webView", "/withdraw/result"})
-            router.addRoute(GetPage(name, QUrl(QStringLiteral("qrc:/none.qml"))));
-        RouteHistoryManager::instance().attach(router);
-        router.setHasContextForTesting(true);
+        route_history_fixture::start(route_history_fixture::blankPages(
+                                         {"/splash", "/", "/ravu/ai/home", "/asset/overview", "/webView", "/withdraw/result"}))
+            .setHasContextForTesting(true);
         PopupService::setLinkHandler([this](const QString& url) { opened << url; });
     }
     void TearDown() override
     {
         PopupService::setLinkHandler({});
         Get::reset();
-        RouteHistoryManager::instance().resetForTest();
-        Router::instance().reset();
+        route_history_fixture::stop();
         NetworkTest::TearDown();
     }
 

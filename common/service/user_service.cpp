@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/service/auth_session.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 #include <QPointer>
@@ -39,24 +40,15 @@ QCoro::Task<> UserService::_restoreSession()
 
 void UserService::setAuthToken(const AuthorizeToken& token)
 {
-    if (!(token == _authToken)) {
-        _authToken = token;
-        Q_EMIT authTokenChanged();
-    }
+    updateProperty(this, _authToken, token, &UserService::authTokenChanged);
     const bool login = isLogin();
-    if (login != _isLoggedIn) {
-        _isLoggedIn = login;
-        Q_EMIT isLoggedInChanged();
-    }
+    updateProperty(this, _isLoggedIn, login, &UserService::isLoggedInChanged);
     _loginSubject.add(login);
 }
 
 void UserService::setUserInfo(const UserInfo& info)
 {
-    if (info == _userInfo)
-        return;
-    _userInfo = info;
-    Q_EMIT userInfoChanged();
+    updateProperty(this, _userInfo, info, &UserService::userInfoChanged);
 }
 
 bool UserService::isLogin() const
@@ -109,10 +101,7 @@ QCoro::Task<> UserService::resetUser()
 
 void UserService::setIsPasskeyEnable(bool enable)
 {
-    if (enable == _isPasskeyEnable)
-        return;
-    _isPasskeyEnable = enable;
-    Q_EMIT isPasskeyEnableChanged();
+    updateProperty(this, _isPasskeyEnable, enable, &UserService::isPasskeyEnableChanged);
 }
 
 QCoro::Task<> UserService::prefetchGrayscaleConfig()

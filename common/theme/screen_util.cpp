@@ -2,6 +2,7 @@
 
 #include "common/base/qml_singleton.h"
 #include "common/theme/text_styles.h"
+#include "platform/core/property_update.h"
 
 #include "common/utils/foldable_helper.h"
 
@@ -55,10 +56,7 @@ void ScreenUtil::follow(QWindow* window)
 
 void ScreenUtil::setStatusBarHeight(double height)
 {
-    if (height == _statusBar)
-        return;
-    _statusBar = height;
-    Q_EMIT changed();
+    updateProperty(this, _statusBar, height, &ScreenUtil::changed);
 }
 
 void ScreenUtil::resetForTest()
@@ -87,8 +85,5 @@ double ScreenUtil::fontPixels(const QFont& font) const
 
 void ScreenUtil::setBottomSafeInset(double inset)
 {
-    if (inset == _bottomSafe)
-        return;
-    _bottomSafe = inset;
-    Q_EMIT changed();
+    updateProperty(this, _bottomSafe, inset, &ScreenUtil::changed);
 }

@@ -1,5 +1,7 @@
 #include "common/theme/themed_image.h"
 
+#include "platform/core/property_update.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -53,49 +55,34 @@ bool ThemedImage::assetExists(const QString& path)
 
 void ThemedImage::setSource(const QString& source)
 {
-    if (source == _source)
-        return;
-    _source = source;
-    Q_EMIT sourceChanged();
-    reload();
+    if (updateProperty(this, _source, source, &ThemedImage::sourceChanged))
+        reload();
 }
 
 void ThemedImage::setFallbackSource(const QString& source)
 {
-    if (source == _fallback)
-        return;
-    _fallback = source;
-    Q_EMIT sourceChanged();
-    reload();
+    if (updateProperty(this, _fallback, source, &ThemedImage::sourceChanged))
+        reload();
 }
 
 void ThemedImage::setTint(const QColor& tint)
 {
     // A fully transparent tint would hide the picture; it means "own colours".
     const QColor t = tint.isValid() && tint.alpha() > 0 ? tint : QColor();
-    if (t == _tint)
-        return;
-    _tint = t;
-    Q_EMIT tintChanged();
-    update();
+    if (updateProperty(this, _tint, t, &ThemedImage::tintChanged))
+        update();
 }
 
 void ThemedImage::setRecolor(const QVariantMap& recolor)
 {
-    if (recolor == _recolor)
-        return;
-    _recolor = recolor;
-    Q_EMIT tintChanged();
-    update();
+    if (updateProperty(this, _recolor, recolor, &ThemedImage::tintChanged))
+        update();
 }
 
 void ThemedImage::setFit(const QString& fit)
 {
-    if (fit == _fit)
-        return;
-    _fit = fit;
-    Q_EMIT fitChanged();
-    update();
+    if (updateProperty(this, _fit, fit, &ThemedImage::fitChanged))
+        update();
 }
 
 void ThemedImage::setImage(const ExImage& image)

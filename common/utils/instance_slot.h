@@ -19,3 +19,24 @@ T*& lastingInstanceSlot()
     static T* instance = nullptr;
     return instance;
 }
+
+/// T's instance in its slot, made by make() on first use. make is a lambda of T's own instance(), so
+/// it reaches a private constructor.
+template <typename T, typename Make>
+T& slotInstance(Make make)
+{
+    auto& slot = instanceSlot<T>();
+    if (!slot)
+        slot.reset(make());
+    return *slot;
+}
+
+/// The same for a lasting slot.
+template <typename T, typename Make>
+T& lastingSlotInstance(Make make)
+{
+    T*& slot = lastingInstanceSlot<T>();
+    if (!slot)
+        slot = make();
+    return *slot;
+}

@@ -1,5 +1,7 @@
 #include "common/utils/percision_limiting_decimal_input_formatter.h"
 
+#include "platform/core/property_update.h"
+
 #include <algorithm>
 
 namespace {
@@ -48,11 +50,8 @@ PercisionLimitingDecimalInputFormatter::PercisionLimitingDecimalInputFormatter(i
 
 void PercisionLimitingDecimalInputFormatter::setDecimalPlaces(int decimalPlaces)
 {
-    if (decimalPlaces == _decimalPlaces)
-        return;
-    _decimalPlaces = decimalPlaces;
-    Q_EMIT decimalPlacesChanged();
-    Q_EMIT changed();
+    if (updateProperty(this, _decimalPlaces, decimalPlaces, &PercisionLimitingDecimalInputFormatter::decimalPlacesChanged))
+        Q_EMIT changed();
 }
 
 TextEditingValue PercisionLimitingDecimalInputFormatter::formatEditUpdate(const TextEditingValue& /*oldValue*/,

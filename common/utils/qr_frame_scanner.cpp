@@ -1,6 +1,7 @@
 #include "common/utils/qr_frame_scanner.h"
 
 #include "common/utils/qr_scan_module.h"
+#include "platform/core/property_update.h"
 
 QrFrameScanner::QrFrameScanner(QObject* parent) : QObject(parent) {}
 
@@ -22,10 +23,7 @@ void QrFrameScanner::setVideoSink(QObject* sink)
 
 void QrFrameScanner::setPaused(bool paused)
 {
-    if (_paused == paused)
-        return;
-    _paused = paused;
-    Q_EMIT pausedChanged();
+    updateProperty(this, _paused, paused, &QrFrameScanner::pausedChanged);
 }
 
 bool QrFrameScanner::frameDue()

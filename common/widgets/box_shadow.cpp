@@ -1,5 +1,7 @@
 #include "common/widgets/box_shadow.h"
 
+#include "platform/core/property_update.h"
+
 #include <QPainter>
 #include <cmath>
 #include <vector>
@@ -34,10 +36,8 @@ BOX_SHADOW_SETTER(setOffsetY, _dy)
 
 void BoxShadow::setColor(const QColor& c)
 {
-    if (c == _color)
-        return;
-    _color = c;
-    changed();
+    if (assignIfChanged(_color, c))
+        changed();
 }
 
 qreal BoxShadow::extent() const

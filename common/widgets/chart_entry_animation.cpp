@@ -1,5 +1,7 @@
 #include "common/widgets/chart_entry_animation.h"
 
+#include "platform/core/property_update.h"
+
 #include <algorithm>
 
 double ChartEntryAnimation::eased(double t)
@@ -20,11 +22,8 @@ void ChartEntryAnimation::setDuration(int ms)
 
 void ChartEntryAnimation::setActive(bool active)
 {
-    if (active == _active)
-        return;
-    _active = active;
-    Q_EMIT activeChanged();
-    update();
+    if (updateProperty(this, _active, active, &ChartEntryAnimation::activeChanged))
+        update();
 }
 
 void ChartEntryAnimation::restart()
@@ -72,8 +71,5 @@ void ChartEntryAnimation::tick()
 
 void ChartEntryAnimation::setProgress(double p)
 {
-    if (p == _progress)
-        return;
-    _progress = p;
-    Q_EMIT progressChanged();
+    updateProperty(this, _progress, p, &ChartEntryAnimation::progressChanged);
 }

@@ -1,28 +1,24 @@
 #include "common/widgets/clock_timer.h"
 
+#include "platform/core/property_update.h"
+
 void ClockTimer::setInterval(int ms)
 {
-    if (ms == _interval)
+    if (!updateProperty(this, _interval, ms, &ClockTimer::intervalChanged))
         return;
-    _interval = ms;
-    Q_EMIT intervalChanged();
     if (_running)
         schedule();
 }
 
 void ClockTimer::setRepeat(bool repeat)
 {
-    if (repeat == _repeat)
-        return;
-    _repeat = repeat;
-    Q_EMIT repeatChanged();
+    updateProperty(this, _repeat, repeat, &ClockTimer::repeatChanged);
 }
 
 void ClockTimer::setRunning(bool running)
 {
-    if (running == _running)
+    if (!assignIfChanged(_running, running))
         return;
-    _running = running;
     if (running)
         schedule();
     else

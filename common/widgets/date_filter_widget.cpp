@@ -3,6 +3,7 @@
 #include "common/widgets/date_scroll_view/date_range_picker.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 
 #include <QPointer>
 
@@ -23,10 +24,8 @@ QString DateFilterBarState::variantName() const
 
 void DateFilterBarState::setVariant(Variant v)
 {
-    if (v == _variant)
-        return;
-    _variant = v;
-    computePresets();
+    if (assignIfChanged(_variant, v))
+        computePresets();
 }
 
 void DateFilterBarState::setVariantName(const QString& name)
@@ -42,9 +41,8 @@ void DateFilterBarState::setVariantName(const QString& name)
 void DateFilterBarState::setReferenceTime(const QDateTime& t)
 {
     const QDateTime local = t.toLocalTime();
-    if (local == _reference)
+    if (!assignIfChanged(_reference, local))
         return;
-    _reference = local;
     // After creation the presets follow a new reference only together with a new range.
     if (!_complete)
         computePresets();
@@ -52,9 +50,8 @@ void DateFilterBarState::setReferenceTime(const QDateTime& t)
 
 void DateFilterBarState::setSelectedDateRange(const DateRange& range)
 {
-    if (range == _selected)
+    if (!assignIfChanged(_selected, range))
         return;
-    _selected = range;
     if (_complete)
         computePresets();
     Q_EMIT selectionChanged();
@@ -85,10 +82,7 @@ void DateFilterBarState::setSelectedDateRangeMap(const QVariantMap& map)
 
 void DateFilterBarState::setShow90DayLimitTip(bool show)
 {
-    if (show == _show90)
-        return;
-    _show90 = show;
-    Q_EMIT presetsChanged();
+    updateProperty(this, _show90, show, &DateFilterBarState::presetsChanged);
 }
 
 void DateFilterBarState::componentComplete()

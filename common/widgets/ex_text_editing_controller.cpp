@@ -1,15 +1,14 @@
 #include "common/widgets/ex_text_editing_controller.h"
 
+#include "platform/core/property_update.h"
+
 #include <QPointer>
 
 ExTextEditingController::ExTextEditingController(QObject* parent) : QObject(parent) {}
 
 void ExTextEditingController::setValue(const TextEditingValue& value)
 {
-    if (value == _value)
-        return;
-    _value = value;
-    Q_EMIT valueChanged();
+    updateProperty(this, _value, value, &ExTextEditingController::valueChanged);
 }
 
 void ExTextEditingController::setText(const QString& text)

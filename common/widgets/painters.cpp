@@ -1,5 +1,7 @@
 #include "common/widgets/painters.h"
 
+#include "platform/core/property_update.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -10,10 +12,7 @@
 
 void CountdownTimerCircularWidgetState::setSeconds(int seconds)
 {
-    if (seconds == _seconds)
-        return;
-    _seconds = seconds;
-    Q_EMIT secondsChanged();
+    updateProperty(this, _seconds, seconds, &CountdownTimerCircularWidgetState::secondsChanged);
 }
 
 double CountdownTimerCircularWidgetState::value() const
@@ -64,10 +63,7 @@ CountdownTimerCircularPainter::CountdownTimerCircularPainter(QQuickItem* parent)
 
 void CountdownTimerCircularPainter::setAnimation(double v)
 {
-    if (v == _value)
-        return;
-    _value = v;
-    Q_EMIT changed();
+    updateProperty(this, _value, v, &CountdownTimerCircularPainter::changed);
 }
 
 void CountdownTimerCircularPainter::setBackgroundColor(const QColor& c)

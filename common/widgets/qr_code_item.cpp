@@ -2,6 +2,7 @@
 
 #include "common/theme/themed_image.h"
 #include "platform/core/lazy_library.h"
+#include "platform/core/property_update.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -47,27 +48,24 @@ std::vector<bool> QrCodeItem::encode(const QString& text, int* size, const QStri
 
 void QrCodeItem::setText(const QString& text)
 {
-    if (text == _data)
+    if (!assignIfChanged(_data, text))
         return;
-    _data = text;
     _modules = encode(text, &_size, _level);
     Q_EMIT changed();
 }
 
 void QrCodeItem::setErrorLevel(const QString& level)
 {
-    if (level == _level)
+    if (!assignIfChanged(_level, level))
         return;
-    _level = level;
     _modules = encode(_data, &_size, _level);
     Q_EMIT changed();
 }
 
 void QrCodeItem::setLogoSource(const QString& source)
 {
-    if (source == _logo)
+    if (!assignIfChanged(_logo, source))
         return;
-    _logo = source;
     _logoImage = ThemedImage::assetExists(source) ? QImage(ThemedImage::resourcePath(source)) : QImage();
     Q_EMIT changed();
 }

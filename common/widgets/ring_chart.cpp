@@ -1,5 +1,7 @@
 #include "common/widgets/ring_chart.h"
 
+#include "platform/core/property_update.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -31,11 +33,8 @@ RING_SETTER(setStartAngle, _start, double)
 
 void RingChart::setSweep(double s)
 {
-    if (s == _sweep)
-        return;
-    _sweep = s;
-    Q_EMIT sweepChanged();
-    update();
+    if (updateProperty(this, _sweep, s, &RingChart::sweepChanged))
+        update();
 }
 
 QList<RingChart::Arc> RingChart::arcs() const

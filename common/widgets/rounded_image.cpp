@@ -1,5 +1,6 @@
 #include "common/widgets/rounded_image.h"
 #include "common/network/tls_warm_up.h"
+#include "platform/core/property_update.h"
 
 #include <QCache>
 #include <QFile>
@@ -41,10 +42,8 @@ RoundedImage::~RoundedImage()
 
 void RoundedImage::setSource(const QUrl& source)
 {
-    if (source == _source)
+    if (!updateProperty(this, _source, source, &RoundedImage::sourceChanged))
         return;
-    _source = source;
-    Q_EMIT sourceChanged();
     if (isComponentComplete())
         load();
 }
@@ -60,11 +59,8 @@ void RoundedImage::setRadius(qreal radius)
 
 void RoundedImage::setFillMode(int mode)
 {
-    if (mode == _fillMode)
-        return;
-    _fillMode = mode;
-    Q_EMIT fillModeChanged();
-    update();
+    if (updateProperty(this, _fillMode, mode, &RoundedImage::fillModeChanged))
+        update();
 }
 
 void RoundedImage::componentComplete()
@@ -75,10 +71,7 @@ void RoundedImage::componentComplete()
 
 void RoundedImage::setStatus(Status status)
 {
-    if (status == _status)
-        return;
-    _status = status;
-    Q_EMIT statusChanged();
+    updateProperty(this, _status, status, &RoundedImage::statusChanged);
 }
 
 void RoundedImage::load()

@@ -1,6 +1,7 @@
 #include "common/widgets/shrink_wrap.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,38 +179,26 @@ ShrinkWrap::ShrinkWrap(QQuickItem* parent) : QQuickItem(parent) {}
 
 void ShrinkWrap::setMaxLines(int maxLines)
 {
-    if (maxLines == _maxLines)
-        return;
-    _maxLines = maxLines;
-    Q_EMIT maxLinesChanged();
-    markNeedsLayout();
+    if (updateProperty(this, _maxLines, maxLines, &ShrinkWrap::maxLinesChanged))
+        markNeedsLayout();
 }
 
 void ShrinkWrap::setSpacing(double spacing)
 {
-    if (spacing == _spacing)
-        return;
-    _spacing = spacing;
-    Q_EMIT spacingChanged();
-    markNeedsLayout();
+    if (updateProperty(this, _spacing, spacing, &ShrinkWrap::spacingChanged))
+        markNeedsLayout();
 }
 
 void ShrinkWrap::setRunSpacing(double runSpacing)
 {
-    if (runSpacing == _runSpacing)
-        return;
-    _runSpacing = runSpacing;
-    Q_EMIT runSpacingChanged();
-    markNeedsLayout();
+    if (updateProperty(this, _runSpacing, runSpacing, &ShrinkWrap::runSpacingChanged))
+        markNeedsLayout();
 }
 
 void ShrinkWrap::setLayoutDirection(Qt::LayoutDirection direction)
 {
-    if (direction == _direction)
-        return;
-    _direction = direction;
-    Q_EMIT layoutDirectionChanged();
-    markNeedsLayout();
+    if (updateProperty(this, _direction, direction, &ShrinkWrap::layoutDirectionChanged))
+        markNeedsLayout();
 }
 
 void ShrinkWrap::componentComplete()

@@ -1,5 +1,7 @@
 #include "common/widgets/signature_control.h"
 
+#include "platform/core/property_update.h"
+
 #include <QBuffer>
 #include <QMouseEvent>
 #include <QPainter>
@@ -154,18 +156,16 @@ void SignaturePad::setControl(SignatureControl* control)
 
 void SignaturePad::setPenColor(const QColor& color)
 {
-    if (_color == color)
+    if (!assignIfChanged(_color, color))
         return;
-    _color = color;
     update();
     Q_EMIT penColorChanged();
 }
 
 void SignaturePad::setReadOnly(bool readOnly)
 {
-    if (_readOnly == readOnly)
+    if (!assignIfChanged(_readOnly, readOnly))
         return;
-    _readOnly = readOnly;
     applyInput();
     Q_EMIT readOnlyChanged();
 }

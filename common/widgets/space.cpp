@@ -1,5 +1,7 @@
 #include "common/widgets/space.h"
 
+#include "platform/core/property_update.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -7,39 +9,27 @@ Space::Space(QQuickItem* parent) : QQuickItem(parent) {}
 
 void Space::setGap(double gap)
 {
-    if (gap == _gap)
-        return;
-    _gap = gap;
-    Q_EMIT layoutChanged();
-    relayout();
+    if (updateProperty(this, _gap, gap, &Space::layoutChanged))
+        relayout();
 }
 
 void Space::setDirection(const QString& direction)
 {
     const SpaceDirection d = direction == QLatin1String("vertical") ? SpaceDirection::vertical : SpaceDirection::horizontal;
-    if (d == _direction)
-        return;
-    _direction = d;
-    Q_EMIT layoutChanged();
-    relayout();
+    if (updateProperty(this, _direction, d, &Space::layoutChanged))
+        relayout();
 }
 
 void Space::setMainAxisAlignment(const QString& alignment)
 {
-    if (alignment == _alignment)
-        return;
-    _alignment = alignment;
-    Q_EMIT layoutChanged();
-    relayout();
+    if (updateProperty(this, _alignment, alignment, &Space::layoutChanged))
+        relayout();
 }
 
 void Space::setMainAxisSize(const QString& size)
 {
-    if (size == _size)
-        return;
-    _size = size;
-    Q_EMIT layoutChanged();
-    relayout();
+    if (updateProperty(this, _size, size, &Space::layoutChanged))
+        relayout();
 }
 
 std::vector<double> Space::place(const std::vector<double>& childExtents, double gap, const QString& alignment,

@@ -1,6 +1,7 @@
 #include "common/widgets/visibility_detector.h"
 
 #include "platform/core/app_lifecycle.h"
+#include "platform/core/property_update.h"
 
 #include <QQuickWindow>
 #include <optional>
@@ -59,10 +60,7 @@ VisibilityDetector::~VisibilityDetector()
 
 void VisibilityDetector::setKey(const QString& key)
 {
-    if (key == _key)
-        return;
-    _key = key;
-    Q_EMIT keyChanged();
+    updateProperty(this, _key, key, &VisibilityDetector::keyChanged);
 }
 
 double VisibilityDetector::fractionOnScreen(const QQuickItem* item)
@@ -91,10 +89,8 @@ void VisibilityDetector::measure()
     if (!window())
         return;
     const double f = fractionOnScreen(this);
-    if (f == _fraction)
+    if (!updateProperty(this, _fraction, f, &VisibilityDetector::visibleFractionChanged))
         return;
-    _fraction = f;
-    Q_EMIT visibleFractionChanged();
     Q_EMIT visibilityChanged(_key, f);
     onFraction(f);
 }
@@ -141,10 +137,7 @@ LifecycleWrapper::~LifecycleWrapper()
 
 void LifecycleWrapper::setObserver(QObject* observer)
 {
-    if (observer == _observer)
-        return;
-    _observer = observer;
-    Q_EMIT observerChanged();
+    updateProperty(this, _observer, observer, &LifecycleWrapper::observerChanged);
 }
 
 QString LifecycleWrapper::state() const

@@ -1,6 +1,7 @@
 #include "platform/core/app_lifecycle.h"
 
 #include "platform/core/logging.h"
+#include "platform/core/property_update.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -42,9 +43,8 @@ void AppLifecycle::simulate(State state)
 
 void AppLifecycle::apply(State state)
 {
-    if (state == _state)
+    if (!assignIfChanged(_state, state))
         return;
-    _state = state;
     qCDebug(lcLifecycle) << "state" << toString(state);
     Q_EMIT stateChanged(state);
 }

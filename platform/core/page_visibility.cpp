@@ -1,6 +1,7 @@
 #include "platform/core/page_visibility.h"
 
 #include "platform/core/app_lifecycle.h"
+#include "platform/core/property_update.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -63,8 +64,6 @@ void PageVisibility::followWindow(QQuickWindow* window)
 void PageVisibility::update()
 {
     const bool shown = _item && _item->isVisible() && _window && _window->isVisible() && inForeground();
-    if (shown == _shown)
-        return;
-    _shown = shown;
-    Q_EMIT shownChanged(shown);
+    if (assignIfChanged(_shown, shown))
+        Q_EMIT shownChanged(shown);
 }

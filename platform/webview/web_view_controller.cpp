@@ -1,5 +1,6 @@
 #include "platform/webview/web_view_controller.h"
 #include "platform/core/injection_points.h"
+#include "platform/core/property_update.h"
 
 #include "platform/webview/fake_web_view_controller.h"
 #include "platform/webview/web_view_host.h"
@@ -97,10 +98,8 @@ QStringList WebViewController::javaScriptChannels() const
 
 void WebViewController::attachTo(QQuickItem* container)
 {
-    if (_container == container)
-        return;
-    _container = container;
-    containerChanged();
+    if (assignIfChanged(_container, container))
+        containerChanged();
 }
 
 QQuickItem* WebViewController::container() const

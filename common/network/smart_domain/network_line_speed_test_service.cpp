@@ -16,10 +16,7 @@ const QString kClass = QStringLiteral("NetworkLineSpeedTestService");
 
 NetworkLineSpeedTestService& NetworkLineSpeedTestService::instance()
 {
-    auto& s = lastingInstanceSlot<NetworkLineSpeedTestService>();
-    if (!s)
-        s = new NetworkLineSpeedTestService();
-    return *s;
+    return lastingSlotInstance<NetworkLineSpeedTestService>([] { return new NetworkLineSpeedTestService(); });
 }
 
 void NetworkLineSpeedTestService::resetForTest()

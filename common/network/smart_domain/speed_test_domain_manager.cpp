@@ -11,10 +11,7 @@
 
 SpeedTestDomainManager& SpeedTestDomainManager::instance()
 {
-    auto& s = lastingInstanceSlot<SpeedTestDomainManager>();
-    if (!s)
-        s = new SpeedTestDomainManager();
-    return *s;
+    return lastingSlotInstance<SpeedTestDomainManager>([] { return new SpeedTestDomainManager(); });
 }
 
 void SpeedTestDomainManager::resetForTest()

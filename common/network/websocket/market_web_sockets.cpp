@@ -25,6 +25,42 @@ QJsonObject decodeObject(const QJsonObject& frame)
     return data.toObject();
 }
 
+// A subscription whose data function gets the frame's "data" object read as a Record.
+template <class Record, class Handler>
+WsChannelSubscriptionPtr marketWsRecordSubscription(WsChannel channel, Handler onData,
+                                                    WsChannelSubscription::SubscribedHandler onSubscribed = {})
+{
+    return WsChannelSubscription::create(
+        std::move(channel),
+        [onData = std::move(onData)](const QJsonObject& frame) {
+            const auto record = Record::fromJson(decodeObject(frame));
+            if (onData)
+                onData(record);
+        },
+        std::move(onSubscribed));
+}
+
+// The "tickers" channel read by reader; listeners pass one shared handler, so a frame runs only the first's.
+template <class Reader, class Handler>
+WsChannelSubscriptionPtr marketWsTickersSubscription(Reader reader, Handler onData,
+                                                     WsChannelSubscription::SubscribedHandler onSubscribed)
+{
+    return WsChannelSubscription::createReading(
+        WsChannel(kTickers),
+        [reader, onData = std::move(onData)](const json_frame::Frame& frame) {
+            const auto tickers = reader(frame);
+            if (onData)
+                onData(tickers);
+        },
+        std::move(onSubscribed), true);
+}
+
+WsChannelSubscriptionPtr marketWsSubscribe(AppWebSocketChannel& channel, WsChannelSubscriptionPtr subscription)
+{
+    channel.subscribe(subscription);
+    return subscription;
+}
+
 } // namespace
 
 // ---- SpotPublicWs ----------------------------------------------------------------------------------
@@ -33,10 +69,7 @@ SpotPublicWs::SpotPublicWs() : _channel(std::make_unique<AppWebSocketChannel>([]
 
 SpotPublicWs& SpotPublicWs::instance()
 {
-    auto& s = instanceSlot<SpotPublicWs>();
-    if (!s)
-        s.reset(new SpotPublicWs());
-    return *s;
+    return slotInstance<SpotPublicWs>([] { return new SpotPublicWs(); });
 }
 
 void SpotPublicWs::resetForTest()
@@ -51,42 +84,25 @@ QString SpotPublicWs::url()
 
 WsChannelSubscriptionPtr SpotPublicWs::tickersSubscription(TickersHandler onData, SubscribedHandler onSubscribed)
 {
-    return WsChannelSubscription::createReading(
-        WsChannel(kTickers),
-        [onData = std::move(onData)](const json_frame::Frame& frame) {
-            const auto tickers = tickers_reader::readSpotTickers(frame);
-            if (onData)
-                onData(tickers);
-        },
-        std::move(onSubscribed), true);
+    return marketWsTickersSubscription(&tickers_reader::readSpotTickers, std::move(onData), std::move(onSubscribed));
 }
 
 WsChannelSubscriptionPtr SpotPublicWs::tickerSubscription(TickerHandler onData, const QString& symbol,
                                                           SubscribedHandler onSubscribed)
 {
-    return WsChannelSubscription::create(
-        WsChannel(kTicker, QStringList{symbol}),
-        [onData = std::move(onData)](const QJsonObject& frame) {
-            const auto ticker = SpotSymbolTicker::fromJson(decodeObject(frame));
-            if (onData)
-                onData(ticker);
-        },
-        std::move(onSubscribed));
+    return marketWsRecordSubscription<SpotSymbolTicker>(WsChannel(kTicker, QStringList{symbol}), std::move(onData),
+                                                        std::move(onSubscribed));
 }
 
 WsChannelSubscriptionPtr SpotPublicWs::subscribeTickers(TickersHandler onData, SubscribedHandler onSubscribed)
 {
-    auto subscription = tickersSubscription(std::move(onData), std::move(onSubscribed));
-    _channel->subscribe(subscription);
-    return subscription;
+    return marketWsSubscribe(*_channel, tickersSubscription(std::move(onData), std::move(onSubscribed)));
 }
 
 WsChannelSubscriptionPtr SpotPublicWs::subscribeTicker(TickerHandler onData, const QString& symbol,
                                                        SubscribedHandler onSubscribed)
 {
-    auto subscription = tickerSubscription(std::move(onData), symbol, std::move(onSubscribed));
-    _channel->subscribe(subscription);
-    return subscription;
+    return marketWsSubscribe(*_channel, tickerSubscription(std::move(onData), symbol, std::move(onSubscribed)));
 }
 
 bool SpotPublicWs::unsubscribe(const WsChannelSubscriptionPtr& subscription)
@@ -100,10 +116,7 @@ FuturePublicWs::FuturePublicWs() : _channel(std::make_unique<AppWebSocketChannel
 
 FuturePublicWs& FuturePublicWs::instance()
 {
-    auto& s = instanceSlot<FuturePublicWs>();
-    if (!s)
-        s.reset(new FuturePublicWs());
-    return *s;
+    return slotInstance<FuturePublicWs>([] { return new FuturePublicWs(); });
 }
 
 void FuturePublicWs::resetForTest()
@@ -118,28 +131,14 @@ QString FuturePublicWs::url()
 
 WsChannelSubscriptionPtr FuturePublicWs::subscribeTickers(TickersHandler onData, SubscribedHandler onSubscribed)
 {
-    auto subscription = WsChannelSubscription::createReading(
-        WsChannel(kTickers),
-        [onData = std::move(onData)](const json_frame::Frame& frame) {
-            const auto tickers = tickers_reader::readFutureTickers(frame);
-            if (onData)
-                onData(tickers);
-        },
-        std::move(onSubscribed), true);
-    _channel->subscribe(subscription);
-    return subscription;
+    return marketWsSubscribe(*_channel, marketWsTickersSubscription(&tickers_reader::readFutureTickers, std::move(onData),
+                                                                    std::move(onSubscribed)));
 }
 
 WsChannelSubscriptionPtr FuturePublicWs::subscribeTicker(TickerHandler onData, const QString& symbol)
 {
-    auto subscription = WsChannelSubscription::create(
-        WsChannel(kTicker, QStringList{symbol}), [onData = std::move(onData)](const QJsonObject& frame) {
-            const auto ticker = FutureSymbolTicker::fromJson(decodeObject(frame));
-            if (onData)
-                onData(ticker);
-        });
-    _channel->subscribe(subscription);
-    return subscription;
+    return marketWsSubscribe(*_channel, marketWsRecordSubscription<FutureSymbolTicker>(
+                                            WsChannel(kTicker, QStringList{symbol}), std::move(onData)));
 }
 
 bool FuturePublicWs::unsubscribe(const WsChannelSubscriptionPtr& subscription)
@@ -156,10 +155,7 @@ SpotPrivateWs::SpotPrivateWs() : _channel(std::make_unique<AppWebSocketChannel>(
 
 SpotPrivateWs& SpotPrivateWs::instance()
 {
-    auto& s = instanceSlot<SpotPrivateWs>();
-    if (!s)
-        s.reset(new SpotPrivateWs());
-    return *s;
+    return slotInstance<SpotPrivateWs>([] { return new SpotPrivateWs(); });
 }
 
 void SpotPrivateWs::resetForTest()
@@ -189,16 +185,8 @@ WsChannelSubscriptionPtr SpotPrivateWs::subscribeBalance(const QString& listenKe
                                                          SubscribedHandler onSubscribed)
 {
     followSignOut();
-    auto subscription = WsChannelSubscription::create(
-        WsChannel(kBalance, std::nullopt, listenKey),
-        [onData = std::move(onData)](const QJsonObject& frame) {
-            const auto balance = SpotBalanceWs::fromJson(decodeObject(frame));
-            if (onData)
-                onData(balance);
-        },
-        std::move(onSubscribed));
-    _channel->subscribe(subscription);
-    return subscription;
+    return marketWsSubscribe(*_channel, marketWsRecordSubscription<SpotBalanceWs>(WsChannel(kBalance, std::nullopt, listenKey),
+                                                                                std::move(onData), std::move(onSubscribed)));
 }
 
 bool SpotPrivateWs::unsubscribe(const WsChannelSubscriptionPtr& subscription)

@@ -2,6 +2,7 @@
 
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/network/tls_warm_up.h"
+#include "platform/core/property_update.h"
 
 #include <QMetaObject>
 #include <QUrl>
@@ -295,10 +296,8 @@ void WsConnectionCore::_startRetryTimer()
 
 void WsConnectionCore::_setPhase(Phase phase)
 {
-    if (phase == _phase)
-        return;
-    _phase = phase;
-    _events->phaseChanged(phase);
+    if (assignIfChanged(_phase, phase))
+        _events->phaseChanged(phase);
 }
 
 void WsConnectionCore::_abandonPendingOpen()

@@ -232,10 +232,7 @@ FutureMarketEntryPtr findFutureSymbol(const QList<FutureMarketEntryPtr>& list, c
 template<class T, class Source>
 Source& DataSource<T, Source>::instance()
 {
-    auto& s = instanceSlot<Source>();
-    if (!s)
-        s.reset(new Source());
-    return *s;
+    return slotInstance<Source>([] { return new Source(); });
 }
 
 template<class T, class Source>

@@ -4,6 +4,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 
 DateRangePickerState::DateRangePickerState(QObject* parent) : QObject(parent)
 {
@@ -33,27 +34,20 @@ void DateRangePickerState::componentComplete()
 void DateRangePickerState::setStartTime(const QDateTime& t)
 {
     const QDateTime local = t.toLocalTime();
-    if (local == _start)
+    if (!updateProperty(this, _start, local, &DateRangePickerState::changed))
         return;
-    _start = local;
-    Q_EMIT changed();
 }
 
 void DateRangePickerState::setEndTime(const QDateTime& t)
 {
     const QDateTime local = t.toLocalTime();
-    if (local == _end)
+    if (!updateProperty(this, _end, local, &DateRangePickerState::changed))
         return;
-    _end = local;
-    Q_EMIT changed();
 }
 
 void DateRangePickerState::setIsSelectStart(bool v)
 {
-    if (v == _isSelectStart)
-        return;
-    _isSelectStart = v;
-    Q_EMIT changed();
+    updateProperty(this, _isSelectStart, v, &DateRangePickerState::changed);
 }
 
 QString DateRangePickerState::startText() const

@@ -2,6 +2,7 @@
 
 #include "common/widgets/date_scroll_view/date_picker_lists.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 
 #include <algorithm>
 
@@ -16,9 +17,8 @@ static QDate localDate(const QDateTime& t)
 
 void ScrollDatePickerModel::setSelectedDate(const QDateTime& date)
 {
-    if (date == _selected)
+    if (!assignIfChanged(_selected, date))
         return;
-    _selected = date;
     if (!_started) {
         Q_EMIT selectionChanged();
         return;
@@ -30,10 +30,8 @@ void ScrollDatePickerModel::setSelectedDate(const QDateTime& date)
 
 void ScrollDatePickerModel::setMinDate(const QDateTime& date)
 {
-    if (date == _min)
+    if (!updateProperty(this, _min, date, &ScrollDatePickerModel::rangeChanged))
         return;
-    _min = date;
-    Q_EMIT rangeChanged();
     if (_started) {
         rebuildAll();
         moveWheels();
@@ -42,10 +40,8 @@ void ScrollDatePickerModel::setMinDate(const QDateTime& date)
 
 void ScrollDatePickerModel::setMaxDate(const QDateTime& date)
 {
-    if (date == _max)
+    if (!updateProperty(this, _max, date, &ScrollDatePickerModel::rangeChanged))
         return;
-    _max = date;
-    Q_EMIT rangeChanged();
     if (_started) {
         rebuildAll();
         moveWheels();
@@ -54,10 +50,7 @@ void ScrollDatePickerModel::setMaxDate(const QDateTime& date)
 
 void ScrollDatePickerModel::setLocale(const QString& locale)
 {
-    if (locale == _locale)
-        return;
-    _locale = locale;
-    Q_EMIT listsChanged();
+    updateProperty(this, _locale, locale, &ScrollDatePickerModel::listsChanged);
 }
 
 QVariantList ScrollDatePickerModel::yearsVariant() const

@@ -1,13 +1,14 @@
 #include "common/widgets/expandable_page_view/expandable_page_view_state.h"
 
+#include "platform/core/property_update.h"
+
 #include <algorithm>
 #include <cmath>
 
 void ExpandablePageViewState::setInitialPage(int page)
 {
-    if (page == _initialPage)
+    if (!assignIfChanged(_initialPage, page))
         return;
-    _initialPage = page;
     if (!_started)
         Q_EMIT changed();
 }

@@ -1,5 +1,7 @@
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 
+#include "platform/core/property_update.h"
+
 RefreshController::RefreshController(bool initialRefresh, QObject* parent)
     : QObject(parent), _initialRefresh(initialRefresh)
 {
@@ -148,18 +150,12 @@ void RefreshController::dispose()
 
 void RefreshController::setHeader(RefreshStatus status)
 {
-    if (_header == status)
-        return;
-    _header = status;
-    Q_EMIT headerStateChanged();
+    updateProperty(this, _header, status, &RefreshController::headerStateChanged);
 }
 
 void RefreshController::setFooter(LoadStatus status)
 {
-    if (_footer == status)
-        return;
-    _footer = status;
-    Q_EMIT footerStateChanged();
+    updateProperty(this, _footer, status, &RefreshController::footerStateChanged);
 }
 
 void RefreshController::holdThenIdle()

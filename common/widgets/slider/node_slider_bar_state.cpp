@@ -1,5 +1,7 @@
 #include "common/widgets/slider/node_slider_bar_state.h"
 
+#include "platform/core/property_update.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,55 +9,37 @@ NodeSliderBarState::NodeSliderBarState(QObject* parent) : QObject(parent) {}
 
 void NodeSliderBarState::setWidth(double v)
 {
-    if (v == _width)
-        return;
-    _width = v;
-    Q_EMIT geometryChanged();
-    Q_EMIT valueChanged();
+    if (updateProperty(this, _width, v, &NodeSliderBarState::geometryChanged))
+        Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setNodeSize(double v)
 {
-    if (v == _nodeSize)
-        return;
-    _nodeSize = v;
-    Q_EMIT geometryChanged();
+    updateProperty(this, _nodeSize, v, &NodeSliderBarState::geometryChanged);
 }
 
 void NodeSliderBarState::setThumbSize(double v)
 {
-    if (v == _thumbSize)
-        return;
-    _thumbSize = v;
-    Q_EMIT geometryChanged();
-    Q_EMIT valueChanged();
+    if (updateProperty(this, _thumbSize, v, &NodeSliderBarState::geometryChanged))
+        Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setMaxValue(double v)
 {
-    if (v == _maxValue)
-        return;
-    _maxValue = v;
-    Q_EMIT geometryChanged();
-    Q_EMIT valueChanged();
+    if (updateProperty(this, _maxValue, v, &NodeSliderBarState::geometryChanged))
+        Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setMinValue(double v)
 {
-    if (v == _minValue)
-        return;
-    _minValue = v;
-    Q_EMIT geometryChanged();
-    Q_EMIT valueChanged();
+    if (updateProperty(this, _minValue, v, &NodeSliderBarState::geometryChanged))
+        Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setUnit(const QString& unit)
 {
-    if (unit == _unit)
-        return;
-    _unit = unit;
-    Q_EMIT geometryChanged();
-    Q_EMIT valueChanged();
+    if (updateProperty(this, _unit, unit, &NodeSliderBarState::geometryChanged))
+        Q_EMIT valueChanged();
 }
 
 void NodeSliderBarState::setInitialValue(double v)

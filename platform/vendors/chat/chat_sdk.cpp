@@ -30,21 +30,17 @@ ChatSdk* ChatSdk::setInstance(ChatSdk* sdk)
 
 int ChatSdk::addMessageListener(ChatMessageListener listener)
 {
-    const int id = _nextListenerId++;
-    _messageListeners.emplace(id, std::move(listener));
-    return id;
+    return _messageListeners.add(_nextListenerId++, std::move(listener));
 }
 
 void ChatSdk::removeMessageListener(int id)
 {
-    _messageListeners.erase(id);
+    _messageListeners.remove(id);
 }
 
 int ChatSdk::addConversationListener(ChatConversationListener listener)
 {
-    const int id = _nextListenerId++;
-    _conversationListeners.emplace(id, std::move(listener));
-    return id;
+    return _conversationListeners.add(_nextListenerId++, std::move(listener));
 }
 
 void ChatSdk::removeConversationListener()
@@ -54,92 +50,67 @@ void ChatSdk::removeConversationListener()
 
 int ChatSdk::addGroupListener(ChatGroupListener listener)
 {
-    const int id = _nextListenerId++;
-    _groupListeners.emplace(id, std::move(listener));
-    return id;
+    return _groupListeners.add(_nextListenerId++, std::move(listener));
 }
 
 void ChatSdk::removeGroupListener(int id)
 {
-    _groupListeners.erase(id);
+    _groupListeners.remove(id);
 }
 
-// Listeners may remove themselves (or others) while being called: each delivery walks a copy.
 void ChatSdk::deliverNewMessage(const ChatMessage& message)
 {
-    for (const auto& l : snapshot(_messageListeners))
-        if (l.onRecvNewMessage)
-            l.onRecvNewMessage(message);
+    _messageListeners.notify(&ChatMessageListener::onRecvNewMessage, message);
 }
 
 void ChatSdk::deliverSendProgress(const ChatMessage& message, int progress)
 {
-    for (const auto& l : snapshot(_messageListeners))
-        if (l.onSendProgress)
-            l.onSendProgress(message, progress);
+    _messageListeners.notify(&ChatMessageListener::onSendProgress, message, progress);
 }
 
 void ChatSdk::deliverRevoked(const QString& msgID)
 {
-    for (const auto& l : snapshot(_messageListeners))
-        if (l.onRecvMessageRevoked)
-            l.onRecvMessageRevoked(msgID);
+    _messageListeners.notify(&ChatMessageListener::onRecvMessageRevoked, msgID);
 }
 
 void ChatSdk::deliverConversationChanged(const QList<ChatConversation>& list)
 {
-    for (const auto& l : snapshot(_conversationListeners))
-        if (l.onConversationChanged)
-            l.onConversationChanged(list);
+    _conversationListeners.notify(&ChatConversationListener::onConversationChanged, list);
 }
 
 void ChatSdk::deliverTotalUnread(int total)
 {
-    for (const auto& l : snapshot(_conversationListeners))
-        if (l.onTotalUnreadChanged)
-            l.onTotalUnreadChanged(total);
+    _conversationListeners.notify(&ChatConversationListener::onTotalUnreadChanged, total);
 }
 
 void ChatSdk::deliverGroupDismissed(const QString& groupID, const QString& opUser)
 {
-    for (const auto& l : snapshot(_groupListeners))
-        if (l.onGroupDismissed)
-            l.onGroupDismissed(groupID, opUser);
+    _groupListeners.notify(&ChatGroupListener::onGroupDismissed, groupID, opUser);
 }
 
 void ChatSdk::deliverGroupInfoChanged(const QString& groupID, const QList<ChatGroupChange>& changes)
 {
-    for (const auto& l : snapshot(_groupListeners))
-        if (l.onGroupInfoChanged)
-            l.onGroupInfoChanged(groupID, changes);
+    _groupListeners.notify(&ChatGroupListener::onGroupInfoChanged, groupID, changes);
 }
 
 void ChatSdk::deliverQuitFromGroup(const QString& groupID)
 {
-    for (const auto& l : snapshot(_groupListeners))
-        if (l.onQuitFromGroup)
-            l.onQuitFromGroup(groupID);
+    _groupListeners.notify(&ChatGroupListener::onQuitFromGroup, groupID);
 }
 
 void ChatSdk::deliverGrantAdministrator(const QString& groupID, const QString& opUser, const QStringList& members)
 {
-    for (const auto& l : snapshot(_groupListeners))
-        if (l.onGrantAdministrator)
-            l.onGrantAdministrator(groupID, opUser, members);
+    _groupListeners.notify(&ChatGroupListener::onGrantAdministrator, groupID, opUser, members);
 }
 
 void ChatSdk::deliverRevokeAdministrator(const QString& groupID, const QString& opUser, const QStringList& members)
 {
-    for (const auto& l : snapshot(_groupListeners))
-        if (l.onRevokeAdministrator)
-            l.onRevokeAdministrator(groupID, opUser, members);
+    _groupListeners.notify(&ChatGroupListener::onRevokeAdministrator, groupID, opUser, members);
 }
 
 void ChatSdk::deliverMemberKicked(const QString& groupID, const QString& opUser, const QStringList& members)
 {
-    for (const auto& l : snapshot(_groupListeners))
-        if (l.onMemberKicked)
-            l.onMemberKicked(groupID, opUser, members);
+    _groupListeners.notify(&ChatGroupListener::onMemberKicked, groupID, opUser, members);
 }
 
 void ChatSdk::deliverKickedOffline()

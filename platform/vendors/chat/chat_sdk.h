@@ -5,6 +5,7 @@
 //
 // Two implementations: SocketChatSdk (socket_chat_sdk.h), our client of the chat service, and the
 // recording fake below for unit tests.
+#include "platform/core/listener_map.h"
 #include "platform/vendors/chat/chat_types.h"
 #include "platform/vendors/recording/recording_vendor.h"
 
@@ -152,12 +153,12 @@ public:
     // ---- listeners (ids from the add calls) ---------------------------------------------------------
     int addMessageListener(ChatMessageListener listener);
     void removeMessageListener(int id);
-    int messageListenerCount() const { return int(_messageListeners.size()); }
+    int messageListenerCount() const { return _messageListeners.size(); }
     int addConversationListener(ChatConversationListener listener);
     void removeConversationListener(); ///< removes all, as the service's call does
     int addGroupListener(ChatGroupListener listener);
     void removeGroupListener(int id);
-    int groupListenerCount() const { return int(_groupListeners.size()); }
+    int groupListenerCount() const { return _groupListeners.size(); }
     void setSdkListener(ChatSdkListener listener) { _sdkListener = std::move(listener); }
 
     /// Delivery to the listeners, for the implementations (and tests of the fake).
@@ -179,18 +180,10 @@ public:
     static ChatSdk* setInstance(ChatSdk* sdk);
 
 private:
-    template <class L>
-    static std::vector<L> snapshot(const std::map<int, L>& m)
-    {
-        std::vector<L> out;
-        for (const auto& [id, l] : m)
-            out.push_back(l);
-        return out;
-    }
-    int _nextListenerId = 1;
-    std::map<int, ChatMessageListener> _messageListeners;
-    std::map<int, ChatConversationListener> _conversationListeners;
-    std::map<int, ChatGroupListener> _groupListeners;
+    int _nextListenerId = 1; // one sequence for the three kinds
+    ListenerMap<ChatMessageListener> _messageListeners;
+    ListenerMap<ChatConversationListener> _conversationListeners;
+    ListenerMap<ChatGroupListener> _groupListeners;
     ChatSdkListener _sdkListener;
 };
 

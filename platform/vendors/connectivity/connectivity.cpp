@@ -1,5 +1,7 @@
 #include "platform/vendors/connectivity/connectivity.h"
 
+#include "platform/core/property_update.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -70,9 +72,8 @@ QCoro::Task<ConnectivityKinds> RecordingConnectivity::checkConnectivity()
 void RecordingConnectivity::setKinds(const ConnectivityKinds& kinds)
 {
     const ConnectivityKinds next = kinds.isEmpty() ? ConnectivityKinds{ConnectivityKind::none} : kinds;
-    if (next == _kinds)
+    if (!assignIfChanged(_kinds, next))
         return;
-    _kinds = next;
     record(QStringLiteral("connectivityChanged"), {{QStringLiteral("kinds"), kindsJson(_kinds)}});
     Q_EMIT connectivityChanged(_kinds);
 }
@@ -111,10 +112,8 @@ ConnectivityKinds SystemConnectivity::current() const
 void SystemConnectivity::refresh()
 {
     const ConnectivityKinds now = current();
-    if (now == _last)
-        return;
-    _last = now;
-    Q_EMIT connectivityChanged(now);
+    if (assignIfChanged(_last, now))
+        Q_EMIT connectivityChanged(now);
 }
 
 QCoro::Task<ConnectivityKinds> SystemConnectivity::checkConnectivity()

@@ -1,7 +1,5 @@
 #include "platform/vendors/push/chat_push.h"
 
-#include <vector>
-
 ChatPush& ChatPush::instance()
 {
     return VendorSlot<ChatPush, RecordingChatPush>::get();
@@ -14,34 +12,22 @@ ChatPush* ChatPush::setInstance(ChatPush* push)
 
 int ChatPush::addPushListener(ChatPushListener listener)
 {
-    const int id = _nextId++;
-    _listeners.emplace(id, std::move(listener));
-    return id;
+    return _listeners.add(_nextId++, std::move(listener));
 }
 
 void ChatPush::removePushListener(int id)
 {
-    _listeners.erase(id);
+    _listeners.remove(id);
 }
 
 void ChatPush::deliverPush(const ChatPushMessage& message)
 {
-    std::vector<ChatPushListener> copy;
-    for (const auto& [id, l] : _listeners)
-        copy.push_back(l);
-    for (const auto& l : copy)
-        if (l.onRecvPushMessage)
-            l.onRecvPushMessage(message);
+    _listeners.notify(&ChatPushListener::onRecvPushMessage, message);
 }
 
 void ChatPush::deliverRevoke(const QString& msgID)
 {
-    std::vector<ChatPushListener> copy;
-    for (const auto& [id, l] : _listeners)
-        copy.push_back(l);
-    for (const auto& l : copy)
-        if (l.onRevokePushMessage)
-            l.onRevokePushMessage(msgID);
+    _listeners.notify(&ChatPushListener::onRevokePushMessage, msgID);
 }
 
 void RecordingChatPush::setRegistrationID(const QString& id)

@@ -1,6 +1,7 @@
 #pragma once
 // Chat push: the chat service's push of new messages to a registered device, and the local
 // notifications the app posts itself for pushes that arrive while it is in the foreground.
+#include "platform/core/listener_map.h"
 #include "platform/vendors/recording/recording_vendor.h"
 
 #include <QCoro/QCoroTask>
@@ -46,7 +47,7 @@ public:
 
     int addPushListener(ChatPushListener listener);
     void removePushListener(int id);
-    int pushListenerCount() const { return int(_listeners.size()); }
+    int pushListenerCount() const { return _listeners.size(); }
 
     /// Hands a push to the listeners (implementations, tests).
     void deliverPush(const ChatPushMessage& message);
@@ -57,7 +58,7 @@ public:
 
 private:
     int _nextId = 1;
-    std::map<int, ChatPushListener> _listeners;
+    ListenerMap<ChatPushListener> _listeners;
 };
 
 class RecordingChatPush : public ChatPush, public RecordingVendor
