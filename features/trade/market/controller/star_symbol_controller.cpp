@@ -52,23 +52,15 @@ void StarSymbolController::onInit()
 
 StarSymbolController::StarSide StarSymbolController::spotSide()
 {
-    return {localSpotKey,
-            _localSpotStars,
-            _serverSpotStars,
-            _recommendSpot,
-            &StarSymbolController::spotStarsChanged,
-            &StarSymbolController::serverSpotStarsChanged,
+    return {localSpotKey, _localSpotStars, _serverSpotStars, _recommendSpot,
+            &StarSymbolController::spotStarsChanged, &StarSymbolController::serverSpotStarsChanged,
             &StarSymbolController::recommendSpotListChanged};
 }
 
 StarSymbolController::StarSide StarSymbolController::futureSide()
 {
-    return {localFutureKey,
-            _localFutureStars,
-            _serverFutureStars,
-            _recommendFuture,
-            &StarSymbolController::futureStarsChanged,
-            &StarSymbolController::serverFutureStarsChanged,
+    return {localFutureKey, _localFutureStars, _serverFutureStars, _recommendFuture,
+            &StarSymbolController::futureStarsChanged, &StarSymbolController::serverFutureStarsChanged,
             &StarSymbolController::recommendFutureListChanged};
 }
 
