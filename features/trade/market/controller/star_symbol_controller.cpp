@@ -37,6 +37,23 @@ bool toggle(QList<StarSymbolController::RecommendItem>& items, const QString& sy
     return false;
 }
 
+/// The first symbols of a market as recommended items, each named by its upper-case base and
+/// quote joined with separator.
+template<class Entries>
+QList<StarSymbolController::RecommendItem> recommendOf(const Entries& entries, const char* baseKey,
+                                                       const char* quoteKey, const QString& separator)
+{
+    QList<StarSymbolController::RecommendItem> items;
+    for (const auto& e : entries) {
+        if (items.size() == StarSymbolController::kRecommendCount)
+            break;
+        const QString base = e->json.value(QLatin1String(baseKey)).toString().toUpper();
+        const QString quote = e->json.value(QLatin1String(quoteKey)).toString().toUpper();
+        items.append({e->name, base + separator + quote, true});
+    }
+    return items;
+}
+
 } // namespace
 
 StarSymbolController::StarSymbolController(QObject* parent) : BaseController(parent) {}
@@ -144,15 +161,7 @@ QCoro::Task<> StarSymbolController::_initRecommendSpotStarList()
     const std::shared_ptr<SpotMarketData> data = co_await first;
     if (!self || !data)
         co_return;
-    QList<RecommendItem> items;
-    for (const SpotMarketEntryPtr& e : data->displaySymbols) {
-        if (items.size() == kRecommendCount)
-            break;
-        const QString base = e->json.value(QStringLiteral("baseCurrency")).toString().toUpper();
-        const QString quote = e->json.value(QStringLiteral("quoteCurrency")).toString().toUpper();
-        items.append({e->name, base + u'/' + quote, true});
-    }
-    self->setRecommendSpot(items);
+    self->setRecommendSpot(recommendOf(data->displaySymbols, "baseCurrency", "quoteCurrency", QStringLiteral("/")));
 }
 
 QCoro::Task<> StarSymbolController::_initRecommendFutureStarList()
@@ -162,15 +171,7 @@ QCoro::Task<> StarSymbolController::_initRecommendFutureStarList()
     const std::shared_ptr<FutureMarketData> data = co_await first;
     if (!self || !data)
         co_return;
-    QList<RecommendItem> items;
-    for (const FutureMarketEntryPtr& e : data->displaySymbols) {
-        if (items.size() == kRecommendCount)
-            break;
-        const QString base = e->json.value(QStringLiteral("baseCoin")).toString().toUpper();
-        const QString quote = e->json.value(QStringLiteral("quoteCoin")).toString().toUpper();
-        items.append({e->name, base + quote, true});
-    }
-    self->setRecommendFuture(items);
+    self->setRecommendFuture(recommendOf(data->displaySymbols, "baseCoin", "quoteCoin", QString()));
 }
 
 QCoro::Task<> StarSymbolController::_loadUserStars(QCoro::Task<std::optional<QStringList>> request, bool future)
