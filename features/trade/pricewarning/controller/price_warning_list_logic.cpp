@@ -405,12 +405,17 @@ void PriceWarningListLogic::_subscribePairsTicker()
         [this](const WsChannelSubscriptionPtr& s) { _futureListener = s; });
 }
 
+void dropPriceWarningTickers(WsChannelSubscriptionPtr& spot, WsChannelSubscriptionPtr& future)
+{
+    if (spot)
+        SpotPublicWs::instance().unsubscribe(spot);
+    if (future)
+        FuturePublicWs::instance().unsubscribe(future);
+    spot.reset();
+    future.reset();
+}
+
 void PriceWarningListLogic::_unsubscribePairsTicker()
 {
-    if (_spotListener)
-        SpotPublicWs::instance().unsubscribe(_spotListener);
-    if (_futureListener)
-        FuturePublicWs::instance().unsubscribe(_futureListener);
-    _spotListener.reset();
-    _futureListener.reset();
+    dropPriceWarningTickers(_spotListener, _futureListener);
 }
