@@ -2,6 +2,7 @@
 
 #include "common/market/record_readers.h"
 #include "common/utils/safe_convert.h"
+#include "features/trade/common/models/trade_record_readers.h"
 
 #include "common/extensions/string_ext.h"
 #include "common/utils/date_util.h"
@@ -14,15 +15,6 @@
 #include <cmath>
 
 namespace {
-std::optional<double> couponNumber(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isDouble())
-        throw RecordParseError(std::string("not a number: ") + key);
-    return v.toDouble();
-}
 Decimal dec(const std::optional<double>& v) { return v ? Decimal::fromDouble(*v, 18) : Decimal(); }
 QString shortest(const Decimal& d) { return d.stripTrailingZeros().toPlainString(true); }
 Decimal usedCeil(const CouponPageItem& c) { return dec(c.usedAmount).ceil(4); }
@@ -115,12 +107,12 @@ std::optional<CouponPageItem> CouponPageItem::fromJson(const QJsonObject& json)
         c.createdTime = record::integer(json, "createdTime");
         c.currency = record::text(json, "currency");
         c.currencyId = record::integer(json, "currencyId");
-        c.distributeAmount = couponNumber(json, "distributeAmount");
+        c.distributeAmount = trade_record::number(json, "distributeAmount");
         c.effectiveStartTime = record::integer(json, "effectiveStartTime");
         c.id = record::integer(json, "id");
         c.updatedTime = record::integer(json, "updatedTime");
-        c.useProportion = couponNumber(json, "useProportion");
-        c.usedAmount = couponNumber(json, "usedAmount");
+        c.useProportion = trade_record::number(json, "useProportion");
+        c.usedAmount = trade_record::number(json, "usedAmount");
         c.userId = record::integer(json, "userId");
         return c;
     } catch (const RecordParseError&) {
