@@ -9,6 +9,16 @@ constexpr std::array<const char*, 4> kMainNames{"MA", "EMA", "BOLL", "SAR"};
 constexpr std::array<const char*, 7> kSecondaryKeys{"vol", "macd", "kdj", "rsi", "wr", "obv", "stochrsi"};
 constexpr std::array<const char*, 7> kSecondaryNames{"VOL", "MACD", "KDJ", "RSI", "WR", "OBV", "StochRSI"};
 
+/// The state whose key is key, by its place in keys.
+template<class State, size_t N>
+std::optional<State> stateOfKey(const std::array<const char*, N>& keys, const QString& key)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (key == QLatin1String(keys[i]))
+            return State(i);
+    return std::nullopt;
+}
+
 } // namespace
 
 QString mainStateKey(MainState s)
@@ -18,10 +28,7 @@ QString mainStateKey(MainState s)
 
 std::optional<MainState> mainStateFromKey(const QString& key)
 {
-    for (size_t i = 0; i < kMainKeys.size(); ++i)
-        if (key == QLatin1String(kMainKeys[i]))
-            return MainState(i);
-    return std::nullopt;
+    return stateOfKey<MainState>(kMainKeys, key);
 }
 
 QString secondaryStateKey(SecondaryState s)
@@ -31,10 +38,7 @@ QString secondaryStateKey(SecondaryState s)
 
 std::optional<SecondaryState> secondaryStateFromKey(const QString& key)
 {
-    for (size_t i = 0; i < kSecondaryKeys.size(); ++i)
-        if (key == QLatin1String(kSecondaryKeys[i]))
-            return SecondaryState(i);
-    return std::nullopt;
+    return stateOfKey<SecondaryState>(kSecondaryKeys, key);
 }
 
 QString toString(MainState s)

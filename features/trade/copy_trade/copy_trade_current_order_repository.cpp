@@ -67,9 +67,7 @@ void CopyTradeSpotTickerRepository::_addFollow()
 
 void CopyTradeSpotTickerRepository::_removeFollow()
 {
-    auto& m = SpotPublicWsManager::instance();
-    m.removeChannel(_channel);
-    m.removeListener(this);
+    SpotPublicWsManager::instance().unfollow(_channel, this);
 }
 
 void CopyTradeSpotTickerRepository::stopListen()

@@ -1,5 +1,4 @@
-#include "common/network/network_fixture_test.h"
-#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/config_cache_fixture_test.h"
 
 #include <QJsonArray>
 
@@ -7,19 +6,10 @@
 
 namespace {
 
-class ConfigCacheTest : public NetworkTest
+class ConfigCacheTest : public ConfigCacheFixture
 {
 protected:
-    void TearDown() override
-    {
-        // A refresh still running lands before the caches are rebuilt under it.
-        EXPECT_TRUE(waitFor([&] { return everyRequestAnswered(); })) << "a request left unanswered";
-        ScopedVirtualClock::pumpEvents();
-        SpotMarketConfigRepository::resetForTest();
-        FuturesMarketConfigRepository::resetForTest();
-        CurrencyConfigRepository::resetForTest();
-        NetworkTest::TearDown();
-    }
+    void resetOwnCaches() override { CurrencyConfigRepository::resetForTest(); }
     QList<SandboxRecord> requests(const char* path) { return sandbox().requests(QString::fromLatin1(path)); }
 };
 

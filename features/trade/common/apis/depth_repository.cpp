@@ -119,16 +119,13 @@ QCoro::Task<std::optional<DepthBook>> SpotDepthRepository::getDepth(int limit, Q
 
 void SpotDepthRepository::_subscribe(const QString& symbol)
 {
-    auto& m = web_socket::SpotPublicWsManager::instance();
-    _channel = m.addChannel(web_socket::SpotPublicTopic(web_socket::SpotPublicEvent::depthUpdate, {symbol}));
-    m.addListener(this);
+    _channel = web_socket::SpotPublicWsManager::instance().follow(
+        web_socket::SpotPublicTopic(web_socket::SpotPublicEvent::depthUpdate, {symbol}), this);
 }
 
 void SpotDepthRepository::_unsubscribe()
 {
-    auto& m = web_socket::SpotPublicWsManager::instance();
-    m.removeChannel(_channel);
-    m.removeListener(this);
+    web_socket::SpotPublicWsManager::instance().unfollow(_channel, this);
 }
 
 // ---- futures ----------------------------------------------------------------------------------
@@ -161,14 +158,11 @@ QCoro::Task<std::optional<DepthBook>> FuturesDepthRepository::getDepth(int limit
 
 void FuturesDepthRepository::_subscribe(const QString& symbol)
 {
-    auto& m = web_socket::wsManager(_marketType);
-    _channel = m.addChannel(web_socket::FuturesTopic(web_socket::FuturesEvent::depthUpdate, {symbol}));
-    m.addListener(this);
+    _channel = web_socket::wsManager(_marketType).follow(
+        web_socket::FuturesTopic(web_socket::FuturesEvent::depthUpdate, {symbol}), this);
 }
 
 void FuturesDepthRepository::_unsubscribe()
 {
-    auto& m = web_socket::wsManager(_marketType);
-    m.removeChannel(_channel);
-    m.removeListener(this);
+    web_socket::wsManager(_marketType).unfollow(_channel, this);
 }

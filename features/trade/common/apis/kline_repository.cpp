@@ -111,16 +111,13 @@ QCoro::Task<std::optional<QList<KLineEntityData>>> SpotKlineRepository::getKline
 
 void SpotKlineRepository::_subscribe(const QString& interval, const QString& symbol)
 {
-    auto& m = web_socket::SpotPublicWsManager::instance();
-    _channel = m.addChannel(web_socket::SpotPublicTopic(web_socket::SpotPublicEvent::kline, {symbol, interval}));
-    m.addListener(this);
+    _channel = web_socket::SpotPublicWsManager::instance().follow(
+        web_socket::SpotPublicTopic(web_socket::SpotPublicEvent::kline, {symbol, interval}), this);
 }
 
 void SpotKlineRepository::_unsubscribe()
 {
-    auto& m = web_socket::SpotPublicWsManager::instance();
-    m.removeChannel(_channel);
-    m.removeListener(this);
+    web_socket::SpotPublicWsManager::instance().unfollow(_channel, this);
 }
 
 FuturesKlineRepository::~FuturesKlineRepository()
@@ -144,14 +141,11 @@ QCoro::Task<std::optional<QList<KLineEntityData>>> FuturesKlineRepository::getKl
 
 void FuturesKlineRepository::_subscribe(const QString& interval, const QString& symbol)
 {
-    auto& m = web_socket::wsManager(_marketType);
-    _channel = m.addChannel(web_socket::FuturesTopic(web_socket::FuturesEvent::kline, {symbol, interval}));
-    m.addListener(this);
+    _channel = web_socket::wsManager(_marketType).follow(
+        web_socket::FuturesTopic(web_socket::FuturesEvent::kline, {symbol, interval}), this);
 }
 
 void FuturesKlineRepository::_unsubscribe()
 {
-    auto& m = web_socket::wsManager(_marketType);
-    m.removeChannel(_channel);
-    m.removeListener(this);
+    web_socket::wsManager(_marketType).unfollow(_channel, this);
 }

@@ -1,5 +1,4 @@
-#include "common/network/network_fixture_test.h"
-#include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/config_cache_fixture_test.h"
 #include "features/trade/common/apis/quota_repositories.h"
 #include "features/trade/common/apis/spot_ticker_cache_manager.h"
 #include "features/trade/futures/global_state/futures_state.h"
@@ -9,20 +8,14 @@
 
 namespace {
 
-class QuotaTest : public NetworkTest
+class QuotaTest : public ConfigCacheFixture
 {
 protected:
-    void TearDown() override
+    void resetOwnCaches() override
     {
-        // A refresh still running lands before the caches are rebuilt under it.
-        EXPECT_TRUE(waitFor([&] { return everyRequestAnswered(); })) << "a request left unanswered";
-        ScopedVirtualClock::pumpEvents();
-        SpotMarketConfigRepository::resetForTest();
-        FuturesMarketConfigRepository::resetForTest();
         SpotTickerCacheManager::resetForTest();
         FuturesTickersCacheManager::resetForTest();
         resetFuturesStateForTest();
-        NetworkTest::TearDown();
     }
 };
 

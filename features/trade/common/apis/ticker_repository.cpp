@@ -71,16 +71,13 @@ void SpotTickerRepository::didReceiveTickerData(const SpotTicker24h& ticker)
 
 void SpotTickerRepository::_subscribe(const QString& symbol)
 {
-    auto& m = web_socket::SpotPublicWsManager::instance();
-    _channel = m.addChannel(web_socket::SpotPublicTopic(web_socket::SpotPublicEvent::ticker, {symbol}));
-    m.addListener(this);
+    _channel = web_socket::SpotPublicWsManager::instance().follow(
+        web_socket::SpotPublicTopic(web_socket::SpotPublicEvent::ticker, {symbol}), this);
 }
 
 void SpotTickerRepository::_unsubscribe()
 {
-    auto& m = web_socket::SpotPublicWsManager::instance();
-    m.removeChannel(_channel);
-    m.removeListener(this);
+    web_socket::SpotPublicWsManager::instance().unfollow(_channel, this);
 }
 
 FuturesTickerRepository::~FuturesTickerRepository()

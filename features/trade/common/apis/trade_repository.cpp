@@ -68,16 +68,13 @@ QCoro::Task<std::optional<QList<TradeModel>>> SpotTradeRepository::_load(QString
 
 void SpotTradeRepository::_subscribe(const QString& symbol)
 {
-    auto& m = web_socket::SpotPublicWsManager::instance();
-    _channel = m.addChannel(web_socket::SpotPublicTopic(web_socket::SpotPublicEvent::trade, {symbol}));
-    m.addListener(this);
+    _channel = web_socket::SpotPublicWsManager::instance().follow(
+        web_socket::SpotPublicTopic(web_socket::SpotPublicEvent::trade, {symbol}), this);
 }
 
 void SpotTradeRepository::_unsubscribe()
 {
-    auto& m = web_socket::SpotPublicWsManager::instance();
-    m.removeChannel(_channel);
-    m.removeListener(this);
+    web_socket::SpotPublicWsManager::instance().unfollow(_channel, this);
 }
 
 FuturesTradeRepository::~FuturesTradeRepository()
@@ -99,16 +96,13 @@ QCoro::Task<std::optional<QList<TradeModel>>> FuturesTradeRepository::_load(QStr
 
 void FuturesTradeRepository::_subscribe(const QString& symbol)
 {
-    auto& m = web_socket::wsManager(_marketType);
-    _channel = m.addChannel(web_socket::FuturesTopic(web_socket::FuturesEvent::trade, {symbol}));
-    m.addListener(this);
+    _channel = web_socket::wsManager(_marketType).follow(
+        web_socket::FuturesTopic(web_socket::FuturesEvent::trade, {symbol}), this);
 }
 
 void FuturesTradeRepository::_unsubscribe()
 {
-    auto& m = web_socket::wsManager(_marketType);
-    m.removeChannel(_channel);
-    m.removeListener(this);
+    web_socket::wsManager(_marketType).unfollow(_channel, this);
 }
 
 } // namespace trade_follow

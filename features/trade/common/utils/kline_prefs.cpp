@@ -10,45 +10,44 @@ Preferences* prefs()
     return Preferences::instance();
 }
 
-bool readBool(const char* key, bool fallback)
+/// The stored value of key as read gives it, or fallback when none is stored; a value of another
+/// type is replaced by fallback.
+template<class T, class Read>
+T readStored(const char* key, T fallback, Read read, bool (Preferences::*write)(const QString&, T))
 {
     Preferences* p = prefs();
     const QString k = QString::fromLatin1(key);
     if (!p || !p->containsKey(k))
         return fallback;
-    if (auto v = p->getBool(k))
+    if (const std::optional<T> v = read(*p, k))
         return *v;
     logger.e(QStringLiteral("kline: stored option \"%1\" has another type; its default is used").arg(k));
-    p->setBool(k, fallback);
+    (p->*write)(k, fallback);
     return fallback;
+}
+
+bool readBool(const char* key, bool fallback)
+{
+    return readStored(key, fallback, [](const Preferences& p, const QString& k) { return p.getBool(k); },
+                      &Preferences::setBool);
 }
 
 qint64 readInt(const char* key, qint64 fallback)
 {
-    Preferences* p = prefs();
-    const QString k = QString::fromLatin1(key);
-    if (!p || !p->containsKey(k))
-        return fallback;
-    if (auto v = p->getInt(k))
-        return *v;
-    logger.e(QStringLiteral("kline: stored option \"%1\" has another type; its default is used").arg(k));
-    p->setInt(k, fallback);
-    return fallback;
+    return readStored(key, fallback, [](const Preferences& p, const QString& k) { return p.getInt(k); },
+                      &Preferences::setInt);
 }
 
 double readReal(const char* key, double fallback)
 {
-    Preferences* p = prefs();
-    const QString k = QString::fromLatin1(key);
-    if (!p || !p->containsKey(k))
-        return fallback;
-    if (auto v = p->getDouble(k))
-        return *v;
-    if (auto v = p->getInt(k)) // a whole number is a real too
-        return double(*v);
-    logger.e(QStringLiteral("kline: stored option \"%1\" has another type; its default is used").arg(k));
-    p->setDouble(k, fallback);
-    return fallback;
+    const auto read = [](const Preferences& p, const QString& k) -> std::optional<double> {
+        if (auto v = p.getDouble(k))
+            return v;
+        if (auto v = p.getInt(k)) // a whole number is a real too
+            return double(*v);
+        return std::nullopt;
+    };
+    return readStored(key, fallback, read, &Preferences::setDouble);
 }
 
 } // namespace

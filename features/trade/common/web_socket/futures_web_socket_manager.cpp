@@ -133,44 +133,37 @@ void FuturesWsManager::parseData(const QJsonObject& frame)
 {
     if (handleNonEvent(frame))
         return;
+    // Hands what was read to method of every futures listener; the record is read first, so a
+    // bad frame reaches no one.
+    const auto tell = [this](auto method, const auto&... read) {
+        forEachListener<FuturesListener>([&](auto* l) { (l->*method)(read...); });
+    };
     const QJsonValue ev = frame.value(QStringLiteral("event"));
     if (ev.isString()) {
         if (const auto user = futuresUserEventFromString(ev.toString())) {
             const QJsonObject d = dataObject(frame);
             switch (*user) {
-            case FuturesUserEvent::userBalance: {
-                const auto r = FuturesBalance::fromJson(d);
-                forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesUserBalanceData(r); });
+            case FuturesUserEvent::userBalance:
+                tell(&FuturesListener::didReceiveFuturesUserBalanceData, FuturesBalance::fromJson(d));
                 break;
-            }
-            case FuturesUserEvent::userPosition: {
-                const auto r = FuturesPosition::fromJson(d);
-                forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesUserPositionData(r); });
+            case FuturesUserEvent::userPosition:
+                tell(&FuturesListener::didReceiveFuturesUserPositionData, FuturesPosition::fromJson(d));
                 break;
-            }
             case FuturesUserEvent::userTrade:
                 FuturesTradeOrder::fromJson(d);
                 break;
-            case FuturesUserEvent::userOrder: {
-                const auto r = FuturesOrder::fromWsJson(d);
-                forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesUserOrderData(r); });
+            case FuturesUserEvent::userOrder:
+                tell(&FuturesListener::didReceiveFuturesUserOrderData, FuturesOrder::fromWsJson(d));
                 break;
-            }
-            case FuturesUserEvent::userEntrust: {
-                const auto r = FuturesOrder::fromJson(d);
-                forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesUserEntrustData(r); });
+            case FuturesUserEvent::userEntrust:
+                tell(&FuturesListener::didReceiveFuturesUserEntrustData, FuturesOrder::fromJson(d));
                 break;
-            }
-            case FuturesUserEvent::userProfit: {
-                const auto r = FuturesProfitOrder::fromJson(d);
-                forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesUserProfitData(r); });
+            case FuturesUserEvent::userProfit:
+                tell(&FuturesListener::didReceiveFuturesUserProfitData, FuturesProfitOrder::fromJson(d));
                 break;
-            }
-            case FuturesUserEvent::userTrackEntrust: {
-                const auto r = FuturesOrderModel::fromMap(d);
-                forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesUserTrackEntrustData(r); });
+            case FuturesUserEvent::userTrackEntrust:
+                tell(&FuturesListener::didReceiveFuturesUserTrackEntrustData, FuturesOrderModel::fromMap(d));
                 break;
-            }
             case FuturesUserEvent::userNotify:
                 FuturesNotify::fromJson(d);
                 break;
@@ -182,59 +175,48 @@ void FuturesWsManager::parseData(const QJsonObject& frame)
     if (!topic)
         return;
     const QStringList& p = topic->params;
+    // A market topic of one symbol: the record, then the symbol, both checked before delivery.
+    const auto tellSymbol = [&](auto method, auto read) {
+        const auto r = read(dataObject(frame));
+        tell(method, r, topicParam(p, 0));
+    };
     switch (topic->event) {
-    case FuturesEvent::trade: {
-        const auto r = FuturesTrade::fromJson(dataObject(frame));
-        const QString s = topicParam(p, 0);
-        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesTradeData(r, s); });
+    case FuturesEvent::trade:
+        tellSymbol(&FuturesListener::didReceiveFuturesTradeData, &FuturesTrade::fromJson);
         break;
-    }
     case FuturesEvent::kline: {
         const auto r = FuturesKline::parse(dataObject(frame));
         const QString s = topicParam(p, 0), i = topicParam(p, -1);
-        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesKlineData(r, s, i); });
+        tell(&FuturesListener::didReceiveFuturesKlineData, r, s, i);
         break;
     }
-    case FuturesEvent::depth: {
+    case FuturesEvent::depth:
         FuturesDepth::fromJson(dataObject(frame));
         market_frame::checkDepthParams(p);
         break;
-    }
-    case FuturesEvent::depthUpdate: {
-        const auto r = FuturesDepthUpdate::fromWsJson(dataObject(frame));
-        const QString s = topicParam(p, 0);
-        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesDepthUpdateData(r, s); });
+    case FuturesEvent::depthUpdate:
+        tellSymbol(&FuturesListener::didReceiveFuturesDepthUpdateData, &FuturesDepthUpdate::fromWsJson);
         break;
-    }
-    case FuturesEvent::ticker: {
-        const auto r = FuturesTicker::fromJson(dataObject(frame));
-        const QString s = topicParam(p, 0);
-        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesTickerData(r, s); });
+    case FuturesEvent::ticker:
+        tellSymbol(&FuturesListener::didReceiveFuturesTickerData, &FuturesTicker::fromJson);
         break;
-    }
-    case FuturesEvent::tickers: {
-        const auto list = market_frame::tickerList<FuturesTicker>(frame, &FuturesTicker::fromJson);
-        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesTickersData(list); });
+    case FuturesEvent::tickers:
+        tell(&FuturesListener::didReceiveFuturesTickersData,
+             market_frame::tickerList<FuturesTicker>(frame, &FuturesTicker::fromJson));
         break;
-    }
-    case FuturesEvent::indexPrice: {
-        const auto r = FuturesMarkIndexPrice::fromJson(dataObject(frame), MarkIndexKind::indexPrice);
-        const QString s = topicParam(p, 0);
-        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesIndexPriceData(r, s); });
+    case FuturesEvent::indexPrice:
+        tellSymbol(&FuturesListener::didReceiveFuturesIndexPriceData, [](const QJsonObject& d) {
+            return FuturesMarkIndexPrice::fromJson(d, MarkIndexKind::indexPrice);
+        });
         break;
-    }
-    case FuturesEvent::markPrice: {
-        const auto r = FuturesMarkIndexPrice::fromJson(dataObject(frame), MarkIndexKind::markPrice);
-        const QString s = topicParam(p, 0);
-        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesMarkPriceData(r, s); });
+    case FuturesEvent::markPrice:
+        tellSymbol(&FuturesListener::didReceiveFuturesMarkPriceData, [](const QJsonObject& d) {
+            return FuturesMarkIndexPrice::fromJson(d, MarkIndexKind::markPrice);
+        });
         break;
-    }
-    case FuturesEvent::fundRate: {
-        const auto r = FuturesFundRate::fromJson(dataObject(frame));
-        const QString s = topicParam(p, 0);
-        forEachListener<FuturesListener>([&](auto* l) { l->didReceiveFuturesFundRateData(r, s); });
+    case FuturesEvent::fundRate:
+        tellSymbol(&FuturesListener::didReceiveFuturesFundRateData, &FuturesFundRate::fromJson);
         break;
-    }
     }
 }
 

@@ -91,13 +91,16 @@ void SpotPublicWsManager::parseData(const QJsonObject& frame)
     if (!topic)
         return;
     const QStringList& p = topic->params;
-    switch (topic->event) {
-    case SpotPublicEvent::trade: {
-        const SpotTrade trade = SpotTrade::fromWsJson(dataObject(frame));
+    // A topic of one symbol: the record, then the symbol, both checked before any listener hears.
+    const auto tellSymbol = [&](auto method, auto read) {
+        const auto r = read(dataObject(frame));
         const QString symbol = topicParam(p, 0);
-        forEachListener<SpotPublicListener>([&](auto* l) { l->didReceiveTradeData(trade, symbol); });
+        forEachListener<SpotPublicListener>([&](auto* l) { (l->*method)(r, symbol); });
+    };
+    switch (topic->event) {
+    case SpotPublicEvent::trade:
+        tellSymbol(&SpotPublicListener::didReceiveTradeData, &SpotTrade::fromWsJson);
         break;
-    }
     case SpotPublicEvent::kline: {
         const SpotKline kline = SpotKline::fromWsJson(dataObject(frame));
         const QString symbol = topicParam(p, 0), interval = topicParam(p, -1);
@@ -109,12 +112,9 @@ void SpotPublicWsManager::parseData(const QJsonObject& frame)
         market_frame::checkDepthParams(p);
         break;
     }
-    case SpotPublicEvent::depthUpdate: {
-        const SpotDepth depth = SpotDepth::fromWsJson(dataObject(frame));
-        const QString symbol = topicParam(p, 0);
-        forEachListener<SpotPublicListener>([&](auto* l) { l->didReceiveDepthUpdateData(depth, symbol); });
+    case SpotPublicEvent::depthUpdate:
+        tellSymbol(&SpotPublicListener::didReceiveDepthUpdateData, &SpotDepth::fromWsJson);
         break;
-    }
     case SpotPublicEvent::ticker: {
         const SpotTicker24h ticker = SpotTicker24h::fromJson(dataObject(frame));
         topicParam(p, 0);

@@ -93,6 +93,19 @@ void WebSocketManager::removeChannel(ChannelHandle& handle)
     removeChannelParam(handle);
 }
 
+ChannelHandle WebSocketManager::follow(const Topic& topic, Listener* listener)
+{
+    ChannelHandle handle = addChannel(topic);
+    addListener(listener);
+    return handle;
+}
+
+void WebSocketManager::unfollow(ChannelHandle& handle, Listener* listener)
+{
+    removeChannel(handle);
+    removeListener(listener);
+}
+
 WebSocketManager::Entry* WebSocketManager::_entry(const QString& key)
 {
     auto it = std::find_if(_registry.begin(), _registry.end(), [&](const Entry& e) { return e.key == key; });

@@ -62,6 +62,10 @@ public:
     ChannelHandle addChannel(const Topic& topic, const std::optional<QString>& listenKey = std::nullopt);
     /// Unsubscribes what the handle holds and empties it; an empty handle sends nothing.
     void removeChannel(ChannelHandle& handle);
+    /// A follow with one public channel: subscribes topic, then registers listener.
+    ChannelHandle follow(const Topic& topic, Listener* listener);
+    /// Undoes follow: unsubscribes the handle, then drops listener.
+    void unfollow(ChannelHandle& handle, Listener* listener);
 
     /// Counts and sends a caller-built subscribe frame; unsubscribeFrame goes out when the last
     /// holder of key leaves. Nothing is sent or counted when the frame carries a secret the

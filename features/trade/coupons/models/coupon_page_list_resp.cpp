@@ -1,6 +1,8 @@
 #include "features/trade/coupons/models/coupon_page_list_resp.h"
 
+#include "common/market/record_readers.h"
 #include "common/utils/safe_convert.h"
+#include "features/trade/common/models/trade_record_readers.h"
 
 #include "common/extensions/string_ext.h"
 #include "common/utils/date_util.h"
@@ -13,42 +15,6 @@
 #include <cmath>
 
 namespace {
-struct TypeError
-{
-};
-
-std::optional<qint64> couponInteger(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isDouble())
-        throw TypeError{};
-    // A fraction or a figure beyond 64 bits is no count.
-    const std::optional<qint64> n = exactInt64(v.toDouble());
-    if (!n)
-        throw TypeError{};
-    return n;
-}
-std::optional<double> couponNumber(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isDouble())
-        throw TypeError{};
-    return v.toDouble();
-}
-std::optional<QString> couponText(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isString())
-        throw TypeError{};
-    return v.toString();
-}
-
 Decimal dec(const std::optional<double>& v) { return v ? Decimal::fromDouble(*v, 18) : Decimal(); }
 QString shortest(const Decimal& d) { return d.stripTrailingZeros().toPlainString(true); }
 Decimal usedCeil(const CouponPageItem& c) { return dec(c.usedAmount).ceil(4); }
@@ -127,29 +93,29 @@ std::optional<CouponPageItem> CouponPageItem::fromJson(const QJsonObject& json)
 {
     try {
         CouponPageItem c;
-        if (const auto t = couponText(json, "couponType"))
+        if (const auto t = record::text(json, "couponType"))
             c.couponType = couponTypeFromString(*t);
-        if (const auto s = couponText(json, "userCouponStatus"))
+        if (const auto s = record::text(json, "userCouponStatus"))
             c.userCouponStatus = userCouponStatusFromString(*s);
-        c.accountId = couponInteger(json, "accountId");
-        c.couponExpireTime = couponInteger(json, "couponExpireTime");
-        c.couponId = couponInteger(json, "couponId");
-        c.couponName = couponText(json, "couponName");
-        c.couponNo = couponText(json, "couponNo");
-        c.couponRemindTime = couponInteger(json, "couponRemindTime");
-        c.couponUsedTime = couponInteger(json, "couponUsedTime");
-        c.createdTime = couponInteger(json, "createdTime");
-        c.currency = couponText(json, "currency");
-        c.currencyId = couponInteger(json, "currencyId");
-        c.distributeAmount = couponNumber(json, "distributeAmount");
-        c.effectiveStartTime = couponInteger(json, "effectiveStartTime");
-        c.id = couponInteger(json, "id");
-        c.updatedTime = couponInteger(json, "updatedTime");
-        c.useProportion = couponNumber(json, "useProportion");
-        c.usedAmount = couponNumber(json, "usedAmount");
-        c.userId = couponInteger(json, "userId");
+        c.accountId = record::integer(json, "accountId");
+        c.couponExpireTime = record::integer(json, "couponExpireTime");
+        c.couponId = record::integer(json, "couponId");
+        c.couponName = record::text(json, "couponName");
+        c.couponNo = record::text(json, "couponNo");
+        c.couponRemindTime = record::integer(json, "couponRemindTime");
+        c.couponUsedTime = record::integer(json, "couponUsedTime");
+        c.createdTime = record::integer(json, "createdTime");
+        c.currency = record::text(json, "currency");
+        c.currencyId = record::integer(json, "currencyId");
+        c.distributeAmount = trade_record::number(json, "distributeAmount");
+        c.effectiveStartTime = record::integer(json, "effectiveStartTime");
+        c.id = record::integer(json, "id");
+        c.updatedTime = record::integer(json, "updatedTime");
+        c.useProportion = trade_record::number(json, "useProportion");
+        c.usedAmount = trade_record::number(json, "usedAmount");
+        c.userId = record::integer(json, "userId");
         return c;
-    } catch (const TypeError&) {
+    } catch (const RecordParseError&) {
         return std::nullopt;
     }
 }
@@ -184,8 +150,8 @@ std::optional<CouponPageListResp> CouponPageListResp::fromJson(const QJsonObject
 {
     CouponPageListResp r;
     try {
-        r.totalCount = couponInteger(json, "totalCount");
-    } catch (const TypeError&) {
+        r.totalCount = record::integer(json, "totalCount");
+    } catch (const RecordParseError&) {
         return std::nullopt;
     }
     const QJsonValue items = json.value(QStringLiteral("items"));

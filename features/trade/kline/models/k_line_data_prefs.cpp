@@ -43,6 +43,17 @@ QList<KlineInterval> readIntervals(const QString& key, const QList<KlineInterval
     return out;
 }
 
+/// The stored chart states under key, each text read by fromKey; unknown ones are left out.
+template<class State, class FromKey>
+QList<State> readStates(const QString& key, FromKey fromKey)
+{
+    QList<State> out;
+    for (const QString& t : readList(key, {}).value_or(QStringList()))
+        if (auto s = fromKey(t))
+            out << *s;
+    return out;
+}
+
 } // namespace
 
 KlineInterval KlineDataPrefs::getSpotSelectedInterval() { return readInterval(QStringLiteral("spotSelectedInterval")); }
@@ -58,20 +69,12 @@ QList<KlineInterval> KlineDataPrefs::getFuturesSortIntervals()
 
 QList<MainState> KlineDataPrefs::getMainStates()
 {
-    QList<MainState> out;
-    for (const QString& t : readList(QStringLiteral("mainStates"), {}).value_or(QStringList()))
-        if (auto s = mainStateFromKey(t))
-            out << *s;
-    return out;
+    return readStates<MainState>(QStringLiteral("mainStates"), mainStateFromKey);
 }
 
 QList<SecondaryState> KlineDataPrefs::getSecondaryStates()
 {
-    QList<SecondaryState> out;
-    for (const QString& t : readList(QStringLiteral("secondaryStates"), {}).value_or(QStringList()))
-        if (auto s = secondaryStateFromKey(t))
-            out << *s;
-    return out;
+    return readStates<SecondaryState>(QStringLiteral("secondaryStates"), secondaryStateFromKey);
 }
 
 KlineDataParams KlineDataPrefs::read()

@@ -79,6 +79,17 @@ QCoro::Task<std::optional<T>> KLineMainPageState::whileCurrent(QCoro::Task<T> fe
     co_return out;
 }
 
+template<class T, class Overlay>
+QCoro::Task<> KLineMainPageState::loadOverlay(QCoro::Task<T> fetch, const char* what, Overlay& overlay)
+{
+    auto answer = co_await whileCurrent(std::move(fetch), what);
+    if (!answer)
+        co_return;
+    overlay = std::move(*answer);
+    Q_EMIT overlaysChanged();
+    pushToChart();
+}
+
 QCoro::Task<> KLineMainPageState::loadSpotOpenOrder(QString bizType)
 {
     const QString symbol = _symbol;
@@ -103,13 +114,7 @@ QCoro::Task<> KLineMainPageState::loadSpotOpenOrder(QString bizType)
 
 QCoro::Task<> KLineMainPageState::loadSpotTrade(QString bizType)
 {
-    auto fetch = KlineChartData::spotFillMarks(bizType, _symbol);
-    auto marks = co_await whileCurrent(std::move(fetch), "fills");
-    if (!marks)
-        co_return;
-    _historyOrders = std::move(*marks);
-    Q_EMIT overlaysChanged();
-    pushToChart();
+    return loadOverlay(KlineChartData::spotFillMarks(bizType, _symbol), "fills", _historyOrders);
 }
 
 QCoro::Task<> KLineMainPageState::loadFuturesOpenOrder()
@@ -119,24 +124,12 @@ QCoro::Task<> KLineMainPageState::loadFuturesOpenOrder()
     in.symbol = _symbol;
     in.config = _futuresConfig;
     in.unit = _unitType;
-    auto fetch = KlineChartData::futuresOpenOrderLines(in);
-    auto lines = co_await whileCurrent(std::move(fetch), "futures open orders");
-    if (!lines)
-        co_return;
-    _openOrders = std::move(*lines);
-    Q_EMIT overlaysChanged();
-    pushToChart();
+    return loadOverlay(KlineChartData::futuresOpenOrderLines(in), "futures open orders", _openOrders);
 }
 
 QCoro::Task<> KLineMainPageState::loadFuturesTrade()
 {
-    auto fetch = KlineChartData::futuresFillMarks(_marketType, _symbol);
-    auto marks = co_await whileCurrent(std::move(fetch), "futures fills");
-    if (!marks)
-        co_return;
-    _historyOrders = std::move(*marks);
-    Q_EMIT overlaysChanged();
-    pushToChart();
+    return loadOverlay(KlineChartData::futuresFillMarks(_marketType, _symbol), "futures fills", _historyOrders);
 }
 
 QCoro::Task<> KLineMainPageState::loadFuturesPosition()

@@ -285,6 +285,9 @@ private:
     /// The answer of fetch, or nothing when it failed (logged) or the page moved on meanwhile.
     template<class T>
     QCoro::Task<std::optional<T>> whileCurrent(QCoro::Task<T> fetch, const char* what);
+    /// Puts the answer of fetch into overlay and redraws; nothing changes when whileCurrent gives nothing.
+    template<class T, class Overlay>
+    QCoro::Task<> loadOverlay(QCoro::Task<T> fetch, const char* what, Overlay& overlay);
     void followSettings();
     void applyStyle();
     void pushToChart();

@@ -6,6 +6,7 @@
 
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
+#include "features/trade/common/apis/kline_chart_fixture_test.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -95,24 +96,9 @@ TEST(MiniKlineOpenOrderLines, NewestFiveOfTheChartSymbolWithTheirQuantityAtThePr
     EXPECT_EQ(plain[1].quantityText, "1,234.5");
 }
 
-class MiniKlineFollow : public TradeSocketTest
+class MiniKlineFollow : public KlineChartSocketTest
 {
 protected:
-    void SetUp() override
-    {
-        TradeSocketTest::SetUp();
-        Preferences::resetForTest();
-        Preferences::instance()->clear();
-        KlineSettingsLocalRepository::resetForTest();
-        SpotMarketConfigRepository::resetForTest();
-        await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
-    }
-    void TearDown() override
-    {
-        SpotMarketConfigRepository::resetForTest();
-        KlineSettingsLocalRepository::resetForTest();
-        TradeSocketTest::TearDown();
-    }
     QStringList klineChannels()
     {
         QStringList out;

@@ -64,6 +64,16 @@ QVariantMap singlePanel(const std::optional<QString>& latest, const std::optiona
             {QStringLiteral("placeholder"), market_data_format::formatAmount(QString::number(lowest, 'f', 2))}};
 }
 
+/// Awaits request and, while the page lives and an answer came, hands the answer to apply.
+template<class T, class Apply>
+QCoro::Task<> whenAnswered(QPointer<MarketDataPageController> page, QCoro::Task<std::optional<T>> request, Apply apply)
+{
+    const std::optional<T> answer = co_await request;
+    if (!page || !answer)
+        co_return;
+    apply(*answer);
+}
+
 } // namespace
 
 MarketDataPageController::MarketDataPageController(QObject* parent)
@@ -94,22 +104,19 @@ void MarketDataPageController::loadData()
 
 QCoro::Task<> MarketDataPageController::getMarketBtcDominance()
 {
-    QPointer<MarketDataPageController> self(this);
-    const auto list = co_await MarketIndicatorRepository::instance().getMarketBtcDominance();
-    if (!self || !list)
-        co_return;
-    _btcDominanceList = *list;
-    Q_EMIT btcDominanceListChanged();
+    return whenAnswered(this, MarketIndicatorRepository::instance().getMarketBtcDominance(), [this](const auto& list) {
+        _btcDominanceList = list;
+        Q_EMIT btcDominanceListChanged();
+    });
 }
 
 QCoro::Task<> MarketDataPageController::getMarketFearGreedIndex()
 {
-    QPointer<MarketDataPageController> self(this);
-    const auto index = co_await MarketIndicatorRepository::instance().getMarketFearGreedIndex();
-    if (!self || !index)
-        co_return;
-    _fearGreedIndex = *index;
-    Q_EMIT fearGreedIndexChanged();
+    auto& repo = MarketIndicatorRepository::instance();
+    return whenAnswered(this, repo.getMarketFearGreedIndex(), [this](const auto& index) {
+        _fearGreedIndex = index;
+        Q_EMIT fearGreedIndexChanged();
+    });
 }
 
 QCoro::Task<> MarketDataPageController::getMarketGainersLosersRange()
@@ -138,16 +145,24 @@ void MarketDataPageController::applyGainersLosers(const MarketGainersLosersRange
     _chartData.clear(); // observers hear of it once the list is whole
     Decimal rising, falling;
 
-    const QJsonArray gainers = range.gainerRange.value_or(QJsonArray());
-    const QJsonArray gainerCounts = range.gainerCount.value_or(QJsonArray());
-    for (qsizetype i = 0; i < gainers.size(); ++i) {
-        if (i >= gainerCounts.size())
-            throw Stop("fewer gainer counts than ranges");
-        rising += countOf(gainerCounts[i]);
-        _chartData.append({{QStringLiteral("x0"), QStringLiteral("gainer")},
-                           {QStringLiteral("x1"), gainers[i].toVariant()},
-                           {QStringLiteral("x2"), gainerCounts[i].toVariant()}});
-    }
+    // One side's buckets in order, their counts summed; fewer counts than ranges stops with shortage.
+    const auto appendSide = [this](const QString& tag, const std::optional<QJsonArray>& rangeList,
+                                   const std::optional<QJsonArray>& countList, const char* shortage) {
+        Decimal sum;
+        const QJsonArray ranges = rangeList.value_or(QJsonArray());
+        const QJsonArray counts = countList.value_or(QJsonArray());
+        for (qsizetype i = 0; i < ranges.size(); ++i) {
+            if (i >= counts.size())
+                throw Stop(shortage);
+            sum += countOf(counts[i]);
+            _chartData.append({{QStringLiteral("x0"), tag},
+                               {QStringLiteral("x1"), ranges[i].toVariant()},
+                               {QStringLiteral("x2"), counts[i].toVariant()}});
+        }
+        return sum;
+    };
+    rising =
+        appendSide(QStringLiteral("gainer"), range.gainerRange, range.gainerCount, "fewer gainer counts than ranges");
     if (!range.equalCount)
         throw Stop("no unchanged count");
     const Decimal unchanged = Decimal::fromUnscaled(*range.equalCount, 0);
@@ -155,16 +170,7 @@ void MarketDataPageController::applyGainersLosers(const MarketGainersLosersRange
                        {QStringLiteral("x1"), range.equalRange.has_value() ? QVariant(*range.equalRange) : QVariant()},
                        {QStringLiteral("x2"), QVariant(*range.equalCount)}});
 
-    const QJsonArray losers = range.loserRange.value_or(QJsonArray());
-    const QJsonArray loserCounts = range.loserCount.value_or(QJsonArray());
-    for (qsizetype i = 0; i < losers.size(); ++i) {
-        if (i >= loserCounts.size())
-            throw Stop("fewer loser counts than ranges");
-        falling += countOf(loserCounts[i]);
-        _chartData.append({{QStringLiteral("x0"), QStringLiteral("loser")},
-                           {QStringLiteral("x1"), losers[i].toVariant()},
-                           {QStringLiteral("x2"), loserCounts[i].toVariant()}});
-    }
+    falling = appendSide(QStringLiteral("loser"), range.loserRange, range.loserCount, "fewer loser counts than ranges");
     Q_EMIT gainersLosersChartDataChanged();
 
     double max = _chartData.isEmpty() ? 1 : 0;
@@ -201,22 +207,20 @@ double MarketDataPageController::share(const Decimal& part, const Decimal& total
 
 QCoro::Task<> MarketDataPageController::getMarketCapVolume()
 {
-    QPointer<MarketDataPageController> self(this);
-    const auto entity = co_await MarketIndicatorRepository::instance().getMarketCapVolume();
-    if (!self || !entity)
-        co_return;
-    if (!entity->totalMarketCap)
-        co_return;
-    _totalMarketCapInfo = *entity->totalMarketCap;
-    Q_EMIT totalMarketCapInfoChanged();
-    if (!entity->tradeVolume)
-        co_return;
-    _tradeVolumeInfo = *entity->tradeVolume;
-    Q_EMIT tradeVolumeInfoChanged();
-    if (!entity->marketCapDetails)
-        co_return;
-    _marketCapDetailItems = *entity->marketCapDetails;
-    Q_EMIT marketCapDetailItemsChanged();
+    return whenAnswered(this, MarketIndicatorRepository::instance().getMarketCapVolume(), [this](const auto& entity) {
+        if (!entity.totalMarketCap)
+            return;
+        _totalMarketCapInfo = *entity.totalMarketCap;
+        Q_EMIT totalMarketCapInfoChanged();
+        if (!entity.tradeVolume)
+            return;
+        _tradeVolumeInfo = *entity.tradeVolume;
+        Q_EMIT tradeVolumeInfoChanged();
+        if (!entity.marketCapDetails)
+            return;
+        _marketCapDetailItems = *entity.marketCapDetails;
+        Q_EMIT marketCapDetailItemsChanged();
+    });
 }
 
 QCoro::Task<> MarketDataPageController::getEthMarketData()

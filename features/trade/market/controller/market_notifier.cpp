@@ -24,6 +24,17 @@ std::unique_ptr<MarketNotifier>& marketNotifierSlot()
     static std::unique_ptr<MarketNotifier> n;
     return n;
 }
+/// Awaits a configuration list and, while the notifier lives and the list is not empty, puts it
+/// into the market state through with.
+template<class T, class With>
+QCoro::Task<> putConfigList(QPointer<MarketNotifier> notifier, QCoro::Task<QList<T>> load, With with)
+{
+    const QList<T> list = co_await load;
+    if (!notifier || list.isEmpty())
+        co_return;
+    Rx<MarketState>& state = marketProvider();
+    state.set(with(state(), list));
+}
 } // namespace
 
 MarketNotifier::MarketNotifier(QObject* parent) : QObject(parent)
@@ -115,24 +126,19 @@ QCoro::Task<> MarketNotifier::fetchCurrencyConfigList()
 
 QCoro::Task<> MarketNotifier::fetchSpotSymbolList()
 {
-    QPointer<MarketNotifier> self(this);
-    QCoro::Task<QList<SpotMarketConfig>> load = SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi();
-    const QList<SpotMarketConfig> list = co_await load;
-    if (!self || list.isEmpty())
-        co_return;
-    Rx<MarketState>& state = marketProvider();
-    state.set(state().copyWith(std::nullopt, std::nullopt, list));
+    return putConfigList(this, SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi(),
+                         [](const MarketState& s, const auto& list) {
+                             return s.copyWith(std::nullopt, std::nullopt, list);
+                         });
 }
 
 QCoro::Task<> MarketNotifier::fetchUSymbolList()
 {
-    QPointer<MarketNotifier> self(this);
-    QCoro::Task<QList<FuturesSymbolModel>> load = FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi();
-    const QList<FuturesSymbolModel> list = co_await load;
-    if (!self || list.isEmpty())
-        co_return;
-    Rx<MarketState>& state = marketProvider();
-    state.set(state().copyWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, list));
+    return putConfigList(this, FuturesMarketConfigRepository::instance().getFuturesMarketConfigFromApi(),
+                         [](const MarketState& s, const auto& list) {
+                             return s.copyWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                               list);
+                         });
 }
 
 QCoro::Task<> MarketNotifier::fetchUPlateList()

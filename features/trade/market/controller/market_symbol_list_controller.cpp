@@ -190,6 +190,15 @@ MovedFigures movedSince(const SpotMarketEntry& e, quint64 seen)
 }
 MovedFigures movedSince(const FutureMarketEntry&, quint64) { return {true, true, true}; }
 
+// Favourites are matched whatever their case.
+QSet<QString> lowerCaseSet(const QStringList& names)
+{
+    QSet<QString> out;
+    for (const QString& s : names)
+        out.insert(s.toLower());
+    return out;
+}
+
 } // namespace
 
 MarketSymbolListController::KeptRow& MarketSymbolListController::keep(const void* entry,
@@ -381,9 +390,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeSpot() cons
         return keep(&e, [&e] { return MarketListRow::fromSpot(e); });
     };
     const QStringList stars = _star ? _star->spotStars() : QStringList();
-    QSet<QString> starSet;
-    for (const QString& s : stars)
-        starSet.insert(s.toLower());
+    const QSet<QString> starSet = lowerCaseSet(stars);
     const QString text = currentSearchText();
     noteInputs(starSet, text);
 
@@ -415,9 +422,7 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeFuture() co
         return keep(&e, [&e] { return MarketListRow::fromFuture(e); });
     };
     const QStringList stars = _star ? _star->futureStars() : QStringList();
-    QSet<QString> starSet;
-    for (const QString& s : stars)
-        starSet.insert(s.toLower());
+    const QSet<QString> starSet = lowerCaseSet(stars);
     const QString text = futuresSearchText(currentSearchText());
     noteInputs(starSet, text);
 

@@ -37,6 +37,23 @@ bool toggle(QList<StarSymbolController::RecommendItem>& items, const QString& sy
     return false;
 }
 
+/// The first symbols of a market as recommended items, each named by its upper-case base and
+/// quote joined with separator.
+template<class Entries>
+QList<StarSymbolController::RecommendItem> recommendOf(const Entries& entries, const char* baseKey,
+                                                       const char* quoteKey, const QString& separator)
+{
+    QList<StarSymbolController::RecommendItem> items;
+    for (const auto& e : entries) {
+        if (items.size() == StarSymbolController::kRecommendCount)
+            break;
+        const QString base = e->json.value(QLatin1String(baseKey)).toString().toUpper();
+        const QString quote = e->json.value(QLatin1String(quoteKey)).toString().toUpper();
+        items.append({e->name, base + separator + quote, true});
+    }
+    return items;
+}
+
 } // namespace
 
 StarSymbolController::StarSymbolController(QObject* parent) : BaseController(parent) {}
@@ -50,109 +67,92 @@ void StarSymbolController::onInit()
     _initRecommendFutureStarList();
 }
 
-void StarSymbolController::publishLocalSpot(const QStringList& names)
+StarSymbolController::StarSide StarSymbolController::spotSide()
 {
-    KeyValueStorage::instance().putStringList(localSpotKey, names);
-    _localSpotStars = names;
-    emit spotStarsChanged();
+    return {localSpotKey, _localSpotStars, _serverSpotStars, _recommendSpot,
+            &StarSymbolController::spotStarsChanged, &StarSymbolController::serverSpotStarsChanged,
+            &StarSymbolController::recommendSpotListChanged};
 }
 
-void StarSymbolController::publishLocalFuture(const QStringList& names)
+StarSymbolController::StarSide StarSymbolController::futureSide()
 {
-    KeyValueStorage::instance().putStringList(localFutureKey, names);
-    _localFutureStars = names;
-    emit futureStarsChanged();
+    return {localFutureKey, _localFutureStars, _serverFutureStars, _recommendFuture,
+            &StarSymbolController::futureStarsChanged, &StarSymbolController::serverFutureStarsChanged,
+            &StarSymbolController::recommendFutureListChanged};
 }
 
-bool StarSymbolController::addSpotStarSymbol(const QString& symbol)
+void StarSymbolController::publishLocal(const StarSide& side, const QStringList& names)
 {
-    if (_localSpotStars.contains(symbol))
+    KeyValueStorage::instance().putStringList(side.key, names);
+    side.local = names;
+    emit(this->*side.localChanged)();
+}
+
+bool StarSymbolController::addStar(const StarSide& side, const QString& symbol)
+{
+    if (side.local.contains(symbol))
         return false;
-    publishLocalSpot(QStringList(_localSpotStars) << symbol);
+    publishLocal(side, QStringList(side.local) << symbol);
     return true;
 }
 
-bool StarSymbolController::deleteSpotStarSymbol(const QString& symbol)
+bool StarSymbolController::deleteStar(const StarSide& side, const QString& symbol)
 {
-    if (!_localSpotStars.contains(symbol))
+    if (!side.local.contains(symbol))
         return false;
-    QStringList next = _localSpotStars;
+    QStringList next = side.local;
     next.removeOne(symbol);
-    publishLocalSpot(next);
+    publishLocal(side, next);
     return true;
 }
 
-bool StarSymbolController::addFutureStarSymbol(const QString& symbol)
+void StarSymbolController::toggleRecommend(const StarSide& side, const QString& symbol)
 {
-    if (_localFutureStars.contains(symbol))
+    if (toggle(side.recommend, symbol))
+        emit(this->*side.recommendChanged)();
+}
+
+bool StarSymbolController::saveRecommend(const StarSide& side)
+{
+    const QStringList names = checkedNames(side.recommend);
+    if (names.isEmpty())
         return false;
-    publishLocalFuture(QStringList(_localFutureStars) << symbol);
+    publishLocal(side, names);
     return true;
 }
 
-bool StarSymbolController::deleteFutureStarSymbol(const QString& symbol)
+void StarSymbolController::setRecommend(const StarSide& side, const QList<RecommendItem>& items)
 {
-    if (!_localFutureStars.contains(symbol))
-        return false;
-    QStringList next = _localFutureStars;
-    next.removeOne(symbol);
-    publishLocalFuture(next);
-    return true;
+    side.recommend = items.mid(0, kRecommendCount);
+    emit(this->*side.recommendChanged)();
 }
+
+bool StarSymbolController::addSpotStarSymbol(const QString& symbol) { return addStar(spotSide(), symbol); }
+bool StarSymbolController::deleteSpotStarSymbol(const QString& symbol) { return deleteStar(spotSide(), symbol); }
+bool StarSymbolController::addFutureStarSymbol(const QString& symbol) { return addStar(futureSide(), symbol); }
+bool StarSymbolController::deleteFutureStarSymbol(const QString& symbol) { return deleteStar(futureSide(), symbol); }
 
 bool StarSymbolController::updateSpotStarSymbolList(const QStringList& names)
 {
-    publishLocalSpot(names);
+    publishLocal(spotSide(), names);
     return true;
 }
 
 bool StarSymbolController::updateFutureStarSymbolList(const QStringList& names)
 {
-    publishLocalFuture(names);
+    publishLocal(futureSide(), names);
     return true;
 }
 
-void StarSymbolController::toggleCheckSpotRecommendItem(const QString& symbol)
-{
-    if (toggle(_recommendSpot, symbol))
-        emit recommendSpotListChanged();
-}
-
+void StarSymbolController::toggleCheckSpotRecommendItem(const QString& symbol) { toggleRecommend(spotSide(), symbol); }
 void StarSymbolController::toggleCheckFutureRecommendItem(const QString& symbol)
 {
-    if (toggle(_recommendFuture, symbol))
-        emit recommendFutureListChanged();
+    toggleRecommend(futureSide(), symbol);
 }
-
-bool StarSymbolController::saveStarRecommendSpotSymbolList()
-{
-    const QStringList names = checkedNames(_recommendSpot);
-    if (names.isEmpty())
-        return false;
-    publishLocalSpot(names);
-    return true;
-}
-
-bool StarSymbolController::saveStarRecommendFutureSymbolList()
-{
-    const QStringList names = checkedNames(_recommendFuture);
-    if (names.isEmpty())
-        return false;
-    publishLocalFuture(names);
-    return true;
-}
-
-void StarSymbolController::setRecommendSpot(const QList<RecommendItem>& items)
-{
-    _recommendSpot = items.mid(0, kRecommendCount);
-    emit recommendSpotListChanged();
-}
-
-void StarSymbolController::setRecommendFuture(const QList<RecommendItem>& items)
-{
-    _recommendFuture = items.mid(0, kRecommendCount);
-    emit recommendFutureListChanged();
-}
+bool StarSymbolController::saveStarRecommendSpotSymbolList() { return saveRecommend(spotSide()); }
+bool StarSymbolController::saveStarRecommendFutureSymbolList() { return saveRecommend(futureSide()); }
+void StarSymbolController::setRecommendSpot(const QList<RecommendItem>& items) { setRecommend(spotSide(), items); }
+void StarSymbolController::setRecommendFuture(const QList<RecommendItem>& items) { setRecommend(futureSide(), items); }
 
 QCoro::Task<> StarSymbolController::_initRecommendSpotStarList()
 {
@@ -161,15 +161,7 @@ QCoro::Task<> StarSymbolController::_initRecommendSpotStarList()
     const std::shared_ptr<SpotMarketData> data = co_await first;
     if (!self || !data)
         co_return;
-    QList<RecommendItem> items;
-    for (const SpotMarketEntryPtr& e : data->displaySymbols) {
-        if (items.size() == kRecommendCount)
-            break;
-        const QString base = e->json.value(QStringLiteral("baseCurrency")).toString().toUpper();
-        const QString quote = e->json.value(QStringLiteral("quoteCurrency")).toString().toUpper();
-        items.append({e->name, base + u'/' + quote, true});
-    }
-    self->setRecommendSpot(items);
+    self->setRecommendSpot(recommendOf(data->displaySymbols, "baseCurrency", "quoteCurrency", QStringLiteral("/")));
 }
 
 QCoro::Task<> StarSymbolController::_initRecommendFutureStarList()
@@ -179,40 +171,30 @@ QCoro::Task<> StarSymbolController::_initRecommendFutureStarList()
     const std::shared_ptr<FutureMarketData> data = co_await first;
     if (!self || !data)
         co_return;
-    QList<RecommendItem> items;
-    for (const FutureMarketEntryPtr& e : data->displaySymbols) {
-        if (items.size() == kRecommendCount)
-            break;
-        const QString base = e->json.value(QStringLiteral("baseCoin")).toString().toUpper();
-        const QString quote = e->json.value(QStringLiteral("quoteCoin")).toString().toUpper();
-        items.append({e->name, base + quote, true});
-    }
-    self->setRecommendFuture(items);
+    self->setRecommendFuture(recommendOf(data->displaySymbols, "baseCoin", "quoteCoin", QString()));
+}
+
+QCoro::Task<> StarSymbolController::_loadUserStars(QCoro::Task<std::optional<QStringList>> request, bool future)
+{
+    QPointer<StarSymbolController> self(this);
+    const std::optional<QStringList> list = co_await request;
+    if (!self || !list)
+        co_return;
+    const StarSide side = future ? self->futureSide() : self->spotSide();
+    side.server = *list;
+    emit(self->*side.serverChanged)();
+    // the shown list stays the device's; listeners only redraw
+    emit(self->*side.localChanged)();
 }
 
 QCoro::Task<> StarSymbolController::_loadUserSpotStarList()
 {
-    QPointer<StarSymbolController> self(this);
-    QCoro::Task<std::optional<QStringList>> request = SpotMarketRepository::getSpotStarSymbols();
-    const std::optional<QStringList> list = co_await request;
-    if (!self || !list)
-        co_return;
-    self->_serverSpotStars = *list;
-    emit self->serverSpotStarsChanged();
-    // the shown list stays the device's; listeners only redraw
-    emit self->spotStarsChanged();
+    return _loadUserStars(SpotMarketRepository::getSpotStarSymbols(), false);
 }
 
 QCoro::Task<> StarSymbolController::_loadUserFutureStarList()
 {
-    QPointer<StarSymbolController> self(this);
-    QCoro::Task<std::optional<QStringList>> request = FutureMarketRepository::getFutureStarSymbols();
-    const std::optional<QStringList> list = co_await request;
-    if (!self || !list)
-        co_return;
-    self->_serverFutureStars = *list;
-    emit self->serverFutureStarsChanged();
-    emit self->futureStarsChanged();
+    return _loadUserStars(FutureMarketRepository::getFutureStarSymbols(), true);
 }
 
 QVariantList StarSymbolController::recommendSpotVariant() const

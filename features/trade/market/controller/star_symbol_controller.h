@@ -85,8 +85,27 @@ Q_SIGNALS:
 private:
     QCoro::Task<> _initRecommendSpotStarList();
     QCoro::Task<> _initRecommendFutureStarList();
-    void publishLocalSpot(const QStringList& names);
-    void publishLocalFuture(const QStringList& names);
+    /// One market's favourites: the stored key, the device and server lists, the recommended
+    /// items and the signals that announce each.
+    struct StarSide
+    {
+        const QString& key;
+        QStringList& local;
+        QStringList& server;
+        QList<RecommendItem>& recommend;
+        void (StarSymbolController::*localChanged)();
+        void (StarSymbolController::*serverChanged)();
+        void (StarSymbolController::*recommendChanged)();
+    };
+    StarSide spotSide();
+    StarSide futureSide();
+    void publishLocal(const StarSide& side, const QStringList& names);
+    bool addStar(const StarSide& side, const QString& symbol);
+    bool deleteStar(const StarSide& side, const QString& symbol);
+    void toggleRecommend(const StarSide& side, const QString& symbol);
+    bool saveRecommend(const StarSide& side);
+    void setRecommend(const StarSide& side, const QList<RecommendItem>& items);
+    QCoro::Task<> _loadUserStars(QCoro::Task<std::optional<QStringList>> request, bool future);
     QVariantList recommendSpotVariant() const;
     QVariantList recommendFutureVariant() const;
 

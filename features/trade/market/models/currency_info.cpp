@@ -1,18 +1,9 @@
 #include "features/trade/market/models/currency_info.h"
 
 #include "common/market/record_readers.h"
+#include "features/trade/common/models/trade_record_readers.h"
 
 namespace {
-
-std::optional<double> currencyNumber(const QJsonObject& json, const char* key)
-{
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isDouble())
-        throw RecordParseError(std::string("not a number: ") + key);
-    return v.toDouble();
-}
 
 std::optional<bool> boolean(const QJsonObject& json, const char* key)
 {
@@ -34,9 +25,9 @@ CurrencyInfo CurrencyInfo::fromJson(const QJsonObject& j)
     (void)record::text(j, "logo");
     c.publishTime = record::integer(j, "publishTime");
     c.fundingPrice = record::text(j, "fundingPrice");
-    (void)currencyNumber(j, "maxSupply");
-    c.totalSupply = currencyNumber(j, "totalSupply");
-    c.circulatingSupply = currencyNumber(j, "circulatingSupply");
+    (void)trade_record::number(j, "maxSupply");
+    c.totalSupply = trade_record::number(j, "totalSupply");
+    c.circulatingSupply = trade_record::number(j, "circulatingSupply");
     c.websiteLink = record::text(j, "websiteLink");
     c.whitePaperLink = record::text(j, "whitePaperLink");
     c.blockLink = record::text(j, "blockLink");

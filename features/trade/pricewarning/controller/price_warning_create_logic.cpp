@@ -346,12 +346,7 @@ void PriceWarningCreateLogic::_subscribePairsTicker()
 
 void PriceWarningCreateLogic::_unsubscribePairsTicker()
 {
-    if (_spotTicker)
-        SpotPublicWs::instance().unsubscribe(_spotTicker);
-    if (_futureTicker)
-        FuturePublicWs::instance().unsubscribe(_futureTicker);
-    _spotTicker.reset();
-    _futureTicker.reset();
+    dropPriceWarningTickers(_spotTicker, _futureTicker);
 }
 
 void PriceWarningCreateLogic::onWidgetCreateOrVisible() { _subscribePairsTicker(); }

@@ -32,6 +32,28 @@ QString fiatOf(const QString& price, const QString& quote)
     return CurrencyService::getFiatAmount(QString(price).remove(QLatin1Char(',')), quote, currency->currentFiatCurrency(),
                                           currency->convertMap());
 }
+
+/// Appends a row (made by row) for each market entry that has an alert of type but no row yet.
+template<class Entries, class IdOf, class Row>
+void addWarnedRows(QList<PriceWarningRow>& rows, const QList<PriceWarningModel>& warnings, PriceWarningBizType type,
+                   const Entries& entries, IdOf idOf, Row row)
+{
+    QSet<qint64> ids;
+    for (const auto& a : warnings)
+        if (a.bizType == type)
+            ids.insert(num(a.symbolId));
+    for (const auto& e : entries) {
+        const qint64 id = idOf(e);
+        if (!ids.contains(id))
+            continue;
+        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const PriceWarningRow& r) {
+            return r.bizType == type && r.symbolId == id;
+        });
+        if (!listed)
+            rows.append(row(id, e));
+    }
+}
+
 } // namespace
 
 #include "common/base/page_controller_binding.h"
@@ -187,39 +209,19 @@ void PriceWarningListLogic::setWarningList(QList<PriceWarningModel> list)
 
 void PriceWarningListLogic::onSpotData(const SpotMarketData& data)
 {
-    QSet<qint64> ids;
-    for (const auto& a : _warningList)
-        if (a.bizType == PriceWarningBizType::spot)
-            ids.insert(num(a.symbolId));
-    for (const auto& e : data.displaySymbols) {
-        const qint64 id = spotId(e);
-        if (!ids.contains(id))
-            continue;
-        const bool listed = std::any_of(_marketList.begin(), _marketList.end(), [&](const PriceWarningRow& r) {
-            return r.bizType == PriceWarningBizType::spot && r.symbolId == id;
-        });
-        if (!listed)
-            _marketList.append({PriceWarningBizType::spot, id, e, nullptr, true, false});
-    }
+    addWarnedRows(_marketList, _warningList, PriceWarningBizType::spot, data.displaySymbols, spotId,
+                  [](qint64 id, const SpotMarketEntryPtr& e) {
+                      return PriceWarningRow{PriceWarningBizType::spot, id, e, nullptr, true, false};
+                  });
     _marketListSort();
 }
 
 void PriceWarningListLogic::onFutureData(const FutureMarketData& data)
 {
-    QSet<qint64> ids;
-    for (const auto& a : _warningList)
-        if (a.bizType == PriceWarningBizType::future)
-            ids.insert(num(a.symbolId));
-    for (const auto& e : data.displaySymbols) {
-        const qint64 id = priceWarningFutureId(e);
-        if (!ids.contains(id))
-            continue;
-        const bool listed = std::any_of(_marketList.begin(), _marketList.end(), [&](const PriceWarningRow& r) {
-            return r.bizType == PriceWarningBizType::future && r.symbolId == id;
-        });
-        if (!listed)
-            _marketList.append({PriceWarningBizType::future, id, nullptr, e, true, false});
-    }
+    addWarnedRows(_marketList, _warningList, PriceWarningBizType::future, data.displaySymbols, priceWarningFutureId,
+                  [](qint64 id, const FutureMarketEntryPtr& e) {
+                      return PriceWarningRow{PriceWarningBizType::future, id, nullptr, e, true, false};
+                  });
     _marketListSort();
 }
 
@@ -403,12 +405,17 @@ void PriceWarningListLogic::_subscribePairsTicker()
         [this](const WsChannelSubscriptionPtr& s) { _futureListener = s; });
 }
 
+void dropPriceWarningTickers(WsChannelSubscriptionPtr& spot, WsChannelSubscriptionPtr& future)
+{
+    if (spot)
+        SpotPublicWs::instance().unsubscribe(spot);
+    if (future)
+        FuturePublicWs::instance().unsubscribe(future);
+    spot.reset();
+    future.reset();
+}
+
 void PriceWarningListLogic::_unsubscribePairsTicker()
 {
-    if (_spotListener)
-        SpotPublicWs::instance().unsubscribe(_spotListener);
-    if (_futureListener)
-        FuturePublicWs::instance().unsubscribe(_futureListener);
-    _spotListener.reset();
-    _futureListener.reset();
+    dropPriceWarningTickers(_spotListener, _futureListener);
 }

@@ -24,6 +24,8 @@ struct PriceWarningRow
 
 /// The id a futures symbol is known by in alerts, -1 without one.
 qint64 priceWarningFutureId(const FutureMarketEntryPtr& entry);
+/// Unsubscribes and empties the alert pages' spot and futures ticker subscriptions.
+void dropPriceWarningTickers(WsChannelSubscriptionPtr& spot, WsChannelSubscriptionPtr& future);
 
 class PriceWarningListLogic : public BaseController
 {

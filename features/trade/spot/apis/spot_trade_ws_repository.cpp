@@ -55,35 +55,25 @@ void SpotTradeWsRepository::_updateListener()
         m.removeListener(this);
 }
 
-void SpotTradeWsRepository::_addTradeOrderFollow()
+void SpotTradeWsRepository::_follow(web_socket::ChannelHandle& handle, SpotPrivateEvent event)
 {
     const auto token = UserInfoManager().bearToken();
     if (!token)
         return;
-    _order = SpotPrivateWsManager::instance().addChannel(SpotPrivateTopic(SpotPrivateEvent::order), *token);
+    handle = SpotPrivateWsManager::instance().addChannel(SpotPrivateTopic(event), *token);
     _updateListener();
 }
 
-void SpotTradeWsRepository::_removeTradeOrderFollow()
+void SpotTradeWsRepository::_unfollow(web_socket::ChannelHandle& handle)
 {
-    SpotPrivateWsManager::instance().removeChannel(_order);
+    SpotPrivateWsManager::instance().removeChannel(handle);
     _updateListener();
 }
 
-void SpotTradeWsRepository::_addTradeAssetFollow()
-{
-    const auto token = UserInfoManager().bearToken();
-    if (!token)
-        return;
-    _balance = SpotPrivateWsManager::instance().addChannel(SpotPrivateTopic(SpotPrivateEvent::balance), *token);
-    _updateListener();
-}
-
-void SpotTradeWsRepository::_removeTradeAssetFollow()
-{
-    SpotPrivateWsManager::instance().removeChannel(_balance);
-    _updateListener();
-}
+void SpotTradeWsRepository::_addTradeOrderFollow() { _follow(_order, SpotPrivateEvent::order); }
+void SpotTradeWsRepository::_removeTradeOrderFollow() { _unfollow(_order); }
+void SpotTradeWsRepository::_addTradeAssetFollow() { _follow(_balance, SpotPrivateEvent::balance); }
+void SpotTradeWsRepository::_removeTradeAssetFollow() { _unfollow(_balance); }
 
 void SpotTradeWsRepository::didReceiveBalanceChange(const SpotBalance& balance)
 {

@@ -29,6 +29,9 @@ protected:
 
 private:
     void _updateListener();
+    /// Subscribes event with the access token (nothing when signed out) into handle.
+    void _follow(web_socket::ChannelHandle& handle, web_socket::SpotPrivateEvent event);
+    void _unfollow(web_socket::ChannelHandle& handle);
     web_socket::ChannelHandle _order, _balance;
     QList<SpotOrderInfo> _orders;
     QHash<QString, QString> _available;

@@ -5,6 +5,7 @@
 #include "common/theme/app_theme_data.h"
 #include "common/utils/preference_util.h"
 #include "features/trade/common/apis/config_repositories.h"
+#include "features/trade/common/apis/kline_chart_fixture_test.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/common/controller/trade_mini_kline_controller.h"
 #include "features/trade/common/web_socket/trade_socket_fixture_test.h"
@@ -22,25 +23,14 @@
 
 namespace {
 
-class SpotMiniChart : public TradeSocketTest
+class SpotMiniChart : public KlineChartSocketTest
 {
 protected:
     void SetUp() override
     {
-        TradeSocketTest::SetUp();
-        Preferences::resetForTest();
-        Preferences::instance()->clear();
-        KlineSettingsLocalRepository::resetForTest();
+        KlineChartSocketTest::SetUp();
         PreferenceUtil::setShowKChartOnTradePage(true);
         SpotTradePrefs::setClickInputPrice(true);
-        SpotMarketConfigRepository::resetForTest();
-        await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
-    }
-    void TearDown() override
-    {
-        SpotMarketConfigRepository::resetForTest();
-        KlineSettingsLocalRepository::resetForTest();
-        TradeSocketTest::TearDown();
     }
 };
 

@@ -392,11 +392,7 @@ void SpotTradeLeftWidgetState::tapSide(int side)
     _side = side == sell ? sell : buy;
     if (_orderType == market)
         _unitIndex = _side == buy ? quoteUnit : baseUnit;
-    _slider = 0;
-    _quantity.clear();
-    _total.clear();
-    if (_nft)
-        nftCount();
+    clearAmounts();
     canBuyOrCanSell();
     Q_EMIT changed();
 }
@@ -568,14 +564,19 @@ void SpotTradeLeftWidgetState::depthClick(const QString& price, const QString& s
     Q_EMIT changed();
 }
 
-void SpotTradeLeftWidgetState::clearInput()
+void SpotTradeLeftWidgetState::clearAmounts()
 {
-    _price.clear();
     _quantity.clear();
     _total.clear();
     _slider = 0;
     if (_nft)
         nftCount();
+}
+
+void SpotTradeLeftWidgetState::clearInput()
+{
+    _price.clear();
+    clearAmounts();
     Q_EMIT changed();
 }
 
@@ -780,13 +781,8 @@ QCoro::Task<bool> SpotTradeLeftWidgetState::doOrder()
         co_return false;
     CommonSnackBar::showSuccess(Lt::of().delegated_successfully());
     Q_EMIT succeeded(Lt::of().delegated_successfully());
-    if (!_continuous) {
-        _quantity.clear();
-        _total.clear();
-        _slider = 0;
-        if (_nft)
-            nftCount();
-    }
+    if (!_continuous)
+        clearAmounts();
     Q_EMIT changed();
     co_return true;
 }

@@ -213,6 +213,8 @@ private:
     void followQuantity();
     void recomputeTotal(int precision);
     void nftCount();
+    /// Empties the amount, the total and the slider (an NFT form counts its pieces again).
+    void clearAmounts();
     /// Shows why an order cannot go (snack bar and warn()); false, for the checks to return.
     bool refuse(const QString& text);
     /// Each says whether the order was placed.
