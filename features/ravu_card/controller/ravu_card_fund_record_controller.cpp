@@ -55,26 +55,15 @@ QVariantMap option(const QString& name, bool selected)
 // ---- the lists ----------------------------------------------------------------------------------
 
 RavuCardCryptoCurrencyFundRecordTabController::RavuCardCryptoCurrencyFundRecordTabController(QObject* parent)
-    : PagingController(true, parent)
+    : RavuCardFundRecordTab({std::nullopt, lastThirtyDays()}, parent)
 {
 }
 
-QCoro::Task<std::optional<pulltorefresh::PagingData<ravuCardFundRecord>>> RavuCardCryptoCurrencyFundRecordTabController::loadData(
-    pulltorefresh::PagingParams params)
+QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardCryptoCurrencyFundRecordTabController::fetchPage(
+    ravuCardCryptoCurrencyFilterParams f, int pageNum, int pageSize)
 {
-    const ravuCardCryptoCurrencyFilterParams f = _filter;
-    const auto page = co_await RavuCardRepository::getCryptoCurrencyFundRecordLists(
-        f.billType, f.dateRange.startTime, f.dateRange.endTime, params.pageIndex > 0 ? params.pageIndex : 1,
-        params.pageSize > 0 ? params.pageSize : 20);
-    if (!page)
-        co_return std::nullopt;
-    co_return page->toPagingData();
-}
-
-void RavuCardCryptoCurrencyFundRecordTabController::setFilterParams(ravuCardCryptoCurrencyFilterParams filter)
-{
-    _filter = filter;
-    refreshWithAnim();
+    return RavuCardRepository::getCryptoCurrencyFundRecordLists(f.billType, f.dateRange.startTime, f.dateRange.endTime,
+                                                                pageNum, pageSize);
 }
 
 void RavuCardCryptoCurrencyFundRecordTabController::tapRecord(int index)
@@ -84,26 +73,15 @@ void RavuCardCryptoCurrencyFundRecordTabController::tapRecord(int index)
 }
 
 RavuCardFiatCurrencyFundRecordTabController::RavuCardFiatCurrencyFundRecordTabController(QObject* parent)
-    : PagingController(true, parent)
+    : RavuCardFundRecordTab({std::nullopt, std::nullopt, lastThirtyDays()}, parent)
 {
 }
 
-QCoro::Task<std::optional<pulltorefresh::PagingData<ravuCardFundRecord>>> RavuCardFiatCurrencyFundRecordTabController::loadData(
-    pulltorefresh::PagingParams params)
+QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardFiatCurrencyFundRecordTabController::fetchPage(
+    ravuCardFiatCurrencyFilterParams f, int pageNum, int pageSize)
 {
-    const ravuCardFiatCurrencyFilterParams f = _filter;
-    const auto page = co_await RavuCardRepository::getFiatCurrencyFundRecordLists(
-        f.billType, f.cardType, f.dateRange.startTime, f.dateRange.endTime, params.pageIndex > 0 ? params.pageIndex : 1,
-        params.pageSize > 0 ? params.pageSize : 20);
-    if (!page)
-        co_return std::nullopt;
-    co_return page->toPagingData();
-}
-
-void RavuCardFiatCurrencyFundRecordTabController::setFilterParams(ravuCardFiatCurrencyFilterParams filter)
-{
-    _filter = filter;
-    refreshWithAnim();
+    return RavuCardRepository::getFiatCurrencyFundRecordLists(f.billType, f.cardType, f.dateRange.startTime,
+                                                              f.dateRange.endTime, pageNum, pageSize);
 }
 
 void RavuCardFiatCurrencyFundRecordTabController::tapRecord(int index)
