@@ -234,25 +234,3 @@ QVariantMap ravuCardFundRecord::toVariant() const
             {QStringLiteral("tagColor"), displayTypeColor().name()},
             {QStringLiteral("opensDetail"), opensDetail()}};
 }
-
-ravuCardFundRecordLists ravuCardFundRecordLists::fromJson(const QJsonObject& j)
-{
-    using L = ravuCardFundRecordLists;
-    static const json_record::Fields<L> fields{json_record::looseInteger("page", &L::page),
-                                               json_record::looseInteger("pageSize", &L::pageSize),
-                                               json_record::looseInteger("total", &L::total)};
-    ravuCardFundRecordLists l = fields.read(j);
-    for (const QJsonValue& v : asList(j, QStringLiteral("items")))
-        l.items.append(ravuCardFundRecord::fromJson(v.toObject()));
-    return l;
-}
-
-pulltorefresh::PagingData<ravuCardFundRecord> ravuCardFundRecordLists::toPagingData() const
-{
-    pulltorefresh::PagingData<ravuCardFundRecord> p;
-    p.pageIndex = int(page);
-    p.pageCount = int(ravu_card_records::pageCount(total, pageSize));
-    p.totalCount = int(total);
-    p.data = items;
-    return p;
-}
