@@ -6,6 +6,7 @@
 #include "common/widgets/date_filter_widget.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_zone.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
@@ -110,10 +111,7 @@ void RavuCardFundRecordController::setCurrentTabIndex(int index)
 
 void RavuCardFundRecordController::openFilter()
 {
-    AppErrorZone::run([](QPointer<RavuCardFundRecordController> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->filter();
-    }(this));
+    ravu_card_zone::run(this, &RavuCardFundRecordController::filter);
 }
 
 QCoro::Task<> RavuCardFundRecordController::filter()

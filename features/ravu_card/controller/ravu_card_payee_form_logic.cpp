@@ -8,6 +8,7 @@
 #include "common/utils/media_picker.h"
 #include "common/widgets/signature_control.h"
 #include "features/ravu_card/apis/ravu_card_payee_repository.h"
+#include "features/ravu_card/controller/ravu_card_zone.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
@@ -210,10 +211,7 @@ void ravuCardPayeeCreateLogic::next()
 {
     if (!_canNext)
         return;
-    AppErrorZone::run([](QPointer<ravuCardPayeeCreateLogic> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->nextTask();
-    }(this));
+    ravu_card_zone::run(this, &ravuCardPayeeCreateLogic::nextTask);
 }
 
 QCoro::Task<bool> ravuCardPayeeCreateLogic::nextTask()

@@ -5,6 +5,7 @@
 #include "features/account/apis/user_repository.h"
 #include "features/account/controller/country_picker.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_zone.h"
 #include "common/utils/app_permission.h"
 #include "common/utils/image_loader.h"
 #include "common/utils/media_picker.h"
@@ -104,10 +105,7 @@ void RavuCardKycController::start(const QVariantMap& parameters)
 {
     backToRoute = parameters.value(QStringLiteral("kyc.backTo")).toString();
     applyOrderNo = parameters.value(QStringLiteral("kyc.orderNo")).toString();
-    AppErrorZone::run([](QPointer<RavuCardKycController> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->_getCountryInfo();
-    }(this));
+    ravu_card_zone::run(this, &RavuCardKycController::_getCountryInfo);
 }
 
 QCoro::Task<> RavuCardKycController::_getCountryInfo()
@@ -389,10 +387,7 @@ void RavuCardKycController::submitForm()
 {
     if (!canSubmit())
         return;
-    AppErrorZone::run([](QPointer<RavuCardKycController> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->submit();
-    }(this));
+    ravu_card_zone::run(this, &RavuCardKycController::submit);
 }
 
 QString RavuCardKycController::pictureSourceOf(const QString& picture)
