@@ -51,6 +51,20 @@ QVariantMap option(const QString& name, bool selected)
     return {{QStringLiteral("name"), name}, {QStringLiteral("selected"), selected}};
 }
 
+/// Sets chosen to the row at index of a list led by "All" (row 0, no choice); false for a row off
+/// the list or the choice it already was.
+template <class T>
+bool chooseFundRecordRow(std::optional<T>& chosen, const QList<T>& values, int index)
+{
+    if (index < 0 || index > values.size())
+        return false;
+    const std::optional<T> next = index == 0 ? std::nullopt : std::optional(values.at(index - 1));
+    if (next == chosen)
+        return false;
+    chosen = next;
+    return true;
+}
+
 } // namespace
 
 // ---- the lists ----------------------------------------------------------------------------------
@@ -199,36 +213,16 @@ QVariantMap ravuCardFundRecordFilterBottomDialog::selectedDateRangeMap() const
 
 void ravuCardFundRecordFilterBottomDialog::tapBill(int index)
 {
-    if (_isFiat) {
-        const auto values = ravu_card_bill_type::fiatValues();
-        if (index < 0 || index > values.size())
-            return;
-        const std::optional<ravuCardFiatCurrencyBillType> next = index == 0 ? std::nullopt : std::optional(values.at(index - 1));
-        if (next == _fiat)
-            return;
-        _fiat = next;
-    } else {
-        const auto values = ravu_card_bill_type::cryptoValues();
-        if (index < 0 || index > values.size())
-            return;
-        const std::optional<ravuCardCryptoCurrencyBillType> next = index == 0 ? std::nullopt : std::optional(values.at(index - 1));
-        if (next == _crypto)
-            return;
-        _crypto = next;
-    }
-    Q_EMIT selectionChanged();
+    const bool changed = _isFiat ? chooseFundRecordRow(_fiat, ravu_card_bill_type::fiatValues(), index)
+                                 : chooseFundRecordRow(_crypto, ravu_card_bill_type::cryptoValues(), index);
+    if (changed)
+        Q_EMIT selectionChanged();
 }
 
 void ravuCardFundRecordFilterBottomDialog::tapCard(int index)
 {
-    if (!_isFiat || index < 0 || index > 2)
-        return;
-    const std::optional<RavuCardVisaCardType> next =
-        index == 0 ? std::nullopt : std::optional(index == 1 ? RavuCardVisaCardType::physical : RavuCardVisaCardType::virtual_);
-    if (next == _card)
-        return;
-    _card = next;
-    Q_EMIT selectionChanged();
+    if (_isFiat && chooseFundRecordRow(_card, {RavuCardVisaCardType::physical, RavuCardVisaCardType::virtual_}, index))
+        Q_EMIT selectionChanged();
 }
 
 void ravuCardFundRecordFilterBottomDialog::setDateRange(qint64 startTime, qint64 endTime)
