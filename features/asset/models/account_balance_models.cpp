@@ -256,40 +256,43 @@ QString AiPledgeAccountOverviewModel::toString() const
     return QString::fromUtf8(QJsonDocument(toJson()).toJson(QJsonDocument::Compact));
 }
 
+namespace {
+
+/// Milliseconds come as text or as a number.
+std::optional<QString> tradeHistoryTime(const QJsonValue& v)
+{
+    if (v.isDouble() && v.toDouble() == double(v.toInteger()))
+        return QString::number(v.toInteger());
+    return json_record::stringValue(v);
+}
+
+const json_record::Fields<TradeHistory> tradeHistoryFields{
+    json_record::string("symbol", &TradeHistory::symbol),
+    json_record::string("tradeId", &TradeHistory::tradeId),
+    json_record::string("orderId", &TradeHistory::orderId),
+    json_record::string("orderSide", &TradeHistory::orderSide),
+    json_record::string("orderType", &TradeHistory::orderType),
+    json_record::string("bizType", &TradeHistory::bizType),
+    json_record::custom("time", &TradeHistory::time, &tradeHistoryTime),
+    json_record::string("price", &TradeHistory::price),
+    json_record::string("quantity", &TradeHistory::quantity),
+    json_record::string("quoteQty", &TradeHistory::quoteQty),
+    json_record::string("baseCurrency", &TradeHistory::baseCurrency),
+    json_record::string("quoteCurrency", &TradeHistory::quoteCurrency),
+    json_record::string("fee", &TradeHistory::fee),
+    json_record::string("feeCurrency", &TradeHistory::feeCurrency),
+    json_record::string("takerMaker", &TradeHistory::takerMaker)};
+
+} // namespace
+
 TradeHistory TradeHistory::fromJson(const QJsonObject& j)
 {
-    TradeHistory t;
-    t.symbol = record::textIf(j, "symbol");
-    t.tradeId = record::textIf(j, "tradeId");
-    t.orderId = record::textIf(j, "orderId");
-    t.orderSide = record::textIf(j, "orderSide");
-    t.orderType = record::textIf(j, "orderType");
-    t.bizType = record::textIf(j, "bizType");
-    // Milliseconds come as text or as a number.
-    const QJsonValue time = j.value(QLatin1String("time"));
-    t.time = time.isDouble() && time.toDouble() == double(time.toInteger()) ? std::optional<QString>(QString::number(time.toInteger()))
-                                                                             : record::textIf(j, "time");
-    t.price = record::textIf(j, "price");
-    t.quantity = record::textIf(j, "quantity");
-    t.quoteQty = record::textIf(j, "quoteQty");
-    t.baseCurrency = record::textIf(j, "baseCurrency");
-    t.quoteCurrency = record::textIf(j, "quoteCurrency");
-    t.fee = record::textIf(j, "fee");
-    t.feeCurrency = record::textIf(j, "feeCurrency");
-    t.takerMaker = record::textIf(j, "takerMaker");
-    return t;
+    return tradeHistoryFields.read(j);
 }
 
 QJsonObject TradeHistory::toJson() const
 {
-    return {{"symbol", valueOrNull(symbol)},         {"tradeId", valueOrNull(tradeId)},
-            {"orderId", valueOrNull(orderId)},       {"orderSide", valueOrNull(orderSide)},
-            {"orderType", valueOrNull(orderType)},   {"bizType", valueOrNull(bizType)},
-            {"time", valueOrNull(time)},             {"price", valueOrNull(price)},
-            {"quantity", valueOrNull(quantity)},     {"quoteQty", valueOrNull(quoteQty)},
-            {"baseCurrency", valueOrNull(baseCurrency)}, {"quoteCurrency", valueOrNull(quoteCurrency)},
-            {"fee", valueOrNull(fee)},               {"feeCurrency", valueOrNull(feeCurrency)},
-            {"takerMaker", valueOrNull(takerMaker)}};
+    return tradeHistoryFields.write(*this, json_record::Absent::null);
 }
 
 TradeHistoryList TradeHistoryList::fromJson(const QJsonObject& j)
