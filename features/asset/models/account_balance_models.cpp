@@ -139,46 +139,36 @@ bool FutureAsset::needShowBonusInvalidTip() const
     return positive(bonus) && isZeroText(openOrderMarginFrozen) && isZeroText(isolatedMargin) && isZeroText(crossedMargin);
 }
 
+namespace {
+
+const json_record::Fields<FutureAsset> futureAssetFields{
+    json_record::string("coin", &FutureAsset::coin),
+    json_record::string("walletBalance", &FutureAsset::walletBalance),
+    json_record::string("convertBtcAmount", &FutureAsset::convertBtcAmount),
+    json_record::string("convertUsdtAmount", &FutureAsset::convertUsdtAmount),
+    json_record::string("openOrderMarginFrozen", &FutureAsset::openOrderMarginFrozen),
+    json_record::string("isolatedMargin", &FutureAsset::isolatedMargin),
+    json_record::string("crossedMargin", &FutureAsset::crossedMargin),
+    json_record::string("availableBalance", &FutureAsset::availableBalance),
+    json_record::string("bonus", &FutureAsset::bonus),
+    json_record::string("coupon", &FutureAsset::coupon),
+    json_record::string("eventAmount", &FutureAsset::eventAmount),
+    json_record::string("amount", &FutureAsset::amount),
+    json_record::string("totalAmount", &FutureAsset::totalAmount),
+    json_record::string("notProfit", &FutureAsset::notProfit),
+    json_record::string("profit", &FutureAsset::profit),
+    json_record::integer("underlyingType", &FutureAsset::underlyingType, qint64(2))};
+
+} // namespace
+
 FutureAsset FutureAsset::fromJson(const QJsonObject& j)
 {
-    static const json_record::Fields<FutureAsset> fields{
-        json_record::string("coin", &FutureAsset::coin),
-        json_record::string("walletBalance", &FutureAsset::walletBalance),
-        json_record::string("convertBtcAmount", &FutureAsset::convertBtcAmount),
-        json_record::string("convertUsdtAmount", &FutureAsset::convertUsdtAmount),
-        json_record::string("openOrderMarginFrozen", &FutureAsset::openOrderMarginFrozen),
-        json_record::string("isolatedMargin", &FutureAsset::isolatedMargin),
-        json_record::string("crossedMargin", &FutureAsset::crossedMargin),
-        json_record::string("availableBalance", &FutureAsset::availableBalance),
-        json_record::string("bonus", &FutureAsset::bonus),
-        json_record::string("coupon", &FutureAsset::coupon),
-        json_record::string("eventAmount", &FutureAsset::eventAmount),
-        json_record::string("amount", &FutureAsset::amount),
-        json_record::string("totalAmount", &FutureAsset::totalAmount),
-        json_record::string("notProfit", &FutureAsset::notProfit),
-        json_record::string("profit", &FutureAsset::profit),
-        json_record::integer("underlyingType", &FutureAsset::underlyingType, qint64(2))};
-    return fields.read(j);
+    return futureAssetFields.read(j);
 }
 
 QJsonObject FutureAsset::toJson() const
 {
-    return {{"coin", valueOrNull(coin)},
-            {"walletBalance", valueOrNull(walletBalance)},
-            {"convertBtcAmount", valueOrNull(convertBtcAmount)},
-            {"convertUsdtAmount", valueOrNull(convertUsdtAmount)},
-            {"openOrderMarginFrozen", valueOrNull(openOrderMarginFrozen)},
-            {"isolatedMargin", valueOrNull(isolatedMargin)},
-            {"crossedMargin", valueOrNull(crossedMargin)},
-            {"availableBalance", valueOrNull(availableBalance)},
-            {"bonus", valueOrNull(bonus)},
-            {"coupon", valueOrNull(coupon)},
-            {"eventAmount", valueOrNull(eventAmount)},
-            {"amount", valueOrNull(amount)},
-            {"totalAmount", valueOrNull(totalAmount)},
-            {"notProfit", valueOrNull(notProfit)},
-            {"profit", valueOrNull(profit)},
-            {"underlyingType", underlyingType}};
+    return futureAssetFields.write(*this, json_record::Absent::null);
 }
 
 SpotAssets SpotAssets::fromJson(const QJsonObject& j)
