@@ -5,6 +5,7 @@
 #include "features/account/apis/user_repository.h"
 #include "features/account/controller/country_picker.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_picture.h"
 #include "features/ravu_card/controller/ravu_card_zone.h"
 #include "common/utils/app_permission.h"
 #include "common/utils/image_loader.h"
@@ -337,12 +338,7 @@ void RavuCardKycController::selectCountry(int kind)
 
 void RavuCardKycController::pickImage(int source, int slot)
 {
-    AppErrorZone::run([](QPointer<RavuCardKycController> self, int source, int slot) -> QCoro::Task<> {
-        const ImageSource from = source == 0 ? ImageSource::camera : ImageSource::gallery;
-        const auto file = co_await MediaPicker::pickAllowedImage(self.data(), from, false);
-        if (self && file)
-            co_await self->uploadPicture(*file, slot);
-    }(this, source, slot));
+    ravu_card_picture::pickThenUpload(this, source, false, &RavuCardKycController::uploadPicture, slot);
 }
 
 QCoro::Task<> RavuCardKycController::uploadPicture(QString path, int slot)
