@@ -91,6 +91,18 @@ protected:
     RecordingOkDialogs dialogs;
 };
 
+/// The card's records against the sandbox: their history is dated from the sandbox's now, which is
+/// the app's clock here, so the default date ranges hold it.
+class CardRecordsTest : public CardSandboxTest
+{
+protected:
+    void SetUp() override
+    {
+        CardSandboxTest::SetUp();
+        sandbox().setNow([this] { return clock().now().toMSecsSinceEpoch(); });
+    }
+};
+
 /// The card's pages in both themes, signed in as the demo account, with the identity status.
 class CardPageTest : public account_test::AccountPageTest
 {

@@ -13,15 +13,9 @@
 
 namespace {
 
-class RavuCardRecordsControllerTest : public ravu_card_test::CardSandboxTest
+class RavuCardRecordsControllerTest : public ravu_card_test::CardRecordsTest
 {
 protected:
-    void SetUp() override
-    {
-        CardSandboxTest::SetUp();
-        // The history is dated from the sandbox's now: the app's clock, so the default ranges hold it.
-        sandbox().setNow([this] { return clock().now().toMSecsSinceEpoch(); });
-    }
     void issuePhysical() { hook("/sandbox/ravuCard/review", {{"merOrderNo", "QV7000"}, {"approve", true}}); }
 };
 

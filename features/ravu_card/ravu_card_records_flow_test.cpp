@@ -13,16 +13,7 @@
 
 namespace {
 
-class RavuCardRecordsFlowTest : public ravu_card_test::CardSandboxTest
-{
-protected:
-    void SetUp() override
-    {
-        CardSandboxTest::SetUp();
-        // The history is dated from the sandbox's now: the app's clock, so the default ranges hold it.
-        sandbox().setNow([this] { return clock().now().toMSecsSinceEpoch(); });
-    }
-};
+using RavuCardRecordsFlowTest = ravu_card_test::CardRecordsTest;
 
 TEST_F(RavuCardRecordsFlowTest, DemoPagesFiltersAndReadsAFailedRemittanceInBothLists)
 {

@@ -15,15 +15,9 @@
 
 namespace {
 
-class RavuCardRecordsRepositoryTest : public ravu_card_test::CardSandboxTest
+class RavuCardRecordsRepositoryTest : public ravu_card_test::CardRecordsTest
 {
 protected:
-    void SetUp() override
-    {
-        CardSandboxTest::SetUp();
-        // The history is dated from the sandbox's now: the app's clock, so the default ranges hold it.
-        sandbox().setNow([this] { return clock().now().toMSecsSinceEpoch(); });
-    }
     QUrlQuery lastQuery(const QString& path) { return sandbox().requests(path).last().query; }
 };
 

@@ -1,8 +1,8 @@
 #include "features/account/apis/authorize_repository.h"
 
-#include "common/log/logger.h"
 #include "platform/core/url_path.h"
 #include "common/service/user_service.h"
+#include "features/account/models/fa_record_answer.h"
 #include "platform/get/get.h"
 
 #include <QJsonDocument>
@@ -33,14 +33,7 @@ QCoro::Task<std::optional<FaCheckItemResp>> AuthorizeRepository::loginByFaBefore
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(req.toJson()));
     const auto data =
         co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/authorize/v2/loginByFaBeforeCheck"), std::move(o));
-    if (!data)
-        co_return std::nullopt;
-    try {
-        co_return FaCheckItemResp::fromJson(*data);
-    } catch (const FaFormatError& e) {
-        logger.e(QStringLiteral("loginByFaBeforeCheck: malformed answer: ") + QString::fromUtf8(e.what()));
-        co_return std::nullopt;
-    }
+    co_return faRecordOf<FaCheckItemResp>(data, "loginByFaBeforeCheck");
 }
 
 QCoro::Task<std::optional<ThirdLoginResp>> AuthorizeRepository::thirdLogin(QString idToken, int oauthType,

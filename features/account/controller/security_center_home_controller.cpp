@@ -130,6 +130,11 @@ void security_items::openRiskRemedy(const QString& key)
         Navigation::open(QStringLiteral("/security/emailForm"), QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")}});
 }
 
+void security_items::warnRisk(QObject* context, const QString& key, const QString& okKey)
+{
+    account_flow::showRiskWarning(context, key, okKey, [key] { openRiskRemedy(key); });
+}
+
 void security_items::apply(SecurityBindState& state, const QList<UserFaModel>& items, bool withPasskey)
 {
     int bound = 0;

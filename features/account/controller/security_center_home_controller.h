@@ -35,6 +35,8 @@ void openMobileBind(const QString& mode);
 /// The page that does what the risk warning of key asks for first (bind or turn on another item);
 /// nothing for an empty or unknown key.
 void openRiskRemedy(const QString& key);
+/// The risk warning of key over context, whose okKey button opens the remedy.
+void warnRisk(QObject* context, const QString& key, const QString& okKey);
 } // namespace security_items
 
 class SecurityCenterHomeController : public BaseController

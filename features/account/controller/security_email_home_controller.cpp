@@ -24,7 +24,7 @@ void SecurityEmailHomeController::handleChangeEmail()
         return;
     }
     const QString key = riskContentKey();
-    account_flow::showRiskWarning(this, key, QStringLiteral("go_to_open"), [key] { security_items::openRiskRemedy(key); });
+    security_items::warnRisk(this, key, QStringLiteral("go_to_open"));
 }
 
 QString SecurityEmailHomeController::riskContentKey() const

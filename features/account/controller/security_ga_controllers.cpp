@@ -186,7 +186,7 @@ void SecurityGAHomeState::handleEnableOther()
     if (!_controller)
         return;
     const QString key = _controller->riskContentKey();
-    account_flow::showRiskWarning(_controller, key, QStringLiteral("sure"), [key] { security_items::openRiskRemedy(key); });
+    security_items::warnRisk(_controller, key, QStringLiteral("sure"));
 }
 
 // ---- secret key ------------------------------------------------------------------------------------

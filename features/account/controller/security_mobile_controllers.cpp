@@ -102,7 +102,7 @@ void SecurityMobileHomeState::handleEnableOther()
     if (!_controller)
         return;
     const QString key = _controller->riskContentKey();
-    account_flow::showRiskWarning(_controller, key, QStringLiteral("go_to_open"), [key] { security_items::openRiskRemedy(key); });
+    security_items::warnRisk(_controller, key, QStringLiteral("go_to_open"));
 }
 
 SecurityMobileEnableController::SecurityMobileEnableController(QObject* parent) : SecurityVerificationController(parent) {}

@@ -2,39 +2,32 @@
 
 #include "common/utils/put_if.h"
 #include "common/utils/safe_convert.h"
+#include "features/account/models/strict_field.h"
 
 #include <QJsonArray>
 
 namespace {
 
+[[noreturn]] void faRefuse(const char* key, const char* kind)
+{
+    throw FaFormatError(std::string("\"") + key + "\" is not " + kind);
+}
+
 std::optional<QString> faText(const QJsonObject& json, const char* key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isString())
-        throw FaFormatError(std::string("\"") + key + "\" is not a text");
-    return v.toString();
+    return strict_field::text(json, key, &faRefuse);
 }
 
 std::optional<int> faInt(const QJsonObject& json, const char* key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isDouble())
-        throw FaFormatError(std::string("\"") + key + "\" is not a number");
-    return v.toInt();
+    // Through toInt, which reads a fraction or a number past int as 0.
+    const auto v = strict_field::present(json, key, &QJsonValue::isDouble, "a number", &faRefuse);
+    return v ? std::optional<int>(v->toInt()) : std::nullopt;
 }
 
 std::optional<bool> faFlag(const QJsonObject& json, const char* key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isBool())
-        throw FaFormatError(std::string("\"") + key + "\" is not a flag");
-    return v.toBool();
+    return strict_field::flag(json, key, &faRefuse);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
+#include "features/account/models/strict_field.h"
 
 #include <QJsonValue>
 #include <cmath>
@@ -19,12 +20,10 @@ using json_record::custom;
 
 std::optional<qint64> strictInt(const QJsonObject& json, const char* key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
+    const auto v = strict_field::present(json, key, &QJsonValue::isDouble, "an integer", &fail);
+    if (!v)
         return std::nullopt;
-    if (!v.isDouble())
-        fail(key, "an integer");
-    const double d = v.toDouble();
+    const double d = v->toDouble();
     if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9.0e15)
         fail(key, "an integer");
     return static_cast<qint64>(d);
@@ -32,22 +31,12 @@ std::optional<qint64> strictInt(const QJsonObject& json, const char* key)
 
 std::optional<QString> strictText(const QJsonObject& json, const char* key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isString())
-        fail(key, "a text");
-    return v.toString();
+    return strict_field::text(json, key, &fail);
 }
 
 std::optional<double> strictNumber(const QJsonObject& json, const char* key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isDouble())
-        fail(key, "a number");
-    return v.toDouble();
+    return strict_field::number(json, key, &fail);
 }
 
 std::optional<qint64> lenientInt(const QJsonValue& v)

@@ -4,6 +4,7 @@
 #include "common/service/app_repository.h"
 #include "common/service/user_service.h"
 #include "common/utils/language_utils.h"
+#include "common/utils/navigation.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
@@ -150,4 +151,14 @@ QCoro::Task<> PreferenceLanguageController::_getShareLink()
 {
     // The home page keeps the share link; it reads it again after event 228.
     (void)co_await AppRepository::getShareLink();
+}
+
+QCoro::Task<bool> PreferenceLanguageController::open(QVariantMap arguments)
+{
+    Get::remove<PreferenceLanguageController>();
+    Get::put(new PreferenceLanguageController());
+    const QString route = QStringLiteral("/preference/language");
+    const QVariant result = co_await Navigation::to(route, QVariant(arguments));
+    const QVariantMap map = result.toMap();
+    co_return !map.isEmpty() && map.value(QStringLiteral("refreshLanguage")).toBool();
 }

@@ -37,6 +37,10 @@ public:
 
     /// Applies the row's choice and closes the page with {"refreshLanguage": true}.
     Q_INVOKABLE void choose(int index);
+
+    /// Opens the page on a fresh controller with arguments as setArguments reads them; true when it
+    /// closed through a choice.
+    static QCoro::Task<bool> open(QVariantMap arguments);
     QCoro::Task<> changeLocale(LanguageModel model);
 
 Q_SIGNALS:

@@ -171,16 +171,12 @@ void PreferenceNotificationController::tapNotificationLanguage()
 QCoro::Task<> PreferenceNotificationController::_openLanguage()
 {
     QPointer<PreferenceNotificationController> self(this);
-    Get::remove<PreferenceLanguageController>();
-    Get::put(new PreferenceLanguageController());
     QVariantMap args;
     args.insert(QStringLiteral("title"), lt(QStringLiteral("notification_language")));
     args.insert(QStringLiteral("isNotificationLanguage"), true);
     args.insert(QStringLiteral("curNotificationLanguage"), _notificationLanguageCode);
-    const QString route = QStringLiteral("/preference/language");
-    const QVariant result = co_await Navigation::to(route, QVariant(args));
-    const QVariantMap map = result.toMap();
-    if (self && !map.isEmpty() && map.value(QStringLiteral("refreshLanguage")).toBool())
+    const bool chosen = co_await PreferenceLanguageController::open(std::move(args));
+    if (self && chosen)
         co_await self->refreshLanguage();
 }
 

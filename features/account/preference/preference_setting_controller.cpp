@@ -85,15 +85,11 @@ void PreferenceSettingController::openLanguage()
 QCoro::Task<> PreferenceSettingController::_openLanguage()
 {
     QPointer<PreferenceSettingController> self(this);
-    Get::remove<PreferenceLanguageController>();
-    Get::put(new PreferenceLanguageController());
     QVariantMap args;
     args.insert(QStringLiteral("title"), lt(QStringLiteral("language")));
     args.insert(QStringLiteral("isNotificationLanguage"), false);
-    const QString route = QStringLiteral("/preference/language");
-    const QVariant result = co_await Navigation::to(route, QVariant(args));
-    const QVariantMap map = result.toMap();
-    if (self && !map.isEmpty() && map.value(QStringLiteral("refreshLanguage")).toBool())
+    const bool chosen = co_await PreferenceLanguageController::open(std::move(args));
+    if (self && chosen)
         self->refreshLanguage();
 }
 

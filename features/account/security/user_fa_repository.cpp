@@ -1,7 +1,7 @@
 #include "features/account/security/user_fa_repository.h"
 
-#include "common/log/logger.h"
 #include "common/network/interceptors/common_interceptor.h"
+#include "features/account/models/fa_record_answer.h"
 #include "common/network/quiet_get.h"
 #include "platform/get/get.h"
 
@@ -50,14 +50,7 @@ QCoro::Task<std::optional<FaCheckItemResp>> UserFaRepository::getFaCheckItemResp
 {
     const std::optional<QJsonObject> data =
         co_await getFaCheckItem(userName, faBizType, puzzleValidateString, std::move(options));
-    if (!data)
-        co_return std::nullopt;
-    try {
-        co_return FaCheckItemResp::fromJson(*data);
-    } catch (const FaFormatError& e) {
-        logger.e(QStringLiteral("getFaCheckItem: malformed answer: ") + QString::fromUtf8(e.what()));
-        co_return std::nullopt;
-    }
+    co_return faRecordOf<FaCheckItemResp>(data, "getFaCheckItem");
 }
 
 QCoro::Task<std::optional<User2faModel>> UserFaRepository::getFaResult(User2faVerifyReq req)
@@ -65,14 +58,7 @@ QCoro::Task<std::optional<User2faModel>> UserFaRepository::getFaResult(User2faVe
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(toQuery(req.toJson()));
     const std::optional<QJsonObject> data =
         co_await ApiClient::instance().get(QStringLiteral("/v1/user/fa/getFaResult"), std::move(o));
-    if (!data)
-        co_return std::nullopt;
-    try {
-        co_return User2faModel::fromJson(*data);
-    } catch (const FaFormatError& e) {
-        logger.e(QStringLiteral("getFaResult: malformed answer: ") + QString::fromUtf8(e.what()));
-        co_return std::nullopt;
-    }
+    co_return faRecordOf<User2faModel>(data, "getFaResult");
 }
 
 QCoro::Task<std::optional<User2faModel>> UserFaRepository::verifyCodes(QString faCheckId, int faBizType, QString emailCode,
@@ -141,14 +127,7 @@ QCoro::Task<std::optional<UserFaResp>> UserFaRepository::getUser2FaConfig(qint64
     o.isShowLoading = isShowLoading;
     o.headers.set("account-id", QByteArray::number(accountId));
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/fa"), std::move(o));
-    if (!data)
-        co_return std::nullopt;
-    try {
-        co_return UserFaResp::fromJson(*data);
-    } catch (const FaFormatError& e) {
-        logger.e(QStringLiteral("getUser2FaConfig: malformed answer: ") + QString::fromUtf8(e.what()));
-        co_return std::nullopt;
-    }
+    co_return faRecordOf<UserFaResp>(data, "getUser2FaConfig");
 }
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::updatePassword(QJsonObject req)

@@ -10,6 +10,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
+#include "features/account/models/strict_field.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
 
 #include <QJsonArray>
@@ -19,24 +20,22 @@
 
 namespace {
 
+[[noreturn]] void passkeyRecordRefuse(const char* key, const char* kind)
+{
+    throw std::invalid_argument(std::string("passkey record: ") + key + " is not " + kind);
+}
+
 std::optional<QString> passkeyRecordText(const QJsonObject& o, const char* key)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    if (!v.isString())
-        throw std::invalid_argument(std::string("passkey record: ") + key + " is not a text");
-    return v.toString();
+    return strict_field::text(o, key, &passkeyRecordRefuse);
 }
 
 std::optional<qint64> passkeyRecordInt(const QJsonObject& o, const char* key)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
+    const std::optional<double> d = strict_field::number(o, key, &passkeyRecordRefuse);
+    if (!d)
         return std::nullopt;
-    if (!v.isDouble())
-        throw std::invalid_argument(std::string("passkey record: ") + key + " is not a number");
-    const std::optional<qint64> n = truncatedInt64(v.toDouble());
+    const std::optional<qint64> n = truncatedInt64(*d);
     if (!n)
         throw std::invalid_argument(std::string("passkey record: ") + key + " is out of range");
     return n;

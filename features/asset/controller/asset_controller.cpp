@@ -11,6 +11,7 @@
 #include "features/asset/repository/asset_repository.h"
 #include "features/asset/utils/asset_currency.h"
 #include "features/asset/utils/asset_texts.h"
+#include "features/asset/utils/stored_switch.h"
 #include "features/asset/cache/asset_cache.h"
 #include "features/asset/controller/first_deposit_state.h"
 #include "common/service/event_bus.h"
@@ -128,20 +129,16 @@ void AssetController::setTabIndex(int index)
 
 void AssetController::setHideAssetAmount(bool hide)
 {
-    if (hide == _hideAssetAmount)
+    if (!stored_switch::set(_hideAssetAmount, hide, hideAssetAmountKey))
         return;
-    _hideAssetAmount = hide;
-    KeyValueStorage::instance().putBool(hideAssetAmountKey, hide);
     Q_EMIT hideAssetAmountChanged();
     _recomputeFiat();
 }
 
 void AssetController::setOverviewHideLessThanOneUsdt(bool hide)
 {
-    if (hide == _overviewHide)
+    if (!stored_switch::set(_overviewHide, hide, overviewHideKey))
         return;
-    _overviewHide = hide;
-    KeyValueStorage::instance().putBool(overviewHideKey, hide);
     Q_EMIT overviewHideLessThanOneUsdtChanged();
 }
 

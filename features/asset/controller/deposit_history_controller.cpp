@@ -99,13 +99,10 @@ QVariantList DepositHistoryController::buildRows() const
     QVariantList rows;
     for (const DepositHistory& d : records()) {
         const bool done = d.status == 3;
-        rows << QVariantMap{{QStringLiteral("title"), lt("asset_bill_type_deposit") + QLatin1Char(' ') + upper(d.currency)},
-                            {QStringLiteral("time"), d.displayTime()},
-                            {QStringLiteral("amount"), QStringLiteral("+") + grouped(d.amount)},
-                            // Status colours, apart from the rise/fall pair the user may swap.
-                            {QStringLiteral("amountRole"), done ? QStringLiteral("paletteCyan") : QStringLiteral("red3")},
-                            {QStringLiteral("status"), d.displayStatus()},
-                            {QStringLiteral("statusRole"), QStringLiteral("textTertiary")}};
+        // Status colours, apart from the rise/fall pair the user may swap.
+        rows << row(lt("asset_bill_type_deposit") + QLatin1Char(' ') + upper(d.currency), d.displayTime(),
+                    QStringLiteral("+") + grouped(d.amount), done ? QStringLiteral("paletteCyan") : QStringLiteral("red3"),
+                    d.displayStatus(), QStringLiteral("textTertiary"));
     }
     return rows;
 }

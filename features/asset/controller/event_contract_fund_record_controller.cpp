@@ -95,12 +95,8 @@ QVariantList EventContractFundRecordController::buildRows() const
 {
     QVariantList rows;
     for (const SpotBill& b : records()) {
-        rows << QVariantMap{{QStringLiteral("title"), EventContractBillTitle::eventContractSpotBillTitle(
-                                                          b.type.value_or(QString()), b.remark.value_or(QString()))},
-                            {QStringLiteral("time"), b.displayTime()},
-                            {QStringLiteral("amount"), amountText(b)},
-                            {QStringLiteral("amountRole"), b.side == QStringLiteral("ADD") ? QStringLiteral("cyan3")
-                                                                                            : QStringLiteral("red3")}};
+        rows << billRow(EventContractBillTitle::eventContractSpotBillTitle(b.type.value_or(QString()), b.remark.value_or(QString())),
+                        b.displayTime(), amountText(b), b.side);
     }
     return rows;
 }

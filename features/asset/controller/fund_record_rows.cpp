@@ -86,6 +86,14 @@ QVariantMap row(const QString& title, const QString& time, const QString& amount
             {QStringLiteral("status"), status}, {QStringLiteral("statusRole"), statusRole}};
 }
 
+QVariantMap billRow(const QString& title, const QString& time, const QString& amount, const std::optional<QString>& side)
+{
+    return {{QStringLiteral("title"), title},
+            {QStringLiteral("time"), time},
+            {QStringLiteral("amount"), amount},
+            {QStringLiteral("amountRole"), side == QStringLiteral("ADD") ? QStringLiteral("cyan3") : QStringLiteral("red3")}};
+}
+
 QString currencyLabel(const QString& currency)
 {
     return currency.isEmpty() ? lt("all_coin") : currency.toUpper();

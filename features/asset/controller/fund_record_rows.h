@@ -43,6 +43,8 @@ QVariantMap choice(const QString& key, const QString& name, bool selected);
 /// One row of a plain record tab (title, time, amount, status and their colour roles).
 QVariantMap row(const QString& title, const QString& time, const QString& amount, const QString& amountRole,
                 const QString& status, const QString& statusRole);
+/// One row of a bill tab (title, time, amount; no status), the amount coloured by the bill's side.
+QVariantMap billRow(const QString& title, const QString& time, const QString& amount, const std::optional<QString>& side);
 
 /// The choice sheet: the chosen key, or nothing when dismissed.
 QCoro::Task<std::optional<QString>> pickChoice(QVariantList choices, QString title);

@@ -14,6 +14,7 @@
 #include "features/asset/controller/asset_controller.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/asset/utils/asset_texts.h"
+#include "features/asset/utils/stored_switch.h"
 #include "features/asset/utils/amount_value.h"
 
 using namespace asset_texts;
@@ -98,10 +99,8 @@ void FutureAssetTabController::_clear()
 
 void FutureAssetTabController::setHideLessThanOneUsdt(bool hide)
 {
-    if (hide == _hide)
+    if (!stored_switch::set(_hide, hide, hideKey))
         return;
-    _hide = hide;
-    KeyValueStorage::instance().putBool(hideKey, hide);
     Q_EMIT hideLessThanOneUsdtChanged();
     Q_EMIT cardsChanged();
 }

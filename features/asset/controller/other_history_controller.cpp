@@ -63,11 +63,8 @@ QVariantList OtherHistoryController::buildRows() const
     QVariantList rows;
     for (const SpotBill& b : records()) {
         const SpotBillType kind = spot_bill_type::fromOtherType(b.type);
-        rows << QVariantMap{{QStringLiteral("title"), spot_bill_type::displayOtherName(kind, b.remark)},
-                            {QStringLiteral("time"), b.displayTime()},
-                            {QStringLiteral("amount"), b.displayAmountPre() + QLatin1Char(' ') + upper(b.currency)},
-                            {QStringLiteral("amountRole"), b.side == QStringLiteral("ADD") ? QStringLiteral("cyan3")
-                                                                                            : QStringLiteral("red3")}};
+        rows << billRow(spot_bill_type::displayOtherName(kind, b.remark), b.displayTime(),
+                        b.displayAmountPre() + QLatin1Char(' ') + upper(b.currency), b.side);
     }
     return rows;
 }

@@ -197,22 +197,20 @@ QCoro::Task<> SelectDepositCurrencyController::initUiList()
         return out;
     };
     QList<DepositCurrencyUiModel> items;
-    const QList<TokenModel> recent = lookup(_history);
-    if (!recent.isEmpty()) {
+    // The recent and the hot rows lead the list under "*", each only when it names a known token.
+    const auto addGroup = [&](DepositCurrencyUiItemType type, const QStringList& names,
+                              QList<TokenModel> DepositCurrencyUiModel::*list) {
+        const QList<TokenModel> found = lookup(names);
+        if (found.isEmpty())
+            return;
         DepositCurrencyUiModel m;
-        m.itemType = DepositCurrencyUiItemType::history;
-        m.historyList = recent;
+        m.itemType = type;
+        m.*list = found;
         m.tagIndex = QString::fromUtf8("*");
         items << m;
-    }
-    const QList<TokenModel> hot = lookup(_hot);
-    if (!hot.isEmpty()) {
-        DepositCurrencyUiModel m;
-        m.itemType = DepositCurrencyUiItemType::hot;
-        m.hotList = hot;
-        m.tagIndex = QString::fromUtf8("*");
-        items << m;
-    }
+    };
+    addGroup(DepositCurrencyUiItemType::history, _history, &DepositCurrencyUiModel::historyList);
+    addGroup(DepositCurrencyUiItemType::hot, _hot, &DepositCurrencyUiModel::hotList);
     QList<TokenModel> sorted = tokens;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const TokenModel& a, const TokenModel& b) { return upperName(a) < upperName(b); });

@@ -11,6 +11,7 @@
 #include "features/asset/repository/asset_repository.h"
 #include "features/asset/utils/asset_currency.h"
 #include "features/asset/utils/asset_texts.h"
+#include "features/asset/utils/stored_switch.h"
 #include "platform/router/router.h"
 
 #include <algorithm>
@@ -78,10 +79,8 @@ void SpotAssetTabController::onClose()
 
 void SpotAssetTabController::setHideLessThanOneUsdt(bool hide)
 {
-    if (hide == _hide)
+    if (!stored_switch::set(_hide, hide, hideKey))
         return;
-    _hide = hide;
-    KeyValueStorage::instance().putBool(hideKey, hide);
     Q_EMIT hideLessThanOneUsdtChanged();
     _recomputeShown();
 }

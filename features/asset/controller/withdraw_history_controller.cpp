@@ -96,12 +96,9 @@ QVariantList WithdrawHistoryController::buildRows() const
 {
     QVariantList rows;
     for (const WithdrawHistory& w : records()) {
-        rows << QVariantMap{{QStringLiteral("title"), lt("asset_bill_type_withdraw") + QLatin1Char(' ') + upper(w.currency)},
-                            {QStringLiteral("time"), w.displayTime()},
-                            {QStringLiteral("amount"), QStringLiteral("-") + grouped(w.realAmount)},
-                            {QStringLiteral("amountRole"), QStringLiteral("red3")},
-                            {QStringLiteral("status"), withdraw_status::displayName(w.statusEnum())},
-                            {QStringLiteral("statusRole"), withdrawStatusRole(w.statusEnum())}};
+        rows << row(lt("asset_bill_type_withdraw") + QLatin1Char(' ') + upper(w.currency), w.displayTime(),
+                    QStringLiteral("-") + grouped(w.realAmount), QStringLiteral("red3"),
+                    withdraw_status::displayName(w.statusEnum()), withdrawStatusRole(w.statusEnum()));
     }
     return rows;
 }

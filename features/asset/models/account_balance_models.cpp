@@ -139,46 +139,36 @@ bool FutureAsset::needShowBonusInvalidTip() const
     return positive(bonus) && isZeroText(openOrderMarginFrozen) && isZeroText(isolatedMargin) && isZeroText(crossedMargin);
 }
 
+namespace {
+
+const json_record::Fields<FutureAsset> futureAssetFields{
+    json_record::string("coin", &FutureAsset::coin),
+    json_record::string("walletBalance", &FutureAsset::walletBalance),
+    json_record::string("convertBtcAmount", &FutureAsset::convertBtcAmount),
+    json_record::string("convertUsdtAmount", &FutureAsset::convertUsdtAmount),
+    json_record::string("openOrderMarginFrozen", &FutureAsset::openOrderMarginFrozen),
+    json_record::string("isolatedMargin", &FutureAsset::isolatedMargin),
+    json_record::string("crossedMargin", &FutureAsset::crossedMargin),
+    json_record::string("availableBalance", &FutureAsset::availableBalance),
+    json_record::string("bonus", &FutureAsset::bonus),
+    json_record::string("coupon", &FutureAsset::coupon),
+    json_record::string("eventAmount", &FutureAsset::eventAmount),
+    json_record::string("amount", &FutureAsset::amount),
+    json_record::string("totalAmount", &FutureAsset::totalAmount),
+    json_record::string("notProfit", &FutureAsset::notProfit),
+    json_record::string("profit", &FutureAsset::profit),
+    json_record::integer("underlyingType", &FutureAsset::underlyingType, qint64(2))};
+
+} // namespace
+
 FutureAsset FutureAsset::fromJson(const QJsonObject& j)
 {
-    static const json_record::Fields<FutureAsset> fields{
-        json_record::string("coin", &FutureAsset::coin),
-        json_record::string("walletBalance", &FutureAsset::walletBalance),
-        json_record::string("convertBtcAmount", &FutureAsset::convertBtcAmount),
-        json_record::string("convertUsdtAmount", &FutureAsset::convertUsdtAmount),
-        json_record::string("openOrderMarginFrozen", &FutureAsset::openOrderMarginFrozen),
-        json_record::string("isolatedMargin", &FutureAsset::isolatedMargin),
-        json_record::string("crossedMargin", &FutureAsset::crossedMargin),
-        json_record::string("availableBalance", &FutureAsset::availableBalance),
-        json_record::string("bonus", &FutureAsset::bonus),
-        json_record::string("coupon", &FutureAsset::coupon),
-        json_record::string("eventAmount", &FutureAsset::eventAmount),
-        json_record::string("amount", &FutureAsset::amount),
-        json_record::string("totalAmount", &FutureAsset::totalAmount),
-        json_record::string("notProfit", &FutureAsset::notProfit),
-        json_record::string("profit", &FutureAsset::profit),
-        json_record::integer("underlyingType", &FutureAsset::underlyingType, qint64(2))};
-    return fields.read(j);
+    return futureAssetFields.read(j);
 }
 
 QJsonObject FutureAsset::toJson() const
 {
-    return {{"coin", valueOrNull(coin)},
-            {"walletBalance", valueOrNull(walletBalance)},
-            {"convertBtcAmount", valueOrNull(convertBtcAmount)},
-            {"convertUsdtAmount", valueOrNull(convertUsdtAmount)},
-            {"openOrderMarginFrozen", valueOrNull(openOrderMarginFrozen)},
-            {"isolatedMargin", valueOrNull(isolatedMargin)},
-            {"crossedMargin", valueOrNull(crossedMargin)},
-            {"availableBalance", valueOrNull(availableBalance)},
-            {"bonus", valueOrNull(bonus)},
-            {"coupon", valueOrNull(coupon)},
-            {"eventAmount", valueOrNull(eventAmount)},
-            {"amount", valueOrNull(amount)},
-            {"totalAmount", valueOrNull(totalAmount)},
-            {"notProfit", valueOrNull(notProfit)},
-            {"profit", valueOrNull(profit)},
-            {"underlyingType", underlyingType}};
+    return futureAssetFields.write(*this, json_record::Absent::null);
 }
 
 SpotAssets SpotAssets::fromJson(const QJsonObject& j)
@@ -256,40 +246,43 @@ QString AiPledgeAccountOverviewModel::toString() const
     return QString::fromUtf8(QJsonDocument(toJson()).toJson(QJsonDocument::Compact));
 }
 
+namespace {
+
+/// Milliseconds come as text or as a number.
+std::optional<QString> tradeHistoryTime(const QJsonValue& v)
+{
+    if (v.isDouble() && v.toDouble() == double(v.toInteger()))
+        return QString::number(v.toInteger());
+    return json_record::stringValue(v);
+}
+
+const json_record::Fields<TradeHistory> tradeHistoryFields{
+    json_record::string("symbol", &TradeHistory::symbol),
+    json_record::string("tradeId", &TradeHistory::tradeId),
+    json_record::string("orderId", &TradeHistory::orderId),
+    json_record::string("orderSide", &TradeHistory::orderSide),
+    json_record::string("orderType", &TradeHistory::orderType),
+    json_record::string("bizType", &TradeHistory::bizType),
+    json_record::custom("time", &TradeHistory::time, &tradeHistoryTime),
+    json_record::string("price", &TradeHistory::price),
+    json_record::string("quantity", &TradeHistory::quantity),
+    json_record::string("quoteQty", &TradeHistory::quoteQty),
+    json_record::string("baseCurrency", &TradeHistory::baseCurrency),
+    json_record::string("quoteCurrency", &TradeHistory::quoteCurrency),
+    json_record::string("fee", &TradeHistory::fee),
+    json_record::string("feeCurrency", &TradeHistory::feeCurrency),
+    json_record::string("takerMaker", &TradeHistory::takerMaker)};
+
+} // namespace
+
 TradeHistory TradeHistory::fromJson(const QJsonObject& j)
 {
-    TradeHistory t;
-    t.symbol = record::textIf(j, "symbol");
-    t.tradeId = record::textIf(j, "tradeId");
-    t.orderId = record::textIf(j, "orderId");
-    t.orderSide = record::textIf(j, "orderSide");
-    t.orderType = record::textIf(j, "orderType");
-    t.bizType = record::textIf(j, "bizType");
-    // Milliseconds come as text or as a number.
-    const QJsonValue time = j.value(QLatin1String("time"));
-    t.time = time.isDouble() && time.toDouble() == double(time.toInteger()) ? std::optional<QString>(QString::number(time.toInteger()))
-                                                                             : record::textIf(j, "time");
-    t.price = record::textIf(j, "price");
-    t.quantity = record::textIf(j, "quantity");
-    t.quoteQty = record::textIf(j, "quoteQty");
-    t.baseCurrency = record::textIf(j, "baseCurrency");
-    t.quoteCurrency = record::textIf(j, "quoteCurrency");
-    t.fee = record::textIf(j, "fee");
-    t.feeCurrency = record::textIf(j, "feeCurrency");
-    t.takerMaker = record::textIf(j, "takerMaker");
-    return t;
+    return tradeHistoryFields.read(j);
 }
 
 QJsonObject TradeHistory::toJson() const
 {
-    return {{"symbol", valueOrNull(symbol)},         {"tradeId", valueOrNull(tradeId)},
-            {"orderId", valueOrNull(orderId)},       {"orderSide", valueOrNull(orderSide)},
-            {"orderType", valueOrNull(orderType)},   {"bizType", valueOrNull(bizType)},
-            {"time", valueOrNull(time)},             {"price", valueOrNull(price)},
-            {"quantity", valueOrNull(quantity)},     {"quoteQty", valueOrNull(quoteQty)},
-            {"baseCurrency", valueOrNull(baseCurrency)}, {"quoteCurrency", valueOrNull(quoteCurrency)},
-            {"fee", valueOrNull(fee)},               {"feeCurrency", valueOrNull(feeCurrency)},
-            {"takerMaker", valueOrNull(takerMaker)}};
+    return tradeHistoryFields.write(*this, json_record::Absent::null);
 }
 
 TradeHistoryList TradeHistoryList::fromJson(const QJsonObject& j)

@@ -8,6 +8,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/models/create_order_resp.h"
+#include "features/ravu_card/controller/ravu_card_zone.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
@@ -37,10 +38,7 @@ void ravuCardApplyDetailLogic::start(const QVariantMap& parameters)
         Q_EMIT closeRequested();
         return;
     }
-    AppErrorZone::run([](QPointer<ravuCardApplyDetailLogic> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->_fetchApplyQuery();
-    }(this));
+    ravu_card_zone::run(this, &ravuCardApplyDetailLogic::_fetchApplyQuery);
 }
 
 QCoro::Task<> ravuCardApplyDetailLogic::_fetchApplyQuery()
@@ -108,10 +106,7 @@ QVariantMap ravuCardApplyDetailLogic::view() const
 
 void ravuCardApplyDetailLogic::kycReCertification()
 {
-    AppErrorZone::run([](QPointer<ravuCardApplyDetailLogic> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->kycReCertificationTask();
-    }(this));
+    ravu_card_zone::run(this, &ravuCardApplyDetailLogic::kycReCertificationTask);
 }
 
 QCoro::Task<> ravuCardApplyDetailLogic::kycReCertificationTask()

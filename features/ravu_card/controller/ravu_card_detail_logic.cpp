@@ -8,6 +8,7 @@
 #include "features/account/security/user_fa_repository.h"
 #include "common/utils/localized_string.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_zone.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
@@ -56,10 +57,7 @@ QCoro::Task<> ravuCardDetailLogic::onRefresh()
 
 void ravuCardDetailLogic::refresh()
 {
-    AppErrorZone::run([](QPointer<ravuCardDetailLogic> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->onRefresh();
-    }(this));
+    ravu_card_zone::run(this, &ravuCardDetailLogic::onRefresh);
 }
 
 QCoro::Task<std::optional<ravuCardCVV>> ravuCardDetailLogic::fetchCVV(QString emailCode, QString faCheckId, QString googleCode,

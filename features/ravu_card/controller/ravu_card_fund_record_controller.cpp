@@ -6,6 +6,7 @@
 #include "common/widgets/date_filter_widget.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_zone.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
 #include "platform/router/router.h"
@@ -50,31 +51,34 @@ QVariantMap option(const QString& name, bool selected)
     return {{QStringLiteral("name"), name}, {QStringLiteral("selected"), selected}};
 }
 
+/// Sets chosen to the row at index of a list led by "All" (row 0, no choice); false for a row off
+/// the list or the choice it already was.
+template <class T>
+bool chooseFundRecordRow(std::optional<T>& chosen, const QList<T>& values, int index)
+{
+    if (index < 0 || index > values.size())
+        return false;
+    const std::optional<T> next = index == 0 ? std::nullopt : std::optional(values.at(index - 1));
+    if (next == chosen)
+        return false;
+    chosen = next;
+    return true;
+}
+
 } // namespace
 
 // ---- the lists ----------------------------------------------------------------------------------
 
 RavuCardCryptoCurrencyFundRecordTabController::RavuCardCryptoCurrencyFundRecordTabController(QObject* parent)
-    : PagingController(true, parent)
+    : RavuCardFundRecordTab({std::nullopt, lastThirtyDays()}, parent)
 {
 }
 
-QCoro::Task<std::optional<pulltorefresh::PagingData<ravuCardFundRecord>>> RavuCardCryptoCurrencyFundRecordTabController::loadData(
-    pulltorefresh::PagingParams params)
+QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardCryptoCurrencyFundRecordTabController::fetchPage(
+    ravuCardCryptoCurrencyFilterParams f, int pageNum, int pageSize)
 {
-    const ravuCardCryptoCurrencyFilterParams f = _filter;
-    const auto page = co_await RavuCardRepository::getCryptoCurrencyFundRecordLists(
-        f.billType, f.dateRange.startTime, f.dateRange.endTime, params.pageIndex > 0 ? params.pageIndex : 1,
-        params.pageSize > 0 ? params.pageSize : 20);
-    if (!page)
-        co_return std::nullopt;
-    co_return page->toPagingData();
-}
-
-void RavuCardCryptoCurrencyFundRecordTabController::setFilterParams(ravuCardCryptoCurrencyFilterParams filter)
-{
-    _filter = filter;
-    refreshWithAnim();
+    return RavuCardRepository::getCryptoCurrencyFundRecordLists(f.billType, f.dateRange.startTime, f.dateRange.endTime,
+                                                                pageNum, pageSize);
 }
 
 void RavuCardCryptoCurrencyFundRecordTabController::tapRecord(int index)
@@ -84,26 +88,15 @@ void RavuCardCryptoCurrencyFundRecordTabController::tapRecord(int index)
 }
 
 RavuCardFiatCurrencyFundRecordTabController::RavuCardFiatCurrencyFundRecordTabController(QObject* parent)
-    : PagingController(true, parent)
+    : RavuCardFundRecordTab({std::nullopt, std::nullopt, lastThirtyDays()}, parent)
 {
 }
 
-QCoro::Task<std::optional<pulltorefresh::PagingData<ravuCardFundRecord>>> RavuCardFiatCurrencyFundRecordTabController::loadData(
-    pulltorefresh::PagingParams params)
+QCoro::Task<std::optional<ravuCardFundRecordLists>> RavuCardFiatCurrencyFundRecordTabController::fetchPage(
+    ravuCardFiatCurrencyFilterParams f, int pageNum, int pageSize)
 {
-    const ravuCardFiatCurrencyFilterParams f = _filter;
-    const auto page = co_await RavuCardRepository::getFiatCurrencyFundRecordLists(
-        f.billType, f.cardType, f.dateRange.startTime, f.dateRange.endTime, params.pageIndex > 0 ? params.pageIndex : 1,
-        params.pageSize > 0 ? params.pageSize : 20);
-    if (!page)
-        co_return std::nullopt;
-    co_return page->toPagingData();
-}
-
-void RavuCardFiatCurrencyFundRecordTabController::setFilterParams(ravuCardFiatCurrencyFilterParams filter)
-{
-    _filter = filter;
-    refreshWithAnim();
+    return RavuCardRepository::getFiatCurrencyFundRecordLists(f.billType, f.cardType, f.dateRange.startTime,
+                                                              f.dateRange.endTime, pageNum, pageSize);
 }
 
 void RavuCardFiatCurrencyFundRecordTabController::tapRecord(int index)
@@ -132,10 +125,7 @@ void RavuCardFundRecordController::setCurrentTabIndex(int index)
 
 void RavuCardFundRecordController::openFilter()
 {
-    AppErrorZone::run([](QPointer<RavuCardFundRecordController> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->filter();
-    }(this));
+    ravu_card_zone::run(this, &RavuCardFundRecordController::filter);
 }
 
 QCoro::Task<> RavuCardFundRecordController::filter()
@@ -223,36 +213,16 @@ QVariantMap ravuCardFundRecordFilterBottomDialog::selectedDateRangeMap() const
 
 void ravuCardFundRecordFilterBottomDialog::tapBill(int index)
 {
-    if (_isFiat) {
-        const auto values = ravu_card_bill_type::fiatValues();
-        if (index < 0 || index > values.size())
-            return;
-        const std::optional<ravuCardFiatCurrencyBillType> next = index == 0 ? std::nullopt : std::optional(values.at(index - 1));
-        if (next == _fiat)
-            return;
-        _fiat = next;
-    } else {
-        const auto values = ravu_card_bill_type::cryptoValues();
-        if (index < 0 || index > values.size())
-            return;
-        const std::optional<ravuCardCryptoCurrencyBillType> next = index == 0 ? std::nullopt : std::optional(values.at(index - 1));
-        if (next == _crypto)
-            return;
-        _crypto = next;
-    }
-    Q_EMIT selectionChanged();
+    const bool changed = _isFiat ? chooseFundRecordRow(_fiat, ravu_card_bill_type::fiatValues(), index)
+                                 : chooseFundRecordRow(_crypto, ravu_card_bill_type::cryptoValues(), index);
+    if (changed)
+        Q_EMIT selectionChanged();
 }
 
 void ravuCardFundRecordFilterBottomDialog::tapCard(int index)
 {
-    if (!_isFiat || index < 0 || index > 2)
-        return;
-    const std::optional<RavuCardVisaCardType> next =
-        index == 0 ? std::nullopt : std::optional(index == 1 ? RavuCardVisaCardType::physical : RavuCardVisaCardType::virtual_);
-    if (next == _card)
-        return;
-    _card = next;
-    Q_EMIT selectionChanged();
+    if (_isFiat && chooseFundRecordRow(_card, {RavuCardVisaCardType::physical, RavuCardVisaCardType::virtual_}, index))
+        Q_EMIT selectionChanged();
 }
 
 void ravuCardFundRecordFilterBottomDialog::setDateRange(qint64 startTime, qint64 endTime)

@@ -14,43 +14,61 @@
 #include <QVariantMap>
 #include <optional>
 
-class RavuCardCryptoCurrencyFundRecordTabController : public pulltorefresh::PagingController<ravuCardFundRecord>
+/// One tab of the fund flows: the paged records under the tab's own filter.
+template <class Filter>
+class RavuCardFundRecordTab : public pulltorefresh::PagingController<ravuCardFundRecord>
+{
+public:
+    QCoro::Task<std::optional<pulltorefresh::PagingData<ravuCardFundRecord>>> loadData(pulltorefresh::PagingParams params) override
+    {
+        const Filter filter = _filter;
+        const auto page = co_await fetchPage(filter, params.pageIndex > 0 ? params.pageIndex : 1,
+                                             params.pageSize > 0 ? params.pageSize : 20);
+        if (!page)
+            co_return std::nullopt;
+        co_return page->toPagingData();
+    }
+    const Filter& filterParams() const { return _filter; }
+    /// Stores the filter and reloads from page 1 through the pull-down animation.
+    void setFilterParams(Filter filter)
+    {
+        _filter = filter;
+        refreshWithAnim();
+    }
+
+protected:
+    RavuCardFundRecordTab(Filter filter, QObject* parent) : PagingController(true, parent), _filter(filter) {}
+    virtual QCoro::Task<std::optional<ravuCardFundRecordLists>> fetchPage(Filter filter, int pageNum, int pageSize) = 0;
+    QVariant toQml(const ravuCardFundRecord& item) const override { return item.toVariant(); }
+
+private:
+    Filter _filter;
+};
+
+class RavuCardCryptoCurrencyFundRecordTabController : public RavuCardFundRecordTab<ravuCardCryptoCurrencyFilterParams>
 {
     Q_OBJECT
 
 public:
     explicit RavuCardCryptoCurrencyFundRecordTabController(QObject* parent = nullptr);
-
-    QCoro::Task<std::optional<pulltorefresh::PagingData<ravuCardFundRecord>>> loadData(pulltorefresh::PagingParams params) override;
-    const ravuCardCryptoCurrencyFilterParams& filterParams() const { return _filter; }
-    /// Stores the filter and reloads from page 1 through the pull-down animation.
-    void setFilterParams(ravuCardCryptoCurrencyFilterParams filter);
     Q_INVOKABLE void tapRecord(int index);
 
 protected:
-    QVariant toQml(const ravuCardFundRecord& item) const override { return item.toVariant(); }
-
-private:
-    ravuCardCryptoCurrencyFilterParams _filter{std::nullopt, lastThirtyDays()};
+    QCoro::Task<std::optional<ravuCardFundRecordLists>> fetchPage(ravuCardCryptoCurrencyFilterParams filter, int pageNum,
+                                                                   int pageSize) override;
 };
 
-class RavuCardFiatCurrencyFundRecordTabController : public pulltorefresh::PagingController<ravuCardFundRecord>
+class RavuCardFiatCurrencyFundRecordTabController : public RavuCardFundRecordTab<ravuCardFiatCurrencyFilterParams>
 {
     Q_OBJECT
 
 public:
     explicit RavuCardFiatCurrencyFundRecordTabController(QObject* parent = nullptr);
-
-    QCoro::Task<std::optional<pulltorefresh::PagingData<ravuCardFundRecord>>> loadData(pulltorefresh::PagingParams params) override;
-    const ravuCardFiatCurrencyFilterParams& filterParams() const { return _filter; }
-    void setFilterParams(ravuCardFiatCurrencyFilterParams filter);
     Q_INVOKABLE void tapRecord(int index);
 
 protected:
-    QVariant toQml(const ravuCardFundRecord& item) const override { return item.toVariant(); }
-
-private:
-    ravuCardFiatCurrencyFilterParams _filter{std::nullopt, std::nullopt, lastThirtyDays()};
+    QCoro::Task<std::optional<ravuCardFundRecordLists>> fetchPage(ravuCardFiatCurrencyFilterParams filter, int pageNum,
+                                                                   int pageSize) override;
 };
 
 class RavuCardFundRecordController : public BaseController

@@ -5,6 +5,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_zone.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
@@ -22,10 +23,7 @@ void ravuCardLandingLogic::onInit()
 
 void ravuCardLandingLogic::onRefresh()
 {
-    AppErrorZone::run([](QPointer<ravuCardLandingLogic> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->_getTransactionFeeRate();
-    }(this));
+    ravu_card_zone::run(this, &ravuCardLandingLogic::_getTransactionFeeRate);
 }
 
 QCoro::Task<> ravuCardLandingLogic::_getTransactionFeeRate()

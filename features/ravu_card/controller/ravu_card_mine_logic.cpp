@@ -6,6 +6,7 @@
 #include "common/theme/app_theme_data.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/controller/ravu_card_center_controller.h"
+#include "features/ravu_card/controller/ravu_card_zone.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/build_settings.h"
 #include "platform/router/router.h"
@@ -60,10 +61,7 @@ QCoro::Task<> RavuCardMineLogic::onRefresh()
 
 void RavuCardMineLogic::refresh()
 {
-    AppErrorZone::run([](QPointer<RavuCardMineLogic> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->onRefresh();
-    }(this));
+    ravu_card_zone::run(this, &RavuCardMineLogic::onRefresh);
 }
 
 QVariantList RavuCardMineLogic::cardsValue() const

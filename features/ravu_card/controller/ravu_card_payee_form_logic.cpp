@@ -8,6 +8,8 @@
 #include "common/utils/media_picker.h"
 #include "common/widgets/signature_control.h"
 #include "features/ravu_card/apis/ravu_card_payee_repository.h"
+#include "features/ravu_card/controller/ravu_card_picture.h"
+#include "features/ravu_card/controller/ravu_card_zone.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
@@ -210,10 +212,7 @@ void ravuCardPayeeCreateLogic::next()
 {
     if (!_canNext)
         return;
-    AppErrorZone::run([](QPointer<ravuCardPayeeCreateLogic> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->nextTask();
-    }(this));
+    ravu_card_zone::run(this, &ravuCardPayeeCreateLogic::nextTask);
 }
 
 QCoro::Task<bool> ravuCardPayeeCreateLogic::nextTask()
@@ -289,12 +288,7 @@ QCoro::Task<> ravuCardPayeeCreateUploadLogic::uploadImage(QString path, int kind
 
 void ravuCardPayeeCreateUploadLogic::pickImage(int source, int kind)
 {
-    AppErrorZone::run([](QPointer<ravuCardPayeeCreateUploadLogic> self, int source, int kind) -> QCoro::Task<> {
-        const ImageSource from = source == 0 ? ImageSource::camera : ImageSource::gallery;
-        const auto file = co_await MediaPicker::pickAllowedImage(self.data(), from, true);
-        if (self && file)
-            co_await self->uploadImage(*file, kind);
-    }(this, source, kind));
+    ravu_card_picture::pickThenUpload(this, source, true, &ravuCardPayeeCreateUploadLogic::uploadImage, kind);
 }
 
 QCoro::Task<> ravuCardPayeeCreateUploadLogic::uploadSignature(QByteArray png)

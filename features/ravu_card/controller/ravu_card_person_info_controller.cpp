@@ -7,6 +7,7 @@
 #include "common/service/user_service.h"
 #include "common/utils/validate_util.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_zone.h"
 
 namespace {
 const bool kRavuCardPersonInfoControllerRegistered =
@@ -18,10 +19,7 @@ ravuCardPersonInfoController::ravuCardPersonInfoController(QObject* parent) : Ba
 void ravuCardPersonInfoController::onInit()
 {
     BaseController::onInit();
-    AppErrorZone::run([](QPointer<ravuCardPersonInfoController> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->_getPersonInfo();
-    }(this));
+    ravu_card_zone::run(this, &ravuCardPersonInfoController::_getPersonInfo);
 }
 
 QCoro::Task<> ravuCardPersonInfoController::_getPersonInfo()

@@ -8,6 +8,7 @@
 #include "common/widgets/loading.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_zone.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
@@ -70,10 +71,7 @@ ravuCardTransactionRecordLogic::ravuCardTransactionRecordLogic(QObject* parent) 
 void ravuCardTransactionRecordLogic::onInit()
 {
     BaseController::onInit();
-    AppErrorZone::run([](QPointer<ravuCardTransactionRecordLogic> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->onRefresh();
-    }(this));
+    ravu_card_zone::run(this, &ravuCardTransactionRecordLogic::onRefresh);
 }
 
 void ravuCardTransactionRecordLogic::onClose()
@@ -155,20 +153,14 @@ void ravuCardTransactionRecordLogic::setCurrentBankCardIndex(int index)
     _currentBankCard = _bankCards.at(index);
     _currentBankCardIndex = index;
     Q_EMIT cardChanged();
-    AppErrorZone::run([](QPointer<ravuCardTransactionRecordLogic> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->loadData();
-    }(this));
+    ravu_card_zone::run(this, &ravuCardTransactionRecordLogic::loadData);
 }
 
 void ravuCardTransactionRecordLogic::chooseDateRange(DateRange range)
 {
     _dateRange = range;
     Q_EMIT dateRangeChanged();
-    AppErrorZone::run([](QPointer<ravuCardTransactionRecordLogic> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->loadData();
-    }(this));
+    ravu_card_zone::run(this, &ravuCardTransactionRecordLogic::loadData);
 }
 
 void ravuCardTransactionRecordLogic::showDateTimeSelector()

@@ -5,6 +5,8 @@
 #include "features/account/apis/user_repository.h"
 #include "features/account/controller/country_picker.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/ravu_card/controller/ravu_card_picture.h"
+#include "features/ravu_card/controller/ravu_card_zone.h"
 #include "common/utils/app_permission.h"
 #include "common/utils/image_loader.h"
 #include "common/utils/media_picker.h"
@@ -104,10 +106,7 @@ void RavuCardKycController::start(const QVariantMap& parameters)
 {
     backToRoute = parameters.value(QStringLiteral("kyc.backTo")).toString();
     applyOrderNo = parameters.value(QStringLiteral("kyc.orderNo")).toString();
-    AppErrorZone::run([](QPointer<RavuCardKycController> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->_getCountryInfo();
-    }(this));
+    ravu_card_zone::run(this, &RavuCardKycController::_getCountryInfo);
 }
 
 QCoro::Task<> RavuCardKycController::_getCountryInfo()
@@ -339,12 +338,7 @@ void RavuCardKycController::selectCountry(int kind)
 
 void RavuCardKycController::pickImage(int source, int slot)
 {
-    AppErrorZone::run([](QPointer<RavuCardKycController> self, int source, int slot) -> QCoro::Task<> {
-        const ImageSource from = source == 0 ? ImageSource::camera : ImageSource::gallery;
-        const auto file = co_await MediaPicker::pickAllowedImage(self.data(), from, false);
-        if (self && file)
-            co_await self->uploadPicture(*file, slot);
-    }(this, source, slot));
+    ravu_card_picture::pickThenUpload(this, source, false, &RavuCardKycController::uploadPicture, slot);
 }
 
 QCoro::Task<> RavuCardKycController::uploadPicture(QString path, int slot)
@@ -389,10 +383,7 @@ void RavuCardKycController::submitForm()
 {
     if (!canSubmit())
         return;
-    AppErrorZone::run([](QPointer<RavuCardKycController> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->submit();
-    }(this));
+    ravu_card_zone::run(this, &RavuCardKycController::submit);
 }
 
 QString RavuCardKycController::pictureSourceOf(const QString& picture)

@@ -6,6 +6,7 @@
 #include "common/utils/navigation.h"
 #include "features/kyc/kyc_flow.h"
 #include "features/kyc/kyc_status_service.h"
+#include "features/ravu_card/controller/ravu_card_zone.h"
 #include "platform/core/clock.h"
 
 #include <QDate>
@@ -170,10 +171,7 @@ OpenVcardReq RavuVCardKycController::request() const
 
 void RavuVCardKycController::submit()
 {
-    AppErrorZone::run([](QPointer<RavuVCardKycController> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->submitTask();
-    }(this));
+    ravu_card_zone::run(this, &RavuVCardKycController::submitTask);
 }
 
 QCoro::Task<bool> RavuVCardKycController::submitTask()

@@ -175,31 +175,32 @@ QByteArray CardPayeeReq::toBody() const
     return out;
 }
 
+namespace {
+
+const json_record::Fields<ravuCardPayee> ravuCardPayeeFields{
+    json_record::looseString("id", &ravuCardPayee::id),
+    json_record::looseString("idNumber", &ravuCardPayee::idNumber),
+    json_record::looseString("idType", &ravuCardPayee::idType),
+    json_record::looseString("mobile", &ravuCardPayee::mobile),
+    json_record::looseString("bankName", &ravuCardPayee::bankName),
+    json_record::looseString("address", &ravuCardPayee::address),
+    json_record::looseString("faceImage", &ravuCardPayee::faceImage),
+    json_record::looseString("passImage", &ravuCardPayee::passImage),
+    json_record::looseString("backImage", &ravuCardPayee::backImage),
+    json_record::looseString("firstName", &ravuCardPayee::firstName),
+    json_record::looseFlag("isDefault", &ravuCardPayee::isDefault),
+    json_record::looseString("name", &ravuCardPayee::name),
+    json_record::looseString("cardNumber", &ravuCardPayee::cardNumber),
+    json_record::looseString("signatureImage", &ravuCardPayee::signatureImage)};
+
+} // namespace
+
 ravuCardPayee ravuCardPayee::fromJson(const QJsonObject& json)
 {
-    using P = ravuCardPayee;
-    static const json_record::Fields<P> fields{
-        json_record::looseString("id", &P::id),
-        json_record::looseString("idNumber", &P::idNumber),
-        json_record::looseString("idType", &P::idType),
-        json_record::looseString("mobile", &P::mobile),
-        json_record::looseString("bankName", &P::bankName),
-        json_record::looseString("address", &P::address),
-        json_record::looseString("faceImage", &P::faceImage),
-        json_record::looseString("passImage", &P::passImage),
-        json_record::looseString("backImage", &P::backImage),
-        json_record::looseString("firstName", &P::firstName),
-        json_record::looseFlag("isDefault", &P::isDefault),
-        json_record::looseString("name", &P::name),
-        json_record::looseString("cardNumber", &P::cardNumber),
-        json_record::looseString("signatureImage", &P::signatureImage)};
-    return fields.read(json);
+    return ravuCardPayeeFields.read(json);
 }
 
 QJsonObject ravuCardPayee::toJson() const
 {
-    return {{"id", id}, {"idNumber", idNumber}, {"idType", idType}, {"mobile", mobile}, {"bankName", bankName},
-            {"address", address}, {"faceImage", faceImage}, {"passImage", passImage}, {"backImage", backImage},
-            {"firstName", firstName}, {"isDefault", isDefault}, {"name", name}, {"cardNumber", cardNumber},
-            {"signatureImage", signatureImage}};
+    return ravuCardPayeeFields.write(*this);
 }

@@ -144,26 +144,30 @@ QString dateTimeText(qint64 ms)
 
 } // namespace ravu_card_records
 
+namespace {
+
+const json_record::Fields<ravuCardFundRecord> ravuCardFundRecordFields{
+    json_record::looseInteger("id", &ravuCardFundRecord::id),
+    json_record::looseString("cardType", &ravuCardFundRecord::cardType),
+    json_record::looseString("transactionCardNumber", &ravuCardFundRecord::transactionCardNumber),
+    json_record::looseString("orderNumber", &ravuCardFundRecord::orderNumber),
+    json_record::looseInteger("transactionType", &ravuCardFundRecord::transactionType),
+    json_record::looseInteger("createdTime", &ravuCardFundRecord::createdTime),
+    json_record::looseInteger("completionTime", &ravuCardFundRecord::completionTime),
+    json_record::looseInteger("transactionTypeId", &ravuCardFundRecord::transactionTypeId),
+    json_record::looseInteger("updatedTime", &ravuCardFundRecord::updatedTime),
+    json_record::looseInteger("currencyType", &ravuCardFundRecord::currencyType),
+    json_record::looseString("currency", &ravuCardFundRecord::currency),
+    json_record::looseString("amount", &ravuCardFundRecord::amount),
+    json_record::looseInteger("status", &ravuCardFundRecord::status),
+    json_record::looseInteger("side", &ravuCardFundRecord::side),
+    json_record::looseString("remark", &ravuCardFundRecord::remark)};
+
+} // namespace
+
 ravuCardFundRecord ravuCardFundRecord::fromJson(const QJsonObject& j)
 {
-    using R = ravuCardFundRecord;
-    static const json_record::Fields<R> fields{
-        json_record::looseInteger("id", &R::id),
-        json_record::looseString("cardType", &R::cardType),
-        json_record::looseString("transactionCardNumber", &R::transactionCardNumber),
-        json_record::looseString("orderNumber", &R::orderNumber),
-        json_record::looseInteger("transactionType", &R::transactionType),
-        json_record::looseInteger("createdTime", &R::createdTime),
-        json_record::looseInteger("completionTime", &R::completionTime),
-        json_record::looseInteger("transactionTypeId", &R::transactionTypeId),
-        json_record::looseInteger("updatedTime", &R::updatedTime),
-        json_record::looseInteger("currencyType", &R::currencyType),
-        json_record::looseString("currency", &R::currency),
-        json_record::looseString("amount", &R::amount),
-        json_record::looseInteger("status", &R::status),
-        json_record::looseInteger("side", &R::side),
-        json_record::looseString("remark", &R::remark)};
-    ravuCardFundRecord r = fields.read(j);
+    ravuCardFundRecord r = ravuCardFundRecordFields.read(j);
 
     r.cryptoBillType = r.transactionType == 0   ? ravuCardCryptoCurrencyBillType::openCard
                        : r.transactionType == 4 ? ravuCardCryptoCurrencyBillType::transfer
@@ -180,21 +184,7 @@ ravuCardFundRecord ravuCardFundRecord::fromJson(const QJsonObject& j)
 
 QJsonObject ravuCardFundRecord::toJson() const
 {
-    return {{"id", id},
-            {"cardType", cardType},
-            {"transactionCardNumber", transactionCardNumber},
-            {"orderNumber", orderNumber},
-            {"transactionType", transactionType},
-            {"createdTime", createdTime},
-            {"completionTime", completionTime},
-            {"transactionTypeId", transactionTypeId},
-            {"updatedTime", updatedTime},
-            {"currencyType", currencyType},
-            {"currency", currency},
-            {"amount", amount},
-            {"status", status},
-            {"side", side},
-            {"remark", remark}};
+    return ravuCardFundRecordFields.write(*this);
 }
 
 QString ravuCardFundRecord::displayTime() const
@@ -233,26 +223,4 @@ QVariantMap ravuCardFundRecord::toVariant() const
             {QStringLiteral("tag"), displayBillType()},
             {QStringLiteral("tagColor"), displayTypeColor().name()},
             {QStringLiteral("opensDetail"), opensDetail()}};
-}
-
-ravuCardFundRecordLists ravuCardFundRecordLists::fromJson(const QJsonObject& j)
-{
-    using L = ravuCardFundRecordLists;
-    static const json_record::Fields<L> fields{json_record::looseInteger("page", &L::page),
-                                               json_record::looseInteger("pageSize", &L::pageSize),
-                                               json_record::looseInteger("total", &L::total)};
-    ravuCardFundRecordLists l = fields.read(j);
-    for (const QJsonValue& v : asList(j, QStringLiteral("items")))
-        l.items.append(ravuCardFundRecord::fromJson(v.toObject()));
-    return l;
-}
-
-pulltorefresh::PagingData<ravuCardFundRecord> ravuCardFundRecordLists::toPagingData() const
-{
-    pulltorefresh::PagingData<ravuCardFundRecord> p;
-    p.pageIndex = int(page);
-    p.pageCount = int(ravu_card_records::pageCount(total, pageSize));
-    p.totalCount = int(total);
-    p.data = items;
-    return p;
 }

@@ -6,6 +6,7 @@
 #include "common/widgets/pulltorefresh/page_number_paging.h"
 #include "common/models/spot_bill.h"
 #include "features/ravu_card/models/ravu_card_models.h"
+#include "features/ravu_card/models/ravu_card_record_page.h"
 
 #include <QColor>
 #include <QJsonObject>
@@ -89,20 +90,9 @@ struct ravuCardFundRecord
 };
 
 /// One page of fund flows.
-struct ravuCardFundRecordLists
-{
-    qint64 page = 0;
-    qint64 pageSize = 0;
-    qint64 total = 0;
-    QList<ravuCardFundRecord> items;
-
-    static ravuCardFundRecordLists fromJson(const QJsonObject& json);
-    pulltorefresh::PagingData<ravuCardFundRecord> toPagingData() const;
-};
+using ravuCardFundRecordLists = ravuCardRecordPage<ravuCardFundRecord>;
 
 namespace ravu_card_records {
-/// total / pageSize rounded up; 0 when the page size is 0.
-qint64 pageCount(qint64 total, qint64 pageSize);
 /// The fund-flow list's query; bill and card type only when chosen.
 QVariantMap cryptoFundQuery(const ravuCardCryptoCurrencyFilterParams& filter, int pageNum, int pageSize);
 QVariantMap fiatFundQuery(const ravuCardFiatCurrencyFilterParams& filter, int pageNum, int pageSize);

@@ -85,29 +85,6 @@ QVariantMap ravuCardTransactionRecord::toVariant() const
             {QStringLiteral("opensDetail"), opensDetail()}};
 }
 
-ravuCardTransactionRecordPaging ravuCardTransactionRecordPaging::fromJson(const QJsonObject& j)
-{
-    ravuCardTransactionRecordPaging p;
-    p.page = asInt(j, QStringLiteral("page"));
-    p.pageSize = asInt(j, QStringLiteral("pageSize"));
-    p.total = asInt(j, QStringLiteral("total"));
-    const QJsonArray items = asList(j, QStringLiteral("items"));
-    p.items.reserve(items.size());
-    for (const QJsonValue& v : items)
-        p.items.append(ravuCardTransactionRecord::fromJson(v.toObject()));
-    return p;
-}
-
-pulltorefresh::PagingData<ravuCardTransactionRecord> ravuCardTransactionRecordPaging::toPagingData() const
-{
-    pulltorefresh::PagingData<ravuCardTransactionRecord> out;
-    out.pageIndex = int(page);
-    out.pageCount = int(ravu_card_records::pageCount(total, pageSize));
-    out.totalCount = int(total);
-    out.data = items;
-    return out;
-}
-
 CardOverview CardOverview::fromJson(const QJsonObject& j)
 {
     return {asDouble(j, QStringLiteral("income")), asDouble(j, QStringLiteral("expenditure")),

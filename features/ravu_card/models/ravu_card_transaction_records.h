@@ -4,6 +4,7 @@
 #include "common/utils/date_util.h"
 #include "common/widgets/pulltorefresh/page_number_paging.h"
 #include "features/ravu_card/models/ravu_card_models.h"
+#include "features/ravu_card/models/ravu_card_record_page.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -40,16 +41,7 @@ struct ravuCardTransactionRecord
     QVariantMap toVariant() const;
 };
 
-struct ravuCardTransactionRecordPaging
-{
-    qint64 page = 0;
-    qint64 pageSize = 0;
-    qint64 total = 0;
-    QList<ravuCardTransactionRecord> items;
-
-    static ravuCardTransactionRecordPaging fromJson(const QJsonObject& json);
-    pulltorefresh::PagingData<ravuCardTransactionRecord> toPagingData() const;
-};
+using ravuCardTransactionRecordPaging = ravuCardRecordPage<ravuCardTransactionRecord>;
 
 struct CardOverview
 {

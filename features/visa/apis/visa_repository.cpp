@@ -44,19 +44,27 @@ QCoro::Task<bool> postWithProof(QString path, QJsonObject body, QString faResult
     co_return (co_await postData(path, QJsonValue(body))).has_value();
 }
 
-/// The record read from a successful answer; a wrong kind of field is logged and gives nothing.
-template<class T>
-std::optional<T> read(const ApiClient::Data& data, const QString& path)
+/// What reader makes of a successful answer; a wrong kind of field is logged after note and gives
+/// nothing.
+template<class R, class Reader>
+std::optional<R> readAnswer(const ApiClient::Data& data, Reader reader, const QString& note)
 {
     if (!data)
         return std::nullopt;
     try {
-        return T::fromJson(*data);
+        return reader(*data);
     } catch (const RecordParseError& e) {
-        logger.w(QStringLiteral("Card answer of unexpected shape (") + path + QStringLiteral("): ")
-                 + QString::fromUtf8(e.what()));
+        logger.w(note + QString::fromUtf8(e.what()));
         return std::nullopt;
     }
+}
+
+/// The record read from a successful answer.
+template<class T>
+std::optional<T> read(const ApiClient::Data& data, const QString& path)
+{
+    return readAnswer<T>(data, [](const QJsonObject& json) { return T::fromJson(json); },
+                         QStringLiteral("Card answer of unexpected shape (") + path + QStringLiteral("): "));
 }
 
 /// Quiet about transport noise, but a refusal's own reason is shown (an expired quote, a limit).
@@ -133,14 +141,7 @@ QCoro::Task<std::optional<VisaAccountBalanceData>> VisaRepository::visaEntityBal
 QCoro::Task<std::optional<QList<VisaAccountCardData>>> VisaRepository::getCards()
 {
     const auto data = co_await getData(cardsPath);
-    if (!data)
-        co_return std::nullopt;
-    try {
-        co_return cardsFromData(*data);
-    } catch (const RecordParseError& e) {
-        logger.w(QStringLiteral("Card list of unexpected shape: ") + QString::fromUtf8(e.what()));
-        co_return std::nullopt;
-    }
+    co_return readAnswer<QList<VisaAccountCardData>>(data, &cardsFromData, QStringLiteral("Card list of unexpected shape: "));
 }
 
 QCoro::Task<std::optional<QList<VisaAccountCardBillData>>> VisaRepository::getCardsBills(QString cardId,
@@ -154,14 +155,8 @@ QCoro::Task<std::optional<QList<VisaAccountCardBillData>>> VisaRepository::getCa
     if (!type.isEmpty())
         query.insert(QStringLiteral("type"), type);
     const auto data = co_await getData(billsPath, query);
-    if (!data)
-        co_return std::nullopt;
-    try {
-        co_return billsFromData(*data);
-    } catch (const RecordParseError& e) {
-        logger.w(QStringLiteral("Card bills of unexpected shape: ") + QString::fromUtf8(e.what()));
-        co_return std::nullopt;
-    }
+    co_return readAnswer<QList<VisaAccountCardBillData>>(data, &billsFromData,
+                                                         QStringLiteral("Card bills of unexpected shape: "));
 }
 
 QCoro::Task<bool> VisaRepository::putCardsFreeze(QString cardId, bool freeze, QString faResultId)

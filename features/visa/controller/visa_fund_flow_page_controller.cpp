@@ -309,12 +309,19 @@ void VisaFundFlowPageController::_pickThen(QString title, QVariantList rows, boo
     }(this, _alive, std::move(title), std::move(rows), scrollable, std::move(onPicked)));
 }
 
-void VisaFundFlowPageController::openStatusSheet()
+void VisaFundFlowPageController::_pickOption(QString title, const QList<Option>& options, const Option& selected,
+                                             bool scrollable, void (VisaFundFlowPageController::*select)(const Option&))
 {
     QVariantList rows;
-    for (const Option& o : std::as_const(_cardStatusOptions))
-        rows.append(QVariantMap{{"title", o.title}, {"selected", o.id == _selectedCardStatus.id}});
-    _pickThen(lt("my_team_text_50"), rows, false, [this](int i) { selectCardStatus(_cardStatusOptions.at(i)); });
+    for (const Option& o : options)
+        rows.append(QVariantMap{{"title", o.title}, {"selected", o.id == selected.id}});
+    _pickThen(std::move(title), rows, scrollable, [this, &options, select](int i) { (this->*select)(options.at(i)); });
+}
+
+void VisaFundFlowPageController::openStatusSheet()
+{
+    _pickOption(lt("my_team_text_50"), _cardStatusOptions, _selectedCardStatus, false,
+                &VisaFundFlowPageController::selectCardStatus);
 }
 
 void VisaFundFlowPageController::openCardSheet()
@@ -332,10 +339,8 @@ void VisaFundFlowPageController::openCardSheet()
 
 void VisaFundFlowPageController::openTypeSheet()
 {
-    QVariantList rows;
-    for (const Option& o : std::as_const(_bizTypeOptions))
-        rows.append(QVariantMap{{"title", o.title}, {"selected", o.id == _selectedBizType.id}});
-    _pickThen(lt("str_im_gender_select"), rows, true, [this](int i) { selectBizType(_bizTypeOptions.at(i)); });
+    _pickOption(lt("str_im_gender_select"), _bizTypeOptions, _selectedBizType, true,
+                &VisaFundFlowPageController::selectBizType);
 }
 
 void VisaFundFlowPageController::openDateSheet()

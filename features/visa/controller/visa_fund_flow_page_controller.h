@@ -103,6 +103,9 @@ private:
     QCoro::Task<std::optional<int>> _pick(QString title, QVariantList rows, bool scrollable);
     /// Shows the option sheet and hands the picked row to onPicked, unless the page went meanwhile.
     void _pickThen(QString title, QVariantList rows, bool scrollable, std::function<void(int)> onPicked);
+    /// The sheet of options with selected marked; the picked one goes to select.
+    void _pickOption(QString title, const QList<Option>& options, const Option& selected, bool scrollable,
+                     void (VisaFundFlowPageController::*select)(const Option&));
     RefreshController _refresh;
     DateRange _timeRange;
     QList<Option> _bizTypeOptions, _cardStatusOptions;

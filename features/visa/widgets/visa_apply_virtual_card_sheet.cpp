@@ -14,6 +14,7 @@
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/controller/visa_asset_controller.h"
 #include "features/visa/controller/visa_card_rules.h"
+#include "features/visa/widgets/visa_sheet_host.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
@@ -393,17 +394,6 @@ QCoro::Task<> VisaApplyVirtualCardController::aiProductAiAssessment()
 
 QCoro::Task<> VisaApplyVirtualCardSheet::show(bool isPhysical)
 {
-    Get::remove<VisaApplyVirtualCardController>();
-    Get::put(new VisaApplyVirtualCardController(isPhysical));
-    RoutePage page;
-    page.component = QUrl(url);
-    DialogOptions options;
-    options.name = QStringLiteral("visaApplyVirtualCardSheet");
-    try {
-        (void)co_await Router::instance().bottomSheet(page, options);
-    } catch (...) {
-        Get::remove<VisaApplyVirtualCardController>();
-        throw;
-    }
-    Get::remove<VisaApplyVirtualCardController>();
+    auto* controller = new VisaApplyVirtualCardController(isPhysical);
+    (void)co_await visa_sheet_host::open(controller, url, QStringLiteral("visaApplyVirtualCardSheet"));
 }

@@ -16,6 +16,7 @@
 #include "features/visa/controller/visa_card_rules.h"
 #include "features/visa/widgets/visa_apply_virtual_card_sheet.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
+#include "features/visa/widgets/visa_sheet_host.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -294,19 +295,8 @@ void VisaConfirmIdentityController::onApplyNow()
 
 QCoro::Task<> VisaConfirmIdentitySheetView::show(bool returnToShell, bool physicalOpened, QString physicalType, bool newParam)
 {
-    Get::remove<VisaConfirmIdentityController>();
-    Get::put(new VisaConfirmIdentityController(returnToShell, newParam, physicalOpened, std::move(physicalType)));
-    RoutePage page;
-    page.component = QUrl(url);
-    DialogOptions options;
-    options.name = QStringLiteral("visaConfirmIdentitySheet");
-    try {
-        (void)co_await Router::instance().bottomSheet(page, options);
-    } catch (...) {
-        Get::remove<VisaConfirmIdentityController>();
-        throw;
-    }
-    Get::remove<VisaConfirmIdentityController>();
+    auto* controller = new VisaConfirmIdentityController(returnToShell, newParam, physicalOpened, std::move(physicalType));
+    (void)co_await visa_sheet_host::open(controller, url, QStringLiteral("visaConfirmIdentitySheet"));
 }
 
 RAVU_START_UP_CODE void VisaConfirmIdentitySheetView::install()

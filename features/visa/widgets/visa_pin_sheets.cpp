@@ -6,6 +6,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/controller/visa_card_rules.h"
+#include "features/visa/widgets/visa_sheet_host.h"
 #include "l10n/lt_runtime.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -15,26 +16,6 @@
 namespace {
 const bool kPinRegistered = PageControllerRegistry::add<VisaCreatePinController>();
 const bool kDetailRegistered = PageControllerRegistry::add<VisaCardDetailController>();
-
-template<class C>
-QCoro::Task<QVariant> openSheet(C* controller, const QString& url, const QString& name)
-{
-    Get::remove<C>();
-    Get::put(controller);
-    RoutePage page;
-    page.component = QUrl(url);
-    DialogOptions options;
-    options.name = name;
-    QVariant result;
-    try {
-        result = co_await Router::instance().bottomSheet(page, options);
-    } catch (...) {
-        Get::remove<C>();
-        throw;
-    }
-    Get::remove<C>();
-    co_return result;
-}
 } // namespace
 
 VisaCreatePinController::VisaCreatePinController(bool create, QString faResultId, std::function<void()> verifyAgain,
@@ -110,7 +91,8 @@ QCoro::Task<bool> VisaCreatePinController::_send(QString first, QString second, 
 QCoro::Task<> VisaPinSheet::show(bool create, QString faResultId, std::function<void()> verifyAgain)
 {
     const QString name = create ? QStringLiteral("visaCreatePinSheet") : QStringLiteral("visaModifyPinSheet");
-    (void)co_await openSheet(new VisaCreatePinController(create, std::move(faResultId), std::move(verifyAgain)), url, name);
+    auto* controller = new VisaCreatePinController(create, std::move(faResultId), std::move(verifyAgain));
+    (void)co_await visa_sheet_host::open(controller, url, name);
 }
 
 void VisaCardDetailController::copyCardNumber()
@@ -120,6 +102,6 @@ void VisaCardDetailController::copyCardNumber()
 
 QCoro::Task<> VisaCardDetailSheet::show(QString cardNumber, QString cvv, QString expiry)
 {
-    (void)co_await openSheet(new VisaCardDetailController(std::move(cardNumber), std::move(cvv), std::move(expiry)), url,
-                             QStringLiteral("visaCardDetailSheet"));
+    auto* controller = new VisaCardDetailController(std::move(cardNumber), std::move(cvv), std::move(expiry));
+    (void)co_await visa_sheet_host::open(controller, url, QStringLiteral("visaCardDetailSheet"));
 }

@@ -6,28 +6,20 @@
 
 namespace {
 
-VisaConfirmIdentitySheet::Handler& identityHandler()
+/// The handler installed for Sheet; empty until one is.
+template <class Sheet>
+typename Sheet::Handler& visaSheetHandler()
 {
-    static VisaConfirmIdentitySheet::Handler h;
+    static typename Sheet::Handler h;
     return h;
 }
 
-VisaSecurityVerificationForCardSheet::Handler& verificationHandler()
+/// Installs Sheet's handler and reports at point whether one is now in place.
+template <class Sheet>
+void installVisaSheetHandler(typename Sheet::Handler handler, const QString& point)
 {
-    static VisaSecurityVerificationForCardSheet::Handler h;
-    return h;
-}
-
-VisaSecurityVerificationSheet::Handler& secretsHandler()
-{
-    static VisaSecurityVerificationSheet::Handler h;
-    return h;
-}
-
-VisaPinSheets::Handler& pinHandler()
-{
-    static VisaPinSheets::Handler h;
-    return h;
+    visaSheetHandler<Sheet>() = std::move(handler);
+    InjectionPoints::report(point, bool(visaSheetHandler<Sheet>()));
 }
 
 void openPending(const QString& name)
@@ -41,57 +33,55 @@ void openPending(const QString& name)
 
 void VisaConfirmIdentitySheet::show(bool origin, bool physicalOpened, const QString& physicalType, bool newParam)
 {
-    if (identityHandler())
-        identityHandler()(origin, physicalOpened, physicalType, newParam);
+    if (visaSheetHandler<VisaConfirmIdentitySheet>())
+        visaSheetHandler<VisaConfirmIdentitySheet>()(origin, physicalOpened, physicalType, newParam);
     else
         openPending(QStringLiteral("VisaConfirmIdentitySheet"));
 }
 
 void VisaConfirmIdentitySheet::setHandler(Handler handler)
 {
-    identityHandler() = std::move(handler);
-    InjectionPoints::report(QStringLiteral("VisaConfirmIdentitySheet::setHandler"), bool(identityHandler()));
+    installVisaSheetHandler<VisaConfirmIdentitySheet>(std::move(handler), QStringLiteral("VisaConfirmIdentitySheet::setHandler"));
 }
 
 QCoro::Task<std::optional<QString>> VisaSecurityVerificationForCardSheet::show(QString email, bool isFrozen,
                                                                                QString tailNumber)
 {
-    if (verificationHandler())
-        co_return co_await verificationHandler()(email, isFrozen, tailNumber);
+    if (visaSheetHandler<VisaSecurityVerificationForCardSheet>())
+        co_return co_await visaSheetHandler<VisaSecurityVerificationForCardSheet>()(email, isFrozen, tailNumber);
     openPending(QStringLiteral("VisaSecurityVerificationForCardSheet"));
     co_return std::nullopt;
 }
 
 void VisaSecurityVerificationForCardSheet::setHandler(Handler handler)
 {
-    verificationHandler() = std::move(handler);
-    InjectionPoints::report(QStringLiteral("VisaSecurityVerificationForCardSheet::setHandler"), bool(verificationHandler()));
+    installVisaSheetHandler<VisaSecurityVerificationForCardSheet>(
+        std::move(handler), QStringLiteral("VisaSecurityVerificationForCardSheet::setHandler"));
 }
 
 QCoro::Task<std::optional<QString>> VisaSecurityVerificationSheet::show(QString email, QString cardId, bool copyMode)
 {
-    if (secretsHandler())
-        co_return co_await secretsHandler()(email, cardId, copyMode);
+    if (visaSheetHandler<VisaSecurityVerificationSheet>())
+        co_return co_await visaSheetHandler<VisaSecurityVerificationSheet>()(email, cardId, copyMode);
     openPending(QStringLiteral("VisaSecurityVerificationSheet"));
     co_return std::nullopt;
 }
 
 void VisaSecurityVerificationSheet::setHandler(Handler handler)
 {
-    secretsHandler() = std::move(handler);
-    InjectionPoints::report(QStringLiteral("VisaSecurityVerificationSheet::setHandler"), bool(secretsHandler()));
+    installVisaSheetHandler<VisaSecurityVerificationSheet>(
+        std::move(handler), QStringLiteral("VisaSecurityVerificationSheet::setHandler"));
 }
 
 void VisaPinSheets::show(bool create, const QString& email, const QString& cardId)
 {
-    if (pinHandler())
-        pinHandler()(create, email, cardId);
+    if (visaSheetHandler<VisaPinSheets>())
+        visaSheetHandler<VisaPinSheets>()(create, email, cardId);
     else
         openPending(create ? QStringLiteral("VisaCreatePinSheet") : QStringLiteral("VisaModifyPinSheet"));
 }
 
 void VisaPinSheets::setHandler(Handler handler)
 {
-    pinHandler() = std::move(handler);
-    InjectionPoints::report(QStringLiteral("VisaPinSheets::setHandler"), bool(pinHandler()));
+    installVisaSheetHandler<VisaPinSheets>(std::move(handler), QStringLiteral("VisaPinSheets::setHandler"));
 }

@@ -355,23 +355,41 @@ void WithdrawFormController::setAmountText(const QString& text)
     emitChanged();
 }
 
-void WithdrawFormController::editChainAddress(const QString& text)
+void WithdrawFormController::debouncePendingEdit(PendingEdit& edit, const QString& text, ApplyEdit apply)
 {
-    _pendingAddress = text;
-    _addressPending = true;
+    edit.text = text;
+    edit.pending = true;
     std::shared_ptr<bool> alive = _alive;
-    TagDebouncer::instance().debounce(QStringLiteral("withdraw_address"), 300, [this, alive]() {
-        if (*alive && _addressPending) {
-            _addressPending = false;
-            setChainAddress(_pendingAddress);
+    TagDebouncer::instance().debounce(edit.tag, 300, [this, alive, &edit, apply]() {
+        if (*alive && edit.pending) {
+            edit.pending = false;
+            (this->*apply)(edit.text);
         }
     });
 }
 
+void WithdrawFormController::dropEdit(PendingEdit& edit)
+{
+    TagDebouncer::instance().cancel(edit.tag);
+    edit.pending = false;
+}
+
+void WithdrawFormController::flushEdit(PendingEdit& edit, ApplyEdit apply)
+{
+    if (!edit.pending)
+        return;
+    dropEdit(edit);
+    (this->*apply)(edit.text);
+}
+
+void WithdrawFormController::editChainAddress(const QString& text)
+{
+    debouncePendingEdit(_addressEdit, text, &WithdrawFormController::setChainAddress);
+}
+
 void WithdrawFormController::setChainAddressNow(const QString& text)
 {
-    TagDebouncer::instance().cancel(QStringLiteral("withdraw_address"));
-    _addressPending = false;
+    dropEdit(_addressEdit);
     setChainAddress(text);
     Q_EMIT inputFilled(QStringLiteral("address"), text);
 }
@@ -392,37 +410,20 @@ void WithdrawFormController::scanInto(const QString& field)
 
 void WithdrawFormController::editMemo(const QString& text)
 {
-    _pendingMemo = text;
-    _memoPending = true;
-    std::shared_ptr<bool> alive = _alive;
-    TagDebouncer::instance().debounce(QStringLiteral("withdraw_memo"), 300, [this, alive]() {
-        if (*alive && _memoPending) {
-            _memoPending = false;
-            setMemo(_pendingMemo);
-        }
-    });
+    debouncePendingEdit(_memoEdit, text, &WithdrawFormController::setMemo);
 }
 
 void WithdrawFormController::setMemoNow(const QString& text)
 {
-    TagDebouncer::instance().cancel(QStringLiteral("withdraw_memo"));
-    _memoPending = false;
+    dropEdit(_memoEdit);
     setMemo(text);
     Q_EMIT inputFilled(QStringLiteral("memo"), text);
 }
 
 void WithdrawFormController::flushPendingInputs()
 {
-    if (_addressPending) {
-        TagDebouncer::instance().cancel(QStringLiteral("withdraw_address"));
-        _addressPending = false;
-        setChainAddress(_pendingAddress);
-    }
-    if (_memoPending) {
-        TagDebouncer::instance().cancel(QStringLiteral("withdraw_memo"));
-        _memoPending = false;
-        setMemo(_pendingMemo);
-    }
+    flushEdit(_addressEdit, &WithdrawFormController::setChainAddress);
+    flushEdit(_memoEdit, &WithdrawFormController::setMemo);
 }
 
 void WithdrawFormController::setChainAddress(const QString& text)
@@ -493,9 +494,8 @@ void WithdrawFormController::setChainNetwork(const std::optional<WithdrawNetwork
     _chainNetwork = network;
     recomputeAmountRelated();
     // A network change empties the memo (the input too) and, in the second generation, resets the method.
-    if (!_memo.isEmpty() || _memoPending) {
-        TagDebouncer::instance().cancel(QStringLiteral("withdraw_memo"));
-        _memoPending = false;
+    if (!_memo.isEmpty() || _memoEdit.pending) {
+        dropEdit(_memoEdit);
         _memo.clear();
     }
     Q_EMIT inputFilled(QStringLiteral("memo"), QString());

@@ -264,6 +264,21 @@ protected:
     explicit WithdrawFormController(bool v2, QObject* parent = nullptr);
 
 private:
+    /// A typed field not yet applied: applied once the typing rests, or at once when flushed.
+    struct PendingEdit
+    {
+        explicit PendingEdit(QString debounceTag) : tag(std::move(debounceTag)) {}
+        QString tag;
+        QString text;
+        bool pending = false;
+    };
+    using ApplyEdit = void (WithdrawFormController::*)(const QString&);
+    void debouncePendingEdit(PendingEdit& edit, const QString& text, ApplyEdit apply);
+    /// Drops the edit not yet applied.
+    static void dropEdit(PendingEdit& edit);
+    /// Applies the edit not yet applied now.
+    void flushEdit(PendingEdit& edit, ApplyEdit apply);
+
     void setToken(const std::optional<TokenModel>& token);
     void setChainAddress(const QString& text);
     void setMemo(const QString& text);
@@ -306,8 +321,8 @@ private:
     Decimal _amount;
     int _amountPrecision = 8;
     QString _chainAddress, _memo;
-    QString _pendingAddress, _pendingMemo;
-    bool _addressPending = false, _memoPending = false;
+    PendingEdit _addressEdit{QStringLiteral("withdraw_address")};
+    PendingEdit _memoEdit{QStringLiteral("withdraw_memo")};
     std::optional<QList<WithdrawNetwork>> _relationNetworkList;
     std::optional<QList<WithdrawAddressMatch>> _addressMatchNetworkList;
     std::optional<WithdrawNetwork> _chainNetwork;
