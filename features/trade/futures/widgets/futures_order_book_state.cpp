@@ -11,6 +11,7 @@
 #include "features/trade/futures/utils/futures_ws_helper.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/widgets/futures_order_events.h"
+#include "features/trade/futures/utils/futures_pick.h"
 #include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "l10n/lt_text.h"
 
@@ -374,14 +375,10 @@ void FuturesTradeBookStackWidgetState::applyMode(int mode)
 
 void FuturesTradeBookStackWidgetState::chooseStep()
 {
-    [](QPointer<FuturesTradeBookStackWidgetState> self) -> QCoro::Task<> {
-        ItemChooseOptions o;
-        o.title = lt("order_book_depth");
-        o.selectedIndex = self->_stepIndex;
-        const std::optional<int> index = co_await chooseItemIndex(stepsOf(self->state().symbolM), o);
-        if (self && index)
-            self->applyStep(*index);
-    }(this);
+    ItemChooseOptions o;
+    o.title = lt("order_book_depth");
+    o.selectedIndex = _stepIndex;
+    futures_pick::chooseThen(QPointer(this), stepsOf(state().symbolM), o, [this](int index) { applyStep(index); });
 }
 
 void FuturesTradeBookStackWidgetState::chooseMode()

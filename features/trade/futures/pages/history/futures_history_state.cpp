@@ -11,6 +11,7 @@
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/history/futures_history_rows.h"
+#include "features/trade/futures/utils/futures_pick.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
@@ -384,11 +385,7 @@ void FuturesHistoryListState::chooseSymbol()
     o.selectedIndex = _symbolIndex;
     o.maxShowCount = 20;
     o.enabledSearch = true;
-    [](std::weak_ptr<int> alive, FuturesHistoryListState* self, QStringList items, ItemChooseOptions o) -> QCoro::Task<> {
-        const std::optional<int> index = co_await chooseItemIndex(items, o);
-        if (index && !alive.expired())
-            self->selectSymbol(*index);
-    }(_alive, this, items, o);
+    futures_pick::chooseThen(std::weak_ptr<int>(_alive), items, o, [this](int index) { selectSymbol(index); });
 }
 
 void FuturesHistoryListState::selectSymbol(int index)
@@ -424,21 +421,17 @@ void FuturesHistoryListState::chooseType()
                 o.selectedIndex = i;
         }
     }
-    [](std::weak_ptr<int> alive, FuturesHistoryListState* self, QStringList items, ItemChooseOptions o) -> QCoro::Task<> {
-        const std::optional<int> chosen = co_await chooseItemIndex(items, o);
-        if (!chosen || alive.expired())
-            co_return;
-        const int index = *chosen;
-        if (self->_page == HistoryPageType::capital) {
-            const auto types = futures_history::BalanceBillsTypeEx::offered(self->_kindOfMarket);
+    futures_pick::chooseThen(std::weak_ptr<int>(_alive), items, o, [this](int index) {
+        if (_page == HistoryPageType::capital) {
+            const auto types = futures_history::BalanceBillsTypeEx::offered(_kindOfMarket);
             if (index >= 0 && index < types.size())
-                self->selectBillType(types[index]);
+                selectBillType(types[index]);
         } else {
-            const auto kinds = futures_history::kindsOf(self->_page);
+            const auto kinds = futures_history::kindsOf(_page);
             if (index >= 0 && index < kinds.size())
-                self->selectKind(kinds[index]);
+                selectKind(kinds[index]);
         }
-    }(_alive, this, items, o);
+    });
 }
 
 void FuturesHistoryListState::selectKind(Kind kind)

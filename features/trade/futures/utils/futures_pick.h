@@ -1,0 +1,30 @@
+#pragma once
+// Pick, then apply: the item chooser opened from a futures screen, its pick applied only while that
+// screen is still there. A dismissed chooser applies nothing.
+#include "features/trade/common/widgets/item_choose_dialog.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+namespace futures_pick {
+inline bool gone(const std::weak_ptr<int>& alive) { return alive.expired(); }
+template<class T>
+bool gone(const QPointer<T>& self)
+{
+    return self.isNull();
+}
+
+/// guard: the screen's weak alive token or a QPointer to it; apply takes the chosen index.
+template<class Guard, class Apply>
+void chooseThen(Guard guard, QStringList items, ItemChooseOptions options, Apply apply)
+{
+    // Everything is a parameter: a coroutine lambda's captures would not outlive the call.
+    [](Guard guard, QStringList items, ItemChooseOptions options, Apply apply) -> QCoro::Task<> {
+        const std::optional<int> index = co_await chooseItemIndex(items, options);
+        if (index && !gone(guard))
+            apply(*index);
+    }(std::move(guard), std::move(items), std::move(options), std::move(apply));
+}
+} // namespace futures_pick
