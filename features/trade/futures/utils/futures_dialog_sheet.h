@@ -6,6 +6,7 @@
 #include "common/market/http_request.h"
 #include "common/market/kline_market_type.h"
 #include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/router/router.h"
 
@@ -49,6 +50,18 @@ inline QCoro::Task<bool> futuresSettingTaken(QCoro::Task<Request::Response> requ
         co_return r.has_value();
     } catch (const std::exception&) {
         co_return false;
+    }
+}
+
+/// After a two-sided setting the back end took for the long side only: the positions and leverages are
+/// read again, so the screen shows what the account now holds.
+inline QCoro::Task<> reloadFuturesPositionsAndLevers(KlineMarketType kind)
+{
+    auto& n = futuresStateProvider(kind);
+    n.fetchAllPositionList();
+    try {
+        n.updateAllLeverList(co_await FuturesRepository(kind).allSymbolLeverList());
+    } catch (const std::exception&) {
     }
 }
 
