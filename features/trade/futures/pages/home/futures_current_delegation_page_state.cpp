@@ -94,8 +94,7 @@ QString marginTag(const FuturesOrderModel& o)
 {
     if (o.leverage <= 0)
         return {};
-    const QString mode = o.positionType.contains(QLatin1String("ISOLATED")) ? lt("futures_isolated") : lt("full_warehouse");
-    return mode + QStringLiteral("·") + QString::number(o.leverage) + u'X';
+    return FuturesPositionModelEx::marginModeTag(o.positionType.contains(QLatin1String("ISOLATED")), o.leverage);
 }
 
 using FuturesOrderModelExt::delegatePriceText;

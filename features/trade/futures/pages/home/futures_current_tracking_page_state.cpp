@@ -93,8 +93,7 @@ FuturesPositionModel positionRecord(const FuturesState& state, const FuturesLead
 
 QString modeText(const FuturesLeaderOrderModel& o)
 {
-    return lt(o.positionType == QLatin1String("ISOLATED") ? "futures_isolated" : "full_warehouse") + QStringLiteral("·")
-           + QString::number(o.openLeverage) + QLatin1Char('X');
+    return FuturesPositionModelEx::marginModeTag(o.positionType == QLatin1String("ISOLATED"), o.openLeverage);
 }
 
 QString shortTime(qint64 ms)

@@ -88,8 +88,7 @@ FuturesPositionCard card(KlineMarketType market, const FuturesState& state, cons
     c.name = FuturesPositionModelEx::showContractName(p) + FuturesPositionModelEx::showContractType(p);
     c.sideRole = c.isLong ? QStringLiteral("positive") : QStringLiteral("negative");
     c.sideText = lt(c.isLong ? "futures_tag_l" : "futures_tag_s");
-    c.modeText = lt(FuturesPositionModelEx::isIsolated(p) ? "futures_isolated" : "full_warehouse") + QStringLiteral("·")
-                 + QString::number(p.leverage) + QLatin1Char('X');
+    c.modeText = FuturesPositionModelEx::marginModeTag(p);
     c.canAddMargin = FuturesPositionModelEx::isIsolated(p) && !p.welfareAccount;
 
     const Decimal pnl = math.mathFloatProfit(false, true);

@@ -76,8 +76,7 @@ QString FuturesAdjustMarginDialogState::title() const
 QString FuturesAdjustMarginDialogState::sideText() const { return lt(isLong() ? "futures_close_long" : "futures_close_short"); }
 QString FuturesAdjustMarginDialogState::modeText() const
 {
-    return lt(FuturesPositionModelEx::isIsolated(_position) ? "futures_isolated" : "full_warehouse")
-           + QStringLiteral("·") + QString::number(_position.leverage) + QLatin1Char('X');
+    return FuturesPositionModelEx::marginModeTag(_position);
 }
 QString FuturesAdjustMarginDialogState::coinUnit() const { return FuturesSymbolModelEx::coinUnit(symbol()); }
 

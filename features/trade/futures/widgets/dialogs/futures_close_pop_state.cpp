@@ -100,8 +100,7 @@ bool FuturesClosePopWidgetState::isLong() const { return _position.positionSide 
 QString FuturesClosePopWidgetState::sideText() const { return lt(isLong() ? "futures_close_long" : "futures_close_short"); }
 QString FuturesClosePopWidgetState::modeText() const
 {
-    return lt(FuturesPositionModelEx::isIsolated(_position) ? "futures_isolated" : "full_warehouse")
-           + QStringLiteral("·") + QString::number(_position.leverage) + QLatin1Char('X');
+    return FuturesPositionModelEx::marginModeTag(_position);
 }
 QString FuturesClosePopWidgetState::latestPrice() const
 {

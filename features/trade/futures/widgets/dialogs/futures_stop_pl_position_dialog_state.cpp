@@ -78,8 +78,7 @@ QString FuturesStopPLSettingsPositionDialogState::sideText() const
 }
 QString FuturesStopPLSettingsPositionDialogState::modeText() const
 {
-    return lt(FuturesPositionModelEx::isIsolated(_position) ? "futures_isolated" : "full_warehouse")
-           + QStringLiteral("·") + QString::number(_position.leverage) + QLatin1Char('X');
+    return FuturesPositionModelEx::marginModeTag(_position);
 }
 
 QVariantList FuturesStopPLSettingsPositionDialogState::summary() const
