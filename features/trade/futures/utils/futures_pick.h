@@ -2,6 +2,7 @@
 // Pick, then apply: the item chooser opened from a futures screen, its pick applied only while that
 // screen is still there. A dismissed chooser applies nothing.
 #include "features/trade/common/widgets/item_choose_dialog.h"
+#include "l10n/lt_text.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -14,6 +15,17 @@ template<class T>
 bool gone(const QPointer<T>& self)
 {
     return self.isNull();
+}
+
+/// The searchable contract chooser, the contract at `selectedIndex` checked.
+inline ItemChooseOptions contractChooser(int selectedIndex)
+{
+    ItemChooseOptions o;
+    o.title = lt("copytrade_futures_select");
+    o.selectedIndex = selectedIndex;
+    o.maxShowCount = 20;
+    o.enabledSearch = true;
+    return o;
 }
 
 /// guard: the screen's weak alive token or a QPointer to it; apply takes the chosen index.

@@ -375,16 +375,12 @@ QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHist
 void FuturesHistoryListState::chooseSymbol()
 {
     QStringList items{lt("all_symbols")};
-    ItemChooseOptions o;
+    ItemChooseOptions o = futures_pick::contractChooser(_symbolIndex);
     o.subList << QString();
     for (const FuturesSymbolModel& s : symbols()) {
         items << QString(s.symbol).remove(u'_').toUpper();
         o.subList << (s.contractType.toUpper() == QLatin1String("PERPETUAL") ? lt("futures_perpetual") : lt("futures_delivery"));
     }
-    o.title = lt("copytrade_futures_select");
-    o.selectedIndex = _symbolIndex;
-    o.maxShowCount = 20;
-    o.enabledSearch = true;
     futures_pick::chooseThen(std::weak_ptr<int>(_alive), items, o, [this](int index) { selectSymbol(index); });
 }
 

@@ -233,12 +233,8 @@ void FuturesInforsListState::chooseContract()
     const QStringList entries = contractEntries(&current);
     if (entries.isEmpty())
         return;
-    ItemChooseOptions o;
-    o.title = lt("copytrade_futures_select");
-    o.selectedIndex = current;
-    o.maxShowCount = 20;
-    o.enabledSearch = true;
-    futures_pick::chooseThen(std::weak_ptr<int>(_alive), entries, o, [this](int index) { selectContract(index); });
+    futures_pick::chooseThen(std::weak_ptr<int>(_alive), entries, futures_pick::contractChooser(current),
+                             [this](int index) { selectContract(index); });
 }
 
 void FuturesInforsListState::selectContract(int index)
