@@ -102,6 +102,26 @@ Subscription FuturesSateNotifier::select(FuturesStateField field, std::function<
     });
 }
 
+void FuturesSateNotifier::selectEach(std::vector<Subscription>& into, std::initializer_list<FuturesStateField> fields,
+                                     const std::function<void(const FuturesState&)>& fn)
+{
+    for (FuturesStateField f : fields)
+        into.push_back(select(f, fn));
+}
+
+void FuturesSateNotifier::selectEachOncePerWrite(std::vector<Subscription>& into,
+                                                 std::initializer_list<FuturesStateField> fields, std::function<void()> fn)
+{
+    // Every write moves the revision on; the fields of one write share it.
+    auto seen = std::make_shared<quint64>(_revision);
+    selectEach(into, fields, [this, seen, fn = std::move(fn)](const FuturesState&) {
+        if (_revision == *seen)
+            return;
+        *seen = _revision;
+        fn();
+    });
+}
+
 void FuturesSateNotifier::apply(const FuturesStateCopy& copy)
 {
     quint64 mask = 0;

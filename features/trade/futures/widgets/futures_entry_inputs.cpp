@@ -96,8 +96,8 @@ void FuturesActivatePriceViewState::follow()
             futuresStateProvider(_kind).updateIsSelectedActivatePrice(false);
         Q_EMIT changed();
     }));
-    for (auto f : {FuturesStateField::isSelectedActivatePrice, FuturesStateField::activationPriceType})
-        _subs.push_back(n.select(f, [this](const FuturesState&) { Q_EMIT changed(); }));
+    n.selectEach(_subs, {FuturesStateField::isSelectedActivatePrice, FuturesStateField::activationPriceType},
+                 [this](const FuturesState&) { Q_EMIT changed(); });
 }
 
 bool FuturesActivatePriceViewState::selected() const

@@ -68,8 +68,8 @@ void FuturesTradeBookStackWidgetState::follow()
     resetFunding();
     _subs.push_back(n.select(FuturesStateField::symbolM, [this](const FuturesState& s) { onSymbol(s); }));
     _subs.push_back(n.select(FuturesStateField::fundRateM, [this](const FuturesState& s) { onFundRate(s); }));
-    for (auto f : {FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::symbolM, FuturesStateField::unitType})
-        _subs.push_back(n.select(f, [this](const FuturesState& s) { onPrices(s); }));
+    n.selectEach(_subs, {FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::symbolM, FuturesStateField::unitType},
+                 [this](const FuturesState& s) { onPrices(s); });
     onPrices(state());
     // A column made after the rate landed (the page opened again, the market kind set) shows it at once.
     onFundRate(state());

@@ -126,17 +126,11 @@ void FuturesTradeFormStackWidgetState::follow()
     _price = state().priceInputValue;
     // Only the fields the form's own texts are made of (the buttons follow theirs); one write of
     // several of them recomputes once.
-    for (auto f : {FuturesStateField::symbolM, FuturesStateField::balanceM, FuturesStateField::unitType,
-                   FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::allPositionList,
-                   FuturesStateField::allLeverList, FuturesStateField::symbolLeverList})
-        _subs.push_back(n.select(f, [this](const FuturesState&) {
-            const quint64 now = notifier().revision();
-            if (now == _seenRevision)
-                return;
-            _seenRevision = now;
-            recompute();
-        }));
-    _seenRevision = n.revision();
+    n.selectEachOncePerWrite(_subs,
+                             {FuturesStateField::symbolM, FuturesStateField::balanceM, FuturesStateField::unitType,
+                              FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::allPositionList,
+                              FuturesStateField::allLeverList, FuturesStateField::symbolLeverList},
+                             [this] { recompute(); });
     // A new contract clears the inputs (not the first one loaded).
     _subs.push_back(n.select(FuturesStateField::symbolM, [this](const FuturesState& s) {
         const QString next = s.symbolM.symbol;
@@ -155,8 +149,8 @@ void FuturesTradeFormStackWidgetState::follow()
             Q_EMIT changed();
         }
     }));
-    for (auto f : {FuturesStateField::triggerPriceInputValue, FuturesStateField::isPlanMarketPrice, FuturesStateField::priceType})
-        _subs.push_back(n.select(f, [this](const FuturesState&) { Q_EMIT changed(); }));
+    n.selectEach(_subs, {FuturesStateField::triggerPriceInputValue, FuturesStateField::isPlanMarketPrice, FuturesStateField::priceType},
+                 [this](const FuturesState&) { Q_EMIT changed(); });
     _subs.push_back(n.select(FuturesStateField::priceInputFillValue, [this](const FuturesState& s) {
         if (s.priceInputFillValue.isEmpty())
             return;

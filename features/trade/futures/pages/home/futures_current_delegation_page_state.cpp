@@ -37,11 +37,11 @@ void FuturesCurrentDelegationPageWidgetState::setMarketType(int v)
     _market = KlineMarketType(v);
     _subs.clear();
     auto& n = futuresStateProvider(_market);
-    for (FuturesStateField f : {FuturesStateField::allLimitMarketEntrustList, FuturesStateField::allStopPLEntrustList,
-                                FuturesStateField::unitType, FuturesStateField::symbolM,
-                                // A market order's filled amount and every amount's unit value follow the prices.
-                                FuturesStateField::allCoinTickersMap, FuturesStateField::allMarkPriceMap})
-        _subs.push_back(n.select(f, [this](const FuturesState&) { refreshData(); }));
+    n.selectEach(_subs, {FuturesStateField::allLimitMarketEntrustList, FuturesStateField::allStopPLEntrustList,
+                         FuturesStateField::unitType, FuturesStateField::symbolM,
+                         // A market order's filled amount and every amount's unit value follow the prices.
+                         FuturesStateField::allCoinTickersMap, FuturesStateField::allMarkPriceMap},
+                 [this](const FuturesState&) { refreshData(); });
     _subs.push_back(hideOtherSymbolProvider().listen([this](const bool&) { refreshData(); }));
     refreshData();
 }

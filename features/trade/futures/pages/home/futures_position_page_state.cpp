@@ -149,13 +149,12 @@ void FuturesPositionPageWidgetState::follow()
 {
     _subs.clear();
     auto& n = futuresStateProvider(_market);
-    for (FuturesStateField f : {FuturesStateField::allPositionList, FuturesStateField::allMarkPriceMap,
-                                FuturesStateField::allCoinTickersMap, FuturesStateField::balanceModelList,
-                                FuturesStateField::allLeverList, FuturesStateField::unitType,
-                                FuturesStateField::positionAdlList, FuturesStateField::symbolM,
-                                FuturesStateField::allSymbolList}) {
-        _subs.push_back(n.select(f, [this](const FuturesState&) { rebuild(); }));
-    }
+    n.selectEach(_subs, {FuturesStateField::allPositionList, FuturesStateField::allMarkPriceMap,
+                         FuturesStateField::allCoinTickersMap, FuturesStateField::balanceModelList,
+                         FuturesStateField::allLeverList, FuturesStateField::unitType,
+                         FuturesStateField::positionAdlList, FuturesStateField::symbolM,
+                         FuturesStateField::allSymbolList},
+                 [this](const FuturesState&) { rebuild(); });
     _subs.push_back(hideOtherSymbolProvider().listen([this](const bool&) {
         emit hideOthersChanged();
         rebuild();

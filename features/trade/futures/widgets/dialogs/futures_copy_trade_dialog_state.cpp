@@ -54,9 +54,9 @@ void FuturesCopyTradeDialogState::follow()
 {
     _subs.clear();
     auto& n = futuresStateProvider(_market);
-    for (FuturesStateField f : {FuturesStateField::allMarkPriceMap, FuturesStateField::allCoinTickersMap,
-                                FuturesStateField::allSymbolList, FuturesStateField::unitType})
-        _subs.push_back(n.select(f, [this](const FuturesState&) { emit changed(); }));
+    n.selectEach(_subs, {FuturesStateField::allMarkPriceMap, FuturesStateField::allCoinTickersMap,
+                         FuturesStateField::allSymbolList, FuturesStateField::unitType},
+                 [this](const FuturesState&) { emit changed(); });
 }
 
 QString FuturesCopyTradeDialogState::name() const
