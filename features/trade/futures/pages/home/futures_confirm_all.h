@@ -2,6 +2,7 @@
 // The two-button question before an action of a futures list (cancel all, close all, market close).
 #include "common/base/error_zone.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "features/trade/futures/utils/futures_run_action.h"
 
 #include <QCoro/QCoroTask>
 #include <memory>
@@ -16,9 +17,7 @@ void confirmThenRun(List* list, const std::shared_ptr<int>& alive, OkDialogOptio
     o.twoButtons = true;
     o.onTapOk = [list, watch = std::weak_ptr<int>(alive), action, args...] {
         if (!watch.expired())
-            AppErrorZone::run([](List* self, QCoro::Task<bool> (List::*act)(Args...), Args... a) -> QCoro::Task<> {
-                co_await (self->*act)(std::move(a)...);
-            }(list, action, args...));
+            runFuturesAction(list, action, args...);
     };
     AppErrorZone::run(showOkDialog(list, std::move(o)));
 }

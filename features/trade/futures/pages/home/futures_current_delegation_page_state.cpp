@@ -187,9 +187,7 @@ void FuturesCurrentDelegationPageWidgetState::cancel(int index)
 {
     if (index < 0 || index >= shown().size())
         return;
-    AppErrorZone::run([](FuturesCurrentDelegationPageWidgetState* self, FuturesOrderModel o, FuturesEntrustTabType t) -> QCoro::Task<> {
-        co_await self->cancelOrder(o, t);
-    }(this, shown().at(index), _tab));
+    runFuturesAction(this, &FuturesCurrentDelegationPageWidgetState::cancelOrder, shown().at(index), _tab);
 }
 
 QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::cancelOrder(FuturesOrderModel order, FuturesEntrustTabType tab)

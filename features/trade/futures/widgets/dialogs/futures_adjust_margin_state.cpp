@@ -10,6 +10,7 @@
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/utils/futures_run_action.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 
@@ -157,9 +158,7 @@ void FuturesAdjustMarginDialogState::sliderMoved(double percent)
 
 void FuturesAdjustMarginDialogState::tapConfirm()
 {
-    AppErrorZone::run([](FuturesAdjustMarginDialogState* self) -> QCoro::Task<> {
-        co_await self->fetchModifyMargin();
-    }(this));
+    runFuturesAction(this, &FuturesAdjustMarginDialogState::fetchModifyMargin);
 }
 
 QCoro::Task<bool> FuturesAdjustMarginDialogState::fetchModifyMargin()

@@ -12,6 +12,7 @@
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"
+#include "features/trade/futures/utils/futures_run_action.h"
 #include "l10n/lt_text.h"
 
 #include <QLoggingCategory>
@@ -260,9 +261,7 @@ void FuturesClosePopWidgetState::priceFocusLost()
 
 void FuturesClosePopWidgetState::tapClose()
 {
-    AppErrorZone::run([](FuturesClosePopWidgetState* self) -> QCoro::Task<> {
-        co_await self->createCloseOrder();
-    }(this));
+    runFuturesAction(this, &FuturesClosePopWidgetState::createCloseOrder);
 }
 
 QCoro::Task<bool> FuturesClosePopWidgetState::createCloseOrder()

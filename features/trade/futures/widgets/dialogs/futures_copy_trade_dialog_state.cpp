@@ -12,6 +12,7 @@
 #include "features/trade/futures/pages/home/futures_current_tracking_page_state.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/utils/futures_guarded.h"
+#include "features/trade/futures/utils/futures_run_action.h"
 #include "l10n/lt_text.h"
 
 #include <QLoggingCategory>
@@ -162,7 +163,7 @@ void FuturesCopyTradeDialogState::tapStopPLConfirm()
         EventBus::eventBus().fire(FuturesStopPLConfirmEvent{});
         return;
     }
-    AppErrorZone::run([](FuturesCopyTradeDialogState* self) -> QCoro::Task<> { co_await self->fetchCreate(); }(this));
+    runFuturesAction(this, &FuturesCopyTradeDialogState::fetchCreate);
 }
 
 QCoro::Task<bool> FuturesCopyTradeDialogState::fetchCreate()

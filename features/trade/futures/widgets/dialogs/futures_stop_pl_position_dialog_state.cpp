@@ -13,6 +13,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/futures_stop_pl_state_ext.h"
 #include "features/trade/futures/utils/futures_guarded.h"
+#include "features/trade/futures/utils/futures_run_action.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 
@@ -155,9 +156,7 @@ void FuturesStopPLSettingsPositionDialogState::tapConfirm()
     EventBus::eventBus().fire(FuturesStopPLConfirmEvent{});
     if (!_confirmEnabled)
         return;
-    AppErrorZone::run([](FuturesStopPLSettingsPositionDialogState* self) -> QCoro::Task<> {
-        co_await self->fetchCreate();
-    }(this));
+    runFuturesAction(this, &FuturesStopPLSettingsPositionDialogState::fetchCreate);
 }
 
 QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::fetchCreate()
@@ -201,9 +200,7 @@ QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::fetchCreate()
 
 void FuturesStopPLSettingsPositionDialogState::tapDelete()
 {
-    AppErrorZone::run([](FuturesStopPLSettingsPositionDialogState* self) -> QCoro::Task<> {
-        co_await self->deleteStopPL();
-    }(this));
+    runFuturesAction(this, &FuturesStopPLSettingsPositionDialogState::deleteStopPL);
 }
 
 QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::deleteStopPL()
