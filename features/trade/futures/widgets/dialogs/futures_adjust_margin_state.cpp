@@ -22,7 +22,7 @@ namespace {
 using trade_decimals::dec;
 } // namespace
 
-FuturesAdjustMarginDialogState::FuturesAdjustMarginDialogState(QObject* parent) : QObject(parent) {}
+FuturesAdjustMarginDialogState::FuturesAdjustMarginDialogState(QObject* parent) : FuturesPositionSheet(parent) {}
 
 void FuturesAdjustMarginDialogState::setup(KlineMarketType market, FuturesPositionModel position)
 {
@@ -36,17 +36,12 @@ void FuturesAdjustMarginDialogState::setMarketType(int v)
     _market = KlineMarketType(v);
     emit changed();
 }
-QVariantMap FuturesAdjustMarginDialogState::positionMap() const { return _position.toMap().toVariantMap(); }
 void FuturesAdjustMarginDialogState::setPositionMap(const QVariantMap& m)
 {
     _position = FuturesPositionModel::fromMap(QJsonObject::fromVariantMap(m));
     emit changed();
 }
 
-FuturesSymbolModel FuturesAdjustMarginDialogState::symbol() const
-{
-    return FuturesDataCenter::getSymbolModel(_market, _position.symbol);
-}
 int FuturesAdjustMarginDialogState::coinPlaces() const { return FuturesSymbolModelEx::coinPrecision(symbol()); }
 
 void FuturesAdjustMarginDialogState::start() { AppErrorZone::run(loadBalance()); }
@@ -70,15 +65,7 @@ QCoro::Task<> FuturesAdjustMarginDialogState::loadBalance()
     emit changed();
 }
 
-QString FuturesAdjustMarginDialogState::title() const
-{
-    return FuturesPositionModelEx::showContractName(_position) + FuturesSymbolModelEx::contractTypeDec(symbol());
-}
 QString FuturesAdjustMarginDialogState::sideText() const { return lt(isLong() ? "futures_close_long" : "futures_close_short"); }
-QString FuturesAdjustMarginDialogState::modeText() const
-{
-    return FuturesPositionModelEx::marginModeTag(_position);
-}
 QString FuturesAdjustMarginDialogState::coinUnit() const { return FuturesSymbolModelEx::coinUnit(symbol()); }
 
 QString FuturesAdjustMarginDialogState::currentMargin() const

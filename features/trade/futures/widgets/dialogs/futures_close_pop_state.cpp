@@ -25,7 +25,7 @@ using trade_decimals::dec;
 using trade_decimals::plainText;
 } // namespace
 
-FuturesClosePopWidgetState::FuturesClosePopWidgetState(QObject* parent) : QObject(parent) {}
+FuturesClosePopWidgetState::FuturesClosePopWidgetState(QObject* parent) : FuturesPositionSheet(parent) {}
 FuturesClosePopWidgetState::~FuturesClosePopWidgetState() = default;
 
 void FuturesClosePopWidgetState::setup(KlineMarketType market, FuturesPositionModel position, bool marketMode)
@@ -42,17 +42,12 @@ void FuturesClosePopWidgetState::setMarketType(int v)
     emit changed();
 }
 
-QVariantMap FuturesClosePopWidgetState::positionMap() const { return _position.toMap().toVariantMap(); }
 void FuturesClosePopWidgetState::setPositionMap(const QVariantMap& m)
 {
     _position = FuturesPositionModel::fromMap(QJsonObject::fromVariantMap(m));
     emit changed();
 }
 
-FuturesSymbolModel FuturesClosePopWidgetState::symbol() const
-{
-    return FuturesDataCenter::getSymbolModel(_market, _position.symbol);
-}
 
 qint64 FuturesClosePopWidgetState::maxZhang() const
 {
@@ -93,16 +88,8 @@ QString FuturesClosePopWidgetState::getQty(std::optional<qint64> zhang) const
     return DecimalEx::scaleString(amount, FuturesDataCenter::getCountPrecision(_market, s), RoundingMode::floor);
 }
 
-QString FuturesClosePopWidgetState::title() const
-{
-    return FuturesPositionModelEx::showContractName(_position) + FuturesSymbolModelEx::contractTypeDec(symbol());
-}
 bool FuturesClosePopWidgetState::isLong() const { return _position.positionSide != QLatin1String("SHORT"); }
 QString FuturesClosePopWidgetState::sideText() const { return lt(isLong() ? "futures_close_long" : "futures_close_short"); }
-QString FuturesClosePopWidgetState::modeText() const
-{
-    return FuturesPositionModelEx::marginModeTag(_position);
-}
 QString FuturesClosePopWidgetState::latestPrice() const
 {
     const QString last = lastPriceText();

@@ -25,7 +25,7 @@ namespace {
 using trade_decimals::dec;
 } // namespace
 
-FuturesStopPLSettingsPositionDialogState::FuturesStopPLSettingsPositionDialogState(QObject* parent) : QObject(parent) {}
+FuturesStopPLSettingsPositionDialogState::FuturesStopPLSettingsPositionDialogState(QObject* parent) : FuturesPositionSheet(parent) {}
 
 void FuturesStopPLSettingsPositionDialogState::setup(KlineMarketType market, FuturesPositionModel position)
 {
@@ -40,7 +40,6 @@ void FuturesStopPLSettingsPositionDialogState::setMarketType(int v)
     _market = KlineMarketType(v);
     emit changed();
 }
-QVariantMap FuturesStopPLSettingsPositionDialogState::positionMap() const { return _position.toMap().toVariantMap(); }
 void FuturesStopPLSettingsPositionDialogState::setPositionMap(const QVariantMap& m)
 {
     setup(_market, FuturesPositionModel::fromMap(QJsonObject::fromVariantMap(m)));
@@ -68,18 +67,9 @@ void FuturesStopPLSettingsPositionDialogState::setConfirmEnabled(bool v)
     emit changed();
 }
 
-QString FuturesStopPLSettingsPositionDialogState::title() const
-{
-    return FuturesPositionModelEx::showContractName(_position)
-           + FuturesSymbolModelEx::contractTypeDec(FuturesDataCenter::getSymbolModel(_market, _position.symbol));
-}
 QString FuturesStopPLSettingsPositionDialogState::sideText() const
 {
     return lt(isLong() ? "futures_close_long" : "futures_close_short");
-}
-QString FuturesStopPLSettingsPositionDialogState::modeText() const
-{
-    return FuturesPositionModelEx::marginModeTag(_position);
 }
 
 QVariantList FuturesStopPLSettingsPositionDialogState::summary() const
