@@ -240,9 +240,7 @@ QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::fetchCancelAllEntrust
     auto hold = _submit.tryHold();
     if (!hold)
         co_return false;
-    std::optional<QString> symbol;
-    if (hideOthers())
-        symbol = futuresStateProvider(_market).state().symbolM.symbol;
+    const std::optional<QString> symbol = allActionSymbol(_market);
     const FuturesEntrustTabType tab = _tab;
     if (tab != FuturesEntrustTabType::limit && tab != FuturesEntrustTabType::stopPL)
         co_return false;

@@ -253,9 +253,7 @@ QCoro::Task<bool> FuturesPositionPageWidgetState::closeAllPositions()
     auto hold = _submit.tryHold();
     if (!hold)
         co_return false;
-    std::optional<QString> symbol;
-    if (hideOthers())
-        symbol = futuresStateProvider(_market).state().symbolM.symbol;
+    const std::optional<QString> symbol = allActionSymbol(_market);
     const bool done = co_await answeredTrue(FuturesRepository(_market).closeAllPositions(symbol), lcFuturesPositions,
                                             "close all failed:");
     if (!done)
