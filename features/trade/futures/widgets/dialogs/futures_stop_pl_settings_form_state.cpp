@@ -306,24 +306,23 @@ void FuturesStopPLSettingsFormWidgetState::refreshConfirm()
     }
 }
 
-void FuturesStopPLSettingsFormWidgetState::toggleProfitMarket()
-{
-    _pMarketSelected = !_pMarketSelected;
-    updateSlot({.isProfitDelegateMarket = _pMarketSelected});
-    if (_pMarketSelected)
-        setInput(T::p_delegate, {});
-    emit inputsChanged();
-    inputValueChanged(T::p_delegate, input(T::p_delegate));
-}
+void FuturesStopPLSettingsFormWidgetState::toggleProfitMarket() { toggleDelegateMarket(true); }
 
-void FuturesStopPLSettingsFormWidgetState::toggleLossMarket()
+void FuturesStopPLSettingsFormWidgetState::toggleLossMarket() { toggleDelegateMarket(false); }
+
+void FuturesStopPLSettingsFormWidgetState::toggleDelegateMarket(bool profit)
 {
-    _lMarketSelected = !_lMarketSelected;
-    updateSlot({.isLossDelegateMarket = _lMarketSelected});
-    if (_lMarketSelected)
-        setInput(T::l_delegate, {});
+    bool& selected = profit ? _pMarketSelected : _lMarketSelected;
+    selected = !selected;
+    if (profit)
+        updateSlot({.isProfitDelegateMarket = selected});
+    else
+        updateSlot({.isLossDelegateMarket = selected});
+    const T delegate = profit ? T::p_delegate : T::l_delegate;
+    if (selected)
+        setInput(delegate, {});
     emit inputsChanged();
-    inputValueChanged(T::l_delegate, input(T::l_delegate));
+    inputValueChanged(delegate, input(delegate));
 }
 
 void FuturesStopPLSettingsFormWidgetState::choosePriceType(int row)
