@@ -122,22 +122,20 @@ QVariantList FuturesStopPLSettingsPositionDialogState::editRows() const
     const int places = int(s.pricePrecision);
     QVariantList rows;
     auto role = [](const QString& v) { return v.contains(QLatin1Char('-')) ? QStringLiteral("negative") : QStringLiteral("positive"); };
-    if (_position.triggerProfitPrice > 0) {
-        rows << QVariantMap{{"title", lt("futures_tp_trigger") + u},
-                            {"value", kind + (isLong() ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ "))
-                                          + DecimalEx::formatString(DoubleDecimal::decimal(_position.triggerProfitPrice), places)},
+    // The trigger row and its estimate: a TP fires at or above its price for a long, an SL at or below.
+    auto addTrigger = [&](bool profit, double trigger, const char* titleKey, const char* estimateKey) {
+        if (!(trigger > 0))
+            return;
+        const bool atOrAbove = profit == isLong();
+        rows << QVariantMap{{"title", lt(titleKey) + u},
+                            {"value", kind + (atOrAbove ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ "))
+                                          + DecimalEx::formatString(DoubleDecimal::decimal(trigger), places)},
                             {"role", QString()}};
-        const QString pl = mathFloatPL(true);
-        rows << QVariantMap{{"title", lt("copytrade_top_estimate_waning") + u}, {"value", pl}, {"role", role(pl)}};
-    }
-    if (_position.triggerStopPrice > 0) {
-        rows << QVariantMap{{"title", lt("futures_sl_trigger") + u},
-                            {"value", kind + (isLong() ? QStringLiteral(" ≤ ") : QStringLiteral(" ≥ "))
-                                          + DecimalEx::formatString(DoubleDecimal::decimal(_position.triggerStopPrice), places)},
-                            {"role", QString()}};
-        const QString pl = mathFloatPL(false);
-        rows << QVariantMap{{"title", lt("copytrade_stop_estimate_waning") + u}, {"value", pl}, {"role", role(pl)}};
-    }
+        const QString pl = mathFloatPL(profit);
+        rows << QVariantMap{{"title", lt(estimateKey) + u}, {"value", pl}, {"role", role(pl)}};
+    };
+    addTrigger(true, _position.triggerProfitPrice, "futures_tp_trigger", "copytrade_top_estimate_waning");
+    addTrigger(false, _position.triggerStopPrice, "futures_sl_trigger", "copytrade_stop_estimate_waning");
     return rows;
 }
 
