@@ -1,11 +1,14 @@
 #pragma once
-// Pick, then apply: the item chooser opened from a futures screen, its pick applied only while that
-// screen is still there. A dismissed chooser applies nothing.
+// Pick, then apply: the item chooser or a sheet of rows opened from a futures screen, its pick
+// applied only while that screen is still there. A dismissed sheet applies nothing.
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "l10n/lt_text.h"
+#include "platform/router/router.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QVariant>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -38,5 +41,21 @@ void chooseThen(Guard guard, QStringList items, ItemChooseOptions options, Apply
         if (index && !gone(guard))
             apply(*index);
     }(std::move(guard), std::move(items), std::move(options), std::move(apply));
+}
+
+/// A bottom sheet that closes with the index of a row; one that cannot open applies nothing either.
+template<class Guard, class Apply>
+void openSheetThen(Guard guard, RoutePage page, Apply apply)
+{
+    [](Guard guard, RoutePage page, Apply apply) -> QCoro::Task<> {
+        QVariant v;
+        try {
+            v = co_await Router::instance().bottomSheet(page);
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (!gone(guard) && v.isValid() && v.canConvert<int>())
+            apply(v.toInt());
+    }(std::move(guard), std::move(page), std::move(apply));
 }
 } // namespace futures_pick
