@@ -13,18 +13,22 @@
 #include <QCoro/QCoroTask>
 #include <QVariantMap>
 
+/// Shows a sheet whose answer nobody reads; one that cannot open is dropped quietly.
+inline QCoro::Task<> showFuturesSheetQuietly(RoutePage page)
+{
+    try {
+        co_await Router::instance().bottomSheet(page);
+    } catch (const std::exception&) {
+    }
+}
+
 inline void openFuturesDialogSheet(const char* file, KlineMarketType market, const char* recordName, const QVariantMap& record)
 {
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/") + QLatin1String(file));
     page.properties.insert(QStringLiteral("marketType"), int(market));
     page.properties.insert(QLatin1String(recordName), record);
-    AppErrorZone::run([](RoutePage page) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
-    }(page));
+    AppErrorZone::run(showFuturesSheetQuietly(page));
 }
 
 /// The sheet's controller is deleted once the sheet has closed.
@@ -34,10 +38,7 @@ inline void openFuturesControllerSheet(const char* file, QObject* controller)
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/") + QLatin1String(file));
     page.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller));
     AppErrorZone::run([](RoutePage page, QObject* controller) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
+        co_await showFuturesSheetQuietly(std::move(page));
         controller->deleteLater();
     }(page, controller));
 }

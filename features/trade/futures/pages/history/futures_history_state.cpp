@@ -11,6 +11,7 @@
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/history/futures_history_rows.h"
+#include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "features/trade/futures/utils/futures_pick.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
@@ -450,12 +451,7 @@ void FuturesHistoryListState::chooseDate()
 {
     RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryDateSheet.qml")),
                    {{QStringLiteral("listState"), QVariant::fromValue<QObject*>(this)}}};
-    [](RoutePage page) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
-    }(page);
+    showFuturesSheetQuietly(page);
 }
 
 void FuturesHistoryListState::applyDate(const QVariantMap& data)
