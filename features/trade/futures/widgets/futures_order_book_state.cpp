@@ -12,6 +12,7 @@
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/widgets/futures_order_events.h"
 #include "features/trade/futures/utils/futures_pick.h"
+#include "features/trade/futures/utils/futures_notice.h"
 #include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "l10n/lt_text.h"
 
@@ -399,18 +400,12 @@ void FuturesTradeBookStackWidgetState::chooseMode()
 
 void FuturesTradeBookStackWidgetState::showFundingTip()
 {
-    AlertOptions o;
-    o.title = lt("reminder");
-    o.content = lt("flutter_funding_rates_tips");
-    showBasicDialog(lt("i_know"), o);
+    showFuturesNotice(lt("reminder"), lt("flutter_funding_rates_tips"));
 }
 
 void FuturesTradeBookStackWidgetState::showMarkTip()
 {
-    AlertOptions o;
-    o.title = lt("reminder");
-    o.content = lt("futures_handicap_tips");
-    showBasicDialog(lt("i_know"), o);
+    showFuturesNotice(lt("reminder"), lt("futures_handicap_tips"));
 }
 
 void FuturesTradeBookStackWidgetState::setMiniKline(MiniKlineMarketController* controller)

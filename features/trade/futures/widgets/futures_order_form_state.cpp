@@ -29,6 +29,7 @@
 #include "features/trade/futures/widgets/futures_order_events.h"
 #include "features/trade/futures/widgets/futures_order_type_explain.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
+#include "features/trade/futures/utils/futures_notice.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
@@ -321,10 +322,7 @@ void FuturesTradeFormStackWidgetState::tapStrategy()
 
 void FuturesTradeFormStackWidgetState::showMarginTip()
 {
-    AlertOptions o;
-    o.title = lt("reminder");
-    o.content = lt("futures_open_cost_tips");
-    showBasicDialog(lt("i_know"), o);
+    showFuturesNotice(lt("reminder"), lt("futures_open_cost_tips"));
 }
 
 void FuturesTradeFormStackWidgetState::setTpSlOn(bool on)
