@@ -159,8 +159,8 @@ QString sideLabel(const FuturesState& state, LongShortDirection side)
 
 QString leverageTag(const FuturesState& state, LongShortDirection side)
 {
-    return lt(getLeverType(state, side) == LeverageType::ISOLATED ? "futures_isolated" : "full_warehouse") +
-           QStringLiteral("·") + QString::number(getLeverage(state, side)) + u'X';
+    return FuturesPositionModelEx::marginModeTag(getLeverType(state, side) == LeverageType::ISOLATED,
+                                                 getLeverage(state, side));
 }
 
 } // namespace FuturesSateNotifierEx

@@ -20,170 +20,62 @@ FuturesState FuturesState::copyWith(const FuturesStateCopy& c, quint64* changed)
 {
     FuturesState s = *this;
     quint64 mask = 0;
-    if (c.orderSide && !(*c.orderSide == s.orderSide)) {
-        s.orderSide = *c.orderSide;
-        mask |= bit(FuturesStateField::orderSide);
-    }
-    if (c.orderType && !(*c.orderType == s.orderType)) {
-        s.orderType = *c.orderType;
-        mask |= bit(FuturesStateField::orderType);
-    }
-    if (c.strategyType && !(*c.strategyType == s.strategyType)) {
-        s.strategyType = *c.strategyType;
-        mask |= bit(FuturesStateField::strategyType);
-    }
-    if (c.priceType && !(*c.priceType == s.priceType)) {
-        s.priceType = *c.priceType;
-        mask |= bit(FuturesStateField::priceType);
-    }
-    if (c.isPlanMarketPrice && !(*c.isPlanMarketPrice == s.isPlanMarketPrice)) {
-        s.isPlanMarketPrice = *c.isPlanMarketPrice;
-        mask |= bit(FuturesStateField::isPlanMarketPrice);
-    }
-    if (c.triggerPriceInputValue && !(*c.triggerPriceInputValue == s.triggerPriceInputValue)) {
-        s.triggerPriceInputValue = *c.triggerPriceInputValue;
-        mask |= bit(FuturesStateField::triggerPriceInputValue);
-    }
-    if (c.priceInputFillValue && !(*c.priceInputFillValue == s.priceInputFillValue)) {
-        s.priceInputFillValue = *c.priceInputFillValue;
-        mask |= bit(FuturesStateField::priceInputFillValue);
-    }
-    if (c.priceInputValue && !(*c.priceInputValue == s.priceInputValue)) {
-        s.priceInputValue = *c.priceInputValue;
-        mask |= bit(FuturesStateField::priceInputValue);
-    }
-    if (c.countInputValue && !(*c.countInputValue == s.countInputValue)) {
-        s.countInputValue = *c.countInputValue;
-        mask |= bit(FuturesStateField::countInputValue);
-    }
-    if (c.isUserClick && !(*c.isUserClick == s.isUserClick)) {
-        s.isUserClick = *c.isUserClick;
-        mask |= bit(FuturesStateField::isUserClick);
-    }
-    if (c.unitType && !(*c.unitType == s.unitType)) {
-        s.unitType = *c.unitType;
-        mask |= bit(FuturesStateField::unitType);
-    }
-    if (c.sliderValue && !(*c.sliderValue == s.sliderValue)) {
-        s.sliderValue = *c.sliderValue;
-        mask |= bit(FuturesStateField::sliderValue);
-    }
-    if (c.isEnabledProfitLoss && !(*c.isEnabledProfitLoss == s.isEnabledProfitLoss)) {
-        s.isEnabledProfitLoss = *c.isEnabledProfitLoss;
-        mask |= bit(FuturesStateField::isEnabledProfitLoss);
-    }
-    if (c.isSelectedActivatePrice && !(*c.isSelectedActivatePrice == s.isSelectedActivatePrice)) {
-        s.isSelectedActivatePrice = *c.isSelectedActivatePrice;
-        mask |= bit(FuturesStateField::isSelectedActivatePrice);
-    }
-    if (c.callbackVal && !(*c.callbackVal == s.callbackVal)) {
-        s.callbackVal = *c.callbackVal;
-        mask |= bit(FuturesStateField::callbackVal);
-    }
-    if (c.activationPrice && !(*c.activationPrice == s.activationPrice)) {
-        s.activationPrice = *c.activationPrice;
-        mask |= bit(FuturesStateField::activationPrice);
-    }
-    if (c.activationPriceType && !(*c.activationPriceType == s.activationPriceType)) {
-        s.activationPriceType = *c.activationPriceType;
-        mask |= bit(FuturesStateField::activationPriceType);
-    }
-    if (c.isCanPlaceOrder && !(*c.isCanPlaceOrder == s.isCanPlaceOrder)) {
-        s.isCanPlaceOrder = *c.isCanPlaceOrder;
-        mask |= bit(FuturesStateField::isCanPlaceOrder);
-    }
-    if (c.allSymbolList) {
-        s.allSymbolList = *c.allSymbolList;
-        mask |= bit(FuturesStateField::allSymbolList);
-    }
-    if (c.allLeverList) {
-        s.allLeverList = *c.allLeverList;
-        mask |= bit(FuturesStateField::allLeverList);
-    }
-    if (c.symbolM && !(*c.symbolM == s.symbolM)) {
-        s.symbolM = *c.symbolM;
-        mask |= bit(FuturesStateField::symbolM);
-    }
-    if (c.balanceM && !(*c.balanceM == s.balanceM)) {
-        s.balanceM = *c.balanceM;
-        mask |= bit(FuturesStateField::balanceM);
-    }
-    if (c.tickerM) {
-        s.tickerM = *c.tickerM;
-        mask |= bit(FuturesStateField::tickerM);
-    }
-    if (c.indexPriceM && !(*c.indexPriceM == s.indexPriceM)) {
-        s.indexPriceM = *c.indexPriceM;
-        mask |= bit(FuturesStateField::indexPriceM);
-    }
-    if (c.markPriceM && !(*c.markPriceM == s.markPriceM)) {
-        s.markPriceM = *c.markPriceM;
-        mask |= bit(FuturesStateField::markPriceM);
-    }
-    if (c.stepRateM && !(*c.stepRateM == s.stepRateM)) {
-        s.stepRateM = *c.stepRateM;
-        mask |= bit(FuturesStateField::stepRateM);
-    }
-    if (c.fundRateM && !(*c.fundRateM == s.fundRateM)) {
-        s.fundRateM = *c.fundRateM;
-        mask |= bit(FuturesStateField::fundRateM);
-    }
-    if (c.allPositionList) {
-        s.allPositionList = *c.allPositionList;
-        mask |= bit(FuturesStateField::allPositionList);
-    }
-    if (c.allLimitMarketEntrustList) {
-        s.allLimitMarketEntrustList = *c.allLimitMarketEntrustList;
-        mask |= bit(FuturesStateField::allLimitMarketEntrustList);
-    }
-    if (c.allStopPLEntrustList) {
-        s.allStopPLEntrustList = *c.allStopPLEntrustList;
-        mask |= bit(FuturesStateField::allStopPLEntrustList);
-    }
-    if (c.allPlanEntrustList) {
-        s.allPlanEntrustList = *c.allPlanEntrustList;
-        mask |= bit(FuturesStateField::allPlanEntrustList);
-    }
-    if (c.allTrackOrdersList) {
-        s.allTrackOrdersList = *c.allTrackOrdersList;
-        mask |= bit(FuturesStateField::allTrackOrdersList);
-    }
-    if (c.symbolLeverList) {
-        s.symbolLeverList = *c.symbolLeverList;
-        mask |= bit(FuturesStateField::symbolLeverList);
-    }
-    if (c.validCouponList) {
-        s.validCouponList = *c.validCouponList;
-        mask |= bit(FuturesStateField::validCouponList);
-    }
-    if (c.positionAdlList) {
-        s.positionAdlList = *c.positionAdlList;
-        mask |= bit(FuturesStateField::positionAdlList);
-    }
-    if (c.allCoinTickersMap) {
-        s.allCoinTickersMap = *c.allCoinTickersMap;
-        mask |= bit(FuturesStateField::allCoinTickersMap);
-    }
-    if (c.allMarkPriceMap) {
-        s.allMarkPriceMap = *c.allMarkPriceMap;
-        mask |= bit(FuturesStateField::allMarkPriceMap);
-    }
-    if (c.allIndexPriceMap) {
-        s.allIndexPriceMap = *c.allIndexPriceMap;
-        mask |= bit(FuturesStateField::allIndexPriceMap);
-    }
-    if (c.optionalList) {
-        s.optionalList = *c.optionalList;
-        mask |= bit(FuturesStateField::optionalList);
-    }
-    if (c.balanceModelList) {
-        s.balanceModelList = *c.balanceModelList;
-        mask |= bit(FuturesStateField::balanceModelList);
-    }
-    if (c.isShowLiqPrice && !(*c.isShowLiqPrice == s.isShowLiqPrice)) {
-        s.isShowLiqPrice = *c.isShowLiqPrice;
-        mask |= bit(FuturesStateField::isShowLiqPrice);
-    }
+    using F = FuturesStateField;
+    // A value that equals the current one marks nothing.
+    auto takeIfNew = [&]<class T>(const std::optional<T>& given, T& field, F f) {
+        if (given && !(*given == field)) {
+            field = *given;
+            mask |= bit(f);
+        }
+    };
+    // Lists, maps and the ticker are taken without comparing: each one given tells its watchers.
+    auto take = [&]<class T>(const std::optional<T>& given, T& field, F f) {
+        if (given) {
+            field = *given;
+            mask |= bit(f);
+        }
+    };
+    takeIfNew(c.orderSide, s.orderSide, F::orderSide);
+    takeIfNew(c.orderType, s.orderType, F::orderType);
+    takeIfNew(c.strategyType, s.strategyType, F::strategyType);
+    takeIfNew(c.priceType, s.priceType, F::priceType);
+    takeIfNew(c.isPlanMarketPrice, s.isPlanMarketPrice, F::isPlanMarketPrice);
+    takeIfNew(c.triggerPriceInputValue, s.triggerPriceInputValue, F::triggerPriceInputValue);
+    takeIfNew(c.priceInputFillValue, s.priceInputFillValue, F::priceInputFillValue);
+    takeIfNew(c.priceInputValue, s.priceInputValue, F::priceInputValue);
+    takeIfNew(c.countInputValue, s.countInputValue, F::countInputValue);
+    takeIfNew(c.isUserClick, s.isUserClick, F::isUserClick);
+    takeIfNew(c.unitType, s.unitType, F::unitType);
+    takeIfNew(c.sliderValue, s.sliderValue, F::sliderValue);
+    takeIfNew(c.isEnabledProfitLoss, s.isEnabledProfitLoss, F::isEnabledProfitLoss);
+    takeIfNew(c.isSelectedActivatePrice, s.isSelectedActivatePrice, F::isSelectedActivatePrice);
+    takeIfNew(c.callbackVal, s.callbackVal, F::callbackVal);
+    takeIfNew(c.activationPrice, s.activationPrice, F::activationPrice);
+    takeIfNew(c.activationPriceType, s.activationPriceType, F::activationPriceType);
+    takeIfNew(c.isCanPlaceOrder, s.isCanPlaceOrder, F::isCanPlaceOrder);
+    take(c.allSymbolList, s.allSymbolList, F::allSymbolList);
+    take(c.allLeverList, s.allLeverList, F::allLeverList);
+    takeIfNew(c.symbolM, s.symbolM, F::symbolM);
+    takeIfNew(c.balanceM, s.balanceM, F::balanceM);
+    take(c.tickerM, s.tickerM, F::tickerM);
+    takeIfNew(c.indexPriceM, s.indexPriceM, F::indexPriceM);
+    takeIfNew(c.markPriceM, s.markPriceM, F::markPriceM);
+    takeIfNew(c.stepRateM, s.stepRateM, F::stepRateM);
+    takeIfNew(c.fundRateM, s.fundRateM, F::fundRateM);
+    take(c.allPositionList, s.allPositionList, F::allPositionList);
+    take(c.allLimitMarketEntrustList, s.allLimitMarketEntrustList, F::allLimitMarketEntrustList);
+    take(c.allStopPLEntrustList, s.allStopPLEntrustList, F::allStopPLEntrustList);
+    take(c.allPlanEntrustList, s.allPlanEntrustList, F::allPlanEntrustList);
+    take(c.allTrackOrdersList, s.allTrackOrdersList, F::allTrackOrdersList);
+    take(c.symbolLeverList, s.symbolLeverList, F::symbolLeverList);
+    take(c.validCouponList, s.validCouponList, F::validCouponList);
+    take(c.positionAdlList, s.positionAdlList, F::positionAdlList);
+    take(c.allCoinTickersMap, s.allCoinTickersMap, F::allCoinTickersMap);
+    take(c.allMarkPriceMap, s.allMarkPriceMap, F::allMarkPriceMap);
+    take(c.allIndexPriceMap, s.allIndexPriceMap, F::allIndexPriceMap);
+    take(c.optionalList, s.optionalList, F::optionalList);
+    take(c.balanceModelList, s.balanceModelList, F::balanceModelList);
+    takeIfNew(c.isShowLiqPrice, s.isShowLiqPrice, F::isShowLiqPrice);
     if (changed)
         *changed = mask;
     return s;
@@ -207,6 +99,26 @@ Subscription FuturesSateNotifier::select(FuturesStateField field, std::function<
                 }
             }
         }
+    });
+}
+
+void FuturesSateNotifier::selectEach(std::vector<Subscription>& into, std::initializer_list<FuturesStateField> fields,
+                                     const std::function<void(const FuturesState&)>& fn)
+{
+    for (FuturesStateField f : fields)
+        into.push_back(select(f, fn));
+}
+
+void FuturesSateNotifier::selectEachOncePerWrite(std::vector<Subscription>& into,
+                                                 std::initializer_list<FuturesStateField> fields, std::function<void()> fn)
+{
+    // Every write moves the revision on; the fields of one write share it.
+    auto seen = std::make_shared<quint64>(_revision);
+    selectEach(into, fields, [this, seen, fn = std::move(fn)](const FuturesState&) {
+        if (_revision == *seen)
+            return;
+        *seen = _revision;
+        fn();
     });
 }
 

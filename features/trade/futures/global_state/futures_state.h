@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -180,6 +181,12 @@ public:
     Rx<FuturesState>& rx() { return _state; }
     /// Only the assignments that change field.
     Subscription select(FuturesStateField field, std::function<void(const FuturesState&)> fn);
+    /// select for each of fields, all with fn, the subscriptions added to into.
+    void selectEach(std::vector<Subscription>& into, std::initializer_list<FuturesStateField> fields,
+                    const std::function<void(const FuturesState&)>& fn);
+    /// As selectEach, but one write that changes several of fields calls fn once.
+    void selectEachOncePerWrite(std::vector<Subscription>& into, std::initializer_list<FuturesStateField> fields,
+                                std::function<void()> fn);
 
     void updateSymbol(const FuturesSymbolModel& symbol);
     void updateAllSymbolList(QList<FuturesSymbolModel> list);

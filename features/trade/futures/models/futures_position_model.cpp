@@ -4,6 +4,7 @@
 #include "common/market/json_fields.h"
 #include "common/utils/safe_convert.h"
 #include "l10n/lt.h"
+#include "l10n/lt_text.h"
 
 #include <QJsonValue>
 
@@ -153,6 +154,12 @@ QString showContractType(const FuturesPositionModel& p)
 }
 
 QString showContractName(const FuturesPositionModel& p) { return QString(p.symbol).remove(QLatin1Char('_')).toUpper(); }
+
+QString marginModeTag(bool isolated, qint64 leverage)
+{
+    return lt(isolated ? "futures_isolated" : "full_warehouse") + QStringLiteral("·") + QString::number(leverage)
+           + QLatin1Char('X');
+}
 } // namespace FuturesPositionModelEx
 
 FuturesLeaderOrderModel FuturesLeaderOrderModel::fromMap(const QJsonObject& j)

@@ -62,6 +62,9 @@ QString positionValue(const FuturesPositionModel& p, bool isUsdtMargined, const 
 QString startMargins(const FuturesPositionModel& p, bool isUsdtMargined, const QString& par);
 QString showContractType(const FuturesPositionModel& p);
 QString showContractName(const FuturesPositionModel& p);
+/// The margin mode with the leverage, as the futures screens tag a position or order ("Isolated·10X").
+QString marginModeTag(bool isolated, qint64 leverage);
+inline QString marginModeTag(const FuturesPositionModel& p) { return marginModeTag(isIsolated(p), p.leverage); }
 } // namespace FuturesPositionModelEx
 
 /// A lead trader's order that the user follows. Numbers are read from their text form (0 when

@@ -16,6 +16,14 @@ void putLeg(OrderedJson& m, const char* trigger, const char* type, const char* t
     if (!atMarket)
         put(m, price, requestPrice(priceText));
 }
+/// The bare triggers, each only when given.
+void putTriggers(OrderedJson& m, const QString& profitText, const QString& stopText)
+{
+    if (!profitText.isEmpty())
+        put(m, "triggerProfitPrice", requestPrice(profitText));
+    if (!stopText.isEmpty())
+        put(m, "triggerStopPrice", requestPrice(stopText));
+}
 } // namespace
 
 QString requestPrice(const QString& text) { return StringDecimal::decimal(text).toPlainString(true); }
@@ -28,10 +36,7 @@ OrderedJson orderTabParams(const FuturesStopPLState& s)
     if (s.pTriggerNormalPrice.isEmpty() && s.lTriggerNormalPrice.isEmpty())
         return m;
     putPriceType(m, s);
-    if (!s.pTriggerNormalPrice.isEmpty())
-        put(m, "triggerProfitPrice", requestPrice(s.pTriggerNormalPrice));
-    if (!s.lTriggerNormalPrice.isEmpty())
-        put(m, "triggerStopPrice", requestPrice(s.lTriggerNormalPrice));
+    putTriggers(m, s.pTriggerNormalPrice, s.lTriggerNormalPrice);
     return m;
 }
 
@@ -53,10 +58,7 @@ OrderedJson allTabParams(const FuturesStopPLState& s)
 {
     OrderedJson m = OrderedJson::object();
     putPriceType(m, s);
-    if (!s.pTriggerPrice.isEmpty())
-        put(m, "triggerProfitPrice", requestPrice(s.pTriggerPrice));
-    if (!s.lTriggerPrice.isEmpty())
-        put(m, "triggerStopPrice", requestPrice(s.lTriggerPrice));
+    putTriggers(m, s.pTriggerPrice, s.lTriggerPrice);
     return m;
 }
 

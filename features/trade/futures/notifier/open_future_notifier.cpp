@@ -5,6 +5,25 @@
 namespace {
 bool simulated(KlineMarketType k) { return k == KlineMarketType::simUType || k == KlineMarketType::simCType; }
 
+// The simulated kinds keep their own open and refused flags.
+template<class State>
+auto& openFlag(State& s, KlineMarketType k, bool refused)
+{
+    if (refused)
+        return simulated(k) ? s.simIsRefuseOpen : s.isRefuseOpen;
+    return simulated(k) ? s.simIsOpen : s.isOpen;
+}
+
+// No value leaves the flag as it was.
+void setOpenFlag(Rx<OpenFutureState>& state, KlineMarketType k, bool refused, std::optional<bool> value)
+{
+    if (!value)
+        return;
+    OpenFutureState next = state();
+    openFlag(next, k, refused) = value;
+    state.set(next);
+}
+
 std::unique_ptr<OpenFutureNotifier>& openFutureSlot()
 {
     static std::unique_ptr<OpenFutureNotifier> n;
@@ -12,22 +31,11 @@ std::unique_ptr<OpenFutureNotifier>& openFutureSlot()
 }
 } // namespace
 
-void OpenFutureNotifier::_updateIsOpen(KlineMarketType k, std::optional<bool> value)
-{
-    if (!value)
-        return;
-    OpenFutureState next = _state();
-    (simulated(k) ? next.simIsOpen : next.isOpen) = value;
-    _state.set(next);
-}
+void OpenFutureNotifier::_updateIsOpen(KlineMarketType k, std::optional<bool> value) { setOpenFlag(_state, k, false, value); }
 
 void OpenFutureNotifier::_updateIsRefuseOpen(KlineMarketType k, std::optional<bool> value)
 {
-    if (!value)
-        return;
-    OpenFutureState next = _state();
-    (simulated(k) ? next.simIsRefuseOpen : next.isRefuseOpen) = value;
-    _state.set(next);
+    setOpenFlag(_state, k, true, value);
 }
 
 OpenFutureNotifier& openFutureProvider()
@@ -42,16 +50,14 @@ void resetOpenFutureForTest() { openFutureSlot().reset(); }
 namespace KlineMarketTypeOpenFuture {
 std::optional<bool> isOpenFuture(KlineMarketType k)
 {
-    const OpenFutureState& s = openFutureProvider().state();
-    return simulated(k) ? s.simIsOpen : s.isOpen;
+    return openFlag(openFutureProvider().state(), k, false);
 }
 
 void setIsOpenFuture(KlineMarketType k, std::optional<bool> value) { openFutureProvider()._updateIsOpen(k, value); }
 
 bool isRefuseOpenFuture(KlineMarketType k)
 {
-    const OpenFutureState& s = openFutureProvider().state();
-    return (simulated(k) ? s.simIsRefuseOpen : s.isRefuseOpen).value_or(false);
+    return openFlag(openFutureProvider().state(), k, true).value_or(false);
 }
 
 void setIsRefuseOpenFuture(KlineMarketType k, std::optional<bool> value)

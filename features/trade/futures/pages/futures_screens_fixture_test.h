@@ -18,4 +18,12 @@ protected:
         resetFuturesProvidersForTest();
         resetFuturesStateForTest();
     }
+    /// The state object held in `property` by the item named `name`, or by the page's root without a name.
+    template<class State>
+    State* stateOf(const char* property, const char* name = nullptr)
+    {
+        QObject* item = name ? page().find<QObject>(QString::fromLatin1(name)) : page().root();
+        return item ? qobject_cast<State*>(item->property(property).value<QObject*>()) : nullptr;
+    }
+    QList<SandboxRecord> asked(const char* path) { return sandbox().requests(QString::fromLatin1(path)); }
 };

@@ -6,11 +6,21 @@
 #include "common/market/http_request.h"
 #include "common/market/kline_market_type.h"
 #include "features/trade/futures/apis/futures_data_center.h"
+#include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/router/router.h"
 
 #include <QCoro/QCoroTask>
 #include <QVariantMap>
+
+/// Shows a sheet whose answer nobody reads; one that cannot open is dropped quietly.
+inline QCoro::Task<> showFuturesSheetQuietly(RoutePage page)
+{
+    try {
+        co_await Router::instance().bottomSheet(page);
+    } catch (const std::exception&) {
+    }
+}
 
 inline void openFuturesDialogSheet(const char* file, KlineMarketType market, const char* recordName, const QVariantMap& record)
 {
@@ -18,12 +28,7 @@ inline void openFuturesDialogSheet(const char* file, KlineMarketType market, con
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/") + QLatin1String(file));
     page.properties.insert(QStringLiteral("marketType"), int(market));
     page.properties.insert(QLatin1String(recordName), record);
-    AppErrorZone::run([](RoutePage page) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
-    }(page));
+    AppErrorZone::run(showFuturesSheetQuietly(page));
 }
 
 /// The sheet's controller is deleted once the sheet has closed.
@@ -33,10 +38,7 @@ inline void openFuturesControllerSheet(const char* file, QObject* controller)
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/") + QLatin1String(file));
     page.properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller));
     AppErrorZone::run([](RoutePage page, QObject* controller) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
+        co_await showFuturesSheetQuietly(std::move(page));
         controller->deleteLater();
     }(page, controller));
 }
@@ -49,6 +51,18 @@ inline QCoro::Task<bool> futuresSettingTaken(QCoro::Task<Request::Response> requ
         co_return r.has_value();
     } catch (const std::exception&) {
         co_return false;
+    }
+}
+
+/// After a two-sided setting the back end took for the long side only: the positions and leverages are
+/// read again, so the screen shows what the account now holds.
+inline QCoro::Task<> reloadFuturesPositionsAndLevers(KlineMarketType kind)
+{
+    auto& n = futuresStateProvider(kind);
+    n.fetchAllPositionList();
+    try {
+        n.updateAllLeverList(co_await FuturesRepository(kind).allSymbolLeverList());
+    } catch (const std::exception&) {
     }
 }
 

@@ -44,20 +44,15 @@ void FuturesBuySellButtonWidgetState::follow()
     _subs.clear();
     auto& n = futuresStateProvider(_kind);
     // The fields the rows are made of; one write of several of them recomputes once.
-    for (auto f : {FuturesStateField::orderType, FuturesStateField::orderSide, FuturesStateField::strategyType,
-                   FuturesStateField::symbolM, FuturesStateField::balanceM, FuturesStateField::unitType,
-                   FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::priceInputValue,
-                   FuturesStateField::countInputValue, FuturesStateField::sliderValue, FuturesStateField::allPositionList,
-                   FuturesStateField::allLeverList, FuturesStateField::symbolLeverList, FuturesStateField::isCanPlaceOrder,
-                   FuturesStateField::isShowLiqPrice, FuturesStateField::stepRateM})
-        _subs.push_back(n.select(f, [this](const FuturesState&) {
-            const quint64 now = futuresStateProvider(_kind).revision();
-            if (now == _seenRevision)
-                return;
-            _seenRevision = now;
-            recompute();
-        }));
-    _seenRevision = n.revision();
+    n.selectEachOncePerWrite(
+        _subs,
+        {FuturesStateField::orderType, FuturesStateField::orderSide, FuturesStateField::strategyType,
+         FuturesStateField::symbolM, FuturesStateField::balanceM, FuturesStateField::unitType, FuturesStateField::tickerM,
+         FuturesStateField::markPriceM, FuturesStateField::priceInputValue, FuturesStateField::countInputValue,
+         FuturesStateField::sliderValue, FuturesStateField::allPositionList, FuturesStateField::allLeverList,
+         FuturesStateField::symbolLeverList, FuturesStateField::isCanPlaceOrder, FuturesStateField::isShowLiqPrice,
+         FuturesStateField::stepRateM},
+        [this] { recompute(); });
     recompute();
 }
 

@@ -39,6 +39,5 @@ private:
     KlineMarketType _kind = KlineMarketType::uType;
     QVariantMap _texts;
     bool _pageVisible = true;
-    quint64 _seenRevision = 0;
     std::vector<Subscription> _subs;
 };

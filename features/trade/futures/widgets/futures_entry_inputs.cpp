@@ -8,6 +8,7 @@
 #include "features/trade/futures/apis/futures_data_center.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/utils/unit_converter.h"
+#include "features/trade/futures/utils/futures_notice.h"
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
@@ -96,8 +97,8 @@ void FuturesActivatePriceViewState::follow()
             futuresStateProvider(_kind).updateIsSelectedActivatePrice(false);
         Q_EMIT changed();
     }));
-    for (auto f : {FuturesStateField::isSelectedActivatePrice, FuturesStateField::activationPriceType})
-        _subs.push_back(n.select(f, [this](const FuturesState&) { Q_EMIT changed(); }));
+    n.selectEach(_subs, {FuturesStateField::isSelectedActivatePrice, FuturesStateField::activationPriceType},
+                 [this](const FuturesState&) { Q_EMIT changed(); });
 }
 
 bool FuturesActivatePriceViewState::selected() const
@@ -153,10 +154,7 @@ void FuturesActivatePriceViewState::pickKind(int position)
 
 void FuturesActivatePriceViewState::showTips()
 {
-    AlertOptions o;
-    o.title = lt("futures_activate_price");
-    o.content = lt("futures_activate_price_tips");
-    showBasicDialog(lt("i_know"), o);
+    showFuturesNotice(lt("futures_activate_price"), lt("futures_activate_price_tips"));
 }
 
 // --- minimum-quantity hint --------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "features/trade/futures/pages/calculator/futures_calculator_state.h"
 #include "features/trade/futures/pages/information/futures_infors_state.h"
 #include "features/trade/futures/pages/settings/futures_settings_page_state.h"
+#include "features/trade/futures/utils/futures_pick.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
@@ -181,16 +182,7 @@ void FuturesHeadMarketWidgetState::openMenu()
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesMoreSheet.qml"));
     page.properties.insert(QStringLiteral("entries"), entries);
     page.properties.insert(QStringLiteral("couponCount"), _coupons);
-    [](std::weak_ptr<int> alive, FuturesHeadMarketWidgetState* self, RoutePage page) -> QCoro::Task<> {
-        QVariant v;
-        try {
-            v = co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-            co_return;
-        }
-        if (!alive.expired() && v.isValid() && v.canConvert<int>())
-            self->onMoreEntry(v.toInt());
-    }(_alive, this, page);
+    futures_pick::openSheetThen(std::weak_ptr<int>(_alive), page, [this](int type) { onMoreEntry(type); });
 }
 
 void FuturesHeadMarketWidgetState::onMoreEntry(int type)

@@ -11,6 +11,8 @@
 #include "features/trade/futures/utils/futures_ws_helper.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/widgets/futures_order_events.h"
+#include "features/trade/futures/utils/futures_pick.h"
+#include "features/trade/futures/utils/futures_notice.h"
 #include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "l10n/lt_text.h"
 
@@ -67,8 +69,8 @@ void FuturesTradeBookStackWidgetState::follow()
     resetFunding();
     _subs.push_back(n.select(FuturesStateField::symbolM, [this](const FuturesState& s) { onSymbol(s); }));
     _subs.push_back(n.select(FuturesStateField::fundRateM, [this](const FuturesState& s) { onFundRate(s); }));
-    for (auto f : {FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::symbolM, FuturesStateField::unitType})
-        _subs.push_back(n.select(f, [this](const FuturesState& s) { onPrices(s); }));
+    n.selectEach(_subs, {FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::symbolM, FuturesStateField::unitType},
+                 [this](const FuturesState& s) { onPrices(s); });
     onPrices(state());
     // A column made after the rate landed (the page opened again, the market kind set) shows it at once.
     onFundRate(state());
@@ -374,14 +376,10 @@ void FuturesTradeBookStackWidgetState::applyMode(int mode)
 
 void FuturesTradeBookStackWidgetState::chooseStep()
 {
-    [](QPointer<FuturesTradeBookStackWidgetState> self) -> QCoro::Task<> {
-        ItemChooseOptions o;
-        o.title = lt("order_book_depth");
-        o.selectedIndex = self->_stepIndex;
-        const std::optional<int> index = co_await chooseItemIndex(stepsOf(self->state().symbolM), o);
-        if (self && index)
-            self->applyStep(*index);
-    }(this);
+    ItemChooseOptions o;
+    o.title = lt("order_book_depth");
+    o.selectedIndex = _stepIndex;
+    futures_pick::chooseThen(QPointer(this), stepsOf(state().symbolM), o, [this](int index) { applyStep(index); });
 }
 
 void FuturesTradeBookStackWidgetState::chooseMode()
@@ -402,18 +400,12 @@ void FuturesTradeBookStackWidgetState::chooseMode()
 
 void FuturesTradeBookStackWidgetState::showFundingTip()
 {
-    AlertOptions o;
-    o.title = lt("reminder");
-    o.content = lt("flutter_funding_rates_tips");
-    showBasicDialog(lt("i_know"), o);
+    showFuturesNotice(lt("reminder"), lt("flutter_funding_rates_tips"));
 }
 
 void FuturesTradeBookStackWidgetState::showMarkTip()
 {
-    AlertOptions o;
-    o.title = lt("reminder");
-    o.content = lt("futures_handicap_tips");
-    showBasicDialog(lt("i_know"), o);
+    showFuturesNotice(lt("reminder"), lt("futures_handicap_tips"));
 }
 
 void FuturesTradeBookStackWidgetState::setMiniKline(MiniKlineMarketController* controller)

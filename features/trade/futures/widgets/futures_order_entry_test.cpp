@@ -149,6 +149,17 @@ protected:
         FuturesTradeFormStackWidgetState::setHooks({.refresh = [this](KlineMarketType) { ++refreshes; }});
         placedEvents = eventBus().on<FuturesOrderNotification>([this](const FuturesOrderNotification&) { ++placed; });
     }
+    /// A limit price that rests in the book: 500 below the last, to the contract's tick.
+    QString restingPrice() { return (last() - Decimal(500)).setScale(1, Decimal::Rounding::Down).toString(); }
+    /// Types a resting limit of 0.01 BTC into the form; returns its price.
+    QString typeRestingLimit(FuturesTradeFormStackWidgetState& form)
+    {
+        form.selectOrderType(int(FuturesOrderType::LIMIT));
+        const QString price = restingPrice();
+        form.editPrice(price);
+        form.editCount(QStringLiteral("0.01"));
+        return price;
+    }
     int refreshes = 0;
     int placed = 0;
     Subscription placedEvents;
@@ -161,10 +172,7 @@ TEST_P(FuturesOrderEntryScreen, OrderBodiesFollowTypeSideAndTimeInForce)
     FuturesTradeFormStackWidgetState form;
 
     // A limit long with TP/SL on entry.
-    form.selectOrderType(int(FuturesOrderType::LIMIT));
-    const QString price = (last() - Decimal(500)).setScale(1, Decimal::Rounding::Down).toString();
-    form.editPrice(price);
-    form.editCount(QStringLiteral("0.01"));
+    const QString price = typeRestingLimit(form);
     form.setTpSlOn(true);
     form.editTp((last() + Decimal(2000)).setScale(1, Decimal::Rounding::Down).toString());
     await(form.onTapAddOrder(true));
@@ -287,7 +295,7 @@ TEST_P(FuturesOrderEntryScreen, TheConfirmationShowsTheWholeContractsThatAreSent
     // The sheet itself reads the same for a typed 1,000 USDT limit long.
     await(chooseFuturesUnit(KlineMarketType::uType, UnitType::usdtValue));
     n.updateOrderType(FuturesOrderType::LIMIT);
-    n.updatePriceInputValue((last() - Decimal(500)).setScale(1, Decimal::Rounding::Down).toString());
+    n.updatePriceInputValue(restingPrice());
     n.updateCountInputValue(QStringLiteral("1000"));
     const QVariantList rows = FuturesOrderConfirmDialogState::rowsOf(n.state(), KlineMarketType::uType, true);
     ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/futures/widgets/dialogs/FuturesOrderConfirmDialog.qml"),
@@ -303,10 +311,7 @@ TEST_P(FuturesOrderEntryScreen, ASecondTapWhileTheAnswerIsSlowSendsNothingAndARe
     ready();
     countPlacing();
     FuturesTradeFormStackWidgetState form;
-    form.selectOrderType(int(FuturesOrderType::LIMIT));
-    const QString price = (last() - Decimal(500)).setScale(1, Decimal::Rounding::Down).toString();
-    form.editPrice(price);
-    form.editCount(QStringLiteral("0.01"));
+    const QString price = typeRestingLimit(form);
 
     // The first answer is held; the taps after it, while it is pending, do nothing.
     const QString create = QStringLiteral("/v1/future-u/trade/order/create");

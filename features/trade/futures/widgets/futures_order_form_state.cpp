@@ -29,6 +29,7 @@
 #include "features/trade/futures/widgets/futures_order_events.h"
 #include "features/trade/futures/widgets/futures_order_type_explain.h"
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
+#include "features/trade/futures/utils/futures_notice.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
@@ -126,17 +127,11 @@ void FuturesTradeFormStackWidgetState::follow()
     _price = state().priceInputValue;
     // Only the fields the form's own texts are made of (the buttons follow theirs); one write of
     // several of them recomputes once.
-    for (auto f : {FuturesStateField::symbolM, FuturesStateField::balanceM, FuturesStateField::unitType,
-                   FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::allPositionList,
-                   FuturesStateField::allLeverList, FuturesStateField::symbolLeverList})
-        _subs.push_back(n.select(f, [this](const FuturesState&) {
-            const quint64 now = notifier().revision();
-            if (now == _seenRevision)
-                return;
-            _seenRevision = now;
-            recompute();
-        }));
-    _seenRevision = n.revision();
+    n.selectEachOncePerWrite(_subs,
+                             {FuturesStateField::symbolM, FuturesStateField::balanceM, FuturesStateField::unitType,
+                              FuturesStateField::tickerM, FuturesStateField::markPriceM, FuturesStateField::allPositionList,
+                              FuturesStateField::allLeverList, FuturesStateField::symbolLeverList},
+                             [this] { recompute(); });
     // A new contract clears the inputs (not the first one loaded).
     _subs.push_back(n.select(FuturesStateField::symbolM, [this](const FuturesState& s) {
         const QString next = s.symbolM.symbol;
@@ -155,8 +150,8 @@ void FuturesTradeFormStackWidgetState::follow()
             Q_EMIT changed();
         }
     }));
-    for (auto f : {FuturesStateField::triggerPriceInputValue, FuturesStateField::isPlanMarketPrice, FuturesStateField::priceType})
-        _subs.push_back(n.select(f, [this](const FuturesState&) { Q_EMIT changed(); }));
+    n.selectEach(_subs, {FuturesStateField::triggerPriceInputValue, FuturesStateField::isPlanMarketPrice, FuturesStateField::priceType},
+                 [this](const FuturesState&) { Q_EMIT changed(); });
     _subs.push_back(n.select(FuturesStateField::priceInputFillValue, [this](const FuturesState& s) {
         if (s.priceInputFillValue.isEmpty())
             return;
@@ -327,10 +322,7 @@ void FuturesTradeFormStackWidgetState::tapStrategy()
 
 void FuturesTradeFormStackWidgetState::showMarginTip()
 {
-    AlertOptions o;
-    o.title = lt("reminder");
-    o.content = lt("futures_open_cost_tips");
-    showBasicDialog(lt("i_know"), o);
+    showFuturesNotice(lt("reminder"), lt("futures_open_cost_tips"));
 }
 
 void FuturesTradeFormStackWidgetState::setTpSlOn(bool on)

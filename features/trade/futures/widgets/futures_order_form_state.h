@@ -139,7 +139,6 @@ private:
     int _slider = 0;
     QVariantMap _texts;
     FuturesBuySellButtonWidgetState* _buttons = nullptr;
-    quint64 _seenRevision = 0;
     QString _lastSymbol;
     int _pricePulse = 0, _countPulse = 0;
     std::vector<Subscription> _subs;

@@ -1,5 +1,6 @@
 #include "features/trade/futures/widgets/futures_order_type_explain.h"
 
+#include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
 
@@ -125,10 +126,5 @@ void FuturesOrderTypeExplainDialog::show()
 {
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/widgets/FuturesOrderTypeExplainDialog.qml"));
-    [](RoutePage page) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
-    }(page);
+    showFuturesSheetQuietly(page);
 }

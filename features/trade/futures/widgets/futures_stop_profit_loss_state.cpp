@@ -6,6 +6,7 @@
 #include "features/trade/common/widgets/item_choose_dialog.h"
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/utils/futures_pick.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
@@ -156,11 +157,7 @@ void FuturesStopProfitLossWidgetState::chooseKind(bool takeProfit)
     QStringList rows;
     for (auto k : {StopLossTriggerPrice::MARKED_TYPE, StopLossTriggerPrice::LATEST_TYPE, StopLossTriggerPrice::INDEX_TYPE})
         rows << StopLossTriggerPriceEx::title(k);
-    [](QPointer<FuturesStopProfitLossWidgetState> self, QStringList rows, ItemChooseOptions o) -> QCoro::Task<> {
-        const std::optional<int> index = co_await chooseItemIndex(rows, o);
-        if (self && index)
-            self->applyKind(*index);
-    }(this, rows, o);
+    futures_pick::chooseThen(QPointer(this), rows, o, [this](int index) { applyKind(index); });
 }
 
 void FuturesStopProfitLossWidgetState::showNotice()

@@ -41,6 +41,25 @@ Decimal openingMargin(bool usdt, const Decimal& n, const Decimal& size, const De
 {
     return usdt ? safeQuotient(n * size * e, leverage) : safeQuotient(safeQuotient(n * size, e), leverage);
 }
+
+// The whole contracts a quantity opens at price e, with their size and margin.
+struct CalculatorOpening
+{
+    Decimal size, n, margin;
+    bool usdt = false, longSide = false;
+};
+
+CalculatorOpening calculatorOpening(const FuturesSymbolModel& s, UnitType unit, LongShortDirection side,
+                                    const Decimal& q, const Decimal& e, const Decimal& leverage)
+{
+    CalculatorOpening o;
+    o.size = contractSize(s);
+    o.n = Decimal(contracts(s, unit, side, q, e, leverage));
+    o.usdt = FuturesSymbolModelEx::isRUVUased(s);
+    o.longSide = side == LongShortDirection::LONG;
+    o.margin = openingMargin(o.usdt, o.n, o.size, e, leverage);
+    return o;
+}
 } // namespace
 
 std::optional<Decimal> maintMarginRate(const QList<FuturesLeverageModel>& brackets, const Decimal& leverage)
@@ -88,11 +107,7 @@ std::optional<ProfitResult> profit(const FuturesSymbolModel& s, UnitType unit, L
     const Decimal q = read(quantity), e = read(entryPrice), x = read(closePrice);
     if (q < kZero || e < kZero || x < kZero)
         return std::nullopt;
-    const Decimal size = contractSize(s);
-    const Decimal n(contracts(s, unit, side, q, e, leverage));
-    const bool usdt = FuturesSymbolModelEx::isRUVUased(s);
-    const bool longSide = side == LongShortDirection::LONG;
-    const Decimal margin = openingMargin(usdt, n, size, e, leverage);
+    const auto [size, n, margin, usdt, longSide] = calculatorOpening(s, unit, side, q, e, leverage);
     Decimal move;
     if (usdt) {
         move = longSide ? x - e : e - x;
@@ -115,12 +130,8 @@ std::optional<TargetResult> target(const FuturesSymbolModel& s, UnitType unit, L
     const Decimal q = read(quantity), e = read(entryPrice), g = read(yield);
     if (q < kZero || e < kZero || g < kZero)
         return std::nullopt;
-    const Decimal size = contractSize(s);
-    const Decimal n(contracts(s, unit, side, q, e, leverage));
+    const auto [size, n, margin, usdt, longSide] = calculatorOpening(s, unit, side, q, e, leverage);
     const Decimal r = safeQuotient(g, kHundred);
-    const bool usdt = FuturesSymbolModelEx::isRUVUased(s);
-    const bool longSide = side == LongShortDirection::LONG;
-    const Decimal margin = openingMargin(usdt, n, size, e, leverage);
     Decimal price;
     if (usdt) {
         const Decimal step = safeQuotient(r * e, leverage);

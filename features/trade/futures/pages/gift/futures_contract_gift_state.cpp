@@ -3,6 +3,7 @@
 #include "common/market/decimal_ext.h"
 #include "features/common/pages/select_date_sheets.h"
 #include "features/trade/futures/apis/futures_account_repository.h"
+#include "features/trade/futures/utils/futures_pick.h"
 #include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
@@ -228,17 +229,7 @@ void FuturesContractGiftBillsPageState::openFilterSheet()
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/gift/FuturesContractGiftFilterSheet.qml"));
     page.properties.insert(QStringLiteral("labels"), filterLabels());
     page.properties.insert(QStringLiteral("current"), filterIndex());
-    std::weak_ptr<int> alive = _alive;
-    [](std::weak_ptr<int> alive, FuturesContractGiftBillsPageState* self, RoutePage page) -> QCoro::Task<> {
-        QVariant v;
-        try {
-            v = co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-            co_return;
-        }
-        if (!alive.expired() && v.canConvert<int>() && v.isValid())
-            self->chooseFilter(v.toInt());
-    }(alive, this, page);
+    futures_pick::openSheetThen(std::weak_ptr<int>(_alive), page, [this](int index) { chooseFilter(index); });
 }
 
 void FuturesContractGiftBillsPageState::openDateSheet()

@@ -359,8 +359,7 @@ QString marginTag(const FuturesOrderModel& o)
 {
     if (o.leverage <= 0)
         return {};
-    return (o.positionType == QLatin1String("ISOLATED") ? lt("futures_isolated") : lt("full_warehouse")) +
-           QStringLiteral("·") + QString::number(o.leverage) + u'X';
+    return FuturesPositionModelEx::marginModeTag(o.positionType == QLatin1String("ISOLATED"), o.leverage);
 }
 
 HistoryRow historyCell(KlineMarketType kind, const FuturesSymbolModel& c, UnitType unit, const FuturesOrderModel& o,

@@ -11,6 +11,8 @@
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/pages/history/futures_history_rows.h"
+#include "features/trade/futures/utils/futures_dialog_sheet.h"
+#include "features/trade/futures/utils/futures_pick.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
@@ -374,21 +376,13 @@ QCoro::Task<> FuturesHistoryListState::run(std::weak_ptr<int> alive, FuturesHist
 void FuturesHistoryListState::chooseSymbol()
 {
     QStringList items{lt("all_symbols")};
-    ItemChooseOptions o;
+    ItemChooseOptions o = futures_pick::contractChooser(_symbolIndex);
     o.subList << QString();
     for (const FuturesSymbolModel& s : symbols()) {
         items << QString(s.symbol).remove(u'_').toUpper();
         o.subList << (s.contractType.toUpper() == QLatin1String("PERPETUAL") ? lt("futures_perpetual") : lt("futures_delivery"));
     }
-    o.title = lt("copytrade_futures_select");
-    o.selectedIndex = _symbolIndex;
-    o.maxShowCount = 20;
-    o.enabledSearch = true;
-    [](std::weak_ptr<int> alive, FuturesHistoryListState* self, QStringList items, ItemChooseOptions o) -> QCoro::Task<> {
-        const std::optional<int> index = co_await chooseItemIndex(items, o);
-        if (index && !alive.expired())
-            self->selectSymbol(*index);
-    }(_alive, this, items, o);
+    futures_pick::chooseThen(std::weak_ptr<int>(_alive), items, o, [this](int index) { selectSymbol(index); });
 }
 
 void FuturesHistoryListState::selectSymbol(int index)
@@ -424,21 +418,17 @@ void FuturesHistoryListState::chooseType()
                 o.selectedIndex = i;
         }
     }
-    [](std::weak_ptr<int> alive, FuturesHistoryListState* self, QStringList items, ItemChooseOptions o) -> QCoro::Task<> {
-        const std::optional<int> chosen = co_await chooseItemIndex(items, o);
-        if (!chosen || alive.expired())
-            co_return;
-        const int index = *chosen;
-        if (self->_page == HistoryPageType::capital) {
-            const auto types = futures_history::BalanceBillsTypeEx::offered(self->_kindOfMarket);
+    futures_pick::chooseThen(std::weak_ptr<int>(_alive), items, o, [this](int index) {
+        if (_page == HistoryPageType::capital) {
+            const auto types = futures_history::BalanceBillsTypeEx::offered(_kindOfMarket);
             if (index >= 0 && index < types.size())
-                self->selectBillType(types[index]);
+                selectBillType(types[index]);
         } else {
-            const auto kinds = futures_history::kindsOf(self->_page);
+            const auto kinds = futures_history::kindsOf(_page);
             if (index >= 0 && index < kinds.size())
-                self->selectKind(kinds[index]);
+                selectKind(kinds[index]);
         }
-    }(_alive, this, items, o);
+    });
 }
 
 void FuturesHistoryListState::selectKind(Kind kind)
@@ -461,12 +451,7 @@ void FuturesHistoryListState::chooseDate()
 {
     RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/futures/pages/history/FuturesHistoryDateSheet.qml")),
                    {{QStringLiteral("listState"), QVariant::fromValue<QObject*>(this)}}};
-    [](RoutePage page) -> QCoro::Task<> {
-        try {
-            co_await Router::instance().bottomSheet(page);
-        } catch (const std::exception&) {
-        }
-    }(page);
+    showFuturesSheetQuietly(page);
 }
 
 void FuturesHistoryListState::applyDate(const QVariantMap& data)

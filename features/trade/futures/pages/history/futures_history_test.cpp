@@ -305,16 +305,8 @@ protected:
         FuturesScreensTest::TearDown();
         resetOpenFutureForTest();
     }
-    FuturesHistoryListState* list(const char* name)
-    {
-        auto* item = page().find<QObject>(QString::fromLatin1(name));
-        return item ? qobject_cast<FuturesHistoryListState*>(item->property("listState").value<QObject*>()) : nullptr;
-    }
-    FuturesHistoryPageState* pageState()
-    {
-        return qobject_cast<FuturesHistoryPageState*>(page().root()->property("pageState").value<QObject*>());
-    }
-    QList<SandboxRecord> asked(const char* path) { return sandbox().requests(QString::fromLatin1(path)); }
+    FuturesHistoryListState* list(const char* name) { return stateOf<FuturesHistoryListState>("listState", name); }
+    FuturesHistoryPageState* pageState() { return stateOf<FuturesHistoryPageState>("pageState"); }
     // Two BTC buys and an ETH buy far below the price, resting in the sandbox's book.
     void restThreeOrders()
     {

@@ -2,10 +2,24 @@
 // The two-button question before an action of a futures list (cancel all, close all, market close).
 #include "common/base/error_zone.h"
 #include "common/widgets/show_ok_dialog.h"
+#include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/utils/futures_run_action.h"
 
 #include <QCoro/QCoroTask>
+#include <QString>
 #include <memory>
+#include <optional>
 #include <type_traits>
+
+/// The contract a "cancel all" or "close all" is limited to: the shown one while "Hide Other
+/// Symbols" is on, else none (every contract).
+inline std::optional<QString> allActionSymbol(KlineMarketType market)
+{
+    if (!hideOtherSymbolProvider()())
+        return std::nullopt;
+    return futuresStateProvider(market).state().symbolM.symbol;
+}
 
 /// On OK, runs the list's action with the given arguments (copied now, as the row may change
 /// before the tap), unless the list has gone meanwhile (alive expired).
@@ -16,9 +30,7 @@ void confirmThenRun(List* list, const std::shared_ptr<int>& alive, OkDialogOptio
     o.twoButtons = true;
     o.onTapOk = [list, watch = std::weak_ptr<int>(alive), action, args...] {
         if (!watch.expired())
-            AppErrorZone::run([](List* self, QCoro::Task<bool> (List::*act)(Args...), Args... a) -> QCoro::Task<> {
-                co_await (self->*act)(std::move(a)...);
-            }(list, action, args...));
+            runFuturesAction(list, action, args...);
     };
     AppErrorZone::run(showOkDialog(list, std::move(o)));
 }

@@ -37,11 +37,11 @@ void FuturesCurrentDelegationPageWidgetState::setMarketType(int v)
     _market = KlineMarketType(v);
     _subs.clear();
     auto& n = futuresStateProvider(_market);
-    for (FuturesStateField f : {FuturesStateField::allLimitMarketEntrustList, FuturesStateField::allStopPLEntrustList,
-                                FuturesStateField::unitType, FuturesStateField::symbolM,
-                                // A market order's filled amount and every amount's unit value follow the prices.
-                                FuturesStateField::allCoinTickersMap, FuturesStateField::allMarkPriceMap})
-        _subs.push_back(n.select(f, [this](const FuturesState&) { refreshData(); }));
+    n.selectEach(_subs, {FuturesStateField::allLimitMarketEntrustList, FuturesStateField::allStopPLEntrustList,
+                         FuturesStateField::unitType, FuturesStateField::symbolM,
+                         // A market order's filled amount and every amount's unit value follow the prices.
+                         FuturesStateField::allCoinTickersMap, FuturesStateField::allMarkPriceMap},
+                 [this](const FuturesState&) { refreshData(); });
     _subs.push_back(hideOtherSymbolProvider().listen([this](const bool&) { refreshData(); }));
     refreshData();
 }
@@ -94,8 +94,7 @@ QString marginTag(const FuturesOrderModel& o)
 {
     if (o.leverage <= 0)
         return {};
-    const QString mode = o.positionType.contains(QLatin1String("ISOLATED")) ? lt("futures_isolated") : lt("full_warehouse");
-    return mode + QStringLiteral("·") + QString::number(o.leverage) + u'X';
+    return FuturesPositionModelEx::marginModeTag(o.positionType.contains(QLatin1String("ISOLATED")), o.leverage);
 }
 
 using FuturesOrderModelExt::delegatePriceText;
@@ -188,9 +187,7 @@ void FuturesCurrentDelegationPageWidgetState::cancel(int index)
 {
     if (index < 0 || index >= shown().size())
         return;
-    AppErrorZone::run([](FuturesCurrentDelegationPageWidgetState* self, FuturesOrderModel o, FuturesEntrustTabType t) -> QCoro::Task<> {
-        co_await self->cancelOrder(o, t);
-    }(this, shown().at(index), _tab));
+    runFuturesAction(this, &FuturesCurrentDelegationPageWidgetState::cancelOrder, shown().at(index), _tab);
 }
 
 QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::cancelOrder(FuturesOrderModel order, FuturesEntrustTabType tab)
@@ -243,9 +240,7 @@ QCoro::Task<bool> FuturesCurrentDelegationPageWidgetState::fetchCancelAllEntrust
     auto hold = _submit.tryHold();
     if (!hold)
         co_return false;
-    std::optional<QString> symbol;
-    if (hideOthers())
-        symbol = futuresStateProvider(_market).state().symbolM.symbol;
+    const std::optional<QString> symbol = allActionSymbol(_market);
     const FuturesEntrustTabType tab = _tab;
     if (tab != FuturesEntrustTabType::limit && tab != FuturesEntrustTabType::stopPL)
         co_return false;

@@ -93,8 +93,7 @@ FuturesPositionModel positionRecord(const FuturesState& state, const FuturesLead
 
 QString modeText(const FuturesLeaderOrderModel& o)
 {
-    return lt(o.positionType == QLatin1String("ISOLATED") ? "futures_isolated" : "full_warehouse") + QStringLiteral("·")
-           + QString::number(o.openLeverage) + QLatin1Char('X');
+    return FuturesPositionModelEx::marginModeTag(o.positionType == QLatin1String("ISOLATED"), o.openLeverage);
 }
 
 QString shortTime(qint64 ms)
@@ -213,11 +212,10 @@ void FuturesCurrentTrackingPageWidgetState::follow()
 {
     _subs.clear();
     auto& n = futuresStateProvider(_market);
-    for (FuturesStateField f : {FuturesStateField::allPositionList, FuturesStateField::allMarkPriceMap,
-                                FuturesStateField::allCoinTickersMap, FuturesStateField::unitType,
-                                FuturesStateField::allSymbolList}) {
-        _subs.push_back(n.select(f, [this](const FuturesState&) { rebuild(); }));
-    }
+    n.selectEach(_subs, {FuturesStateField::allPositionList, FuturesStateField::allMarkPriceMap,
+                         FuturesStateField::allCoinTickersMap, FuturesStateField::unitType,
+                         FuturesStateField::allSymbolList},
+                 [this](const FuturesState&) { rebuild(); });
     _subs.push_back(n.select(FuturesStateField::symbolM, [this](const FuturesState&) { _updateShowListData(_source); }));
     _subs.push_back(hideOtherSymbolProvider().listen([this](const bool&) { _updateShowListData(_source); }));
     _subs.push_back(priceTypeProvider().listen([this](const CoinSelectedPrice&) { rebuild(); }));

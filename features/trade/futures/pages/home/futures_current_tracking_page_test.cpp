@@ -37,6 +37,15 @@ FuturesLeaderOrderModel order(const char* symbol, const char* side, const char* 
                                                         {"trackNo", q(track)}});
 }
 
+// What a copy-trade test leaves for the next: pending debounces, the kept lists, the futures state.
+void resetCopyTradeForTest()
+{
+    TagDebouncer::instance().cancelAll();
+    FuturesCurrentTrackingPageWidgetState::resetKeptListsForTest();
+    resetFuturesProvidersForTest();
+    resetFuturesStateForTest();
+}
+
 // The copy-trade page and its sheets, without screens.
 class FuturesCopyTradeTest : public TradeSocketTest
 {
@@ -51,10 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        TagDebouncer::instance().cancelAll();
-        FuturesCurrentTrackingPageWidgetState::resetKeptListsForTest();
-        resetFuturesProvidersForTest();
-        resetFuturesStateForTest();
+        resetCopyTradeForTest();
         TradeSocketTest::TearDown();
     }
     static FuturesSateNotifier& n() { return futuresStateProvider(K::uType); }
@@ -267,10 +273,7 @@ protected:
     }
     void TearDown() override
     {
-        TagDebouncer::instance().cancelAll();
-        FuturesCurrentTrackingPageWidgetState::resetKeptListsForTest();
-        resetFuturesProvidersForTest();
-        resetFuturesStateForTest();
+        resetCopyTradeForTest();
         TradeScreensTest::TearDown();
     }
     static FuturesSateNotifier& n() { return futuresStateProvider(K::uType); }

@@ -21,6 +21,7 @@
 #include "features/trade/futures/notifier/open_future_notifier.h"
 #include "features/trade/futures/pages/gift/futures_contract_gift_state.h"
 #include "features/trade/futures/widgets/dialogs/futures_open_dialog.h"
+#include "features/trade/futures/widgets/futures_stop_profit_loss_state.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "platform/get/get.h"
 
@@ -504,15 +505,8 @@ QCoro::Task<> HomeFuturesPageListState::getCouponUnclaimedCount()
 
 void HomeFuturesPageListState::getPLStatus()
 {
-    QString key;
-    switch (_marketType) {
-    case KlineMarketType::uType: key = QStringLiteral("kFuturesTpSlBoxChooseUType"); break;
-    case KlineMarketType::cType: key = QStringLiteral("kFuturesTpSlBoxChooseCType"); break;
-    case KlineMarketType::simUType: key = QStringLiteral("kFuturesTpSlBoxChooseSimUType"); break;
-    case KlineMarketType::simCType: key = QStringLiteral("kFuturesTpSlBoxChooseSimCType"); break;
-    default: break;
-    }
-    if (key.isEmpty()) {
+    const std::optional<QString> key = futuresTpSlBoxKey(_marketType);
+    if (!key) {
         notifier().updateIsEnabledProfitLoss(false);
         return;
     }
@@ -521,7 +515,7 @@ void HomeFuturesPageListState::getPLStatus()
         const auto on = co_await LocalDataStore::getBool(key);
         if (!alive.expired())
             self->notifier().updateIsEnabledProfitLoss(on.value_or(false));
-    }(this, alive, key));
+    }(this, alive, *key));
 }
 
 void HomeFuturesPageListState::validOpenFutures()

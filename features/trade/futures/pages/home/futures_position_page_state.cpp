@@ -88,8 +88,7 @@ FuturesPositionCard card(KlineMarketType market, const FuturesState& state, cons
     c.name = FuturesPositionModelEx::showContractName(p) + FuturesPositionModelEx::showContractType(p);
     c.sideRole = c.isLong ? QStringLiteral("positive") : QStringLiteral("negative");
     c.sideText = lt(c.isLong ? "futures_tag_l" : "futures_tag_s");
-    c.modeText = lt(FuturesPositionModelEx::isIsolated(p) ? "futures_isolated" : "full_warehouse") + QStringLiteral("·")
-                 + QString::number(p.leverage) + QLatin1Char('X');
+    c.modeText = FuturesPositionModelEx::marginModeTag(p);
     c.canAddMargin = FuturesPositionModelEx::isIsolated(p) && !p.welfareAccount;
 
     const Decimal pnl = math.mathFloatProfit(false, true);
@@ -150,13 +149,12 @@ void FuturesPositionPageWidgetState::follow()
 {
     _subs.clear();
     auto& n = futuresStateProvider(_market);
-    for (FuturesStateField f : {FuturesStateField::allPositionList, FuturesStateField::allMarkPriceMap,
-                                FuturesStateField::allCoinTickersMap, FuturesStateField::balanceModelList,
-                                FuturesStateField::allLeverList, FuturesStateField::unitType,
-                                FuturesStateField::positionAdlList, FuturesStateField::symbolM,
-                                FuturesStateField::allSymbolList}) {
-        _subs.push_back(n.select(f, [this](const FuturesState&) { rebuild(); }));
-    }
+    n.selectEach(_subs, {FuturesStateField::allPositionList, FuturesStateField::allMarkPriceMap,
+                         FuturesStateField::allCoinTickersMap, FuturesStateField::balanceModelList,
+                         FuturesStateField::allLeverList, FuturesStateField::unitType,
+                         FuturesStateField::positionAdlList, FuturesStateField::symbolM,
+                         FuturesStateField::allSymbolList},
+                 [this](const FuturesState&) { rebuild(); });
     _subs.push_back(hideOtherSymbolProvider().listen([this](const bool&) {
         emit hideOthersChanged();
         rebuild();
@@ -255,9 +253,7 @@ QCoro::Task<bool> FuturesPositionPageWidgetState::closeAllPositions()
     auto hold = _submit.tryHold();
     if (!hold)
         co_return false;
-    std::optional<QString> symbol;
-    if (hideOthers())
-        symbol = futuresStateProvider(_market).state().symbolM.symbol;
+    const std::optional<QString> symbol = allActionSymbol(_market);
     const bool done = co_await answeredTrue(FuturesRepository(_market).closeAllPositions(symbol), lcFuturesPositions,
                                             "close all failed:");
     if (!done)

@@ -7,6 +7,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/pages/information/futures_info_reminder.h"
+#include "features/trade/futures/utils/futures_pick.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
@@ -232,16 +233,8 @@ void FuturesInforsListState::chooseContract()
     const QStringList entries = contractEntries(&current);
     if (entries.isEmpty())
         return;
-    ItemChooseOptions o;
-    o.title = lt("copytrade_futures_select");
-    o.selectedIndex = current;
-    o.maxShowCount = 20;
-    o.enabledSearch = true;
-    [](std::weak_ptr<int> alive, FuturesInforsListState* self, QStringList entries, ItemChooseOptions o) -> QCoro::Task<> {
-        const std::optional<int> index = co_await chooseItemIndex(entries, o);
-        if (index && !alive.expired())
-            self->selectContract(*index);
-    }(_alive, this, entries, o);
+    futures_pick::chooseThen(std::weak_ptr<int>(_alive), entries, futures_pick::contractChooser(current),
+                             [this](int index) { selectContract(index); });
 }
 
 void FuturesInforsListState::selectContract(int index)
@@ -261,11 +254,9 @@ void FuturesInforsListState::choosePriceType()
     o.selectedIndex = -1;
     o.maxShowCount = 5;
     const QStringList entries{priceTitle(CoinSelectedPrice::INDEX), priceTitle(CoinSelectedPrice::MARK)};
-    [](std::weak_ptr<int> alive, FuturesInforsListState* self, QStringList entries, ItemChooseOptions o) -> QCoro::Task<> {
-        const std::optional<int> index = co_await chooseItemIndex(entries, o);
-        if (index && !alive.expired())
-            self->selectPriceType(*index == 0 ? CoinSelectedPrice::INDEX : CoinSelectedPrice::MARK);
-    }(_alive, this, entries, o);
+    futures_pick::chooseThen(std::weak_ptr<int>(_alive), entries, o, [this](int index) {
+        selectPriceType(index == 0 ? CoinSelectedPrice::INDEX : CoinSelectedPrice::MARK);
+    });
 }
 
 void FuturesInforsListState::selectPriceType(CoinSelectedPrice price)

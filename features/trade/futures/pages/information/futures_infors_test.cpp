@@ -144,16 +144,8 @@ protected:
         return page().load(QStringLiteral("qrc:/App/features/trade/futures/pages/information/FuturesInforsPage.qml"),
                            {{QStringLiteral("coinType"), int(kind)}, {QStringLiteral("symbol"), QString::fromLatin1(symbol)}});
     }
-    FuturesInforsListState* list(const char* name)
-    {
-        auto* item = page().find<QObject>(QString::fromLatin1(name));
-        return item ? qobject_cast<FuturesInforsListState*>(item->property("listState").value<QObject*>()) : nullptr;
-    }
-    FuturesInforsPageState* pageState()
-    {
-        return qobject_cast<FuturesInforsPageState*>(page().root()->property("pageState").value<QObject*>());
-    }
-    QList<SandboxRecord> asked(const char* path) { return sandbox().requests(QString::fromLatin1(path)); }
+    FuturesInforsListState* list(const char* name) { return stateOf<FuturesInforsListState>("listState", name); }
+    FuturesInforsPageState* pageState() { return stateOf<FuturesInforsPageState>("pageState"); }
     void showTab(int tab, const char* shotName)
     {
         // The later tabs sit beyond the tab bar's visible width.

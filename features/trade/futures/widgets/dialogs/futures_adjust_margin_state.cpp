@@ -10,6 +10,7 @@
 #include "features/trade/futures/global_state/futures_state.h"
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
+#include "features/trade/futures/utils/futures_run_action.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
 
@@ -21,7 +22,7 @@ namespace {
 using trade_decimals::dec;
 } // namespace
 
-FuturesAdjustMarginDialogState::FuturesAdjustMarginDialogState(QObject* parent) : QObject(parent) {}
+FuturesAdjustMarginDialogState::FuturesAdjustMarginDialogState(QObject* parent) : FuturesPositionSheet(parent) {}
 
 void FuturesAdjustMarginDialogState::setup(KlineMarketType market, FuturesPositionModel position)
 {
@@ -35,17 +36,12 @@ void FuturesAdjustMarginDialogState::setMarketType(int v)
     _market = KlineMarketType(v);
     emit changed();
 }
-QVariantMap FuturesAdjustMarginDialogState::positionMap() const { return _position.toMap().toVariantMap(); }
 void FuturesAdjustMarginDialogState::setPositionMap(const QVariantMap& m)
 {
     _position = FuturesPositionModel::fromMap(QJsonObject::fromVariantMap(m));
     emit changed();
 }
 
-FuturesSymbolModel FuturesAdjustMarginDialogState::symbol() const
-{
-    return FuturesDataCenter::getSymbolModel(_market, _position.symbol);
-}
 int FuturesAdjustMarginDialogState::coinPlaces() const { return FuturesSymbolModelEx::coinPrecision(symbol()); }
 
 void FuturesAdjustMarginDialogState::start() { AppErrorZone::run(loadBalance()); }
@@ -69,16 +65,7 @@ QCoro::Task<> FuturesAdjustMarginDialogState::loadBalance()
     emit changed();
 }
 
-QString FuturesAdjustMarginDialogState::title() const
-{
-    return FuturesPositionModelEx::showContractName(_position) + FuturesSymbolModelEx::contractTypeDec(symbol());
-}
 QString FuturesAdjustMarginDialogState::sideText() const { return lt(isLong() ? "futures_close_long" : "futures_close_short"); }
-QString FuturesAdjustMarginDialogState::modeText() const
-{
-    return lt(FuturesPositionModelEx::isIsolated(_position) ? "futures_isolated" : "full_warehouse")
-           + QStringLiteral("·") + QString::number(_position.leverage) + QLatin1Char('X');
-}
 QString FuturesAdjustMarginDialogState::coinUnit() const { return FuturesSymbolModelEx::coinUnit(symbol()); }
 
 QString FuturesAdjustMarginDialogState::currentMargin() const
@@ -158,9 +145,7 @@ void FuturesAdjustMarginDialogState::sliderMoved(double percent)
 
 void FuturesAdjustMarginDialogState::tapConfirm()
 {
-    AppErrorZone::run([](FuturesAdjustMarginDialogState* self) -> QCoro::Task<> {
-        co_await self->fetchModifyMargin();
-    }(this));
+    runFuturesAction(this, &FuturesAdjustMarginDialogState::fetchModifyMargin);
 }
 
 QCoro::Task<bool> FuturesAdjustMarginDialogState::fetchModifyMargin()

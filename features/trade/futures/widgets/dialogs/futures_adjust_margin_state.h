@@ -5,6 +5,7 @@
 #include "common/market/kline_market_type.h"
 #include "common/network/submit_guard.h"
 #include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/futures/widgets/dialogs/futures_position_sheet.h"
 #include "platform/decimal/decimal.h"
 
 #include <QCoro/QCoroTask>
@@ -14,7 +15,7 @@
 
 enum class AdjustMargin { addMargin, reduceMargin };
 
-class FuturesAdjustMarginDialogState : public QObject
+class FuturesAdjustMarginDialogState : public FuturesPositionSheet
 {
     Q_OBJECT
     Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
@@ -41,17 +42,13 @@ public:
     Q_INVOKABLE void start();
     QCoro::Task<> loadBalance();
 
-    int marketType() const { return int(_market); }
     void setMarketType(int v);
-    QVariantMap positionMap() const;
     void setPositionMap(const QVariantMap& m);
     int tab() const { return int(_mode); }
     QString amount() const { return _amount; }
     double sliderPercent() const { return _slider; }
-    QString title() const;
     QString sideText() const;
     bool isLong() const { return FuturesPositionModelEx::isLong(_position); }
-    QString modeText() const;
     QString currentMargin() const;
     QString maxTitle() const;
     QString maxText() const;
@@ -75,10 +72,6 @@ Q_SIGNALS:
     void closed();
 
 private:
-    FuturesSymbolModel symbol() const;
-
-    KlineMarketType _market = KlineMarketType::uType;
-    FuturesPositionModel _position;
     AdjustMargin _mode = AdjustMargin::addMargin;
     QString _amount;
     double _slider = 0;

@@ -12,6 +12,7 @@
 #include "features/trade/futures/models/math/futures_position_math.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"
+#include "features/trade/futures/utils/futures_run_action.h"
 #include "l10n/lt_text.h"
 
 #include <QLoggingCategory>
@@ -24,7 +25,7 @@ using trade_decimals::dec;
 using trade_decimals::plainText;
 } // namespace
 
-FuturesClosePopWidgetState::FuturesClosePopWidgetState(QObject* parent) : QObject(parent) {}
+FuturesClosePopWidgetState::FuturesClosePopWidgetState(QObject* parent) : FuturesPositionSheet(parent) {}
 FuturesClosePopWidgetState::~FuturesClosePopWidgetState() = default;
 
 void FuturesClosePopWidgetState::setup(KlineMarketType market, FuturesPositionModel position, bool marketMode)
@@ -41,17 +42,12 @@ void FuturesClosePopWidgetState::setMarketType(int v)
     emit changed();
 }
 
-QVariantMap FuturesClosePopWidgetState::positionMap() const { return _position.toMap().toVariantMap(); }
 void FuturesClosePopWidgetState::setPositionMap(const QVariantMap& m)
 {
     _position = FuturesPositionModel::fromMap(QJsonObject::fromVariantMap(m));
     emit changed();
 }
 
-FuturesSymbolModel FuturesClosePopWidgetState::symbol() const
-{
-    return FuturesDataCenter::getSymbolModel(_market, _position.symbol);
-}
 
 qint64 FuturesClosePopWidgetState::maxZhang() const
 {
@@ -92,17 +88,8 @@ QString FuturesClosePopWidgetState::getQty(std::optional<qint64> zhang) const
     return DecimalEx::scaleString(amount, FuturesDataCenter::getCountPrecision(_market, s), RoundingMode::floor);
 }
 
-QString FuturesClosePopWidgetState::title() const
-{
-    return FuturesPositionModelEx::showContractName(_position) + FuturesSymbolModelEx::contractTypeDec(symbol());
-}
 bool FuturesClosePopWidgetState::isLong() const { return _position.positionSide != QLatin1String("SHORT"); }
 QString FuturesClosePopWidgetState::sideText() const { return lt(isLong() ? "futures_close_long" : "futures_close_short"); }
-QString FuturesClosePopWidgetState::modeText() const
-{
-    return lt(FuturesPositionModelEx::isIsolated(_position) ? "futures_isolated" : "full_warehouse")
-           + QStringLiteral("·") + QString::number(_position.leverage) + QLatin1Char('X');
-}
 QString FuturesClosePopWidgetState::latestPrice() const
 {
     const QString last = lastPriceText();
@@ -261,9 +248,7 @@ void FuturesClosePopWidgetState::priceFocusLost()
 
 void FuturesClosePopWidgetState::tapClose()
 {
-    AppErrorZone::run([](FuturesClosePopWidgetState* self) -> QCoro::Task<> {
-        co_await self->createCloseOrder();
-    }(this));
+    runFuturesAction(this, &FuturesClosePopWidgetState::createCloseOrder);
 }
 
 QCoro::Task<bool> FuturesClosePopWidgetState::createCloseOrder()

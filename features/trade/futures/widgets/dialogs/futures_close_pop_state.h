@@ -5,6 +5,7 @@
 #include "common/market/kline_market_type.h"
 #include "common/network/submit_guard.h"
 #include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/futures/widgets/dialogs/futures_position_sheet.h"
 #include "platform/decimal/decimal.h"
 #include "platform/get/subscription.h"
 
@@ -15,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-class FuturesClosePopWidgetState : public QObject
+class FuturesClosePopWidgetState : public FuturesPositionSheet
 {
     Q_OBJECT
     Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
@@ -48,9 +49,7 @@ public:
     /// Fills the fields (the whole position, the latest price) and asks for the bonus.
     Q_INVOKABLE void start();
 
-    int marketType() const { return int(_market); }
     void setMarketType(int v);
-    QVariantMap positionMap() const;
     void setPositionMap(const QVariantMap& m);
 
     bool isMarket() const { return _isSelectedMarketPrice; }
@@ -59,10 +58,8 @@ public:
     double ratio() const { return _ratio; }
     QString estText() const { return _estText; }
     QString estRole() const { return _estRole; }
-    QString title() const;
     QString sideText() const;
     bool isLong() const;
-    QString modeText() const;
     QString latestPrice() const;
     QString avgPrice() const;
     QString openInterest() const;
@@ -96,12 +93,9 @@ Q_SIGNALS:
     void closed();
 
 private:
-    FuturesSymbolModel symbol() const;
     QString lastPriceText() const;
     void updateFloatMargins();
 
-    KlineMarketType _market = KlineMarketType::uType;
-    FuturesPositionModel _position;
     bool _isSelectedMarketPrice = true;
     QString _priceField, _priceValue, _quantityField;
     double _ratio = 1;

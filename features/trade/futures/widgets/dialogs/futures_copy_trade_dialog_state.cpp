@@ -12,6 +12,7 @@
 #include "features/trade/futures/pages/home/futures_current_tracking_page_state.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "features/trade/futures/utils/futures_guarded.h"
+#include "features/trade/futures/utils/futures_run_action.h"
 #include "l10n/lt_text.h"
 
 #include <QLoggingCategory>
@@ -54,9 +55,9 @@ void FuturesCopyTradeDialogState::follow()
 {
     _subs.clear();
     auto& n = futuresStateProvider(_market);
-    for (FuturesStateField f : {FuturesStateField::allMarkPriceMap, FuturesStateField::allCoinTickersMap,
-                                FuturesStateField::allSymbolList, FuturesStateField::unitType})
-        _subs.push_back(n.select(f, [this](const FuturesState&) { emit changed(); }));
+    n.selectEach(_subs, {FuturesStateField::allMarkPriceMap, FuturesStateField::allCoinTickersMap,
+                         FuturesStateField::allSymbolList, FuturesStateField::unitType},
+                 [this](const FuturesState&) { emit changed(); });
 }
 
 QString FuturesCopyTradeDialogState::name() const
@@ -162,7 +163,7 @@ void FuturesCopyTradeDialogState::tapStopPLConfirm()
         EventBus::eventBus().fire(FuturesStopPLConfirmEvent{});
         return;
     }
-    AppErrorZone::run([](FuturesCopyTradeDialogState* self) -> QCoro::Task<> { co_await self->fetchCreate(); }(this));
+    runFuturesAction(this, &FuturesCopyTradeDialogState::fetchCreate);
 }
 
 QCoro::Task<bool> FuturesCopyTradeDialogState::fetchCreate()

@@ -9,6 +9,7 @@
 #include "features/trade/futures/extensions/futures_state_ext.h"
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"
+#include "features/trade/futures/utils/futures_notice.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/router/router.h"
@@ -185,10 +186,7 @@ void FuturesOrderConfirmDialogState::confirm(bool noPrompt)
 
 void FuturesOrderConfirmDialogState::showTip(const QString& tip)
 {
-    AlertOptions o;
-    o.title = lt("reminder");
-    o.content = tip;
-    showBasicDialog(lt("i_know"), o);
+    showFuturesNotice(lt("reminder"), tip);
 }
 
 QCoro::Task<std::optional<bool>> showOrderConfirmSheet(KlineMarketType kind, bool isBuy)

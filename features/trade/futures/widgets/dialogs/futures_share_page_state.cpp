@@ -29,29 +29,19 @@ void FuturesSharePageState::setModelMap(const QVariantMap& model)
     emit changed();
 }
 
-void FuturesSharePageState::setShowLeverage(bool v)
+void FuturesSharePageState::setSwitch(bool& field, bool v)
 {
-    if (_showLeverage != v) {
-        _showLeverage = v;
+    if (field != v) {
+        field = v;
         emit changed();
     }
 }
 
-void FuturesSharePageState::setShowProfitAmount(bool v)
-{
-    if (_showProfitAmount != v) {
-        _showProfitAmount = v;
-        emit changed();
-    }
-}
+void FuturesSharePageState::setShowLeverage(bool v) { setSwitch(_showLeverage, v); }
 
-void FuturesSharePageState::setShowPrice(bool v)
-{
-    if (_showPrice != v) {
-        _showPrice = v;
-        emit changed();
-    }
-}
+void FuturesSharePageState::setShowProfitAmount(bool v) { setSwitch(_showProfitAmount, v); }
+
+void FuturesSharePageState::setShowPrice(bool v) { setSwitch(_showPrice, v); }
 
 bool FuturesSharePageState::signedIn() const
 {

@@ -60,6 +60,8 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    /// Sets one of the shown-figure switches; a change is told once.
+    void setSwitch(bool& field, bool v);
     QVariantMap _model;
     bool _showLeverage = true, _showProfitAmount = true, _showPrice = true;
     QString _inviteCode, _inviteLink;

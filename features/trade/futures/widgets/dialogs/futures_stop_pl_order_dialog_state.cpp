@@ -35,9 +35,9 @@ void FuturesStopPLSettingsDialogState::setCoinType(int v)
     _tab = _old.isBuyLong ? 0 : 1;
     auto& n = futuresStateProvider(_coinType);
     _subs.clear();
-    for (FuturesStateField f : {FuturesStateField::symbolM, FuturesStateField::tickerM, FuturesStateField::markPriceM,
-                                FuturesStateField::allPositionList, FuturesStateField::symbolLeverList})
-        _subs.push_back(n.select(f, [this](const FuturesState&) { emit headerChanged(); }));
+    n.selectEach(_subs, {FuturesStateField::symbolM, FuturesStateField::tickerM, FuturesStateField::markPriceM,
+                         FuturesStateField::allPositionList, FuturesStateField::symbolLeverList},
+                 [this](const FuturesState&) { emit headerChanged(); });
     emit changed();
     emit headerChanged();
 }

@@ -13,6 +13,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/notifier/futures_stop_pl_state_ext.h"
 #include "features/trade/futures/utils/futures_guarded.h"
+#include "features/trade/futures/utils/futures_run_action.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 
@@ -24,7 +25,7 @@ namespace {
 using trade_decimals::dec;
 } // namespace
 
-FuturesStopPLSettingsPositionDialogState::FuturesStopPLSettingsPositionDialogState(QObject* parent) : QObject(parent) {}
+FuturesStopPLSettingsPositionDialogState::FuturesStopPLSettingsPositionDialogState(QObject* parent) : FuturesPositionSheet(parent) {}
 
 void FuturesStopPLSettingsPositionDialogState::setup(KlineMarketType market, FuturesPositionModel position)
 {
@@ -39,7 +40,6 @@ void FuturesStopPLSettingsPositionDialogState::setMarketType(int v)
     _market = KlineMarketType(v);
     emit changed();
 }
-QVariantMap FuturesStopPLSettingsPositionDialogState::positionMap() const { return _position.toMap().toVariantMap(); }
 void FuturesStopPLSettingsPositionDialogState::setPositionMap(const QVariantMap& m)
 {
     setup(_market, FuturesPositionModel::fromMap(QJsonObject::fromVariantMap(m)));
@@ -67,19 +67,9 @@ void FuturesStopPLSettingsPositionDialogState::setConfirmEnabled(bool v)
     emit changed();
 }
 
-QString FuturesStopPLSettingsPositionDialogState::title() const
-{
-    return FuturesPositionModelEx::showContractName(_position)
-           + FuturesSymbolModelEx::contractTypeDec(FuturesDataCenter::getSymbolModel(_market, _position.symbol));
-}
 QString FuturesStopPLSettingsPositionDialogState::sideText() const
 {
     return lt(isLong() ? "futures_close_long" : "futures_close_short");
-}
-QString FuturesStopPLSettingsPositionDialogState::modeText() const
-{
-    return lt(FuturesPositionModelEx::isIsolated(_position) ? "futures_isolated" : "full_warehouse")
-           + QStringLiteral("·") + QString::number(_position.leverage) + QLatin1Char('X');
 }
 
 QVariantList FuturesStopPLSettingsPositionDialogState::summary() const
@@ -132,22 +122,20 @@ QVariantList FuturesStopPLSettingsPositionDialogState::editRows() const
     const int places = int(s.pricePrecision);
     QVariantList rows;
     auto role = [](const QString& v) { return v.contains(QLatin1Char('-')) ? QStringLiteral("negative") : QStringLiteral("positive"); };
-    if (_position.triggerProfitPrice > 0) {
-        rows << QVariantMap{{"title", lt("futures_tp_trigger") + u},
-                            {"value", kind + (isLong() ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ "))
-                                          + DecimalEx::formatString(DoubleDecimal::decimal(_position.triggerProfitPrice), places)},
+    // The trigger row and its estimate: a TP fires at or above its price for a long, an SL at or below.
+    auto addTrigger = [&](bool profit, double trigger, const char* titleKey, const char* estimateKey) {
+        if (!(trigger > 0))
+            return;
+        const bool atOrAbove = profit == isLong();
+        rows << QVariantMap{{"title", lt(titleKey) + u},
+                            {"value", kind + (atOrAbove ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ "))
+                                          + DecimalEx::formatString(DoubleDecimal::decimal(trigger), places)},
                             {"role", QString()}};
-        const QString pl = mathFloatPL(true);
-        rows << QVariantMap{{"title", lt("copytrade_top_estimate_waning") + u}, {"value", pl}, {"role", role(pl)}};
-    }
-    if (_position.triggerStopPrice > 0) {
-        rows << QVariantMap{{"title", lt("futures_sl_trigger") + u},
-                            {"value", kind + (isLong() ? QStringLiteral(" ≤ ") : QStringLiteral(" ≥ "))
-                                          + DecimalEx::formatString(DoubleDecimal::decimal(_position.triggerStopPrice), places)},
-                            {"role", QString()}};
-        const QString pl = mathFloatPL(false);
-        rows << QVariantMap{{"title", lt("copytrade_stop_estimate_waning") + u}, {"value", pl}, {"role", role(pl)}};
-    }
+        const QString pl = mathFloatPL(profit);
+        rows << QVariantMap{{"title", lt(estimateKey) + u}, {"value", pl}, {"role", role(pl)}};
+    };
+    addTrigger(true, _position.triggerProfitPrice, "futures_tp_trigger", "copytrade_top_estimate_waning");
+    addTrigger(false, _position.triggerStopPrice, "futures_sl_trigger", "copytrade_stop_estimate_waning");
     return rows;
 }
 
@@ -156,9 +144,7 @@ void FuturesStopPLSettingsPositionDialogState::tapConfirm()
     EventBus::eventBus().fire(FuturesStopPLConfirmEvent{});
     if (!_confirmEnabled)
         return;
-    AppErrorZone::run([](FuturesStopPLSettingsPositionDialogState* self) -> QCoro::Task<> {
-        co_await self->fetchCreate();
-    }(this));
+    runFuturesAction(this, &FuturesStopPLSettingsPositionDialogState::fetchCreate);
 }
 
 QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::fetchCreate()
@@ -202,9 +188,7 @@ QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::fetchCreate()
 
 void FuturesStopPLSettingsPositionDialogState::tapDelete()
 {
-    AppErrorZone::run([](FuturesStopPLSettingsPositionDialogState* self) -> QCoro::Task<> {
-        co_await self->deleteStopPL();
-    }(this));
+    runFuturesAction(this, &FuturesStopPLSettingsPositionDialogState::deleteStopPL);
 }
 
 QCoro::Task<bool> FuturesStopPLSettingsPositionDialogState::deleteStopPL()

@@ -4,6 +4,7 @@
 #include "common/market/kline_market_type.h"
 #include "common/network/submit_guard.h"
 #include "features/trade/futures/models/futures_position_model.h"
+#include "features/trade/futures/widgets/dialogs/futures_position_sheet.h"
 #include "features/trade/futures/models/futures_stop_pl_state.h"
 
 #include <QCoro/QCoroTask>
@@ -11,7 +12,7 @@
 #include <QVariantMap>
 #include <memory>
 
-class FuturesStopPLSettingsPositionDialogState : public QObject
+class FuturesStopPLSettingsPositionDialogState : public FuturesPositionSheet
 {
     Q_OBJECT
     Q_PROPERTY(int marketType READ marketType WRITE setMarketType NOTIFY changed)
@@ -30,9 +31,7 @@ public:
     explicit FuturesStopPLSettingsPositionDialogState(QObject* parent = nullptr);
 
     void setup(KlineMarketType market, FuturesPositionModel position);
-    int marketType() const { return int(_market); }
     void setMarketType(int v);
-    QVariantMap positionMap() const;
     void setPositionMap(const QVariantMap& m);
     int tabIndex() const { return _tab; }
     /// A tab change gives the tab's slot a fresh state that keeps only its price kind and amount.
@@ -40,10 +39,8 @@ public:
     bool isEditAll() const { return _isEditAll; }
     bool confirmEnabled() const { return _confirmEnabled; }
     void setConfirmEnabled(bool v);
-    QString title() const;
     QString sideText() const;
     bool isLong() const { return FuturesPositionModelEx::isLong(_position); }
-    QString modeText() const;
     /// Avg entry, mark, latest and estimated liquidation prices.
     QVariantList summary() const;
     /// The existing whole-position TP/SL's rows (title, value, role), each only for a trigger above 0.
@@ -69,8 +66,6 @@ Q_SIGNALS:
     void closed();
 
 private:
-    KlineMarketType _market = KlineMarketType::uType;
-    FuturesPositionModel _position;
     int _tab = 0;
     bool _isEditAll = false;
     bool _confirmEnabled = false;

@@ -244,51 +244,37 @@ void FuturesStopPLSettingsFormWidgetState::inputValueChanged(FuturesStopPLInputT
     const QString e = orderPrice();
     const bool isLongSide = isLong();
     const int precision = int(s.pricePrecision);
-    auto checkTp = [&](const QString& p) {
-        _pError = M::takeProfitError(isLongSide, p, e, _priceType);
+    auto check = [&](bool profit, const QString& p) {
+        if (profit)
+            _pError = M::takeProfitError(isLongSide, p, e, _priceType);
+        else
+            _lError = M::stopLossError(isLongSide, p, e, _priceType);
     };
-    auto checkSl = [&](const QString& p) {
-        _lError = M::stopLossError(isLongSide, p, e, _priceType);
+    // TP and SL alike: a trigger typed fills its percentage, a percentage typed fills its trigger.
+    auto triggerTyped = [&](bool profit, T percentField) {
+        if (blank(text)) {
+            setInput(percentField, {});
+            (profit ? _pError : _lError).reset();
+        } else {
+            check(profit, text);
+            setInput(percentField, M::percentFromTrigger(text, e));
+        }
+    };
+    auto percentTyped = [&](bool profit, T triggerField) {
+        if (blank(text)) {
+            setInput(triggerField, {});
+        } else {
+            const QString trigger = M::triggerFromPercent(text, e, plainText(s.minStepPrice), precision);
+            setInput(triggerField, trigger);
+            if (!trigger.isEmpty())
+                check(profit, trigger);
+        }
     };
     switch (type) {
-    case T::p_trigger:
-        if (blank(text)) {
-            setInput(T::p_updown, {});
-            _pError.reset();
-        } else {
-            checkTp(text);
-            setInput(T::p_updown, M::percentFromTrigger(text, e));
-        }
-        break;
-    case T::p_updown:
-        if (blank(text)) {
-            setInput(T::p_trigger, {});
-        } else {
-            const QString trigger = M::triggerFromPercent(text, e, plainText(s.minStepPrice), precision);
-            setInput(T::p_trigger, trigger);
-            if (!trigger.isEmpty())
-                checkTp(trigger);
-        }
-        break;
-    case T::l_trigger:
-        if (blank(text)) {
-            setInput(T::l_updown, {});
-            _lError.reset();
-        } else {
-            checkSl(text);
-            setInput(T::l_updown, M::percentFromTrigger(text, e));
-        }
-        break;
-    case T::l_updown:
-        if (blank(text)) {
-            setInput(T::l_trigger, {});
-        } else {
-            const QString trigger = M::triggerFromPercent(text, e, plainText(s.minStepPrice), precision);
-            setInput(T::l_trigger, trigger);
-            if (!trigger.isEmpty())
-                checkSl(trigger);
-        }
-        break;
+    case T::p_trigger: triggerTyped(true, T::p_updown); break;
+    case T::p_updown: percentTyped(true, T::p_trigger); break;
+    case T::l_trigger: triggerTyped(false, T::l_updown); break;
+    case T::l_updown: percentTyped(false, T::l_trigger); break;
     case T::amounts:
         if (_position && _tab == FuturesStopPLSettingsTabType::fixed) {
             const double fraction = M::quantityFraction(text, _maxAmounts);
@@ -320,24 +306,23 @@ void FuturesStopPLSettingsFormWidgetState::refreshConfirm()
     }
 }
 
-void FuturesStopPLSettingsFormWidgetState::toggleProfitMarket()
-{
-    _pMarketSelected = !_pMarketSelected;
-    updateSlot({.isProfitDelegateMarket = _pMarketSelected});
-    if (_pMarketSelected)
-        setInput(T::p_delegate, {});
-    emit inputsChanged();
-    inputValueChanged(T::p_delegate, input(T::p_delegate));
-}
+void FuturesStopPLSettingsFormWidgetState::toggleProfitMarket() { toggleDelegateMarket(true); }
 
-void FuturesStopPLSettingsFormWidgetState::toggleLossMarket()
+void FuturesStopPLSettingsFormWidgetState::toggleLossMarket() { toggleDelegateMarket(false); }
+
+void FuturesStopPLSettingsFormWidgetState::toggleDelegateMarket(bool profit)
 {
-    _lMarketSelected = !_lMarketSelected;
-    updateSlot({.isLossDelegateMarket = _lMarketSelected});
-    if (_lMarketSelected)
-        setInput(T::l_delegate, {});
+    bool& selected = profit ? _pMarketSelected : _lMarketSelected;
+    selected = !selected;
+    if (profit)
+        updateSlot({.isProfitDelegateMarket = selected});
+    else
+        updateSlot({.isLossDelegateMarket = selected});
+    const T delegate = profit ? T::p_delegate : T::l_delegate;
+    if (selected)
+        setInput(delegate, {});
     emit inputsChanged();
-    inputValueChanged(T::l_delegate, input(T::l_delegate));
+    inputValueChanged(delegate, input(delegate));
 }
 
 void FuturesStopPLSettingsFormWidgetState::choosePriceType(int row)

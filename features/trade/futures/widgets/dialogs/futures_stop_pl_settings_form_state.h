@@ -126,6 +126,8 @@ private:
     /// Sets an input's text as code does; the four price inputs write their slot field too.
     void setInput(FuturesStopPLInputType t, const QString& text);
     void updateSlot(const FuturesStopPLState::Copy& c);
+    /// The TP (profit) or SL side's "Market" switch; at market the side's limit price is cleared.
+    void toggleDelegateMarket(bool profit);
     void inputValueChanged(FuturesStopPLInputType type, const QString& text);
     void refreshConfirm();
     void updateSliderAmountsText();

@@ -216,12 +216,7 @@ QCoro::Task<bool> SwitchLeverSheetController::fetchUpdate()
         if (!co_await futuresSettingTaken(repo.updatePositionLever(lever, QStringLiteral("SHORT"), symbol))) {
             // Half applied: the long side moved; say so and show what the account now holds.
             CommonSnackBar::showWarn(lt("futures_leverage_long_only_changed"));
-            auto& n = futuresStateProvider(kind);
-            n.fetchAllPositionList();
-            try {
-                n.updateAllLeverList(co_await repo.allSymbolLeverList());
-            } catch (const std::exception&) {
-            }
+            co_await reloadFuturesPositionsAndLevers(kind);
             co_return false;
         }
     } else {

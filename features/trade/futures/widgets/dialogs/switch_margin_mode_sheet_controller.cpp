@@ -52,12 +52,7 @@ QCoro::Task<bool> SwitchMarginModeSheetController::fetchUpdate(LeverageType mode
     if (!co_await futuresSettingTaken(repo.updatePositionType(QStringLiteral("SHORT"), type, symbol))) {
         // Half applied: the long side moved; say so and show what the account now holds.
         CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("futures_margin_mode_long_only_changed")));
-        auto& n = futuresStateProvider(kind);
-        n.fetchAllPositionList();
-        try {
-            n.updateAllLeverList(co_await repo.allSymbolLeverList());
-        } catch (const std::exception&) {
-        }
+        co_await reloadFuturesPositionsAndLevers(kind);
         co_return false;
     }
     // The contract's starting mode now follows the change.
