@@ -3,6 +3,7 @@
 #include "candle_engine/candle_engine_gesture.h"
 #include "candle_engine/utils/date_format_util.h"
 #include "platform/core/page_visibility.h"
+#include "platform/core/property_update.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -178,11 +179,8 @@ void KChartWidget::setKlineIntervalMs(std::optional<qint64> ms)
 
 void KChartWidget::setCandleType(CandleType type)
 {
-    if (_candleType == type)
-        return;
-    _candleType = type;
-    Q_EMIT inputsChanged();
-    repaint();
+    if (updateProperty(this, _candleType, type, &KChartWidget::inputsChanged))
+        repaint();
 }
 
 void KChartWidget::setSecondaryHeight(double h)
@@ -197,19 +195,13 @@ void KChartWidget::setSecondaryHeight(double h)
 
 void KChartWidget::setIsLine(bool on)
 {
-    if (_isLine == on)
-        return;
-    _isLine = on;
-    Q_EMIT inputsChanged();
-    repaint();
+    if (updateProperty(this, _isLine, on, &KChartWidget::inputsChanged))
+        repaint();
 }
 
 void KChartWidget::setLineOnZoomOut(bool on)
 {
-    if (_lineOnZoomOut == on)
-        return;
-    _lineOnZoomOut = on;
-    Q_EMIT inputsChanged();
+    updateProperty(this, _lineOnZoomOut, on, &KChartWidget::inputsChanged);
 }
 
 void KChartWidget::setSymbol(const QString& symbol)
@@ -236,11 +228,8 @@ void KChartWidget::setTotalHeight(double h)
 
 void KChartWidget::setShowInfoWindowAmount(bool on)
 {
-    if (_showInfoWindowAmount == on)
-        return;
-    _showInfoWindowAmount = on;
-    Q_EMIT inputsChanged();
-    repaint();
+    if (updateProperty(this, _showInfoWindowAmount, on, &KChartWidget::inputsChanged))
+        repaint();
 }
 
 void KChartWidget::updateImplicitHeight()
@@ -398,10 +387,7 @@ void KChartWidget::updateCountDown()
     if (!remaining || !_style.mainStyle.showCountDown)
         return;
     const QString text = countDownFormatDuration(*remaining);
-    if (text != _countDownText) {
-        _countDownText = text;
-        Q_EMIT countDownTextChanged();
-    }
+    updateProperty(this, _countDownText, text, &KChartWidget::countDownTextChanged);
     repaint();
 }
 

@@ -1,6 +1,7 @@
 #include "features/trade/copy_trade/copy_trade_account_provider.h"
 
 #include "common/service/user_service.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 namespace {
@@ -15,10 +16,7 @@ std::optional<QString> signedInUserId()
 
 void CopyTradeAccountState::set(const std::optional<QString>& value)
 {
-    if (value == _value)
-        return;
-    _value = value;
-    Q_EMIT changed();
+    updateProperty(this, _value, value, &CopyTradeAccountState::changed);
 }
 
 void CopyTradeAccountState::resetForTest()

@@ -1,5 +1,7 @@
 #include "features/trade/common/widgets/app_tab_controller.h"
 
+#include "platform/core/property_update.h"
+
 #include <algorithm>
 
 void TabControl::animateTo(int index)
@@ -13,10 +15,7 @@ void TabControl::animateTo(int index)
 
 void TabControl::follow(int index)
 {
-    if (_index == index)
-        return;
-    _index = index;
-    emit indexChanged();
+    updateProperty(this, _index, index, &TabControl::indexChanged);
 }
 
 void AppTabControllerState::setTabCount(int n)
@@ -35,10 +34,7 @@ void AppTabControllerState::setTabCount(int n)
 
 void AppTabControllerState::setPageCount(int n)
 {
-    if (_pages == n)
-        return;
-    _pages = n;
-    emit changed();
+    updateProperty(this, _pages, n, &AppTabControllerState::changed);
 }
 
 void AppTabControllerState::setTabControl(TabControl* control)
@@ -60,10 +56,7 @@ void AppTabControllerState::select(int index)
     if (index < 0 || index >= _tabs)
         return;
     if (index < _pages) {
-        if (_current != index) {
-            _current = index;
-            emit changed();
-        }
+        updateProperty(this, _current, index, &AppTabControllerState::changed);
         if (_control)
             _control->follow(index);
         return;

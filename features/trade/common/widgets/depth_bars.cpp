@@ -1,5 +1,7 @@
 #include "features/trade/common/widgets/depth_bars.h"
 
+#include "platform/core/property_update.h"
+
 #include <QAbstractAnimation>
 #include <QEasingCurve>
 #include <QQuickWindow>
@@ -56,11 +58,8 @@ DepthBars::~DepthBars()
 
 void DepthBars::setLayout(qreal& field, qreal v)
 {
-    if (field == v)
-        return;
-    field = v;
-    Q_EMIT layoutChanged();
-    refresh();
+    if (updateProperty(this, field, v, &DepthBars::layoutChanged))
+        refresh();
 }
 
 void DepthBars::setCount(int count)
@@ -75,19 +74,13 @@ void DepthBars::setCount(int count)
 
 void DepthBars::setCentred(bool v)
 {
-    if (_centred == v)
-        return;
-    _centred = v;
-    Q_EMIT layoutChanged();
-    refresh();
+    if (updateProperty(this, _centred, v, &DepthBars::layoutChanged))
+        refresh();
 }
 
 void DepthBars::setSlidesFromNothing(bool v)
 {
-    if (_slidesFromNothing == v)
-        return;
-    _slidesFromNothing = v;
-    Q_EMIT layoutChanged();
+    updateProperty(this, _slidesFromNothing, v, &DepthBars::layoutChanged);
 }
 
 void DepthBars::setViewTop(qreal v)

@@ -1,15 +1,13 @@
 #include "features/trade/common/widgets/focus_amount_field.h"
 
 #include "features/trade/common/utils/dateformat.h"
+#include "platform/core/property_update.h"
 
 FocusAmountFieldState::FocusAmountFieldState(QObject* parent) : QObject(parent) {}
 
 void FocusAmountFieldState::setText(const QString& text)
 {
-    if (_text == text)
-        return;
-    _text = text;
-    emit textChanged();
+    updateProperty(this, _text, text, &FocusAmountFieldState::textChanged);
 }
 
 void FocusAmountFieldState::setStep(const QString& v)

@@ -14,6 +14,7 @@
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QLoggingCategory>
@@ -158,10 +159,8 @@ void CouponTabController::selectCouponType(const QString& value)
 
 void CouponTabController::selectCouponType(CouponType type)
 {
-    if (type == _selectedCouponType)
+    if (!updateProperty(this, _selectedCouponType, type, &CouponTabController::selectedCouponTypeChanged))
         return;
-    _selectedCouponType = type;
-    Q_EMIT selectedCouponTypeChanged();
     sendEvent(type);
     couponStatusCount();
 }

@@ -10,6 +10,7 @@
 #include "features/trade/kline/indicator/kline_indicator_prefs.h"
 #include "features/trade/kline/indicator/kline_indicator_settings_utils.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 
 #include <QJsonArray>
 
@@ -66,10 +67,8 @@ void KlineGalleryController::setCandleSource(CandleSource source)
 
 void KlineGalleryController::setSymbol(const QString& s)
 {
-    if (_symbol == s)
+    if (!updateProperty(this, _symbol, s, &KlineGalleryController::symbolChanged))
         return;
-    _symbol = s;
-    Q_EMIT symbolChanged();
     if (_chart)
         load();
 }

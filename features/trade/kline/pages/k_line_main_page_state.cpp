@@ -40,6 +40,7 @@
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 #include <QDateTime>
@@ -151,19 +152,13 @@ void KLineMainPageState::setPageTabIndex(int i)
 {
     // An NFT pair has no Info tab; the choice stays within the tabs shown.
     const int clamped = std::clamp(i, 0, isNft() ? 0 : 1);
-    if (clamped == _pageTabIndex)
-        return;
-    _pageTabIndex = clamped;
-    Q_EMIT stateChanged();
+    updateProperty(this, _pageTabIndex, clamped, &KLineMainPageState::stateChanged);
 }
 
 void KLineMainPageState::setBookTabIndex(int i)
 {
     const int clamped = std::clamp(i, 0, 1);
-    if (clamped == _bookTabIndex)
-        return;
-    _bookTabIndex = clamped;
-    Q_EMIT stateChanged();
+    updateProperty(this, _bookTabIndex, clamped, &KLineMainPageState::stateChanged);
 }
 
 bool KLineMainPageState::isNft() const
@@ -392,10 +387,7 @@ void KLineMainPageState::getFavorites()
 {
     const MarketNotifier& n = MarketNotifier::instance();
     const bool fav = isSpotGroup(_marketType) ? n.spotStarList().contains(_symbol) : n.uStarList().contains(_symbol);
-    if (fav == _isFavorite)
-        return;
-    _isFavorite = fav;
-    Q_EMIT stateChanged();
+    updateProperty(this, _isFavorite, fav, &KLineMainPageState::stateChanged);
 }
 
 void KLineMainPageState::toggleFavorite()

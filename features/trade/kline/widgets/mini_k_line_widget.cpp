@@ -17,6 +17,7 @@
 #include "features/trade/kline/utils/k_line_page_feeds.h"
 #include "l10n/localization_host.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 #include <algorithm>
@@ -119,10 +120,8 @@ void MiniKlineWidgetState::setSymbol(const QString& symbol)
 
 void MiniKlineWidgetState::setActive(bool on)
 {
-    if (on == _active)
+    if (!updateProperty(this, _active, on, &MiniKlineWidgetState::activeChanged))
         return;
-    _active = on;
-    Q_EMIT activeChanged();
     if (on) {
         KlineSettingsLocalRepository::initKLineConfigurationReload();
         startFollow();
@@ -343,10 +342,7 @@ void MiniKlineWidgetState::didReceiveDepthData(const QList<DepthItem>& asks, con
 
 void MiniKlineWidgetState::setLoading(bool on)
 {
-    if (on == _loading)
-        return;
-    _loading = on;
-    Q_EMIT loadingChanged();
+    updateProperty(this, _loading, on, &MiniKlineWidgetState::loadingChanged);
 }
 
 void MiniKlineWidgetState::didReceiveKlineDatas(const QList<KLineEntityData>& candles, const QString& interval,

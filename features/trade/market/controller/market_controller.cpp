@@ -1,5 +1,7 @@
 #include "features/trade/market/controller/market_controller.h"
 
+#include "platform/core/property_update.h"
+
 MarketController::MarketController(QObject* parent)
     : BaseController(parent), _tickers(this, [this] { emit followingTickersChanged(); })
 {
@@ -26,18 +28,12 @@ void MarketController::onClose()
 void MarketController::setSearchText(const QString& text)
 {
     const QString trimmed = text.left(kSearchMaxLength).trimmed();
-    if (trimmed == _searchText)
-        return;
-    _searchText = trimmed;
-    emit searchTextChanged();
+    updateProperty(this, _searchText, trimmed, &MarketController::searchTextChanged);
 }
 
 void MarketController::setSearchFocused(bool focused)
 {
-    if (focused == _isSearchFocused)
-        return;
-    _isSearchFocused = focused;
-    emit isSearchFocusedChanged();
+    updateProperty(this, _isSearchFocused, focused, &MarketController::isSearchFocusedChanged);
 }
 
 void MarketController::jumpTabToIndex(int n)

@@ -4,6 +4,7 @@
 #include "common/service/market_data/market_data_source.h"
 #include "features/trade/market/controller/market_controller.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
+#include "platform/core/property_update.h"
 
 #include <QSet>
 
@@ -48,10 +49,7 @@ void MarketSymbolListController::updateShowRecommend()
     const bool emptyStars = _kind == Kind::spot ? _star->spotStars().isEmpty() : _star->futureStars().isEmpty();
     const bool hasRecommend = _kind == Kind::spot ? !_star->recommendSpotList().isEmpty() : !_star->recommendFutureList().isEmpty();
     const bool show = emptyStars && hasRecommend;
-    if (show != _showRecommend) {
-        _showRecommend = show;
-        emit showRecommendChanged();
-    }
+    updateProperty(this, _showRecommend, show, &MarketSymbolListController::showRecommendChanged);
 }
 
 void MarketSymbolListController::setActive(bool active)
@@ -70,10 +68,8 @@ void MarketSymbolListController::setActive(bool active)
 
 void MarketSymbolListController::setScrolling(bool scrolling)
 {
-    if (scrolling == _scrolling)
+    if (!updateProperty(this, _scrolling, scrolling, &MarketSymbolListController::scrollingChanged))
         return;
-    _scrolling = scrolling;
-    emit scrollingChanged();
     if (!scrolling && _heldWhileScrolling && _active) {
         _heldWhileScrolling = false;
         recompute();

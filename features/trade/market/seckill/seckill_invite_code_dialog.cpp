@@ -3,6 +3,7 @@
 #include "common/network/api_client.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <stdexcept>
@@ -40,10 +41,7 @@ void SeckillInviteCodeController::setChangeInviter(ChangeInviter change)
 
 void SeckillInviteCodeController::setCode(const QString& code)
 {
-    if (_code != code) {
-        _code = code;
-        Q_EMIT codeChanged();
-    }
+    updateProperty(this, _code, code, &SeckillInviteCodeController::codeChanged);
     updateButtonState();
 }
 
@@ -61,10 +59,7 @@ void SeckillInviteCodeController::toggleSkip()
 void SeckillInviteCodeController::updateButtonState()
 {
     const bool enabled = _skip || !_code.isEmpty();
-    if (enabled == _buttonEnabled)
-        return;
-    _buttonEnabled = enabled;
-    Q_EMIT buttonEnabledChanged();
+    updateProperty(this, _buttonEnabled, enabled, &SeckillInviteCodeController::buttonEnabledChanged);
 }
 
 void SeckillInviteCodeController::cancel()

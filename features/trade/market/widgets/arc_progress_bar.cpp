@@ -1,5 +1,7 @@
 #include "features/trade/market/widgets/arc_progress_bar.h"
 
+#include "platform/core/property_update.h"
+
 #include <QEasingCurve>
 #include <QPainterPath>
 #include <cmath>
@@ -54,11 +56,8 @@ void ArcProgressBar::setValue(double value)
 
 void ArcProgressBar::setThumbColor(const QColor& color)
 {
-    if (color == _thumbColor)
-        return;
-    _thumbColor = color;
-    Q_EMIT thumbColorChanged();
-    update();
+    if (updateProperty(this, _thumbColor, color, &ArcProgressBar::thumbColorChanged))
+        update();
 }
 
 void ArcProgressBar::startAnimation(double from, double to)

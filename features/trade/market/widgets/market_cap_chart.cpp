@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "features/trade/market/utils/market_data_format.h"
+#include "platform/core/property_update.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -217,11 +218,8 @@ void MarketCapChart::touch(double x)
         return;
     const double share = std::clamp(x / plotWidth(), 0.0, 1.0);
     const int index = nearestIndex(points, _xMin + (_xMax - _xMin) * share);
-    if (index == _trackball)
-        return;
-    _trackball = index;
-    Q_EMIT trackballChanged();
-    update();
+    if (updateProperty(this, _trackball, index, &MarketCapChart::trackballChanged))
+        update();
 }
 
 void MarketCapChart::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -1,5 +1,7 @@
 #include "features/trade/market/widgets/multi_bevel_clipper.h"
 
+#include "platform/core/property_update.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -26,26 +28,17 @@ GainersLosersBar::GainersLosersBar(QQuickItem* parent) : QQuickPaintedItem(paren
 
 void GainersLosersBar::setGainersShare(double v)
 {
-    if (v == _gainers)
-        return;
-    _gainers = v;
-    Q_EMIT changed();
+    updateProperty(this, _gainers, v, &GainersLosersBar::changed);
 }
 
 void GainersLosersBar::setEqualShare(double v)
 {
-    if (v == _equal)
-        return;
-    _equal = v;
-    Q_EMIT changed();
+    updateProperty(this, _equal, v, &GainersLosersBar::changed);
 }
 
 void GainersLosersBar::setLosersShare(double v)
 {
-    if (v == _losers)
-        return;
-    _losers = v;
-    Q_EMIT changed();
+    updateProperty(this, _losers, v, &GainersLosersBar::changed);
 }
 
 QList<GainersLosersBar::Segment> GainersLosersBar::segments(double width, double gainers, double equal,

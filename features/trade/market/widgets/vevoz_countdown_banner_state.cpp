@@ -1,6 +1,7 @@
 #include "features/trade/market/widgets/vevoz_countdown_banner_state.h"
 
 #include "common/log/logger.h"
+#include "platform/core/property_update.h"
 
 VevozCountdownBannerState::VevozCountdownBannerState(QObject* parent) : QObject(parent) {}
 
@@ -23,20 +24,16 @@ void VevozCountdownBannerState::start()
 
 void VevozCountdownBannerState::setSaleStatus(int status)
 {
-    if (status == _saleStatus)
+    if (!updateProperty(this, _saleStatus, status, &VevozCountdownBannerState::saleStatusChanged))
         return;
-    _saleStatus = status;
-    Q_EMIT saleStatusChanged();
     if (_started)
         _initCountdown();
 }
 
 void VevozCountdownBannerState::setRunning(bool running)
 {
-    if (running == _running)
+    if (!updateProperty(this, _running, running, &VevozCountdownBannerState::runningChanged))
         return;
-    _running = running;
-    Q_EMIT runningChanged();
     if (!_started || _saleStatus != 0 || _endsAt == 0)
         return;
     if (!_running) {

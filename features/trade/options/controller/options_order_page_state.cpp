@@ -3,6 +3,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "features/trade/options/apis/options_repository.h"
+#include "platform/core/property_update.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -23,11 +24,8 @@ void OptionsOrderPageState::onInit()
 
 void OptionsOrderPageState::setTab(int tab)
 {
-    if (tab == _tab)
-        return;
-    _tab = tab;
-    Q_EMIT tabChanged();
-    refresh(tab == 1);
+    if (updateProperty(this, _tab, tab, &OptionsOrderPageState::tabChanged))
+        refresh(tab == 1);
 }
 
 std::optional<qint64> OptionsOrderPageState::nextKeyOf(const OptionsOrderLists& page)

@@ -14,6 +14,7 @@
 #include "common/base/error_zone.h"
 #include "common/service/user_session.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "common/extensions/string_ext.h"
 #include "common/service/market_data/market_data_source.h"
@@ -360,10 +361,7 @@ QCoro::Task<> OptionsTradeController::_getSpotAssets(bool validateForm)
 
 void OptionsTradeController::_updateAvailableAmount(const QString& text, bool validateForm)
 {
-    if (_availableText != text) {
-        _availableText = text;
-        Q_EMIT availableTextChanged();
-    }
+    updateProperty(this, _availableText, text, &OptionsTradeController::availableTextChanged);
     if (validateForm && _amountText)
         handleAmountChanged(*_amountText);
 }
@@ -400,10 +398,7 @@ void OptionsTradeController::selectPeriod(int index)
 void OptionsTradeController::setOrderType(bool up)
 {
     KeyValueStorage::instance().putBool(orderTypeKey, up);
-    if (_orderTypeUp == up)
-        return;
-    _orderTypeUp = up;
-    Q_EMIT orderTypeUpChanged();
+    updateProperty(this, _orderTypeUp, up, &OptionsTradeController::orderTypeUpChanged);
 }
 
 void OptionsTradeController::changeSymbol(const QString& name)

@@ -10,6 +10,7 @@
 #include "features/trade/pricewarning/apis/price_warning_type.h"
 #include "features/trade/pricewarning/controller/price_warning_list_logic.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QLoggingCategory>
@@ -162,10 +163,7 @@ void PriceWarningCreateLogic::setPriceText(const QString& text)
 
 void PriceWarningCreateLogic::setErrorText(const QString& text)
 {
-    if (text == _errorText)
-        return;
-    _errorText = text;
-    Q_EMIT errorTextChanged();
+    updateProperty(this, _errorText, text, &PriceWarningCreateLogic::errorTextChanged);
 }
 
 QVariantList PriceWarningCreateLogic::alerts() const

@@ -7,6 +7,7 @@
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 #include <QPointer>
@@ -29,10 +30,7 @@ void TradeController::start()
 {
     const QString stored = SpotTradePrefs::getSpotTradeSymbol();
     const QString next = stored.isEmpty() ? QString::fromLatin1(kFallbackSymbol) : stored;
-    if (next != _symbol) {
-        _symbol = next;
-        Q_EMIT symbolChanged();
-    }
+    updateProperty(this, _symbol, next, &TradeController::symbolChanged);
 }
 
 void TradeController::openSymbolPicker()
@@ -49,10 +47,7 @@ void TradeController::openSymbolPicker()
 
 void TradeController::pickSymbol(const QString& symbol)
 {
-    if (symbol != _symbol) {
-        _symbol = symbol;
-        Q_EMIT symbolChanged();
-    }
+    updateProperty(this, _symbol, symbol, &TradeController::symbolChanged);
     SymbolChangeController::trade().changeSymbol(QStringLiteral("SPOT"), symbol);
 }
 

@@ -7,6 +7,7 @@
 #include "features/trade/spot/pages/dialogs/spot_kline_addprice.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 SpotPreferenceSettingPageState::SpotPreferenceSettingPageState(QObject* parent) : QObject(parent)
@@ -37,42 +38,42 @@ QStringList SpotPreferenceSettingPageState::tabTitles() const
 void SpotPreferenceSettingPageState::setLimitOrderPopup(bool v)
 {
     SpotTradePrefs::setLimitOrderPopup(v);
-    assign(_limit, v);
+    updateProperty(this, _limit, v, &SpotPreferenceSettingPageState::changed);
 }
 
 void SpotPreferenceSettingPageState::setMarketOrderPopup(bool v)
 {
     SpotTradePrefs::setMarketOrderPopup(v);
-    assign(_market, v);
+    updateProperty(this, _market, v, &SpotPreferenceSettingPageState::changed);
 }
 
 void SpotPreferenceSettingPageState::setClickInputPrice(bool v)
 {
     SpotTradePrefs::setClickInputPrice(v);
-    assign(_clickPrice, v);
+    updateProperty(this, _clickPrice, v, &SpotPreferenceSettingPageState::changed);
 }
 
 void SpotPreferenceSettingPageState::setDepthBringAmount(bool v)
 {
     SpotTradePrefs::setDepthBringAmount(v);
-    assign(_depthAmount, v);
+    updateProperty(this, _depthAmount, v, &SpotPreferenceSettingPageState::changed);
 }
 
 void SpotPreferenceSettingPageState::setContinuousOrders(bool v)
 {
     SpotTradePrefs::setContinuouslyPlacingOrders(v);
-    assign(_continuous, v);
+    updateProperty(this, _continuous, v, &SpotPreferenceSettingPageState::changed);
 }
 
 void SpotPreferenceSettingPageState::setShowKChart(bool v)
 {
-    assign(_showKChart, v);
+    updateProperty(this, _showKChart, v, &SpotPreferenceSettingPageState::changed);
     TradeMiniKlineController::find()->setFuturesShowKChartOnTradePage(v);
 }
 
 void SpotPreferenceSettingPageState::setLayoutLeft(bool left)
 {
-    assign(_left, left);
+    updateProperty(this, _left, left, &SpotPreferenceSettingPageState::changed);
     // Through the app's holder of the layout, which tells the trade page at once and stores it.
     InitService::instance().setSpotOrderLayoutType(left ? OrderLayoutType::left : OrderLayoutType::right);
 }

@@ -57,15 +57,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    template <class T>
-    void assign(T& field, T value)
-    {
-        if (field != value) {
-            field = value;
-            Q_EMIT changed();
-        }
-    }
-
     bool _limit = true, _market = true, _clickPrice = true, _depthAmount = true, _continuous = false;
     bool _showKChart = true, _left = false;
 };

@@ -6,6 +6,7 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -103,10 +104,7 @@ QVariantList SpotTradeAssetState::otherRows() const
 
 void SpotTradeAssetState::setPairOnly(bool on)
 {
-    if (on != _pairOnly) {
-        _pairOnly = on;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _pairOnly, on, &SpotTradeAssetState::changed);
 }
 
 void SpotTradeAssetState::openCoin(const QString& coin)

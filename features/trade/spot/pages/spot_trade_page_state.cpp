@@ -34,6 +34,7 @@
 #include "features/trade/spot/widgets/spot_input_min_hint_widget.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -217,20 +218,14 @@ bool SpotTradePageState::etfLong() const
 
 void SpotTradePageState::setChartSwitchOn(bool on)
 {
-    if (on != _chartSwitchOn) {
-        _chartSwitchOn = on;
-        Q_EMIT chartChanged();
-    }
+    updateProperty(this, _chartSwitchOn, on, &SpotTradePageState::chartChanged);
 }
 
 bool SpotTradePageState::showChartSwitch() const { return PreferenceUtil::getShowKChartOnTradePage(); }
 
 void SpotTradePageState::setBottomTabIndex(int index)
 {
-    if (index != _bottomTabIndex) {
-        _bottomTabIndex = index;
-        Q_EMIT bottomTabChanged();
-    }
+    updateProperty(this, _bottomTabIndex, index, &SpotTradePageState::bottomTabChanged);
 }
 
 bool SpotTradePageState::layoutLeft() const
@@ -447,10 +442,7 @@ void SpotTradePageState::onSignInChanged()
         if (_orderRepository)
             _orderRepository->stopCurrentOrderObserve();
         clearUserData();
-        if (_unclaimedCouponCount != 0) {
-            _unclaimedCouponCount = 0;
-            Q_EMIT unclaimedCouponCountChanged();
-        }
+        updateProperty(this, _unclaimedCouponCount, 0, &SpotTradePageState::unclaimedCouponCountChanged);
     } else if (_running) {
         refresh();
         _getCouponUnclaimedCount();

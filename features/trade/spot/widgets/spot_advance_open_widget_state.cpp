@@ -2,6 +2,7 @@
 
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 
 #include <algorithm>
 #include <limits>
@@ -27,18 +28,12 @@ void SpotAdvanceOpenWidgetState::setStartTimerController(StartTimerController* c
 
 void SpotAdvanceOpenWidgetState::setNowMillis(qint64 v)
 {
-    if (v != _now) {
-        _now = v;
-        Q_EMIT inputsChanged();
-    }
+    updateProperty(this, _now, v, &SpotAdvanceOpenWidgetState::inputsChanged);
 }
 
 void SpotAdvanceOpenWidgetState::setNextStateTime(qint64 v)
 {
-    if (v != _next) {
-        _next = v;
-        Q_EMIT inputsChanged();
-    }
+    updateProperty(this, _next, v, &SpotAdvanceOpenWidgetState::inputsChanged);
 }
 
 void SpotAdvanceOpenWidgetState::start()

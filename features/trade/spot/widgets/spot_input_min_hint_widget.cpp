@@ -3,6 +3,7 @@
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/common/utils/futures_input_min_hint.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 #include "platform/decimal/decimal.h"
 
 #include <QJSEngine>
@@ -53,31 +54,19 @@ void SpotInputMinHintWidget::initStatus(const std::optional<SpotMarketConfig>& c
 
 void SpotInputMinHintWidget::setIsBuy(bool v)
 {
-    if (v != _isBuy) {
-        _isBuy = v;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _isBuy, v, &SpotInputMinHintWidget::changed);
 }
 void SpotInputMinHintWidget::setIsAmount(bool v)
 {
-    if (v != _isAmount) {
-        _isAmount = v;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _isAmount, v, &SpotInputMinHintWidget::changed);
 }
 void SpotInputMinHintWidget::setShowOrderAmountHintView(bool v)
 {
-    if (v != _show) {
-        _show = v;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _show, v, &SpotInputMinHintWidget::changed);
 }
 void SpotInputMinHintWidget::setPrice(const QString& v)
 {
-    if (v != _price) {
-        _price = v;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _price, v, &SpotInputMinHintWidget::changed);
 }
 
 std::optional<QString> SpotInputMinHintWidget::formatNum() const

@@ -10,6 +10,7 @@
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "features/trade/spot/utils/nft_utils.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 #include "platform/decimal/decimal.h"
 #include "platform/get/get.h"
 
@@ -79,10 +80,7 @@ void SpotTradeRightWidgetState::setMarketConfig(const std::optional<SpotMarketCo
 
 void SpotTradeRightWidgetState::setSteps(const QStringList& steps)
 {
-    if (steps == _steps)
-        return;
-    _steps = steps;
-    Q_EMIT configChanged();
+    updateProperty(this, _steps, steps, &SpotTradeRightWidgetState::configChanged);
 }
 
 void SpotTradeRightWidgetState::setControllers(DepthPrecisionController* precision, SymbolChangeController* symbol)

@@ -8,6 +8,7 @@
 #include "features/trade/common/models/app_info_manager.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 #include <QDateTime>
@@ -56,18 +57,12 @@ CoinIntroductionPageState::CoinIntroductionPageState(QObject* parent)
 
 void CoinIntroductionPageState::setCoin(const QString& coin)
 {
-    if (_coin == coin)
-        return;
-    _coin = coin;
-    Q_EMIT inputsChanged();
+    updateProperty(this, _coin, coin, &CoinIntroductionPageState::inputsChanged);
 }
 
 void CoinIntroductionPageState::setIsEtf(bool on)
 {
-    if (_isEtf == on)
-        return;
-    _isEtf = on;
-    Q_EMIT inputsChanged();
+    updateProperty(this, _isEtf, on, &CoinIntroductionPageState::inputsChanged);
 }
 
 void CoinIntroductionPageState::setEtfNetAssetController(EtfNetAssetController* c)

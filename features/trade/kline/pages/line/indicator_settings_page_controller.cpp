@@ -4,6 +4,7 @@
 #include "features/trade/common/utils/input_formatter/number_input_filter.h"
 #include "features/trade/kline/indicator/kline_indicator_prefs.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 
 namespace {
 
@@ -229,10 +230,7 @@ MaEmaPageController::MaEmaPageController(QObject* parent) : QObject(parent) {}
 
 void MaEmaPageController::setIndicatorName(const QString& name)
 {
-    if (_name == name)
-        return;
-    _name = name;
-    Q_EMIT changed();
+    updateProperty(this, _name, name, &MaEmaPageController::changed);
 }
 
 QVariantList MaEmaPageController::lines() const

@@ -1,5 +1,7 @@
 #include "features/trade/market/controller/dialog/select_market_symbol_controller.h"
 
+#include "platform/core/property_update.h"
+
 SelectMarketSymbolController::SelectMarketSymbolController(QString symbol, MarketSymbolType marketType, bool fromKline,
                                                            QObject* parent)
     : BaseController(parent), _symbol(std::move(symbol)), _marketType(marketType), _fromKline(fromKline),
@@ -19,10 +21,7 @@ void SelectMarketSymbolController::onClose()
 void SelectMarketSymbolController::setSearchText(const QString& text)
 {
     const QString trimmed = text.left(kSearchMaxLength).trimmed();
-    if (trimmed == _searchText)
-        return;
-    _searchText = trimmed;
-    emit searchTextChanged();
+    updateProperty(this, _searchText, trimmed, &SelectMarketSymbolController::searchTextChanged);
 }
 
 void SelectMarketSymbolController::setSheetVisible(bool visible)

@@ -5,22 +5,17 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 void IncreaseBalanceDialogState::setCurrencyId(qint64 id)
 {
-    if (id != _currencyId) {
-        _currencyId = id;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _currencyId, id, &IncreaseBalanceDialogState::changed);
 }
 
 void IncreaseBalanceDialogState::setCoin(const QString& coin)
 {
-    if (coin != _coin) {
-        _coin = coin;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _coin, coin, &IncreaseBalanceDialogState::changed);
 }
 
 void IncreaseBalanceDialogState::deposit()

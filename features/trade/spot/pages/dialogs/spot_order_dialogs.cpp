@@ -6,6 +6,7 @@
 #include "features/trade/spot/pages/dialogs/coin_tips_dialog.h"
 #include "features/trade/common/widgets/date_filter_view.h"
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
+#include "platform/core/property_update.h"
 #include "platform/preferences/preferences.h"
 
 #include <QDate>
@@ -27,18 +28,12 @@ void ModifyOrderDialogState::setOrder(const QVariantMap& order)
 
 void ModifyOrderDialogState::setIsCurrentSymbol(bool current)
 {
-    if (_current == current)
-        return;
-    _current = current;
-    Q_EMIT changed();
+    updateProperty(this, _current, current, &ModifyOrderDialogState::changed);
 }
 
 void ModifyOrderDialogState::setCurrentMarketPrice(const QString& price)
 {
-    if (_price == price)
-        return;
-    _price = price;
-    Q_EMIT changed();
+    updateProperty(this, _price, price, &ModifyOrderDialogState::changed);
 }
 
 QString ModifyOrderDialogState::displayName() const
