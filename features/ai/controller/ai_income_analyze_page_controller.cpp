@@ -15,6 +15,7 @@
 #include "common/widgets/alert.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -119,10 +120,7 @@ void AiIncomeAnalyzePageController::setTabIndex(int index)
 
 void AiIncomeAnalyzePageController::setShowEarningsChart(bool on)
 {
-    if (on == _showEarningsChart)
-        return;
-    _showEarningsChart = on;
-    Q_EMIT viewChanged();
+    updateProperty(this, _showEarningsChart, on, &AiIncomeAnalyzePageController::viewChanged);
 }
 
 void AiIncomeAnalyzePageController::setMonth(int tab, const QString& month)

@@ -12,6 +12,7 @@
 #include "common/widgets/alert.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QDateTime>
@@ -184,10 +185,8 @@ void TeamDailyPageController::setTabIndex(int index)
 
 void TeamDailyPageController::setDark(bool dark)
 {
-    if (dark == _dark)
+    if (!updateProperty(this, _dark, dark, &TeamDailyPageController::reportChanged))
         return;
-    _dark = dark;
-    Q_EMIT reportChanged();
     Q_EMIT topUsersChanged();
 }
 
