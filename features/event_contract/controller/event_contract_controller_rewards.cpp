@@ -11,6 +11,7 @@
 #include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -214,10 +215,7 @@ void EventContractController::onEventContractPageLeft()
 
 void EventContractController::setLotteryPending(std::optional<EventContractLotteryPending> pending)
 {
-    if (pending == _lotteryPending)
-        return;
-    _lotteryPending = std::move(pending);
-    Q_EMIT lotteryPendingChanged();
+    updateProperty(this, _lotteryPending, std::move(pending), &EventContractController::lotteryPendingChanged);
 }
 
 QCoro::Task<> EventContractController::_loadLotteryPending()
