@@ -10,6 +10,7 @@
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -259,10 +260,7 @@ void FinanceMyTeamListLogic::setTabIndex(int index)
 
 void FinanceMyTeamListLogic::searchOnSubmitted(const QString& text)
 {
-    if (text != _searchText) {
-        _searchText = text;
-        Q_EMIT searchTextChanged();
-    }
+    updateProperty(this, _searchText, text, &FinanceMyTeamListLogic::searchTextChanged);
     for (int type : tabTypes)
         if (auto* tab = Get::tryFind<FinanceMyTeamMemberListLogic>(QString::number(type)))
             tab->setSearchText(text);
@@ -410,10 +408,7 @@ void FinanceMyTeamMemberListLogic::openTeamStaking(int index)
 void FinanceEditMemberRemarkLogic::setText(const QString& text)
 {
     const QString cut = text.left(maxLength);
-    if (cut == _text)
-        return;
-    _text = cut;
-    Q_EMIT textChanged();
+    updateProperty(this, _text, cut, &FinanceEditMemberRemarkLogic::textChanged);
 }
 
 QString FinanceEditMemberRemarkLogic::counter() const
@@ -423,10 +418,7 @@ QString FinanceEditMemberRemarkLogic::counter() const
 
 void FinanceEditMemberRemarkLogic::setMember(const QVariantMap& member)
 {
-    if (member == _member)
-        return;
-    _member = member;
-    Q_EMIT memberChanged();
+    updateProperty(this, _member, member, &FinanceEditMemberRemarkLogic::memberChanged);
 }
 
 QString FinanceEditMemberRemarkLogic::remark() const
