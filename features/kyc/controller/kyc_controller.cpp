@@ -152,10 +152,7 @@ void KycController::setAddrIdIndex(int index)
 #define KYC_SETTER(Name, field)                                                                                        \
     void KycController::Name(const QString& v)                                                                         \
     {                                                                                                                  \
-        if (field == v)                                                                                                \
-            return;                                                                                                    \
-        field = v;                                                                                                     \
-        Q_EMIT formChanged();                                                                                          \
+        updateProperty(this, field, v, &KycController::formChanged);                                                   \
     }
 KYC_SETTER(setIdNum, _idNum)
 KYC_SETTER(setName, _name)
