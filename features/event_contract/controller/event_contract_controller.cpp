@@ -359,10 +359,7 @@ QCoro::Task<> EventContractController::_syncOrderConfirmFromServer()
     const auto setting = co_await _service.fetchUserSetting(cancelToken());
     if (!*alive || _closed || !setting)
         co_return;
-    if (setting->orderConfirmEnabled != _orderConfirmEnabled) {
-        _orderConfirmEnabled = setting->orderConfirmEnabled;
-        Q_EMIT orderConfirmEnabledChanged();
-    }
+    updateProperty(this, _orderConfirmEnabled, setting->orderConfirmEnabled, &EventContractController::orderConfirmEnabledChanged);
 }
 
 QCoro::Task<> EventContractController::_loadRewardFundBalance()

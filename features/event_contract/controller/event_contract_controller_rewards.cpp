@@ -147,10 +147,8 @@ QCoro::Task<> EventContractController::_loadMarqueeTop()
         co_return;
     }
     const auto items = co_await _readWhileOpen(_service.fetchMarqueeTop(cancelToken()));
-    if (items && *items != _marqueeItems) {
-        _marqueeItems = *items;
-        Q_EMIT marqueeItemsChanged();
-    }
+    if (items)
+        updateProperty(this, _marqueeItems, *items, &EventContractController::marqueeItemsChanged);
 }
 
 QCoro::Task<> EventContractController::_loadRewardFundCounter()
@@ -237,10 +235,8 @@ QCoro::Task<> EventContractController::_loadCommunityPrizeConfig()
         co_return;
     }
     const auto list = co_await _readWhileOpen(_service.fetchLotteryPrizeConfig(cancelToken()));
-    if (list && *list != _communityPrizeConfig) {
-        _communityPrizeConfig = *list;
-        Q_EMIT communityPrizeConfigChanged();
-    }
+    if (list)
+        updateProperty(this, _communityPrizeConfig, *list, &EventContractController::communityPrizeConfigChanged);
 }
 
 QCoro::Task<> EventContractController::refreshLotteryPendingAfterDraw()
