@@ -112,10 +112,9 @@ void AiIncomeAnalyzePageController::onInit()
 
 void AiIncomeAnalyzePageController::setTabIndex(int index)
 {
-    if (index == _tabIndex || index < 0 || index > 2)
+    if (index < 0 || index > 2)
         return;
-    _tabIndex = index;
-    Q_EMIT tabIndexChanged();
+    updateProperty(this, _tabIndex, index, &AiIncomeAnalyzePageController::tabIndexChanged);
 }
 
 void AiIncomeAnalyzePageController::setShowEarningsChart(bool on)
@@ -125,10 +124,7 @@ void AiIncomeAnalyzePageController::setShowEarningsChart(bool on)
 
 void AiIncomeAnalyzePageController::setMonth(int tab, const QString& month)
 {
-    if (_months[tab] == month)
-        return;
-    _months[tab] = month;
-    Q_EMIT monthsChanged();
+    updateProperty(this, _months[tab], month, &AiIncomeAnalyzePageController::monthsChanged);
 }
 
 // ---- header ----

@@ -48,10 +48,9 @@ void ChooseCouponsController::onInit()
 
 void ChooseCouponsController::setCurrentTabIndex(int index)
 {
-    if (index == _currentTabIndex || index < 0 || index > 1)
+    if (index < 0 || index > 1)
         return;
-    _currentTabIndex = index;
-    Q_EMIT currentTabIndexChanged();
+    updateProperty(this, _currentTabIndex, index, &ChooseCouponsController::currentTabIndexChanged);
 }
 
 void ChooseCouponsController::setLoading(bool loading)

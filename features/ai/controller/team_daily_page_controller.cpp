@@ -177,10 +177,9 @@ void TeamDailyPageController::leaveBlockedPage()
 
 void TeamDailyPageController::setTabIndex(int index)
 {
-    if (index == _tabIndex || index < 0 || index > 2)
+    if (index < 0 || index > 2)
         return;
-    _tabIndex = index;
-    Q_EMIT tabChanged();
+    updateProperty(this, _tabIndex, index, &TeamDailyPageController::tabChanged);
 }
 
 void TeamDailyPageController::setDark(bool dark)
