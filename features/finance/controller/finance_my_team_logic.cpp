@@ -73,10 +73,9 @@ void FinanceMyTeamLogic::finished()
 
 void FinanceMyTeamLogic::setTabIndex(int index)
 {
-    if (index == _tabIndex || index < 0 || index > 1)
+    if (index < 0 || index > 1)
         return;
-    _tabIndex = index;
-    Q_EMIT tabIndexChanged();
+    updateProperty(this, _tabIndex, index, &FinanceMyTeamLogic::tabIndexChanged);
 }
 
 QStringList FinanceMyTeamLogic::tabs() const
@@ -250,10 +249,10 @@ void FinanceMyTeamMemberLogic::showUserTips()
 
 void FinanceMyTeamListLogic::setTabIndex(int index)
 {
-    if (index == _tabIndex || index < 0 || index > 2)
+    if (index < 0 || index > 2)
         return;
-    _tabIndex = index;
-    Q_EMIT tabIndexChanged();
+    if (!updateProperty(this, _tabIndex, index, &FinanceMyTeamListLogic::tabIndexChanged))
+        return;
     // A tab shown for the first time after a search gets the search once it exists.
     _tabTimer = Timer::singleShot(100, [this] { searchOnSubmitted(_searchText); }, this);
 }
