@@ -253,10 +253,8 @@ QCoro::Task<> InviteRebateDetailController::applyRecordPeriod(std::optional<Reba
 
 QCoro::Task<> InviteRebateDetailController::applyLevel(std::optional<int> level)
 {
-    if (level == levelFilter)
+    if (!updateProperty(this, levelFilter, level, &InviteRebateDetailController::filtersChanged))
         co_return;
-    levelFilter = level;
-    Q_EMIT filtersChanged();
     co_await reloadShownRecords();
 }
 
