@@ -1,6 +1,7 @@
 #include "app/router/router_stack_binder.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -52,18 +53,12 @@ RouterStackBinder::~RouterStackBinder()
 
 void RouterStackBinder::setDialogLayer(QQuickItem* layer)
 {
-    if (_dialogLayer == layer)
-        return;
-    _dialogLayer = layer;
-    Q_EMIT dialogLayerChanged();
+    updateProperty(this, _dialogLayer, layer, &RouterStackBinder::dialogLayerChanged);
 }
 
 void RouterStackBinder::setOverlayFrame(QQmlComponent* frame)
 {
-    if (_overlayFrame == frame)
-        return;
-    _overlayFrame = frame;
-    Q_EMIT overlayFrameChanged();
+    updateProperty(this, _overlayFrame, frame, &RouterStackBinder::overlayFrameChanged);
 }
 
 void RouterStackBinder::componentComplete()

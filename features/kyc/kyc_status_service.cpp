@@ -2,6 +2,7 @@
 
 #include "common/service/user_service.h"
 #include "features/kyc/apis/kyc_repository.h"
+#include "platform/core/property_update.h"
 
 #include <QJsonValue>
 
@@ -88,10 +89,7 @@ void KycStatusService::watchUser()
 
 void KycStatusService::setKycAuthStatus(UserKycAuthStatus status)
 {
-    if (_authStatus == status)
-        return;
-    _authStatus = status;
-    Q_EMIT changed();
+    updateProperty(this, _authStatus, status, &KycStatusService::changed);
 }
 
 UserKycAuthStatus KycStatusService::profileBadgeStatus() const

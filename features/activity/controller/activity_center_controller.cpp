@@ -15,6 +15,7 @@
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/connectivity/connectivity.h"
 
@@ -85,10 +86,7 @@ void ActivityCenterController::pageShown()
 
 void ActivityCenterController::switchTab(int index)
 {
-    if (index == _currentTab)
-        return;
-    _currentTab = index;
-    Q_EMIT currentTabChanged();
+    updateProperty(this, _currentTab, index, &ActivityCenterController::currentTabChanged);
 }
 
 QCoro::Task<> ActivityCenterController::_checkActivityTime()

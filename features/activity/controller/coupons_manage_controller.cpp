@@ -15,6 +15,7 @@
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
 #include "platform/core/injection_points.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/core/start_up_code.h"
 
@@ -73,9 +74,7 @@ void CouponsManageController::switchTab(int index)
 {
     if (index < 0 || index >= tabLabels().size())
         return;
-    if (index != _tabIndex) {
-        _tabIndex = index;
-        Q_EMIT tabIndexChanged();
+    if (updateProperty(this, _tabIndex, index, &CouponsManageController::tabIndexChanged)) {
         setCouponList({});
     }
     AppErrorZone::run(_loadCouponData());

@@ -3,6 +3,7 @@
 #include "common/utils/navigation.h"
 #include "features/ai/signature/views/pledge_risk_notice_dialog.h"
 #include "features/ai/controller/vevoz_controllers.h"
+#include "platform/core/property_update.h"
 
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
@@ -267,10 +268,7 @@ void AIAssetController::setHideLessThanOneUsdt(bool hide)
 
 void AIAssetController::setShowStrategyUpgradeCard(bool show)
 {
-    if (show == _showStrategyUpgradeCard)
-        return;
-    _showStrategyUpgradeCard = show;
-    Q_EMIT accountChanged();
+    updateProperty(this, _showStrategyUpgradeCard, show, &AIAssetController::accountChanged);
 }
 
 void AIAssetController::closeStrategyUpgradeCard()
@@ -299,10 +297,7 @@ void AIAssetController::_recomputeTotal()
     if (c && c->currentCryptoCurrencyInfo())
         precision = c->getTokenPrecision(name.toLower());
     const QString text = totalAmountText(_balances, name, precision);
-    if (text == _totalAssetAmountText)
-        return;
-    _totalAssetAmountText = text;
-    Q_EMIT textsChanged();
+    updateProperty(this, _totalAssetAmountText, text, &AIAssetController::textsChanged);
 }
 
 void AIAssetController::_recomputeFiat()
@@ -317,10 +312,7 @@ void AIAssetController::_recomputeFiat()
         text = CurrencyService::getFiatAmount(usdt, QStringLiteral("usdt"), c->currentFiatCurrency(), c->convertMap(), false);
     else
         text = formatDownOrZeroStr(usdt, 2);
-    if (text == _totalAssetFiatAmountText)
-        return;
-    _totalAssetFiatAmountText = text;
-    Q_EMIT textsChanged();
+    updateProperty(this, _totalAssetFiatAmountText, text, &AIAssetController::textsChanged);
 }
 
 std::optional<QString> AIAssetController::teamDailyValue(const std::optional<QJsonObject>& finished, const QString& shownForId,
@@ -581,20 +573,14 @@ void AIAssetController::aiWithdrawCheck(const QString& type)
 
 void AIAssetController::setSearchText(const QString& text)
 {
-    if (text == _searchText)
-        return;
-    _searchText = text;
-    Q_EMIT teamChanged();
+    updateProperty(this, _searchText, text, &AIAssetController::teamChanged);
 }
 
 void AIAssetController::setTeamTab(int index)
 {
     setSearchText(QString());
     const bool orders = index == 1;
-    if (orders == _isTeamOrderTab)
-        return;
-    _isTeamOrderTab = orders;
-    Q_EMIT teamChanged();
+    updateProperty(this, _isTeamOrderTab, orders, &AIAssetController::teamChanged);
 }
 
 QCoro::Task<> AIAssetController::getTeamAccountInfo()

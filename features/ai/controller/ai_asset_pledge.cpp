@@ -9,6 +9,7 @@
 #include "common/widgets/alert.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 
 #include <QPointer>
 
@@ -79,10 +80,7 @@ Decimal AIAssetController::totalAvailablePledgeAmount() const
 
 void AIAssetController::setPledgeAmountText(const QString& text)
 {
-    if (text == _pledgeAmountText)
-        return;
-    _pledgeAmountText = text;
-    Q_EMIT pledgeChanged();
+    updateProperty(this, _pledgeAmountText, text, &AIAssetController::pledgeChanged);
 }
 
 QString AIAssetController::pledgeAmountWarning(int selectedCount, const QString& amountText, const Decimal& available)

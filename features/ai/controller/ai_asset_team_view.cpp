@@ -17,6 +17,7 @@
 #include "common/utils/my_utils.h"
 #include "common/widgets/member_select_widget.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QDateTime>
@@ -37,10 +38,7 @@ double realOrZero(const AiAny& v)
 void AIAssetController::setTeamCardIndex(int index)
 {
     index = index == 1 ? 1 : 0;
-    if (index == _teamCardIndex)
-        return;
-    _teamCardIndex = index;
-    Q_EMIT teamChanged();
+    updateProperty(this, _teamCardIndex, index, &AIAssetController::teamChanged);
 }
 
 double AIAssetController::calculateProgress(double current, double target)

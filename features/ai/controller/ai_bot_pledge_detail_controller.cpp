@@ -19,6 +19,7 @@
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -164,10 +165,8 @@ void VeVozPledgeDetailController::bindTabController(int index)
 void VeVozPledgeDetailController::setCurrentTab(int index)
 {
     index = std::clamp(index, 0, 3);
-    if (index == _currentTab)
+    if (!updateProperty(this, _currentTab, index, &VeVozPledgeDetailController::currentTabChanged))
         return;
-    _currentTab = index;
-    Q_EMIT currentTabChanged();
     _loadDataByTab(index);
 }
 
@@ -354,18 +353,12 @@ Decimal VeVozPledgeDetailController::totalAvailablePledge() const
 
 void VeVozPledgeDetailController::setPledgeAmount(const QString& text)
 {
-    if (_pledgeAmount == text)
-        return;
-    _pledgeAmount = text;
-    Q_EMIT selectionChanged();
+    updateProperty(this, _pledgeAmount, text, &VeVozPledgeDetailController::selectionChanged);
 }
 
 void VeVozPledgeDetailController::setRepayAmount(const QString& text)
 {
-    if (_repayAmount == text)
-        return;
-    _repayAmount = text;
-    Q_EMIT selectionChanged();
+    updateProperty(this, _repayAmount, text, &VeVozPledgeDetailController::selectionChanged);
 }
 
 QCoro::Task<std::optional<bool>> VeVozPledgeDetailController::askHasBeenPledged()

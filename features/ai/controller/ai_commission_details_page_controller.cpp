@@ -24,6 +24,7 @@
 #include "l10n/lt_text.h"
 #include "common/base/error_zone.h"
 #include "platform/core/ordered_json.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QDateTime>
@@ -205,18 +206,12 @@ QStringList AiCommissionDetailsPageController::tabTitles() const
 
 void AiCommissionDetailsPageController::setTabIndex(int index)
 {
-    if (index == _tabIndex)
-        return;
-    _tabIndex = index;
-    Q_EMIT tabIndexChanged();
+    updateProperty(this, _tabIndex, index, &AiCommissionDetailsPageController::tabIndexChanged);
 }
 
 void AiCommissionDetailsPageController::setLoadState(int state)
 {
-    if (state == _loadState)
-        return;
-    _loadState = state;
-    Q_EMIT loadStateChanged();
+    updateProperty(this, _loadState, state, &AiCommissionDetailsPageController::loadStateChanged);
 }
 
 QCoro::Task<> AiCommissionDetailsPageController::getAiProductSimpleList()
@@ -254,10 +249,7 @@ QCoro::Task<> AiCommissionDetailsPageController::getAiOrderinfo(bool isShowLoadi
         if (p.id.text() == QLatin1String("5"))
             _orderInfo.mAiProductItemEntity = p;
     const bool autoRenewal = _orderInfo.autoRenewal.value_or(false);
-    if (autoRenewal != _isAutoRenewal) {
-        _isAutoRenewal = autoRenewal;
-        Q_EMIT isAutoRenewalChanged();
-    }
+    updateProperty(this, _isAutoRenewal, autoRenewal, &AiCommissionDetailsPageController::isAutoRenewalChanged);
     _isFixedTerm = _orderInfo.productType.isNumber(1);
     const QString source = _orderInfo.sourceType.value_or(QString());
     _isTrialCouponOrder = source == QLatin1String("COUPON");

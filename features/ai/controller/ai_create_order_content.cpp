@@ -27,6 +27,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -292,10 +293,8 @@ std::vector<HistoryOrderEntity> AiCreateOrderPageController::signalMarks() const
 
 void AiCreateOrderPageController::setAiSignalRangeHours(int hours)
 {
-    if (hours == _aiSignalRangeHours)
+    if (!updateProperty(this, _aiSignalRangeHours, hours, &AiCreateOrderPageController::signalChartChanged))
         return;
-    _aiSignalRangeHours = hours;
-    Q_EMIT signalChartChanged();
     AppErrorZone::run(fetchAiSignalStats());
     AppErrorZone::run(fetchAiSignalKline());
 }

@@ -27,6 +27,7 @@
 #include "features/trade/futures/apis/futures_repository.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -110,26 +111,17 @@ void AiCreateOrderPageController::onInit()
 
 void AiCreateOrderPageController::setLoadState(int s)
 {
-    if (s == _loadState)
-        return;
-    _loadState = s;
-    Q_EMIT loadStateChanged();
+    updateProperty(this, _loadState, s, &AiCreateOrderPageController::loadStateChanged);
 }
 
 void AiCreateOrderPageController::setPlacingStatus(const QString& s)
 {
-    if (s == _placingStatus)
-        return;
-    _placingStatus = s;
-    Q_EMIT placingStatusChanged();
+    updateProperty(this, _placingStatus, s, &AiCreateOrderPageController::placingStatusChanged);
 }
 
 void AiCreateOrderPageController::setInfoExpanded(bool v)
 {
-    if (v == _isInfoExpanded)
-        return;
-    _isInfoExpanded = v;
-    Q_EMIT infoExpandedChanged();
+    updateProperty(this, _isInfoExpanded, v, &AiCreateOrderPageController::infoExpandedChanged);
 }
 
 QStringList AiCreateOrderPageController::sectionTitles() const
@@ -149,10 +141,7 @@ void AiCreateOrderPageController::setTabIndex(int index)
 
 void AiCreateOrderPageController::setAutoRenewal(bool v)
 {
-    if (v == _autoRenewal)
-        return;
-    _autoRenewal = v;
-    Q_EMIT formChanged();
+    updateProperty(this, _autoRenewal, v, &AiCreateOrderPageController::formChanged);
 }
 
 void AiCreateOrderPageController::tapAutoRenewal()
@@ -187,10 +176,7 @@ void AiCreateOrderPageController::explainAutoRenewal()
 
 void AiCreateOrderPageController::setAmountText(const QString& text)
 {
-    if (text == _amountText)
-        return;
-    _amountText = text;
-    Q_EMIT amountTextChanged();
+    updateProperty(this, _amountText, text, &AiCreateOrderPageController::amountTextChanged);
 }
 
 void AiCreateOrderPageController::setAmountTextByUser(const QString& text)

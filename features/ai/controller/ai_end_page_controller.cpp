@@ -7,6 +7,7 @@
 #include "features/ai/repository/ai_repository.h"
 #include "features/ai/widgets/end_hosting_dialogs.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -58,10 +59,7 @@ void AIEndPageController::onInit()
 
 void AIEndPageController::setBusy(bool busy)
 {
-    if (busy == _busy)
-        return;
-    _busy = busy;
-    Q_EMIT busyChanged();
+    updateProperty(this, _busy, busy, &AIEndPageController::busyChanged);
 }
 
 QCoro::Task<> AIEndPageController::getAiOrderList(bool isShowLoading)

@@ -19,6 +19,7 @@
 #include "common/service/message_event.h"
 #include "common/widgets/alert.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -47,10 +48,7 @@ void AiHomePageController::readArguments(const QVariant& arguments)
         return;
     _argumentsRead = true;
     const bool v = arguments.toMap().value(QStringLiteral("fromVisa")).toBool();
-    if (v != _fromVisa) {
-        _fromVisa = v;
-        Q_EMIT fromVisaChanged();
-    }
+    updateProperty(this, _fromVisa, v, &AiHomePageController::fromVisaChanged);
 }
 
 void AiHomePageController::onInit()
@@ -76,10 +74,7 @@ void AiHomePageController::onClose()
 
 void AiHomePageController::setLoadState(int s)
 {
-    if (s == _loadState)
-        return;
-    _loadState = s;
-    Q_EMIT loadStateChanged();
+    updateProperty(this, _loadState, s, &AiHomePageController::loadStateChanged);
 }
 
 void AiHomePageController::refresh()
@@ -174,10 +169,8 @@ QVariantList AiHomePageController::bannerRows() const
 
 void AiHomePageController::setBannerIndex(int index)
 {
-    if (index == _bannerIndex)
+    if (!updateProperty(this, _bannerIndex, index, &AiHomePageController::bannerIndexChanged))
         return;
-    _bannerIndex = index;
-    Q_EMIT bannerIndexChanged();
     if (index >= 0 && index < _banners.size()) {
         const Banner& b = _banners.at(index);
         AnalyticsService::instance().logEvent(QStringLiteral("aibotlist_banner_view"),
@@ -348,10 +341,7 @@ int AiHomePageController::recommendIndexClamped() const
 
 void AiHomePageController::setRecommendIndex(int index)
 {
-    if (index == _recommendIndex)
-        return;
-    _recommendIndex = index;
-    Q_EMIT recommendIndexChanged();
+    updateProperty(this, _recommendIndex, index, &AiHomePageController::recommendIndexChanged);
 }
 
 void AiHomePageController::reportRecommendHeight(double height)

@@ -15,6 +15,7 @@
 #include "common/widgets/alert.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -111,26 +112,19 @@ void AiIncomeAnalyzePageController::onInit()
 
 void AiIncomeAnalyzePageController::setTabIndex(int index)
 {
-    if (index == _tabIndex || index < 0 || index > 2)
+    if (index < 0 || index > 2)
         return;
-    _tabIndex = index;
-    Q_EMIT tabIndexChanged();
+    updateProperty(this, _tabIndex, index, &AiIncomeAnalyzePageController::tabIndexChanged);
 }
 
 void AiIncomeAnalyzePageController::setShowEarningsChart(bool on)
 {
-    if (on == _showEarningsChart)
-        return;
-    _showEarningsChart = on;
-    Q_EMIT viewChanged();
+    updateProperty(this, _showEarningsChart, on, &AiIncomeAnalyzePageController::viewChanged);
 }
 
 void AiIncomeAnalyzePageController::setMonth(int tab, const QString& month)
 {
-    if (_months[tab] == month)
-        return;
-    _months[tab] = month;
-    Q_EMIT monthsChanged();
+    updateProperty(this, _months[tab], month, &AiIncomeAnalyzePageController::monthsChanged);
 }
 
 // ---- header ----

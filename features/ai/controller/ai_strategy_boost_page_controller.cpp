@@ -12,6 +12,7 @@
 #include "common/service/message_event.h"
 #include "l10n/lt_text.h"
 #include "platform/core/ordered_json.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -112,10 +113,7 @@ void AIStrategyBoostPageController::onInit()
 
 void AIStrategyBoostPageController::setLoadState(int state)
 {
-    if (state == _loadState)
-        return;
-    _loadState = state;
-    Q_EMIT loadStateChanged();
+    updateProperty(this, _loadState, state, &AIStrategyBoostPageController::loadStateChanged);
 }
 
 void AIStrategyBoostPageController::publish()

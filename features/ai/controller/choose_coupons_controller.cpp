@@ -14,6 +14,7 @@
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
 #include "platform/core/injection_points.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/connectivity/connectivity.h"
 #include "platform/core/start_up_code.h"
@@ -47,26 +48,20 @@ void ChooseCouponsController::onInit()
 
 void ChooseCouponsController::setCurrentTabIndex(int index)
 {
-    if (index == _currentTabIndex || index < 0 || index > 1)
+    if (index < 0 || index > 1)
         return;
-    _currentTabIndex = index;
-    Q_EMIT currentTabIndexChanged();
+    updateProperty(this, _currentTabIndex, index, &ChooseCouponsController::currentTabIndexChanged);
 }
 
 void ChooseCouponsController::setLoading(bool loading)
 {
-    if (loading == _isLoading)
-        return;
-    _isLoading = loading;
-    Q_EMIT isLoadingChanged();
+    updateProperty(this, _isLoading, loading, &ChooseCouponsController::isLoadingChanged);
 }
 
 void ChooseCouponsController::setSelected(qint64 id)
 {
-    if (id == _selectedCouponId)
+    if (!updateProperty(this, _selectedCouponId, id, &ChooseCouponsController::selectedCouponIdChanged))
         return;
-    _selectedCouponId = id;
-    Q_EMIT selectedCouponIdChanged();
     rebuildCards();
 }
 

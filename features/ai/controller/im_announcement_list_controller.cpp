@@ -8,6 +8,7 @@
 #include "common/service/message_event.h"
 #include "platform/core/clock.h"
 #include "platform/core/injection_points.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QDateTime>
@@ -116,10 +117,7 @@ void ImAnnouncementListController::openEntry(int index)
 
 void ImAnnouncementListController::_setCanManage(bool value)
 {
-    if (value == _canManage)
-        return;
-    _canManage = value;
-    Q_EMIT canManageChanged();
+    updateProperty(this, _canManage, value, &ImAnnouncementListController::canManageChanged);
 }
 
 void ImAnnouncementListController::_checkPermission()

@@ -12,6 +12,7 @@
 #include "common/widgets/alert.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QDateTime>
@@ -176,18 +177,15 @@ void TeamDailyPageController::leaveBlockedPage()
 
 void TeamDailyPageController::setTabIndex(int index)
 {
-    if (index == _tabIndex || index < 0 || index > 2)
+    if (index < 0 || index > 2)
         return;
-    _tabIndex = index;
-    Q_EMIT tabChanged();
+    updateProperty(this, _tabIndex, index, &TeamDailyPageController::tabChanged);
 }
 
 void TeamDailyPageController::setDark(bool dark)
 {
-    if (dark == _dark)
+    if (!updateProperty(this, _dark, dark, &TeamDailyPageController::reportChanged))
         return;
-    _dark = dark;
-    Q_EMIT reportChanged();
     Q_EMIT topUsersChanged();
 }
 

@@ -13,6 +13,7 @@
 #include "features/trade/market/controller/star_symbol_controller.h"
 #include "l10n/locale_controller.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QVariantList>
@@ -222,10 +223,8 @@ void StarVevozSubTabController::onClose()
 
 void StarVevozSubTabController::setVisible(bool visible)
 {
-    if (visible == _visible)
+    if (!updateProperty(this, _visible, visible, &StarVevozSubTabController::visibleChanged))
         return;
-    _visible = visible;
-    emit visibleChanged();
     if (visible)
         onWidgetVisible();
 }

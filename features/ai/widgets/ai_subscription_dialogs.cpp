@@ -10,6 +10,7 @@
 #include "common/widgets/alert.h"
 #include "l10n/lt_text.h"
 #include "platform/core/build_settings.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 namespace {
@@ -132,10 +133,7 @@ OrderGuidanceController::OrderGuidanceController(bool hasInviter, std::function<
 void OrderGuidanceController::setCurrentStep(int step)
 {
     step = std::clamp(step, 0, totalSteps() - 1);
-    if (step == _currentStep)
-        return;
-    _currentStep = step;
-    Q_EMIT currentStepChanged();
+    updateProperty(this, _currentStep, step, &OrderGuidanceController::currentStepChanged);
 }
 
 void OrderGuidanceController::setClickState()
@@ -164,18 +162,12 @@ void OrderGuidanceController::setInviteCode(const QString& code)
 
 void OrderGuidanceController::setPlaying(bool v)
 {
-    if (v == _isPlaying)
-        return;
-    _isPlaying = v;
-    Q_EMIT stateChanged();
+    updateProperty(this, _isPlaying, v, &OrderGuidanceController::stateChanged);
 }
 
 void OrderGuidanceController::setVolume(double v)
 {
-    if (v == _volume)
-        return;
-    _volume = v;
-    Q_EMIT stateChanged();
+    updateProperty(this, _volume, v, &OrderGuidanceController::stateChanged);
 }
 
 QString OrderGuidanceController::videoUrl() const

@@ -1,5 +1,7 @@
 #include "features/ai/widgets/income_charts.h"
 
+#include "platform/core/property_update.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -83,10 +85,7 @@ void IncomeAreaChart::setTrackIndex(int i)
 {
     if (i < -1 || i >= _points.size())
         i = -1;
-    if (i == _track)
-        return;
-    _track = i;
-    Q_EMIT changed();
+    updateProperty(this, _track, i, &IncomeAreaChart::changed);
 }
 
 double IncomeAreaChart::xOf(int index) const
@@ -157,19 +156,14 @@ void IncomeStackedChart::setTrackIndex(int i)
 {
     if (i < -1 || i >= days())
         i = -1;
-    if (i == _track)
-        return;
-    _track = i;
-    Q_EMIT changed();
+    updateProperty(this, _track, i, &IncomeStackedChart::changed);
 }
 
 void IncomeStackedChart::setGrowth(double g)
 {
     g = std::clamp(g, 0.0, 1.0);
-    if (g == _growth)
+    if (!updateProperty(this, _growth, g, &IncomeStackedChart::growthChanged))
         return;
-    _growth = g;
-    Q_EMIT growthChanged();
     update();
 }
 

@@ -4,6 +4,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/repository/ai_repository.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -15,10 +16,7 @@ SetNinkNameDialogController::SetNinkNameDialogController(std::function<void(QStr
 
 void SetNinkNameDialogController::setText(const QString& text)
 {
-    if (_text == text)
-        return;
-    _text = text;
-    Q_EMIT changed();
+    updateProperty(this, _text, text, &SetNinkNameDialogController::changed);
 }
 
 void SetNinkNameDialogController::save()

@@ -5,6 +5,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -92,18 +93,12 @@ void DateSheetState::setInitialRange(const DateRange& range)
 
 void DateSheetState::setShow90DayLimitTip(bool v)
 {
-    if (v == _show90)
-        return;
-    _show90 = v;
-    Q_EMIT configChanged();
+    updateProperty(this, _show90, v, &DateSheetState::configChanged);
 }
 
 void DateSheetState::setCloseOnReset(bool v)
 {
-    if (v == _closeOnReset)
-        return;
-    _closeOnReset = v;
-    Q_EMIT configChanged();
+    updateProperty(this, _closeOnReset, v, &DateSheetState::configChanged);
 }
 
 QVariantMap DateSheetState::resetResultMap() const

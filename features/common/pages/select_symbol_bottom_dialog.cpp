@@ -4,6 +4,7 @@
 #include "common/widgets/tag_debouncer.h"
 #include "common/utils/select_symbol_controller.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -54,28 +55,22 @@ SelectSymbolSheetState::~SelectSymbolSheetState()
 
 void SelectSymbolSheetState::setSelectedSymbol(const QString& s)
 {
-    if (s == _selected)
+    if (!updateProperty(this, _selected, s, &SelectSymbolSheetState::configChanged))
         return;
-    _selected = s;
-    Q_EMIT configChanged();
     rebuild();
 }
 
 void SelectSymbolSheetState::setQuoteCurrency(const QString& q)
 {
-    if (q == _quote)
+    if (!updateProperty(this, _quote, q, &SelectSymbolSheetState::configChanged))
         return;
-    _quote = q;
-    Q_EMIT configChanged();
     rebuild();
 }
 
 void SelectSymbolSheetState::setShowAll(bool v)
 {
-    if (v == _showAll)
+    if (!updateProperty(this, _showAll, v, &SelectSymbolSheetState::configChanged))
         return;
-    _showAll = v;
-    Q_EMIT configChanged();
     rebuild();
 }
 

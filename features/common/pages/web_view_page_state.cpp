@@ -17,6 +17,7 @@
 #include "l10n/lt_runtime.h"
 #include "platform/core/build_settings.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
@@ -50,18 +51,12 @@ WebViewPageState::~WebViewPageState()
 
 void WebViewPageState::setInApp(bool inApp)
 {
-    if (_inApp == inApp)
-        return;
-    _inApp = inApp;
-    Q_EMIT changed();
+    updateProperty(this, _inApp, inApp, &WebViewPageState::changed);
 }
 
 void WebViewPageState::setRouteKey(qint64 key)
 {
-    if (_routeKey == key)
-        return;
-    _routeKey = key;
-    Q_EMIT changed();
+    updateProperty(this, _routeKey, key, &WebViewPageState::changed);
 }
 
 bool WebViewPageState::showShare() const

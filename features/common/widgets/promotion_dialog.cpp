@@ -4,6 +4,7 @@
 #include "common/service/analytics_service.h"
 #include "common/service/popup_gate.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 
@@ -175,10 +176,8 @@ void PromotionDialogState::pageChanged(int index)
         return;
     const int n = int(_cards.size());
     index = ((index % n) + n) % n;
-    if (index == _current)
+    if (!updateProperty(this, _current, index, &PromotionDialogState::currentIndexChanged))
         return;
-    _current = index;
-    Q_EMIT currentIndexChanged();
     seen(index);
 }
 

@@ -18,6 +18,7 @@
 #include "common/widgets/alert.h"
 #include "l10n/locale_controller.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -301,10 +302,7 @@ QCoro::Task<> EventContractController::_fetchExchangeStatus()
         closed = co_await _service.fetchExchangeStatus(cancelToken(), _apiSymbol);
     if (!*alive || _closed)
         co_return;
-    if (closed != _exchangeClosed) {
-        _exchangeClosed = closed;
-        Q_EMIT exchangeClosedChanged();
-    }
+    updateProperty(this, _exchangeClosed, closed, &EventContractController::exchangeClosedChanged);
 }
 
 QCoro::Task<> EventContractController::_loadAvailableUsdt()
@@ -349,10 +347,7 @@ void EventContractController::setAccountType(int type)
     if (type != 0 && type != 1)
         return;
     // The balance is reloaded also for the account already chosen.
-    if (type != _accountType) {
-        _accountType = type;
-        Q_EMIT availableUsdtChanged();
-    }
+    updateProperty(this, _accountType, type, &EventContractController::availableUsdtChanged);
     AppErrorZone::run(_loadAvailableUsdt());
 }
 
@@ -364,10 +359,7 @@ QCoro::Task<> EventContractController::_syncOrderConfirmFromServer()
     const auto setting = co_await _service.fetchUserSetting(cancelToken());
     if (!*alive || _closed || !setting)
         co_return;
-    if (setting->orderConfirmEnabled != _orderConfirmEnabled) {
-        _orderConfirmEnabled = setting->orderConfirmEnabled;
-        Q_EMIT orderConfirmEnabledChanged();
-    }
+    updateProperty(this, _orderConfirmEnabled, setting->orderConfirmEnabled, &EventContractController::orderConfirmEnabledChanged);
 }
 
 QCoro::Task<> EventContractController::_loadRewardFundBalance()

@@ -7,6 +7,7 @@
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 #include <QMetaObject>
@@ -71,10 +72,8 @@ void EventContractController::_unbindEventContractPrivateWs()
 
 void EventContractController::_onLoginChanged(bool in)
 {
-    if (in == _lastSignedIn)
+    if (!updateProperty(this, _lastSignedIn, in, &EventContractController::signedInChanged))
         return;
-    _lastSignedIn = in;
-    Q_EMIT signedInChanged();
     if (!_bootstrapped || _closed)
         return;
     if (in) {

@@ -8,6 +8,7 @@
 #include "features/event_contract/utils/event_contract_format.h"
 #include "common/widgets/alert.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 #include "platform/decimal/decimal.h"
 #include "platform/router/router.h"
 
@@ -69,10 +70,7 @@ QString EventContractController::indexPriceText() const
 
 void EventContractController::setQuantityText(const QString& text)
 {
-    if (text == _quantityText)
-        return;
-    _quantityText = text;
-    Q_EMIT quantityChanged();
+    updateProperty(this, _quantityText, text, &EventContractController::quantityChanged);
 }
 
 double EventContractController::_quantity() const
@@ -165,10 +163,7 @@ QString EventContractController::availableText() const
 
 void EventContractController::_setLoading(bool loading)
 {
-    if (loading == _loading)
-        return;
-    _loading = loading;
-    Q_EMIT loadingChanged();
+    updateProperty(this, _loading, loading, &EventContractController::loadingChanged);
 }
 
 // ---- ordering ------------------------------------------------------------------------------------------

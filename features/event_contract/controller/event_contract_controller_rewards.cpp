@@ -11,6 +11,7 @@
 #include "features/event_contract/controller/event_contract_reward_unlock_flow.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -146,10 +147,8 @@ QCoro::Task<> EventContractController::_loadMarqueeTop()
         co_return;
     }
     const auto items = co_await _readWhileOpen(_service.fetchMarqueeTop(cancelToken()));
-    if (items && *items != _marqueeItems) {
-        _marqueeItems = *items;
-        Q_EMIT marqueeItemsChanged();
-    }
+    if (items)
+        updateProperty(this, _marqueeItems, *items, &EventContractController::marqueeItemsChanged);
 }
 
 QCoro::Task<> EventContractController::_loadRewardFundCounter()
@@ -214,10 +213,7 @@ void EventContractController::onEventContractPageLeft()
 
 void EventContractController::setLotteryPending(std::optional<EventContractLotteryPending> pending)
 {
-    if (pending == _lotteryPending)
-        return;
-    _lotteryPending = std::move(pending);
-    Q_EMIT lotteryPendingChanged();
+    updateProperty(this, _lotteryPending, std::move(pending), &EventContractController::lotteryPendingChanged);
 }
 
 QCoro::Task<> EventContractController::_loadLotteryPending()
@@ -239,10 +235,8 @@ QCoro::Task<> EventContractController::_loadCommunityPrizeConfig()
         co_return;
     }
     const auto list = co_await _readWhileOpen(_service.fetchLotteryPrizeConfig(cancelToken()));
-    if (list && *list != _communityPrizeConfig) {
-        _communityPrizeConfig = *list;
-        Q_EMIT communityPrizeConfigChanged();
-    }
+    if (list)
+        updateProperty(this, _communityPrizeConfig, *list, &EventContractController::communityPrizeConfigChanged);
 }
 
 QCoro::Task<> EventContractController::refreshLotteryPendingAfterDraw()

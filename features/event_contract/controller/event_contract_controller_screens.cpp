@@ -16,6 +16,7 @@
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <algorithm>
@@ -217,12 +218,10 @@ QCoro::Task<bool> EventContractController::saveOrderConfirmEnabled(bool enabled)
     const bool saved = co_await _service.saveUserSetting(cancelToken(), enabled);
     if (!*alive || _closed)
         co_return false;
-    if (saved && enabled != _orderConfirmEnabled) {
-        _orderConfirmEnabled = enabled;
-        Q_EMIT orderConfirmEnabledChanged();
-    } else if (!saved) {
+    if (saved)
+        updateProperty(this, _orderConfirmEnabled, enabled, &EventContractController::orderConfirmEnabledChanged);
+    else
         Q_EMIT orderConfirmEnabledChanged(); // the switch springs back
-    }
     co_return saved;
 }
 

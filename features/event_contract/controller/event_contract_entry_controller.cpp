@@ -14,6 +14,7 @@
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/futures/pages/futures_contract_tab_state.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 
 #include <QtQml/qqml.h>
 
@@ -43,10 +44,7 @@ void EventContractEntryController::onClose()
 
 void EventContractEntryController::setShow(bool show)
 {
-    if (show == _showEventContractTab)
-        return;
-    _showEventContractTab = show;
-    Q_EMIT showEventContractTabChanged();
+    updateProperty(this, _showEventContractTab, show, &EventContractEntryController::showEventContractTabChanged);
 }
 
 void EventContractEntryController::_onLoginChanged(bool in)

@@ -8,6 +8,7 @@
 #include "features/event_contract/utils/event_contract_format.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -299,10 +300,7 @@ bool EventContractDateTimePickerPanelState::isSelectedDateToday() const
 void EventContractDateTimePickerPanelState::selectSegment(int segment)
 {
     segment = segment == 1 ? 1 : 0;
-    if (segment != _segment) {
-        _segment = segment;
-        Q_EMIT segmentChanged();
-    }
+    updateProperty(this, _segment, segment, &EventContractDateTimePickerPanelState::segmentChanged);
     if (_segment == 1)
         _jumpTimeScrollToTemp();
 }

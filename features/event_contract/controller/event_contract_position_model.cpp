@@ -4,6 +4,7 @@
 
 #include "features/event_contract/utils/event_contract_format.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -203,10 +204,8 @@ bool EventContractPositionModel::removeById(const QString& id)
 
 void EventContractPositionModel::setTicking(bool ticking)
 {
-    if (_ticking == ticking)
+    if (!updateProperty(this, _ticking, ticking, &EventContractPositionModel::tickingChanged))
         return;
-    _ticking = ticking;
-    Q_EMIT tickingChanged();
     syncTimer();
 }
 

@@ -8,6 +8,7 @@
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -89,10 +90,8 @@ bool EventContractCouponListController::canUse(const EventContractCoupon& coupon
 void EventContractCouponListController::selectTab(int tab)
 {
     tab = tab == 1 ? 1 : 0;
-    if (tab == _tab)
+    if (!updateProperty(this, _tab, tab, &EventContractCouponListController::changed))
         return;
-    _tab = tab;
-    Q_EMIT changed();
     AppErrorZone::run(reload());
 }
 

@@ -6,6 +6,7 @@
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/share/controller/screenshot_controller.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/core/start_up_code.h"
 
@@ -179,10 +180,7 @@ void EventContractRewardUnlockFlow::onCountdownTick()
         setPhase(QStringLiteral("picking"));
         return;
     }
-    if (shown != _seconds) {
-        _seconds = shown;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _seconds, shown, &EventContractRewardUnlockFlow::changed);
 }
 
 void EventContractRewardUnlockFlow::tapTile(int index)

@@ -8,6 +8,7 @@
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "l10n/lt.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <cmath>
@@ -64,10 +65,9 @@ EventContractSwitchAccountSheetState::~EventContractSwitchAccountSheetState()
 
 void EventContractSwitchAccountSheetState::selectAccount(int account)
 {
-    if ((account != 0 && account != 1) || account == _selectedAccount)
+    if (account != 0 && account != 1)
         return;
-    _selectedAccount = account;
-    Q_EMIT changed();
+    updateProperty(this, _selectedAccount, account, &EventContractSwitchAccountSheetState::changed);
 }
 
 QString EventContractSwitchAccountSheetState::spotAvailableText() const

@@ -1,5 +1,7 @@
 #include "features/event_contract/utils/event_contract_coupon_ticket.h"
 
+#include "platform/core/property_update.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
@@ -37,10 +39,7 @@ QPainterPath EventContractCouponTicketPanel::panelPath(const QSizeF& size, qreal
 
 void EventContractCouponTicketPanel::setSeamOnRight(bool v)
 {
-    if (v != _seamOnRight) {
-        _seamOnRight = v;
-        Q_EMIT shapeChanged();
-    }
+    updateProperty(this, _seamOnRight, v, &EventContractCouponTicketPanel::shapeChanged);
 }
 
 void EventContractCouponTicketPanel::setCornerRadius(qreal v)
@@ -61,18 +60,12 @@ void EventContractCouponTicketPanel::setNotchRadius(qreal v)
 
 void EventContractCouponTicketPanel::setColor(const QColor& c)
 {
-    if (c != _color) {
-        _color = c;
-        Q_EMIT shapeChanged();
-    }
+    updateProperty(this, _color, c, &EventContractCouponTicketPanel::shapeChanged);
 }
 
 void EventContractCouponTicketPanel::setGradientEnd(const QColor& c)
 {
-    if (c != _gradientEnd) {
-        _gradientEnd = c;
-        Q_EMIT shapeChanged();
-    }
+    updateProperty(this, _gradientEnd, c, &EventContractCouponTicketPanel::shapeChanged);
 }
 
 void EventContractCouponTicketPanel::paint(QPainter* painter)

@@ -8,6 +8,7 @@
 #include "features/finance/models/finance_json.h"
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -43,10 +44,7 @@ void FinanceCouponOrderLogic::onInit()
 
 void FinanceCouponOrderLogic::setInviteCode(const QString& code)
 {
-    if (code == _inviteCode)
-        return;
-    _inviteCode = code;
-    Q_EMIT inviteCodeChanged();
+    updateProperty(this, _inviteCode, code, &FinanceCouponOrderLogic::inviteCodeChanged);
 }
 
 QString FinanceCouponOrderLogic::price() const

@@ -6,6 +6,7 @@
 #include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/models/finance_enums.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -179,10 +180,8 @@ QVariantList FinanceCoinFilterLogic::coins() const
 
 void FinanceCoinFilterLogic::setSearch(const QString& text)
 {
-    if (text == _search)
+    if (!updateProperty(this, _search, text, &FinanceCoinFilterLogic::searchChanged))
         return;
-    _search = text;
-    Q_EMIT searchChanged();
     AppErrorZone::run(load(true));
 }
 

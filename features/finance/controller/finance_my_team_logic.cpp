@@ -10,6 +10,7 @@
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -72,10 +73,9 @@ void FinanceMyTeamLogic::finished()
 
 void FinanceMyTeamLogic::setTabIndex(int index)
 {
-    if (index == _tabIndex || index < 0 || index > 1)
+    if (index < 0 || index > 1)
         return;
-    _tabIndex = index;
-    Q_EMIT tabIndexChanged();
+    updateProperty(this, _tabIndex, index, &FinanceMyTeamLogic::tabIndexChanged);
 }
 
 QStringList FinanceMyTeamLogic::tabs() const
@@ -249,20 +249,17 @@ void FinanceMyTeamMemberLogic::showUserTips()
 
 void FinanceMyTeamListLogic::setTabIndex(int index)
 {
-    if (index == _tabIndex || index < 0 || index > 2)
+    if (index < 0 || index > 2)
         return;
-    _tabIndex = index;
-    Q_EMIT tabIndexChanged();
+    if (!updateProperty(this, _tabIndex, index, &FinanceMyTeamListLogic::tabIndexChanged))
+        return;
     // A tab shown for the first time after a search gets the search once it exists.
     _tabTimer = Timer::singleShot(100, [this] { searchOnSubmitted(_searchText); }, this);
 }
 
 void FinanceMyTeamListLogic::searchOnSubmitted(const QString& text)
 {
-    if (text != _searchText) {
-        _searchText = text;
-        Q_EMIT searchTextChanged();
-    }
+    updateProperty(this, _searchText, text, &FinanceMyTeamListLogic::searchTextChanged);
     for (int type : tabTypes)
         if (auto* tab = Get::tryFind<FinanceMyTeamMemberListLogic>(QString::number(type)))
             tab->setSearchText(text);
@@ -410,10 +407,7 @@ void FinanceMyTeamMemberListLogic::openTeamStaking(int index)
 void FinanceEditMemberRemarkLogic::setText(const QString& text)
 {
     const QString cut = text.left(maxLength);
-    if (cut == _text)
-        return;
-    _text = cut;
-    Q_EMIT textChanged();
+    updateProperty(this, _text, cut, &FinanceEditMemberRemarkLogic::textChanged);
 }
 
 QString FinanceEditMemberRemarkLogic::counter() const
@@ -423,10 +417,7 @@ QString FinanceEditMemberRemarkLogic::counter() const
 
 void FinanceEditMemberRemarkLogic::setMember(const QVariantMap& member)
 {
-    if (member == _member)
-        return;
-    _member = member;
-    Q_EMIT memberChanged();
+    updateProperty(this, _member, member, &FinanceEditMemberRemarkLogic::memberChanged);
 }
 
 QString FinanceEditMemberRemarkLogic::remark() const

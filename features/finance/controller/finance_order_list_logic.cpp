@@ -10,6 +10,7 @@
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -92,10 +93,9 @@ QVariantMap tile(const FinanceOrderModel& o)
 
 void FinanceOrderListMainLogic::setGroupIndex(int index)
 {
-    if (index == _groupIndex || index < 0 || index > 1)
+    if (index < 0 || index > 1)
         return;
-    _groupIndex = index;
-    Q_EMIT groupIndexChanged();
+    updateProperty(this, _groupIndex, index, &FinanceOrderListMainLogic::groupIndexChanged);
 }
 
 QStringList FinanceOrderListMainLogic::groupTitles() const
@@ -142,10 +142,9 @@ QCoro::Task<> FinanceOrderListMainLogic::filterSheet()
 
 void FinanceOrderSubListLogic::setCurrentIndex(int index)
 {
-    if (index == _currentIndex || index < 0 || index >= FinanceOrderStateEx::statusList(_state).size())
+    if (index < 0 || index >= FinanceOrderStateEx::statusList(_state).size())
         return;
-    _currentIndex = index;
-    Q_EMIT currentIndexChanged();
+    updateProperty(this, _currentIndex, index, &FinanceOrderSubListLogic::currentIndexChanged);
 }
 
 // ---- list -----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
@@ -18,10 +19,7 @@ using LocalizedString::local;
 
 void ValidationController::setText(const QString& text)
 {
-    if (text == _text)
-        return;
-    _text = text;
-    Q_EMIT textChanged();
+    updateProperty(this, _text, text, &ValidationController::textChanged);
 }
 
 namespace finance_shake {

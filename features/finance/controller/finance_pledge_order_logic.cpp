@@ -13,6 +13,7 @@
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -234,18 +235,12 @@ void FinancePledgeOrderLogic::amountChanged()
 
 void FinancePledgeOrderLogic::setAutoReorder(bool on)
 {
-    if (on == _autoReorder)
-        return;
-    _autoReorder = on;
-    Q_EMIT autoReorderChanged();
+    updateProperty(this, _autoReorder, on, &FinancePledgeOrderLogic::autoReorderChanged);
 }
 
 void FinancePledgeOrderLogic::setInviteCode(const QString& code)
 {
-    if (code == _inviteCode)
-        return;
-    _inviteCode = code;
-    Q_EMIT inviteCodeChanged();
+    updateProperty(this, _inviteCode, code, &FinancePledgeOrderLogic::inviteCodeChanged);
 }
 
 int FinancePledgeOrderLogic::amountDecimals() const

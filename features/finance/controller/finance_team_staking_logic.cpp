@@ -6,6 +6,7 @@
 #include "features/finance/controller/finance_paging.h"
 #include "features/finance/controller/finance_team_views.h"
 #include "features/finance/utils/localized_string.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -106,18 +107,12 @@ QVariantList FinanceUserPledgeLogic::historyOrders() const
 
 void FinanceUserPledgeLogic::setCurrentExpanded(bool v)
 {
-    if (v == s_currentExpanded)
-        return;
-    s_currentExpanded = v;
-    Q_EMIT expandedChanged();
+    updateProperty(this, s_currentExpanded, v, &FinanceUserPledgeLogic::expandedChanged);
 }
 
 void FinanceUserPledgeLogic::setHistoryExpanded(bool v)
 {
-    if (v == s_historyExpanded)
-        return;
-    s_historyExpanded = v;
-    Q_EMIT expandedChanged();
+    updateProperty(this, s_historyExpanded, v, &FinanceUserPledgeLogic::expandedChanged);
 }
 
 QCoro::Task<> FinanceUserPledgeLogic::requestCurrentstakingInfo()
@@ -154,10 +149,9 @@ void FinanceMyTeamStakingDetailLogic::onInit()
 
 void FinanceMyTeamStakingDetailLogic::setTabIndex(int index)
 {
-    if (index == _tabIndex || index < 0 || index > 2)
+    if (index < 0 || index > 2)
         return;
-    _tabIndex = index;
-    Q_EMIT tabIndexChanged();
+    updateProperty(this, _tabIndex, index, &FinanceMyTeamStakingDetailLogic::tabIndexChanged);
 }
 
 void FinanceMyTeamStakingDetailLogic::teamStakingInfo(const FinanceTeamStakingInfoModel& info)
@@ -276,10 +270,9 @@ void FinanceTeamStakingDetailLogic::onInit()
 
 void FinanceTeamStakingDetailLogic::setTabIndex(int index)
 {
-    if (index == _tabIndex || index < 0 || index > 1)
+    if (index < 0 || index > 1)
         return;
-    _tabIndex = index;
-    Q_EMIT tabIndexChanged();
+    updateProperty(this, _tabIndex, index, &FinanceTeamStakingDetailLogic::tabIndexChanged);
 }
 
 QStringList FinanceTeamStakingDetailLogic::stateTitles() const
@@ -330,10 +323,9 @@ void FinanceTeamStakingDetailLogic::applyFilter(const DateRange& range, const QS
 
 void FinanceTeamStakingItemLogic::setSelectedIndex(int index)
 {
-    if (index == _selectedIndex || index < 0 || index >= FinanceOrderStateEx::statusList(_state).size())
+    if (index < 0 || index >= FinanceOrderStateEx::statusList(_state).size())
         return;
-    _selectedIndex = index;
-    Q_EMIT selectedIndexChanged();
+    updateProperty(this, _selectedIndex, index, &FinanceTeamStakingItemLogic::selectedIndexChanged);
 }
 
 FinanceTeamStakingContentLogic::FinanceTeamStakingContentLogic(FinanceOrderState state, FinanceOrderStatus status,

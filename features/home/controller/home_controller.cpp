@@ -1,5 +1,6 @@
 #include "features/home/controller/home_controller_support.h"
 #include "features/message/controller/message_chat_controller.h"
+#include "platform/core/property_update.h"
 
 // Pages and widgets reach the registered controller by name.
 static const bool kHomeControllerRegistered = PageControllerRegistry::add<HomeController>([] { return new HomeController; });
@@ -141,10 +142,7 @@ void HomeController::onReady()
         if (_flashNewsList.isEmpty())
             return;
         QVariantList rows = flashNewsRows();
-        if (rows != _shownFlashNewsRows) {
-            _shownFlashNewsRows = std::move(rows);
-            Q_EMIT flashNewsListChanged();
-        }
+        updateProperty(this, _shownFlashNewsRows, std::move(rows), &HomeController::flashNewsListChanged);
     });
     run(registerPush());
     subscribeRefreshSources();

@@ -18,6 +18,7 @@
 #include "features/message/models/official_info.h"
 #include "common/models/open_screen_list_item.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/subscription.h"
 #include "platform/vendors/chat/chat_types.h"
 
@@ -135,10 +136,7 @@ public:
     bool anchorBelowFold() const { return _anchorBelowFold; }
     void setAnchorBelowFold(bool below)
     {
-        if (below == _anchorBelowFold)
-            return;
-        _anchorBelowFold = below;
-        Q_EMIT anchorBelowFoldChanged();
+        updateProperty(this, _anchorBelowFold, below, &HomeController::anchorBelowFoldChanged);
     }
 
     /// The switch, then (when on) the first page.
@@ -162,26 +160,17 @@ public:
     bool flashNewsHeaderPinned() const { return _flashNewsHeaderPinned; }
     void setFlashNewsHeaderPinned(bool pinned)
     {
-        if (pinned == _flashNewsHeaderPinned)
-            return;
-        _flashNewsHeaderPinned = pinned;
-        Q_EMIT flashNewsOverlaysChanged();
+        updateProperty(this, _flashNewsHeaderPinned, pinned, &HomeController::flashNewsOverlaysChanged);
     }
     bool showFlashNewsBottomBar() const { return _showFlashNewsBottomBar; }
     void setShowFlashNewsBottomBar(bool show)
     {
-        if (show == _showFlashNewsBottomBar)
-            return;
-        _showFlashNewsBottomBar = show;
-        Q_EMIT flashNewsOverlaysChanged();
+        updateProperty(this, _showFlashNewsBottomBar, show, &HomeController::flashNewsOverlaysChanged);
     }
     QString currentFlashNewsDate() const { return _currentFlashNewsDate; }
     void setCurrentFlashNewsDate(const QString& day)
     {
-        if (day == _currentFlashNewsDate)
-            return;
-        _currentFlashNewsDate = day;
-        Q_EMIT flashNewsOverlaysChanged();
+        updateProperty(this, _currentFlashNewsDate, day, &HomeController::flashNewsOverlaysChanged);
     }
     /// The action of both refresh buttons. Never fails towards its caller.
     Q_INVOKABLE void refreshFlashNewsAndScrollToTop();

@@ -1,12 +1,10 @@
 #include "features/home/controller/home_controller_support.h"
 #include "features/trade/market/models/market_list_row.h"
+#include "platform/core/property_update.h"
 
 void HomeController::setFlashNewsEnabled(bool enabled)
 {
-    if (enabled == _flashNewsEnabled)
-        return;
-    _flashNewsEnabled = enabled;
-    Q_EMIT flashNewsEnabledChanged();
+    updateProperty(this, _flashNewsEnabled, enabled, &HomeController::flashNewsEnabledChanged);
 }
 
 void HomeController::refreshFlashNewsAndScrollToTop()

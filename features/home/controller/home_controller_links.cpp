@@ -5,6 +5,7 @@
 #include "common/service/attribution_services.h"
 #include "common/service/deep_link_service.h"
 #include "common/widgets/alert.h"
+#include "platform/core/property_update.h"
 
 void HomeController::initDeepLinks()
 {
@@ -220,10 +221,7 @@ QCoro::Task<> HomeController::openAiAccount()
 
 void HomeController::setHasAiAccount(bool has)
 {
-    if (has == _hasAiAccount)
-        return;
-    _hasAiAccount = has;
-    Q_EMIT hasAiAccountChanged();
+    updateProperty(this, _hasAiAccount, has, &HomeController::hasAiAccountChanged);
 }
 
 QCoro::Task<> HomeController::openSplashAdvertLink()

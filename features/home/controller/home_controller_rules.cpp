@@ -1,5 +1,6 @@
 #include "common/service/home_standing.h"
 #include "features/home/controller/home_controller_support.h"
+#include "platform/core/property_update.h"
 
 // ---- pure rules ------------------------------------------------------------------------------
 
@@ -117,8 +118,5 @@ QString HomeController::netTypeFor(const QStringList& kinds)
 void HomeController::setNetType(const QStringList& kinds)
 {
     const QString type = netTypeFor(kinds);
-    if (type == _netType)
-        return;
-    _netType = type;
-    Q_EMIT netTypeChanged();
+    updateProperty(this, _netType, type, &HomeController::netTypeChanged);
 }

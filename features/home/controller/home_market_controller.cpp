@@ -20,6 +20,7 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "platform/core/injection_points.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QJSEngine>
@@ -210,10 +211,7 @@ QCoro::Task<> HomeMarketController::_setDefaultPage()
 
 void HomeMarketController::applyDefaultStarTab(int tab)
 {
-    if (tab != _defaultStarTab) {
-        _defaultStarTab = tab;
-        Q_EMIT defaultStarTabChanged();
-    }
+    updateProperty(this, _defaultStarTab, tab, &HomeMarketController::defaultStarTabChanged);
     // A tab the user picked meanwhile stays.
     if (_tabPicked)
         return;
@@ -276,10 +274,7 @@ QCoro::Task<> HomeMarketController::getAiProductListNew()
 
 void HomeMarketController::setKlineList(QList<MarketKlineModel> list)
 {
-    if (list == _klineList)
-        return;
-    _klineList = std::move(list);
-    Q_EMIT klineListChanged();
+    updateProperty(this, _klineList, std::move(list), &HomeMarketController::klineListChanged);
 }
 
 void HomeMarketController::openAiOrder(int row)

@@ -14,6 +14,7 @@
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
 #include "features/trade/market/utils/market_search_match_util.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -70,15 +71,10 @@ void HomeSearchController::setText(const QString& text)
 {
     const QString key = text.left(kMaxTextLength).trimmed();
     const bool searching = !key.isEmpty();
-    if (key != _searchKey) {
-        _searchKey = key;
-        Q_EMIT searchKeyChanged();
+    if (updateProperty(this, _searchKey, key, &HomeSearchController::searchKeyChanged)) {
         recomputeSearch();
     }
-    if (searching != _isSearching) {
-        _isSearching = searching;
-        Q_EMIT isSearchingChanged();
-    }
+    updateProperty(this, _isSearching, searching, &HomeSearchController::isSearchingChanged);
 }
 
 void HomeSearchController::setSearchHistoryList(QList<HomeSearchHistory> list)
@@ -121,18 +117,12 @@ QVariantList HomeSearchController::historyChips() const
 
 void HomeSearchController::setHistoryExpanded(bool expanded)
 {
-    if (expanded == _historyExpanded)
-        return;
-    _historyExpanded = expanded;
-    Q_EMIT historyExpandedChanged();
+    updateProperty(this, _historyExpanded, expanded, &HomeSearchController::historyExpandedChanged);
 }
 
 void HomeSearchController::setHistoryLineCount(int count)
 {
-    if (count == _historyLineCount)
-        return;
-    _historyLineCount = count;
-    Q_EMIT historyLineCountChanged();
+    updateProperty(this, _historyLineCount, count, &HomeSearchController::historyLineCountChanged);
 }
 
 void HomeSearchController::clearHistory()

@@ -1,5 +1,7 @@
 #include "features/home/widgets/refresh_button_state.h"
 
+#include "platform/core/property_update.h"
+
 #include <algorithm>
 
 void RefreshButtonState::setController(HomeController* controller)
@@ -16,10 +18,7 @@ void RefreshButtonState::setController(HomeController* controller)
 
 void RefreshButtonState::setResetWhenDone(bool reset)
 {
-    if (reset == _resetWhenDone)
-        return;
-    _resetWhenDone = reset;
-    Q_EMIT resetWhenDoneChanged();
+    updateProperty(this, _resetWhenDone, reset, &RefreshButtonState::resetWhenDoneChanged);
 }
 
 void RefreshButtonState::_triggerAnimation()
@@ -54,8 +53,5 @@ void RefreshButtonState::tick()
 
 void RefreshButtonState::setValue(double v)
 {
-    if (v == _value)
-        return;
-    _value = v;
-    Q_EMIT valueChanged();
+    updateProperty(this, _value, v, &RefreshButtonState::valueChanged);
 }

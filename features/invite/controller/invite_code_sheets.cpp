@@ -3,22 +3,17 @@
 #include "common/extensions/string_ext.h"
 #include "features/invite/controller/invite_code_list_controller.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 void AddInviteCodeSheetState::setCount(int count)
 {
-    if (_count == count)
-        return;
-    _count = count;
-    Q_EMIT changed();
+    updateProperty(this, _count, count, &AddInviteCodeSheetState::changed);
 }
 
 void AddInviteCodeSheetState::setSelfMaxRate(int rate)
 {
-    if (_selfMaxRate == rate)
-        return;
-    _selfMaxRate = rate;
-    Q_EMIT changed();
+    updateProperty(this, _selfMaxRate, rate, &AddInviteCodeSheetState::changed);
 }
 
 QString AddInviteCodeSheetState::remainingText() const
@@ -61,10 +56,7 @@ void AddInviteCodeSheetState::slid(int percent)
 QString AddInviteCodeSheetState::setRemark(const QString& text)
 {
     const QString kept = text.left(kMaxRemark);
-    if (kept != _remark) {
-        _remark = kept;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _remark, kept, &AddInviteCodeSheetState::changed);
     return kept;
 }
 
@@ -86,19 +78,13 @@ void AddInviteCodeSheetState::save()
 
 void EditRemarkSheetState::setCodeIndex(int index)
 {
-    if (_index == index)
-        return;
-    _index = index;
-    Q_EMIT changed();
+    updateProperty(this, _index, index, &EditRemarkSheetState::changed);
 }
 
 QString EditRemarkSheetState::setRemark(const QString& text)
 {
     const QString kept = text.left(AddInviteCodeSheetState::kMaxRemark);
-    if (kept != _remark) {
-        _remark = kept;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _remark, kept, &EditRemarkSheetState::changed);
     return kept;
 }
 

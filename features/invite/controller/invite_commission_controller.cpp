@@ -15,6 +15,7 @@
 #include "features/share/apis/share_repository.h"
 #include "features/share/controller/base_invite_controller.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -55,10 +56,7 @@ void InviteCommissionController::onClose()
 
 void InviteCommissionController::setBusy(bool& flag, bool value)
 {
-    if (flag == value)
-        return;
-    flag = value;
-    Q_EMIT busyChanged();
+    updateProperty(this, flag, value, &InviteCommissionController::busyChanged);
 }
 
 void InviteCommissionController::refresh()

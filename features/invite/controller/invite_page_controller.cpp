@@ -15,6 +15,7 @@
 #include "features/share/apis/share_repository.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/decimal/decimal.h"
 #include "platform/router/router.h"
 
@@ -89,10 +90,8 @@ void InvitePageController::refresh()
 
 void InvitePageController::changeTab(int index)
 {
-    if (index == _tabIndex)
+    if (!updateProperty(this, _tabIndex, index, &InvitePageController::tabIndexChanged))
         return;
-    _tabIndex = index;
-    Q_EMIT tabIndexChanged();
     switch (index) {
     case 0:
         AppErrorZone::run(_getCommissionInfo());

@@ -18,6 +18,7 @@
 #include "features/invite/widgets/invite_commission_pie_chart.h"
 #include "features/share/controller/base_invite_controller.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QDateTime>
@@ -221,17 +222,12 @@ QCoro::Task<> InviteRebateDetailController::goToPageTask(int page)
 
 void InviteRebateDetailController::switchOverviewTab(int index)
 {
-    if (_overviewTab == index)
-        return;
-    _overviewTab = index;
-    Q_EMIT tabsChanged();
+    updateProperty(this, _overviewTab, index, &InviteRebateDetailController::tabsChanged);
 }
 
 void InviteRebateDetailController::switchRecordTab(int index)
 {
-    if (_recordTab != index) {
-        _recordTab = index;
-        Q_EMIT tabsChanged();
+    if (updateProperty(this, _recordTab, index, &InviteRebateDetailController::tabsChanged)) {
         Q_EMIT filtersChanged();
         Q_EMIT recordsChanged();
     }
@@ -257,10 +253,8 @@ QCoro::Task<> InviteRebateDetailController::applyRecordPeriod(std::optional<Reba
 
 QCoro::Task<> InviteRebateDetailController::applyLevel(std::optional<int> level)
 {
-    if (level == levelFilter)
+    if (!updateProperty(this, levelFilter, level, &InviteRebateDetailController::filtersChanged))
         co_return;
-    levelFilter = level;
-    Q_EMIT filtersChanged();
     co_await reloadShownRecords();
 }
 

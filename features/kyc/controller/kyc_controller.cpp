@@ -7,6 +7,7 @@
 #include "features/account/apis/user_repository.h"
 #include "features/kyc/kyc_flow.h"
 #include "features/kyc/kyc_status_service.h"
+#include "platform/core/property_update.h"
 
 #include <QDate>
 #include <QPointer>
@@ -145,19 +146,13 @@ QString KycController::uploadPageTitle() const
 
 void KycController::setAddrIdIndex(int index)
 {
-    if (index == _addrIdIndex)
-        return;
-    _addrIdIndex = index;
-    Q_EMIT formChanged();
+    updateProperty(this, _addrIdIndex, index, &KycController::formChanged);
 }
 
 #define KYC_SETTER(Name, field)                                                                                        \
     void KycController::Name(const QString& v)                                                                         \
     {                                                                                                                  \
-        if (field == v)                                                                                                \
-            return;                                                                                                    \
-        field = v;                                                                                                     \
-        Q_EMIT formChanged();                                                                                          \
+        updateProperty(this, field, v, &KycController::formChanged);                                                   \
     }
 KYC_SETTER(setIdNum, _idNum)
 KYC_SETTER(setName, _name)

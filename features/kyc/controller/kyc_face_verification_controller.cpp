@@ -10,6 +10,7 @@
 #include "features/kyc/apis/kyc_repository.h"
 #include "features/account/controller/captcha_controller.h"
 #include "features/kyc/kyc_flow.h"
+#include "platform/core/property_update.h"
 
 #include <QCoro/QCoroSignal>
 #include <QJsonDocument>
@@ -104,18 +105,12 @@ KycBasicVerifyRequestModel KycFaceVerificationController::basicRequest() const
 
 void KycFaceVerificationController::setBusy(bool on)
 {
-    if (_busy == on)
-        return;
-    _busy = on;
-    Q_EMIT busyChanged();
+    updateProperty(this, _busy, on, &KycFaceVerificationController::busyChanged);
 }
 
 void KycFaceVerificationController::setFailureShown(bool on)
 {
-    if (_failureShown == on)
-        return;
-    _failureShown = on;
-    Q_EMIT busyChanged();
+    updateProperty(this, _failureShown, on, &KycFaceVerificationController::busyChanged);
 }
 
 void KycFaceVerificationController::startVerification()

@@ -25,6 +25,7 @@
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
 #include "platform/core/injection_points.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
@@ -70,10 +71,7 @@ void NavController::switchTab(int index)
 void NavController::onMessageEvent(int code)
 {
     const bool physical = code == 232 ? true : code == 231 ? false : _physicalCardFlow;
-    if (physical == _physicalCardFlow)
-        return;
-    _physicalCardFlow = physical;
-    Q_EMIT physicalCardFlowChanged();
+    updateProperty(this, _physicalCardFlow, physical, &NavController::physicalCardFlowChanged);
 }
 
 void NavController::onMessageEvent(const MessageEvent& event)

@@ -11,6 +11,7 @@
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "features/home/controller/home_controller.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/haptics/haptics.h"
 
@@ -186,10 +187,7 @@ RavuBottomTradeItemsController* RavuBottomTradeItemsController::find()
 void RavuBottomTradeItemsController::setSelectItemsId(const QString& id)
 {
     RavuNavTradePage::saveLocalBottomNavSelectTradeKey(id);
-    if (id == _id)
-        return;
-    _id = id;
-    Q_EMIT selectItemsIdChanged();
+    updateProperty(this, _id, id, &RavuBottomTradeItemsController::selectItemsIdChanged);
 }
 
 void RavuNavTradePage::saveLocalBottomNavSelectTradeKey(const QString& key)

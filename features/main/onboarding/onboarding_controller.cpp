@@ -5,6 +5,7 @@
 #include "common/log/logger.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <cmath>
@@ -37,10 +38,7 @@ void OnboardingController::saveLocalOnboardingKey()
 
 void OnboardingController::setCurrentPage(int page)
 {
-    if (page == _currentPage)
-        return;
-    _currentPage = page;
-    Q_EMIT currentPageChanged();
+    updateProperty(this, _currentPage, page, &OnboardingController::currentPageChanged);
 }
 
 void OnboardingController::onPagePosition(double position)

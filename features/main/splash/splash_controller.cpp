@@ -4,6 +4,7 @@
 #include "common/constant/router_name.h"
 #include "common/log/logger.h"
 #include "features/main/onboarding/onboarding_controller.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <cstdio>
@@ -28,26 +29,17 @@ bool SplashController::onboardingFlag()
 
 void SplashController::setCountdownFinished(bool finished)
 {
-    if (finished == _isCountdownFinished)
-        return;
-    _isCountdownFinished = finished;
-    Q_EMIT isCountdownFinishedChanged();
+    updateProperty(this, _isCountdownFinished, finished, &SplashController::isCountdownFinishedChanged);
 }
 
 void SplashController::setCountdown(int value)
 {
-    if (value == _splashCountdown)
-        return;
-    _splashCountdown = value;
-    Q_EMIT splashCountdownChanged();
+    updateProperty(this, _splashCountdown, value, &SplashController::splashCountdownChanged);
 }
 
 void SplashController::setCurrentPage(int page)
 {
-    if (page == _currentPage)
-        return;
-    _currentPage = page;
-    Q_EMIT currentPageChanged();
+    updateProperty(this, _currentPage, page, &SplashController::currentPageChanged);
 }
 
 QList<QObject*> SplashController::pagePlayers() const

@@ -5,6 +5,7 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
@@ -13,18 +14,12 @@
 
 void GroupFieldDialogController::setGroupInfo(const QVariantMap& info)
 {
-    if (info == _groupInfo)
-        return;
-    _groupInfo = info;
-    Q_EMIT groupInfoChanged();
+    updateProperty(this, _groupInfo, info, &GroupFieldDialogController::groupInfoChanged);
 }
 
 void GroupFieldDialogController::setBusy(bool busy)
 {
-    if (busy == _busy)
-        return;
-    _busy = busy;
-    Q_EMIT busyChanged();
+    updateProperty(this, _busy, busy, &GroupFieldDialogController::busyChanged);
 }
 
 void GroupFieldDialogController::confirm(const QString& text)

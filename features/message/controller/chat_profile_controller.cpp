@@ -10,6 +10,7 @@
 #include "common/service/message_event.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/injection_points.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -231,10 +232,7 @@ void ChatProfileState::refreshPermission()
                 refreshPermission();
         });
     }
-    if (manages == _manages)
-        return;
-    _manages = manages;
-    Q_EMIT changed();
+    updateProperty(this, _manages, manages, &ChatProfileState::changed);
 }
 
 QVariantMap ChatProfileState::groupRecord() const

@@ -4,6 +4,7 @@
 #include "common/service/user_service.h"
 #include "features/message/apis/message_repository.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 #include <QPointer>
@@ -34,10 +35,7 @@ QString CreateConversationState::validate(const QString& text) const
 
 void CreateConversationState::setError(const QString& e)
 {
-    if (e == _error)
-        return;
-    _error = e;
-    Q_EMIT errorChanged();
+    updateProperty(this, _error, e, &CreateConversationState::errorChanged);
 }
 
 void CreateConversationState::onInputChanged(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "features/message/apis/message_repository.h"
+#include "platform/core/property_update.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
 #include <QJSEngine>
@@ -22,19 +23,13 @@ MessageUnreadService* MessageUnreadService::create(QQmlEngine*, QJSEngine* js)
 void MessageUnreadService::updateSystemUnreadCount(int count)
 {
     count = std::max(0, count);
-    if (count == _system)
-        return;
-    _system = count;
-    Q_EMIT countsChanged();
+    updateProperty(this, _system, count, &MessageUnreadService::countsChanged);
 }
 
 void MessageUnreadService::setIm(int count)
 {
     count = std::max(0, count);
-    if (count == _im)
-        return;
-    _im = count;
-    Q_EMIT countsChanged();
+    updateProperty(this, _im, count, &MessageUnreadService::countsChanged);
 }
 
 QCoro::Task<> MessageUnreadService::checkIMUnreadCount()

@@ -5,6 +5,7 @@
 #include "common/widgets/common_snack_bar.h"
 #include "features/share/controller/share_invite_controller.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -39,10 +40,7 @@ InviteShareDialogState::~InviteShareDialogState()
 
 void InviteShareDialogState::setPhoneNumber(const QString& phone)
 {
-    if (phone == _phoneNumber)
-        return;
-    _phoneNumber = phone;
-    Q_EMIT changed();
+    updateProperty(this, _phoneNumber, phone, &InviteShareDialogState::changed);
 }
 
 QString InviteShareDialogState::inviteLink() const

@@ -1,5 +1,7 @@
 #include "features/message/widgets/triangle_painter.h"
 
+#include "platform/core/property_update.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,10 +12,8 @@ TrianglePainter::TrianglePainter(QQuickItem* parent) : QQuickPaintedItem(parent)
 
 void TrianglePainter::setColor(const QColor& color)
 {
-    if (color == _color)
+    if (!updateProperty(this, _color, color, &TrianglePainter::colorChanged))
         return;
-    _color = color;
-    Q_EMIT colorChanged();
     update();
 }
 

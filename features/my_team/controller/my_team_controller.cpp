@@ -18,6 +18,7 @@
 #include "common/utils/my_utils.h"
 #include "common/widgets/member_select_widget.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
@@ -56,18 +57,12 @@ QString MyTeamController::selectedCategoryText() const
 
 void MyTeamController::setSelectedCategory(TeamFigureCategory c)
 {
-    if (_category == c)
-        return;
-    _category = c;
-    Q_EMIT selectedCategoryChanged();
+    updateProperty(this, _category, c, &MyTeamController::selectedCategoryChanged);
 }
 
 void MyTeamController::setOrderTab(bool orders)
 {
-    if (_isOrderTab == orders)
-        return;
-    _isOrderTab = orders;
-    Q_EMIT isOrderTabChanged();
+    updateProperty(this, _isOrderTab, orders, &MyTeamController::isOrderTabChanged);
 }
 
 QCoro::Task<> MyTeamController::getAiProductList()
@@ -278,10 +273,7 @@ QVariantMap MyTeamMainPageState::header() const
 
 void MyTeamMainPageState::setBannerIndex(int index)
 {
-    if (_bannerIndex == index)
-        return;
-    _bannerIndex = index;
-    Q_EMIT bannerIndexChanged();
+    updateProperty(this, _bannerIndex, index, &MyTeamMainPageState::bannerIndexChanged);
 }
 
 QVariantList MyTeamMainPageState::memberRows() const
@@ -378,10 +370,7 @@ void MyTeamMainPageState::onTextChanged(const QString& text)
 
 void MyTeamMainPageState::_handleTextChanged(const QString& text)
 {
-    if (_searchText != text) {
-        _searchText = text;
-        Q_EMIT searchTextChanged();
-    }
+    updateProperty(this, _searchText, text, &MyTeamMainPageState::searchTextChanged);
     if (_controller->isOrderTab())
         AppErrorZone::run(_getUserMemberOrderData(true));
     else

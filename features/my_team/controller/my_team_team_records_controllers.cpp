@@ -13,6 +13,7 @@
 #include "common/widgets/date_range_state.h"
 #include "common/widgets/date_picker.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -132,10 +133,7 @@ QCoro::Task<> MyTeamIncomeAnalysisState::getData()
 
 void MyTeamIncomeAnalysisState::setHighlightedSection(int index)
 {
-    if (index == _highlighted)
-        return;
-    _highlighted = index;
-    Q_EMIT changed();
+    updateProperty(this, _highlighted, index, &MyTeamIncomeAnalysisState::changed);
 }
 
 QVariantList MyTeamIncomeAnalysisState::pieSections() const

@@ -13,6 +13,7 @@
 #include "features/my_team/utils/team_level_logic.h"
 #include "common/utils/my_utils.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
@@ -299,26 +300,17 @@ QStringList MyTeamUserDetailController::regularOptionNames() const
 
 void MyTeamUserDetailController::setTab(int tab)
 {
-    if (_tab == tab)
-        return;
-    _tab = tab;
-    Q_EMIT tabChanged();
+    updateProperty(this, _tab, tab, &MyTeamUserDetailController::tabChanged);
 }
 
 void MyTeamUserDetailController::setTeamResults(bool on)
 {
-    if (_isTeamResults == on)
-        return;
-    _isTeamResults = on;
-    Q_EMIT tabChanged();
+    updateProperty(this, _isTeamResults, on, &MyTeamUserDetailController::tabChanged);
 }
 
 void MyTeamUserDetailController::setPerformanceTabIndex(int index)
 {
-    if (_performanceTabIndex == index)
-        return;
-    _performanceTabIndex = index;
-    Q_EMIT tabChanged();
+    updateProperty(this, _performanceTabIndex, index, &MyTeamUserDetailController::tabChanged);
 }
 
 void MyTeamUserDetailController::onSearchChanged(const QString& text)

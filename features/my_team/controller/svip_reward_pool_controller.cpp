@@ -9,6 +9,7 @@
 #include "features/trade/common/utils/dateformat.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -182,26 +183,17 @@ void SvipRewardPoolController::toggleRecord(int tab, int index)
 
 void SvipRewardPoolController::setTabIndex(int index)
 {
-    if (index == _tabIndex)
-        return;
-    _tabIndex = index;
-    Q_EMIT changed();
+    updateProperty(this, _tabIndex, index, &SvipRewardPoolController::changed);
 }
 
 void SvipRewardPoolController::setInjectRulesExpanded(bool v)
 {
-    if (v == _injectRulesExpanded)
-        return;
-    _injectRulesExpanded = v;
-    Q_EMIT changed();
+    updateProperty(this, _injectRulesExpanded, v, &SvipRewardPoolController::changed);
 }
 
 void SvipRewardPoolController::setPayoutRulesExpanded(bool v)
 {
-    if (v == _payoutRulesExpanded)
-        return;
-    _payoutRulesExpanded = v;
-    Q_EMIT changed();
+    updateProperty(this, _payoutRulesExpanded, v, &SvipRewardPoolController::changed);
 }
 
 QVariantList SvipRewardPoolController::injectionRows() const

@@ -2,6 +2,7 @@
 
 #include "common/utils/my_utils.h"
 #include "features/my_team/widget/team_chart_paint.h"
+#include "platform/core/property_update.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -40,10 +41,7 @@ void BarChartWidget::setTrend(const QList<MyTeamBarChart2DataDailyProfitTrend>& 
 
 void BarChartWidget::setContentX(double x)
 {
-    if (_contentX == x)
-        return;
-    _contentX = x;
-    Q_EMIT viewChanged();
+    updateProperty(this, _contentX, x, &BarChartWidget::viewChanged);
 }
 
 double BarChartWidget::barCentre(int i) const
@@ -93,10 +91,7 @@ int BarChartWidget::barAt(double x, double y) const
 void BarChartWidget::touch(double x, double y)
 {
     const int i = barAt(x, y);
-    if (i == _touched)
-        return;
-    _touched = i;
-    Q_EMIT viewChanged();
+    updateProperty(this, _touched, i, &BarChartWidget::viewChanged);
 }
 
 void BarChartWidget::release()

@@ -2,6 +2,7 @@
 
 #include "common/utils/my_utils.h"
 #include "features/my_team/widget/team_chart_paint.h"
+#include "platform/core/property_update.h"
 
 #include <QFontMetricsF>
 #include <QJSValue>
@@ -89,10 +90,7 @@ int LineChartWithInteraction::pointAt(double x) const
 void LineChartWithInteraction::touch(double x)
 {
     const int i = pointAt(x);
-    if (i == _touched)
-        return;
-    _touched = i;
-    Q_EMIT changed();
+    updateProperty(this, _touched, i, &LineChartWithInteraction::changed);
 }
 
 void LineChartWithInteraction::release()

@@ -6,6 +6,7 @@
 #include "common/service/user_service.h"
 #include "features/my_team/api/my_team_repository.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 
 #include <QPointer>
 #include <cmath>
@@ -161,10 +162,7 @@ void MyTeamMemberState::setInfo(std::optional<MyTeamUserMemberInfoData> info)
 
 void MyTeamMemberState::setHighlighted(int index)
 {
-    if (_highlighted == index)
-        return;
-    _highlighted = index;
-    Q_EMIT changed();
+    updateProperty(this, _highlighted, index, &MyTeamMemberState::changed);
 }
 
 QVariantMap MyTeamMemberState::view() const

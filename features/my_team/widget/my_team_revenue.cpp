@@ -7,6 +7,7 @@
 #include "common/utils/my_utils.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QDateTime>
@@ -187,10 +188,7 @@ void MyTeamRevenueState::applyCustomRange(const QVariantMap& range)
 
 void MyTeamRevenueState::setSelectedReward(int index)
 {
-    if (_selected == index)
-        return;
-    _selected = index;
-    Q_EMIT changed();
+    updateProperty(this, _selected, index, &MyTeamRevenueState::changed);
 }
 
 int MyTeamRevenueState::period() const

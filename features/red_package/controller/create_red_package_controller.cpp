@@ -13,6 +13,7 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 
@@ -62,27 +63,19 @@ void CreateRedPackageController::onClose()
 
 void CreateRedPackageController::setCountText(const QString& text)
 {
-    if (text == _count)
-        return;
-    _count = text;
-    Q_EMIT inputsChanged();
+    updateProperty(this, _count, text, &CreateRedPackageController::inputsChanged);
 }
 
 void CreateRedPackageController::setAmountText(const QString& text)
 {
-    if (text == _amount)
+    if (!updateProperty(this, _amount, text, &CreateRedPackageController::inputsChanged))
         return;
-    _amount = text;
-    Q_EMIT inputsChanged();
     recomputeEstimate();
 }
 
 void CreateRedPackageController::setBlessingText(const QString& text)
 {
-    if (text == _blessing)
-        return;
-    _blessing = text;
-    Q_EMIT inputsChanged();
+    updateProperty(this, _blessing, text, &CreateRedPackageController::inputsChanged);
 }
 
 QCoro::Task<> CreateRedPackageController::loadCurrencyList()
@@ -220,10 +213,7 @@ void CreateRedPackageController::recomputeEstimate()
     if (CurrencyService* service = Get::tryFind<CurrencyService>())
         rate = service->getToUsdtRate(_currency);
     const QString estimate = red_packet::usdtEstimate(_amount, _currency, rate);
-    if (estimate == _estimate)
-        return;
-    _estimate = estimate;
-    Q_EMIT estimateChanged();
+    updateProperty(this, _estimate, estimate, &CreateRedPackageController::estimateChanged);
 }
 
 std::optional<QString> CreateRedPackageController::continueCheck() const

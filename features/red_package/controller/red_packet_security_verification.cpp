@@ -5,6 +5,7 @@
 #include "common/widgets/loading.h"
 #include "features/red_package/controller/red_package_common.h"
 #include "platform/get/get.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 bool RedPacketSecurityVerificationSheet::_showing = false;
@@ -39,10 +40,8 @@ void RedPacketSecurityVerificationController::onClose()
 
 void RedPacketSecurityVerificationController::maskEmail()
 {
-    if (const auto masked = red_packet::maskEmail(email()); masked && *masked != _maskedEmail) {
-        _maskedEmail = *masked;
-        Q_EMIT maskedEmailChanged();
-    }
+    if (const auto masked = red_packet::maskEmail(email()))
+        updateProperty(this, _maskedEmail, *masked, &RedPacketSecurityVerificationController::maskedEmailChanged);
 }
 
 void RedPacketSecurityVerificationController::sendEmailCode()

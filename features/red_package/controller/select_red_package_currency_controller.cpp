@@ -7,6 +7,7 @@
 #include "common/widgets/tag_debouncer.h"
 #include "features/asset/repository/asset_repository.h"
 #include "features/red_package/controller/red_package_common.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 namespace {
@@ -42,10 +43,7 @@ void SelectRedPackageCurrencyController::onClose()
 
 void SelectRedPackageCurrencyController::setSearchText(const QString& text)
 {
-    if (text == _search)
-        return;
-    _search = text;
-    Q_EMIT cardsChanged();
+    updateProperty(this, _search, text, &SelectRedPackageCurrencyController::cardsChanged);
 }
 
 QCoro::Task<> SelectRedPackageCurrencyController::_loadCurrencyList()

@@ -14,6 +14,7 @@
 #include "l10n/lt_text.h"
 #include "platform/core/app_paths.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/share/share_sheet.h"
 #include "platform/vendors/share/social_share.h"
@@ -239,10 +240,7 @@ QString InviteShareActions::shortLink(const QString& link)
 
 void SimpleShareDialog::setLink(const QString& link)
 {
-    if (_link == link)
-        return;
-    _link = link;
-    Q_EMIT linkChanged();
+    updateProperty(this, _link, link, &SimpleShareDialog::linkChanged);
 }
 
 QString SimpleShareDialog::_shortenLink(const QString& link)

@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
 #include "features/share/apis/share_repository.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/vendors/share/share_sheet.h"
 
@@ -52,26 +53,17 @@ void ShareInviteController::startSecondLoad()
 
 void ShareInviteController::setPosterKey(const QString& key)
 {
-    if (_posterKey == key)
-        return;
-    _posterKey = key;
-    Q_EMIT changed();
+    updateProperty(this, _posterKey, key, &ShareInviteController::changed);
 }
 
 void ShareInviteController::setInviteLink(const QString& link)
 {
-    if (_inviteLink == link)
-        return;
-    _inviteLink = link;
-    Q_EMIT changed();
+    updateProperty(this, _inviteLink, link, &ShareInviteController::changed);
 }
 
 void ShareInviteController::setInviteCode(const QString& code)
 {
-    if (_inviteCode == code)
-        return;
-    _inviteCode = code;
-    Q_EMIT changed();
+    updateProperty(this, _inviteCode, code, &ShareInviteController::changed);
 }
 
 void ShareInviteController::setDotIndex(int index)

@@ -1,6 +1,7 @@
 #include "features/user_guide/intro/intro.h"
 
 #include "common/utils/put_if.h"
+#include "platform/core/property_update.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -129,18 +130,13 @@ void Intro::finish()
 
 void Intro::setOpen(bool open)
 {
-    if (_open == open)
-        return;
-    _open = open;
-    Q_EMIT statusChanged();
+    updateProperty(this, _open, open, &Intro::statusChanged);
 }
 
 void Intro::setScreenSize(const QSizeF& size)
 {
-    if (size == _screenSize)
+    if (!updateProperty(this, _screenSize, size, &Intro::screenSizeChanged))
         return;
-    _screenSize = size;
-    Q_EMIT screenSizeChanged();
     if (!_open || _throttle.isActive())
         return;
     _throttle = Timer::singleShot(

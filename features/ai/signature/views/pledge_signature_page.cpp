@@ -1,5 +1,6 @@
 #include "features/ai/widgets/pledge_signature_states.h"
 
+#include "platform/core/property_update.h"
 #include "platform/core/system_chrome.h"
 #include "platform/router/router.h"
 
@@ -32,10 +33,7 @@ void PledgeSignaturePageState::setRouteArgument(const QVariant& argument)
 
 void PledgeSignaturePageState::setSigned(bool on)
 {
-    if (_signed == on)
-        return;
-    _signed = on;
-    Q_EMIT signedChanged();
+    updateProperty(this, _signed, on, &PledgeSignaturePageState::signedChanged);
 }
 
 void PledgeSignaturePageState::_onSignatureChanged()

@@ -1,5 +1,7 @@
 #include "features/ai/widgets/radarChart/radar_chart_widget.h"
 
+#include "platform/core/property_update.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -167,10 +169,7 @@ void RadarChartWidget::setLineColor(const QColor& color)
 
 void RadarChartWidget::setLabelFontSize(double size)
 {
-    if (_data.labelFontSize && *_data.labelFontSize == size)
-        return;
-    _data.labelFontSize = size;
-    Q_EMIT changed();
+    updateProperty(this, _data.labelFontSize, size, &RadarChartWidget::changed);
 }
 
 void RadarChartWidget::paint(QPainter* painter)

@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/utils/localized_string.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -45,10 +46,8 @@ QVariantList CurrencySelectorBottomSheetState::rows() const
 
 void CurrencySelectorBottomSheetState::setSearch(const QString& text)
 {
-    if (text == _search)
+    if (!updateProperty(this, _search, text, &CurrencySelectorBottomSheetState::searchChanged))
         return;
-    _search = text;
-    Q_EMIT searchChanged();
     AppErrorZone::run(loadData(true));
 }
 
