@@ -12,6 +12,7 @@
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -87,10 +88,7 @@ QString ContractPageState::tabIdentity() const
 
 void ContractPageState::setOnScreen(bool on)
 {
-    if (_onScreen == on)
-        return;
-    _onScreen = on;
-    Q_EMIT onScreenChanged();
+    updateProperty(this, _onScreen, on, &ContractPageState::onScreenChanged);
 }
 
 bool ContractPageState::_signedIn() const

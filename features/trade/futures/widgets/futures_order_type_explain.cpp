@@ -2,6 +2,7 @@
 
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QSet>
@@ -76,10 +77,7 @@ void FuturesOrderTypeExplainState::setSelectedTab(int tab)
 
 void FuturesOrderTypeExplainState::setIsBuy(bool buy)
 {
-    if (buy == _buy)
-        return;
-    _buy = buy;
-    Q_EMIT changed();
+    updateProperty(this, _buy, buy, &FuturesOrderTypeExplainState::changed);
 }
 
 QString FuturesOrderTypeExplainState::summary() const

@@ -10,6 +10,7 @@
 #include "features/trade/futures/utils/futures_pick.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QLoggingCategory>
@@ -261,10 +262,8 @@ void FuturesInforsListState::choosePriceType()
 
 void FuturesInforsListState::selectPriceType(CoinSelectedPrice price)
 {
-    if (price == _priceType)
+    if (!updateProperty(this, _priceType, price, &FuturesInforsListState::contractChanged))
         return;
-    _priceType = price;
-    Q_EMIT contractChanged();
     load(true);
 }
 
