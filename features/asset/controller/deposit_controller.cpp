@@ -18,6 +18,7 @@
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -97,10 +98,8 @@ void DepositController::selectCurrencyId(qint64 id)
 
 void DepositController::setSelectedToken(const std::optional<TokenModel>& token)
 {
-    if (token == _token)
+    if (!updateProperty(this, _token, token, &DepositController::selectedTokenChanged))
         return;
-    _token = token;
-    Q_EMIT selectedTokenChanged();
     setSelectedNetwork(std::nullopt);
     setNetworkList(std::nullopt);
     if (_token && _token->id)

@@ -15,6 +15,7 @@
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -192,10 +193,8 @@ void TransferController::swapFromToAccount()
 
 void TransferController::setFromAccount(AccountType account)
 {
-    if (account == _from)
+    if (!updateProperty(this, _from, account, &TransferController::accountsChanged))
         return;
-    _from = account;
-    Q_EMIT accountsChanged();
     onFromAccountChanged();
     runAvailableWorker();
     runGiftLossTip();
@@ -203,10 +202,8 @@ void TransferController::setFromAccount(AccountType account)
 
 void TransferController::setToAccount(AccountType account)
 {
-    if (account == _to)
+    if (!updateProperty(this, _to, account, &TransferController::accountsChanged))
         return;
-    _to = account;
-    Q_EMIT accountsChanged();
     Q_EMIT futureOpenChanged();
     runGiftLossTip();
     runSubmitEnable();
@@ -215,10 +212,8 @@ void TransferController::setToAccount(AccountType account)
 
 void TransferController::setCurrency(const std::optional<TokenModel>& token)
 {
-    if (token == _currency)
+    if (!updateProperty(this, _currency, token, &TransferController::currencyChanged))
         return;
-    _currency = token;
-    Q_EMIT currencyChanged();
     const int p = token && token->maxPrecision ? int(*token->maxPrecision) : 8;
     if (p != _precision) {
         _precision = p;
@@ -230,10 +225,8 @@ void TransferController::setCurrency(const std::optional<TokenModel>& token)
 
 void TransferController::setAmount(const QString& text)
 {
-    if (text == _amount)
+    if (!updateProperty(this, _amount, text, &TransferController::amountChanged))
         return;
-    _amount = text;
-    Q_EMIT amountChanged();
     runAmountOver();
     runSubmitEnable();
     runFee();
@@ -241,10 +234,8 @@ void TransferController::setAmount(const QString& text)
 
 void TransferController::setSelectedCard(const std::optional<TransferCard>& card)
 {
-    if (card == _selectedCard)
+    if (!updateProperty(this, _selectedCard, card, &TransferController::cardsChanged))
         return;
-    _selectedCard = card;
-    Q_EMIT cardsChanged();
     Q_EMIT accountsChanged();
     runAvailableWorker();
     runFee();
