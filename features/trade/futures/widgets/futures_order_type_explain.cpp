@@ -69,10 +69,9 @@ QString para(const QString& text, const QStringList& bold)
 
 void FuturesOrderTypeExplainState::setSelectedTab(int tab)
 {
-    if (tab == _tab || tab < 0 || tab > 1)
+    if (tab < 0 || tab > 1)
         return;
-    _tab = tab;
-    Q_EMIT changed();
+    updateProperty(this, _tab, tab, &FuturesOrderTypeExplainState::changed);
 }
 
 void FuturesOrderTypeExplainState::setIsBuy(bool buy)

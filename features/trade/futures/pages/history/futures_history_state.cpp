@@ -88,10 +88,9 @@ void FuturesHistoryPageState::setCoinType(int kind)
 void FuturesHistoryPageState::setCurrentTab(int tab)
 {
     // Any other tab leaves the one shown.
-    if (tab == _tab || tab < 0 || tab > 2)
+    if (tab < 0 || tab > 2)
         return;
-    _tab = tab;
-    Q_EMIT changed();
+    updateProperty(this, _tab, tab, &FuturesHistoryPageState::changed);
 }
 
 QString FuturesHistoryPageState::title() const
