@@ -167,10 +167,9 @@ QCoro::Task<> UserHomeController::_loadRedPacketSwitch()
     } catch (const std::exception&) {
         enabled = true;
     }
-    if (!self || enabled == _redPacketEnabled)
+    if (!self)
         co_return;
-    _redPacketEnabled = enabled;
-    Q_EMIT userChanged();
+    updateProperty(this, _redPacketEnabled, enabled, &UserHomeController::userChanged);
 }
 
 QCoro::Task<> UserHomeController::_measureCache()

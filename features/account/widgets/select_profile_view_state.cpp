@@ -12,10 +12,9 @@ SelectProfileViewState::SelectProfileViewState(QObject* parent)
 
 void SelectProfileViewState::setTabIndex(int index)
 {
-    if (index < 0 || index > 1 || index == _tabIndex)
+    if (index < 0 || index > 1)
         return;
-    _tabIndex = index;
-    Q_EMIT changed();
+    updateProperty(this, _tabIndex, index, &SelectProfileViewState::changed);
 }
 
 void SelectProfileViewState::setSelectedDefaultAvatar(const QString& url)
