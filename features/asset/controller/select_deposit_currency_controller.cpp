@@ -298,10 +298,7 @@ void SelectDepositCurrencyController::setInputText(const QString& text)
 
 void SelectDepositCurrencyController::setSearchText(const QString& text)
 {
-    if (text != _searchText) {
-        _searchText = text;
-        Q_EMIT searchTextChanged();
-    }
+    updateProperty(this, _searchText, text, &SelectDepositCurrencyController::searchTextChanged);
     runFilter();
 }
 
