@@ -112,10 +112,10 @@ RavuCardFundRecordController::RavuCardFundRecordController(QObject* parent) : Ba
 
 void RavuCardFundRecordController::setCurrentTabIndex(int index)
 {
-    if (index == _currentTabIndex || index < 0 || index > 1)
+    if (index < 0 || index > 1)
         return;
-    _currentTabIndex = index;
-    Q_EMIT currentTabIndexChanged();
+    if (!updateProperty(this, _currentTabIndex, index, &RavuCardFundRecordController::currentTabIndexChanged))
+        return;
     if (index == 1) {
         if (auto* fiat = Get::tryFind<RavuCardFiatCurrencyFundRecordTabController>())
             fiat->refreshWithAnim();
