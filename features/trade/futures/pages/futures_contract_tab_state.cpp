@@ -99,10 +99,7 @@ bool ContractPageState::_signedIn() const
 void ContractPageState::_updateEventTab()
 {
     const bool shown = _signedIn() && _entryShown();
-    if (shown != _eventTabShown) {
-        _eventTabShown = shown;
-        Q_EMIT eventTabShownChanged();
-    }
+    updateProperty(this, _eventTabShown, shown, &ContractPageState::eventTabShownChanged);
     if (!shown && _tabs->index() != kUsdtTab) {
         Clock::instance().afterNextFrame([this, alive = _alive]() {
             if (*alive && !_eventTabShown && _tabs->index() != kUsdtTab)
@@ -161,10 +158,7 @@ void ContractPageState::pickSymbol(const QString& symbol)
 {
     if (symbol.isEmpty())
         return;
-    if (_currentSymbol != symbol) {
-        _currentSymbol = symbol;
-        Q_EMIT currentSymbolChanged();
-    }
+    updateProperty(this, _currentSymbol, symbol, &ContractPageState::currentSymbolChanged);
     // The same symbol again still tells the body.
     symbolChangeController().changeSymbol(key(BizType::futures), symbol);
 }

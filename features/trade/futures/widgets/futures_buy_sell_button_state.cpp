@@ -60,10 +60,7 @@ void FuturesBuySellButtonWidgetState::recompute()
         return;
     const auto* user = Get::tryFind<UserService>();
     QVariantMap t = rowsOf(futuresStateProvider(_kind).state(), _kind, user && user->isLogin());
-    if (t != _texts) {
-        _texts = std::move(t);
-        Q_EMIT changed();
-    }
+    updateProperty(this, _texts, std::move(t), &FuturesBuySellButtonWidgetState::changed);
 }
 
 QVariantMap FuturesBuySellButtonWidgetState::rowsOf(const FuturesState& s, KlineMarketType kind, bool in)

@@ -197,10 +197,7 @@ void FuturesTradeBookStackWidgetState::onPrices(const FuturesState& s)
         Q_EMIT pricesChanged();
     // The amount unit follows the unit setting, which also arrives here.
     const QString unit = amountUnit();
-    if (unit != _unitShown) {
-        _unitShown = unit;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _unitShown, unit, &FuturesTradeBookStackWidgetState::changed);
 }
 
 bool FuturesTradeBookStackWidgetState::delivery() const
