@@ -70,10 +70,7 @@ QCoro::Task<> DepositController::_initToAccount()
     if (!*alive || !config)
         co_return;
     const AccountType to = account_type::fromString(config->transferToAccount.value_or(QString::fromUtf8("FINANCE")));
-    if (to != _toAccount) {
-        _toAccount = to;
-        Q_EMIT toAccountChanged();
-    }
+    updateProperty(this, _toAccount, to, &DepositController::toAccountChanged);
 }
 
 QCoro::Task<> DepositController::setCurrencyId(qint64 id)

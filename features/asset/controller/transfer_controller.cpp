@@ -215,10 +215,7 @@ void TransferController::setCurrency(const std::optional<TokenModel>& token)
     if (!updateProperty(this, _currency, token, &TransferController::currencyChanged))
         return;
     const int p = token && token->maxPrecision ? int(*token->maxPrecision) : 8;
-    if (p != _precision) {
-        _precision = p;
-        Q_EMIT precisionChanged();
-    }
+    updateProperty(this, _precision, p, &TransferController::precisionChanged);
     runAvailableWorker();
     runSubmitEnable();
 }
@@ -271,10 +268,7 @@ void TransferController::runAvailableWorker()
 void TransferController::runAmountOver()
 {
     const bool over = StringDecimalExtension::toDecimalOrZero(_amount) > _available;
-    if (over != _isAmountOver) {
-        _isAmountOver = over;
-        Q_EMIT isAmountOverChanged();
-    }
+    updateProperty(this, _isAmountOver, over, &TransferController::isAmountOverChanged);
     runSubmitEnable();
 }
 
@@ -285,20 +279,14 @@ void TransferController::runSubmitEnable()
     const bool sameAccount = _from == _to; // never a transfer onto the account it leaves
     const bool ok = futureOk && coinOk && !_isAmountOver && StringDecimalExtension::toDecimalOrZero(_amount) > Decimal()
                     && !_disabledByBonus && !sameAccount;
-    if (ok != _canSubmit) {
-        _canSubmit = ok;
-        Q_EMIT canSubmitChanged();
-    }
+    updateProperty(this, _canSubmit, ok, &TransferController::canSubmitChanged);
 }
 
 void TransferController::runGiftLossTip()
 {
     const double grant = _giftInfo ? _giftInfo->currentAvailableGrant : 0;
     const bool show = _from == AccountType::future && _to != AccountType::future && grant > 0;
-    if (show != _showGiftLossTip) {
-        _showGiftLossTip = show;
-        Q_EMIT bonusChanged();
-    }
+    updateProperty(this, _showGiftLossTip, show, &TransferController::bonusChanged);
 }
 
 void TransferController::runFee()
