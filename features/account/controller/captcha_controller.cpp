@@ -11,6 +11,7 @@
 #include "features/account/apis/authorize_repository.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,10 +49,7 @@ void CaptchaController::onClose()
 
 void CaptchaController::setErrorCount(int n)
 {
-    if (_errorCount == n)
-        return;
-    _errorCount = n;
-    Q_EMIT errorCountChanged();
+    updateProperty(this, _errorCount, n, &CaptchaController::errorCountChanged);
 }
 
 QString CaptchaController::eventName(const char* suffix) const

@@ -7,6 +7,7 @@
 #include "features/account/apis/user_repository.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -29,10 +30,7 @@ QString EditNicknameController::validate(const QString& text)
 
 void EditNicknameController::setErrorText(const QString& text)
 {
-    if (_errorText == text)
-        return;
-    _errorText = text;
-    Q_EMIT errorTextChanged();
+    updateProperty(this, _errorText, text, &EditNicknameController::errorTextChanged);
 }
 
 void EditNicknameController::submit(const QString& text, int remainingTimes)

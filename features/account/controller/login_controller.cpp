@@ -15,6 +15,7 @@
 #include "features/account/controller/captcha_controller.h"
 #include "features/account/controller/reset_password_controller.h"
 #include "features/account/login/authorize_controller.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/third_party_sign_in/third_party_sign_in.h"
 
@@ -69,10 +70,7 @@ CaptchaController* LoginController::captchaController() const
 void LoginController::changeLoginType(RegisterType type)
 {
     const QString name = registerTypeName(type);
-    if (_loginType == name)
-        return;
-    _loginType = name;
-    Q_EMIT loginTypeChanged();
+    updateProperty(this, _loginType, name, &LoginController::loginTypeChanged);
 }
 
 void LoginController::setSelectCountry(const std::optional<CountryInfo>& country)
@@ -121,10 +119,7 @@ bool LoginController::showAppleButton() const
 
 void LoginController::setIsNextEnabled(bool enabled)
 {
-    if (_isNextEnabled == enabled)
-        return;
-    _isNextEnabled = enabled;
-    Q_EMIT isNextEnabledChanged();
+    updateProperty(this, _isNextEnabled, enabled, &LoginController::isNextEnabledChanged);
 }
 
 void LoginController::setArguments(const QVariantMap& arguments)

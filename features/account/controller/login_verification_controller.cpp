@@ -16,6 +16,7 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/account/security/user_fa_repository.h"
 #include "features/account/service/passkey_service.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
@@ -54,10 +55,7 @@ CaptchaController* LoginVerificationController::captchaController() const
 
 void LoginVerificationController::setIsEnable(bool enable)
 {
-    if (_isEnable == enable)
-        return;
-    _isEnable = enable;
-    Q_EMIT isEnableChanged();
+    updateProperty(this, _isEnable, enable, &LoginVerificationController::isEnableChanged);
 }
 
 void LoginVerificationController::setArguments(const QVariantMap& arguments)

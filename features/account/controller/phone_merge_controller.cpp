@@ -17,6 +17,7 @@
 #include "features/account/service/passkey_service.h"
 #include "common/log/logger.h"
 #include "common/utils/password_text_input_formatter.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QJsonArray>
@@ -34,10 +35,7 @@ const bool kPhoneMergeControllerRegistered = PageControllerRegistry::add<PhoneMe
 
 void PhoneMergeController::setSelectedIndex(int index)
 {
-    if (_selectedIndex == index)
-        return;
-    _selectedIndex = index;
-    Q_EMIT changed();
+    updateProperty(this, _selectedIndex, index, &PhoneMergeController::changed);
 }
 
 void PhoneMergeController::setArguments(const QVariantMap& arguments)
@@ -242,10 +240,7 @@ void SwitchAccountController::onInit()
 
 void SwitchAccountController::setEditMode(bool on)
 {
-    if (_editMode == on)
-        return;
-    _editMode = on;
-    Q_EMIT changed();
+    updateProperty(this, _editMode, on, &SwitchAccountController::changed);
 }
 
 QString SwitchAccountController::avatarText(const QString& userName)

@@ -22,6 +22,7 @@
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/third_party_sign_in/third_party_sign_in.h"
@@ -108,10 +109,7 @@ QCoro::Task<> RegisterController::_getCountryInfo()
 void RegisterController::changeLoginType(RegisterType type)
 {
     const QString name = registerTypeName(type);
-    if (_registerType == name)
-        return;
-    _registerType = name;
-    Q_EMIT registerTypeChanged();
+    updateProperty(this, _registerType, name, &RegisterController::registerTypeChanged);
 }
 
 void RegisterController::setSelectCountry(const std::optional<CountryInfo>& country)
@@ -124,10 +122,7 @@ void RegisterController::setSelectCountry(const std::optional<CountryInfo>& coun
 
 void RegisterController::setIsValid(bool valid)
 {
-    if (_isValid == valid)
-        return;
-    _isValid = valid;
-    Q_EMIT isValidChanged();
+    updateProperty(this, _isValid, valid, &RegisterController::isValidChanged);
 }
 
 void RegisterController::setArguments(const QVariantMap& arguments)

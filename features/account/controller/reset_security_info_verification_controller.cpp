@@ -12,6 +12,7 @@
 #include "common/widgets/loading.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/security/user_fa_repository.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -54,10 +55,7 @@ ResetSecurityInfoVerificationController::~ResetSecurityInfoVerificationControlle
 
 void ResetSecurityInfoVerificationController::setText(QString& field, const QString& text)
 {
-    if (field == text)
-        return;
-    field = text;
-    Q_EMIT updated();
+    updateProperty(this, field, text, &ResetSecurityInfoVerificationController::updated);
 }
 
 void ResetSecurityInfoVerificationController::setApplyReason(const QString& text)
@@ -343,19 +341,14 @@ InfoVerificationSheetState::~InfoVerificationSheetState()
 
 void InfoVerificationSheetState::setKind(int kind)
 {
-    if (kind == _kind)
+    if (!updateProperty(this, _kind, kind, &InfoVerificationSheetState::kindChanged))
         return;
-    _kind = kind;
-    Q_EMIT kindChanged();
     Q_EMIT rowsChanged();
 }
 
 void InfoVerificationSheetState::setQuery(const QString& query)
 {
-    if (query == _query)
-        return;
-    _query = query;
-    Q_EMIT rowsChanged();
+    updateProperty(this, _query, query, &InfoVerificationSheetState::rowsChanged);
 }
 
 void InfoVerificationSheetState::start(const QStringList& selected)

@@ -10,6 +10,7 @@
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/security_ga_success_controller.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -122,10 +123,7 @@ QString SecurityGAHomeController::marker() const
 
 void SecurityGAHomeState::setController(SecurityGAHomeController* controller)
 {
-    if (_controller == controller)
-        return;
-    _controller = controller;
-    Q_EMIT controllerChanged();
+    updateProperty(this, _controller, controller, &SecurityGAHomeState::controllerChanged);
 }
 
 void SecurityGAHomeState::initState()

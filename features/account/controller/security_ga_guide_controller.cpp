@@ -4,6 +4,7 @@
 #include "common/utils/navigation.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/security_ga_controllers.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
@@ -34,10 +35,7 @@ SecurityGAGuideController::SecurityGAGuideController(QObject* parent) : BaseCont
 void SecurityGAGuideController::pageSettled(int page)
 {
     const int index = ((page % 6) + 6) % 6;
-    if (index == _currentIndex)
-        return;
-    _currentIndex = index;
-    Q_EMIT currentIndexChanged();
+    updateProperty(this, _currentIndex, index, &SecurityGAGuideController::currentIndexChanged);
 }
 
 void SecurityGAGuideController::_handleBind()

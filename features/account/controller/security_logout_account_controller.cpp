@@ -10,6 +10,7 @@
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 
@@ -63,18 +64,12 @@ QCoro::Task<> SecurityLogoutAccountController::getTotalAssetBalance()
 
 void SecurityLogoutAccountController::changeAgree1(bool value)
 {
-    if (_agree1 != value) {
-        _agree1 = value;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _agree1, value, &SecurityLogoutAccountController::changed);
 }
 
 void SecurityLogoutAccountController::changeAgree2(bool value)
 {
-    if (_agree2 != value) {
-        _agree2 = value;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _agree2, value, &SecurityLogoutAccountController::changed);
 }
 
 QCoro::Task<std::optional<bool>> SecurityLogoutAccountController::handleCloseUser(QString emailCode, QString mobileCode,

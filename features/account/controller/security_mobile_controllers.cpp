@@ -8,6 +8,7 @@
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/security/user_fa_repository.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -47,10 +48,7 @@ QPair<QString, QVariantMap> SecurityMobileHomeController::verifyTarget() const
 
 void SecurityMobileHomeState::setController(SecurityMobileHomeController* controller)
 {
-    if (_controller == controller)
-        return;
-    _controller = controller;
-    Q_EMIT controllerChanged();
+    updateProperty(this, _controller, controller, &SecurityMobileHomeState::controllerChanged);
 }
 
 void SecurityMobileHomeState::initState()

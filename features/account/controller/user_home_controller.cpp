@@ -24,6 +24,7 @@
 #include "features/account/login/authorize_controller.h"
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "platform/core/injection_points.h"
+#include "platform/core/property_update.h"
 #include "platform/core/start_up_code.h"
 
 #include <QPointer>
@@ -150,10 +151,8 @@ QCoro::Task<> UserHomeController::_initData()
 
 void UserHomeController::setPageOnScreen(bool shown)
 {
-    if (shown == _pageOnScreen)
+    if (!updateProperty(this, _pageOnScreen, shown, &UserHomeController::pageOnScreenChanged))
         return;
-    _pageOnScreen = shown;
-    Q_EMIT pageOnScreenChanged();
     if (shown)
         account_flow::start(_measureCache());
 }
@@ -168,10 +167,9 @@ QCoro::Task<> UserHomeController::_loadRedPacketSwitch()
     } catch (const std::exception&) {
         enabled = true;
     }
-    if (!self || enabled == _redPacketEnabled)
+    if (!self)
         co_return;
-    _redPacketEnabled = enabled;
-    Q_EMIT userChanged();
+    updateProperty(this, _redPacketEnabled, enabled, &UserHomeController::userChanged);
 }
 
 QCoro::Task<> UserHomeController::_measureCache()

@@ -10,6 +10,7 @@
 #include "features/account/controller/reset_security_info_verification_controller.h"
 #include "features/account/controller/reset_security_item_controller.h"
 #include "features/account/security/user_fa_repository.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 namespace {
@@ -41,19 +42,15 @@ QObject* VerifySecurityItemState::controller() const
 
 void VerifySecurityItemState::setEmailCode(const QString& code)
 {
-    if (code == _emailCode)
+    if (!updateProperty(this, _emailCode, code, &VerifySecurityItemState::codesChanged))
         return;
-    _emailCode = code;
-    Q_EMIT codesChanged();
     _recalcEnable();
 }
 
 void VerifySecurityItemState::setMobileCode(const QString& code)
 {
-    if (code == _mobileCode)
+    if (!updateProperty(this, _mobileCode, code, &VerifySecurityItemState::codesChanged))
         return;
-    _mobileCode = code;
-    Q_EMIT codesChanged();
     _recalcEnable();
 }
 
@@ -105,10 +102,7 @@ void VerifySecurityItemState::_recalcEnable()
 {
     const LoginVerificationController* c = _controller.data();
     const bool enable = c && (!c->isBindEmail() || _emailCode.size() == 6) && (!c->isBindMobile() || _mobileCode.size() == 6);
-    if (enable == _nextEnabled)
-        return;
-    _nextEnabled = enable;
-    Q_EMIT nextEnabledChanged();
+    updateProperty(this, _nextEnabled, enable, &VerifySecurityItemState::nextEnabledChanged);
 }
 
 QString VerifySecurityItemState::codeError(const QString& code, const QString& hintKey) const

@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/common_snack_bar.h"
+#include "platform/core/property_update.h"
 
 namespace {
 
@@ -27,18 +28,12 @@ void DebugController::_initData()
 
 void DebugController::setIp(const QString& ip)
 {
-    if (_ip == ip)
-        return;
-    _ip = ip;
-    Q_EMIT changed();
+    updateProperty(this, _ip, ip, &DebugController::changed);
 }
 
 void DebugController::setPort(const QString& port)
 {
-    if (_port == port)
-        return;
-    _port = port;
-    Q_EMIT changed();
+    updateProperty(this, _port, port, &DebugController::changed);
 }
 
 void DebugController::setProxy()

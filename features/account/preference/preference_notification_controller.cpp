@@ -11,6 +11,7 @@
 #include "features/account/apis/notice_config_repository.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/preference/preference_language_controller.h"
+#include "platform/core/property_update.h"
 #include "platform/vendors/permissions/device_permissions.h"
 
 #include <QPointer>
@@ -81,10 +82,7 @@ void PreferenceNotificationController::changeDevicePermission(bool granted)
     // Storing a denial here would make the start-up request ask again at every start.
     if (granted)
         PreferenceUtil::setNotificationDevicePermission(true);
-    if (_devicePermission == granted)
-        return;
-    _devicePermission = granted;
-    Q_EMIT changed();
+    updateProperty(this, _devicePermission, granted, &PreferenceNotificationController::changed);
 }
 
 QCoro::Task<bool> PreferenceNotificationController::setNotificationConfig(NoticeConfigDTO dto)

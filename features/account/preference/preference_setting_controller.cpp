@@ -14,6 +14,7 @@
 #include "features/account/preference/preference_currency_controller.h"
 #include "features/account/preference/preference_language_controller.h"
 #include "features/account/preference/preference_notification_controller.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QPointer>
@@ -119,10 +120,7 @@ void PreferenceSettingController::switchTheme()
 
 void PreferenceSettingController::changeThemeMode(bool dark)
 {
-    if (_isDarkTheme == dark)
-        return;
-    _isDarkTheme = dark;
-    Q_EMIT isDarkThemeChanged();
+    updateProperty(this, _isDarkTheme, dark, &PreferenceSettingController::isDarkThemeChanged);
 }
 
 void PreferenceSettingController::openColorSheet()

@@ -1,6 +1,7 @@
 #include "features/account/widgets/select_profile_view_state.h"
 
 #include "features/account/controller/edit_profile_controller.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -11,26 +12,19 @@ SelectProfileViewState::SelectProfileViewState(QObject* parent)
 
 void SelectProfileViewState::setTabIndex(int index)
 {
-    if (index < 0 || index > 1 || index == _tabIndex)
+    if (index < 0 || index > 1)
         return;
-    _tabIndex = index;
-    Q_EMIT changed();
+    updateProperty(this, _tabIndex, index, &SelectProfileViewState::changed);
 }
 
 void SelectProfileViewState::setSelectedDefaultAvatar(const QString& url)
 {
-    if (url == _selectedDefaultAvatar)
-        return;
-    _selectedDefaultAvatar = url;
-    Q_EMIT changed();
+    updateProperty(this, _selectedDefaultAvatar, url, &SelectProfileViewState::changed);
 }
 
 void SelectProfileViewState::setUploadedImagePath(const QString& path)
 {
-    if (path == _uploadedImagePath)
-        return;
-    _uploadedImagePath = path;
-    Q_EMIT changed();
+    updateProperty(this, _uploadedImagePath, path, &SelectProfileViewState::changed);
 }
 
 bool SelectProfileViewState::canConfirm() const

@@ -16,6 +16,7 @@
 #include "features/asset/controller/first_deposit_state.h"
 #include "common/service/event_bus.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 
 using namespace asset_texts;
 
@@ -121,10 +122,7 @@ void AssetController::_followUser()
 
 void AssetController::setTabIndex(int index)
 {
-    if (index == _tabIndex)
-        return;
-    _tabIndex = index;
-    Q_EMIT tabIndexChanged();
+    updateProperty(this, _tabIndex, index, &AssetController::tabIndexChanged);
 }
 
 void AssetController::setHideAssetAmount(bool hide)

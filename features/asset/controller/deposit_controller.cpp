@@ -18,6 +18,7 @@
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -69,10 +70,7 @@ QCoro::Task<> DepositController::_initToAccount()
     if (!*alive || !config)
         co_return;
     const AccountType to = account_type::fromString(config->transferToAccount.value_or(QString::fromUtf8("FINANCE")));
-    if (to != _toAccount) {
-        _toAccount = to;
-        Q_EMIT toAccountChanged();
-    }
+    updateProperty(this, _toAccount, to, &DepositController::toAccountChanged);
 }
 
 QCoro::Task<> DepositController::setCurrencyId(qint64 id)
@@ -97,10 +95,8 @@ void DepositController::selectCurrencyId(qint64 id)
 
 void DepositController::setSelectedToken(const std::optional<TokenModel>& token)
 {
-    if (token == _token)
+    if (!updateProperty(this, _token, token, &DepositController::selectedTokenChanged))
         return;
-    _token = token;
-    Q_EMIT selectedTokenChanged();
     setSelectedNetwork(std::nullopt);
     setNetworkList(std::nullopt);
     if (_token && _token->id)

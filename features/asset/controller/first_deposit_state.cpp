@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "features/asset/repository/asset_repository.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 #include <QVariantMap>
@@ -25,10 +26,7 @@ QCoro::Task<> FirstDepositState::check()
         const std::optional<bool> exists = co_await AssetRepository::instance().confirmFundFirstDeposit();
         if (!*alive)
             co_return;
-        if (exists != _exists) {
-            _exists = exists;
-            Q_EMIT existsChanged();
-        }
+        updateProperty(this, _exists, exists, &FirstDepositState::existsChanged);
         if (exists == false) {
             const std::optional<HomeBannerListModel> banners =
                 co_await AssetRepository::instance().getHomeBannerListNew(QStringLiteral("ASSET_OVERVIEW_GUIDE"));

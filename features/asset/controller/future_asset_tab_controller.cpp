@@ -16,6 +16,7 @@
 #include "features/asset/utils/asset_texts.h"
 #include "features/asset/utils/stored_switch.h"
 #include "features/asset/utils/amount_value.h"
+#include "platform/core/property_update.h"
 
 using namespace asset_texts;
 
@@ -121,10 +122,7 @@ QCoro::Task<> FutureAssetTabController::_checkOpenStatusAndGetAssets(bool showLo
     // An answer asked for a user who has signed out (or switched account) since is not theirs.
     if (!*alive || generation != _generation || !open)
         co_return;
-    if (_opened != open) {
-        _opened = open;
-        Q_EMIT futureAccountOpenedChanged();
-    }
+    updateProperty(this, _opened, open, &FutureAssetTabController::futureAccountOpenedChanged);
     co_await _getFutureAssets(false);
     if (!*alive)
         co_return;

@@ -6,6 +6,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/tag_debouncer.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 #include <QCoro/QCoroSignal>
@@ -69,10 +70,7 @@ QCoro::Task<> SelectConvertCurrencyController::show(Options options)
 
 void SelectConvertCurrencyController::setHideCryptoSection(bool hide)
 {
-    if (hide == _options.hideCryptoSection)
-        return;
-    _options.hideCryptoSection = hide;
-    Q_EMIT listsChanged();
+    updateProperty(this, _options.hideCryptoSection, hide, &SelectConvertCurrencyController::listsChanged);
 }
 
 QCoro::Task<> SelectConvertCurrencyController::_initCryptoCurrencyList()
@@ -142,10 +140,7 @@ void SelectConvertCurrencyController::clearSearch()
 
 void SelectConvertCurrencyController::setSearchTextNow(const QString& text)
 {
-    if (text == _searchText)
-        return;
-    _searchText = text;
-    Q_EMIT listsChanged();
+    updateProperty(this, _searchText, text, &SelectConvertCurrencyController::listsChanged);
 }
 
 QVariantList SelectConvertCurrencyController::cryptoRows() const

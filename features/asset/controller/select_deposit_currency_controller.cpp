@@ -10,6 +10,7 @@
 #include "features/asset/controller/transfer_controller.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -286,10 +287,8 @@ void SelectDepositCurrencyController::resetSearchText2Clear()
 
 void SelectDepositCurrencyController::setInputText(const QString& text)
 {
-    if (text == _inputText)
+    if (!updateProperty(this, _inputText, text, &SelectDepositCurrencyController::inputTextChanged))
         return;
-    _inputText = text;
-    Q_EMIT inputTextChanged();
     const std::shared_ptr<bool> alive = _alive;
     TagDebouncer::instance().debounce(_debounceTag, searchDebounceMs, [this, alive, text] {
         if (*alive)
@@ -299,10 +298,7 @@ void SelectDepositCurrencyController::setInputText(const QString& text)
 
 void SelectDepositCurrencyController::setSearchText(const QString& text)
 {
-    if (text != _searchText) {
-        _searchText = text;
-        Q_EMIT searchTextChanged();
-    }
+    updateProperty(this, _searchText, text, &SelectDepositCurrencyController::searchTextChanged);
     runFilter();
 }
 

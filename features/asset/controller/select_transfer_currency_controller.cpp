@@ -11,6 +11,7 @@
 #include "features/asset/utils/amount_value.h"
 #include "features/asset/utils/asset_texts.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -217,10 +218,8 @@ QVariantList SelectTransferCurrencyController::rows() const
 
 void SelectTransferCurrencyController::setInputText(const QString& text)
 {
-    if (text == _input)
+    if (!updateProperty(this, _input, text, &SelectTransferCurrencyController::inputTextChanged))
         return;
-    _input = text;
-    Q_EMIT inputTextChanged();
     const std::shared_ptr<bool> alive = _alive;
     TagDebouncer::instance().debounce(_debounceTag, searchDebounceMs, [this, alive, text] {
         if (*alive)

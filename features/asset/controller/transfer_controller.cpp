@@ -15,6 +15,7 @@
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -192,10 +193,8 @@ void TransferController::swapFromToAccount()
 
 void TransferController::setFromAccount(AccountType account)
 {
-    if (account == _from)
+    if (!updateProperty(this, _from, account, &TransferController::accountsChanged))
         return;
-    _from = account;
-    Q_EMIT accountsChanged();
     onFromAccountChanged();
     runAvailableWorker();
     runGiftLossTip();
@@ -203,10 +202,8 @@ void TransferController::setFromAccount(AccountType account)
 
 void TransferController::setToAccount(AccountType account)
 {
-    if (account == _to)
+    if (!updateProperty(this, _to, account, &TransferController::accountsChanged))
         return;
-    _to = account;
-    Q_EMIT accountsChanged();
     Q_EMIT futureOpenChanged();
     runGiftLossTip();
     runSubmitEnable();
@@ -215,25 +212,18 @@ void TransferController::setToAccount(AccountType account)
 
 void TransferController::setCurrency(const std::optional<TokenModel>& token)
 {
-    if (token == _currency)
+    if (!updateProperty(this, _currency, token, &TransferController::currencyChanged))
         return;
-    _currency = token;
-    Q_EMIT currencyChanged();
     const int p = token && token->maxPrecision ? int(*token->maxPrecision) : 8;
-    if (p != _precision) {
-        _precision = p;
-        Q_EMIT precisionChanged();
-    }
+    updateProperty(this, _precision, p, &TransferController::precisionChanged);
     runAvailableWorker();
     runSubmitEnable();
 }
 
 void TransferController::setAmount(const QString& text)
 {
-    if (text == _amount)
+    if (!updateProperty(this, _amount, text, &TransferController::amountChanged))
         return;
-    _amount = text;
-    Q_EMIT amountChanged();
     runAmountOver();
     runSubmitEnable();
     runFee();
@@ -241,10 +231,8 @@ void TransferController::setAmount(const QString& text)
 
 void TransferController::setSelectedCard(const std::optional<TransferCard>& card)
 {
-    if (card == _selectedCard)
+    if (!updateProperty(this, _selectedCard, card, &TransferController::cardsChanged))
         return;
-    _selectedCard = card;
-    Q_EMIT cardsChanged();
     Q_EMIT accountsChanged();
     runAvailableWorker();
     runFee();
@@ -280,10 +268,7 @@ void TransferController::runAvailableWorker()
 void TransferController::runAmountOver()
 {
     const bool over = StringDecimalExtension::toDecimalOrZero(_amount) > _available;
-    if (over != _isAmountOver) {
-        _isAmountOver = over;
-        Q_EMIT isAmountOverChanged();
-    }
+    updateProperty(this, _isAmountOver, over, &TransferController::isAmountOverChanged);
     runSubmitEnable();
 }
 
@@ -294,20 +279,14 @@ void TransferController::runSubmitEnable()
     const bool sameAccount = _from == _to; // never a transfer onto the account it leaves
     const bool ok = futureOk && coinOk && !_isAmountOver && StringDecimalExtension::toDecimalOrZero(_amount) > Decimal()
                     && !_disabledByBonus && !sameAccount;
-    if (ok != _canSubmit) {
-        _canSubmit = ok;
-        Q_EMIT canSubmitChanged();
-    }
+    updateProperty(this, _canSubmit, ok, &TransferController::canSubmitChanged);
 }
 
 void TransferController::runGiftLossTip()
 {
     const double grant = _giftInfo ? _giftInfo->currentAvailableGrant : 0;
     const bool show = _from == AccountType::future && _to != AccountType::future && grant > 0;
-    if (show != _showGiftLossTip) {
-        _showGiftLossTip = show;
-        Q_EMIT bonusChanged();
-    }
+    updateProperty(this, _showGiftLossTip, show, &TransferController::bonusChanged);
 }
 
 void TransferController::runFee()

@@ -6,6 +6,7 @@
 #include "common/utils/navigation.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/trade/common/utils/trade_route_helper.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "common/service/user_service.h"
@@ -45,18 +46,12 @@ void OtcPaymentMethodController::onPurchaseReturn()
 
 void OtcPaymentMethodController::setTokenId(qint64 id)
 {
-    if (id != _tokenId) {
-        _tokenId = id;
-        Q_EMIT presetChanged();
-    }
+    updateProperty(this, _tokenId, id, &OtcPaymentMethodController::presetChanged);
 }
 
 void OtcPaymentMethodController::setDisplayName(const QString& name)
 {
-    if (name != _displayName) {
-        _displayName = name;
-        Q_EMIT presetChanged();
-    }
+    updateProperty(this, _displayName, name, &OtcPaymentMethodController::presetChanged);
 }
 
 QCoro::Task<> OtcPaymentMethodController::getSupportCoin()

@@ -9,6 +9,7 @@
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/controller/ravu_card_funds_logic.h"
 #include "l10n/lt_runtime.h"
+#include "platform/core/property_update.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -280,10 +281,7 @@ void RavuCardDepositController::onClose()
 
 void RavuCardDepositController::setDepositAmount(const QString& amount)
 {
-    if (amount == _depositAmount)
-        return;
-    _depositAmount = amount;
-    Q_EMIT changed();
+    updateProperty(this, _depositAmount, amount, &RavuCardDepositController::changed);
 }
 
 QString RavuCardDepositController::cardBalanceText() const

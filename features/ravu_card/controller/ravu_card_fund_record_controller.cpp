@@ -9,6 +9,7 @@
 #include "features/ravu_card/controller/ravu_card_zone.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QJsonObject>
@@ -111,10 +112,10 @@ RavuCardFundRecordController::RavuCardFundRecordController(QObject* parent) : Ba
 
 void RavuCardFundRecordController::setCurrentTabIndex(int index)
 {
-    if (index == _currentTabIndex || index < 0 || index > 1)
+    if (index < 0 || index > 1)
         return;
-    _currentTabIndex = index;
-    Q_EMIT currentTabIndexChanged();
+    if (!updateProperty(this, _currentTabIndex, index, &RavuCardFundRecordController::currentTabIndexChanged))
+        return;
     if (index == 1) {
         if (auto* fiat = Get::tryFind<RavuCardFiatCurrencyFundRecordTabController>())
             fiat->refreshWithAnim();
@@ -228,10 +229,7 @@ void ravuCardFundRecordFilterBottomDialog::tapCard(int index)
 void ravuCardFundRecordFilterBottomDialog::setDateRange(qint64 startTime, qint64 endTime)
 {
     const DateRange next{startTime, endTime};
-    if (next == _selectedDateRange)
-        return;
-    _selectedDateRange = next;
-    Q_EMIT selectionChanged();
+    updateProperty(this, _selectedDateRange, next, &ravuCardFundRecordFilterBottomDialog::selectionChanged);
 }
 
 void ravuCardFundRecordFilterBottomDialog::resetFilter()

@@ -15,6 +15,7 @@
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -554,10 +555,7 @@ void VisaAssetController::resetBalanceLoadedFlags()
 
 void VisaAssetController::_setSelectedCardFrozen(bool frozen)
 {
-    if (_selectedCardFrozen == frozen)
-        return;
-    _selectedCardFrozen = frozen;
-    Q_EMIT selectionChanged();
+    updateProperty(this, _selectedCardFrozen, frozen, &VisaAssetController::selectionChanged);
 }
 
 void VisaAssetController::selectCard(const VisaAccountCardData& card)

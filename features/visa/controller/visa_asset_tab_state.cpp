@@ -18,6 +18,7 @@
 #include "features/visa/widgets/visa_account_balance_dialog.h"
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -403,10 +404,7 @@ void VisaAssetTabState::runAction(const QString& key, const QString& action)
 
 void VisaAssetTabState::_setReminderShowing(bool on)
 {
-    if (_rechargeReminderShowing == on)
-        return;
-    _rechargeReminderShowing = on;
-    Q_EMIT rechargeReminderShowingChanged();
+    updateProperty(this, _rechargeReminderShowing, on, &VisaAssetTabState::rechargeReminderShowingChanged);
 }
 
 void VisaAssetTabState::_tryShowRechargeReminderDialog()

@@ -17,6 +17,7 @@
 #include "features/visa/widgets/visa_sheet_host.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -171,10 +172,7 @@ QString VisaApplyVirtualCardController::_getProductCode() const
 
 void VisaApplyVirtualCardController::selectProduct(int index)
 {
-    if (index == _selectedIndex)
-        return;
-    _selectedIndex = index;
-    Q_EMIT stateChanged();
+    updateProperty(this, _selectedIndex, index, &VisaApplyVirtualCardController::stateChanged);
 }
 
 void VisaApplyVirtualCardController::_applyOpenParams(const VisaAccountConfigData& config)

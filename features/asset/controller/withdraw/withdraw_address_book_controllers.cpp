@@ -20,6 +20,7 @@
 #include "features/asset/controller/withdraw/withdraw_shared_pages.h"
 #include "features/asset/models/deposit/token_relation_network_ext.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -605,10 +606,7 @@ void AddWithdrawAddressController::scanInto(const QString& field)
 
 void AddWithdrawAddressController::editNote(const QString& text)
 {
-    if (text != _noteTyped) {
-        _noteTyped = text;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _noteTyped, text, &AddWithdrawAddressController::changed);
     debounceEdit(_pending, _alive, "note", "withdraw_note", 300, text, [this](QString t) {
         _note = t;
         Q_EMIT changed();

@@ -12,6 +12,7 @@
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -87,10 +88,7 @@ QString ContractPageState::tabIdentity() const
 
 void ContractPageState::setOnScreen(bool on)
 {
-    if (_onScreen == on)
-        return;
-    _onScreen = on;
-    Q_EMIT onScreenChanged();
+    updateProperty(this, _onScreen, on, &ContractPageState::onScreenChanged);
 }
 
 bool ContractPageState::_signedIn() const
@@ -101,10 +99,7 @@ bool ContractPageState::_signedIn() const
 void ContractPageState::_updateEventTab()
 {
     const bool shown = _signedIn() && _entryShown();
-    if (shown != _eventTabShown) {
-        _eventTabShown = shown;
-        Q_EMIT eventTabShownChanged();
-    }
+    updateProperty(this, _eventTabShown, shown, &ContractPageState::eventTabShownChanged);
     if (!shown && _tabs->index() != kUsdtTab) {
         Clock::instance().afterNextFrame([this, alive = _alive]() {
             if (*alive && !_eventTabShown && _tabs->index() != kUsdtTab)
@@ -163,10 +158,7 @@ void ContractPageState::pickSymbol(const QString& symbol)
 {
     if (symbol.isEmpty())
         return;
-    if (_currentSymbol != symbol) {
-        _currentSymbol = symbol;
-        Q_EMIT currentSymbolChanged();
-    }
+    updateProperty(this, _currentSymbol, symbol, &ContractPageState::currentSymbolChanged);
     // The same symbol again still tells the body.
     symbolChangeController().changeSymbol(key(BizType::futures), symbol);
 }

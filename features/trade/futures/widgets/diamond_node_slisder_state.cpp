@@ -1,4 +1,5 @@
 #include "features/trade/futures/widgets/diamond_node_slisder_state.h"
+#include "platform/core/property_update.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,18 +29,12 @@ QString DiamondNodeSlisderState::bubbleText() const
 
 void DiamondNodeSlisderState::setMinimum(int minimum)
 {
-    if (minimum == _minimum)
-        return;
-    _minimum = minimum;
-    Q_EMIT changed();
+    updateProperty(this, _minimum, minimum, &DiamondNodeSlisderState::changed);
 }
 
 void DiamondNodeSlisderState::setSuffix(const QString& suffix)
 {
-    if (suffix == _suffix)
-        return;
-    _suffix = suffix;
-    Q_EMIT changed();
+    updateProperty(this, _suffix, suffix, &DiamondNodeSlisderState::changed);
 }
 
 double DiamondNodeSlisderState::nodeX(int i) const

@@ -8,6 +8,7 @@
 #include "features/trade/futures/notifier/futures_providers.h"
 #include "features/trade/futures/utils/unit_converter.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
 namespace {
@@ -33,10 +34,7 @@ void FuturesBuySellButtonWidgetState::setMarketType(int kind)
 
 void FuturesBuySellButtonWidgetState::setPageVisible(bool visible)
 {
-    if (visible == _pageVisible)
-        return;
-    _pageVisible = visible;
-    Q_EMIT changed();
+    updateProperty(this, _pageVisible, visible, &FuturesBuySellButtonWidgetState::changed);
 }
 
 void FuturesBuySellButtonWidgetState::follow()
@@ -62,10 +60,7 @@ void FuturesBuySellButtonWidgetState::recompute()
         return;
     const auto* user = Get::tryFind<UserService>();
     QVariantMap t = rowsOf(futuresStateProvider(_kind).state(), _kind, user && user->isLogin());
-    if (t != _texts) {
-        _texts = std::move(t);
-        Q_EMIT changed();
-    }
+    updateProperty(this, _texts, std::move(t), &FuturesBuySellButtonWidgetState::changed);
 }
 
 QVariantMap FuturesBuySellButtonWidgetState::rowsOf(const FuturesState& s, KlineMarketType kind, bool in)

@@ -19,6 +19,7 @@
 #include "features/trade/futures/utils/futures_pick.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -121,10 +122,7 @@ bool FuturesHeadMarketWidgetState::showChartIcon() const
 
 void FuturesHeadMarketWidgetState::setUnclaimedCouponCount(int n)
 {
-    if (n == _coupons)
-        return;
-    _coupons = n;
-    Q_EMIT changed();
+    updateProperty(this, _coupons, n, &FuturesHeadMarketWidgetState::changed);
 }
 
 QString FuturesHeadMarketWidgetState::changeTextOf(const QString& rate, bool* falls)

@@ -15,6 +15,7 @@
 #include "features/trade/futures/utils/futures_notice.h"
 #include "features/trade/kline/notifier/mini_k_line_market_controller.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -54,10 +55,8 @@ void FuturesTradeBookStackWidgetState::setMarketType(int kind)
 void FuturesTradeBookStackWidgetState::setRowsPerSide(int rows)
 {
     rows = std::max(0, rows);
-    if (rows == _rows)
+    if (!updateProperty(this, _rows, rows, &FuturesTradeBookStackWidgetState::changed))
         return;
-    _rows = rows;
-    Q_EMIT changed();
     publishRows();
 }
 
@@ -198,10 +197,7 @@ void FuturesTradeBookStackWidgetState::onPrices(const FuturesState& s)
         Q_EMIT pricesChanged();
     // The amount unit follows the unit setting, which also arrives here.
     const QString unit = amountUnit();
-    if (unit != _unitShown) {
-        _unitShown = unit;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _unitShown, unit, &FuturesTradeBookStackWidgetState::changed);
 }
 
 bool FuturesTradeBookStackWidgetState::delivery() const

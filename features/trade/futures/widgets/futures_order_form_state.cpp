@@ -32,6 +32,7 @@
 #include "features/trade/futures/utils/futures_notice.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
@@ -463,10 +464,7 @@ void FuturesTradeFormStackWidgetState::recompute()
     t[QStringLiteral("countPrecision")] = countPrecision;
     t[QStringLiteral("pricePrecision")] = int(sym.pricePrecision);
     t[QStringLiteral("priceUnit")] = priceUnit;
-    if (t != _texts) {
-        _texts = t;
-        Q_EMIT changed();
-    }
+    updateProperty(this, _texts, t, &FuturesTradeFormStackWidgetState::changed);
 }
 
 QString FuturesTradeFormStackWidgetState::confirmKeyOf(FuturesOrderType type)

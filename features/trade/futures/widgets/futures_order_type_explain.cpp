@@ -2,6 +2,7 @@
 
 #include "features/trade/futures/utils/futures_dialog_sheet.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QSet>
@@ -68,18 +69,14 @@ QString para(const QString& text, const QStringList& bold)
 
 void FuturesOrderTypeExplainState::setSelectedTab(int tab)
 {
-    if (tab == _tab || tab < 0 || tab > 1)
+    if (tab < 0 || tab > 1)
         return;
-    _tab = tab;
-    Q_EMIT changed();
+    updateProperty(this, _tab, tab, &FuturesOrderTypeExplainState::changed);
 }
 
 void FuturesOrderTypeExplainState::setIsBuy(bool buy)
 {
-    if (buy == _buy)
-        return;
-    _buy = buy;
-    Q_EMIT changed();
+    updateProperty(this, _buy, buy, &FuturesOrderTypeExplainState::changed);
 }
 
 QString FuturesOrderTypeExplainState::summary() const

@@ -15,6 +15,7 @@
 #include "features/trade/futures/utils/futures_pick.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -87,10 +88,9 @@ void FuturesHistoryPageState::setCoinType(int kind)
 void FuturesHistoryPageState::setCurrentTab(int tab)
 {
     // Any other tab leaves the one shown.
-    if (tab == _tab || tab < 0 || tab > 2)
+    if (tab < 0 || tab > 2)
         return;
-    _tab = tab;
-    Q_EMIT changed();
+    updateProperty(this, _tab, tab, &FuturesHistoryPageState::changed);
 }
 
 QString FuturesHistoryPageState::title() const
@@ -609,10 +609,7 @@ void FuturesHistoryDetailState::setCoinType(int kind)
 
 void FuturesHistoryDetailState::setEntrustKind(const QString& kind)
 {
-    if (kind == _entrustKind)
-        return;
-    _entrustKind = kind;
-    Q_EMIT changed();
+    updateProperty(this, _entrustKind, kind, &FuturesHistoryDetailState::changed);
 }
 
 void FuturesHistoryDetailState::setOrderJson(const QVariantMap& order)

@@ -10,6 +10,7 @@
 #include "features/trade/futures/utils/futures_pick.h"
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 #include <QLoggingCategory>
@@ -29,10 +30,9 @@ QString priceTitle(CoinSelectedPrice p)
 
 void FuturesInforsPageState::setCurrentTab(int tab)
 {
-    if (tab == _tab || tab < 0 || tab >= FuturesInforsPageTypeEx::values().size())
+    if (tab < 0 || tab >= FuturesInforsPageTypeEx::values().size())
         return;
-    _tab = tab;
-    Q_EMIT changed();
+    updateProperty(this, _tab, tab, &FuturesInforsPageState::changed);
 }
 
 QStringList FuturesInforsPageState::titles() const
@@ -78,10 +78,9 @@ void FuturesInforsListState::setMarketType(int kind)
 
 void FuturesInforsListState::setSymbol(const QString& symbol)
 {
-    if (_started || symbol == _symbol)
+    if (_started)
         return;
-    _symbol = symbol;
-    Q_EMIT contractChanged();
+    updateProperty(this, _symbol, symbol, &FuturesInforsListState::contractChanged);
 }
 
 QList<FuturesSymbolModel> FuturesInforsListState::allSymbolList() const
@@ -240,10 +239,10 @@ void FuturesInforsListState::chooseContract()
 void FuturesInforsListState::selectContract(int index)
 {
     const auto list = allSymbolList();
-    if (index < 0 || index >= list.size() || list[index].symbol == _symbol)
+    if (index < 0 || index >= list.size())
         return;
-    _symbol = list[index].symbol;
-    Q_EMIT contractChanged();
+    if (!updateProperty(this, _symbol, list[index].symbol, &FuturesInforsListState::contractChanged))
+        return;
     onContractChanged();
 }
 
@@ -261,10 +260,8 @@ void FuturesInforsListState::choosePriceType()
 
 void FuturesInforsListState::selectPriceType(CoinSelectedPrice price)
 {
-    if (price == _priceType)
+    if (!updateProperty(this, _priceType, price, &FuturesInforsListState::contractChanged))
         return;
-    _priceType = price;
-    Q_EMIT contractChanged();
     load(true);
 }
 

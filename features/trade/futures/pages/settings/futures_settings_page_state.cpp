@@ -9,6 +9,7 @@
 #include "features/trade/futures/widgets/futures_unit_sheet.h"
 #include "features/trade/kline/pages/dialogs/kline_settings_actions.h"
 #include "l10n/lt_text.h"
+#include "platform/core/property_update.h"
 #include "platform/router/router.h"
 
 namespace {
@@ -46,10 +47,7 @@ QString FuturesSettingsPageState::unitLabel() const
 
 void FuturesSettingsPageState::set(bool& field, bool v)
 {
-    if (field == v)
-        return;
-    field = v;
-    Q_EMIT changed();
+    updateProperty(this, field, v, &FuturesSettingsPageState::changed);
 }
 
 void FuturesSettingsPageState::store(const char* key, bool v)
