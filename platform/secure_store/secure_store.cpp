@@ -15,11 +15,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -194,17 +194,31 @@ bool ensureOwnerOnlyFile(const QString& path)
     return errno == EEXIST;
 }
 
-// A kill during a write can leave a temporary copy ("<file>.XXXXXX"), full of secrets, beside the
-// file: remove such copies before anything else.
+// A kill during a write can leave a temporary copy ("<file>.XXXXXX", six letters or digits), full
+// of secrets, beside the file: remove such copies before anything else. The names are checked by
+// hand: a wildcard filter would compile a pattern per call, on the way to the first frame.
+bool isLeftoverOf(const QString& name, const QString& file)
+{
+    constexpr qsizetype kSuffix = 6;
+    if (name.size() != file.size() + 1 + kSuffix || !name.startsWith(file) || name.at(file.size()) != u'.')
+        return false;
+    for (qsizetype i = file.size() + 1; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
 void removeLeftovers(const QString& path)
 {
     const QFileInfo info(path);
-    const QDir folder = info.absoluteDir();
-    static const QRegularExpression leftover(QStringLiteral("^[A-Za-z0-9]{6}$"));
-    for (const QString& name : folder.entryList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
-        if (!leftover.match(name.mid(info.fileName().size() + 1)).hasMatch())
-            continue;
-        if (QFile::remove(folder.filePath(name)))
+    const QString file = info.fileName();
+    QDirIterator entries(info.absolutePath(), QDir::Files | QDir::Hidden);
+    while (entries.hasNext()) {
+        const QString found = entries.next();
+        const QString name = entries.fileName();
+        if (isLeftoverOf(name, file) && QFile::remove(found))
             qCWarning(lcSecure) << "removed a temporary copy left by an interrupted write:" << name;
     }
 }
