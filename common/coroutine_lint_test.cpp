@@ -4,7 +4,8 @@
 // freed while it ends, and at -O2 so is a string or optional that a conditional builds among an
 // awaited call's arguments ("co_await f(c ? QString() : s)", or "co_await Repo::shared().f(...)"), or
 // that a braced record holds there ("co_await f(RoutePage{QUrl(u)})"), and a braced array of tasks passed
-// to an awaited call gets two owners. The sources write an if/else, or
+// to an awaited call gets two owners. A task awaited in an if's condition whose call takes pointers to
+// members ("if (!co_await pick(&Repo::load, &Self::_field))") resumes a freed frame. The sources write an if/else, or
 // name the task or the argument, instead.
 #include "ravu_source_dir.h"
 
@@ -26,7 +27,8 @@ const QRegularExpression& awaitInConditional()
                        R"((?:\bQString|\blt\(|\bnullopt\b|std::optional|\bQVariant|\bQByteArray|\bQUrl\b))"
                        R"(|\bco_await\s+[\w:.>-]+(?:\(\)[\w:.>-]+)*\s*\((?:[^;()]|\((?:[^;()]|\([^;()]*\))*\))*\b[A-Z]\w*\{[^;{}]*)"
                        R"(\b(?:QUrl|QString|QStringLiteral|lt)\b)"
-                       R"(|\bco_await\s+[\w:.>-]+(?:\(\)[\w:.>-]+)*\s*\([^;]*\bstd::(?:array|vector)\s*\{)"));
+                       R"(|\bco_await\s+[\w:.>-]+(?:\(\)[\w:.>-]+)*\s*\([^;]*\bstd::(?:array|vector)\s*\{)"
+                       R"(|\b(?:if|while)\s*\(\s*!?\s*co_await\s+[\w:.>-]+\s*\([^;{]*&[A-Z]\w*::)"));
     return re;
 }
 
@@ -68,6 +70,10 @@ TEST(CoroutineLint, RuleFindsAnAwaitInAConditional)
         // A braced array of tasks handed to an awaited call: g++ 12 gives it two owners.
         {"co_await awaitAll(std::array{loadA(), loadB()});", true},
         {"auto a = loadA();\nauto b = loadB();\nco_await a;\nco_await b;", false},
+        // Pointers to members handed to a task awaited in a condition: its caller is resumed after being freed.
+        {"if (!co_await requestFigure(&Repo::getTeam, &Logic::_team,\n        &Logic::teamChanged))\n    co_return;", true},
+        {"const bool kept = co_await requestFigure(&Repo::getTeam, &Logic::_team, &Logic::teamChanged);\nif (!kept)\n    co_return;", false},
+        {"if (!co_await runSheet(dialog.get()))\n    co_return;", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(faulty(QString::fromUtf8(c.source)), c.faulty) << c.source;

@@ -151,8 +151,10 @@ QCoro::Task<> FinanceMyTeamLogic::requestTeamLevel()
 
 QCoro::Task<> FinanceMyTeamLogic::requestYesterdayStatistic()
 {
-    if (!co_await requestFigure(&FinanceTeamRepository::getTeamYesterdayStatistic, &FinanceMyTeamLogic::_yesterday,
-                                &FinanceMyTeamLogic::yesterdayStatisticChanged))
+    // Awaited into a name: g++ 12 resumes a freed frame when this await stands in the if's condition.
+    const bool kept = co_await requestFigure(&FinanceTeamRepository::getTeamYesterdayStatistic, &FinanceMyTeamLogic::_yesterday,
+                                             &FinanceMyTeamLogic::yesterdayStatisticChanged);
+    if (!kept)
         co_return;
     // The rows follow the latest figures whether or not the tab was ever shown.
     if (_orderStatistics)
