@@ -21,6 +21,16 @@ std::string utf8(const QString& s)
     return std::string(b.constData(), size_t(b.size()));
 }
 
+// The elements of a list as an array, in order.
+template <class List>
+OrderedJson arrayOf(const List& list)
+{
+    OrderedJson out = OrderedJson::array();
+    for (const typename List::value_type& v : list)
+        out.push_back(toOrderedJson(v));
+    return out;
+}
+
 // The entries of a keyed container as an object, in the container's own order.
 template <class Map>
 OrderedJson objectOf(const Map& map)
@@ -64,10 +74,7 @@ OrderedJson toOrderedJson(const QJsonObject& object)
 
 OrderedJson toOrderedJson(const QJsonArray& array)
 {
-    OrderedJson out = OrderedJson::array();
-    for (const QJsonValue& v : array)
-        out.push_back(toOrderedJson(v));
-    return out;
+    return arrayOf(array);
 }
 
 OrderedJson toOrderedJson(const QVariant& value)
@@ -109,12 +116,8 @@ OrderedJson toOrderedJson(const QVariant& value)
             out.push_back(utf8(s));
         return out;
     }
-    case QMetaType::QVariantList: {
-        OrderedJson out = OrderedJson::array();
-        for (const QVariant& v : value.toList())
-            out.push_back(toOrderedJson(v));
-        return out;
-    }
+    case QMetaType::QVariantList:
+        return arrayOf(value.toList());
     case QMetaType::QVariantMap:
         return objectOf(value.toMap());
     case QMetaType::QVariantHash:
