@@ -22,34 +22,13 @@ Registration (*g_weakResolver)() = nullptr;
 // A plug-in with no desktop counterpart: the app's local layer answers for it.
 void noDesktopCounterpart(PluginRegistrar&) {}
 
-void connectivity(PluginRegistrar&)
+// A plug-in whose desktop counterpart is the system's implementation of its vendor interface,
+// kept for the life of the process.
+template<class Vendor, class SystemImpl>
+void systemVendor(PluginRegistrar&)
 {
-    static SystemConnectivity impl;
-    Connectivity::setInstance(&impl);
-}
-
-void deviceInfo(PluginRegistrar&)
-{
-    static SystemDeviceInfo impl;
-    DeviceInfo::setInstance(&impl);
-}
-
-void packageInfo(PluginRegistrar&)
-{
-    static SystemPackageInfo impl;
-    PackageInfo::setInstance(&impl);
-}
-
-void clipboard(PluginRegistrar&)
-{
-    static SystemClipboard impl;
-    Clipboard::setInstance(&impl);
-}
-
-void urlLauncher(PluginRegistrar&)
-{
-    static DesktopUrlLauncher impl;
-    UrlLauncher::setInstance(&impl);
+    static SystemImpl impl;
+    Vendor::setInstance(&impl);
 }
 
 // The desktop's address book: a vCard file named by RAVU_CONTACTS_VCARD, else none (an empty book).
@@ -96,8 +75,8 @@ const std::vector<GeneratedPluginRegistrant::Row>& GeneratedPluginRegistrant::ro
         {"AudioPlayersPlugin", none},
         {"VideoPlayerControlsPlugin", none},
         {"CameraPlugin", none},
-        {"ConnectivityPlugin", &bound<&connectivity>},
-        {"DeviceInfoPlugin", &bound<&deviceInfo>},
+        {"ConnectivityPlugin", &bound<&systemVendor<Connectivity, SystemConnectivity>>},
+        {"DeviceInfoPlugin", &bound<&systemVendor<DeviceInfo, SystemDeviceInfo>>},
         {"EkycPlugin", &bound<&EkycPlugin::registerWithRegistrar>},
         {"FacebookAppEventsPlugin", none},
         {"ContactsPlugin", &bound<&contacts>},
@@ -123,9 +102,9 @@ const std::vector<GeneratedPluginRegistrant::Row>& GeneratedPluginRegistrant::ro
         {"ImageGallerySaverPlugin", none},
         {"ImagePickerPlugin", none},
         {"OpenFilePlugin", none},
-        {"PackageInfoPlugin", &bound<&packageInfo>},
+        {"PackageInfoPlugin", &bound<&systemVendor<PackageInfo, SystemPackageInfo>>},
         {"PasskeysPlugin", &weakPasskeys},
-        {"ClipboardPlugin", &bound<&clipboard>},
+        {"ClipboardPlugin", &bound<&systemVendor<Clipboard, SystemClipboard>>},
         {"PathProviderPlugin", none},
         {"PermissionHandlerPlugin", none},
         {"PhotoManagerPlugin", none},
@@ -144,7 +123,7 @@ const std::vector<GeneratedPluginRegistrant::Row>& GeneratedPluginRegistrant::ro
         {"PerformanceMonitorPlugin", none},
         {"DeviceFingerprintPlugin", none},
         {"UserAgentClientHintsPlugin", none},
-        {"UrlLauncherPlugin", &bound<&urlLauncher>},
+        {"UrlLauncherPlugin", &bound<&systemVendor<UrlLauncher, DesktopUrlLauncher>>},
         {"VideoPlayerPlugin", none},
         {"WakelockPlugin", none},
         {"WebViewPlugin", none},

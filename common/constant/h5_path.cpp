@@ -33,6 +33,12 @@ QString normalisedHost(QString host)
     return host;
 }
 
+// The English help centre (or a page of it): where a link the back end does not give goes.
+QString englishHelpCentre(const QString& page = QString())
+{
+    return BuildSettings::helpCenterBaseUrl() + QStringLiteral("/hc/en-001") + page;
+}
+
 } // namespace
 
 QString H5Path::pathLan(const QString& text)
@@ -141,41 +147,36 @@ QCoro::Task<QString> H5Path::getHelpCenterBaseUrl()
 
 QCoro::Task<QString> H5Path::aiExchangeHelpCenterPath()
 {
-    return _buildZendeskUrl(QStringLiteral("ZENDESK"), LinkForm::Home,
-                            BuildSettings::helpCenterBaseUrl() + QStringLiteral("/hc/en-001"));
+    return _buildZendeskUrl(QStringLiteral("ZENDESK"), LinkForm::Home, englishHelpCentre());
 }
 
 QCoro::Task<QString> H5Path::depositWithdrawAddressHelpUrl()
 {
-    return _buildZendeskUrl(QStringLiteral("ZENDESK_ONCHAIN_DEPOSIT_SELECT_NETWORK_RECHARGE"), LinkForm::Query,
-                            BuildSettings::helpCenterBaseUrl() + QStringLiteral("/hc/en-001"));
+    return _buildZendeskUrl(QStringLiteral("ZENDESK_ONCHAIN_DEPOSIT_SELECT_NETWORK_RECHARGE"), LinkForm::Query, englishHelpCentre());
 }
 
 QCoro::Task<QString> H5Path::depositWithdrawHelpUrl()
 {
-    return _buildZendeskUrl(QStringLiteral("ZENDESK_ONCHAIN_DEPOSIT_SELECT_COIN"), LinkForm::Query,
-                            BuildSettings::helpCenterBaseUrl() + QStringLiteral("/hc/en-001"));
+    return _buildZendeskUrl(QStringLiteral("ZENDESK_ONCHAIN_DEPOSIT_SELECT_COIN"), LinkForm::Query, englishHelpCentre());
 }
 
 QCoro::Task<QString> H5Path::withdrawHelpUrl()
 {
-    return _buildZendeskUrl(QStringLiteral("ZENDESK_ASSET_WITHDRAW"), LinkForm::Query,
-                            BuildSettings::helpCenterBaseUrl() + QStringLiteral("/hc/en-001"));
+    return _buildZendeskUrl(QStringLiteral("ZENDESK_ASSET_WITHDRAW"), LinkForm::Query, englishHelpCentre());
 }
 
 QCoro::Task<QString> H5Path::aiHomeHelpCenterPath()
 {
     return _buildZendeskUrlAsync(
         QStringLiteral("ZENDESK_VEVOZ_FAQ"),
-        BuildSettings::helpCenterBaseUrl()
-            + QStringLiteral("/hc/en-001/articles/12379307227919-How-can-users-participate-in-investments-on-the-Morventa-platform"));
+        englishHelpCentre(QStringLiteral("/articles/12379307227919-How-can-users-participate-in-investments-on-the-Morventa-platform")));
 }
 
 QCoro::Task<QString> H5Path::myTeamUserLevelPath()
 {
     return _buildZendeskUrlAsync(
         QStringLiteral("ZENDESK_TEAM_COMMISSION_RULES"),
-        BuildSettings::helpCenterBaseUrl() + QStringLiteral("/hc/en-001/articles/12379341932559-Morventa-Team-Level-and-Commission-Rules"));
+        englishHelpCentre(QStringLiteral("/articles/12379341932559-Morventa-Team-Level-and-Commission-Rules")));
 }
 
 QCoro::Task<QString> H5Path::aiGearUpGradeHelpCenterPath()

@@ -12,6 +12,17 @@ bool sameAuthority(const QUrl& a, const QUrl& b)
         a.userInfo() == b.userInfo();
 }
 
+// Cuts rest at the first mark: the part after it, or nothing when rest has no mark.
+std::optional<QString> cutAt(QString& rest, QLatin1Char mark)
+{
+    const qsizetype at = rest.indexOf(mark);
+    if (at < 0)
+        return std::nullopt;
+    QString tail = rest.mid(at + 1);
+    rest.truncate(at);
+    return tail;
+}
+
 } // namespace
 
 std::optional<QString> joinWebPath(const QString& base, const QString& path)
@@ -26,20 +37,8 @@ std::optional<QString> joinWebPath(const QString& base, const QString& path)
         return std::nullopt;
 
     QString rest = path;
-    QString fragment;
-    bool hasFragment = false;
-    if (const qsizetype hash = rest.indexOf(QLatin1Char('#')); hash >= 0) {
-        fragment = rest.mid(hash + 1);
-        hasFragment = true;
-        rest.truncate(hash);
-    }
-    QString query;
-    bool hasQuery = false;
-    if (const qsizetype mark = rest.indexOf(QLatin1Char('?')); mark >= 0) {
-        query = rest.mid(mark + 1);
-        hasQuery = true;
-        rest.truncate(mark);
-    }
+    const std::optional<QString> fragment = cutAt(rest, QLatin1Char('#'));
+    const std::optional<QString> query = cutAt(rest, QLatin1Char('?'));
 
     // Backslashes count as slashes in web addresses: split on both, so none survives into a segment.
     QString joined = baseUrl.path(QUrl::FullyEncoded);
@@ -58,10 +57,10 @@ std::optional<QString> joinWebPath(const QString& base, const QString& path)
 
     QUrl result = baseUrl;
     result.setPath(joined, QUrl::StrictMode);
-    if (hasQuery)
-        result.setQuery(query, QUrl::TolerantMode);
-    if (hasFragment)
-        result.setFragment(fragment, QUrl::TolerantMode);
+    if (query)
+        result.setQuery(*query, QUrl::TolerantMode);
+    if (fragment)
+        result.setFragment(*fragment, QUrl::TolerantMode);
     if (!result.isValid() || !sameAuthority(result, baseUrl))
         return std::nullopt;
     return result.toString(QUrl::FullyEncoded);

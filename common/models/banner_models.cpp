@@ -15,6 +15,20 @@ std::optional<qint64> lenientInt(const QJsonObject& json, const char* key)
     return json_record::integerOrTextValue(json.value(QLatin1String(key)));
 }
 
+// The "data" list of a banner answer: absent unless an array; an entry that is no object reads as
+// an empty banner, so the positions stay those the back end sent.
+template <class Item>
+std::optional<QList<Item>> bannerList(const QJsonObject& json)
+{
+    const QJsonValue data = json.value(QLatin1String("data"));
+    if (!data.isArray())
+        return std::nullopt;
+    QList<Item> items;
+    for (const QJsonValue& v : data.toArray())
+        items.append(Item::fromJson(v.toObject()));
+    return items;
+}
+
 /// Read strictly; the whole numbers go out as JSON reals, as record::orNull writes them.
 QJsonValue (*const integerOrNull)(const std::optional<qint64>&) = &record::orNull<qint64>;
 using json_record::custom;
@@ -89,13 +103,7 @@ QVariantMap HomeBannerItem::toVariant(bool dark) const
 HomeBannerListModel HomeBannerListModel::fromJson(const QJsonObject& json)
 {
     HomeBannerListModel m;
-    const QJsonValue data = json.value(QLatin1String("data"));
-    if (data.isArray()) {
-        QList<HomeBannerItem> items;
-        for (const QJsonValue& v : data.toArray())
-            items.append(HomeBannerItem::fromJson(v.toObject()));
-        m.data = items;
-    }
+    m.data = bannerList<HomeBannerItem>(json);
     m.ts = lenientInt(json, "ts");
     return m;
 }
@@ -113,12 +121,6 @@ QJsonObject BannerModel::toJson() const
 BannerListModel BannerListModel::fromJson(const QJsonObject& json)
 {
     BannerListModel m;
-    const QJsonValue data = json.value(QLatin1String("data"));
-    if (data.isArray()) {
-        QList<BannerModel> items;
-        for (const QJsonValue& v : data.toArray())
-            items.append(BannerModel::fromJson(v.toObject()));
-        m.data = items;
-    }
+    m.data = bannerList<BannerModel>(json);
     return m;
 }

@@ -113,30 +113,18 @@ void DatePickerState::notifyDateChanged()
     if (!_selectedStart.isValid() || !_selectedEnd.isValid())
         return;
     _wheelTime = QDateTime(_picker->currentTime().date(), QTime(0, 0));
-    if (_editingStart) {
-        _startTouched = true;
-        if (isStartTimeCanSelect(_wheelTime)) {
-            _selectedStart = _wheelTime;
-            _startText = dayText(_selectedStart);
-            _picker->setCurrentTime(_selectedStart);
-            emit changed();
-            emit wheelsJump();
-        } else {
-            _picker->setCurrentTime(_selectedStart);
-            _animate = Timer::singleShot(100, [this] { emit wheelsAnimate(); }, this);
-        }
+    (_editingStart ? _startTouched : _endTouched) = true;
+    QDateTime& selected = _editingStart ? _selectedStart : _selectedEnd;
+    if (_editingStart ? isStartTimeCanSelect(_wheelTime) : isEndTimeCanSelect(_wheelTime)) {
+        selected = _wheelTime;
+        (_editingStart ? _startText : _endText) = dayText(selected);
+        _picker->setCurrentTime(selected);
+        emit changed();
+        emit wheelsJump();
     } else {
-        _endTouched = true;
-        if (isEndTimeCanSelect(_wheelTime)) {
-            _selectedEnd = _wheelTime;
-            _endText = dayText(_selectedEnd);
-            _picker->setCurrentTime(_selectedEnd);
-            emit changed();
-            emit wheelsJump();
-        } else {
-            _picker->setCurrentTime(_picker->maxTime());
-            _animate = Timer::singleShot(100, [this] { emit wheelsAnimate(); }, this);
-        }
+        // A refused start springs back to the chosen one, a refused end to the last day allowed.
+        _picker->setCurrentTime(_editingStart ? _selectedStart : _picker->maxTime());
+        _animate = Timer::singleShot(100, [this] { emit wheelsAnimate(); }, this);
     }
     conform();
 }

@@ -20,6 +20,17 @@ QString where(const QString& channel, const QString& method)
     return QStringLiteral("channel '%1', method '%2'").arg(channel, method);
 }
 
+// The arguments as the other side receives them: through the codec and back, so a value the codec
+// refuses fails the call, named by its channel and method.
+QVariant normalizedArguments(const QString& channel, const QString& method, const QVariant& arguments)
+{
+    try {
+        return ChannelCodec::decode(ChannelCodec::encode(arguments, QStringLiteral("arguments")));
+    } catch (const ChannelValueError& e) {
+        throw ChannelValueError(where(channel, method).toStdString() + ": " + e.what());
+    }
+}
+
 } // namespace
 
 MissingPluginException::MissingPluginException(const QString& channel, const QString& method)
@@ -100,12 +111,7 @@ void MethodChannelRegistry::reset()
 QCoro::Task<QVariant> MethodChannelRegistry::invokeHost(QString channel, QString method, QVariant arguments)
 {
     // Encode before anything else so a bad argument fails the same way with or without a handler.
-    QVariant normalized;
-    try {
-        normalized = ChannelCodec::decode(ChannelCodec::encode(arguments, QStringLiteral("arguments")));
-    } catch (const ChannelValueError& e) {
-        throw ChannelValueError(where(channel, method).toStdString() + ": " + e.what());
-    }
+    QVariant normalized = normalizedArguments(channel, method, arguments);
     _callsToHost.append(Call{channel, method, normalized});
     const Entry* entry = find(_host, channel);
     if (!entry)
@@ -117,12 +123,7 @@ QCoro::Task<QVariant> MethodChannelRegistry::invokeHost(QString channel, QString
 
 QCoro::Task<QVariant> MethodChannelRegistry::invokeApp(QString channel, QString method, QVariant arguments)
 {
-    QVariant normalized;
-    try {
-        normalized = ChannelCodec::decode(ChannelCodec::encode(arguments, QStringLiteral("arguments")));
-    } catch (const ChannelValueError& e) {
-        throw ChannelValueError(where(channel, method).toStdString() + ": " + e.what());
-    }
+    QVariant normalized = normalizedArguments(channel, method, arguments);
     const Entry* entry = find(_app, channel);
     if (!entry)
         throw MissingPluginException(channel, method);

@@ -20,6 +20,26 @@ std::string utf8(const QString& s)
     const QByteArray b = s.toUtf8();
     return std::string(b.constData(), size_t(b.size()));
 }
+
+// The elements of a list as an array, in order.
+template <class List>
+OrderedJson arrayOf(const List& list)
+{
+    OrderedJson out = OrderedJson::array();
+    for (const typename List::value_type& v : list)
+        out.push_back(toOrderedJson(v));
+    return out;
+}
+
+// The entries of a keyed container as an object, in the container's own order.
+template <class Map>
+OrderedJson objectOf(const Map& map)
+{
+    OrderedJson out = OrderedJson::object();
+    for (auto it = map.begin(); it != map.end(); ++it)
+        out[utf8(it.key())] = toOrderedJson(it.value());
+    return out;
+}
 } // namespace
 
 OrderedJson toOrderedJson(const QJsonValue& value)
@@ -49,18 +69,12 @@ OrderedJson toOrderedJson(const QJsonValue& value)
 
 OrderedJson toOrderedJson(const QJsonObject& object)
 {
-    OrderedJson out = OrderedJson::object();
-    for (auto it = object.begin(); it != object.end(); ++it)
-        out[utf8(it.key())] = toOrderedJson(it.value());
-    return out;
+    return objectOf(object);
 }
 
 OrderedJson toOrderedJson(const QJsonArray& array)
 {
-    OrderedJson out = OrderedJson::array();
-    for (const QJsonValue& v : array)
-        out.push_back(toOrderedJson(v));
-    return out;
+    return arrayOf(array);
 }
 
 OrderedJson toOrderedJson(const QVariant& value)
@@ -102,26 +116,12 @@ OrderedJson toOrderedJson(const QVariant& value)
             out.push_back(utf8(s));
         return out;
     }
-    case QMetaType::QVariantList: {
-        OrderedJson out = OrderedJson::array();
-        for (const QVariant& v : value.toList())
-            out.push_back(toOrderedJson(v));
-        return out;
-    }
-    case QMetaType::QVariantMap: {
-        OrderedJson out = OrderedJson::object();
-        const QVariantMap map = value.toMap();
-        for (auto it = map.begin(); it != map.end(); ++it)
-            out[utf8(it.key())] = toOrderedJson(it.value());
-        return out;
-    }
-    case QMetaType::QVariantHash: {
-        OrderedJson out = OrderedJson::object();
-        const QVariantHash hash = value.toHash();
-        for (auto it = hash.begin(); it != hash.end(); ++it)
-            out[utf8(it.key())] = toOrderedJson(it.value());
-        return out;
-    }
+    case QMetaType::QVariantList:
+        return arrayOf(value.toList());
+    case QMetaType::QVariantMap:
+        return objectOf(value.toMap());
+    case QMetaType::QVariantHash:
+        return objectOf(value.toHash());
     case QMetaType::QJsonValue:
         return toOrderedJson(value.toJsonValue());
     case QMetaType::QJsonObject:

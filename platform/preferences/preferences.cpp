@@ -184,44 +184,42 @@ bool Preferences::sync()
     return !_unsaved;
 }
 
+namespace {
+
+// The entry's value of the wanted type; nothing when it holds another (or none).
+template <class E, class T>
+std::optional<T> valueIf(E entry, Preferences::Type wanted, T E::*member)
+{
+    if (entry.type != wanted)
+        return std::nullopt;
+    return std::move(entry.*member);
+}
+
+} // namespace
+
 std::optional<QString> Preferences::getString(const QString& key) const
 {
-    Entry e = read(key);
-    if (e.type != Type::string)
-        return std::nullopt;
-    return e.text;
+    return valueIf(read(key), Type::string, &Entry::text);
 }
 
 std::optional<bool> Preferences::getBool(const QString& key) const
 {
-    Entry e = read(key);
-    if (e.type != Type::boolean)
-        return std::nullopt;
-    return e.flag;
+    return valueIf(read(key), Type::boolean, &Entry::flag);
 }
 
 std::optional<qint64> Preferences::getInt(const QString& key) const
 {
-    Entry e = read(key);
-    if (e.type != Type::integer)
-        return std::nullopt;
-    return e.integer;
+    return valueIf(read(key), Type::integer, &Entry::integer);
 }
 
 std::optional<double> Preferences::getDouble(const QString& key) const
 {
-    Entry e = read(key);
-    if (e.type != Type::real)
-        return std::nullopt;
-    return e.real;
+    return valueIf(read(key), Type::real, &Entry::real);
 }
 
 std::optional<QStringList> Preferences::getStringList(const QString& key) const
 {
-    Entry e = read(key);
-    if (e.type != Type::stringList)
-        return std::nullopt;
-    return e.list;
+    return valueIf(read(key), Type::stringList, &Entry::list);
 }
 
 bool Preferences::setString(const QString& key, const QString& value)

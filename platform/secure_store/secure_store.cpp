@@ -38,6 +38,14 @@
 namespace {
 SecureStore* g_override = nullptr;
 
+std::optional<QString> valueOf(const QHash<QString, QString>& values, const QString& key)
+{
+    const auto it = values.constFind(key);
+    if (it == values.constEnd())
+        return std::nullopt;
+    return it.value();
+}
+
 // gio, gobject and libsecret are opened only where a session bus is there to ask; GLib proper
 // is linked, as Qt Core has it loaded anyway.
 #define GIO_FUNCTIONS(X) \
@@ -152,10 +160,7 @@ bool SecureStore::secretServiceAvailable(int timeoutMs)
 
 std::optional<QString> MemorySecureStore::read(const QString& key)
 {
-    const auto it = _values.constFind(key);
-    if (it == _values.constEnd())
-        return std::nullopt;
-    return it.value();
+    return valueOf(_values, key);
 }
 
 bool MemorySecureStore::write(const QString& key, const QString& value)
@@ -563,10 +568,7 @@ bool FileSecureStore::save(const QHash<QString, QString>& values)
 
 std::optional<QString> FileSecureStore::read(const QString& key)
 {
-    const auto it = _values.constFind(key);
-    if (it == _values.constEnd())
-        return std::nullopt;
-    return it.value();
+    return valueOf(_values, key);
 }
 
 bool FileSecureStore::write(const QString& key, const QString& value)

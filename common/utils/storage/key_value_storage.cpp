@@ -58,6 +58,45 @@ std::optional<QJsonDocument> parseJson(const QString& text)
     return doc;
 }
 
+void logStorageFailure(const QString& what, const QString& key, const QString& reason)
+{
+    QString line = QStringLiteral("KeyValueStorage: ") + what;
+    if (!key.isEmpty())
+        line += QStringLiteral(" [") + key + QLatin1Char(']');
+    if (!reason.isEmpty())
+        line += QStringLiteral(": ") + reason;
+    logger.e(line);
+}
+
+// The JSON a box row of the type holds: a map an object, a list an array. A row of the type that
+// holds anything else is logged as unreadable.
+template <class Stored>
+std::optional<QJsonDocument> storedJson(const std::optional<Stored>& stored, const QString& type, const QString& key)
+{
+    if (!stored || stored->type != type)
+        return std::nullopt;
+    const bool list = type == kTypeList;
+    const std::optional<QJsonDocument> doc = parseJson(stored->value);
+    if (!doc || (list ? !doc->isArray() : !doc->isObject())) {
+        logStorageFailure(list ? QStringLiteral("stored list is unreadable") : QStringLiteral("stored map is unreadable"),
+                          key, QString());
+        return std::nullopt;
+    }
+    return doc;
+}
+
+// A critical value's copy in the preferences: whether it reached them (never without preferences).
+template <class Write>
+bool writeMirror(Preferences* preferences, const QString& key, Write write)
+{
+    if (!preferences)
+        return false;
+    const bool mirrored = write(*preferences);
+    if (!mirrored)
+        logStorageFailure(QStringLiteral("preference write failed"), key, QString());
+    return mirrored;
+}
+
 } // namespace
 
 KeyValueStorage& KeyValueStorage::instance()
@@ -124,12 +163,7 @@ void KeyValueStorage::resetForTest()
 
 void KeyValueStorage::logFailure(const QString& what, const QString& key, const QString& reason)
 {
-    QString line = QStringLiteral("KeyValueStorage: ") + what;
-    if (!key.isEmpty())
-        line += QStringLiteral(" [") + key + QLatin1Char(']');
-    if (!reason.isEmpty())
-        line += QStringLiteral(": ") + reason;
-    logger.e(line);
+    logStorageFailure(what, key, reason);
 }
 
 namespace {
@@ -378,12 +412,8 @@ void KeyValueStorage::lostWrite(const QString& key, bool mirrored)
 void KeyValueStorage::putString(const QString& key, const QString& value, bool isCritical)
 {
     const bool stored = writeStored(key, kTypeString, value);
-    bool mirrored = false;
-    if (Preferences* p = isCritical ? mirror(key) : nullptr) {
-        mirrored = p->setString(key, value);
-        if (!mirrored)
-            logFailure(QStringLiteral("preference write failed"), key, QString());
-    }
+    const bool mirrored =
+        writeMirror(isCritical ? mirror(key) : nullptr, key, [&](Preferences& p) { return p.setString(key, value); });
     if (!stored)
         lostWrite(key, mirrored);
 }
@@ -402,12 +432,8 @@ QString KeyValueStorage::getString(const QString& key, const QString& defaultVal
 void KeyValueStorage::putBool(const QString& key, bool value, bool isCritical)
 {
     const bool stored = writeStored(key, kTypeBool, value ? QStringLiteral("true") : QStringLiteral("false"));
-    bool mirrored = false;
-    if (Preferences* p = isCritical ? mirror(key) : nullptr) {
-        mirrored = p->setBool(key, value);
-        if (!mirrored)
-            logFailure(QStringLiteral("preference write failed"), key, QString());
-    }
+    const bool mirrored =
+        writeMirror(isCritical ? mirror(key) : nullptr, key, [&](Preferences& p) { return p.setBool(key, value); });
     if (!stored)
         lostWrite(key, mirrored);
 }
@@ -426,12 +452,8 @@ bool KeyValueStorage::getBool(const QString& key, bool defaultValue, bool isCrit
 void KeyValueStorage::putInt(const QString& key, qint64 value, bool isCritical)
 {
     const bool stored = writeStored(key, kTypeInt, QString::number(value));
-    bool mirrored = false;
-    if (Preferences* p = isCritical ? mirror(key) : nullptr) {
-        mirrored = p->setInt(key, value);
-        if (!mirrored)
-            logFailure(QStringLiteral("preference write failed"), key, QString());
-    }
+    const bool mirrored =
+        writeMirror(isCritical ? mirror(key) : nullptr, key, [&](Preferences& p) { return p.setInt(key, value); });
     if (!stored)
         lostWrite(key, mirrored);
 }
@@ -462,14 +484,9 @@ void KeyValueStorage::putStringList(const QString& key, const QStringList& value
 
 QStringList KeyValueStorage::getStringList(const QString& key)
 {
-    const auto s = readStored(key);
-    if (!s || s->type != kTypeList)
+    const auto doc = storedJson(readStored(key), kTypeList, key);
+    if (!doc)
         return {};
-    const auto doc = parseJson(s->value);
-    if (!doc || !doc->isArray()) {
-        logFailure(QStringLiteral("stored list is unreadable"), key, QString());
-        return {};
-    }
     QStringList out;
     const QJsonArray arr = doc->array();
     for (const QJsonValue& v : arr) {
@@ -484,12 +501,8 @@ void KeyValueStorage::putObj(const QString& key, const QJsonObject& value, bool 
 {
     const QString text = jsonText(value);
     const bool stored = writeStored(key, kTypeMap, text);
-    bool mirrored = false;
-    if (Preferences* p = isCritical ? mirror(key) : nullptr) {
-        mirrored = p->setString(key, text);
-        if (!mirrored)
-            logFailure(QStringLiteral("preference write failed"), key, QString());
-    }
+    const bool mirrored =
+        writeMirror(isCritical ? mirror(key) : nullptr, key, [&](Preferences& p) { return p.setString(key, text); });
     if (!stored)
         lostWrite(key, mirrored);
 }
@@ -510,14 +523,9 @@ void KeyValueStorage::putObjList(const QString& key, const QJsonArray& value)
 
 std::optional<QJsonObject> KeyValueStorage::boxObject(const QString& key)
 {
-    const auto s = readStored(key);
-    if (!s || s->type != kTypeMap)
+    const auto doc = storedJson(readStored(key), kTypeMap, key);
+    if (!doc)
         return std::nullopt;
-    const auto doc = parseJson(s->value);
-    if (!doc || !doc->isObject()) {
-        logFailure(QStringLiteral("stored map is unreadable"), key, QString());
-        return std::nullopt;
-    }
     return doc->object();
 }
 
@@ -539,14 +547,9 @@ std::optional<QJsonObject> KeyValueStorage::preferenceObject(const QString& key)
 
 std::optional<QJsonArray> KeyValueStorage::boxObjectList(const QString& key)
 {
-    const auto s = readStored(key);
-    if (!s || s->type != kTypeList)
+    const auto doc = storedJson(readStored(key), kTypeList, key);
+    if (!doc)
         return std::nullopt;
-    const auto doc = parseJson(s->value);
-    if (!doc || !doc->isArray()) {
-        logFailure(QStringLiteral("stored list is unreadable"), key, QString());
-        return std::nullopt;
-    }
     return doc->array();
 }
 

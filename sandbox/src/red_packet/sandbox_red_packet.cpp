@@ -94,6 +94,17 @@ json packetPage(const QList<T>& newestFirst, const SandboxRequest& r, F toJson)
     out["pageCount"] = (newestFirst.size() + size - 1) / size;
     return out;
 }
+// The records of one user, newest first: the lists keep the order the records were made in.
+template <class Record, class Owner>
+QList<Record> newestOf(const QList<Record>& all, qint64 userId, Owner owner)
+{
+    QList<Record> mine;
+    for (auto it = all.crbegin(); it != all.crend(); ++it)
+        if (owner(*it) == userId)
+            mine << *it;
+    return mine;
+}
+
 } // namespace
 
 SandboxRedPacket::SandboxRedPacket(SandboxServer& server) : QObject(&server), _server(server)
@@ -338,10 +349,7 @@ void SandboxRedPacket::installRoutes()
             return SandboxReply::unauthorized();
         seedDemo(*userId);
         settle();
-        QList<Packet> mine;
-        for (auto it = _packets.crbegin(); it != _packets.crend(); ++it)
-            if (it->senderId == *userId)
-                mine << *it;
+        const QList<Packet> mine = newestOf(_packets, *userId, [](const Packet& p) { return p.senderId; });
         return SandboxReply::okJson(packetPage(mine, r, [](const Packet& p) {
             json o = json::object();
             o["id"] = p.id;
@@ -364,10 +372,7 @@ void SandboxRedPacket::installRoutes()
             return SandboxReply::unauthorized();
         seedDemo(*userId);
         settle();
-        QList<Claim> mine;
-        for (auto it = _claims.crbegin(); it != _claims.crend(); ++it)
-            if (it->userId == *userId)
-                mine << *it;
+        const QList<Claim> mine = newestOf(_claims, *userId, [](const Claim& c) { return c.userId; });
         return SandboxReply::okJson(packetPage(mine, r, [this](const Claim& c) {
             const Packet* p = packet(QString::number(c.packetId));
             json o = json::object();
