@@ -1,6 +1,6 @@
 #include "features/ravu_card/ravu_card_feature.h"
 
-#include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/visa/apis/visa_repository.h"
 #include "features/visa/visa_transfer_accounts.h"
 #include "platform/core/start_up_code.h"
 
@@ -11,7 +11,7 @@ public:
     TransferAccountKind kind() const override { return TransferAccountKind::virtualCard; }
     QCoro::Task<std::optional<QList<TransferBalance>>> balances() override
     {
-        const auto reply = co_await RavuCardRepository::getVisaBalances();
+        const auto reply = co_await VisaRepository::getVisaBalances();
         co_return reply ? std::optional(visa_transfer::balances(*reply)) : std::nullopt;
     }
 };

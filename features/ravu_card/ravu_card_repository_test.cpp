@@ -9,6 +9,7 @@
 #include "features/account/security/user_fa_repository.h"
 #include "features/ravu_card/ravu_card_fixture_test.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
+#include "features/visa/apis/visa_repository.h"
 #include "features/visa/models/visa_account_models.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/ravu_card/sandbox_ravu_card.h"
@@ -32,10 +33,10 @@ TEST_F(RavuCardRepositoryTest, SignedOutCallsAboutOwnCardsSendNothing)
 {
     EXPECT_FALSE(await(RavuCardRepository::getMyCardList()).has_value());
     EXPECT_FALSE(await(RavuCardRepository::getMyCardDetail(301)).has_value());
-    EXPECT_FALSE(await(RavuCardRepository::getVisaBalances()).has_value());
+    EXPECT_FALSE(await(VisaRepository::getVisaBalances()).has_value());
     EXPECT_TRUE(sandbox().requests(RavuCardRepository::cardListPath).isEmpty());
     EXPECT_TRUE(sandbox().requests(RavuCardRepository::cardDetailPath + "301").isEmpty());
-    EXPECT_TRUE(sandbox().requests(RavuCardRepository::virtualBalancesPath).isEmpty());
+    EXPECT_TRUE(sandbox().requests(VisaRepository::virtualBalancesPath).isEmpty());
 
     // The public calls go out regardless.
     const auto products = await(RavuCardRepository::cardCenterList());

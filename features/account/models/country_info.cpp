@@ -91,13 +91,7 @@ RegisterCountryResp RegisterCountryResp::fromJson(const QJsonObject& json)
     r.ipCountryId = countryInt(json.value(QLatin1String("ipCountryId")));
     r.ipCountryCode = countryText(json.value(QLatin1String("ipCountryCode")));
     r.defaultCountryId = countryInt(json.value(QLatin1String("defaultCountryId")));
-    const QJsonValue list = json.value(QStringLiteral("countryList"));
-    if (list.isArray()) {
-        QList<CountryInfo> countries;
-        for (const QJsonValue& v : list.toArray())
-            countries.append(CountryInfo::fromJson(v.toObject()));
-        r.countryList = countries;
-    }
+    r.countryList = json_record::records<CountryInfo>(json, "countryList");
     return r;
 }
 

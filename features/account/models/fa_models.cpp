@@ -1,5 +1,6 @@
 #include "features/account/models/fa_models.h"
 
+#include "common/utils/json_record.h"
 #include "common/utils/put_if.h"
 #include "common/utils/safe_convert.h"
 #include "features/account/models/strict_field.h"
@@ -96,14 +97,9 @@ FaCheckItemResp FaCheckItemResp::fromJson(const QJsonObject& json)
     r.faLastEnable = faFlag(json, "faLastEnable");
     r.isAnswer = faInt(json, "isAnswer");
     const QJsonValue items = json.value(QStringLiteral("faItems"));
-    if (!items.isUndefined() && !items.isNull()) {
-        if (!items.isArray())
-            throw FaFormatError("\"faItems\" is not a list");
-        QList<FaItems> list;
-        for (const QJsonValue& v : items.toArray())
-            list.append(FaItems::fromJson(v.toObject()));
-        r.faItems = list;
-    }
+    if (!items.isUndefined() && !items.isNull() && !items.isArray())
+        throw FaFormatError("\"faItems\" is not a list");
+    r.faItems = json_record::records<FaItems>(json, "faItems");
     const QJsonValue params = json.value(QStringLiteral("params"));
     if (params.isObject())
         r.params = params.toObject();
@@ -123,12 +119,7 @@ QJsonObject FaCheckItemResp::toJson() const
     o.insert(QStringLiteral("faLastEnable"), valueOrNull(faLastEnable));
     o.insert(QStringLiteral("isAnswer"), valueOrNull(isAnswer));
     o.insert(QStringLiteral("params"), params ? QJsonValue(*params) : QJsonValue(QJsonValue::Null));
-    if (faItems) {
-        QJsonArray a;
-        for (const FaItems& i : *faItems)
-            a.append(i.toJson());
-        o.insert(QStringLiteral("faItems"), a);
-    }
+    json_record::putRecords(o, "faItems", faItems);
     return o;
 }
 
@@ -182,13 +173,7 @@ QJsonObject UserFaModel::toJson() const
 UserFaResp UserFaResp::fromJson(const QJsonObject& json)
 {
     UserFaResp r;
-    const QJsonValue data = json.value(QStringLiteral("data"));
-    if (data.isArray()) {
-        QList<UserFaModel> list;
-        for (const QJsonValue& v : data.toArray())
-            list.append(UserFaModel::fromJson(v.toObject()));
-        r.data = list;
-    }
+    r.data = json_record::records<UserFaModel>(json, "data");
     return r;
 }
 

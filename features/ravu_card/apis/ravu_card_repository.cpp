@@ -3,12 +3,9 @@
 #include "common/extensions/string_ext.h"
 #include "common/network/api_client.h"
 #include "platform/core/url_path.h"
-#include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/utils/safe_convert.h"
-#include "features/visa/models/visa_account_models.h"
 #include "platform/core/ordered_json.h"
-#include "platform/get/get.h"
 
 #include <QJsonArray>
 
@@ -149,19 +146,6 @@ QCoro::Task<std::optional<ravuCardCVV>> RavuCardRepository::getravuCardCVV(QStri
     if (!data)
         co_return std::nullopt;
     co_return ravuCardCVV::fromJson(*data);
-}
-
-QCoro::Task<std::optional<VisaAccountBalanceData>> RavuCardRepository::getVisaBalances()
-{
-    UserService* user = Get::tryFind<UserService>();
-    if (!user || !user->isLogin())
-        co_return std::nullopt;
-    ApiClient::GetOptions options =
-        ApiClient::GetOptions::withoutLoading({{QStringLiteral("user-id"), QString::number(user->getUserId())}});
-    const auto data = co_await ApiClient::instance().get(virtualBalancesPath, std::move(options));
-    if (!data || data->isEmpty())
-        co_return std::nullopt;
-    co_return VisaAccountBalanceData::fromJson(*data);
 }
 
 QCoro::Task<std::optional<Decimal>> RavuCardRepository::getravuCardExchangeRate(RavuCardVisaCardType cardType)

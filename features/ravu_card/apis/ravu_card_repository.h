@@ -23,7 +23,6 @@
 #include <memory>
 #include <optional>
 
-struct VisaAccountBalanceData;
 class CancelToken;
 
 class RavuCardRepository
@@ -43,7 +42,6 @@ public:
     static inline const QString applyQueryPath = base + QStringLiteral("apply-query");
     static inline const QString cvvPath = base + QStringLiteral("get-cvv/");
     static inline const QString exchangeRatePath = base + QStringLiteral("card-exchange/");
-    static inline const QString virtualBalancesPath = QStringLiteral("/v1/spot/account/visa/virtual/balances");
 
     /// The user's cards in the server's order; nothing when signed out, failed or "data" is no list.
     static QCoro::Task<std::optional<QList<RavuCardCardItem>>> getMyCardList();
@@ -68,7 +66,6 @@ public:
     static QCoro::Task<std::optional<ravuCardCVV>> getravuCardCVV(QString faResultId, QString merOrderNo);
 
     /// The virtual cards' balances of the signed-in user (no overlay); nothing signed out or on failure.
-    static QCoro::Task<std::optional<VisaAccountBalanceData>> getVisaBalances();
     /// Fiat units per digital unit for the card type: nothing without "data", 0 when unreadable.
     static QCoro::Task<std::optional<Decimal>> getravuCardExchangeRate(RavuCardVisaCardType cardType);
 

@@ -8,6 +8,7 @@
 #include "features/kyc/kyc_status_service.h"
 #include "features/ravu_card/controller/ravu_card_zone.h"
 #include "platform/core/clock.h"
+#include "platform/core/property_update.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -110,18 +111,20 @@ void RavuVCardKycController::selectRegion(int index)
     Q_EMIT changed();
 }
 
-#define VCARD_SETTER(Name, field)                                                                                      \
-    void RavuVCardKycController::Name(const QString& v)                                                                \
-    {                                                                                                                  \
-        if (field == v)                                                                                                \
-            return;                                                                                                    \
-        field = v;                                                                                                     \
-        Q_EMIT changed();                                                                                              \
-    }
-VCARD_SETTER(setFirstName, _firstName)
-VCARD_SETTER(setLastName, _lastName)
-VCARD_SETTER(setEmail, _email)
-#undef VCARD_SETTER
+void RavuVCardKycController::setFirstName(const QString& v)
+{
+    updateProperty(this, _firstName, v, &RavuVCardKycController::changed);
+}
+
+void RavuVCardKycController::setLastName(const QString& v)
+{
+    updateProperty(this, _lastName, v, &RavuVCardKycController::changed);
+}
+
+void RavuVCardKycController::setEmail(const QString& v)
+{
+    updateProperty(this, _email, v, &RavuVCardKycController::changed);
+}
 
 void RavuVCardKycController::setBirthday(qint64 ms)
 {

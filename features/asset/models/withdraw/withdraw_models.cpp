@@ -147,13 +147,7 @@ QJsonObject WithdrawAddress::toJsonObject() const
 WithdrawAddressLists WithdrawAddressLists::fromJson(const QJsonObject& o)
 {
     WithdrawAddressLists l;
-    const QJsonValue items = o.value(QLatin1String("items"));
-    if (items.isArray()) {
-        QList<WithdrawAddress> list;
-        for (const QJsonValue& v : items.toArray())
-            list.append(WithdrawAddress::fromJson(v.toObject()));
-        l.items = list;
-    }
+    l.items = json_record::records<WithdrawAddress>(o, "items");
     l.totalCount = record::integerIf(o, "totalCount").value_or(0);
     l.pageCount = record::integerIf(o, "pageCount").value_or(0);
     return l;
@@ -205,13 +199,7 @@ CurrencyNetworkFeeRate CurrencyNetworkFeeRate::fromJson(const QJsonObject& o)
     r.currency = record::textIf(o, "currency");
     r.dailyWithdrawAmount = record::integerIf(o, "dailyWithdrawAmount");
     r.maxWithdrawAmount = record::integerIf(o, "maxWithdrawAmount");
-    const QJsonValue chains = o.value(QLatin1String("chains"));
-    if (chains.isArray()) {
-        QList<ChainFee> list;
-        for (const QJsonValue& v : chains.toArray())
-            list.append(ChainFee::fromJson(v.toObject()));
-        r.chains = list;
-    }
+    r.chains = json_record::records<ChainFee>(o, "chains");
     return r;
 }
 
