@@ -107,7 +107,6 @@ QCoro::Task<> ravuCardDetailLogic::revealTask()
     setSecrets(map.isEmpty() ? std::nullopt : std::optional(ravuCardCVV::fromJson(QJsonObject::fromVariantMap(map))));
     if (!_secrets)
         co_return;
-    Q_EMIT showSecretsDialog();
     OkDialogOptions o;
     o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardSecretsTitle.qml"));
     o.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardSecretsContent.qml"));

@@ -50,8 +50,6 @@ Q_SIGNALS:
     void cardChanged();
     void secretsChanged();
     void closeRequested();
-    /// The card-number dialog is to be shown.
-    void showSecretsDialog();
 
 private:
     std::optional<RavuCardCardItem> _card;

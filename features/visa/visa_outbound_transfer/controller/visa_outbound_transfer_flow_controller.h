@@ -216,7 +216,6 @@ public:
     static VisaOutboundTransferFlowController* findOrStart(const QString& cardId);
     QVariantMap view() const;
     Q_INVOKABLE void setAmount(const QString& text) { setAmountText(text); }
-    Q_INVOKABLE void pickCard(const QString& cardId);
     /// The card picker sheet, opened once the balances are fresh; a pick selects that card.
     Q_INVOKABLE void openCardPicker();
     /// The shared display-currency sheet, fiat only; the pick changes this flow's estimate alone.

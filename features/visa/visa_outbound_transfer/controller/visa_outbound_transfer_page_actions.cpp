@@ -206,11 +206,6 @@ QVariantMap VisaOutboundTransferFlowController::view() const
     return v;
 }
 
-void VisaOutboundTransferFlowController::pickCard(const QString& cardId)
-{
-    AppErrorZone::run(selectCard(cardId));
-}
-
 void VisaOutboundTransferFlowController::openCardPicker()
 {
     if (_outgoingCards.isEmpty())
