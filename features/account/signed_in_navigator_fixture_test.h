@@ -13,6 +13,7 @@
 #include "platform/router/router.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <memory>
 
@@ -27,21 +28,16 @@ protected:
         NetworkTest::SetUp();
         sandbox().setNow([] { return Clock::instance().nowMs(); });
         locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(brightness());
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        page = sandbox_app::openAppNavigator(brightness() == Brightness::dark ? PageTheme::Dark : PageTheme::Light,
+                                             /*okDialogs=*/false);
+        ASSERT_TRUE(page);
         demo_session::registerSignInServices();
         ASSERT_TRUE(demo_session::signIn());
     }
     void TearDown() override
     {
         sandbox().clearHttpFaults();
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
+        sandbox_app::closeAppNavigator(page);
         updateTheme(Brightness::light);
         locale.reset();
         NetworkTest::TearDown();

@@ -4,7 +4,7 @@
 #include "features/account/account_fixture_test.h"
 
 #include "common/constant/router_name.h"
-#include "common/widgets/show_ok_dialog.h"
+#include "common/utils/confirming_dialogs_test.h"
 #include "features/account/controller/user_home_controller.h"
 #include "features/account/preference/preference_language_controller.h"
 #include "features/home/controller/home_controller.h"
@@ -12,6 +12,7 @@
 #include "l10n/locale_controller.h"
 
 #include "platform/vendors/translations/translation_bundle.h"
+#include "tests/support/sandbox_app_fixture.h"
 #include "tests/support/web_pushes.h"
 
 #include <QFile>
@@ -22,22 +23,6 @@
 namespace {
 
 using account_test::AccountSandboxTest;
-
-/// Confirms every dialog at once, as a user tapping its OK button.
-class ConfirmingDialogs : public OkDialogPresenter
-{
-public:
-    ConfirmingDialogs() { setOkDialogPresenter(this); }
-    ~ConfirmingDialogs() override { setOkDialogPresenter(nullptr); }
-    QCoro::Task<> present(const QObject*, OkDialogOptions options) override
-    {
-        titles << options.title;
-        if (options.onTapOk)
-            options.onTapOk();
-        co_return;
-    }
-    QStringList titles;
-};
 
 class UserCentreFlowTest : public AccountSandboxTest
 {
@@ -65,10 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
+        sandbox_app::closeAppNavigator(page);
         updateTheme(Brightness::light);
         locale.reset();
         UserHomeController::setShareSheetOpener({});

@@ -21,6 +21,7 @@
 #include "features/asset/controller/transfer_controller.h"
 #include "features/asset/models/deposit/token_relation_network_ext.h"
 #include "features/asset/repository/asset_repository.h"
+#include "features/asset/transfer_page_test.h"
 #include "features/finance/finance_feature.h"
 #include "features/home/controller/home_controller.h"
 #include "features/ravu_card/ravu_card_feature.h"
@@ -328,12 +329,7 @@ TEST_P(DepositTransferPageTest, SpotToFuturesMovesTheBalanceOnceAlthoughConfirmI
     clickAt("transferConfirm");
     clickAt("transferConfirm");
     // The wait after the transfer runs on the app's clock; the requests on real time.
-    bool closed = false;
-    for (int i = 0; i < 100 && !closed; ++i) {
-        closed = page->waitFor([&] { return Router::instance().currentRoute() != "/transfer"; }, 50);
-        advance(50);
-    }
-    ASSERT_TRUE(closed);
+    ASSERT_TRUE(transferPageCloses(*page, [this](qint64 ms) { advance(ms); }));
     EXPECT_EQ(book.futuresWallet - futuresBefore, Decimal(10));
     EXPECT_EQ(int(book.bills.size()), billsBefore + 1);
 }
@@ -385,12 +381,7 @@ TEST_P(DepositTransferPageTest, ATransferWhoseAnswerWasLostIsRetriedUnderItsFirs
     const auto bizId = [&](int i) { return QJsonDocument::fromJson(sent().at(i).body).object().value("bizId").toString(); };
     EXPECT_FALSE(bizId(0).isEmpty());
     EXPECT_EQ(bizId(1), bizId(0));
-    bool closed = false;
-    for (int i = 0; i < 100 && !closed; ++i) {
-        closed = page->waitFor([&] { return Router::instance().currentRoute() != "/transfer"; }, 50);
-        advance(50);
-    }
-    ASSERT_TRUE(closed) << "the repeat is answered as the first booking was";
+    ASSERT_TRUE(transferPageCloses(*page, [this](qint64 ms) { advance(ms); })) << "the repeat is answered as the first booking was";
     EXPECT_EQ(book.futuresWallet - futuresBefore, Decimal(10)) << "moved once";
     EXPECT_EQ(int(book.bills.size()), billsBefore + 1);
 }

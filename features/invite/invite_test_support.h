@@ -17,6 +17,7 @@
 #include "platform/vendors/share/social_share.h"
 #include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -72,24 +73,16 @@ protected:
     {
         InviteSandboxTest::SetUp();
         locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        if (_okDialogs)
-            RouterOkDialogPresenter::install();
         shares = std::make_unique<ScopedVendor<ShareSheet>>(shareSheet);
         social = std::make_unique<ScopedVendor<SocialShare>>(socialShare);
         gallery = std::make_unique<ScopedVendor<GallerySaver>>(gallerySaver);
         beforeNavigator();
-        Router::instance().setRoutes(RouterName::routerNames());
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        page = sandbox_app::openAppNavigator(theme(), _okDialogs);
+        ASSERT_TRUE(page);
     }
     void TearDown() override
     {
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
+        sandbox_app::closeAppNavigator(page);
         if (_okDialogs)
             setOkDialogPresenter(nullptr);
         gallery.reset();

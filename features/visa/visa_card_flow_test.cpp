@@ -7,6 +7,7 @@
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/account_fixture_test.h"
 #include "features/asset/controller/asset_controller.h"
+#include "features/asset/transfer_page_test.h"
 #include "common/service/url_router_service.h"
 #include "features/home/controller/home_controller.h"
 #include "features/main/nav/shell_navigation.h"
@@ -93,12 +94,7 @@ TEST_F(VisaCardFlowTest, TopUpACardThroughTransferAndSeeItsBill)
     page->typeText("transferAmountField", "25");
     ASSERT_TRUE(page->waitFor([&] { return page->item("transferConfirm")->isEnabled(); }, 5000));
     clickAt("transferConfirm");
-    bool closed = false;
-    for (int i = 0; i < 100 && !closed; ++i) {
-        closed = page->waitFor([&] { return Router::instance().currentRoute() != "/transfer"; }, 50);
-        advance(50);
-    }
-    ASSERT_TRUE(closed);
+    ASSERT_TRUE(transferPageCloses(*page, [this](qint64 ms) { advance(ms); }));
 
     VisaAssetController* cards = VisaAssetController::find();
     ASSERT_NE(cards, nullptr);

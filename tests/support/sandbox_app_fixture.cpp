@@ -9,6 +9,7 @@
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/common_snack_bar.h"
 #include "platform/get/get.h"
+#include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 
 namespace {
@@ -44,16 +45,25 @@ void useAppRoutes()
     Router::instance().setRoutes(RouterName::routerNames());
 }
 
-std::unique_ptr<PageHarness> openAppNavigator(PageTheme theme)
+std::unique_ptr<PageHarness> openAppNavigator(PageTheme theme, bool okDialogs)
 {
     loadAppFonts();
     updateTheme(theme == PageTheme::Dark ? Brightness::dark : Brightness::light);
-    RouterOkDialogPresenter::install();
+    if (okDialogs)
+        RouterOkDialogPresenter::install();
     Router::instance().setRoutes(RouterName::routerNames());
     auto page = std::make_unique<PageHarness>();
     if (!page->load(QUrl(QStringLiteral("qrc:/App/app/router/RouterStackView.qml"))))
         return nullptr;
     return page;
+}
+
+void closeAppNavigator(std::unique_ptr<PageHarness>& page)
+{
+    page.reset();
+    Router::instance().reset();
+    Router::instance().setRoutes({});
+    OverlayHost::instance().clear();
 }
 
 } // namespace sandbox_app

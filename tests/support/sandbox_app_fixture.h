@@ -13,9 +13,14 @@ namespace sandbox_app {
 /// The router emptied and given the app's route table.
 void useAppRoutes();
 
-/// The app's navigator in a new harness: the app's fonts and the theme, the OK-dialog presenter, the
-/// app's route table and the router's stack view loaded. Null when the view does not load.
-std::unique_ptr<PageHarness> openAppNavigator(PageTheme theme);
+/// The app's navigator in a new harness: the app's fonts and the theme, the OK-dialog presenter (unless
+/// okDialogs is false), the app's route table and the router's stack view loaded. Null when the view
+/// does not load.
+std::unique_ptr<PageHarness> openAppNavigator(PageTheme theme, bool okDialogs = true);
+
+/// Takes a navigator down for the next test: its page first, then the router's pages and routes and
+/// every overlay left open.
+void closeAppNavigator(std::unique_ptr<PageHarness>& page);
 
 } // namespace sandbox_app
 

@@ -9,6 +9,7 @@
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
+#include "tests/support/sandbox_app_fixture.h"
 
 #include <QQuickItem>
 #include <functional>
@@ -22,19 +23,13 @@ protected:
     {
         EventContractSandboxTest::SetUp();
         locale = std::make_unique<ScopedLocale>();
-        loadAppFonts();
-        updateTheme(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-        Router::instance().setRoutes(RouterName::routerNames());
         sandbox().setNow([this] { return clock().nowMs(); });
-        page = std::make_unique<PageHarness>();
-        ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+        page = sandbox_app::openAppNavigator(theme(), /*okDialogs=*/false);
+        ASSERT_TRUE(page);
     }
     void TearDown() override
     {
-        page.reset();
-        Router::instance().reset();
-        Router::instance().setRoutes({});
-        OverlayHost::instance().clear();
+        sandbox_app::closeAppNavigator(page);
         afterPageGone();
         resetEventContractWsChannelForTest();
         updateTheme(Brightness::light);

@@ -1,6 +1,6 @@
 // The order detail's redemption and reinvestment against the sandbox: a tap again while the first is on
 // its way asks nothing and sends nothing, and the order is redeemed or reinvested once.
-#include "common/widgets/show_ok_dialog.h"
+#include "common/utils/confirming_dialogs_test.h"
 #include "features/account/account_fixture_test.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
 #include "features/finance/finance_service.h"
@@ -9,22 +9,6 @@
 namespace {
 
 using account_test::AccountSandboxTest;
-
-/// The user confirms every dialog at once.
-class ConfirmingDialogs : public OkDialogPresenter
-{
-public:
-    ConfirmingDialogs() { setOkDialogPresenter(this); }
-    ~ConfirmingDialogs() override { setOkDialogPresenter(nullptr); }
-    QCoro::Task<> present(const QObject*, OkDialogOptions options) override
-    {
-        ++shown;
-        if (options.onTapOk)
-            options.onTapOk();
-        co_return;
-    }
-    int shown = 0;
-};
 
 class FinanceRedeemTest : public AccountSandboxTest
 {

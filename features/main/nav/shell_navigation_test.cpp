@@ -12,7 +12,7 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "common/service/event_bus.h"
 #include "features/trade/common/utils/trade_route_helper.h"
-#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/spot/spot_listings_fixture_test.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "platform/channels/method_channel.h"
 #include "platform/preferences/preferences.h"
@@ -27,22 +27,13 @@ namespace {
 
 using namespace sandbox_spot_listings;
 
-class ShellLinks : public TradeSocketTest
+class ShellLinks : public SpotListingsTest
 {
 protected:
     void SetUp() override
     {
-        TradeSocketTest::SetUp();
-        Preferences::resetForTest();
-        Preferences::instance()->clear();
+        SpotListingsTest::SetUp();
         eventBus().resetForTest();
-        // The sandbox tells the time the app's clock tells, so the opening is exactly kOpensInMs away.
-        sandbox().setNow([this] { return clock().now().toMSecsSinceEpoch(); });
-        registerSandboxSpotListings(sandbox());
-        SpotMarketConfigRepository::resetForTest();
-        CurrencyConfigRepository::resetForTest();
-        await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
-        await(CurrencyConfigRepository::instance().getCurrencyConfigFromApi());
         CheckUpdateController::setVersionFetcher([]() -> QCoro::Task<std::optional<AppVersionInfo>> { co_return std::nullopt; });
         RouterName::resetForTest();
         Router::instance().reset();
@@ -71,11 +62,8 @@ protected:
         setTradeTabSwitcher({});
         CheckUpdateController::setVersionFetcher({});
         eventBus().resetForTest();
-        SpotMarketConfigRepository::resetForTest();
-        CurrencyConfigRepository::resetForTest();
         RouterName::resetForTest();
-        sandbox().setNow({});
-        TradeSocketTest::TearDown();
+        SpotListingsTest::TearDown();
     }
 
     /// The app's navigator with the shell at its root, as after the start sequence (or the start

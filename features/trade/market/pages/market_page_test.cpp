@@ -14,7 +14,7 @@
 #include "features/trade/common/global_state/market_provider.h"
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/controller/market_plate_controllers.h"
-#include "features/trade/market/market_test_support.h"
+#include "features/trade/market/market_fixture_test.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "l10n/lt.h"
 #include "platform/core/app_lifecycle.h"
@@ -38,23 +38,9 @@ bool subscribedTickers(SandboxServer& s, SandboxSocketKind kind)
     return s.subscriptions(kind).contains(QStringLiteral("tickers"));
 }
 
-class MarketPageTest : public SandboxPageTest
+class MarketPageTest : public market_test::MarketSandboxTest<SandboxPageTest>
 {
 protected:
-    void SetUp() override
-    {
-        SandboxPageTest::SetUp();
-        registerSandboxMarketLists(sandbox.server());
-        market_test::resetMarketSide();
-        registerMarketServices();
-    }
-    void beforeServicesGo() override { market_test::awaitRefreshes(); }
-    void TearDown() override
-    {
-        SandboxPageTest::TearDown();
-        market_test::resetMarketSide();
-        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
-    }
     MarketPageState* state() { return page().root()->property("marketState").value<MarketPageState*>(); }
 };
 
@@ -282,29 +268,8 @@ TEST_P(MarketPageTest, TheVevozTabReportsEachVisitOnce)
 namespace {
 
 // Favourites kept by the market state for trading screens, for guests and signed-in users.
-class MarketNotifierTest : public SandboxAppTest
+class MarketNotifierTest : public market_test::MarketFavouritesTest<SandboxAppTest>
 {
-protected:
-    void SetUp() override
-    {
-        SandboxAppTest::SetUp();
-        registerSandboxMarketLists(sandbox());
-        market_test::resetMarketSide();
-        user = Get::find<UserService>();
-        registerMarketServices();
-        star = Get::find<StarSymbolController>();
-    }
-    void beforeServicesGo() override { market_test::awaitRefreshes(); }
-    void TearDown() override
-    {
-        SandboxAppTest::TearDown();
-        market_test::resetMarketSide();
-    }
-    void signIn() { user->setAuthToken(AuthorizeToken::fromJson({{"accessToken", "a"}, {"refreshToken", "r"}, {"userVO", QJsonObject{{"userId", 7}}}})); }
-    void signOut() { user->setAuthToken(AuthorizeToken::fromJson({})); }
-
-    UserService* user = nullptr;
-    StarSymbolController* star = nullptr;
 };
 
 } // namespace

@@ -17,7 +17,7 @@
 #include "features/trade/market/controller/market_notifier.h"
 #include "features/trade/market/controller/market_plate_controllers.h"
 #include "features/ai/controller/vevoz_controllers.h"
-#include "features/trade/market/market_test_support.h"
+#include "features/trade/market/market_fixture_test.h"
 #include "features/trade/market/pages/dialog/select_market_symbol_dialog.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "l10n/locale_controller.h"
@@ -35,29 +35,14 @@
 
 namespace {
 
-class MarketTabEditingTest : public SandboxPageTest
+class MarketTabEditingTest : public market_test::MarketFavouritesTest<SandboxPageTest>
 {
 protected:
-    void SetUp() override
-    {
-        SandboxPageTest::SetUp();
-        registerSandboxMarketLists(sandbox.server());
-        market_test::resetMarketSide();
-        user = Get::find<UserService>();
-        registerMarketServices();
-        star = Get::find<StarSymbolController>();
-    }
-    void beforeServicesGo() override { market_test::awaitRefreshes(); }
     void TearDown() override
     {
-        SandboxPageTest::TearDown();
-        market_test::resetMarketSide();
-        AppLifecycle::instance().simulate(AppLifecycleState::resumed);
+        MarketFavouritesTest::TearDown();
         setTradeTabSwitcher({});
     }
-    void signIn() { user->setAuthToken(AuthorizeToken::fromJson({{"accessToken", "a"}, {"refreshToken", "r"}, {"userVO", QJsonObject{{"userId", 7}}}})); }
-    UserService* user = nullptr;
-    StarSymbolController* star = nullptr;
 };
 
 } // namespace

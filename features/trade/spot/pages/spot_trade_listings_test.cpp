@@ -4,7 +4,7 @@
 #include "common/theme/theme_page_hook_test.h"
 #include "common/service/market_data/market_data_source.h"
 #include "features/trade/common/apis/config_repositories.h"
-#include "features/trade/common/web_socket/trade_socket_fixture_test.h"
+#include "features/trade/spot/spot_listings_fixture_test.h"
 #include "features/trade/spot/utils/spot_trade_prefs.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
@@ -17,31 +17,15 @@ namespace {
 
 using namespace sandbox_spot_listings;
 
-class SpotListingsPage : public TradeSocketTest
+class SpotListingsPage : public SpotListingsTest
 {
 protected:
-    void SetUp() override
-    {
-        TradeSocketTest::SetUp();
-        Preferences::resetForTest();
-        Preferences::instance()->clear();
-        // The sandbox tells the time the app's clock tells, so the opening is exactly kOpensInMs away.
-        sandbox().setNow([this] { return clock().now().toMSecsSinceEpoch(); });
-        registerSandboxSpotListings(sandbox());
-        SpotMarketConfigRepository::resetForTest();
-        CurrencyConfigRepository::resetForTest();
-        await(SpotMarketConfigRepository::instance().getSpotMarketConfigFromApi());
-        await(CurrencyConfigRepository::instance().getCurrencyConfigFromApi());
-    }
     void TearDown() override
     {
         Router::instance().reset();
         page.reset();
         state.reset();
-        SpotMarketConfigRepository::resetForTest();
-        CurrencyConfigRepository::resetForTest();
-        sandbox().setNow({});
-        TradeSocketTest::TearDown();
+        SpotListingsTest::TearDown();
     }
     QQuickItem* load(const QString& symbol)
     {
