@@ -247,8 +247,7 @@ TEST_P(AccountPagesTest, Widgets)
     ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/DontReceiveDynamicCode.qml"), {}, {{375, 300}, true}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, AccountPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(AccountPagesTest);
 
 // ---- the whole road through the pages ------------------------------------------------------------
 

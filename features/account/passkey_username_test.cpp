@@ -216,9 +216,6 @@ TEST_P(PasskeyUsernamePageTest, OpensWithTheNewestNameAndSuggestsTheOthers)
     page->screenshot(shot("passkey_username_error"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, PasskeyUsernamePageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) {
-                             return pageThemeName(info.param).toStdString();
-                         });
+INSTANTIATE_PAGE_THEMES(PasskeyUsernamePageTest);
 
 } // namespace

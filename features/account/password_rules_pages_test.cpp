@@ -100,7 +100,6 @@ TEST_P(PasswordRulesPagesTest, SignUpAndResetTickEachRuleAsTyped)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, PasswordRulesPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(PasswordRulesPagesTest);
 
 } // namespace

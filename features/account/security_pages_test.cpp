@@ -191,7 +191,6 @@ TEST_P(SecurityPagesTest, MobileScreens)
     page->screenshot(shot("security_mobile_enable"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, SecurityPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(SecurityPagesTest);
 
 } // namespace

@@ -196,7 +196,6 @@ TEST_P(SecurityResetPagesTest, ProfileSecurityTab)
     page->screenshot(shot("user_edit_profile"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, SecurityResetPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(SecurityResetPagesTest);
 
 } // namespace

@@ -279,9 +279,7 @@ TEST_P(SignedInPagesTest, EditProfileRowsAndSheets)
     page->screenshot(shot("select_profile_upload"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, GuestPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
-INSTANTIATE_TEST_SUITE_P(Themes, SignedInPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(GuestPagesTest);
+INSTANTIATE_PAGE_THEMES(SignedInPagesTest);
 
 } // namespace

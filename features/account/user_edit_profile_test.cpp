@@ -31,9 +31,6 @@ TEST_P(UserEditProfileTest, TheProfileTabOpensTheAccountSwitch)
     Router::instance().closeBottomSheet();
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, UserEditProfileTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) {
-                             return pageThemeName(info.param).toStdString();
-                         });
+INSTANTIATE_PAGE_THEMES(UserEditProfileTest);
 
 } // namespace

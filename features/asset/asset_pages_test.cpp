@@ -474,5 +474,4 @@ TEST_P(AssetPageTest, PledgeCardCompactAndLoadingAndAPieRowSelected)
     page->screenshot(shot("asset_pie_selected"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, AssetPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(AssetPageTest);

@@ -431,5 +431,4 @@ TEST_P(DepositTransferPageTest, ADepositCreditedByTheSandboxShowsInTheSpotTab)
     page->screenshot(shot("deposit_credited_spot_tab"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, DepositTransferPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(DepositTransferPageTest);

@@ -200,5 +200,4 @@ TEST_P(FundRecordPageTest, ThePurchaseDetailShowsItsPlaceholdersWhateverItIsOpen
     page->screenshot(shot("buy_coin_detail"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FundRecordPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const auto& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FundRecordPageTest);

@@ -351,5 +351,4 @@ TEST_P(WithdrawPagesTest, ThePasskeyStepTheBindPromptAndTheTypeSheetAreDrawn)
     leaf.screenshot(shot("passkey"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, WithdrawPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const auto& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(WithdrawPagesTest);

@@ -252,8 +252,7 @@ TEST_P(CommissionPagesTest, GallerySectionOfTheInviteKit)
     gallery.screenshot(shot("invite_kit_gallery"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, CommissionPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(CommissionPagesTest);
 
 using CommissionWalkTest = CommissionPagesBase;
 

@@ -560,7 +560,6 @@ TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
     ASSERT_TRUE(idle());
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, InvitePagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(InvitePagesTest);
 
 } // namespace

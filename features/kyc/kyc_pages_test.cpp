@@ -387,7 +387,6 @@ TEST_P(KycPagesTest, CardHolderPagePrefillsLocksAndChooses)
     page->screenshot(shot("vcard_kyc_filled"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, KycPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(KycPagesTest);
 
 } // namespace

@@ -225,7 +225,6 @@ TEST_P(GroupAdminPagesTest, AFriendsRemarkFromTheProfile)
     EXPECT_EQ(page->item("profileName")->property("text").toString(), QStringLiteral("Desk lead"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, GroupAdminPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(GroupAdminPagesTest);
 
 } // namespace

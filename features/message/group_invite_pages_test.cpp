@@ -257,7 +257,6 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     page->screenshot(shot("im_muted_members"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, GroupInvitePagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(GroupInvitePagesTest);
 
 } // namespace

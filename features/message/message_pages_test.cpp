@@ -138,7 +138,6 @@ TEST_P(MessagePagesTest, GroupCreationListsFriendsByLetter)
     page->screenshot(shot(QStringLiteral("create_group")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, MessagePagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(MessagePagesTest);
 
 } // namespace

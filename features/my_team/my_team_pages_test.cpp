@@ -446,5 +446,4 @@ TEST_P(MyTeamPagesTest, AnUnreadableMemberAndAnOutsiderGetNoData)
     page->screenshot(shot("my_team_detail_empty"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, MyTeamPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const auto& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(MyTeamPagesTest);

@@ -129,5 +129,4 @@ TEST_P(MyTeamPlainNamesTest, AMarkupRemarkShowsAsTextInTheMemberAndOrderLists)
     EXPECT_EQ(fetches, 0) << "the markup name fetched nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, MyTeamPlainNamesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const auto& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(MyTeamPlainNamesTest);

@@ -337,5 +337,4 @@ TEST(TeamDateRange, QuickFlagsFollowTheRangeAgainstToday)
     EXPECT_EQ(MyTeamReleaseRecordState::getProgress("x", "10"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, TeamLevelPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const auto& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(TeamLevelPagesTest);

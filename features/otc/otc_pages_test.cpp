@@ -365,5 +365,4 @@ TEST_P(OtcPageTest, TheCurrencyAndDateLabelsOpenTheirSheetsAndFilterTheOrders)
     EXPECT_EQ(lastQuery().queryItemValue("currency"), "BTC") << "the coin stays chosen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, OtcPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(OtcPageTest);

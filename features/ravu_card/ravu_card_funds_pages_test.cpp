@@ -180,7 +180,6 @@ TEST_P(RavuCardFundsPagesTest, DocumentsAndSignatureScreens)
     Get::remove<RavuCardPayeeCreateSignLogic>();
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, RavuCardFundsPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(RavuCardFundsPagesTest);
 
 } // namespace

@@ -258,8 +258,7 @@ TEST_P(RavuCardKycPagesTest, AddressPagePrefilledThenEmpty)
     page->screenshot(shot("ravu_card_kyc_address_empty"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, RavuCardKycPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const auto& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(RavuCardKycPagesTest);
 
 // The physical road after the order: the identity page's Next, both pictures through the picker,
 // the address page's Submit and Got It back to the centre.

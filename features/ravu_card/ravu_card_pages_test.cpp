@@ -199,7 +199,6 @@ TEST_P(RavuCardPagesTest, SubmittedPageAndCardFaces)
     page = std::make_unique<PageHarness>();
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, RavuCardPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(RavuCardPagesTest);
 
 } // namespace

@@ -204,7 +204,6 @@ TEST_P(RavuCardRecordsPageTest, TransactionHistoryWithDayChipsSheetsAndDetails)
     EXPECT_GE(seen.size(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, RavuCardRecordsPageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(RavuCardRecordsPageTest);
 
 } // namespace

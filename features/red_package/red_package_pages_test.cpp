@@ -319,7 +319,6 @@ TEST_P(RedPackagePagesTest, PosterWithoutAReceiveUrlSaysTheCodeCouldNotBeDrawn)
     ASSERT_TRUE(idle());
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, RedPackagePagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(RedPackagePagesTest);
 
 } // namespace

@@ -196,5 +196,4 @@ TEST_P(VisaApplyPagesTest, IdentitySheetPartlyAndFullyDone)
     page->screenshot(shot("visa_identity_done"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, VisaApplyPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(VisaApplyPagesTest);

@@ -214,5 +214,4 @@ TEST_P(VisaPagesTest, SheetsAndBalanceDialog)
     page->screenshot(shot("visa_unsupported_payment_sheet"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, VisaPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(VisaPagesTest);

@@ -176,7 +176,6 @@ TEST_P(OtcPaymentMethodSheet, UnsoldCoinOrFailedRequestLeavesOnlyOnChain)
     EXPECT_FALSE(shows("otcThirdPartyItem"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, OtcPaymentMethodSheet, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(OtcPaymentMethodSheet);
 
 } // namespace

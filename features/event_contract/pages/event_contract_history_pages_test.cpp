@@ -134,9 +134,6 @@ TEST_P(EventContractHistoryPagesTest, IndexHistoryWithItsSheets)
     page->screenshot(shot("ec_index_history_failed"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, EventContractHistoryPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) {
-                             return pageThemeName(info.param).toStdString();
-                         });
+INSTANTIATE_PAGE_THEMES(EventContractHistoryPagesTest);
 
 } // namespace

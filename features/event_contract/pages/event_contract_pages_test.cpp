@@ -143,9 +143,6 @@ TEST_P(EventContractPagesTest, TheContractTabHostsTheEventContractTabWhileSigned
         << "the embedded page goes with its tab";
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, EventContractPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) {
-                             return pageThemeName(info.param).toStdString();
-                         });
+INSTANTIATE_PAGE_THEMES(EventContractPagesTest);
 
 } // namespace

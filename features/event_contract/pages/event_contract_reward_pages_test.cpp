@@ -223,9 +223,6 @@ TEST_P(EventContractRewardPagesTest, WinCardsRulesAndAWayOutWhenDrawsFail)
     ASSERT_TRUE(pump([&] { return !flow().isOpen(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, EventContractRewardPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) {
-                             return pageThemeName(info.param).toStdString();
-                         });
+INSTANTIATE_PAGE_THEMES(EventContractRewardPagesTest);
 
 } // namespace

@@ -106,9 +106,6 @@ TEST_P(EventContractSectionsPagesTest, AVisitorSeesThePairWithoutPositions)
     visitor.screenshot(shot("event_contract_signed_out"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, EventContractSectionsPagesTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) {
-                             return pageThemeName(info.param).toStdString();
-                         });
+INSTANTIATE_PAGE_THEMES(EventContractSectionsPagesTest);
 
 } // namespace

@@ -346,8 +346,7 @@ TEST_P(FinanceTeamTest, PagingKeepsRowsAcrossFailedAndEmptyPages)
     EXPECT_EQ(direct->refreshController()->footerStateName(), "noMore");
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FinanceTeamTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const auto& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FinanceTeamTest);
 
 namespace {
 

@@ -238,7 +238,6 @@ TEST_P(ShellLinkScreens, SpotLinkOpensThePreOpeningPairWithItsCountdown)
     page().screenshot(QStringLiteral("shell_link_pre_opening_") + pageThemeName(GetParam()) + QStringLiteral(".png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, ShellLinkScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(ShellLinkScreens);
 
 } // namespace

@@ -102,6 +102,5 @@ TEST_P(CouponPages, FuturesClaimEmptiesTheUnclaimedTab)
     page().screenshot(shot("coupon_futures_unclaimed_empty"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, CouponPages, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(CouponPages);
 } // namespace

@@ -176,6 +176,5 @@ TEST_P(FuturesDetailRowsScreen, TheRowsKeepTheirDefaultsColoursAndLayout)
     page().screenshot(shot("futures_detail_rows"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesDetailRowsScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesDetailRowsScreen);
 } // namespace

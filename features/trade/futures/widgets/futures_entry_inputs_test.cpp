@@ -484,6 +484,5 @@ TEST_P(FuturesEntryInputsScreen, AHalfMarginModeChangeIsToldInOurWordsAndReloade
     SwitchMarginModeSheetController::setCloseHook({});
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesEntryInputsScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesEntryInputsScreen);
 } // namespace

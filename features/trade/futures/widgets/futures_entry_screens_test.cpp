@@ -338,6 +338,5 @@ TEST_P(FuturesEntryScreens, TheOrderTypeSelectorOffersTheExplanation)
     ASSERT_TRUE(page().waitFor([] { return topComponent().endsWith(QLatin1String("FuturesOrderTypeExplainDialog.qml")); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesEntryScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesEntryScreens);
 } // namespace

@@ -257,6 +257,5 @@ TEST_P(FuturesHeadScreen, TheContractTabOffersTheFuturesTourOverItsSevenTargets)
     page().screenshot(shot("futures_tour"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesHeadScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesHeadScreen);
 } // namespace

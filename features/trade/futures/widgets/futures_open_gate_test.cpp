@@ -184,6 +184,5 @@ TEST(FuturesOpenSoonCountdown, LessThanASecondLeftOrAlreadyPastFinishesOnceAtThe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesOpenGateScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesOpenGateScreen);
 } // namespace

@@ -837,6 +837,5 @@ TEST_P(FuturesOrderEntryScreen, TheOpeningCountdownShowsDaysOrClockBoxesAndFinis
     EXPECT_EQ(finished, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesOrderEntryScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesOrderEntryScreen);
 } // namespace

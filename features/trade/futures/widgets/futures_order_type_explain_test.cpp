@@ -50,6 +50,5 @@ TEST_P(OrderTypeExplainScreen, OpensOnLimitBuyAndKeepsTheSideAcrossTabs)
     EXPECT_EQ(s->paragraphs().at(2).count(QStringLiteral("<b>")), 1) << "only the first 3,000(B) is bold";
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, OrderTypeExplainScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(OrderTypeExplainScreen);
 } // namespace

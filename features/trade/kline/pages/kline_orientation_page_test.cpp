@@ -409,10 +409,7 @@ TEST_P(KlinePageScreens, TheFuturesInfoTabIsReachedByTappingAndShowsTheTradingRu
     EXPECT_EQ(page().text("riskLimitTier_0"), "LV1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, KlinePageScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) {
-                             return pageThemeName(info.param).toStdString();
-                         });
+INSTANTIATE_PAGE_THEMES(KlinePageScreens);
 
 // ---- the page state on its own --------------------------------------------------------------------
 

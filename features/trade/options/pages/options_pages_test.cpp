@@ -57,8 +57,7 @@ TEST_P(OptionsPages, PositionsThenHistory)
     EXPECT_FALSE(s->nextKey(true).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, OptionsPages, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(OptionsPages);
 } // namespace
 
 namespace {
@@ -171,6 +170,5 @@ TEST_P(OptionsTradePages, ClosingThePositionDialogStopsThePoll)
     EXPECT_FALSE(shows("optionsResultContinue")) << "no result sheet after closing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, OptionsTradePages, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(OptionsTradePages);
 } // namespace

@@ -120,7 +120,6 @@ TEST_P(TradeEntries, TheSpotPagesCouponIconCountsUnclaimedCouponsAndOpensTheSpot
     EXPECT_EQ(coupons->selectedBizType(), CouponBizType::spot);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, TradeEntries, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(TradeEntries);
 
 } // namespace

@@ -60,8 +60,7 @@ TEST_P(PriceWarningPages, ListManageAndEmpty)
     page().screenshot(shot("price_warning_list_empty"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, PriceWarningPages, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(PriceWarningPages);
 } // namespace
 
 namespace {
@@ -187,6 +186,5 @@ TEST_P(PriceWarningCreatePages, AMissingParameterClosesThePage)
     EXPECT_TRUE(sandbox().requests(PriceWarningRepository::listPath).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, PriceWarningCreatePages, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(PriceWarningCreatePages);
 } // namespace

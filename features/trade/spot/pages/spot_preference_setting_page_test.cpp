@@ -119,9 +119,6 @@ TEST_P(SpotPreferences, TheMoreMenuOpensThePageAndTheChartRowExplainsItself)
     page().settle();
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, SpotPreferences, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) {
-                             return pageThemeName(info.param).toStdString();
-                         });
+INSTANTIATE_PAGE_THEMES(SpotPreferences);
 
 } // namespace

@@ -199,9 +199,6 @@ TEST_P(SpotMiniChartScreens, TheOpenerShowsTheSheetWithItsTitle)
     page().settle();
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, SpotMiniChartScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) {
-                             return pageThemeName(info.param).toStdString();
-                         });
+INSTANTIATE_PAGE_THEMES(SpotMiniChartScreens);
 
 } // namespace

@@ -371,7 +371,6 @@ TEST_P(SpotTradeExtrasScreens, CoinNoticeOnASwitchAndNotAgainToday)
     EXPECT_FALSE(Router::instance().isDialogOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, SpotTradeExtrasScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(SpotTradeExtrasScreens);
 
 } // namespace

@@ -178,7 +178,6 @@ TEST_P(FuturesCalculatorScreen, LeverageStaysWithinOneToAHundredWhateverTheContr
     EXPECT_EQ(s.maxLeverage(), 100) << "above the brackets' 50X too";
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesCalculatorScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesCalculatorScreen);
 
 } // namespace

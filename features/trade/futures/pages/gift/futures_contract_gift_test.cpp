@@ -198,7 +198,6 @@ TEST_P(FuturesContractGiftScreens, ADateRangeFiltersOnlyWhenBothEndsAreSetAndThe
     page().screenshot(shot("futures_gift_filter_sheet"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesContractGiftScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesContractGiftScreens);
 
 } // namespace

@@ -578,8 +578,7 @@ TEST_P(FuturesHistoryScreen, DetailsPageTheirFillsAndShowTheTpSlFigures)
     page().screenshot(shot("futures_history_date_sheet"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesHistoryScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesHistoryScreen);
 
 } // namespace
 

@@ -446,6 +446,5 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
 } // namespace
 
 namespace {
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesBodyScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesBodyScreens);
 } // namespace

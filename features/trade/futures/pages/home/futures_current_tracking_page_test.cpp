@@ -344,6 +344,5 @@ TEST_P(FuturesCopyTradeScreens, TheCloseTpSlAndHistorySheets)
     page().screenshot(shot(q("futures_copy_trade_price_history")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesCopyTradeScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesCopyTradeScreens);
 } // namespace

@@ -131,7 +131,6 @@ TEST_P(FuturesInfoTabScreen, ADeliveryContractShowsNoFundingRowAndStartsNoTimer)
     EXPECT_EQ(fundingAsks(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesInfoTabScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesInfoTabScreen);
 
 } // namespace

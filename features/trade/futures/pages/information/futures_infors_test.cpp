@@ -280,7 +280,6 @@ TEST_P(FuturesInforsScreen, WithoutAnswersEveryTabKeepsItsPlaceholderRows)
     page().screenshot(shot("futures_infors_placeholder_limits"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesInforsScreen, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesInforsScreen);
 
 } // namespace

@@ -89,6 +89,5 @@ TEST_P(FuturesSettings, EveryChoiceIsWrittenThrough)
     EXPECT_EQ(again.unitLabel(), QStringLiteral("BTC"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesSettings, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesSettings);
 } // namespace

@@ -165,6 +165,5 @@ TEST_P(FuturesSharePageTest, ThePriceKindChooserMarksTheStoredKindAndKeepsTheCho
 }
 
 namespace {
-INSTANTIATE_TEST_SUITE_P(Themes, FuturesSharePageTest, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(FuturesSharePageTest);
 } // namespace

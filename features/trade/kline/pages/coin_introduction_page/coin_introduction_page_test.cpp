@@ -144,10 +144,7 @@ TEST_P(CoinIntroductionScreens, ADashCoinAsksNothingAndKeepsShimmering)
     page().screenshot(shot("coin_info_loading"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, CoinIntroductionScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) {
-                             return pageThemeName(info.param).toStdString();
-                         });
+INSTANTIATE_PAGE_THEMES(CoinIntroductionScreens);
 
 TEST(CoinIntroductionPageState, RowValuesAreCutAfter36Characters)
 {

@@ -385,7 +385,6 @@ TEST_P(SpotOrdersScreens, TheOrderTypeSheetSwitchesTheForm)
     EXPECT_FALSE(page().exists("orderTypeSelectDialog"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, SpotOrdersScreens, ::testing::Values(PageTheme::Light, PageTheme::Dark),
-                         [](const ::testing::TestParamInfo<PageTheme>& info) { return pageThemeName(info.param).toStdString(); });
+INSTANTIATE_PAGE_THEMES(SpotOrdersScreens);
 
 } // namespace
