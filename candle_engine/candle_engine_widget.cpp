@@ -282,18 +282,13 @@ void KChartWidget::onHorizontalDragEnd(double velocity)
     _fling = Timer::periodic(16, [this] {
         const double t = std::min(1.0, double(Clock::instance().elapsedMs() - _flingStart) / kFlingDurationMs);
         _scrollX = _flingFrom + (_flingTo - _flingFrom) * decelerate(t);
-        if (_scrollX <= 0) {
-            _scrollX = 0;
+        const bool atNewest = _scrollX <= 0;
+        if (atNewest || _scrollX >= _maxScrollX) {
+            _scrollX = atNewest ? 0 : _maxScrollX;
             _fling.cancel();
             if (_onReachEdge)
-                _onReachEdge(true);
-            Q_EMIT reachEdge(true);
-        } else if (_scrollX >= _maxScrollX) {
-            _scrollX = _maxScrollX;
-            _fling.cancel();
-            if (_onReachEdge)
-                _onReachEdge(false);
-            Q_EMIT reachEdge(false);
+                _onReachEdge(atNewest);
+            Q_EMIT reachEdge(atNewest);
         } else if (t >= 1) {
             _fling.cancel();
         }

@@ -1,6 +1,5 @@
 #include "candle_engine/utils/data_util.h"
 
-#include "platform/core/clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -303,15 +302,22 @@ void calcOBV(KLineList& c, size_t from)
     }
 }
 
+std::vector<int> periodsOf(const std::vector<IndicatorLineSetting>& lines)
+{
+    std::vector<int> out;
+    out.reserve(lines.size());
+    for (const IndicatorLineSetting& l : lines)
+        out.push_back(l.period);
+    return out;
+}
+
 } // namespace
 
 IndicatorParams IndicatorParams::from(const MainChartStyle& main, const SecondaryChartStyle& secondary)
 {
     IndicatorParams p;
-    for (const auto& s : main.maSettings)
-        p.ma.push_back(s.period);
-    for (const auto& s : main.emaSettings)
-        p.ema.push_back(s.period);
+    p.ma = periodsOf(main.maSettings);
+    p.ema = periodsOf(main.emaSettings);
     p.sarStart = main.sarSetting.startValue;
     p.sarMax = main.sarSetting.maxValue;
     p.bollPeriod = main.bollSetting.period;
@@ -322,10 +328,8 @@ IndicatorParams IndicatorParams::from(const MainChartStyle& main, const Secondar
     p.macdShort = secondary.macdSetting.shortPeriod;
     p.macdLong = secondary.macdSetting.longPeriod;
     p.macdAvg = secondary.macdSetting.avgPeriod;
-    for (const auto& s : secondary.rsiSettings)
-        p.rsi.push_back(s.period);
-    for (const auto& s : secondary.wrSettings)
-        p.wr.push_back(s.period);
+    p.rsi = periodsOf(secondary.rsiSettings);
+    p.wr = periodsOf(secondary.wrSettings);
     p.stochPeriod = secondary.stochRsiSetting.stochPeriod;
     p.stochK = secondary.stochRsiSetting.kValue;
     p.stochD = secondary.stochRsiSetting.dValue;
@@ -382,15 +386,6 @@ void IndicatorCalculator::updateLast(KLineList& candles, const IndicatorParams& 
 void DataUtil::calculate(KLineList& candles, const MainChartStyle& mainStyle, const SecondaryChartStyle& secondaryStyle)
 {
     IndicatorCalculator().calculate(candles, IndicatorParams::from(mainStyle, secondaryStyle));
-}
-
-QCoro::Task<KLineListPtr> DataUtil::resolveData(KLineListPtr candles, MainChartStyle mainStyle,
-                                                SecondaryChartStyle secondaryStyle)
-{
-    co_await Clock::instance().delay(0);
-    if (candles)
-        calculate(*candles, mainStyle, secondaryStyle);
-    co_return candles;
 }
 
 std::vector<double> StockRSIUtils::ma(const std::vector<double>& values, int length)
