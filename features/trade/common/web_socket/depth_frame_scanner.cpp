@@ -1,6 +1,6 @@
 #include "features/trade/common/web_socket/depth_frame_scanner.h"
 
-#include "common/network/websocket/json_frame_simd.h"
+#include "common/network/websocket/object_frame.h"
 
 #include <charconv>
 
@@ -125,16 +125,13 @@ std::optional<ScannedDepthFrame> scanDepthFrame(const QByteArray& bytes, bool fu
     // Cheap refusal first: most frames are something else.
     if (!bytes.contains("\"depth_update@"))
         return std::nullopt;
-    const Padded padded(bytes);
-    ParserLease parser;
-    od::document doc;
-    od::object frame;
-    if (parser->iterate(padded.view()).get(doc) || doc.get_object().get(frame))
+    ObjectFrame frame(bytes);
+    if (!frame.isObject())
         return std::nullopt;
     ScannedDepthFrame out;
     bool hasEvent = false, parsed = false;
     std::string_view dataText;
-    for (auto member : frame) {
+    for (auto member : frame.object()) {
         od::field field;
         std::string_view key;
         if (std::move(member).get(field) || field.unescaped_key().get(key))
@@ -160,14 +157,15 @@ std::optional<ScannedDepthFrame> scanDepthFrame(const QByteArray& bytes, bool fu
             }
         }
     }
-    if (!atEnd(doc) || !hasEvent || !isDepthEvent(out.event) || (!parsed && dataText.empty()))
+    if (!atEnd(frame.doc()) || !hasEvent || !isDepthEvent(out.event) || (!parsed && dataText.empty()))
         return std::nullopt;
     if (!parsed) {
         // The data came before the event: read it now from its own text.
-        const std::size_t offset = std::size_t(dataText.data() - padded.bytes().constData());
+        const QByteArray& all = frame.padded().bytes();
+        const std::size_t offset = std::size_t(dataText.data() - all.constData());
         od::document dataDoc;
         od::object data;
-        if (parser->iterate(dataText.data(), dataText.size(), std::size_t(padded.bytes().size()) - offset).get(dataDoc) ||
+        if (frame.parser().iterate(dataText.data(), dataText.size(), std::size_t(all.size()) - offset).get(dataDoc) ||
             dataDoc.get_object().get(data) || !scanData(data, futures, out))
             return std::nullopt;
     }

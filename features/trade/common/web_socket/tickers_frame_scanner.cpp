@@ -1,7 +1,7 @@
 #include "features/trade/common/web_socket/tickers_frame_scanner.h"
 
 #include "common/network/websocket/flat_list_scanner.h"
-#include "common/network/websocket/json_frame_simd.h"
+#include "common/network/websocket/object_frame.h"
 
 #include <array>
 #include <utility>
@@ -415,17 +415,14 @@ std::optional<QList<Ticker>> scanTickersFrame(const QByteArray& bytes)
             return flat;
         }
     }
-    const Padded padded(bytes);
-    ParserLease parser;
-    od::document doc;
-    od::object frame;
-    if (parser->iterate(padded.view()).get(doc) || doc.get_object().get(frame))
+    ObjectFrame frame(bytes);
+    if (!frame.isObject())
         return std::nullopt;
     // Exactly {"event": "tickers", "data": [...]}, in that order; anything else goes the general way.
     int index = 0;
     QList<Ticker> out;
     out.reserve(expected);
-    for (auto member : frame) {
+    for (auto member : frame.object()) {
         od::field field;
         std::string_view key;
         if (std::move(member).get(field) || keyOf(field, key))
@@ -450,7 +447,7 @@ std::optional<QList<Ticker>> scanTickersFrame(const QByteArray& bytes)
         }
         ++index;
     }
-    if (index != 2 || !atEnd(doc))
+    if (index != 2 || !atEnd(frame.doc()))
         return std::nullopt;
     expected = out.size();
     return out;

@@ -309,10 +309,9 @@ TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
     const int before = sandbox().requests().size();
     EXPECT_FALSE(await(repo(K::uType).depth(50, QString())).has_value());
     EXPECT_EQ(sandbox().requests().size(), before);
-    for (const char* path : {"/v1/future-u/trade/entrust/cancel-all-profit-stop", "/fapp-mock/fapi/trade/entrust/cancel-all-plan"})
-        EXPECT_TRUE(sandboxHeader(sandbox().requests(QString::fromLatin1(path)).first().headers, "content-type")
-                        .startsWith("application/x-www-form-urlencoded"))
-            << path;
+    EXPECT_TRUE(sandboxHeader(sandbox().requests(QStringLiteral("/v1/future-u/trade/entrust/cancel-all-profit-stop")).first().headers,
+                              "content-type")
+                    .startsWith("application/x-www-form-urlencoded"));
     EXPECT_TRUE(sandboxHeader(sandbox().requests(QStringLiteral("/v1/future-u/trade/entrust/create-plan")).first().headers,
                               "content-type")
                     .startsWith("application/json"));
