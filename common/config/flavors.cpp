@@ -41,15 +41,6 @@ QString flavorName(Flavor flavor)
     return QStringLiteral("prod");
 }
 
-std::optional<Flavor> flavorFromName(const QString& name)
-{
-    for (Flavor f : {Flavor::prod, Flavor::prodOfficial, Flavor::prodOfficialLine2, Flavor::qa}) {
-        if (flavorName(f) == name)
-            return f;
-    }
-    return std::nullopt;
-}
-
 QString qaRuntimeEnvName(QaRuntimeEnv env)
 {
     return env == QaRuntimeEnv::prod ? QStringLiteral("prod") : QStringLiteral("qa");

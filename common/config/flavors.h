@@ -15,7 +15,6 @@ enum class QaRuntimeEnv { prod, qa };
 
 /// "prod", "prodOfficial", "prodOfficialLine2", "qa".
 QString flavorName(Flavor flavor);
-std::optional<Flavor> flavorFromName(const QString& name);
 /// "prod", "qa".
 QString qaRuntimeEnvName(QaRuntimeEnv env);
 
