@@ -100,7 +100,7 @@ void FinanceOrderListMainLogic::setGroupIndex(int index)
 
 QStringList FinanceOrderListMainLogic::groupTitles() const
 {
-    return {FinanceOrderStateEx::name(FinanceOrderState::inProgress), FinanceOrderStateEx::name(FinanceOrderState::finished)};
+    return FinanceOrderStateEx::groupNames();
 }
 
 void FinanceOrderListMainLogic::onUpdateFilter(const QString& coin, const DateRange& range, int productType)

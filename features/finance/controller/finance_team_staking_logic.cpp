@@ -255,7 +255,7 @@ void FinanceTeamStakingDetailLogic::setTabIndex(int index)
 
 QStringList FinanceTeamStakingDetailLogic::stateTitles() const
 {
-    return {FinanceOrderStateEx::name(FinanceOrderState::inProgress), FinanceOrderStateEx::name(FinanceOrderState::finished)};
+    return FinanceOrderStateEx::groupNames();
 }
 
 void FinanceTeamStakingDetailLogic::showFilter()
