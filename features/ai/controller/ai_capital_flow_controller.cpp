@@ -328,11 +328,7 @@ void AICapitalfolowDetailPageController::onInit()
 void AICapitalfolowDetailPageController::readArguments(const QVariant& arguments)
 {
     _read = true;
-    try {
-        _bill = AiBillsItems::fromJson(QJsonObject::fromVariantMap(arguments.toMap().value(QStringLiteral("mDetail")).toMap()));
-    } catch (const std::exception&) {
-        _bill = AiBillsItems(); // an unreadable bill shows no rows
-    }
+    _bill = ai_dated_list::recordArgument<AiBillsItems>(arguments, QStringLiteral("mDetail"));
     if (typeOf(_bill) == 1) {
         _fromAccount = transferAccountLabel(_bill.fromBizType);
         _toAccount = transferAccountLabel(_bill.toBizType);

@@ -158,11 +158,7 @@ void AIExchangeDetailPageController::onInit()
 void AIExchangeDetailPageController::readArguments(const QVariant& arguments)
 {
     _read = true;
-    try {
-        _record = AiConvertItems::fromJson(QJsonObject::fromVariantMap(arguments.toMap().value(QStringLiteral("mAiConvertItem")).toMap()));
-    } catch (const std::exception&) {
-        _record = AiConvertItems(); // an unreadable record shows its header only
-    }
+    _record = ai_dated_list::recordArgument<AiConvertItems>(arguments, QStringLiteral("mAiConvertItem"));
 }
 
 QString AIExchangeDetailPageController::totalText() const

@@ -9,9 +9,11 @@
 #include "features/ai/widgets/ai_select_list_sheet.h"
 #include "platform/get/subscription.h"
 
+#include <QJsonObject>
 #include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
+#include <exception>
 #include <optional>
 
 namespace ai_dated_list {
@@ -44,6 +46,18 @@ inline QVariantMap windowQuery(const DateRange& range)
     return {{QStringLiteral("startTime"), QString::number(range.startTime)},
             {QStringLiteral("endTime"), QString::number(range.endTime)},
             {QStringLiteral("limit"), QStringLiteral("500")}};
+}
+
+/// The record a list handed its detail page under key, read by Record::fromJson; one that does not
+/// read is an empty record, so the page shows what it can without it.
+template <class Record>
+Record recordArgument(const QVariant& arguments, const QString& key)
+{
+    try {
+        return Record::fromJson(QJsonObject::fromVariantMap(arguments.toMap().value(key).toMap()));
+    } catch (const std::exception&) {
+        return Record();
+    }
 }
 
 /// The app message that says another screen moved AI money; each list subscribes in its own source,

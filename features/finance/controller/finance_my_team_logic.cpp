@@ -274,10 +274,8 @@ void FinanceMyTeamListLogic::setSearchModel(const FinanceTeamSearchModel& model)
 }
 
 FinanceMyTeamMemberListLogic::FinanceMyTeamMemberListLogic(int type, QObject* parent)
-    : BaseController(parent), _type(type), _refresh(false, this)
+    : FinanceTeamPagedListLogic(false, parent), _type(type)
 {
-    connect(&_refresh, &RefreshController::refreshRequested, this, [this] { AppErrorZone::run(onRefresh()); });
-    connect(&_refresh, &RefreshController::loadRequested, this, [this] { AppErrorZone::run(onLoad()); });
 }
 
 void FinanceMyTeamMemberListLogic::onInit()
@@ -308,23 +306,12 @@ void FinanceMyTeamMemberListLogic::setSearchText(const QString& text)
         AppErrorZone::run(onRefresh());
 }
 
-QCoro::Task<> FinanceMyTeamMemberListLogic::onRefresh()
-{
-    co_await requestMemberList(1);
-}
-
-QCoro::Task<> FinanceMyTeamMemberListLogic::onLoad()
-{
-    co_await requestMemberList(_page + 1);
-}
-
-QCoro::Task<> FinanceMyTeamMemberListLogic::requestMemberList(int page)
+QCoro::Task<> FinanceMyTeamMemberListLogic::requestPage(int page)
 {
     QPointer<FinanceMyTeamMemberListLogic> self(this);
-    // A refresh supersedes a load still under way: only the newest request lands.
-    const quint64 generation = page == 1 ? ++_generation : _generation;
+    const quint64 generation = startRequest(page);
     const auto answer = co_await FinanceTeamRepository::searchTeamMember(_searchText, page, _type);
-    if (!self || generation != _generation)
+    if (!self || !isNewest(generation))
         co_return;
     if (!answer) {
         // Rows and counts stay; the page counter stays on the last page that came back.
@@ -345,16 +332,6 @@ QCoro::Task<> FinanceMyTeamMemberListLogic::requestMemberList(int page)
     if (page == 1)
         _refresh.refreshCompleted();
     finance_paging::settleFooter(_refresh, page, *answer, records);
-}
-
-void FinanceMyTeamMemberListLogic::refresh()
-{
-    AppErrorZone::run(onRefresh());
-}
-
-void FinanceMyTeamMemberListLogic::loadMore()
-{
-    AppErrorZone::run(onLoad());
 }
 
 void FinanceMyTeamMemberListLogic::showHeaderTip()

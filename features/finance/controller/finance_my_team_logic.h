@@ -2,7 +2,7 @@
 // The earn team home ("/finance/myTeam") with its two tabs, and the member list
 // ("/finance/myteam/list") with its three searchable tabs and the remark sheet.
 #include "common/base/base_controller.h"
-#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/finance/controller/finance_paged_list.h"
 #include "features/finance/controller/finance_team_views.h"
 #include "features/finance/models/finance_team_model.h"
 #include "platform/core/clock.h"
@@ -155,10 +155,9 @@ private:
 };
 
 /// One member-list tab, tagged with its type ("1", "2", "3").
-class FinanceMyTeamMemberListLogic : public BaseController
+class FinanceMyTeamMemberListLogic : public FinanceTeamPagedListLogic
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* refreshController READ refreshController CONSTANT)
     Q_PROPERTY(QVariantList members READ members NOTIFY membersChanged)
     Q_PROPERTY(QVariantMap header READ header NOTIFY searchModelChanged)
     Q_PROPERTY(int type READ type CONSTANT)
@@ -168,19 +167,13 @@ public:
     void onInit() override;
 
     int type() const { return _type; }
-    RefreshController* refreshController() { return &_refresh; }
     QVariantList members() const;
     const QList<FinanceTeamSearchMemberModel>& memberRecords() const { return _members; }
     QVariantMap header() const { return finance_team::memberListHeader(_type, _searchModel); }
     QString searchText() const { return _searchText; }
     /// A new text starts a refresh; the same text again does nothing.
     void setSearchText(const QString& text);
-    int page() const { return _page; }
 
-    QCoro::Task<> onRefresh();
-    QCoro::Task<> onLoad();
-    Q_INVOKABLE void refresh();
-    Q_INVOKABLE void loadMore();
     Q_INVOKABLE void showHeaderTip();
     Q_INVOKABLE void editRemark(int index);
     Q_INVOKABLE void openStakeDetail(int index);
@@ -193,16 +186,13 @@ Q_SIGNALS:
     void searchModelChanged();
 
 private:
-    QCoro::Task<> requestMemberList(int page);
+    QCoro::Task<> requestPage(int page) override;
 
     int _type;
-    RefreshController _refresh;
-    int _page = 1;
     QString _searchText;
     std::optional<FinanceTeamSearchModel> _searchModel;
     QList<FinanceTeamSearchMemberModel> _members;
     QHash<qint64, QString> _remarks;
-    quint64 _generation = 0;
     Timer _start;
 };
 

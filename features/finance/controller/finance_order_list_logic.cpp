@@ -100,7 +100,7 @@ void FinanceOrderListMainLogic::setGroupIndex(int index)
 
 QStringList FinanceOrderListMainLogic::groupTitles() const
 {
-    return {FinanceOrderStateEx::name(FinanceOrderState::inProgress), FinanceOrderStateEx::name(FinanceOrderState::finished)};
+    return FinanceOrderStateEx::groupNames();
 }
 
 void FinanceOrderListMainLogic::onUpdateFilter(const QString& coin, const DateRange& range, int productType)
@@ -150,10 +150,8 @@ void FinanceOrderSubListLogic::setCurrentIndex(int index)
 // ---- list -----------------------------------------------------------------------------------
 
 FinanceOrderListContentLogic::FinanceOrderListContentLogic(FinanceOrderState state, FinanceOrderStatus status, QObject* parent)
-    : BaseController(parent), _state(state), _status(status), _refresh(true, this)
+    : FinancePagedListLogic(true, parent), _state(state), _status(status)
 {
-    connect(&_refresh, &RefreshController::refreshRequested, this, [this] { AppErrorZone::run(onRefresh()); });
-    connect(&_refresh, &RefreshController::loadRequested, this, [this] { AppErrorZone::run(onLoad()); });
 }
 
 void FinanceOrderListContentLogic::onInit()
@@ -267,16 +265,6 @@ QCoro::Task<> FinanceOrderListContentLogic::toDetail(FinanceOrderModel order)
     co_await Router::instance().toNamed(QStringLiteral("/finance/orderDetail"), order.toJson().toVariantMap());
     if (self)
         co_await onRefresh();
-}
-
-void FinanceOrderListContentLogic::refresh()
-{
-    AppErrorZone::run(onRefresh());
-}
-
-void FinanceOrderListContentLogic::loadMore()
-{
-    AppErrorZone::run(onLoad());
 }
 
 void FinanceOrderListContentLogic::reorder(int index)

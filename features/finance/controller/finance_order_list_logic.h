@@ -4,7 +4,7 @@
 // view to the ended group's "Reinvested" tab.
 #include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
-#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/finance/controller/finance_paged_list.h"
 #include "features/finance/controller/finance_paging.h"
 #include "features/finance/models/finance_order_filter.h"
 #include "features/finance/models/finance_order_model.h"
@@ -79,11 +79,10 @@ private:
 };
 
 /// One status tab's paged list; tagged with the group's name and the status's name.
-class FinanceOrderListContentLogic : public BaseController
+class FinanceOrderListContentLogic : public FinancePagedListLogic
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList orders READ orders NOTIFY ordersChanged)
-    Q_PROPERTY(QObject* refreshController READ refreshController CONSTANT)
     Q_PROPERTY(bool isReordering READ isReordering NOTIFY reorderingChanged)
 
 public:
@@ -95,18 +94,15 @@ public:
     FinanceOrderStatus status() const { return _status; }
     QVariantList orders() const;
     const QList<FinanceOrderModel>& orderRecords() const { return _orders; }
-    RefreshController* refreshController() { return &_refresh; }
     bool isReordering() const { return _reorder.busy(); }
     const FinancePaging& paging() const { return _paging; }
 
-    QCoro::Task<> onRefresh();
-    QCoro::Task<> onLoad();
+    QCoro::Task<> onRefresh() override;
+    QCoro::Task<> onLoad() override;
     QCoro::Task<> onReorder(FinanceOrderModel order);
     void jumpToReOrderTab();
     QCoro::Task<> toDetail(FinanceOrderModel order);
 
-    Q_INVOKABLE void refresh();
-    Q_INVOKABLE void loadMore();
     Q_INVOKABLE void reorder(int index);
     Q_INVOKABLE void openDetail(int index);
     /// A row's dotted title: its tip in the one-button dialog.
@@ -128,7 +124,6 @@ private:
     FinanceOrderState _state;
     FinanceOrderStatus _status;
     QList<FinanceOrderModel> _orders;
-    RefreshController _refresh;
     FinancePaging _paging;
     SubmitGuard _reorder{[this] { Q_EMIT reorderingChanged(); }};
     QMetaObject::Connection _filterWatch;

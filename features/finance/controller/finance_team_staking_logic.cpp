@@ -161,10 +161,8 @@ void FinanceMyTeamStakingDetailLogic::teamStakingInfo(const FinanceTeamStakingIn
 }
 
 FinanceMyTeamStakingListLogic::FinanceMyTeamStakingListLogic(int type, QObject* parent)
-    : BaseController(parent), _type(type), _refresh(true, this)
+    : FinanceTeamPagedListLogic(true, parent), _type(type)
 {
-    connect(&_refresh, &RefreshController::refreshRequested, this, [this] { AppErrorZone::run(onRefresh()); });
-    connect(&_refresh, &RefreshController::loadRequested, this, [this] { AppErrorZone::run(onLoad()); });
 }
 
 void FinanceMyTeamStakingListLogic::onInit()
@@ -186,22 +184,12 @@ QVariantList FinanceMyTeamStakingListLogic::members() const
     return out;
 }
 
-QCoro::Task<> FinanceMyTeamStakingListLogic::onRefresh()
-{
-    co_await requestTeamStakingInfo(1);
-}
-
-QCoro::Task<> FinanceMyTeamStakingListLogic::onLoad()
-{
-    co_await requestTeamStakingInfo(_page + 1);
-}
-
-QCoro::Task<> FinanceMyTeamStakingListLogic::requestTeamStakingInfo(int page)
+QCoro::Task<> FinanceMyTeamStakingListLogic::requestPage(int page)
 {
     QPointer<FinanceMyTeamStakingListLogic> self(this);
-    const quint64 generation = page == 1 ? ++_generation : _generation;
+    const quint64 generation = startRequest(page);
     const auto answer = co_await FinanceTeamRepository::teamStakingInfo(page, _type, _uid);
-    if (!self || generation != _generation)
+    if (!self || !isNewest(generation))
         co_return;
     _stakingInfo = answer;
     if (page == 1)
@@ -219,16 +207,6 @@ QCoro::Task<> FinanceMyTeamStakingListLogic::requestTeamStakingInfo(int page)
     if (auto* detail = Get::tryFind<FinanceMyTeamStakingDetailLogic>())
         detail->teamStakingInfo(*answer);
     finance_paging::settleFooter(_refresh, page, *answer, records);
-}
-
-void FinanceMyTeamStakingListLogic::refresh()
-{
-    AppErrorZone::run(onRefresh());
-}
-
-void FinanceMyTeamStakingListLogic::loadMore()
-{
-    AppErrorZone::run(onLoad());
 }
 
 void FinanceMyTeamStakingListLogic::openDetail(int index)
@@ -277,7 +255,7 @@ void FinanceTeamStakingDetailLogic::setTabIndex(int index)
 
 QStringList FinanceTeamStakingDetailLogic::stateTitles() const
 {
-    return {FinanceOrderStateEx::name(FinanceOrderState::inProgress), FinanceOrderStateEx::name(FinanceOrderState::finished)};
+    return FinanceOrderStateEx::groupNames();
 }
 
 void FinanceTeamStakingDetailLogic::showFilter()
@@ -330,10 +308,8 @@ void FinanceTeamStakingItemLogic::setSelectedIndex(int index)
 
 FinanceTeamStakingContentLogic::FinanceTeamStakingContentLogic(FinanceOrderState state, FinanceOrderStatus status,
                                                                QObject* parent)
-    : BaseController(parent), _state(state), _status(status), _refresh(false, this)
+    : FinanceTeamPagedListLogic(false, parent), _state(state), _status(status)
 {
-    connect(&_refresh, &RefreshController::refreshRequested, this, [this] { AppErrorZone::run(onRefresh()); });
-    connect(&_refresh, &RefreshController::loadRequested, this, [this] { AppErrorZone::run(onLoad()); });
 }
 
 void FinanceTeamStakingContentLogic::onInit()
@@ -353,26 +329,16 @@ QVariantList FinanceTeamStakingContentLogic::orders() const
     return out;
 }
 
-QCoro::Task<> FinanceTeamStakingContentLogic::onRefresh()
-{
-    co_await requestListData(1);
-}
-
-QCoro::Task<> FinanceTeamStakingContentLogic::onLoad()
-{
-    co_await requestListData(_page + 1);
-}
-
-QCoro::Task<> FinanceTeamStakingContentLogic::requestListData(int page)
+QCoro::Task<> FinanceTeamStakingContentLogic::requestPage(int page)
 {
     QPointer<FinanceTeamStakingContentLogic> self(this);
-    const quint64 generation = page == 1 ? ++_generation : _generation;
+    const quint64 generation = startRequest(page);
     const FinanceTeamStakingFilter& f = FinanceTeamStakingFilter::shared();
     const DateRange range = f.dateRange();
     const auto answer = co_await FinanceTeamRepository::searchTeamStakingOrders(
         f.coin(), FinanceOrderStateEx::code(_state), long2dateYmd(range.endTime), page, f.productType(),
         long2dateYmd(range.startTime), finance_team::statusParameter(_status));
-    if (!self || generation != _generation)
+    if (!self || !isNewest(generation))
         co_return;
     if (!answer) {
         if (page == 1) {
@@ -393,16 +359,6 @@ QCoro::Task<> FinanceTeamStakingContentLogic::requestListData(int page)
     finance_paging::land(_orders, page, records);
     Q_EMIT ordersChanged();
     finance_paging::settleFooter(_refresh, page, *answer, records);
-}
-
-void FinanceTeamStakingContentLogic::refresh()
-{
-    AppErrorZone::run(onRefresh());
-}
-
-void FinanceTeamStakingContentLogic::loadMore()
-{
-    AppErrorZone::run(onLoad());
 }
 
 void FinanceTeamStakingContentLogic::openOrder(int index)

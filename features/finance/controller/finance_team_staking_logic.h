@@ -4,7 +4,7 @@
 // status ("/finance/team/staking/list") with their shared filter.
 #include "common/base/base_controller.h"
 #include "common/utils/date_util.h"
-#include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/finance/controller/finance_paged_list.h"
 #include "features/finance/controller/finance_team_views.h"
 #include "features/finance/models/finance_order_state.h"
 #include "features/finance/models/finance_team_model.h"
@@ -90,10 +90,9 @@ private:
 };
 
 /// One tab of the staking users, tagged with its type ("1", "2", "3").
-class FinanceMyTeamStakingListLogic : public BaseController
+class FinanceMyTeamStakingListLogic : public FinanceTeamPagedListLogic
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* refreshController READ refreshController CONSTANT)
     Q_PROPERTY(QVariantList members READ members NOTIFY membersChanged)
     Q_PROPERTY(int type READ type CONSTANT)
 
@@ -102,30 +101,21 @@ public:
     void onInit() override;
     int type() const { return _type; }
     qint64 uid() const { return _uid; }
-    RefreshController* refreshController() { return &_refresh; }
     QVariantList members() const;
     const QList<FinanceTeamSearchMemberModel>& memberRecords() const { return _members; }
-    int page() const { return _page; }
 
-    QCoro::Task<> onRefresh();
-    QCoro::Task<> onLoad();
-    Q_INVOKABLE void refresh();
-    Q_INVOKABLE void loadMore();
     Q_INVOKABLE void openDetail(int index);
 
 Q_SIGNALS:
     void membersChanged();
 
 private:
-    QCoro::Task<> requestTeamStakingInfo(int page);
+    QCoro::Task<> requestPage(int page) override;
 
     int _type;
     qint64 _uid = 0;
-    RefreshController _refresh;
-    int _page = 1;
     std::optional<FinanceTeamStakingInfoModel> _stakingInfo;
     QList<FinanceTeamSearchMemberModel> _members;
-    quint64 _generation = 0;
     Timer _start;
 };
 
@@ -197,39 +187,29 @@ private:
 };
 
 /// One status list of team orders.
-class FinanceTeamStakingContentLogic : public BaseController
+class FinanceTeamStakingContentLogic : public FinanceTeamPagedListLogic
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* refreshController READ refreshController CONSTANT)
     Q_PROPERTY(QVariantList orders READ orders NOTIFY ordersChanged)
 
 public:
     explicit FinanceTeamStakingContentLogic(FinanceOrderState state = FinanceOrderState::inProgress,
                                             FinanceOrderStatus status = FinanceOrderStatus::all, QObject* parent = nullptr);
     void onInit() override;
-    RefreshController* refreshController() { return &_refresh; }
     QVariantList orders() const;
     const QList<FinanceTeamStakingContentModel>& orderRecords() const { return _orders; }
-    int page() const { return _page; }
 
-    QCoro::Task<> onRefresh();
-    QCoro::Task<> onLoad();
-    Q_INVOKABLE void refresh();
-    Q_INVOKABLE void loadMore();
     Q_INVOKABLE void openOrder(int index);
 
 Q_SIGNALS:
     void ordersChanged();
 
 private:
-    QCoro::Task<> requestListData(int page);
+    QCoro::Task<> requestPage(int page) override;
 
     FinanceOrderState _state;
     FinanceOrderStatus _status;
-    int _page = 1;
-    RefreshController _refresh;
     QList<FinanceTeamStakingContentModel> _orders;
     std::optional<Page<FinanceTeamStakingContentModel>> _pageData;
-    quint64 _generation = 0;
     Timer _start;
 };

@@ -8,6 +8,10 @@ QString name(FinanceOrderState s)
     return LtRuntime::textByKey(s == FinanceOrderState::inProgress ? QStringLiteral("finance_order_status_progress")
                                                                    : QStringLiteral("finance_order_status_end"));
 }
+QStringList groupNames()
+{
+    return {name(FinanceOrderState::inProgress), name(FinanceOrderState::finished)};
+}
 QList<FinanceOrderStatus> statusList(FinanceOrderState s)
 {
     using S = FinanceOrderStatus;

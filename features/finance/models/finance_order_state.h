@@ -12,6 +12,8 @@ namespace FinanceOrderStateEx {
 /// What the list request sends as completeStatus.
 inline int code(FinanceOrderState s) { return s == FinanceOrderState::inProgress ? 1 : 2; }
 QString name(FinanceOrderState s);
+/// The names of the two groups, in progress first: the titles of the group tabs.
+QStringList groupNames();
 QList<FinanceOrderStatus> statusList(FinanceOrderState s);
 /// The group's key in controller tags: "inProgress" or "finished".
 QString groupKey(FinanceOrderState s);
