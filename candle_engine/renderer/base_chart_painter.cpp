@@ -97,6 +97,14 @@ bool BaseChartPainter::xPointIsInCandleChart(double x) const
     return getX(0) < v && v < getX(mItemCount - 1);
 }
 
+bool BaseChartPainter::xPointIsInCandleChart2(double x) const
+{
+    if (mItemCount == 0)
+        return false;
+    const double v = std::clamp(x - mTranslateX, getFirstX(), getEndX());
+    return getX(0) <= v && v <= getX(mItemCount - 1);
+}
+
 double BaseChartPainter::setTranslateXFromScrollX(double scroll)
 {
     mTranslateX = scroll * scaleX + getMinTranslateX();

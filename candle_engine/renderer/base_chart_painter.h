@@ -38,6 +38,7 @@ public:
     double getFirstX() const { return mItemCount > 0 ? getX(0) : 0; }
     double getEndX() const { return mItemCount > 0 ? getX(mItemCount - 1) : 0; }
     bool xPointIsInCandleChart(double x) const;
+    bool xPointIsInCandleChart2(double x) const;
     double setTranslateXFromScrollX(double scrollX);
     double getMinTranslateX() const;
     bool hasData() const { return datas && !datas->empty(); }

@@ -1,5 +1,6 @@
 #include "candle_engine/utils/data_util.h"
 
+#include "platform/core/clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -386,6 +387,15 @@ void IndicatorCalculator::updateLast(KLineList& candles, const IndicatorParams& 
 void DataUtil::calculate(KLineList& candles, const MainChartStyle& mainStyle, const SecondaryChartStyle& secondaryStyle)
 {
     IndicatorCalculator().calculate(candles, IndicatorParams::from(mainStyle, secondaryStyle));
+}
+
+QCoro::Task<KLineListPtr> DataUtil::resolveData(KLineListPtr candles, MainChartStyle mainStyle,
+                                                SecondaryChartStyle secondaryStyle)
+{
+    co_await Clock::instance().delay(0);
+    if (candles)
+        calculate(*candles, mainStyle, secondaryStyle);
+    co_return candles;
 }
 
 std::vector<double> StockRSIUtils::ma(const std::vector<double>& values, int length)

@@ -8,6 +8,7 @@
 #include "candle_engine/chart_style.h"
 #include "candle_engine/entity/k_line_entity.h"
 
+#include <QCoro/QCoroTask>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,9 @@ private:
 class DataUtil
 {
 public:
+    /// Runs the pass on the next turn of the UI loop and completes with the same list.
+    static QCoro::Task<KLineListPtr> resolveData(KLineListPtr candles, MainChartStyle mainStyle,
+                                                 SecondaryChartStyle secondaryStyle);
     /// Runs the whole pass now.
     static void calculate(KLineList& candles, const MainChartStyle& mainStyle, const SecondaryChartStyle& secondaryStyle);
 };

@@ -111,7 +111,7 @@ TEST_F(KlineSettingsStoreTest, OneUnreadableRecordFallsBackAloneAndIsRewritten)
     EXPECT_FALSE(p.macd->shortPeriod.has_value()) << "the other records still load";
     EXPECT_EQ(*p.macd->longPeriod, 30);
     EXPECT_EQ(*p.sar->startValue, 1.0);
-    EXPECT_EQ(KlineIndicatorPrefs::toRecord<BollData>(*prefs().getString("boll")), DefaultKlineData::getDefaultBollData())
+    EXPECT_EQ(KlineIndicatorPrefs::toBollData(*prefs().getString("boll")), DefaultKlineData::getDefaultBollData())
         << "the default is written back";
     EXPECT_EQ(klineParamsProvider()->chartHeight(), 400);
     EXPECT_TRUE(klineParamsProvider()->lastPriceDisplay());
@@ -130,8 +130,8 @@ TEST_F(KlineSettingsStoreTest, RecordsWriteTheirKeysInOrderWithNulls)
               R"({"period":21,"bandwidth":2.0,"upColor":4294952019,"mbColor":4280520669,"dnColor":4287260618})");
     MacdData m = DefaultKlineData::getDefaultMacdData();
     m.shortPeriod.reset();
-    EXPECT_EQ(KlineIndicatorPrefs::toRecord<MacdData>(QString::fromStdString(m.toJson().dump())), m);
-    EXPECT_THROW(KlineIndicatorPrefs::toRecord<KdjData>(R"({"period":"9","kColor":1,"dColor":1,"jColor":1})"), std::exception);
+    EXPECT_EQ(KlineIndicatorPrefs::toMacdData(QString::fromStdString(m.toJson().dump())), m);
+    EXPECT_THROW(KlineIndicatorPrefs::toKdjData(R"({"period":"9","kColor":1,"dColor":1,"jColor":1})"), std::exception);
     EXPECT_THROW(KlineIndicatorPrefs::toProxyDataList(R"([{"referenceValue":7,"color":1}])"), std::exception);
 }
 

@@ -1,5 +1,6 @@
 #include "common/market/record_readers.h"
 #include "features/trade/common/models/coin_introduction_model.h"
+#include "features/trade/common/models/trade_side.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,19 @@ TEST(RecordReaders, GuardedReadersLeaveOtherTypesAbsent)
     EXPECT_FALSE(record::textIf(with(1), "k").has_value());
     EXPECT_THROW(record::text(with(1), "k"), RecordParseError);
     EXPECT_FALSE(record::text(with(QJsonValue()), "k").has_value()) << "null counts as missing";
+}
+
+TEST(TradeSideAndRole, ServerTextsReadBackExactly)
+{
+    EXPECT_EQ(tradeSideFromKey("BUY"), TradeSide::buy);
+    EXPECT_EQ(tradeSideFromKey("SELL"), TradeSide::sell);
+    EXPECT_EQ(tradeRoleFromKey("MAKER"), TradeRole::maker);
+    EXPECT_EQ(tradeRoleFromKey("TAKER"), TradeRole::taker);
+    EXPECT_EQ(tradeRoleTitle(TradeRole::taker), "Taker");
+    for (const char* other : {"buy", "Sell", "", "MAKER "}) {
+        EXPECT_FALSE(tradeSideFromKey(other)) << other;
+        EXPECT_FALSE(tradeRoleFromKey(other)) << other;
+    }
 }
 
 TEST(CoinIntroduction, DetailRulesAndTheInformationFallback)

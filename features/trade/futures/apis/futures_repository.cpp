@@ -277,6 +277,20 @@ QCoro::Task<std::optional<QStringList>> FuturesRepository::collectionList()
     co_return textList(r);
 }
 
+QCoro::Task<std::optional<bool>> FuturesRepository::collectionAdd(QString symbol)
+{
+    Pairs a9{{QStringLiteral("symbol"), symbol}};
+    co_return flagOf(co_await postAt(userBase() + QStringLiteral("/user/collection/add"), a9));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::collectionCancel(QString symbol)
+{
+    Request::PostArgs args;
+    args.data = jsonBody({{QStringLiteral("symbol"), symbol}});
+    args.isReThrowError = false; // the message is shown; the caller only sees no answer
+    co_return flagOf(co_await Request::instance().post(userBase() + QStringLiteral("/user/collection/cancel"), args));
+}
+
 QCoro::Task<std::optional<FuturesOrderPaging>> FuturesRepository::orderEntrustList(
     std::optional<qint64> endTime, std::optional<int> page, std::optional<int> size, std::optional<qint64> startTime,
     QString state, std::optional<QString> symbol, QString type)
@@ -662,6 +676,13 @@ QCoro::Task<std::optional<bool>> FuturesRepository::cancelStopPL(QString profitI
     co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-profit-stop"), a41, a42));
 }
 
+QCoro::Task<std::optional<bool>> FuturesRepository::cancelTrack(QString trackId)
+{
+    Pairs a43{{QStringLiteral("trackId"), trackId}};
+    co_return flagOf(
+        co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-track"), a43));
+}
+
 QCoro::Task<std::optional<bool>> FuturesRepository::cancelAllEntrust(std::optional<QString> symbol)
 {
     PostOpts a44{.form = true};
@@ -674,6 +695,20 @@ QCoro::Task<std::optional<bool>> FuturesRepository::cancelAllStopPL(std::optiona
     PostOpts a45{.form = true};
     co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-all-profit-stop"),
                                      predictDeliveryTexts(symbol), a45));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::cancelAllTrack(std::optional<QString> symbol)
+{
+    PostOpts a46{.form = true};
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-all-track"),
+                                     predictDeliveryTexts(symbol), a46));
+}
+
+QCoro::Task<std::optional<bool>> FuturesRepository::cancelAllPlanEntrust(std::optional<QString> symbol)
+{
+    PostOpts a47{.form = true};
+    co_return flagOf(co_await postAt(tradeBase() + QStringLiteral("/entrust/cancel-all-plan"),
+                                     predictDeliveryTexts(symbol), a47));
 }
 
 QCoro::Task<std::optional<bool>> FuturesRepository::closeCopyTrade(bool leaderOrder, QString trackNo)
@@ -733,6 +768,33 @@ QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::stopProfitLossList()
 
 // --- History and contract-information lists.
 
+QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::planListHistory(std::optional<QString> id,
+                                                                       std::optional<QString> symbol)
+{
+    QVariantMap q{{QStringLiteral("direction"), QStringLiteral("NEXT")}, {QStringLiteral("limit"), 20}};
+    putIf(q, "id", id);
+    putIf(q, "symbol", symbol);
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/plan-list"), q);
+    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+}
+
+QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::trackListHistory(std::optional<QString> symbol)
+{
+    QVariantMap q{{QStringLiteral("direction"), QStringLiteral("NEXT")}, {QStringLiteral("limit"), 20}};
+    putIf(q, "symbol", symbol);
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/track-list-history"), q);
+    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+}
+
+QCoro::Task<QList<FuturesOrderModel>> FuturesRepository::currentTrackListHistory(int page, QString state,
+                                                                               std::optional<QString> symbol)
+{
+    QVariantMap q{{QStringLiteral("state"), state}, {QStringLiteral("page"), page}, {QStringLiteral("size"), 20}};
+    putIf(q, "symbol", symbol);
+    const auto r = co_await getAt(tradeBase() + QStringLiteral("/entrust/track-list"), q);
+    co_return pagedItems<FuturesOrderModel>(r, &FuturesOrderModel::fromMap);
+}
+
 QCoro::Task<QList<FuturesTradeInfo>> FuturesRepository::tradeListHistory(qint64 orderId, int page, bool welfareAccount)
 {
     QVariantMap a53{{QStringLiteral("orderId"), orderId},
@@ -741,6 +803,12 @@ QCoro::Task<QList<FuturesTradeInfo>> FuturesRepository::tradeListHistory(qint64 
                                    {QStringLiteral("welfareAccount"), welfareAccount}};
     const auto r = co_await getAt(tradeBase() + QStringLiteral("/order/trade-list"), a53);
     co_return pagedItems<FuturesTradeInfo>(r, &FuturesTradeInfo::fromJson);
+}
+
+QCoro::Task<QStringList> FuturesRepository::allCoinSymbolCoins()
+{
+    QVariantMap a54{};
+    co_return textList(co_await getAt(marketBase() + QStringLiteral("/symbol/coins"), a54));
 }
 
 QCoro::Task<std::optional<QList<IndexRoot>>> FuturesRepository::getQKlineList(QString symbol)

@@ -59,6 +59,9 @@ public:
     QCoro::Task<std::optional<QString>> listenKey();
     QCoro::Task<std::optional<QList<QJsonObject>>> plateList();
     QCoro::Task<std::optional<QStringList>> collectionList();
+    QCoro::Task<std::optional<bool>> collectionAdd(QString symbol);
+    /// Shows a failure but answers nothing instead of raising.
+    QCoro::Task<std::optional<bool>> collectionCancel(QString symbol);
     /// type "ORDER" | "ENTRUST", state "UNFINISHED" | "HISTORY"; the rest only when given.
     QCoro::Task<std::optional<FuturesOrderPaging>> orderEntrustList(std::optional<qint64> endTime, std::optional<int> page,
                                                                     std::optional<int> size,
@@ -125,8 +128,11 @@ public:
                                                           QString triggerPriceType);
     QCoro::Task<std::optional<bool>> cancelEntrust(QString id, QString type);
     QCoro::Task<std::optional<bool>> cancelStopPL(QString profitId, bool isShowLoading = false);
+    QCoro::Task<std::optional<bool>> cancelTrack(QString trackId);
     QCoro::Task<std::optional<bool>> cancelAllEntrust(std::optional<QString> symbol = std::nullopt);
     QCoro::Task<std::optional<bool>> cancelAllStopPL(std::optional<QString> symbol = std::nullopt);
+    QCoro::Task<std::optional<bool>> cancelAllTrack(std::optional<QString> symbol = std::nullopt);
+    QCoro::Task<std::optional<bool>> cancelAllPlanEntrust(std::optional<QString> symbol = std::nullopt);
     QCoro::Task<std::optional<bool>> closeCopyTrade(bool leaderOrder, QString trackNo);
     QCoro::Task<std::optional<bool>> closeAllCopyTrade(QString closeSide, QString symbol);
     /// A track number that is not a whole number is refused here: nothing is sent.
@@ -136,7 +142,12 @@ public:
     QCoro::Task<QList<FuturesOrderModel>> stopProfitLossList();
 
     // --- History and contract-information lists (FuturesRepositoryTrade).
+    QCoro::Task<QList<FuturesOrderModel>> planListHistory(std::optional<QString> id, std::optional<QString> symbol);
+    QCoro::Task<QList<FuturesOrderModel>> trackListHistory(std::optional<QString> symbol);
+    QCoro::Task<QList<FuturesOrderModel>> currentTrackListHistory(int page, QString state,
+                                                                  std::optional<QString> symbol);
     QCoro::Task<QList<FuturesTradeInfo>> tradeListHistory(qint64 orderId, int page, bool welfareAccount);
+    QCoro::Task<QStringList> allCoinSymbolCoins();
     QCoro::Task<std::optional<QList<IndexRoot>>> getQKlineList(QString symbol);
     QCoro::Task<std::optional<FundingRatesPaging>> getFundingRateRecordList(std::optional<QString> id, QString symbol);
     QCoro::Task<std::optional<RiskFundPaging>> getContractRiskBalanceList(QString symbol,

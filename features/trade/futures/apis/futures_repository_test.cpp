@@ -169,6 +169,10 @@ TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
          "/v1/future-u/market/public/plate/list", QString(), nullptr},
         {"listen key", run<std::optional<QString>>([=] { return repo(K::simUType).listenKey(); }), "GET",
          "/fapp-mock/fapi/user/user/listen-key", QString(), nullptr},
+        {"favourite added", run<std::optional<bool>>([=] { return repo(K::uType).collectionAdd(S); }), "POST",
+         "/v1/future-u/user/user/collection/add", QString(), R"({"symbol":"btc_usdt"})"},
+        {"favourite removed", run<std::optional<bool>>([=] { return repo(K::uType).collectionCancel(S); }), "POST",
+         "/v1/future-u/user/user/collection/cancel", QString(), R"({"symbol":"btc_usdt"})"},
         {"one contract's positions as booleans", run<std::optional<QList<FuturesPosition>>>([=] { return repo(K::cType).positionList(QStringLiteral("btc_usd")); }),
          "GET", "/dapi/trade/position/list",
          QStringLiteral("isDelivery=true&isPredict=true&symbol=btc_usd&welfareAccountVersion=false"), nullptr},
@@ -254,8 +258,14 @@ TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
          R"({"symbol":"btc_usdt","origQty":"5","positionSide":"LONG","triggerPriceType":"MARK_PRICE","closeType":"FIXED","triggerProfitPrice":"110"})"},
         {"cancel tp/sl", run<std::optional<bool>>([=] { return repo(K::uType).cancelStopPL(QStringLiteral("7")); }), "POST",
          "/v1/future-u/trade/entrust/cancel-profit-stop", QString(), R"({"profitId":"7"})"},
+        {"cancel track", run<std::optional<bool>>([=] { return repo(K::uType).cancelTrack(QStringLiteral("8")); }), "POST",
+         "/v1/future-u/trade/entrust/cancel-track", QString(), R"({"trackId":"8"})"},
         {"cancel all tp/sl of one", run<std::optional<bool>>([=] { return repo(K::uType).cancelAllStopPL(S); }), "POST",
          "/v1/future-u/trade/entrust/cancel-all-profit-stop", QString(), "isPredict=true&isDelivery=true&symbol=btc_usdt"},
+        {"cancel all tracks", run<std::optional<bool>>([=] { return repo(K::uType).cancelAllTrack(); }), "POST",
+         "/v1/future-u/trade/entrust/cancel-all-track", QString(), "isPredict=true&isDelivery=true"},
+        {"cancel all plans", run<std::optional<bool>>([=] { return repo(K::simUType).cancelAllPlanEntrust(); }), "POST",
+         "/fapp-mock/fapi/trade/entrust/cancel-all-plan", QString(), "isPredict=true&isDelivery=true"},
         {"close a copied order", run<std::optional<bool>>([=] { return repo(K::uType).closeCopyTrade(true, QStringLiteral("12")); }),
          "POST", "/v1/future-u/trade/copy-trade/close", QString(), R"({"leaderOrder":true,"trackNo":"12"})"},
         {"close all copied", run<std::optional<bool>>([=] { return repo(K::uType).closeAllCopyTrade(QStringLiteral("SHORT"), S); }),
@@ -265,8 +275,16 @@ TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
         {"open tp/sl", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).stopProfitLossList(); }), "GET",
          "/v1/future-u/trade/entrust/profit-list", QStringLiteral("isDelivery=true&isPredict=true&state=UNFINISHED"), nullptr},
         // History and contract information.
+        {"plan history next page", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).planListHistory(QStringLiteral("55"), S); }),
+         "GET", "/v1/future-u/trade/entrust/plan-list", QStringLiteral("direction=NEXT&id=55&limit=20&symbol=btc_usdt"), nullptr},
+        {"track history without a cursor", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).trackListHistory(std::nullopt); }),
+         "GET", "/v1/future-u/trade/entrust/track-list-history", QStringLiteral("direction=NEXT&limit=20"), nullptr},
+        {"current tracks", run<QList<FuturesOrderModel>>([=] { return repo(K::uType).currentTrackListHistory(3, QStringLiteral("NEW"), S); }),
+         "GET", "/v1/future-u/trade/entrust/track-list", QStringLiteral("page=3&size=20&state=NEW&symbol=btc_usdt"), nullptr},
         {"fills of one order", run<QList<FuturesTradeInfo>>([=] { return repo(K::uType).tradeListHistory(42, 1, false); }), "GET",
          "/v1/future-u/trade/order/trade-list", QStringLiteral("orderId=42&page=1&size=20&welfareAccount=false"), nullptr},
+        {"margin coins", run<QStringList>([=] { return repo(K::uType).allCoinSymbolCoins(); }), "GET",
+         "/v1/future-u/market/public/symbol/coins", QString(), nullptr},
         {"index candles", run<std::optional<QList<IndexRoot>>>([=] { return repo(K::uType).getQKlineList(S); }), "GET",
          "/v1/future-u/market/public/q/kline", QStringLiteral("endTime=%1&interval=1m&limit=1000&symbol=btc_usdt").arg(now), nullptr},
         {"funding records next page", run<std::optional<FundingRatesPaging>>([=] {
@@ -309,9 +327,10 @@ TEST_F(FuturesRepositoryTest, TheRemainingOperationsSendTheirRowsToo)
     const int before = sandbox().requests().size();
     EXPECT_FALSE(await(repo(K::uType).depth(50, QString())).has_value());
     EXPECT_EQ(sandbox().requests().size(), before);
-    EXPECT_TRUE(sandboxHeader(sandbox().requests(QStringLiteral("/v1/future-u/trade/entrust/cancel-all-profit-stop")).first().headers,
-                              "content-type")
-                    .startsWith("application/x-www-form-urlencoded"));
+    for (const char* path : {"/v1/future-u/trade/entrust/cancel-all-profit-stop", "/fapp-mock/fapi/trade/entrust/cancel-all-plan"})
+        EXPECT_TRUE(sandboxHeader(sandbox().requests(QString::fromLatin1(path)).first().headers, "content-type")
+                        .startsWith("application/x-www-form-urlencoded"))
+            << path;
     EXPECT_TRUE(sandboxHeader(sandbox().requests(QStringLiteral("/v1/future-u/trade/entrust/create-plan")).first().headers,
                               "content-type")
                     .startsWith("application/json"));
@@ -414,8 +433,8 @@ TEST_F(FuturesRepositoryTest, SignedOutUserAndTradeReadsSendNothingButPostsGoOut
     EXPECT_EQ(await(repo.userStepRate()), FuturesUserStepRateModel::fromMap({}));
     EXPECT_THROW(await(repo.currentLeaderList(1)), RecordParseError);
     EXPECT_EQ(httpCount(), 0);
-    swallow(repo.cancelAllEntrust());
-    EXPECT_EQ(sandbox().requests(QStringLiteral("/dapi/trade/order/cancel-all")).size(), 1);
+    swallow(repo.collectionAdd(QStringLiteral("btc_usd")));
+    EXPECT_EQ(sandbox().requests(QStringLiteral("/dapi/user/user/collection/add")).size(), 1);
 }
 
 TEST_F(FuturesRepositoryTest, RaisedFailuresShowAndThrowQuietOnesAnswerTheirEmptyReading)
@@ -426,7 +445,7 @@ TEST_F(FuturesRepositoryTest, RaisedFailuresShowAndThrowQuietOnesAnswerTheirEmpt
         {"GET", "/v1/future-u/user/balance/list"},           {"GET", "/v1/future-u/trade/order/list"},
         {"GET", "/v1/future-u/user/user/step-rate/getUserStepRate"},
         {"GET", "/v1/future-u/market/public/leverage/bracket/detail"},
-        {"POST", "/v1/future-u/user/account/open"}};
+        {"POST", "/v1/future-u/user/account/open"},          {"POST", "/v1/future-u/user/user/collection/cancel"}};
     for (const auto& [m, path] : routes)
         sandbox().addRoute(m, QString::fromLatin1(path),
                            [](const SandboxRequest&) { return SandboxReply::fail(3001, QStringLiteral("contract closed")); });
@@ -442,6 +461,10 @@ TEST_F(FuturesRepositoryTest, RaisedFailuresShowAndThrowQuietOnesAnswerTheirEmpt
     EXPECT_THROW(await(repo.symbolLeverBracket(QStringLiteral("btc_usdt"))), RecordParseError);
     EXPECT_FALSE(await(repo.openFutures()).has_value());
     EXPECT_TRUE(shownErrors().isEmpty());
+
+    // A cancel shows the message but answers nothing.
+    EXPECT_FALSE(await(repo.collectionCancel(QStringLiteral("btc_usdt"))).has_value());
+    EXPECT_EQ(shownErrors(), QStringList{QStringLiteral("contract closed")});
 }
 
 TEST_F(FuturesRepositoryTest, AnUnauthorisedAnswerSignsOutEvenWhereFailuresAreQuiet)

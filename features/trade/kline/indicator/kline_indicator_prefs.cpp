@@ -7,6 +7,12 @@
 
 namespace {
 
+template <class T>
+T parse(const QString& text, const std::function<T(const nlohmann::json&)>& fromJson)
+{
+    return fromJson(nlohmann::json::parse(text.toStdString()));
+}
+
 std::vector<ProxyData> parseList(const nlohmann::json& j)
 {
     if (!j.is_array())
@@ -42,7 +48,7 @@ T readRecord(const QString& key, T fallback, const std::function<T(const nlohman
     try {
         if (!text)
             throw std::runtime_error("not a text");
-        return fromJson(nlohmann::json::parse(text->toStdString()));
+        return parse<T>(*text, fromJson);
     } catch (const std::exception& e) {
         // This record alone falls back; writing the default ends the failure for later loads.
         logger.e(QStringLiteral("kline: stored indicator \"%1\" unreadable (%2); its default is used").arg(key, QString::fromUtf8(e.what())));
@@ -109,10 +115,15 @@ QCoro::Task<KlineIndicatorParams> KlineIndicatorPrefs::getAwaitIndicatorSP()
     co_return read();
 }
 
-std::vector<ProxyData> KlineIndicatorPrefs::toProxyDataList(const QString& t)
-{
-    return parseList(nlohmann::json::parse(t.toStdString()));
-}
+std::vector<ProxyData> KlineIndicatorPrefs::toProxyDataList(const QString& t) { return parse<std::vector<ProxyData>>(t, parseList); }
+BollData KlineIndicatorPrefs::toBollData(const QString& t) { return parse<BollData>(t, &BollData::fromJson); }
+SarData KlineIndicatorPrefs::toSarData(const QString& t) { return parse<SarData>(t, &SarData::fromJson); }
+MacdData KlineIndicatorPrefs::toMacdData(const QString& t) { return parse<MacdData>(t, &MacdData::fromJson); }
+KdjData KlineIndicatorPrefs::toKdjData(const QString& t) { return parse<KdjData>(t, &KdjData::fromJson); }
+RsiData KlineIndicatorPrefs::toRsiData(const QString& t) { return parse<RsiData>(t, &RsiData::fromJson); }
+WrData KlineIndicatorPrefs::toWrData(const QString& t) { return parse<WrData>(t, &WrData::fromJson); }
+ObvData KlineIndicatorPrefs::toObvData(const QString& t) { return parse<ObvData>(t, &ObvData::fromJson); }
+StochRSIData KlineIndicatorPrefs::toStochRSIData(const QString& t) { return parse<StochRSIData>(t, &StochRSIData::fromJson); }
 
 void KlineIndicatorPrefs::setMA(const std::vector<ProxyData>& l) { write(QStringLiteral("ma"), listJson(l)); }
 void KlineIndicatorPrefs::setEMA(const std::vector<ProxyData>& l) { write(QStringLiteral("ema"), listJson(l)); }

@@ -15,12 +15,15 @@ public:
     static KlineIndicatorParams read();
 
     /// Parsers of one stored text; they throw on text that is not the record.
-    template <class R>
-    static R toRecord(const QString& text)
-    {
-        return R::fromJson(nlohmann::json::parse(text.toStdString()));
-    }
     static std::vector<ProxyData> toProxyDataList(const QString& text);
+    static BollData toBollData(const QString& text);
+    static SarData toSarData(const QString& text);
+    static MacdData toMacdData(const QString& text);
+    static KdjData toKdjData(const QString& text);
+    static RsiData toRsiData(const QString& text);
+    static WrData toWrData(const QString& text);
+    static ObvData toObvData(const QString& text);
+    static StochRSIData toStochRSIData(const QString& text);
 
     static void setMA(const std::vector<ProxyData>& lines);
     static void setEMA(const std::vector<ProxyData>& lines);

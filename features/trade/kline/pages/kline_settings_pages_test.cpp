@@ -99,7 +99,7 @@ TEST_P(KlineSettingsPageTest, BollPageEditsResetsAndConfirms)
     EXPECT_EQ(*saved.period, 21) << "an emptied field is saved with its default";
     EXPECT_DOUBLE_EQ(*saved.bandwidth, 2.55);
     EXPECT_EQ(saved.upColor, 0xFF0075FFu);
-    EXPECT_EQ(KlineIndicatorPrefs::toRecord<BollData>(*Preferences::instance()->getString("boll")), saved);
+    EXPECT_EQ(KlineIndicatorPrefs::toBollData(*Preferences::instance()->getString("boll")), saved);
 }
 
 TEST_P(KlineSettingsPageTest, SarPageRefusesTwoAndResetSavesNothing)
