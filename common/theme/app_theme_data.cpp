@@ -146,6 +146,11 @@ void AppThemeData::changeKlineTypeColor(bool isGreenUp)
     lightColors().changeUpDownColors(isGreenUp); // last: the light set's signal tells the app
 }
 
+BoxDecorationSpec AppThemeData::getBoxLineRadius10(const QObject* context)
+{
+    return {1, ContextThemeExtension::themeColors(context).dividerColor(), QColor(), 10};
+}
+
 void AppThemeData::setPlatformHooks(ThemePlatformHooks hooks)
 {
     platformHooks() = std::move(hooks);

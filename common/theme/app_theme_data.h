@@ -76,6 +76,17 @@ struct ToolkitThemeData
     QColor cursorColor;
 };
 
+/// A box's look: border (width 0 = none), fill (invalid = none) and corner radius.
+struct BoxDecorationSpec
+{
+    double borderWidth = 0;
+    QColor borderColor;
+    QColor fillColor;
+    double radius = 0;
+
+    bool operator==(const BoxDecorationSpec&) const = default;
+};
+
 /// What updateTheme asks of the platform after the brightness is set. Absent hooks do nothing.
 struct ThemePlatformHooks
 {
@@ -126,6 +137,8 @@ public:
 
     /// Applies the rise/fall choice to both sets (green up when true).
     static void changeKlineTypeColor(bool isGreenUp);
+
+    static BoxDecorationSpec getBoxLineRadius10(const QObject* context);
 
     static void setPlatformHooks(ThemePlatformHooks hooks);
 

@@ -207,6 +207,7 @@ public:
     QString serverError() const { return _serverError; }
 
     Q_INVOKABLE void setArguments(const QVariantMap& arguments);
+    Q_INVOKABLE void validatePassword(const QString& text);
     Q_INVOKABLE void onTextsChanged(const QString& password, const QString& confirm, bool confirmEdited);
     Q_INVOKABLE void submit(const QString& password);
     Q_INVOKABLE void back();

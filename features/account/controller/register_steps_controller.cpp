@@ -287,6 +287,12 @@ void RavuRegisterPasswordController::setArguments(const QVariantMap& arguments)
         _shareUrl = arguments.value(QStringLiteral("shareUrl")).toString();
 }
 
+void RavuRegisterPasswordController::validatePassword(const QString& text)
+{
+    _passwordStrength = PasswordStrength::validate(text);
+    Q_EMIT changed();
+}
+
 void RavuRegisterPasswordController::onTextsChanged(const QString& password, const QString& confirm, bool confirmEdited)
 {
     _passwordStrength = PasswordStrength::validate(password);
