@@ -306,7 +306,7 @@ void FinanceMyTeamMemberListLogic::setSearchText(const QString& text)
         AppErrorZone::run(onRefresh());
 }
 
-QCoro::Task<> FinanceMyTeamMemberListLogic::requestPage(int page)
+QCoro::Task<> FinanceMyTeamMemberListLogic::requestMemberList(int page)
 {
     QPointer<FinanceMyTeamMemberListLogic> self(this);
     const quint64 generation = startRequest(page);

@@ -186,7 +186,8 @@ Q_SIGNALS:
     void searchModelChanged();
 
 private:
-    QCoro::Task<> requestPage(int page) override;
+    QCoro::Task<> requestPage(int page) override { return requestMemberList(page); }
+    QCoro::Task<> requestMemberList(int page);
 
     int _type;
     QString _searchText;

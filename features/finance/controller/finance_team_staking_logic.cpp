@@ -184,7 +184,7 @@ QVariantList FinanceMyTeamStakingListLogic::members() const
     return out;
 }
 
-QCoro::Task<> FinanceMyTeamStakingListLogic::requestPage(int page)
+QCoro::Task<> FinanceMyTeamStakingListLogic::requestTeamStakingInfo(int page)
 {
     QPointer<FinanceMyTeamStakingListLogic> self(this);
     const quint64 generation = startRequest(page);
@@ -329,7 +329,7 @@ QVariantList FinanceTeamStakingContentLogic::orders() const
     return out;
 }
 
-QCoro::Task<> FinanceTeamStakingContentLogic::requestPage(int page)
+QCoro::Task<> FinanceTeamStakingContentLogic::requestListData(int page)
 {
     QPointer<FinanceTeamStakingContentLogic> self(this);
     const quint64 generation = startRequest(page);

@@ -110,7 +110,8 @@ Q_SIGNALS:
     void membersChanged();
 
 private:
-    QCoro::Task<> requestPage(int page) override;
+    QCoro::Task<> requestPage(int page) override { return requestTeamStakingInfo(page); }
+    QCoro::Task<> requestTeamStakingInfo(int page);
 
     int _type;
     qint64 _uid = 0;
@@ -205,7 +206,8 @@ Q_SIGNALS:
     void ordersChanged();
 
 private:
-    QCoro::Task<> requestPage(int page) override;
+    QCoro::Task<> requestPage(int page) override { return requestListData(page); }
+    QCoro::Task<> requestListData(int page);
 
     FinanceOrderState _state;
     FinanceOrderStatus _status;
