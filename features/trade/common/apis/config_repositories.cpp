@@ -3,6 +3,7 @@
 #include "common/log/logger.h"
 #include "common/market/depth_models.h"
 #include "common/service/market_data/market_repositories.h"
+#include "common/utils/instance_slot.h"
 #include "features/trade/common/apis/query_value.h"
 #include "features/trade/futures/global_state/futures_state.h"
 #include "platform/core/clock.h"
@@ -54,28 +55,12 @@ versionRecord(const Request::Response& payload, const char* listKey, Reader read
     return std::make_pair(version, list);
 }
 
-template<class T>
-std::unique_ptr<T>& slot()
-{
-    static std::unique_ptr<T> s;
-    return s;
-}
-
 // The constructors are private: each repository hands over a maker written in its own scope.
-template<class T, class Make>
-T& lazyInstance(Make make)
-{
-    auto& s = slot<T>();
-    if (!s)
-        s.reset(make());
-    return *s;
-}
-
 template<class T, class Make>
 void resetInPlace(Make make)
 {
     // Reset in place: a refresh still in flight may come back to this object.
-    if (auto& s = slot<T>())
+    if (auto& s = instanceSlot<T>())
         *s = make();
 }
 
@@ -196,7 +181,7 @@ SpotMarketConfigRepository::SpotMarketConfigRepository()
 
 SpotMarketConfigRepository& SpotMarketConfigRepository::instance()
 {
-    return lazyInstance<SpotMarketConfigRepository>([] { return new SpotMarketConfigRepository(); });
+    return slotInstance<SpotMarketConfigRepository>([] { return new SpotMarketConfigRepository(); });
 }
 
 void SpotMarketConfigRepository::resetForTest()
@@ -292,7 +277,7 @@ FuturesMarketConfigRepository::FuturesMarketConfigRepository()
 
 FuturesMarketConfigRepository& FuturesMarketConfigRepository::instance()
 {
-    return lazyInstance<FuturesMarketConfigRepository>([] { return new FuturesMarketConfigRepository(); });
+    return slotInstance<FuturesMarketConfigRepository>([] { return new FuturesMarketConfigRepository(); });
 }
 
 void FuturesMarketConfigRepository::resetForTest()
@@ -370,7 +355,7 @@ CurrencyConfigRepository::CurrencyConfigRepository()
 
 CurrencyConfigRepository& CurrencyConfigRepository::instance()
 {
-    return lazyInstance<CurrencyConfigRepository>([] { return new CurrencyConfigRepository(); });
+    return slotInstance<CurrencyConfigRepository>([] { return new CurrencyConfigRepository(); });
 }
 
 void CurrencyConfigRepository::resetForTest()
