@@ -33,12 +33,6 @@ QString normalisedHost(QString host)
     return host;
 }
 
-// The English help centre (or a page of it): where a link the back end does not give goes.
-QString englishHelpCentre(const QString& page = QString())
-{
-    return BuildSettings::helpCenterBaseUrl() + QStringLiteral("/hc/en-001") + page;
-}
-
 } // namespace
 
 QString H5Path::pathLan(const QString& text)
@@ -147,36 +141,41 @@ QCoro::Task<QString> H5Path::getHelpCenterBaseUrl()
 
 QCoro::Task<QString> H5Path::aiExchangeHelpCenterPath()
 {
-    return _buildZendeskUrl(QStringLiteral("ZENDESK"), LinkForm::Home, englishHelpCentre());
+    return _buildZendeskUrl(QStringLiteral("ZENDESK"), LinkForm::Home,
+                            BuildSettings::helpCenterBaseUrl() + QStringLiteral("/hc/en-001"));
 }
 
 QCoro::Task<QString> H5Path::depositWithdrawAddressHelpUrl()
 {
-    return _buildZendeskUrl(QStringLiteral("ZENDESK_ONCHAIN_DEPOSIT_SELECT_NETWORK_RECHARGE"), LinkForm::Query, englishHelpCentre());
+    return _buildZendeskUrl(QStringLiteral("ZENDESK_ONCHAIN_DEPOSIT_SELECT_NETWORK_RECHARGE"), LinkForm::Query,
+                            BuildSettings::helpCenterBaseUrl() + QStringLiteral("/hc/en-001"));
 }
 
 QCoro::Task<QString> H5Path::depositWithdrawHelpUrl()
 {
-    return _buildZendeskUrl(QStringLiteral("ZENDESK_ONCHAIN_DEPOSIT_SELECT_COIN"), LinkForm::Query, englishHelpCentre());
+    return _buildZendeskUrl(QStringLiteral("ZENDESK_ONCHAIN_DEPOSIT_SELECT_COIN"), LinkForm::Query,
+                            BuildSettings::helpCenterBaseUrl() + QStringLiteral("/hc/en-001"));
 }
 
 QCoro::Task<QString> H5Path::withdrawHelpUrl()
 {
-    return _buildZendeskUrl(QStringLiteral("ZENDESK_ASSET_WITHDRAW"), LinkForm::Query, englishHelpCentre());
+    return _buildZendeskUrl(QStringLiteral("ZENDESK_ASSET_WITHDRAW"), LinkForm::Query,
+                            BuildSettings::helpCenterBaseUrl() + QStringLiteral("/hc/en-001"));
 }
 
 QCoro::Task<QString> H5Path::aiHomeHelpCenterPath()
 {
     return _buildZendeskUrlAsync(
         QStringLiteral("ZENDESK_VEVOZ_FAQ"),
-        englishHelpCentre(QStringLiteral("/articles/12379307227919-How-can-users-participate-in-investments-on-the-Morventa-platform")));
+        BuildSettings::helpCenterBaseUrl()
+            + QStringLiteral("/hc/en-001/articles/12379307227919-How-can-users-participate-in-investments-on-the-Morventa-platform"));
 }
 
 QCoro::Task<QString> H5Path::myTeamUserLevelPath()
 {
     return _buildZendeskUrlAsync(
         QStringLiteral("ZENDESK_TEAM_COMMISSION_RULES"),
-        englishHelpCentre(QStringLiteral("/articles/12379341932559-Morventa-Team-Level-and-Commission-Rules")));
+        BuildSettings::helpCenterBaseUrl() + QStringLiteral("/hc/en-001/articles/12379341932559-Morventa-Team-Level-and-Commission-Rules"));
 }
 
 QCoro::Task<QString> H5Path::aiGearUpGradeHelpCenterPath()
