@@ -12,6 +12,7 @@ Item {
     signal symbolTapped(string symbol)
     implicitWidth: 375
     implicitHeight: column.implicitHeight
+    readonly property var cards: root.pageState.cards
 
     Connections {
         target: root.pageState
@@ -156,12 +157,13 @@ Item {
             color: AppTheme.colors.textTertiary
         }
 
+        // A count model read by index: a new price changes the cells' texts in place.
         Repeater {
-            model: root.pageState.cards
+            model: root.pageState.count
             delegate: Rectangle {
                 id: cell
-                required property var modelData
                 required property int index
+                readonly property var modelData: root.cards[cell.index] ?? ({})
                 objectName: "trackingCell_" + index
                 Layout.fillWidth: true
                 Layout.preferredHeight: cellColumn.implicitHeight + 10

@@ -14,6 +14,7 @@ Item {
     signal stopPLTapped(int index)
     implicitWidth: 375
     implicitHeight: column.implicitHeight
+    readonly property var cards: root.pageState.cards
 
     component Figure: Column {
         id: fig
@@ -149,12 +150,14 @@ Item {
             color: AppTheme.colors.textTertiary
         }
 
+        // A count model read by index: a mark tick changes the cards' texts in place, where a list
+        // model would build every card again.
         Repeater {
-            model: root.pageState.signedIn ? root.pageState.cards : []
+            model: root.pageState.signedIn ? root.pageState.count : 0
             delegate: Rectangle {
                 id: card
-                required property var modelData
                 required property int index
+                readonly property var modelData: root.cards[card.index] ?? ({})
                 objectName: "positionCard_" + index
                 Layout.fillWidth: true
                 Layout.preferredHeight: cardColumn.implicitHeight + 24

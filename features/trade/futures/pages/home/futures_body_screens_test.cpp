@@ -129,6 +129,19 @@ TEST_P(FuturesBodyScreens, TheBodyShowsPositionCardsAndTheOrdersTab)
     EXPECT_TRUE(page().exists(q("positionButton_close_0")));
     page().screenshot(shot(q("futures_body_positions")));
 
+    // A new mark price changes the card's texts in place: the card item stays.
+    QQuickItem* card = page().item(q("positionCard_0"));
+    const QString before = positions->cardList().front().mark;
+    const FuturesPriceModel live = n().state().allMarkPriceMap.value(q("btc_usdt"));
+    FuturesPriceModel pushed = live;
+    pushed.p = q("12345.6");
+    n().updateMarkPrice(pushed);
+    ASSERT_TRUE(page().waitFor([&] { return positions->cardList().front().mark != before; }));
+    page().settle();
+    EXPECT_EQ(page().item(q("positionCard_0")), card);
+    EXPECT_EQ(page().item(q("positionMark_0"))->property("value").toString(), positions->cardList().front().mark);
+    n().updateMarkPrice(live);
+
     // The TP/SL sheet comes with the explanation of the two kinds over it, offering "Don't Show
     // Again"; once that is ticked, the sheet comes alone.
     auto opened = [](const char* file) {
