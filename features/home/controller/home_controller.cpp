@@ -137,16 +137,24 @@ void HomeController::onReady()
     }
     // Hot coins follow the spot market data (prices of the strip and the symbols it can show).
     _marketSubscription = SpotMarketDataSource::get().stream().listen([this](const std::shared_ptr<SpotMarketData>&) {
-        rebuildHotCoins();
-        // The flash news' coin chips show live changes.
-        if (_flashNewsList.isEmpty())
-            return;
-        QVariantList rows = flashNewsRows();
-        updateProperty(this, _shownFlashNewsRows, std::move(rows), &HomeController::flashNewsListChanged);
+        if (_pageHidden)
+            _liveRowsStale = true;
+        else
+            refreshLiveRows();
     });
     run(registerPush());
     subscribeRefreshSources();
     AppBadge::instance().setCount(0);
+}
+
+void HomeController::refreshLiveRows()
+{
+    rebuildHotCoins();
+    // The flash news' coin chips show live changes.
+    if (_flashNewsList.isEmpty())
+        return;
+    QVariantList rows = flashNewsRows();
+    updateProperty(this, _shownFlashNewsRows, std::move(rows), &HomeController::flashNewsListChanged);
 }
 
 void HomeController::subscribeRefreshSources()

@@ -238,6 +238,7 @@ public:
     Q_INVOKABLE void pageStarted();
     /// The summary's total is on screen (or not): shown again, it reloads the total once and then
     /// follows the user's balance pushes, each burst reloading it once; hidden, it follows nothing.
+    /// The page's live rows (hot coins, flash-news changes) wait while it is hidden and catch up once.
     Q_INVOKABLE void setTotalShown(bool shown);
     /// The carousel's banner at index came into view: "home_banner_view" with its slot and id.
     Q_INVOKABLE void logBannerView(int index);
@@ -405,6 +406,8 @@ private:
     void run(QCoro::Task<> task);
     void onLogin(bool loggedIn);
     void rebuildHotCoins();
+    /// The hot coins and the flash news' live changes from the current market.
+    void refreshLiveRows();
     void setHasAiAccount(bool has);
     void setUnread(int system, int im);
     void resetSignedOutState();
@@ -443,6 +446,10 @@ private:
     void _stopBalanceFollow();
     bool _totalShown = false;
     bool _totalShownBefore = false;
+    // Hidden behind another tab, the live rows wait for the page to show again: a hidden item that
+    // changes still makes the window draw.
+    bool _pageHidden = false;
+    bool _liveRowsStale = false;
     WsChannelSubscriptionPtr _balanceFollow;
     Timer _totalReload;
     Subscription _localeSubscription;

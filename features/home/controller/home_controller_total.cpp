@@ -22,6 +22,9 @@ void reloadTotal()
 
 void HomeController::setTotalShown(bool shown)
 {
+    _pageHidden = !shown;
+    if (shown && std::exchange(_liveRowsStale, false))
+        refreshLiveRows();
     if (shown == _totalShown)
         return;
     _totalShown = shown;

@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QSet>
 #include <functional>
 #include <QTemporaryDir>
@@ -539,6 +540,21 @@ TEST_P(HomePageTest, ALiveChangeUpdatesTheFlashNewsInPlace)
     ASSERT_TRUE(chip);
     ASSERT_TRUE(page().waitFor([&] { return shown(first).contains("BTC " + after); })) << shown(first).join(" | ").toStdString();
     EXPECT_TRUE(shown(chip).contains(after)) << shown(chip).join(" | ").toStdString();
+
+    // Behind another tab the rows wait (a hidden change would still draw a frame), then catch up once.
+    QQuickItem* homePage = page().item("rvauHomePage");
+    ASSERT_TRUE(homePage);
+    QSignalSpy published(home(), &HomeController::flashNewsListChanged);
+    homePage->setVisible(false);
+    SpotMarketDataSource::instance().updateMarketList({SpotSymbolTicker::fromJson({{"s", "btc_usdt"}, {"cr", "-0.1234"}})});
+    const auto changeNow = [&] { return home()->flashNewsRows().first().toMap().value("changeText").toString(); };
+    ASSERT_TRUE(page().waitFor([&] { return changeNow() != after; }));
+    page().settle();
+    EXPECT_EQ(published.count(), 0);
+    const QString hidden = changeNow();
+    homePage->setVisible(true);
+    EXPECT_EQ(published.count(), 1);
+    ASSERT_TRUE(page().waitFor([&] { return shown(first).contains("BTC " + hidden); })) << shown(first).join(" | ").toStdString();
 }
 
 INSTANTIATE_PAGE_THEMES(HomePageTest);
