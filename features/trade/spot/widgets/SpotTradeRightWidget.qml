@@ -101,15 +101,17 @@ Item {
         }
 
         Column {
+            id: askColumn
             objectName: "askRows"
             Layout.fillWidth: true
+            readonly property var rows: root.book ? root.book.askRows : []
+            // A count model read by index: a new depth changes the rows in place, so their bars slide.
             Repeater {
-                model: root.book ? root.book.askRows : []
+                model: askColumn.rows.length
                 delegate: LevelRow {
-                    required property var modelData
                     required property int index
                     objectName: "askRow"
-                    row: modelData
+                    row: askColumn.rows[index] ?? null
                     ask: true
                     onTapped: root.book.tapAsk(index)
                 }
@@ -147,15 +149,17 @@ Item {
         }
 
         Column {
+            id: bidColumn
             objectName: "bidRows"
             Layout.fillWidth: true
+            readonly property var rows: root.book ? root.book.bidRows : []
+            // A count model read by index: a new depth changes the rows in place, so their bars slide.
             Repeater {
-                model: root.book ? root.book.bidRows : []
+                model: bidColumn.rows.length
                 delegate: LevelRow {
-                    required property var modelData
                     required property int index
                     objectName: "bidRow"
-                    row: modelData
+                    row: bidColumn.rows[index] ?? null
                     ask: false
                     onTapped: root.book.tapBid(index)
                 }

@@ -67,6 +67,23 @@ TEST_P(SpotTradeWidgetScreens, OrderBookColumn)
     EXPECT_EQ(page().findAll("bidRow").size(), 6);
     EXPECT_EQ(page().text("bookLastPrice"), "65,009.50");
     page().screenshot(shotName("spot_order_book"));
+
+    // A new depth changes the rows in place: the same row items show the new prices.
+    const QList<QObject*> rows = page().findAll("askRow") + page().findAll("bidRow");
+    QList<DepthItemModel> moved = asks;
+    moved[0].price = "65,111.50";
+    spotListSellProvider().assignAll(moved);
+    const auto prices = [&] {
+        QStringList out;
+        for (QObject* o : page().findAll("askPrice"))
+            out << o->property("text").toString();
+        return out;
+    };
+    ASSERT_TRUE(page().waitFor([&] { return prices().contains("65,111.50"); })) << prices().join(" | ").toStdString();
+    EXPECT_EQ(page().findAll("askRow") + page().findAll("bidRow"), rows);
+    spotListSellProvider().assignAll(asks);
+    page().settle();
+
     book.chooseMode(1);
     page().settle();
     EXPECT_EQ(page().findAll("askRow").size(), 12);
