@@ -4,7 +4,6 @@
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
-#include <QJsonArray>
 #include <type_traits>
 
 namespace {
@@ -13,20 +12,6 @@ namespace {
 std::optional<qint64> lenientInt(const QJsonObject& json, const char* key)
 {
     return json_record::integerOrTextValue(json.value(QLatin1String(key)));
-}
-
-// The "data" list of a banner answer: absent unless an array; an entry that is no object reads as
-// an empty banner, so the positions stay those the back end sent.
-template <class Item>
-std::optional<QList<Item>> bannerList(const QJsonObject& json)
-{
-    const QJsonValue data = json.value(QLatin1String("data"));
-    if (!data.isArray())
-        return std::nullopt;
-    QList<Item> items;
-    for (const QJsonValue& v : data.toArray())
-        items.append(Item::fromJson(v.toObject()));
-    return items;
 }
 
 /// Read strictly; the whole numbers go out as JSON reals, as record::orNull writes them.
@@ -103,7 +88,8 @@ QVariantMap HomeBannerItem::toVariant(bool dark) const
 HomeBannerListModel HomeBannerListModel::fromJson(const QJsonObject& json)
 {
     HomeBannerListModel m;
-    m.data = bannerList<HomeBannerItem>(json);
+    // An entry that is no object reads as an empty banner, so the positions stay those the back end sent.
+    m.data = json_record::records<HomeBannerItem>(json, "data", json_record::NonObject::readEmpty);
     m.ts = lenientInt(json, "ts");
     return m;
 }
@@ -121,6 +107,6 @@ QJsonObject BannerModel::toJson() const
 BannerListModel BannerListModel::fromJson(const QJsonObject& json)
 {
     BannerListModel m;
-    m.data = bannerList<BannerModel>(json);
+    m.data = json_record::records<BannerModel>(json, "data", json_record::NonObject::readEmpty);
     return m;
 }

@@ -51,17 +51,19 @@ std::optional<qint64> integerTextValue(const QJsonValue& value);
 /// A number sent as a number or as its text; anything else is absent.
 std::optional<double> numberOrTextValue(const QJsonValue& value);
 
-/// The records of the list under key, each read by T::fromJson; absent when the value is no array,
-/// and an entry that is no object is passed over.
+/// What records() does with a list entry that is no object: pass it over, or read it as an empty
+/// record, which keeps every other record at the place the back end sent it.
+enum class NonObject { passOver, readEmpty };
+/// The records of the list under key, each read by T::fromJson; absent when the value is no array.
 template <class T>
-std::optional<QList<T>> records(const QJsonObject& json, const char* key)
+std::optional<QList<T>> records(const QJsonObject& json, const char* key, NonObject other = NonObject::passOver)
 {
     const QJsonValue v = json.value(QLatin1String(key));
     if (!v.isArray())
         return std::nullopt;
     QList<T> out;
     for (const QJsonValue& e : v.toArray())
-        if (e.isObject())
+        if (e.isObject() || other == NonObject::readEmpty)
             out.append(T::fromJson(e.toObject()));
     return out;
 }

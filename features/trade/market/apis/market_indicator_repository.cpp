@@ -1,8 +1,8 @@
 #include "features/trade/market/apis/market_indicator_repository.h"
 
 #include "common/network/api_client.h"
+#include "common/utils/json_record.h"
 
-#include <QJsonArray>
 
 namespace {
 
@@ -39,13 +39,7 @@ QCoro::Task<std::optional<QList<MarketBtcDominanceItem>>> MarketIndicatorReposit
     const auto data = co_await fetch(QStringLiteral("btc-dominance"));
     if (!data)
         co_return std::nullopt;
-    const QJsonValue list = data->value(QLatin1String("data"));
-    if (!list.isArray())
-        co_return std::nullopt;
-    QList<MarketBtcDominanceItem> out;
-    for (const QJsonValue& e : list.toArray())
-        out.append(MarketBtcDominanceItem::fromJson(e.toObject()));
-    co_return out;
+    co_return json_record::records<MarketBtcDominanceItem>(*data, "data", json_record::NonObject::readEmpty);
 }
 
 QCoro::Task<std::optional<MarketFearGreedIndex>> MarketIndicatorRepository::getMarketFearGreedIndex()
