@@ -113,17 +113,21 @@ void DatePickerState::notifyDateChanged()
     if (!_selectedStart.isValid() || !_selectedEnd.isValid())
         return;
     _wheelTime = QDateTime(_picker->currentTime().date(), QTime(0, 0));
-    (_editingStart ? _startTouched : _endTouched) = true;
-    QDateTime& selected = _editingStart ? _selectedStart : _selectedEnd;
-    if (_editingStart ? isStartTimeCanSelect(_wheelTime) : isEndTimeCanSelect(_wheelTime)) {
+    // The wheels edit one end of the range at a time.
+    const bool start = _editingStart;
+    (start ? _startTouched : _endTouched) = true;
+    QDateTime& selected = start ? _selectedStart : _selectedEnd;
+    QString& text = start ? _startText : _endText;
+    const bool allowed = start ? isStartTimeCanSelect(_wheelTime) : isEndTimeCanSelect(_wheelTime);
+    if (allowed) {
         selected = _wheelTime;
-        (_editingStart ? _startText : _endText) = dayText(selected);
+        text = dayText(selected);
         _picker->setCurrentTime(selected);
         emit changed();
         emit wheelsJump();
     } else {
         // A refused start springs back to the chosen one, a refused end to the last day allowed.
-        _picker->setCurrentTime(_editingStart ? _selectedStart : _picker->maxTime());
+        _picker->setCurrentTime(start ? _selectedStart : _picker->maxTime());
         _animate = Timer::singleShot(100, [this] { emit wheelsAnimate(); }, this);
     }
     conform();
