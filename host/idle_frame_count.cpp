@@ -99,7 +99,10 @@ void IdleFrameCount::changed()
     const int signal = senderSignalIndex();
     if (!from || signal < 0)
         return;
-    _changes << itemPath(from) + u'.' + QString::fromLatin1(from->metaObject()->method(signal).name());
+    // A hidden item that changes still makes the window draw: mark it, as nobody sees that change.
+    const auto* item = qobject_cast<const QQuickItem*>(from);
+    const QString hidden = item && !item->isVisible() ? QStringLiteral(" (hidden)") : QString();
+    _changes << itemPath(from) + u'.' + QString::fromLatin1(from->metaObject()->method(signal).name()) + hidden;
 }
 
 void IdleFrameCount::start()

@@ -4,7 +4,7 @@
 //   idle-frames frames=<n> seconds=<s> cpu_ms=<ms>
 // A screen that changes nothing should draw no frame at all. Used by the idle bench.
 // With RAVU_IDLE_TRACE=1 it also prints, for each frame counted, the item properties that changed
-// since the previous one (to stderr): what made the frame.
+// since the previous one (to stderr): what made the frame, with " (hidden)" after an item not shown.
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
