@@ -105,6 +105,7 @@ class EventContractController : public BaseController, public KlineDelegate
     Q_PROPERTY(bool klineLoading READ klineLoading NOTIFY klineChanged)
     Q_PROPERTY(int klineCandleCount READ klineCandleCount NOTIFY klineChanged)
     Q_PROPERTY(int klinePositionCount READ klinePositionCount NOTIFY klineChanged)
+    Q_PROPERTY(bool pageOnScreen READ pageOnScreen WRITE setPageOnScreen NOTIFY pageOnScreenChanged)
 
 public:
     static inline const QString contractTabTag = QStringLiteral("event_contract_contract_tab");
@@ -299,7 +300,13 @@ public:
     void _onLotteryDrawResultPush(const EventContractLotteryDrawResult& result);
 
     // ---- live data -----------------------------------------------------------------------------
+    /// Set by the page. While it is hidden (the contract tab keeps it behind "USDT-M") the live price,
+    /// chart, position index prices and fund balance wait, and the newest of each shows once it is
+    /// shown again: a hidden item that changes still makes the window draw.
+    bool pageOnScreen() const { return _pageOnScreen; }
+    void setPageOnScreen(bool shown);
     void _onEventContractPricePush(const EventContractWsPricePush& push);
+    void _applyPendingPrice();
     void _onFundBalancePush(const EventContractWsFundBalancePush& push);
     void _applyFundBalanceFromWs(qint64 ts, double balance);
     void _onUserSettlementPush(const EventContractWsSettlementPush& push);
@@ -339,6 +346,7 @@ Q_SIGNALS:
     /// Positions were reloaded after a settlement or an order.
     void positionsReloaded();
     void klineChanged();
+    void pageOnScreenChanged();
     /// The page brings the positions section into view.
     void scrollToPositionsRequested();
 
@@ -404,6 +412,7 @@ private:
     /// Entry lines follow the open positions and, for those without a strike, the index price.
     void _followChartInputs();
     void _receiveKline(const QList<KLineEntityData>& candles, const QString& interval, const QString& symbol);
+    void _applyPendingKline(const QString& symbol, const QString& interval);
     QCoro::Task<> _openConfirmSheet(bool isHigher);
 
     EventContractService _service;
@@ -451,6 +460,9 @@ private:
     /// The 499 stop emptied the channel registry: bind again when the socket is back.
     bool _rebindWhenConnected = false;
 
+    bool _pageOnScreen = true;
+    /// The newest fund-balance push (time, balance) while the page is hidden.
+    std::optional<std::pair<qint64, double>> _heldFundBalance;
     Timer _priceThrottleTimer;
     std::optional<double> _pendingPrice;
     std::optional<qint64> _pendingPriceSymbolId;

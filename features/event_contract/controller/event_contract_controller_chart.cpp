@@ -137,16 +137,24 @@ void EventContractController::_receiveKline(const QList<KLineEntityData>& candle
         return;
     }
     _pendingKlineList = candles;
-    _klineThrottleTimer = Timer::singleShot(klineThrottleMs, [this, symbol, interval] {
-        if (_closed || _isUiBurstPaused())
-            return;
-        auto pending = std::exchange(_pendingKlineList, std::nullopt);
-        if (!pending || symbol.compare(_apiSymbol, Qt::CaseInsensitive) != 0 || interval != kline_interval::wire(_klineInterval))
-            return;
-        _klineData = std::move(*pending);
-        Q_EMIT klineChanged();
-        _pushToChart();
-    }, this);
+    if (!_pageOnScreen) {
+        _klineThrottleTimer.cancel();
+        return;
+    }
+    _klineThrottleTimer =
+        Timer::singleShot(klineThrottleMs, [this, symbol, interval] { _applyPendingKline(symbol, interval); }, this);
+}
+
+void EventContractController::_applyPendingKline(const QString& symbol, const QString& interval)
+{
+    if (_closed || _isUiBurstPaused() || !_pageOnScreen)
+        return;
+    auto pending = std::exchange(_pendingKlineList, std::nullopt);
+    if (!pending || symbol.compare(_apiSymbol, Qt::CaseInsensitive) != 0 || interval != kline_interval::wire(_klineInterval))
+        return;
+    _klineData = std::move(*pending);
+    Q_EMIT klineChanged();
+    _pushToChart();
 }
 
 void EventContractController::loadKlineDatasFailure()

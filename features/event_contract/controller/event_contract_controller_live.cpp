@@ -89,6 +89,7 @@ void EventContractController::_onLoginChanged(bool in)
         QMetaObject::invokeMethod(this, [this]() { _unbindEventContractPrivateWs(); }, Qt::QueuedConnection);
         _rewardFundBalance = 0;
         _rewardFundBalanceTs = 0;
+        _heldFundBalance.reset();
         _selectedCoupon.reset();
         Q_EMIT rewardFundBalanceChanged();
         _coupons.clear();
@@ -166,23 +167,26 @@ void EventContractController::_onEventContractPricePush(const EventContractWsPri
     _pendingPrice = push.price;
     _pendingPriceSymbolId = push.symbolId;
     _pendingPriceSymbol = pushKey;
-    if (_priceThrottleTimer.isActive())
+    if (!_pageOnScreen || _priceThrottleTimer.isActive())
         return;
-    _priceThrottleTimer = Timer::singleShot(priceThrottleMs, [this]() {
-        if (_isUiBurstPaused())
-            return;
-        const auto price = std::exchange(_pendingPrice, std::nullopt);
-        const auto id = std::exchange(_pendingPriceSymbolId, std::nullopt);
-        const QString symbol = std::exchange(_pendingPriceSymbol, QString());
-        const auto* item = currentSymbolItem();
-        // Still the shown symbol: by its id, or by its name when the push's id is another.
-        if (_closed || !price || !id || !item ||
-            (item->id != *id && (symbol.isEmpty() || symbol != normalizeApiSymbolKey(orderSymbolForApi()))))
-            return;
-        _snapshot.indexPrice = *price;
-        ++_snapshotUpdates;
-        Q_EMIT snapshotChanged();
-    }, this);
+    _priceThrottleTimer = Timer::singleShot(priceThrottleMs, [this]() { _applyPendingPrice(); }, this);
+}
+
+void EventContractController::_applyPendingPrice()
+{
+    if (_isUiBurstPaused() || !_pageOnScreen)
+        return;
+    const auto price = std::exchange(_pendingPrice, std::nullopt);
+    const auto id = std::exchange(_pendingPriceSymbolId, std::nullopt);
+    const QString symbol = std::exchange(_pendingPriceSymbol, QString());
+    const auto* item = currentSymbolItem();
+    // Still the shown symbol: by its id, or by its name when the push's id is another.
+    if (_closed || !price || !id || !item ||
+        (item->id != *id && (symbol.isEmpty() || symbol != normalizeApiSymbolKey(orderSymbolForApi()))))
+        return;
+    _snapshot.indexPrice = *price;
+    ++_snapshotUpdates;
+    Q_EMIT snapshotChanged();
 }
 
 void EventContractController::_enqueueOpenPositionIndexPrice(const EventContractWsPricePush& push)
@@ -194,7 +198,7 @@ void EventContractController::_enqueueOpenPositionIndexPrice(const EventContract
     const QString key = normalizeApiSymbolKey(push.symbol);
     if (!key.isEmpty())
         _pendingIndexPriceBySymbol.insert(key, push.price);
-    if (_pendingIndexPriceBySymbolId.isEmpty() && _pendingIndexPriceBySymbol.isEmpty())
+    if (!_pageOnScreen || (_pendingIndexPriceBySymbolId.isEmpty() && _pendingIndexPriceBySymbol.isEmpty()))
         return;
     if (!_indexPriceBatchTimer.isActive())
         _indexPriceBatchTimer = Timer::singleShot(indexPriceBatchMs, [this]() { _flushOpenPositionIndexPrices(); }, this);
@@ -207,6 +211,8 @@ void EventContractController::_flushOpenPositionIndexPrices()
         _pendingIndexPriceBySymbol.clear();
         return;
     }
+    if (!_pageOnScreen)
+        return;
     const auto byId = std::exchange(_pendingIndexPriceBySymbolId, {});
     const auto bySymbol = std::exchange(_pendingIndexPriceBySymbol, {});
     if (byId.isEmpty() && bySymbol.isEmpty())
@@ -266,7 +272,27 @@ void EventContractController::_onFundBalancePush(const EventContractWsFundBalanc
 {
     if (_closed || !signedIn())
         return;
+    if (!_pageOnScreen) {
+        if (!_heldFundBalance || push.ts <= 0 || push.ts >= _heldFundBalance->first)
+            _heldFundBalance = std::pair{push.ts, push.balance};
+        return;
+    }
     _applyFundBalanceFromWs(push.ts, push.balance);
+}
+
+void EventContractController::setPageOnScreen(bool shown)
+{
+    if (!updateProperty(this, _pageOnScreen, shown, &EventContractController::pageOnScreenChanged) || !shown)
+        return;
+    // Back on screen: the newest of what waited, at once.
+    if (_pendingPrice)
+        _applyPendingPrice();
+    if (_pendingKlineList)
+        _applyPendingKline(_apiSymbol, kline_interval::wire(_klineInterval));
+    if (!_pendingIndexPriceBySymbolId.isEmpty() || !_pendingIndexPriceBySymbol.isEmpty())
+        _flushOpenPositionIndexPrices();
+    if (auto held = std::exchange(_heldFundBalance, std::nullopt); held && signedIn())
+        _applyFundBalanceFromWs(held->first, held->second);
 }
 
 void EventContractController::_applyFundBalanceFromWs(qint64 ts, double balance)

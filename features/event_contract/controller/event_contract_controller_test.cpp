@@ -5,6 +5,8 @@
 #include "features/event_contract/event_contract_test_support.h"
 #include "common/service/user_service.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 class EventContractControllerTest : public EventContractSandboxTest
@@ -230,6 +232,55 @@ TEST_F(EventContractControllerTest, KlineDeliveriesAreCoalescedAndIntervalTapsDe
     advance(1);
     ASSERT_TRUE(waitFor([&] { return sent(klinePath).size() == follows + 1; }));
     EXPECT_EQ(sent(klinePath).last().query.queryItemValue("interval"), "15m");
+}
+
+// Behind the contract tab's other page nothing shown changes (a hidden item that changes still draws);
+// once shown, the newest price, candles and fund balance appear at once.
+TEST_F(EventContractControllerTest, LiveFiguresWaitWhileThePageIsHiddenAndShowTheNewestOnReturn)
+{
+    start(true);
+    ASSERT_TRUE(pump([&] { return controller->klineCandleCount() > 0 && !controller->klineLoading(); }));
+    const qint64 id = controller->currentSymbolItem()->id;
+    const qint64 t = controller->rewardFundBalanceTs() + 1000;
+    QList<KLineEntityData> candles;
+    for (int i = 0; i < 4; ++i) {
+        KLineEntityData d;
+        d.open = d.close = d.high = d.low = 65000 + i;
+        d.time = 1'767'225'600'000 + i * 180'000;
+        candles << d;
+    }
+    QSignalSpy snapshot(controller, &EventContractController::snapshotChanged);
+    QSignalSpy kline(controller, &EventContractController::klineChanged);
+    QSignalSpy fund(controller, &EventContractController::rewardFundBalanceChanged);
+    const int shownCandles = controller->klineCandleCount();
+    const double shownFund = controller->rewardFundBalance();
+
+    controller->setPageOnScreen(false);
+    controller->_onEventContractPricePush(price(id, "btc_usdt", 64000));
+    controller->_onEventContractPricePush(price(id, "btc_usdt", 64001));
+    controller->didReceiveKlineDatas(candles, "3m", "btc_usdt");
+    controller->_onFundBalancePush({20, t + 200});
+    controller->_onFundBalancePush({21, t + 100}); // older: dropped
+    advance(2000);
+    EXPECT_EQ(snapshot.count(), 0);
+    EXPECT_EQ(kline.count(), 0);
+    EXPECT_EQ(fund.count(), 0);
+    EXPECT_EQ(controller->klineCandleCount(), shownCandles);
+    EXPECT_DOUBLE_EQ(controller->rewardFundBalance(), shownFund);
+
+    controller->setPageOnScreen(true);
+    EXPECT_EQ(snapshot.count(), 1);
+    EXPECT_EQ(controller->indexPriceText(), "64,001.00");
+    EXPECT_EQ(kline.count(), 1);
+    EXPECT_EQ(controller->klineCandleCount(), 4);
+    EXPECT_EQ(fund.count(), 1);
+    EXPECT_DOUBLE_EQ(controller->rewardFundBalance(), 20);
+
+    // Shown, the throttle is as before: nothing waits for the next return.
+    controller->_onEventContractPricePush(price(id, "btc_usdt", 64002));
+    advance(300);
+    EXPECT_EQ(snapshot.count(), 2);
+    EXPECT_EQ(controller->indexPriceText(), "64,002.00");
 }
 
 } // namespace

@@ -191,4 +191,11 @@ BasePage {
         value: page.pageOnScreen
         when: page.ctl !== null
     }
+    // The live figures wait while the page is hidden (behind the contract tab's "USDT-M").
+    Binding {
+        target: page.ctl
+        property: "pageOnScreen"
+        value: page.pageOnScreen
+        when: page.ctl !== null
+    }
 }

@@ -131,10 +131,16 @@ TEST_P(EventContractPagesTest, TheContractTabHostsTheEventContractTabWhileSigned
         << "the live pushes go to the embedded page";
     tab.screenshot(shot("contract_tab_event_contract"));
 
+    auto* embedded = Get::tryFind<EventContractController>(EventContractController::contractTabTag);
+    ASSERT_NE(embedded, nullptr);
+    EXPECT_TRUE(embedded->pageOnScreen());
+
     eventBus().fire(FuturesTabSelectEvent{KlineMarketType::uType, QStringLiteral("btc_usdt")}, true);
     ASSERT_TRUE(pump([&] { return current() == 0 && shownIn("contractTabBody") != nullptr; }));
+    EXPECT_TRUE(pump([&] { return !embedded->pageOnScreen(); })) << "behind USDT-M its live figures wait";
     ASSERT_TRUE(tab.tapShown("appTab1"));
     ASSERT_TRUE(pump([&] { return current() == 1; }));
+    EXPECT_TRUE(pump([&] { return embedded->pageOnScreen(); }));
 
     ASSERT_TRUE(await(AuthorizeController::instance().logout()));
     ASSERT_TRUE(pump([&] { return shownIn("appTab1") == nullptr && current() == 0 && shownIn("contractTabBody"); }));

@@ -99,6 +99,9 @@ Rectangle {
                 readonly property bool inView: y + height > root.viewTop && y < root.viewBottom
                 readonly property real bidShare: row.item.buy ? Math.min(1, row.item.buy.ratio) : 0
                 readonly property real askShare: row.item.sell ? Math.min(1, row.item.sell.ratio) : 0
+                // Out of view the texts hold still: a hidden text that changes is laid out for nothing.
+                readonly property var buy: row.inView ? row.item.buy : null
+                readonly property var sell: row.inView ? row.item.sell : null
                 onBidShareChanged: bidBars.setShare(row.index, row.bidShare)
                 onAskShareChanged: askBars.setShare(row.index, row.askShare)
                 Component.onCompleted: {
@@ -110,7 +113,7 @@ Rectangle {
                     anchors.left: parent.left; anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: row.item.buy && row.item.buy.amount ? row.item.buy.amount : "--"
+                    text: row.buy && row.buy.amount ? row.buy.amount : "--"
                     font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                     color: AppTheme.colors.textPrimary
                 }
@@ -120,7 +123,7 @@ Rectangle {
                     anchors.right: parent.horizontalCenter; anchors.rightMargin: 4
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: row.item.buy && row.item.buy.price ? row.item.buy.price : "--"
+                    text: row.buy && row.buy.price ? row.buy.price : "--"
                     font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                     color: AppTheme.colors.positive
                 }
@@ -130,7 +133,7 @@ Rectangle {
                     anchors.left: parent.horizontalCenter; anchors.leftMargin: 4
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: row.item.sell && row.item.sell.price ? row.item.sell.price : "--"
+                    text: row.sell && row.sell.price ? row.sell.price : "--"
                     font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                     color: AppTheme.colors.negative
                 }
@@ -139,7 +142,7 @@ Rectangle {
                     anchors.right: parent.right; anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: row.item.sell && row.item.sell.amount ? row.item.sell.amount : "--"
+                    text: row.sell && row.sell.amount ? row.sell.amount : "--"
                     font.family: AppTheme.fontFamily; font.pointSize: ScreenUtil.spFont(11)
                     color: AppTheme.colors.textPrimary
                 }

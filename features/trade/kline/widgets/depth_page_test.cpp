@@ -77,8 +77,9 @@ TEST_P(DepthPageTest, BarsSitWhereTheirHalvesSayAndSlideToANewDepth)
     EXPECT_NEAR(asks->barRect(0).width(), std::round(half * 0.25), 0.01);
 }
 
-// The page scrolled so that the first row is out of view: the row leaves the scene and a new depth
-// gives its bar the new width at once (no frames for a bar nobody sees); back in view, it slides again.
+// The page scrolled so that the first row is out of view: the row leaves the scene, a new depth gives
+// its bar the new width at once (no frames for a bar nobody sees) and leaves its texts as they were;
+// back in view, it shows the newest and slides again.
 TEST_P(DepthPageTest, ARowOutOfViewIsNotDrawnAndItsBarJumps)
 {
     ItemListModel model;
@@ -95,9 +96,14 @@ TEST_P(DepthPageTest, ARowOutOfViewIsNotDrawnAndItsBarJumps)
     EXPECT_TRUE(asks->barRect(0).isEmpty()) << "and its bar is not drawn";
     model.setItems(rows(0.5, 1.0));
     EXPECT_FALSE(asks->sliding(0)) << "out of view, the bar takes its new width at once";
+    const QString held = page().text("klineDepthAsk_0");
+    model.setItems(QVariantList{QVariantMap{{"buy", level("64999.9", "1.2K", 0.5)}, {"sell", level("65000.3", "900", 1.0)}}});
+    EXPECT_EQ(page().text("klineDepthAsk_0"), held) << "out of view, its texts hold still";
 
     page().root()->setProperty("viewTop", 0.0);
     EXPECT_TRUE(askPrice->isVisible());
+    EXPECT_EQ(page().text("klineDepthAsk_0"), "65000.3") << "in view, the newest price";
+    EXPECT_EQ(page().text("klineDepthBid_0"), "64999.9");
     EXPECT_NEAR(asks->barRect(0).width(), std::round(half), 0.01);
     // Its bar came into the scene after the first frame: drawn in its row (the page stands 40 down), the
     // row below it untinted.

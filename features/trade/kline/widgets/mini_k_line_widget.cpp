@@ -125,6 +125,8 @@ void MiniKlineWidgetState::setActive(bool on)
     if (on) {
         KlineSettingsLocalRepository::initKLineConfigurationReload();
         startFollow();
+        // What the page pushed while the chart was hidden.
+        pushToChart();
     } else {
         stopFollow();
     }
@@ -251,7 +253,9 @@ void MiniKlineWidgetState::onNotified()
     if (c->isUpdateFirstAskBid()) {
         _firstAsk = c->firstAsk();
         _firstBid = c->firstBid();
-        pushToChart();
+        // A hidden chart that changes still makes the window draw: it takes them once shown.
+        if (_active)
+            pushToChart();
     }
     if (c->isUpdateSpotOpenOrders())
         rebuildOrderLines();
@@ -493,7 +497,7 @@ QCoro::Task<> MiniKlineWidgetState::loadFuturesPosition()
 
 QCoro::Task<> MiniKlineWidgetState::calculatePositionPnl()
 {
-    if (!_futuresPositions || isSpotGroup(_marketType))
+    if (!_active || !_futuresPositions || isSpotGroup(_marketType))
         co_return;
     QPointer<MiniKlineWidgetState> self(this);
     const QString symbol = _symbol;

@@ -153,6 +153,31 @@ TEST_F(MiniKlineFollow, FollowsOnlyWhileShownAndSwitchesWithTheSymbol)
     EXPECT_EQ(sandbox().requests("/v1/spot/market/public/kline").size(), loads + 1) << "the hidden change loaded nothing";
 }
 
+// A hidden chart that changes still makes the window draw: the page's best prices wait for the chart
+// to be shown, and then it has the newest.
+TEST_F(MiniKlineFollow, AHiddenChartTakesThePagesBestPricesOnlyOnceShown)
+{
+    MiniKlineMarketController controller;
+    MiniKlineWidgetState state;
+    KChartWidget chart;
+    state.attach(&chart);
+    state.setController(&controller);
+    controller.changeMiniKChartSymbol("1", "btc_usdt");
+    QSignalSpy drawn(&chart, &KChartWidget::inputsChanged);
+    for (int i = 0; i < 3; ++i)
+        controller.updateFistAskBid(65010.5 + i, 65009.5 + i);
+    EXPECT_EQ(drawn.count(), 0) << "hidden: the chart is left alone";
+    EXPECT_EQ(state.firstAsk(), 65012.5);
+
+    state.setActive(true);
+    EXPECT_GE(drawn.count(), 1) << "shown: it takes what waited at once";
+    ASSERT_TRUE(waitFor([&] { return state.candleCount() > 0; }));
+    const qsizetype shown = drawn.count();
+    controller.updateFistAskBid(65020.5, 65019.5);
+    EXPECT_GT(drawn.count(), shown);
+    state.setActive(false);
+}
+
 TEST_F(MiniKlineFollow, PickingAnotherPeriodStoresItAndFollowsItTheSameOneDoesNothing)
 {
     MiniKlineWidgetState state;
