@@ -2,7 +2,21 @@
 // The side and the role of a trade as the fund records' trade history filters and shows them, with
 // the server's texts.
 #include <QString>
+#include <initializer_list>
 #include <optional>
+
+namespace trade_side_detail {
+/// The value among values whose server text equals key exactly; none otherwise.
+template <class E>
+std::optional<E> byKey(const QString& key, std::initializer_list<E> values, QString (*text)(E))
+{
+    for (E v : values) {
+        if (key == text(v))
+            return v;
+    }
+    return std::nullopt;
+}
+} // namespace trade_side_detail
 
 enum class TradeSide { buy, sell };
 
@@ -14,11 +28,7 @@ inline QString tradeSideKey(TradeSide s)
 /// The side whose server text equals key exactly; none otherwise.
 inline std::optional<TradeSide> tradeSideFromKey(const QString& key)
 {
-    for (TradeSide s : {TradeSide::buy, TradeSide::sell}) {
-        if (key == tradeSideKey(s))
-            return s;
-    }
-    return std::nullopt;
+    return trade_side_detail::byKey(key, {TradeSide::buy, TradeSide::sell}, &tradeSideKey);
 }
 
 enum class TradeRole { maker, taker };
@@ -37,9 +47,5 @@ inline QString tradeRoleTitle(TradeRole r)
 /// The role whose server text equals key exactly; none otherwise.
 inline std::optional<TradeRole> tradeRoleFromKey(const QString& key)
 {
-    for (TradeRole r : {TradeRole::maker, TradeRole::taker}) {
-        if (key == tradeRoleKey(r))
-            return r;
-    }
-    return std::nullopt;
+    return trade_side_detail::byKey(key, {TradeRole::maker, TradeRole::taker}, &tradeRoleKey);
 }
