@@ -238,6 +238,8 @@ QObject* PageHarness::load(const QUrl& url, const QVariantMap& initialProperties
         // Parent before completion so that bindings to parent and Window resolve at once.
         _window = new QQuickWindow();
         _ownWindow = true;
+        if (_windowColor.isValid())
+            _window->setColor(_windowColor);
         _window->resize(options.windowSize);
         item->setParentItem(_window->contentItem());
     }

@@ -3,6 +3,7 @@
 // by objectName, read texts, save screenshots. Any QML warning or error seen while the harness lives
 // fails the test, unless the test announced it with expectWarning(). Messages are captured
 // process-wide, so two harnesses alive at once each see the other's.
+#include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -55,6 +56,8 @@ public:
     /// Hooks applied before the component is created (theme, locale, a global object). Call before load().
     void setContextProperty(const QString& name, const QVariant& value);
     void beforeLoad(std::function<void(QQmlEngine&)> fn);
+    /// The colour behind a root that is an Item (a widget that stands on its page's background).
+    void setWindowColor(const QColor& color) { _windowColor = color; }
 
     /// Creates the component at url ("qrc:/App/..." or a file URL) with initial properties, for example
     /// {{"controller", QVariant::fromValue(controllerPtr)}}. QObject values stay owned by the caller.
@@ -149,6 +152,7 @@ private:
     QPointer<QObject> _root;
     QPointer<QQuickWindow> _window;
     bool _ownWindow = false;
+    QColor _windowColor;
     QUrl _url;
     std::vector<std::function<void(QQmlEngine&)>> _beforeLoad;
 
