@@ -10,35 +10,63 @@ Item {
     implicitWidth: ScreenUtil.w(167)
     implicitHeight: 372
 
+    readonly property real rowHeight: ScreenUtil.h(20)
+    readonly property real dotWidth: ScreenUtil.w(6)
+    function tint(c) { return Qt.rgba(c.r, c.g, c.b, 0.1) }
+
+    // One side's rows over the page background (so the faint bars read the same wherever the column
+    // is placed), with the side's bars behind them in one item on one clock, anchored at the right.
+    component BookSide: Item {
+        id: side
+        property var rows: []
+        property bool ask: true
+        signal tapped(int index)
+        implicitHeight: sideRows.implicitHeight
+        Rectangle { anchors.fill: parent; color: AppTheme.colors.bgCommonPrimary }
+        DepthBars {
+            id: bars
+            objectName: side.ask ? "askBars" : "bidBars"
+            anchors.fill: parent
+            count: repeater.count
+            rowHeight: root.rowHeight
+            originX: width
+            span: width - root.dotWidth - 2
+            color: root.tint(side.ask ? AppTheme.colors.negative : AppTheme.colors.positive)
+        }
+        Column {
+            id: sideRows
+            width: parent.width
+            // A count model read by index: a new depth changes the rows in place, so their bars slide.
+            Repeater {
+                id: repeater
+                model: side.rows.length
+                delegate: LevelRow {
+                    required property int index
+                    objectName: side.ask ? "askRow" : "bidRow"
+                    row: side.rows[index] ?? null
+                    ask: side.ask
+                    readonly property real share: row ? row.ratio : 0
+                    onShareChanged: bars.setShare(index, share)
+                    Component.onCompleted: bars.setShare(index, share, false)
+                    onTapped: side.tapped(index)
+                }
+            }
+        }
+    }
+
     component LevelRow: Item {
         id: levelRow
         property var row
         property bool ask: true
         signal tapped()
         width: parent ? parent.width : 0
-        height: ScreenUtil.h(20)
+        height: root.rowHeight
         readonly property color sideColor: ask ? AppTheme.colors.negative : AppTheme.colors.positive
-        // Rows stand on the page background, so the faint bars read the same wherever the column is placed.
-        Rectangle { anchors.fill: parent; color: AppTheme.colors.bgCommonPrimary }
-        Rectangle {
-            objectName: levelRow.ask ? "askBar" : "bidBar"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            // The share the bar stands at while it slides, drawn in whole device pixels (as it is drawn
-            // anyway): a step of the slide that moves no edge across a pixel changes nothing, so it
-            // makes no frame.
-            property real share: levelRow.row ? levelRow.row.ratio : 0
-            Behavior on share { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
-            width: Math.round((levelRow.width - dot.width - 2) * share * Screen.devicePixelRatio) / Screen.devicePixelRatio
-            // The side colour at 10 %.
-            color: Qt.rgba(levelRow.sideColor.r, levelRow.sideColor.g, levelRow.sideColor.b, 0.1)
-        }
         Rectangle {
             id: dot
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            width: ScreenUtil.w(6); height: width; radius: width / 2
+            width: root.dotWidth; height: width; radius: width / 2
             color: "#151517"
             opacity: levelRow.row && levelRow.row.isMine ? 1 : 0
         }
@@ -100,22 +128,12 @@ Item {
             }
         }
 
-        Column {
-            id: askColumn
+        BookSide {
             objectName: "askRows"
             Layout.fillWidth: true
-            readonly property var rows: root.book ? root.book.askRows : []
-            // A count model read by index: a new depth changes the rows in place, so their bars slide.
-            Repeater {
-                model: askColumn.rows.length
-                delegate: LevelRow {
-                    required property int index
-                    objectName: "askRow"
-                    row: askColumn.rows[index] ?? null
-                    ask: true
-                    onTapped: root.book.tapAsk(index)
-                }
-            }
+            rows: root.book ? root.book.askRows : []
+            ask: true
+            onTapped: (index) => root.book.tapAsk(index)
         }
 
         Item {
@@ -148,22 +166,12 @@ Item {
             MouseArea { anchors.fill: parent; onClicked: root.book.tapLastPrice() }
         }
 
-        Column {
-            id: bidColumn
+        BookSide {
             objectName: "bidRows"
             Layout.fillWidth: true
-            readonly property var rows: root.book ? root.book.bidRows : []
-            // A count model read by index: a new depth changes the rows in place, so their bars slide.
-            Repeater {
-                model: bidColumn.rows.length
-                delegate: LevelRow {
-                    required property int index
-                    objectName: "bidRow"
-                    row: bidColumn.rows[index] ?? null
-                    ask: false
-                    onTapped: root.book.tapBid(index)
-                }
-            }
+            rows: root.book ? root.book.bidRows : []
+            ask: false
+            onTapped: (index) => root.book.tapBid(index)
         }
 
         RowLayout {

@@ -1,6 +1,7 @@
 // Every trade-page piece rendered in both themes, with the behaviour a user sees on it.
 #include "common/theme/theme_page_hook_test.h"
 #include "features/trade/common/global_state/spot_provider.h"
+#include "features/trade/common/widgets/depth_bars.h"
 #include "features/trade/spot/notifier/trade_notifiers.h"
 #include "features/trade/spot/pages/spot_trade_asset_state.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
@@ -14,6 +15,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <cmath>
 
 namespace {
 
@@ -66,6 +68,32 @@ TEST_P(SpotTradeWidgetScreens, OrderBookColumn)
     EXPECT_EQ(page().findAll("askRow").size(), 6);
     EXPECT_EQ(page().findAll("bidRow").size(), 6);
     EXPECT_EQ(page().text("bookLastPrice"), "65,009.50");
+
+    // Each bar spans its level's share of the row beside the dot, from the right edge.
+    std::vector<DepthBars*> sides;
+    for (const char* name : {"askBars", "bidBars"})
+        sides.push_back(qobject_cast<DepthBars*>(page().item(name)));
+    ASSERT_TRUE(sides[0] && sides[1]);
+    const auto settled = [&] {
+        for (DepthBars* bars : sides)
+            for (int i = 0; i < bars->count(); ++i)
+                if (bars->sliding(i))
+                    return false;
+        return true;
+    };
+    ASSERT_TRUE(page().waitFor(settled, 3000));
+    const double span = sides[0]->span();
+    ASSERT_GT(span, 100);
+    for (int side = 0; side < 2; ++side) {
+        const QVariantList shown = page().item(side ? "bidRows" : "askRows")->property("rows").toList();
+        ASSERT_EQ(shown.size(), sides[side]->count());
+        for (int i = 0; i < shown.size(); ++i) {
+            const QRectF bar = sides[side]->barRect(i);
+            EXPECT_NEAR(bar.width(), std::round(shown[i].toMap().value("ratio").toDouble() * span), 1.0) << side << i;
+            if (!bar.isEmpty())
+                EXPECT_NEAR(bar.right(), sides[side]->width(), 0.01) << side << i;
+        }
+    }
     page().screenshot(shotName("spot_order_book"));
 
     // A new depth changes the rows in place: the same row items show the new prices.
@@ -81,6 +109,15 @@ TEST_P(SpotTradeWidgetScreens, OrderBookColumn)
     };
     ASSERT_TRUE(page().waitFor([&] { return prices().contains("65,111.50"); })) << prices().join(" | ").toStdString();
     EXPECT_EQ(page().findAll("askRow") + page().findAll("bidRow"), rows);
+
+    // A deeper level slides its bar to the new share instead of jumping.
+    QList<DepthItemModel> deeper = asks;
+    for (DepthItemModel& level : deeper)
+        level.ratio = 1.0;
+    spotListSellProvider().assignAll(deeper);
+    ASSERT_TRUE(page().waitFor([&] { return sides[0]->sliding(0); })) << "the bar jumped";
+    ASSERT_TRUE(page().waitFor(settled, 3000));
+    EXPECT_NEAR(sides[0]->barRect(0).width(), std::round(span), 1.0);
     spotListSellProvider().assignAll(asks);
     page().settle();
 
