@@ -12,7 +12,6 @@ Item {
 
     readonly property real rowHeight: ScreenUtil.h(20)
     readonly property real dotWidth: ScreenUtil.w(6)
-    function tint(c) { return Qt.rgba(c.r, c.g, c.b, 0.1) }
 
     // One side's rows over the page background (so the faint bars read the same wherever the column
     // is placed), with the side's bars behind them in one item on one clock, anchored at the right.
@@ -31,7 +30,7 @@ Item {
             rowHeight: root.rowHeight
             originX: width
             span: width - root.dotWidth - 2
-            color: root.tint(side.ask ? AppTheme.colors.negative : AppTheme.colors.positive)
+            color: side.ask ? AppTheme.colors.negativeA10 : AppTheme.colors.positiveA10
         }
         Column {
             id: sideRows
