@@ -3,7 +3,6 @@
 #include "common/network/api_client.h"
 #include "common/utils/json_record.h"
 
-
 namespace {
 
 MarketIndicatorRepository*& installedIndicatorRepository()
