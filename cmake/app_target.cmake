@@ -84,6 +84,16 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_link_options(App PRIVATE "LINKER:-Bsymbolic" "LINKER:-z,pack-relative-relocs"
     "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/app_symbols.map" "LINKER:--exclude-libs,libsqlite3.a")
   set_property(TARGET App APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/app_symbols.map)
+  # What the Runner runs up to its first frame lies side by side (cmake/app_startup_order.txt, written
+  # by scripts/startup-order). Spread over the library, the 1.6 MB of it had some 10 MB resident: each
+  # page read maps its neighbours in too. A function the list does not name (new code) just takes
+  # its usual place.
+  if(RAVU_HAS_RELR)
+    set(order ${PROJECT_SOURCE_DIR}/cmake/app_startup_order.txt)
+    target_link_options(App PRIVATE ${RAVU_LLD16_FLAGS} "LINKER:--symbol-ordering-file=${order}"
+      "LINKER:--no-warn-symbol-ordering")
+    set_property(TARGET App APPEND PROPERTY LINK_DEPENDS ${order})
+  endif()
   # Template statics (every meta-type of App's own types among them) are otherwise "unique" symbols,
   # which the loader looks up through the whole process at each start whatever -Bsymbolic says. App
   # shares none with another module but Qt's meta-types, which Qt matches by name.

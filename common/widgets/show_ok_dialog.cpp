@@ -3,7 +3,6 @@
 #include "common/log/logger.h"
 #include "l10n/lt.h"
 #include "platform/core/injection_points.h"
-#include "platform/core/start_up_code.h"
 
 namespace {
 OkDialogPresenter*& presenter()
@@ -22,7 +21,7 @@ QVariant DialogWidget::toQml() const
                        {QStringLiteral("properties"), properties}};
 }
 
-RAVU_START_UP_CODE void setOkDialogPresenter(OkDialogPresenter* p)
+void setOkDialogPresenter(OkDialogPresenter* p)
 {
     presenter() = p;
     InjectionPoints::report(QStringLiteral("setOkDialogPresenter"), presenter() != nullptr);

@@ -11,8 +11,6 @@
 #include "features/account/widgets/captcha_dialog_plugin.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
-#include "platform/core/start_up_code.h"
-
 
 namespace {
 
@@ -50,7 +48,7 @@ void openSwitchAccountSheet()
     AppErrorZone::run([](RoutePage page) -> QCoro::Task<> { co_await Router::instance().bottomSheet(page); }(page));
 }
 
-RAVU_START_UP_CODE void installAccountFeature()
+void installAccountFeature()
 {
     if (!Get::isRegistered<AuthorizeApi>())
         Get::put<AuthorizeApi>(new ApiAuthorizeApi(), {}, true);

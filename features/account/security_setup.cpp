@@ -4,10 +4,8 @@
 #include "features/account/controller/scan_login_controller.h"
 #include "features/common/pages/qr_code_scan_controller.h"
 #include "platform/router/router.h"
-#include "platform/core/start_up_code.h"
 
-
-RAVU_START_UP_CODE void installSecurityFeature()
+void installSecurityFeature()
 {
     // The pages are in the route table; the QR scanner hands web sign-in codes to their flow, which
     // reports the scan and opens the confirmation (or retry) page itself.

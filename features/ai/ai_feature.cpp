@@ -3,7 +3,6 @@
 #include "common/extensions/number_format_extension.h"
 #include "features/ai/repository/ai_repository.h"
 #include "features/asset/apis/transfer_accounts.h"
-#include "platform/core/start_up_code.h"
 
 namespace {
 class AiAccount : public TransferAccountProvider
@@ -24,7 +23,7 @@ public:
 };
 } // namespace
 
-RAVU_START_UP_CODE void installAiFeature()
+void installAiFeature()
 {
     TransferAccountProvider::setProvider(TransferAccountKind::ai, new AiAccount());
 }

@@ -3,7 +3,6 @@
 #include "common/extensions/number_format_extension.h"
 #include "features/asset/apis/transfer_accounts.h"
 #include "features/finance/apis/finance_common_repository.h"
-#include "platform/core/start_up_code.h"
 
 namespace {
 class FinanceAccount : public TransferAccountProvider
@@ -23,7 +22,7 @@ public:
 };
 } // namespace
 
-RAVU_START_UP_CODE void installFinanceFeature()
+void installFinanceFeature()
 {
     TransferAccountProvider::setProvider(TransferAccountKind::finance, new FinanceAccount());
 }

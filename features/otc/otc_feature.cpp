@@ -3,9 +3,8 @@
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/otc/controller/otc_controllers.h"
 #include "platform/get/get.h"
-#include "platform/core/start_up_code.h"
 
-RAVU_START_UP_CODE void installOtcFeature()
+void installOtcFeature()
 {
     if (Get::isRegistered<FundRecordOuterTab>())
         return;

@@ -2,7 +2,6 @@
 
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/visa_transfer_accounts.h"
-#include "platform/core/start_up_code.h"
 
 namespace {
 class VirtualCardAccount : public TransferAccountProvider
@@ -17,7 +16,7 @@ public:
 };
 } // namespace
 
-RAVU_START_UP_CODE void installRavuCardFeature()
+void installRavuCardFeature()
 {
     TransferAccountProvider::setProvider(TransferAccountKind::virtualCard, new VirtualCardAccount());
 }

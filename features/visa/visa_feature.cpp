@@ -8,7 +8,6 @@
 #include "features/visa/widgets/visa_security_verification_sheets.h"
 #include "platform/core/injection_points.h"
 #include "platform/get/get.h"
-#include "platform/core/start_up_code.h"
 
 namespace {
 class VisaFeatureListeners : public QObject
@@ -18,7 +17,7 @@ public:
 };
 } // namespace
 
-RAVU_START_UP_CODE void installVisaFeature()
+void installVisaFeature()
 {
     auto* listeners = Get::tryFind<VisaFeatureListeners>();
     if (!listeners)

@@ -1,7 +1,6 @@
 #include "features/visa/visa_transfer_accounts.h"
 
 #include "features/visa/apis/visa_repository.h"
-#include "platform/core/start_up_code.h"
 
 namespace {
 class PhysicalCardAccount : public TransferAccountProvider
@@ -61,7 +60,7 @@ QList<TransferBalance> balances(const VisaAccountBalanceData& data)
     return out;
 }
 
-RAVU_START_UP_CODE void install()
+void install()
 {
     TransferAccountProvider::setProvider(TransferAccountKind::physicalCard, new PhysicalCardAccount());
 }

@@ -1,5 +1,4 @@
 #include "common/widgets/dialog/app_dialogs.h"
-#include "platform/core/start_up_code.h"
 
 #include <QPointer>
 #include <cmath>
@@ -63,7 +62,7 @@ QCoro::Task<> RouterOkDialogPresenter::present(const QObject* context, OkDialogO
         controller->deleteLater();
 }
 
-RAVU_START_UP_CODE void RouterOkDialogPresenter::install()
+void RouterOkDialogPresenter::install()
 {
     static RouterOkDialogPresenter presenter;
     setOkDialogPresenter(&presenter);

@@ -25,7 +25,6 @@
 #include "features/message/controller/vip_customer_service_entry_controller.h"
 #include "platform/core/injection_points.h"
 #include "platform/core/property_update.h"
-#include "platform/core/start_up_code.h"
 
 #include <QPointer>
 
@@ -182,7 +181,7 @@ QCoro::Task<> UserHomeController::_measureCache()
     Q_EMIT cacheSizeChanged();
 }
 
-RAVU_START_UP_CODE void UserHomeController::setShareSheetOpener(std::function<QCoro::Task<>()> opener)
+void UserHomeController::setShareSheetOpener(std::function<QCoro::Task<>()> opener)
 {
     shareSheetOpener() = std::move(opener);
     InjectionPoints::report(QStringLiteral("UserHomeController::setShareSheetOpener"), bool(shareSheetOpener()));

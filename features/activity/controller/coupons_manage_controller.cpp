@@ -17,7 +17,6 @@
 #include "platform/core/injection_points.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
-#include "platform/core/start_up_code.h"
 
 #include <QPointer>
 
@@ -45,7 +44,7 @@ public:
 };
 } // namespace
 
-RAVU_START_UP_CODE void installActivityFeature()
+void installActivityFeature()
 {
     auto* listeners = Get::tryFind<ActivityFeatureListeners>();
     if (!listeners)

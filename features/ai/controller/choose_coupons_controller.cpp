@@ -17,7 +17,6 @@
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
 #include "platform/vendors/connectivity/connectivity.h"
-#include "platform/core/start_up_code.h"
 
 #include <QPointer>
 
@@ -295,7 +294,7 @@ std::function<std::optional<QString>(qint64)>& productNameSource()
 }
 } // namespace
 
-RAVU_START_UP_CODE void ChooseCouponsController::setProductNameSource(std::function<std::optional<QString>(qint64 productId)> source)
+void ChooseCouponsController::setProductNameSource(std::function<std::optional<QString>(qint64 productId)> source)
 {
     InjectionPoints::report(QStringLiteral("ChooseCouponsController::setProductNameSource"), bool(source));
     productNameSource() = std::move(source);

@@ -2,7 +2,6 @@
 
 #include "platform/core/injection_points.h"
 #include "platform/get/get.h"
-#include "platform/core/start_up_code.h"
 
 namespace {
 QString tagOf(TransferAccountKind kind)
@@ -37,7 +36,7 @@ TransferAccountProvider* TransferAccountProvider::of(TransferAccountKind kind)
     return Get::tryFind<TransferAccountProvider>(tagOf(kind));
 }
 
-RAVU_START_UP_CODE void TransferAccountProvider::setProvider(TransferAccountKind kind, TransferAccountProvider* provider)
+void TransferAccountProvider::setProvider(TransferAccountKind kind, TransferAccountProvider* provider)
 {
     Q_ASSERT(!provider || provider->kind() == kind);
     if (provider)

@@ -14,7 +14,6 @@
 #include "platform/get/subscription.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
-#include "platform/core/start_up_code.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -145,7 +144,7 @@ public:
 };
 } // namespace
 
-RAVU_START_UP_CODE void installDepositFeature()
+void installDepositFeature()
 {
     auto* listeners = Get::tryFind<DepositFeatureListeners>();
     if (!listeners)

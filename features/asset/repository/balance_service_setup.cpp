@@ -2,9 +2,8 @@
 
 #include "common/service/balance_service.h"
 #include "features/asset/repository/asset_repository.h"
-#include "platform/core/start_up_code.h"
 
-RAVU_START_UP_CODE void installBalanceService()
+void installBalanceService()
 {
     BalanceServices services;
     // The repository is asked at each call: a test may install a fake one.

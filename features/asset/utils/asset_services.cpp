@@ -25,7 +25,6 @@
 
 #include "features/asset/fund_records/fund_history_records.h"
 #include "features/asset/models/fund_pie_data.h"
-#include "platform/core/start_up_code.h"
 
 #include <QQmlEngine>
 
@@ -106,7 +105,7 @@ std::function<QObject*()>& aiPledgeSource()
 }
 } // namespace
 
-RAVU_START_UP_CODE void AssetServices::setAiPledgeSource(std::function<QObject*()> source)
+void AssetServices::setAiPledgeSource(std::function<QObject*()> source)
 {
     InjectionPoints::report(QStringLiteral("AssetServices::setAiPledgeSource"), bool(source));
     aiPledgeSource() = std::move(source);

@@ -11,7 +11,6 @@
 #include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
 #include "platform/core/injection_points.h"
-#include "platform/core/start_up_code.h"
 
 #include <QRegularExpression>
 
@@ -35,7 +34,7 @@ constexpr int kRetryCode = 921;
 
 QRCodeScanController::QRCodeScanController(QObject* parent) : BaseController(parent) {}
 
-RAVU_START_UP_CODE void QRCodeScanController::setQrLoginHandler(QrLoginHandler handler)
+void QRCodeScanController::setQrLoginHandler(QrLoginHandler handler)
 {
     qrLoginHandler() = std::move(handler);
     InjectionPoints::report(QStringLiteral("QRCodeScanController::setQrLoginHandler"), bool(qrLoginHandler()));

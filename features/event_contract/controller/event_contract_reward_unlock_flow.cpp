@@ -8,7 +8,6 @@
 #include "l10n/lt.h"
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
-#include "platform/core/start_up_code.h"
 
 #include <QCoro/QCoroSignal>
 #include <QGuiApplication>
@@ -55,7 +54,7 @@ int EventContractRewardUnlockFlow::achievementCountdownOpenCount()
     return g_countdownOpen;
 }
 
-RAVU_START_UP_CODE void EventContractRewardUnlockFlow::installScreenshotRule()
+void EventContractRewardUnlockFlow::installScreenshotRule()
 {
     ScreenshotController::setSuppressWhile([] { return achievementCountdownOpenCount() > 0; });
 }

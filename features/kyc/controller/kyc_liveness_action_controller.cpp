@@ -11,7 +11,6 @@
 #include "l10n/locale_controller.h"
 #include "platform/core/app_paths.h"
 #include "platform/core/injection_points.h"
-#include "platform/core/start_up_code.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +38,7 @@ KycLivenessActionController::~KycLivenessActionController()
     releaseCamera();
 }
 
-RAVU_START_UP_CODE void KycLivenessActionController::setCameraFactory(CameraFactory factory)
+void KycLivenessActionController::setCameraFactory(CameraFactory factory)
 {
     cameraFactory() = std::move(factory);
     InjectionPoints::report(QStringLiteral("KycLivenessActionController::setCameraFactory"), bool(cameraFactory()));

@@ -17,7 +17,6 @@
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
-#include "platform/core/start_up_code.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -35,7 +34,7 @@ QString plainAmount(double v)
 
 } // namespace
 
-RAVU_START_UP_CODE void installTeamLevelStartupHooks(StartupHooks& hooks)
+void installTeamLevelStartupHooks(StartupHooks& hooks)
 {
     hooks.registerTeamLevel = []() { Get::put(new MyTeamUserLevelController(), {}, true); };
 }

@@ -10,7 +10,6 @@
 #include "platform/core/injection_points.h"
 #include "platform/vendors/screenshot/screenshot_keys.h"
 #include "platform/vendors/share/share_sheet.h"
-#include "platform/core/start_up_code.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -88,7 +87,7 @@ std::function<bool()>& suppressSlot()
 }
 } // namespace
 
-RAVU_START_UP_CODE void ScreenshotController::setSuppressWhile(std::function<bool()> suppress)
+void ScreenshotController::setSuppressWhile(std::function<bool()> suppress)
 {
     suppressSlot() = std::move(suppress);
     InjectionPoints::report(QStringLiteral("ScreenshotController::setSuppressWhile"), bool(suppressSlot()));

@@ -20,7 +20,6 @@
 #include "l10n/lt_text.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
-#include "platform/core/start_up_code.h"
 
 namespace {
 
@@ -299,7 +298,7 @@ QCoro::Task<> VisaConfirmIdentitySheetView::show(bool returnToShell, bool physic
     (void)co_await visa_sheet_host::open(controller, url, QStringLiteral("visaConfirmIdentitySheet"));
 }
 
-RAVU_START_UP_CODE void VisaConfirmIdentitySheetView::install()
+void VisaConfirmIdentitySheetView::install()
 {
     VisaConfirmIdentitySheet::setHandler([](bool origin, bool physicalOpened, QString physicalType, bool newParam) {
         AppErrorZone::run(show(origin, physicalOpened, std::move(physicalType), newParam));

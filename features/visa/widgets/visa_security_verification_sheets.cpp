@@ -11,7 +11,6 @@
 #include "features/visa/widgets/visa_sheet_entries.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
-#include "platform/core/start_up_code.h"
 
 namespace {
 
@@ -248,7 +247,7 @@ QCoro::Task<std::optional<QString>> VisaSecurityVerificationSheets::showChangePi
     co_return std::nullopt;
 }
 
-RAVU_START_UP_CODE void VisaSecurityVerificationSheets::install()
+void VisaSecurityVerificationSheets::install()
 {
     VisaSecurityVerificationSheet::setHandler([](QString email, QString cardId, bool copyMode) {
         return showDetails(std::move(email), std::move(cardId), copyMode);

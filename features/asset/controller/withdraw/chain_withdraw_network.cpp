@@ -1,7 +1,6 @@
 #include "features/asset/controller/withdraw/chain_withdraw_network.h"
 
 #include "features/asset/models/deposit/token_relation_network_ext.h"
-#include "platform/core/start_up_code.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -25,7 +24,7 @@ QHash<QString, std::function<ChainWithdrawNetworkMixin*()>>& owners()
 }
 } // namespace
 
-RAVU_START_UP_CODE void add(const QString& type, std::function<ChainWithdrawNetworkMixin*()> finder)
+void add(const QString& type, std::function<ChainWithdrawNetworkMixin*()> finder)
 {
     owners().insert(type, std::move(finder));
 }

@@ -26,7 +26,6 @@
 #include "platform/core/injection_points.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
-#include "platform/core/start_up_code.h"
 
 #include <QCoro/QCoroSignal>
 #include <QPointer>
@@ -726,7 +725,7 @@ void WithdrawResultController::offerPromotion(QObject* page)
         AppErrorZone::run(promotionPresenter()(QPointer<QObject>(page)));
 }
 
-RAVU_START_UP_CODE void WithdrawResultController::setPromotionPresenter(std::function<QCoro::Task<>(QPointer<QObject> page)> presenter)
+void WithdrawResultController::setPromotionPresenter(std::function<QCoro::Task<>(QPointer<QObject> page)> presenter)
 {
     InjectionPoints::report(QStringLiteral("WithdrawResultController::setPromotionPresenter"), bool(presenter));
     promotionPresenter() = std::move(presenter);

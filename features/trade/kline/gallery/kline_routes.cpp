@@ -1,5 +1,4 @@
 #include "features/trade/kline/gallery/kline_routes.h"
-#include "platform/core/start_up_code.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ void add(Router& router, const QString& name, const QString& qml, QVariantMap pr
 
 } // namespace
 
-RAVU_START_UP_CODE void addKlineRoutes(Router& router)
+void addKlineRoutes(Router& router)
 {
     // The settings pages are in the route table; only the debug gallery is added here.
     add(router, kKlineGalleryRoute, QStringLiteral("gallery/KlineGalleryPage.qml"));
