@@ -18,9 +18,7 @@ QString textByKey(const QString& key);
 QString messageByKey(const QString& key, const QVariantList& args);
 
 // Generated.
-bool hasAccessor(int keyIndex);
 /// Arguments a fixed-value accessor passes itself (invalid where the caller supplies one).
 QVariantList fixedArguments(int keyIndex);
-int accessorCount();
 
 } // namespace LtRuntime

@@ -62,10 +62,8 @@ public:
     bool started() const { return _started; }
     /// Test hook: the id the SDK reports once started.
     void setUid(QString uid) { _uid = std::move(uid); }
-    /// Test hooks: play one of the SDK's callbacks.
-    void emitAppOpenAttribution(const QJsonObject& data) const;
+    /// Test hook: plays the SDK's install-conversion callback.
     void emitInstallConversionData(const QJsonObject& data) const;
-    void emitDeepLinking(const QJsonObject& data) const;
 
 private:
     bool _configured = false;

@@ -70,19 +70,9 @@ QCoro::Task<bool> RecordingAppsFlyerSdk::logEvent(QString name, QVariantMap valu
     co_return _started && reachable();
 }
 
-void RecordingAppsFlyerSdk::emitAppOpenAttribution(const QJsonObject& data) const
-{
-    play(_appOpen, data);
-}
-
 void RecordingAppsFlyerSdk::emitInstallConversionData(const QJsonObject& data) const
 {
     play(_conversion, data);
-}
-
-void RecordingAppsFlyerSdk::emitDeepLinking(const QJsonObject& data) const
-{
-    play(_deepLink, data);
 }
 
 // ---- AdjustSdk ----------------------------------------------------------------------------------

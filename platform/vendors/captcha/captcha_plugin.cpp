@@ -49,15 +49,3 @@ void RecordingCaptchaPlugin::configurationChanged(const QVariantMap& configurati
 {
     record(QStringLiteral("configurationChanged"), QJsonObject::fromVariantMap(configuration));
 }
-
-void RecordingCaptchaPlugin::emitResult(const QVariantMap& message)
-{
-    if (onResult)
-        onResult(message);
-}
-
-void RecordingCaptchaPlugin::emitError(const QVariantMap& message)
-{
-    if (onError)
-        onError(message);
-}

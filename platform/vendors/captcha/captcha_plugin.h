@@ -3,8 +3,8 @@
 // challenge and its answer arrives through onResult ({"status": "1", "result": {...}} when the user
 // solved it, another status when not) or onError ({"code": text, "msg": text}).
 //
-// The default factory builds the recorder, which shows nothing and answers only what a test feeds
-// it (emitResult / emitError). The app installs its own challenge dialog at start-up.
+// The default factory builds the recorder, which shows nothing and never answers. The app installs
+// its own challenge dialog at start-up.
 #include "platform/vendors/recording/recording_vendor.h"
 
 #include <QString>
@@ -48,8 +48,6 @@ public:
     void configurationChanged(const QVariantMap& configuration) override;
 
     const CaptchaConfig& config() const { return _config; }
-    void emitResult(const QVariantMap& message);
-    void emitError(const QVariantMap& message);
 
 private:
     CaptchaConfig _config;

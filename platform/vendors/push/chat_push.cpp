@@ -66,12 +66,6 @@ QCoro::Task<ChatPushResult> RecordingChatPush::unRegisterPush()
     co_return ChatPushResult();
 }
 
-void RecordingChatPush::simulateClick(const QString& ext)
-{
-    if (_onClick)
-        _onClick(ext);
-}
-
 LocalNotifications& LocalNotifications::instance()
 {
     return VendorSlot<LocalNotifications, RecordingLocalNotifications>::get();

@@ -74,8 +74,6 @@ public:
     bool isRegistered() const override { return _registered; }
 
     QString registrationID() const { return _registrationID; }
-    /// A tap on a push the system showed.
-    void simulateClick(const QString& ext);
 
 private:
     QString _registrationID;

@@ -210,46 +210,6 @@ bool MarketListRow::sameDisplay(const MarketListRow& o) const
 }
 
 namespace {
-template<class Shared>
-void assignShared(Shared& to, const Shared& from)
-{
-    if (!to.isSharedWith(from))
-        to = from;
-}
-} // namespace
-
-void MarketListRow::assignFrom(const MarketListRow& o)
-{
-    // Every member is listed: a new one must be added here (the size check is the reminder).
-    static_assert(sizeof(void*) != 8 || sizeof(MarketListRow) == 560, "MarketListRow changed: update assignFrom");
-    kind = o.kind;
-    assignShared(symbol, o.symbol);
-    assignShared(base, o.base);
-    assignShared(quote, o.quote);
-    pricePrecision = o.pricePrecision;
-    assignShared(plates, o.plates);
-    displayLevel = o.displayLevel;
-    assignShared(contractType, o.contractType);
-    changeRate = o.changeRate;
-    close = o.close;
-    volume = o.volume;
-    assignShared(iconUrl, o.iconUrl);
-    listingTime = o.listingTime;
-    isStar = o.isStar;
-    checked = o.checked;
-    hasSpans = o.hasSpans;
-    assignShared(baseSpans, o.baseSpans);
-    assignShared(quoteSpans, o.quoteSpans);
-    assignShared(pairSpans, o.pairSpans);
-    assignShared(priceText, o.priceText);
-    assignShared(volumeText, o.volumeText);
-    assignShared(changeText, o.changeText);
-    sign = o.sign;
-    priceKey = o.priceKey;
-    version = o.version;
-}
-
-namespace {
 
 const MarketListRow& rowAt(const MarketListRow& r) { return r; }
 const MarketListRow& rowAt(const MarketListRow* r) { return *r; }

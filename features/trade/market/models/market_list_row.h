@@ -79,9 +79,6 @@ struct MarketListRow
 
     /// What the rows draw (after computeTexts()); two rows with equal display need no redraw.
     bool sameDisplay(const MarketListRow& o) const;
-    /// *this = o, leaving alone the texts and lists already shared with o (most of a kept row's):
-    /// a changed row's copy then costs its new figures, not a count update per text.
-    void assignFrom(const MarketListRow& o);
 };
 
 /// Orders rows by a sort value; names as texts, figures as decimals (missing ones count as 0),

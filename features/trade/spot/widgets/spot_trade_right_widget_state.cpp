@@ -278,11 +278,3 @@ void SpotTradeRightWidgetState::openModeChooser()
     }(this, _alive, modeTitles(), o);
 }
 
-QString SpotTradeRightWidgetState::cumulativeAmount(const QList<DepthItemModel>& side, int index,
-                                                    std::optional<int> basePrecision)
-{
-    Decimal sum;
-    for (int i = 0; i <= index && i < side.size(); ++i)
-        sum += Decimal::fromString(side.at(i).amount);
-    return sum.setScale(basePrecision.value_or(8), Decimal::Rounding::Down).toPlainString(true);
-}

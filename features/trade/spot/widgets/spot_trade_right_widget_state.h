@@ -89,9 +89,6 @@ public:
     Q_INVOKABLE void chooseMode(int index);
     Q_INVOKABLE QStringList modeTitles() const;
 
-    /// The quantity from the best level to `index` inclusive, cut at the base precision.
-    static QString cumulativeAmount(const QList<DepthItemModel>& side, int index, std::optional<int> basePrecision);
-
 Q_SIGNALS:
     void bookChanged();
     void tickerChanged();
