@@ -113,4 +113,16 @@ TEST_F(CatalogueTest, PlaceholderTableFollowsTheCatalogue)
     EXPECT_LT(MessageTable::indexOf(u"my_team_"), MessageTable::indexOf(u"my_team_30_days_earnings"));
 }
 
+TEST(MessageTable, EveryKeyIsFoundAtItsOwnIndexAndNothingElseIs)
+{
+    const int n = MessageTable::count();
+    ASSERT_EQ(n, 7701);
+    for (int i = 0; i < n; ++i)
+        ASSERT_EQ(MessageTable::indexOf(MessageTable::key(i)), i) << MessageTable::key(i).toString().toStdString();
+    EXPECT_EQ(MessageTable::englishText(MessageTable::indexOf(u"cancel")), u"Cancel");
+    // Before the first key, after the last, between two, a prefix of one and the empty key.
+    for (const char16_t* missing : {u"", u"0", u"\uffff", u"cancel_", u"my_tea"})
+        EXPECT_EQ(MessageTable::indexOf(missing), -1) << QString::fromUtf16(missing).toStdString();
+}
+
 } // namespace

@@ -309,7 +309,7 @@ def string_pool(name, strings):
 
 def gen_messages(entries, gaps, aliases=None):
     aliases = aliases or {}
-    lines = [HEADER, '#include "l10n/intl/message_table.h"', '', '#include <algorithm>', '',
+    lines = [HEADER, '#include "l10n/intl/message_table.h"', '', '#include <algorithm>', '#include <ranges>', '',
              'namespace {', '', 'using namespace std::string_view_literals;', '']
     lines += string_pool('kKey', [e['key'] for e in entries])
     lines += string_pool('kText', [e['text'] for e in entries])
@@ -357,16 +357,8 @@ def gen_messages(entries, gaps, aliases=None):
               'QStringView key(int index)', '{', '    return keyAt(index);', '}', '',
               'int indexOf(QStringView key)', '{',
               '    // Keys are sorted by UTF-16 code units, the order QStringView::compare uses.',
-              '    int first = 0;',
-              '    for (int n = count(); n > 0;) {',
-              '        const int half = n / 2;',
-              '        if (keyAt(first + half).compare(key) < 0) {',
-              '            first += half + 1;',
-              '            n -= half + 1;',
-              '        } else {',
-              '            n = half;',
-              '        }',
-              '    }',
+              '    const auto indices = std::views::iota(0, count());',
+              '    const int first = *std::ranges::partition_point(indices, [key](int i) { return keyAt(i).compare(key) < 0; });',
               '    if (first < count() && keyAt(first) == key)',
               '        return first;',
               '    // A second spelling of a key resolves to the key.',
