@@ -13,7 +13,7 @@
 #include "host/smoke_run.h"
 #include "platform/webview/web_engine_module.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <cstdio>
@@ -52,8 +52,7 @@ int run(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Ravu"));
     QCoreApplication::setApplicationName(QStringLiteral("Ravu"));
     setHostVersion();
-    // A widgets application, so the system tray can show notifications.
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     // The system font configuration is read on a thread of its own meanwhile. Not before this
     // point: the steps above change the environment, which a thread reading it could trip over.
     startFontConfigWarmUp();

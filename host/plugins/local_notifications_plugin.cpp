@@ -1,5 +1,5 @@
 #include "host/plugins/local_notifications_plugin.h"
-#include "host/plugins/tray_local_notifications.h"
+#include "host/plugins/desktop_local_notifications.h"
 #include "platform/core/injection_points.h"
 
 namespace {
@@ -8,8 +8,8 @@ LocalNotificationsPlugin::RegistrantCallback g_callback = nullptr;
 
 void LocalNotificationsPlugin::registerWithRegistrar(PluginRegistrar&)
 {
-    // The desktop's notifications: the tray where it shows messages, recorded either way.
-    static TrayLocalNotifications* notifications = new TrayLocalNotifications(); // lives as long as the process
+    // The desktop's notifications: its notification service where there is one, recorded either way.
+    static DesktopLocalNotifications* notifications = new DesktopLocalNotifications(); // lives as long as the process
     LocalNotifications::setInstance(notifications);
 }
 
