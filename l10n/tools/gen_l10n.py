@@ -309,7 +309,7 @@ def string_pool(name, strings):
 
 def gen_messages(entries, gaps, aliases=None):
     aliases = aliases or {}
-    lines = [HEADER, '#include "l10n/intl/message_table.h"', '', '#include <algorithm>', '#include <ranges>', '',
+    lines = [HEADER, '#include "l10n/intl/message_table.h"', '', '#include <algorithm>', '',
              'namespace {', '', 'using namespace std::string_view_literals;', '']
     lines += string_pool('kKey', [e['key'] for e in entries])
     lines += string_pool('kText', [e['text'] for e in entries])
@@ -357,9 +357,13 @@ def gen_messages(entries, gaps, aliases=None):
               'QStringView key(int index)', '{', '    return keyAt(index);', '}', '',
               'int indexOf(QStringView key)', '{',
               '    // Keys are sorted by UTF-16 code units, the order QStringView::compare uses.',
-              '    const auto indices = std::views::iota(0, count());',
-              '    const int first = *std::ranges::partition_point(indices, [key](int i) { return keyAt(i).compare(key) < 0; });',
-              '    if (first < count() && keyAt(first) == key)',
+              '    // One offset a key (the table\'s last entry is the end): the search runs over them.',
+              '    const quint32* end = std::end(kKeyOffsets) - 1;',
+              '    const quint32* it = std::lower_bound(std::begin(kKeyOffsets), end, key, [](const quint32& offset, QStringView k) {',
+              '        return keyAt(int(&offset - kKeyOffsets)).compare(k) < 0;',
+              '    });',
+              '    const int first = int(it - kKeyOffsets);',
+              '    if (it != end && keyAt(first) == key)',
               '        return first;',
               '    // A second spelling of a key resolves to the key.',
               '    const auto* aliasEnd = std::end(kAliases);',
