@@ -419,6 +419,11 @@ TEST_P(FuturesBodyScreens, TheTpSlDialogsAndTheForm)
                             {{q("position"), p.toMap().toVariantMap()}, {q("marketType"), 2}, {q("width"), 375}}));
     page().settle();
     page().screenshot(shot(q("futures_tpsl_position_all")));
+    // A price takes digits and one point only, and no more decimals than the contract's price.
+    page().typeText(q("stopPLInput_0Input"), q("1a2.3.45"));
+    EXPECT_EQ(page().text(q("stopPLInput_0Input")), q("12.34")) << "the contract's price has 2 decimals";
+    page().typeText(q("stopPLInput_0Input"), QString(5, QLatin1Char('\b')));
+    EXPECT_EQ(page().text(q("stopPLInput_0Input")), QString());
     // The information icon explains the two kinds, without "Don't Show Again".
     ASSERT_TRUE(page().tapShown(q("stopPLModeInfo")));
     ASSERT_TRUE(page().waitFor([] {

@@ -47,6 +47,7 @@ ColumnLayout {
             height: 20
             readOnly: !field.editable
             inputMethodHints: Qt.ImhFormattedNumbersOnly
+            formatters: [{ formatText: (old, t) => root.form.filterEdit(field.type, old, t) }]
             font.family: field.inputStyle.fontFamily
             font.weight: field.inputStyle.fontWeight
             font.pointSize: ScreenUtil.spFont(13)

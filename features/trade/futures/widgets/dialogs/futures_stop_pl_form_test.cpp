@@ -179,6 +179,29 @@ TEST_F(FuturesStopPLFormTest, LongPositionTriggersAndPercentagesFollowEachOther)
     EXPECT_FALSE(form.confirmEnabled());
 }
 
+TEST_F(FuturesStopPLFormTest, EachInputRefusesWhatIsNotANumberOfItsDecimals)
+{
+    FuturesStopPLSettingsFormWidgetState form;
+    form.setup(KlineMarketType::uType, FuturesStopPLSettingsTabType::fixed, stopPlPosition("LONG", "10"));
+    form.start();
+    struct Case { Input input; const char *before, *after, *shown; };
+    for (const Case& c : std::initializer_list<Case>{
+             {Input::p_trigger, "105", "105.5", "105.5"},  // the price precision is 1
+             {Input::p_trigger, "105.5", "105.55", "105.5"},
+             {Input::l_delegate, "9", "9a", "9"},
+             {Input::p_trigger, "1", "1.2.", "1"},
+             {Input::p_updown, "5", "5.25", "5.25"},       // percentages take 2 decimals
+             {Input::p_updown, "5.25", "5.255", "5.25"},
+             {Input::p_updown, "", "-5", ""},              // a long's take-profit rise has no sign
+             {Input::l_updown, "-", "-5", "-5"},           // and its stop-loss fall is negative only
+             {Input::l_updown, "-5", "5", "-5"},
+             {Input::l_updown, "-5", "-5.123", "-5"},
+         }) {
+        EXPECT_EQ(form.filterEdit(int(c.input), q(c.before), q(c.after)), q(c.shown)) << c.after;
+    }
+    EXPECT_EQ(form.filterEdit(int(Input::amounts), q("3"), q("3.5")), q("3")) << "contracts are whole";
+}
+
 TEST_F(FuturesStopPLFormTest, ShortSideDashAndPriceKindChoice)
 {
     FuturesStopPLSettingsFormWidgetState form;

@@ -159,6 +159,26 @@ bool FuturesStopPLSettingsFormWidgetState::negativeOnly(FuturesStopPLInputType t
     return (t == T::p_updown && !isLong()) || (t == T::l_updown && isLong());
 }
 
+int FuturesStopPLSettingsFormWidgetState::decimalsOf(FuturesStopPLInputType t) const
+{
+    switch (t) {
+    case T::p_updown:
+    case T::l_updown:
+        return 2;
+    case T::amounts:
+        return countPrecision();
+    default:
+        return pricePrecision();
+    }
+}
+
+QString FuturesStopPLSettingsFormWidgetState::filterEdit(int type, const QString& before, const QString& after) const
+{
+    const auto t = FuturesStopPLInputType(type);
+    const QString value = negativeOnly(t) ? M::forceNegative(after) : after;
+    return M::acceptsInput(value, decimalsOf(t), negativeOnly(t)) ? value : before;
+}
+
 void FuturesStopPLSettingsFormWidgetState::setInput(FuturesStopPLInputType t, const QString& text)
 {
     if (_inputs[size_t(t)] == text)

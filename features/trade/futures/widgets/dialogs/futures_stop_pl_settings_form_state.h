@@ -100,6 +100,9 @@ public:
     bool confirmEnabled() const { return _confirmEnabled; }
 
     /// A user edit of an input (the form's input change); the text is taken as typed.
+    /// What an input shows after the user's edit from `before` to `after`: a negative-only
+    /// percentage keeps its "-", and an edit that is not a number of the input's decimals is refused.
+    Q_INVOKABLE QString filterEdit(int type, const QString& before, const QString& after) const;
     Q_INVOKABLE void edit(int type, const QString& text);
     Q_INVOKABLE void toggleProfitMarket();
     Q_INVOKABLE void toggleLossMarket();
@@ -139,6 +142,7 @@ private:
     QString mathFloatPL(bool isProfit) const;
     QString footer(bool isProfit) const;
     bool negativeOnly(FuturesStopPLInputType t) const;
+    int decimalsOf(FuturesStopPLInputType t) const;
 
     KlineMarketType _coinType = KlineMarketType::uType;
     FuturesStopPLSettingsTabType _tab = FuturesStopPLSettingsTabType::order;
