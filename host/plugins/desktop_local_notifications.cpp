@@ -32,12 +32,6 @@ DesktopLocalNotifications::DesktopLocalNotifications(std::optional<QDBusConnecti
 
 DesktopLocalNotifications::~DesktopLocalNotifications() = default;
 
-QCoro::Task<bool> DesktopLocalNotifications::initialize(TapHandler onTap)
-{
-    _onTap = onTap;
-    co_return co_await RecordingLocalNotifications::initialize(std::move(onTap));
-}
-
 void DesktopLocalNotifications::show(const LocalNotification& notification)
 {
     RecordingLocalNotifications::show(notification);
@@ -75,8 +69,7 @@ void DesktopLocalNotifications::actionInvoked(uint id, const QString& action)
     const auto it = _payloads.constFind(id);
     if (it == _payloads.constEnd() || action != QLatin1String("default"))
         return;
-    if (_onTap)
-        _onTap(*it);
+    simulateTap(*it); // the recorder keeps the tap handler initialize() was given
 }
 
 void DesktopLocalNotifications::closed(uint id)

@@ -18,7 +18,6 @@ public:
     explicit DesktopLocalNotifications(std::optional<QDBusConnection> bus = std::nullopt);
     ~DesktopLocalNotifications() override;
 
-    QCoro::Task<bool> initialize(TapHandler onTap) override;
     void show(const LocalNotification& notification) override;
 
     /// The service's action on the message it numbered id: "default" (a click) is the tap of the
@@ -30,6 +29,5 @@ public:
 private:
     std::optional<QDBusConnection> _bus;
     std::unique_ptr<QObject> _receiver; ///< the bus signals' receiver and the pending calls' parent
-    TapHandler _onTap;
     QHash<uint, QString> _payloads; ///< by the service's number, while shown
 };
