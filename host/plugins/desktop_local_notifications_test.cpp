@@ -6,6 +6,7 @@
 
 #include <QDBusConnection>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -33,25 +34,31 @@ Q_SIGNALS:
     void NotificationClosed(uint id, uint reason);
 };
 
-// A bus of the test's own, ended with the test.
+// A bus of the test's own, ended with the test. Its socket lives in a folder of the test's, which goes
+// with it: the session configuration's default would leave one socket file in /tmp a run.
 class PrivateBus
 {
 public:
     PrivateBus()
     {
-        _daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                      QStringLiteral("--print-address=1")});
+        _daemon.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                       QStringLiteral("--address=unix:dir=") + _socketDir.path()});
         if (_daemon.waitForStarted(5000) && _daemon.waitForReadyRead(5000))
             address = QString::fromUtf8(_daemon.readLine()).trimmed();
     }
     ~PrivateBus()
     {
-        _daemon.kill();
-        _daemon.waitForFinished(5000);
+        _daemon.terminate();
+        if (!_daemon.waitForFinished(5000)) {
+            _daemon.kill();
+            _daemon.waitForFinished(5000);
+        }
     }
     QString address;
 
 private:
+    QTemporaryDir _socketDir;
     QProcess _daemon;
 };
 
