@@ -1,8 +1,8 @@
 # Every features/<name>/ builds as a static library of its own (feature_<name>), whole-archived into
 # App. Qt 6.4's registrar registers only its own target's moc output, so a folder whose headers declare
 # a QML type either becomes a QML module of its own (listed in RAVU_FEATURE_QML_MODULES: URI
-# App.features.<name>, its .qml with it at the same qrc:/App/features/<name>/... paths, reached from
-# every document that imports App through App's IMPORTS) or stays in App. A folder without such a
+# App.features.<name>, its .qml with it at the same qrc:/App/features/<name>/... paths, imported by
+# name by each document that uses its types) or stays in App. A folder without such a
 # header keeps its .qml in the App module. The choice is made per folder at each configure; moving a
 # file into or out of a folder re-runs it.
 set(RAVU_FEATURE_QML_MODULES user_guide activity finance otc share visa common account home main asset ai trade)

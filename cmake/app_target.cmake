@@ -55,8 +55,6 @@ qt_add_qml_module(App
   SOURCES ${APP_SOURCES} ${APP_GENERATED_SOURCES}
   QML_FILES ${APP_QML}
   RESOURCES ${APP_RESOURCES}
-  # A document that imports App sees the feature modules' types too.
-  IMPORTS ${RAVU_FEATURE_QML_URIS}
   IMPORT_PATH ${RAVU_QML_IMPORT_PATH}
   DEPENDENCIES ${RAVU_QML_DEPENDENCIES}
 )

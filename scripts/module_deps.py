@@ -7,7 +7,9 @@ scripts/module_deps.txt. The rules:
   1. the declared feature graph has no cycle;
   2. every #include "a/b/..." of a non-test .cpp/.h names a file of its own module, of a module it
      declares, or of a layer below it;
-  3. every QML type a .qml file uses (by a QML file's name or a C++ QML_ELEMENT) comes from the same.
+  3. every QML type a .qml file uses (by a QML file's name or a C++ QML_ELEMENT) comes from the same;
+  4. a .qml file that uses a type of a feature's QML module (App.features.<name>) imports that module:
+     importing App does not bring them, and a missing import shows only when the line runs.
 Known breaches are listed in scripts/module_deps_allow.txt. A breach missing from it fails, and so does
 a listed line that no longer occurs, so the list only shrinks.
 
@@ -130,6 +132,36 @@ def qml_types(files):
     return table
 
 
+FEATURE_QML_MODULES = re.compile(r"^set\(RAVU_FEATURE_QML_MODULES ([^)]*)\)", re.M)
+IMPORT = re.compile(r"^\s*import\s+([\w.]+)", re.M)
+
+
+def feature_qml_uris():
+    """features/<name> -> App.features.<name> for every folder that is a QML module of its own."""
+    with open(os.path.join(ROOT, "cmake", "app_features.cmake"), encoding="utf-8") as f:
+        found = FEATURE_QML_MODULES.search(f.read())
+    return {"features/" + n: "App.features." + n for n in found.group(1).split()} if found else {}
+
+
+def missing_imports():
+    """Each document's use of a feature module's type without importing that module."""
+    files = [f for f in tree_files() if module_of(f)]
+    types = qml_types(files)
+    uris = feature_qml_uris()
+    ident = re.compile(r"\b([A-Z]\w*)\b")
+    found = []
+    for rel in files:
+        if not rel.endswith(".qml"):
+            continue
+        raw = open(os.path.join(ROOT, rel), encoding="utf-8", errors="replace").read()
+        imported = set(IMPORT.findall(raw))
+        for name in sorted(set(ident.findall(strip_qml(raw)))):
+            uri = uris.get(types.get(name))
+            if uri and uri not in imported:
+                found.append(f"{rel} uses {name} without import {uri}")
+    return found
+
+
 def breaches(uses):
     files = [f for f in tree_files() if module_of(f)]
     found = set()
@@ -171,6 +203,11 @@ def main(argv):
     unknown = sorted(d for ds in declared.values() for d in ds if d not in declared)
     if unknown:
         print("module_deps: declared but not a feature: " + ", ".join(unknown))
+        return 1
+    unimported = missing_imports()
+    for line in unimported:
+        print("module_deps: " + line)
+    if unimported:
         return 1
     found = breaches(allowed_uses(declared))
     if "--graph" in argv:

@@ -56,6 +56,7 @@ const char* kPage = R"(
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 BasePage {
     id: page
     property string routeName

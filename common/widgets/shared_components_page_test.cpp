@@ -23,7 +23,7 @@ class SharedComponentsPageTest : public ThemedPageTest
 protected:
     QObject* loadHost(const QByteArray& body, const QVariantMap& props = {})
     {
-        const QUrl url = files.write("Host.qml", "import QtQuick\nimport App\nRectangle {\n color: AppThemeData.colors.pagePrimary\n"
+        const QUrl url = files.write("Host.qml", "import QtQuick\nimport App\nimport App.features.trade\nRectangle {\n color: AppThemeData.colors.pagePrimary\n"
                                                  + body + "\n}\n");
         return page().load(url, props);
     }

@@ -34,7 +34,8 @@ protected:
         ThemedPageTest::TearDown();
     }
 
-    /// Writes a host page ("import QtQuick; import App" are added) and returns its URL.
+    /// Writes a host page ("import QtQuick; import App" are added; a body that uses a feature module's
+    /// types starts with its import) and returns its URL.
     QUrl hostPage(const QString& name, const QString& body)
     {
         const QString path = _dir.filePath(name + QStringLiteral(".qml"));

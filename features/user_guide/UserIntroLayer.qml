@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.user_guide
 
 // The feature tour over the whole window: before the tour appears, a transparent layer whose first
 // tap cancels it; then the darkened screen with a hole over the current target, the step's card

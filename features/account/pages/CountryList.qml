@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The country list of the country picker: a letter header above the first country of each letter,
 // then one CountryItem per country; a tap chooses the row through the controller.

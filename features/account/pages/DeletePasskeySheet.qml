@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The delete confirmation of a passkey: the warning, then Cancel or Confirm.
 Rectangle {

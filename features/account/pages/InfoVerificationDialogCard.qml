@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import App
+import App.features.account
 
 // The card of the questionnaire's two dialogs: a picture, a title and what the dialog adds.
 Rectangle {

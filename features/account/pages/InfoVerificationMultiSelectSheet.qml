@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The coin (kind 0) or trading-pair (kind 1) picker of the questionnaire: search, the options with
 // their marks and "Confirm", which closes the sheet with the selection (at most 10).

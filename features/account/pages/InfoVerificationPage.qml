@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/infoVerification": step 1 of the authenticator-reset questionnaire. Only the reason
 // is required; the answers live in the controller registered under "resetSecurityInfoVerification".

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/infoVerificationPendingReview": a reset is already being reviewed.
 BasePage {

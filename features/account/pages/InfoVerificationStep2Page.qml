@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/infoVerificationStep2": deposit records and the real-name answers, then the
 // confirmation. Shares the step-1 controller; it stays registered while this page closes.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The questionnaire's last check before sending: the 24-hour notice, then submit or cancel.
 InfoVerificationDialogCard {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The questionnaire was accepted; "OK" returns to where the flow began.
 InfoVerificationDialogCard {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The device of the last sign-in: two rows; a tap closes the sheet with that device.
 Column {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The sign-in form ("/login"; "/login/b" with LoginControllerB): e-mail or phone with completions
 // and account history, the password, "Next step", and the provider and passkey buttons.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // Two-step verification after the password ("/login/verification"); with
 // ResetPasswordVerificationController it is the reset's verification step ("/reset/verification").

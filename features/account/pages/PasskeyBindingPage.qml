@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/account/passkeyBinding": the offer to add a passkey right after an account was entered.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/account/passkeyManagement": the signed-in user's passkeys; add one for this device or delete.
 BasePage {

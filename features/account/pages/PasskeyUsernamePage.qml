@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/account/passkeyUsername": type or pick the user name to sign in with a passkey.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/preference/about": the app's icon, name and version, the update check, the legal pages and the
 // log upload. A double tap on the version opens the test build's proxy page.

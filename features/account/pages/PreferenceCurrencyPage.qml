@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/preference/currency": the fiat currencies valuations can be shown in.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/preference/language": the app's languages with the current one ticked.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/preference/notification": the device's permission, the notification language and the three
 // switches the back end keeps.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/preference/home": language, displayed currency, theme, notifications (signed in) and rise/fall colours.
 BasePage {

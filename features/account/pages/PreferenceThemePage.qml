@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/preference/theme": day or night for every screen at once.
 BasePage {

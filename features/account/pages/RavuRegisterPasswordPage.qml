@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The last sign-up step ("/register/password"): the password twice, its rules, then the account.
 BasePage {

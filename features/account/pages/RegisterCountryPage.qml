@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // Sign-up's first step ("/register/registerCountry"): the country or region of residence.
 BasePage {

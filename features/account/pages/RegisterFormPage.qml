@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The sign-up form ("/register/form"; "/register/form/b" with RegisterControllerB).
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The sign-up form after a provider sign-in without an account ("/register/form/b").
 RegisterFormPage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The sign-up code step ("/register/verification").
 BasePage {

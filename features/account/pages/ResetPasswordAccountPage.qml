@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // Password reset, first step ("/reset/password"): the account name.
 BasePage {

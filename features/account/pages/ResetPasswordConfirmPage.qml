@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // Password reset, last step ("/reset/confirm"): the new password twice.
 BasePage {

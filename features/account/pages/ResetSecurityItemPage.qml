@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/resetSecurityItem": which security item to reset. Only the authenticator can be reset
 // here, and only when it is bound and switched on; the other two rows are shown as unavailable.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/login/scanConfirm": where the web sign-in comes from; authorise it or cancel.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/login/scanRetry": the scanned web sign-in code has expired; scan again or leave.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/centerHome": the account's security level and every security item.
 BasePage {

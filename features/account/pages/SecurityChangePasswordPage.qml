@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/changePassword": old and new password, then the codes the back end asks for.
 BasePage {

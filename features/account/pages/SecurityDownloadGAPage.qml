@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/downloadGA": get the authenticator app, then set it up.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/emailForm": bind an e-mail address, or replace the bound one ("emailFaBizType").
 BasePage {

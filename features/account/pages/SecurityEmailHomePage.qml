@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/emailHome": the bound e-mail address and the way to replace it.
 BasePage {

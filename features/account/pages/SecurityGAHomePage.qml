@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/gaHome": whether the authenticator is bound and on, its switch and "Change".
 BasePage {

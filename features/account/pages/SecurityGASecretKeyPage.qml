@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/gaSecretKey": the setup key and the steps to add it to an authenticator app; in update
 // mode also the new app's first code.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/gaSuccess": the result of a security-item change and the way back.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/gaTutorial": six cards on setting up the authenticator, then the secret-key page.
 BasePage {

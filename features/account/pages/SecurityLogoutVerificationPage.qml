@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/logoutVerification": the shared verification page for closing the account.
 SecurityVerificationPage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/mobileBind": bind a mobile number, or replace the bound one ("mobileFaBizType").
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/mobileEnable": the shared verification page that switches SMS verification on or off
 // ("mobileFaBizType").

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/mobileHome": the number, the SMS verification switch and the way to replace it.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The shared two-factor page of a signed-in user's sensitive action. The action's controller
 // (derived from SecurityVerificationController) names the business type and code kind and performs

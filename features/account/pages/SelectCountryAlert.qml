@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The country list as the body of a bottom sheet ("Select country/region"): search, the located
 // country and every country. The tick stays on the caller's country; the sheet closes with the

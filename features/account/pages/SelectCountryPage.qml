@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The country list ("/register/selectCountry"): search, the located country and every country by
 // letter. It closes with the chosen country, or with nothing on "Cancel".

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The account-switch sheet: the signed-in account, the other saved accounts (switch, remove) and
 // "Add Account".

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/user/editProfile": the avatar and nickname, the personal information tab and the "Security
 // Settings" tab ("TabIndex" "1", or "tab" 1, opens it), and the sign-out row.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/user/home": the profile header, the entry grid (guests see seven entries, signed-in users
 // twelve), and the About Us bar with the version. The app bar has the scan and account-switch

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/security/verifySecurityItem": the e-mail and SMS codes that prove the account is the user's
 // before an authenticator reset; their result id opens the reset questionnaire.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "Didn't receive a verification code?": the help text in a one-button dialog, 85 % of the width
 // and between 20 % and 85 % of the height of the page it covers.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // One of the six cards of the authenticator tutorial (index 0 to 5). Sample values are drawn at
 // 3% opacity, so they read as outlines only.

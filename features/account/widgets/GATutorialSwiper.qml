@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The tutorial's pager: no end going forward (past the sixth card the first comes again), with
 // arrows and "n/6" under it. The card shown follows the controller's current index.

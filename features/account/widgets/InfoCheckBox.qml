@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // A tick box with its label; a tap flips it and reports the new value.
 Row {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // A phone number with its country's dialling code in front; a tap on the code picks the country.
 Row {

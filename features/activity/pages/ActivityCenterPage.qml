@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.activity
 
 // The activity centre: the user's rewards, the new-user card while the user takes part, and one
 // card per task with its reward coupon, progress and button. Shown again, it loads afresh.

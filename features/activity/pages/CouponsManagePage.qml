@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.activity
 
 // The user's activity coupons in five tabs by state: claim, use on an AI-bot order, or see the
 // order a coupon was spent on. Countdowns tick only while one shows.

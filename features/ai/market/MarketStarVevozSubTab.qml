@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.ai
+import App.features.trade
 
 // The VeVoz sub-tab of the favourites: the user's AI orders and, when there are fewer than four
 // (or none), the recommended products under a divider line. Reloads whenever it is shown. The

@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.ai
+import App.features.trade
 
 // The VeVoz tab of the market page: the flash-sale banner over one card per AI product. The market
 // page loads it by name and it holds its own controller, made with the tab and removed with it.

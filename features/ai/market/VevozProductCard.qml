@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // One AI product: name with its tags, description, estimated yield beside a 30-day chart, four
 // figures and the "Deposit" button. Reads the roles of AiProductListModel.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The hub's capital flow: the kind and date filters over the AI account's bills.
 BasePage {

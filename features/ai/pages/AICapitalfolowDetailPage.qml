@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // One bill of the capital flow: its signed amount and the rows of its kind.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The hub's conversion records: the date filter over the exchanges and mintings, as sent.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The hub's orders in custody.
 AiInvestmentOrderList {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // Ending the custody of several AI Daily orders at once: select, then End Hosting.
 BasePage {

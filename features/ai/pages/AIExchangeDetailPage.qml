@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // One conversion record: what came in total, then a block per conversion line.
 BasePage {

@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.account
+import App.features.ai
 
 // The token exchange: USDQ of the AI account into MVT at the market price, with the estimate,
 // the balance warning and Exchange Now, confirmed in a sheet.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "Trading Strategy Upgrade Plan": the eligible orders in two groups, a target per order, and one
 // Confirm for every ticked move.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // One report day's team orders, new or expired: a UID or order-number search, the product and sort
 // filter, and the rows with their member and order ids to copy.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // One AI order of a team member: the member line with level badge, UID and referral tag, then the
 // order's product, rates and detail rows.

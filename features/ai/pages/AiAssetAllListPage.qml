@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The all-assets sub-page: what the AI account holds per balance type, each a folding section with
 // its total and one row per coin; USDQ rows of the available balance offer the exchange.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The AI bot holdings sub-page: the custody card with yesterday's, 30-day and total profit, the
 // trial-fund strip, then the order groups (pledge controls on the fixed-period group, the end of

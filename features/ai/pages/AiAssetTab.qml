@@ -1,6 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.ai
+import App.features.asset
+import App.features.trade
+import App.features.user_guide
 
 // The AI account tab of the assets page: totals with the eye and the fiat line, yesterday's
 // earnings, the shortcuts, the node plan entry and the history icon, then a tab bar pinned at the

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The team's members and orders alone, over a controller of its own: filters, search and paging
 // here leave the AI tab's lists as they are.

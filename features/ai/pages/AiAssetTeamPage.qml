@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The team sub-page of the AI tab: the SVIP pool strip, the level card with the progress towards
 // the next level, the performance card with its two views, then the member and order lists.

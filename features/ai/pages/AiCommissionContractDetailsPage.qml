@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // One closed futures contract of a custody order, under the order's product header.
 BasePage {

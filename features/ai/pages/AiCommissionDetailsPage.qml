@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.ai
+import App.features.trade
 
 // One AI custody order: its strategy upgrade, earnings, yield chart against BTC and ETH, trading
 // contracts by day and order summary, with the action rows fixed under the scrolling area.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The subscription page of one AI product: header figures, the input card (coin, accounts, amount,
 // minted amount, coupon, expected profit), the evaluation and guidelines tabs, and "Submit Hosting".

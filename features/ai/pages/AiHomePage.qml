@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The AI home: banners, recommended products, the flexible and fixed-term cards and the advantages,
 // with a pull-down refresh of the products.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQml.Models
 import App
+import App.features.ai
 
 // Revenue analysis: the AI account total with its fiat value and yesterday's profit, then the
 // Overview, Personal and Team tabs under a tab bar that stays pinned once the header has scrolled

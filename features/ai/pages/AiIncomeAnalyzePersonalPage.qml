@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The Personal tab: period bar, personal earnings statistics, accumulated personal earnings and
 // the current allocation of the user's custody.

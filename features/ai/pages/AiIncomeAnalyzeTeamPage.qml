@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The Team tab, shown to every user: period bar, team earnings statistics, accumulated team
 // earnings, the team's allocation, its user overview and its level distribution.

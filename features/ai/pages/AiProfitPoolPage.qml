@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The profit pool sub-page: the pool's balance with its returns, the compounding note with the
 // withdrawal link, then the order groups without pledging (fixed-period orders masked like all).

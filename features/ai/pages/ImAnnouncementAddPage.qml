@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "/ravu/ai/imAnnouncementAddPage" ({"groupInfo", "announcementDetail"}): edits an announcement held
 // to its length limit; "Confirm" sets it as the group's announcement.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "/ravu/ai/imAnnouncementDetailPage" ({"imGroupNotificationItem"}): one announcement in full, its
 // time in UTC and its links tappable.

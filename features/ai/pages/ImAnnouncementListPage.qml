@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "/ravu/im/imAnnouncementListPage" ({"groupInfo"}): the group's announcements, newest first; the
 // owner and administrators add or edit them, everyone else reads them in full.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "/ravu/im/imMembersListPage" ({"groupInfo", "memberInfoList"}): the group's members, owner first,
 // searchable; the owner and administrators manage members from a sheet.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "/ravu/im/imMutedMembersListPage" ({"groupInfo", "memberInfoList"}): the members muted when the
 // list was read, with the time left; a row opens the sheet that lifts the mute.

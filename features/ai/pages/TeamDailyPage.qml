@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The team daily report: the day's summary cards, then the new and expired performance top users
 // and the team's users with their level distribution and level changes.

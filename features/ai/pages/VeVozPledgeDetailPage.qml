@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.ai
 
 // The pledge detail page: Available Pledge, Current Pledge, Historical Pledges and Capital Flow,
 // opened at the tab its route names. The controller goes with the page.

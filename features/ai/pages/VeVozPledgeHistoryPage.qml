@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The Historical Pledges tab: ended pledges, 20 a page, without selection.
 Item {

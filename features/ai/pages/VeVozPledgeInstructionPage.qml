@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The pledge guide: how pledged principal works as futures margin, the pledge and release steps,
 // the liquidation order, worked examples, and at its end the live list of pledgeable orders. The

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The Available Pledge tab: AI-bot orders that may be pledged, the pledge mode with its amount
 // and confirm, and the totals over every eligible order. Embedded in the guide it has no filter

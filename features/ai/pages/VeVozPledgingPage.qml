@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The Current Pledge tab: active pledges, 20 a page, the release mode with its amount and confirm,
 // and the releasable total.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "Increase Available Balance": deposit or transfer in.
 AiSheetFrame {

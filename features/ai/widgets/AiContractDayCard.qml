@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // One day of an order's trading contracts (a row of AiContractDayListModel): the heading on the
 // first day, the day's amounts on the others, its contracts when expanded, and the "Load More"

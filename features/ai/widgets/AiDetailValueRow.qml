@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // A detail row: the label at the left, the value at the right; a value "amount unit" shows its
 // unit in the secondary colour, and a copyable value carries the copy icon.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // A filter of the hub's lists: its label and a small down arrow.
 Row {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "Current Allocation" of the Personal or Team tab: the total in custody and the order count, the
 // ring with each product's share beside it, then the amount per product.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // One day's earnings by kind. On the Team tab a day whose report can be opened also offers the
 // team daily report of that day.

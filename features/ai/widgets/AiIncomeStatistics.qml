@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The earnings statistics of a tab: title and the calendar/chart switch, the period total with its
 // first and last day, on the Team tab the entry to yesterday's team report, then the daily-returns

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // A legend tag under the earnings charts: a dot in the kind's colour, the label on one line and
 // the amount below it.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The Team tab's closing cards: the user overview (registered, depositors, active) and the member
 // level distribution, one row per level with its badge, count and share bar.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // A running amount over the period: the headline figure and its date, the area chart with the
 // value axis at the right, five date labels, and a read-out of the touched day.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // A label at the left and a value (one or two lines) at the right; a label with an explanation is
 // drawn with a dashed underline and opens it when tapped.

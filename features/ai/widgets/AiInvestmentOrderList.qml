@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The order list of a hub tab: the product and date filters over the order cards, pulled to reload.
 BasePage {

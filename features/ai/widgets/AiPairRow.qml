@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // Two label-over-value halves, the left aligned left and the right aligned right.
 Item {

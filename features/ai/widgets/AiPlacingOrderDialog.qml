@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import App
+import App.features.ai
 
 // "Placing order": the picture, the title and the status line of the order being placed. Neither
 // the scrim nor back closes it; the form closes it when the steps are done.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // One AI product card of the home page: name and "Deposit", the tags, the return figure beside the
 // 30D ROI sparkline, and the order, win-rate and strategy figures. Every text comes computed.

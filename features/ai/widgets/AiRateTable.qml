@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // A bordered table of equal columns: a heading row on a tinted background, then the rows. The first
 // column is aligned left, the last right and the others centred.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The empty state of the AI sub-pages: a divider row saying there are no investments yet, then a
 // card per recommended product (the market's AI-bot card: yield, 30-day chart and statistics)

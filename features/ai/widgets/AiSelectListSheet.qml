@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // A choice sheet of the hub's filters: one row per entry, the chosen one marked; a tap closes the
 // sheet with the row's index.

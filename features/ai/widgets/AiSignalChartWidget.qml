@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.ai
 
 // The signal chart section: title, the 4/12/24 h window selector, the window's yield, order count and
 // win rate, and the 5-minute candles with a B or S mark at every signal.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The comparison of an order's present strategy with its upgrade target (ai_strategy::comparison):
 // names, APYs with their "Max APY" terms, and the estimated gain in the filled box.

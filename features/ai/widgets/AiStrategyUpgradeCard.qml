@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The strategy-upgrade prompt: the expected increase, the link to the boost page and a close icon
 // that hides the card for a week once confirmed.

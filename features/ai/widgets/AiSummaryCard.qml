@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // A figures card of the AI sub-pages: the title, the main figure, then yesterday's, the 30-day and
 // the total figure (masked by the controller while amounts are hidden).

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The team's members and their AI orders under two tabs, with the search box, the filter icon,
 // the cards and "Load More". The lists do not scroll by themselves: the page around them does.

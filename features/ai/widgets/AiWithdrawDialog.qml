@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The earnings withdrawal sheet: from the profit pool into the AI account balance, the fee tier of
 // the fixed-term principal, the conditions the back end asks for, and Withdraw Now (disabled while

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The order's cumulative yield against BTC and ETH over the same days: three curves on a percent
 // axis of four equal steps, seven dates below ("MMM d"), a touch tooltip with the day's three

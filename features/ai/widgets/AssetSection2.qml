@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // One balance type of the all-assets list: the title and total over its coins, folding on a tap of
 // the header (open when first shown).

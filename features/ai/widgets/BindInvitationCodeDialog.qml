@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import App
+import App.features.ai
 
 // "Bind Invite Code": the code and "Setup"; the link below skips ("create") or cancels ("bind").
 Rectangle {

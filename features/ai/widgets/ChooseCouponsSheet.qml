@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.ai
+import App.features.trade
 
 // The coupon chooser of an AI-bot order: the coupons the user holds (one that fits the product can
 // be chosen) and the activity coupons still to be claimed. Confirm closes with the choice (0 for

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The exchange confirmation: what is spent, what comes, the price, the account and no fee.
 AiSheetFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // One line of text, cut with an ellipsis, over a dashed underline in the text's colour. A tap runs
 // tapped() when the owner handles it, otherwise opens the standard dialog with title and content.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import App
+import App.features.ai
 
 // The card of both end-custody confirmations; texts come from the opener (end_hosting::confirmTexts).
 // "end" closes the dialog and ends custody; "continue" closes it and custody goes on.

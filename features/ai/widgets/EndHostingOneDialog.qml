@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // Ending custody before the top earnings tier: how many days remain and what the next tier pays.
 EndHostingConfirmCard {

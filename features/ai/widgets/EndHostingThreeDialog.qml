@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import App
+import App.features.ai
 
 // Custody has ended: the earnings of the ended orders and the offer to share them.
 Rectangle {

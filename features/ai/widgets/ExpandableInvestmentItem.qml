@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // One AI order group: its title, total and number of orders over the rows, folded by a tap on the
 // header. The group keeps its folded state while the page is alive.

@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.ai
+import App.features.asset
 
 // The AI pledge figures on the futures trade body, which loads this card by name. `body` is the
 // trade body's state: its card gate says when the figures load and when they clear.

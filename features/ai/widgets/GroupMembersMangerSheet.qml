@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The management sheet of one member: the administrator right (owner) and removal (owner, and
 // administrators for ordinary members), over a dimmed page; a tap outside closes it.

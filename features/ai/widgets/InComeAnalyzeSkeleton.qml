@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The income analysis page while its balances load: the header, the period chips, then a chart
 // card, a statistics card and a second chart card, all as placeholder bars.

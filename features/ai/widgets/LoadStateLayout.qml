@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // Shows the content by a load state (LoadState): loading (skeleton rows, or the given skeleton),
 // the content, the empty view or the error view.

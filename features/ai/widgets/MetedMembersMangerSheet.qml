@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The unmute sheet: one "Remove" button that lifts the member's mute; a tap outside closes it.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The order guidance sheet: four explanation steps, the video step and, without an inviter, the
 // binding step; the step counter reads "n/total".

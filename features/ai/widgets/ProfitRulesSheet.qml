@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "{title} Earnings Rules": the earnings rules and, for the flexible product, its daily rate by
 // holding week (a fixed-term product has one rate, so no table).

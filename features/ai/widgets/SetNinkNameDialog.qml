@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import App
+import App.features.ai
 
 // The member remark: a tip, the field (at most 20 characters), Cancel and Confirm. The field starts
 // empty; an empty remark gives the account name back.

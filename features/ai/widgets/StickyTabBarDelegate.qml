@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The AI pages' pinned tab bar: the shared pinned header, stretched over the bar's height.
 StickyWidgetDelegate {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // One AI order of a group: title, amount, period, annual rate and distributed earnings, with the
 // pledge selection on fixed-period orders while pledge mode is on. In pledge mode a tap on a

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // One coin of an all-assets section: logo, coin and name, the amount with its dollar value, and the
 // exchange button where the section offers it.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import App
+import App.features.ai
 
 // "Custodianship Successful": the product, the amount and the estimated earnings; "Details" opens
 // the order, "Share" its poster.

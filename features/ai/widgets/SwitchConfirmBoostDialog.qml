@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "Confirm upgrade": the move of one order to its target with the expected gain. Confirm closes
 // with 0 and the page sends the upgrade.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "Manual redemption" of a 360-day order: the offer to reinvest for another cycle. Closes with 1
 // (reinvest) or 0 (redeem).

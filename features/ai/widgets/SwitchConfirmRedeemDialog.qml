@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "Manual redemption" of an order: before redeeming, the offer to move it to a higher strategy.
 // Closes with 1 (upgrade) or 0 (redeem).

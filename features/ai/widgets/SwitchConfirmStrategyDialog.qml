@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "Confirm upgrade" of the boost page: every ticked order's move, then one Confirm (closes with 0).
 AiSheetFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "Switch Payment Account": the spot and AI accounts, each selectable, with the coin available in
 // it; "Confirm" needs at least one. The choice lives in the sheet's controller.

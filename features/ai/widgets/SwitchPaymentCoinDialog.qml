@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "Asset Name": the payment coins with what is available; a tap chooses the coin.
 AiSheetFrame {

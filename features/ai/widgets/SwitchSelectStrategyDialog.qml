@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "Selection Strategies": the products an order may move to; only a higher strategy can be picked.
 // Closes with the picked row's index.

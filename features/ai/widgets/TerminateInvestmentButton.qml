@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The end-custody entry after the AI Daily group.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // When the AI profits of a day are settled, in the local time of each zone.
 AiSheetFrame {

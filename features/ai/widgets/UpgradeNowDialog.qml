@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "Selection Strategies": the user picks the upgrade target. Closes with 1 (upgrade) or 0.
 AiSheetFrame {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import App
+import App.features.ai
 
 // The day's new performance per product: a ring with the selected product in its centre and a
 // table; a row's tap selects its product in the report's own list.

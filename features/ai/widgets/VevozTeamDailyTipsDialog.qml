@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import App
+import App.features.ai
 
 // Yesterday's team earnings, once per user: "Details" opens the day's report, "Share team results"
 // the team invite poster. The opener acts on the choice the dialog closes with.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // The deposit-method sheet: on-chain deposit, and buying through the provider when it is open.
 Rectangle {

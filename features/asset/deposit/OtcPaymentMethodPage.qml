@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/ravu/otc/payment/method/page": the deposit method choice as a page of cards.
 BasePage {

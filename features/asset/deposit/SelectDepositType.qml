@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/deposit/type": what the two deposit kinds are.
 BasePage {

@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.asset
+import App.features.user_guide
 
 // Tab 0: the total with its fiat line, the eye, Deposit / Withdraw / Transfer, then the account
 // rows or the ring chart. A signed-in user without a first deposit sees the deposit task card.

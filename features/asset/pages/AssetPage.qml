@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // The assets tab of the shell: five account tabs side by side under a scrollable tab bar that
 // floats over them. AssetController holds the tab; other screens switch it through the controller.

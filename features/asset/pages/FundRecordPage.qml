@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/asset/fundRecord": seven record tabs kept alive while the page is open; the "tab" parameter
 // names the first one. The tab controllers live exactly as long as the page.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // Tab 2: the USDT-margined futures account. Not open: the long/short note and "Enable Futures".
 // Open: the total, Trade and Transfer, one card per balance entry, the bonus notice and, for a

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // Tab 1: the spot account's total, the money actions and the coins held, each opening the
 // single-coin page. Loads when fully shown after being fully hidden, and on pull to refresh.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/asset/spot/coinDetail": one coin's spot holding, its live pairs and its bills by category.
 BasePage {

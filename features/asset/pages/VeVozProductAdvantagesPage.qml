@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/asset/vevoz/product/advantages": why pledge custody principal as futures margin. Always drawn
 // in the light theme; both "Pledge Now" buttons open the pledge detail page.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // In place of the overview for a signed-in user without a first deposit: the invitation, the
 // Deposit button and the guide rows the back end configures. Pulling re-checks the first deposit.

@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.asset
+import App.features.user_guide
 
 // The total block of the overview, spot and futures tabs: title with the eye (and the records
 // icon), the big figure with the valuation selector, the fiat line, the action buttons.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // How a total splits over a few named amounts: the ring on the left (touch selects a slice), the
 // legend with each item's share on the right (a tap selects its row), the selected item's name

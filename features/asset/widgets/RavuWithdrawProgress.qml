@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // How far one withdrawal has got: steps with icons and titles, joined by connector lines.
 Column {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // The valuation currency sheet's content: search, the crypto valuation and the fiat currencies.
 Item {

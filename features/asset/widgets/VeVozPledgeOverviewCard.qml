@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // The AI-bot pledge account's figures, with links to the pledge pages. Full form on the futures
 // assets tab; compact (no title row, no guide buttons) on the futures trading screen.

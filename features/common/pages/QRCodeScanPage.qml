@@ -1,6 +1,7 @@
 import QtQuick
 import QtMultimedia
 import App
+import App.features.common
 
 // "/qrcodeScan": the back camera behind a darkened frame with a square cut-out, a tip, and a button
 // to read the code from a picture instead. The first code read closes the page with its text.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.common
 
 // The date selection sheet of record screens (kinds "plain", "ai", "aiExchange"): a date filter bar
 // and Reset / Confirm. Picking a custom range closes the sheet with it.

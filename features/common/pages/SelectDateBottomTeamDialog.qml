@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.common
 
 // The team filter sheet: a product and a date range. It edits its own copy of the products; the
 // caller's entries change only when Confirm closes the sheet.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.common
 
 // The "Select Trading Pair" sheet's content: a search box and the pairs (All Pairs first while no
 // keyword is typed, when asked for). A tap closes the sheet with the row's value.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.common
 
 // The AI team daily-order filter: a product and a sort order. Reset picks the first product and the
 // second sort entry and closes at once.

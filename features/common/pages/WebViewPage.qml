@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.common
 import Ravu.WebView
 
 // The in-app browser of "/webView" (and, with inApp, of "/inAppWebView"): a web view with a thin

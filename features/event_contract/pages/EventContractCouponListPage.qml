@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/trade/event-contract/coupon-list": "My Rewards and Coupons" with the Available and Used tabs.
 // Opened from the trade panel's welfare coupon row in picker mode, it answers with the chosen coupon

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/trade/event-contract/reward-fund-detail": the community reward fund's winners, newest first,
 // fifty a page by publish time, with pull-down refresh and pull-up loading.

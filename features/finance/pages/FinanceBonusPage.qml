@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // "/finance/bonus": staking bonuses with a status filter and counts, and claim by code.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // "/finance/coupon/order": stake with a staking bonus.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // "/finance/myteam/list": the team's members in three tabs, filtered by one nickname or UID search.
 BasePage {

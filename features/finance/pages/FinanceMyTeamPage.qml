@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // "/finance/myTeam": the team's level and upgrade criteria over the members and order-data tabs.
 // The background fades as the content scrolls; pulling down reloads the figures.

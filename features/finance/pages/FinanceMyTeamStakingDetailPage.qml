@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // "/finance/myteam/staking/list": a member's team split into current, cumulative and non-staking users.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // "/finance/orderDetail": one earn order, its staking rows and income, redeem and reinvest.
 BasePage {

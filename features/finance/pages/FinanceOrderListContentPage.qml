@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // One status tab's orders with pull-down refresh and pull-up loading.
 Item {

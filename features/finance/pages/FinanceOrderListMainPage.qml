@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // "/finance/orderMain": the user's earn orders in two groups, one filter for every list.
 BasePage {

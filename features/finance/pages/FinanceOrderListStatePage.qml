@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // One group of earn orders: its status chips over one list per status, each list kept alive and
 // loaded when first shown.

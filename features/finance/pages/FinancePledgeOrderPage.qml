@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // "/finance/pledge/order": stake an amount of a coin together with RAVU in one earn product.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // "/finance/pledge/order2": stake an amount of a coin in one earn product.
 BasePage {

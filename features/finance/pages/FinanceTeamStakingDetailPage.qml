@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // "/finance/team/staking/list": the team's staking orders in two groups of status lists, one filter for all.
 BasePage {

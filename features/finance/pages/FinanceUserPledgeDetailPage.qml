@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // "/finance/myteam/personalPledgeDetail": one member's current and cumulative staking with the orders behind each.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The coupon order's amount step: the bonus's value split by the summary into the chosen coin and
 // RAVU, each with its value and price; reinvesting is always on, and the coin chooser opens the

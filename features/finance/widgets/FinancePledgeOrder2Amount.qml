@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // The amount step of the first stake form: the coin is staked together with RAVU, so the RAVU part
 // and the RAVU balance stand under the coin's.

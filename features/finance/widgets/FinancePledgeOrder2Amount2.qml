@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The amount step of the stake forms: auto reinvest, coin chooser, amount with "All", the earn
 // balance of the coin with the transfer shortcut, then the spot balance (second form) or the RAVU

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.home
 
 // One flash-news item: headline, time, body and the disclaimer; "Load Failed" with a retry when
 // the item could not be loaded. Each item opened has its own controller.

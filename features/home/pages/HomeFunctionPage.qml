@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // "Service": every shortcut as a tile, four to a row.
 BasePage {

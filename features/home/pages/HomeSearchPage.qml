@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // Search from the home page: the search bar, then the history and hot lists while nothing is
 // typed, or the results under the tabs All, Futures(n) and Spot(n).

@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.home
+import App.features.share
 
 // The home tab: the app bar over one long list of home sections, pull to refresh, and the skeleton
 // until the first shortcut load ends. Every section reads the home controllers and hides itself

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // The AI products as a sideways row of cards, long-term and flexible products first: name, two
 // tags, the maximum yearly yield and a picture. Shown to everyone while there are products.

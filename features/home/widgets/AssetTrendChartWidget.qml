@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // The foldable balance history: the change against the last snapshot; unfolded, the period buttons
 // and the line of daily totals with its highest and lowest values, dates and a touch read-out.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // The bar over the bottom of the home list while the flash news lie below the visible area: a
 // tap scrolls down to them.

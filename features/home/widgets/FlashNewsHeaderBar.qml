@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // The flash-news title pinned under the app bar once the timeline reaches it: the title, the day
 // being read and the refresh button. Shown only while the switch is on and the page pins it.

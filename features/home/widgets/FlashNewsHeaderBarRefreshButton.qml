@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // The refresh icon of the flash-news header bar. A tap spins it and fires `tap`; every refresh the
 // home controller counts (from either flash-news button) spins it again from the start.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.home
 
 // The flash-news timeline at the end of the home list: a title with its refresh button, the items
 // grouped by day on a dotted time line, a loading row while the next page comes and an end marker.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // The shortcut grid: the first eight shortcuts in at most two rows of four, each an icon with its
 // corner badge over its name.

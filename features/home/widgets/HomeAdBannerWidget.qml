@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // The top advertisement: a square picture, or a video that opens on its background with a veil,
 // fades in the logo and title, then plays muted and looping. A tap opens its page; the close pill

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // "About": the help-centre cards of the "HOME_HELP" slot, each a picture, a title and a description.
 Column {

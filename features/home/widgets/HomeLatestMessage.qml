@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // The newest official message for signed-in users: a chat card (avatar, badge, name, time and the
 // preview, with the mention mark for a group) or a letter card (the category's icon and name).

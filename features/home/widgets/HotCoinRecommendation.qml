@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // Popular coins for visitors who are not signed in: logo, name, last price and 24-hour change.
 Column {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // The market card: favourites (spot, futures, AI bot), hot, gainers, losers, new and top volume,
 // live while on screen; each list ends with "View More", which opens the market tab.

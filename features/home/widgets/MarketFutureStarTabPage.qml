@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.home
+import App.features.trade
 
 // The home card's futures favourites: the full sort header, the first six futures rows and
 // "View More", or proposals while there are none.

@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.home
+import App.features.trade
 
 // The hot-coin card: the change-sortable header, the first six hot coins and "View More".
 Column {

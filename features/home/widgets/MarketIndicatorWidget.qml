@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.home
+import App.features.trade
 
 // "Markets": the fear-and-greed gauge and the dominance bar of the leading coins, for signed-in
 // users; the header leads to the market tab's Data page.

@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.home
+import App.features.trade
 
 // The new-coin card: the change-sortable header over name and listing time, the first six new
 // coins and "View More".

@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.home
+import App.features.trade
 
 // A ranking card of the home market card: its header (the full sort header or the change-only one),
 // the first six spot rows and "View More".

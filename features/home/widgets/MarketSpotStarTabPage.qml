@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // The home card's spot favourites: the sortable list of the first six, or proposals while there are none.
 Item {

@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.home
+import App.features.trade
 
 // Proposed favourites while a favourites list is empty: a two-column grid of pairs to mark and
 // "Add to Favorites", which stores the marked ones.

@@ -1,5 +1,8 @@
 import QtQuick
 import App
+import App.features.ai
+import App.features.home
+import App.features.trade
 
 // The home card's AI-bot favourites: the user's orders, then (under four orders) the recommended
 // products; the first time it comes on screen its view is logged.

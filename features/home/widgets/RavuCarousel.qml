@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // The banner carousel of the "HOME_BANNER_NEW" slot: a page every 5 s (sliding for 800 ms), round
 // and round, held while touched; dots under it. A tap opens the banner's link.

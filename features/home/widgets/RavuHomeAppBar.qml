@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // The bar above the home list: the user centre, the search field, customer service (signed in)
 // and the message centre with its unread badge.

@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.asset
+import App.features.home
 
 // The asset summary: a guest's invitation, a signed-in user's deposit nudge, or the total balance
 // with the hide toggle, the add-funds button and the balance-history chart. Every face starts with

@@ -51,6 +51,7 @@ protected:
     void loadBoth()
     {
         ASSERT_TRUE(loadHost("FlashNewsRefresh", R"(
+            import App.features.home
             Rectangle {
                 width: 120; height: 56
                 color: AppThemeData.colors.bgCommonPrimary

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The add-code sheet: codes left, the rebate rate, the friend's share (input and slider in step),
 // the resulting split, a remark, the default box and Save.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.share
 
 // The futures invite sheet: a carousel of five posters with page dots, X, Telegram, WhatsApp,
 // Save and More, then the code and link rows. Actions capture the poster in view.

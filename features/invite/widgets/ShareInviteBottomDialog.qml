@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.share
 
 // The general invite poster sheet: the poster and Save, Copy Link, More.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.share
 
 // The node programme poster sheet: the poster with the node name, and Save, Copy Link, More.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.main
 
 // The tab shell behind "/": five tab pages (kept alive once shown, never swiped) over the bottom
 // bar. A back gesture never pops it; two within 2 s end the app.

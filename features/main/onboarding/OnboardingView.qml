@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.main
 
 // The five onboarding pages, as both hosts draw them: a Skip pill at the top, the pages side by
 // side (swiped horizontally), and the page dots with the "next" arrow on pages 0 to 3.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.main
 
 // The onboarding pages as a page of their own ("/onboarding"), with their own five clips.
 Rectangle {

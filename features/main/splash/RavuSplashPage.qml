@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.main
 
 // The first screen of every run. On a first run it shows the onboarding pages; afterwards the
 // silent splash clip under the cached advertisement picture (or the default one), with a skip

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.main
 
 // A clip of the splash or onboarding pages: the video where this process can play one, else its
 // still picture (the clip's first frame).

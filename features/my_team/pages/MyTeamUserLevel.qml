@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/myTeam/main/userLevel": the VIP header with the level card over it, then the upgrade
 // conditions with "Invite Now" and "Go to VeVoz", the level table scrolling sideways and the

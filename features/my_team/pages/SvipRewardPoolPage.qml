@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The SVIP reward pool: the user's level, the pool's figures, what the pool is, its rules, and the
 // injection and release records page by page under a pinned tab bar; a retry view when a part of

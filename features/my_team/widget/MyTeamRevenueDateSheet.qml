@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // "Date Filter" of the earnings tab: the custom dates only; Confirm hands the range to the tab and
 // closes the sheet.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The explanation dialog of the team pages: a bold title over a divider, the text, a divider and
 // a full-width "OK" that closes it.

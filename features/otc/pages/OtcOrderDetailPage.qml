@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.asset
+import App.features.otc
 
 // "/ravu/otc/order/detail/page": one purchase order.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.otc
 
 // The purchase orders: filters, pull-down refresh and pull-up paging by 20, and the detail.
 Item {

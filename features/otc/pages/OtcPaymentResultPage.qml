@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.otc
 
 // "/ravu/otc/payment/result/page": the provider's verdict on a payment made in the web view.
 BasePage {

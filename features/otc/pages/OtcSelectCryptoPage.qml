@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.otc
 
 // "/ravu/otc/select/crypto/page": the coin to buy and the fiat to pay with, then the provider.
 BasePage {

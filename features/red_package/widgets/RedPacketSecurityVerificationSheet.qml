@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The two-factor sheet before a red packet is created: the factors the server asks for, their send
 // links and Submit; closes with the result id.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.share
 
 // The screenshot share sheet: the capture in a black card with the invitation strip, above the
 // share panel. Every action captures the card's poster boundary.

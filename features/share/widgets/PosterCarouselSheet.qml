@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.share
 
 // A poster sheet with a carousel: the posters of the controller's banners with page dots, then
 // X, Telegram, WhatsApp, Save and More and the code and link rows. Every action captures the

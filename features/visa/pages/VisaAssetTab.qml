@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.asset
+import App.features.visa
 
 // The assets page's card tab: the card account's balance with Recharge, Transfer, Fund Flow and
 // Profile; the virtual and physical cards as card faces that open into their detail panel; the

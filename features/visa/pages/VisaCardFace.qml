@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // One card as a face 216 high: artwork, logo, status and type tags, wallet icons, brand and
 // masked number. Tap or a leftward swipe opens the detail panel over its right part; a rightward

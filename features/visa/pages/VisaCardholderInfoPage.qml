@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // "/ravu/visa/create/card" and, with flag, "/ravu/visa/physical/order": the cardholder form. The
 // physical card's page adds two tips: the name is printed on the card, the address receives it.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // "/ravu/visa/flow/details": one bill, its amount, status word and rows.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // "/ravu/visa/fund/details" (by link only): one card transaction.
 BasePage {

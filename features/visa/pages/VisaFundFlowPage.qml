@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // The records of one card: card status, card, type and date filters over the bills, newest as
 // the service sends them; a bill opens its detail.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // "/ravu/visa/fund/tab": the card's fund records under the "Fund Flow" bar.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // "/ravu/visa/manage/cart" (by link): freeze or unfreeze the card behind a security check and a
 // confirmation.

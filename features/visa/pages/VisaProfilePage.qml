@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // "/ravu/visa/profile": the cardholder and the billing address, read-only.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // "/ravu/visa/submit/success" and, with physical, "/ravu/visa/physical/submit/success": the
 // application was submitted; Confirm leaves (a physical one first tells the shell and card tab).

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The card's two-factor sheet (secrets, freeze, PIN activation, PIN change): a section per usable
 // factor, send links with their countdowns, Paste, and Submit.

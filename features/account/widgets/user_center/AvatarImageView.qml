@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // One default picture of the avatar picker, with the check mark while it is the chosen one.
 Item {

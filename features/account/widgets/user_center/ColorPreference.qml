@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The rise/fall colour sheet: green up or red up, each previewed on a card.
 Item {

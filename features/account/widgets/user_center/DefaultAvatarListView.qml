@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The six default pictures in two rows of three, spread across the width.
 Column {

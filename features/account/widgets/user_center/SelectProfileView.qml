@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The avatar picker: six default pictures, or an own picture from the camera or album cut to a
 // square in our cropper (the circle shows what others see). Confirm hands the choice of the tab

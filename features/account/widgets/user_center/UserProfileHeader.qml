@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // The top of the user centre: a guest's welcome with Start Journey, or the signed-in user's avatar,
 // name, copyable UID, verification badge and VIP card. Holds no state; the page hands it everything.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The landscape signing pad of the risk notice: back keeps the strokes, Completed returns once
 // something is signed, the bin clears. Strokes widen and thin with the pen's speed.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The daily-returns calendar: one month page of seven columns from the locale's first weekday,
 // each day with its return under the number, tinted by gain, loss or zero. Months change only

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // The calendar's header: previous arrow, the month label, next arrow. An inactive arrow is drawn
 // in the border colour and takes no taps.

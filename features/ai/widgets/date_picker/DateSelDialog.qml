@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.ai
 
 // "Custom Range": the range picker over the last 180 days, then Reset and Confirm.
 AiSheetFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.share
 
 // The order and income posters: one poster with the user's invitation, then Save, Copy Link and
 // More. Each action works on this sheet's own poster.

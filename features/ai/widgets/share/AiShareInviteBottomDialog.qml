@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.share
 
 // The AI invite sheet: the back end's promotional posters, each with the user's invitation, and
 // the share actions.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.share
 
 // The team invite sheet: three posters of yesterday's team figures, each with the user's
 // invitation, and the share actions.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/deposit": the address of the chosen network with its QR code, memo, warnings and details,
 // and a poster of it that can be saved to the gallery.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/ravu/select/net": the network choice as a page.
 BasePage {

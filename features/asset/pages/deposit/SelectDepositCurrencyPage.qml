@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/deposit/selectCurrency": recent picks, hot coins and every coin under its letter, searchable.
 BasePage {

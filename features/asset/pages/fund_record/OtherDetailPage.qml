@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/asset/fundRecord/otherDetail": the amount, the state and the rows of one record of the list.
 BasePage {

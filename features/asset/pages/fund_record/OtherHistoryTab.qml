@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // The other records tab of the fund records page, over the page's registered controller.
 FundHistoryList {

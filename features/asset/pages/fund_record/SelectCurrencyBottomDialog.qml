@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // The shared currency sheet: a search box (ASCII letters and digits, 20 at most) over the
 // currency service's coins, "All Assets" first while nothing is searched.

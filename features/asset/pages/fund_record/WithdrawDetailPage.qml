@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/asset/fundRecord/withdrawDetail": one withdrawal of the list with its progress and rows; one
 // under review can be cancelled after a confirmation.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/transfer/selectCurrency": the coins that can leave the source account, with their balance.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/transfer": moves funds between two of the user's own accounts.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/withdraw/addAddress": a new on-chain address or internal account with its remark, saved
 // behind the two-factor page of its kind.

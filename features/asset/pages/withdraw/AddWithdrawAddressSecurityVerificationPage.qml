@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/withdraw/addAddressVerification": the codes that save an on-chain address.
 SecurityVerificationPage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // Renames an address-book entry: its fixed data, then the remark and Save.
 Column {

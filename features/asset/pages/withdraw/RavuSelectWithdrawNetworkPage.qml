@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // The networks of the form's currency: usable first, then mismatching, then unavailable, each with its fee.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/withdraw/selectType": on-chain withdrawal or internal transfer, behind the security-level check.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/withdraw/selectWithdrawAddressCurrency": the currency of a new address; hot coins, then all by name.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/withdraw/selectCurrency": the spot holdings that may be withdrawn, with search and recent searches.
 BasePage {

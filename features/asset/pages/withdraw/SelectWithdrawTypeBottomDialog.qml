@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // The withdrawal type rows, in the sheet of the asset screens and on the type page.
 Column {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/withdraw/addressBook": saved on-chain addresses and internal accounts; a tap picks one.
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/withdraw_v1" and "/withdraw_v2": the withdrawal form. The inputs are the page's; every value
 // the rules and the request use is the controller's.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // The passkey step of the second-generation form: closes with the proof or "switch_to_regular".
 BasePage {

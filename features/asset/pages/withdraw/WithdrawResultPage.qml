@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.asset
 
 // "/withdraw/result": processing, refused, or no answer (the records say whether it was booked).
 BasePage {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // The remark sheet: one input of at most 20 characters; a saved remark closes it with {"remark"}.
 Rectangle {

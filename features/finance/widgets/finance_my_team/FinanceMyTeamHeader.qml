@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // The team header: level badge, upgrade criteria (referral icons and member chip) and the quota bar.
 Column {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // A member tab's header: the past earnings of that kind of member, with its tip.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // One member card: who the member is and four figures; the two stake values open further pages.
 Item {

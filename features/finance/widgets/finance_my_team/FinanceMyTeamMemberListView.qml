@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // One member tab: the past earnings of that kind of member over the member cards.
 Item {

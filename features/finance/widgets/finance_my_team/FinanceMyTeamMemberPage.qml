@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // The members tab: yesterday's new users, the team's size, its split by type and its conversion.
 Column {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // The order-data tab: yesterday's orders and the team's active orders, on the team page's controller.
 Column {

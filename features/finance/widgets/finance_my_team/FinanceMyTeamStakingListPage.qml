@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // One tab of a member's team: staking rows for types 1 and 2, registration cards for type 3.
 Item {

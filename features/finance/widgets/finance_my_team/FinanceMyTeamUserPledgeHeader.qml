@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // The member a staking detail is about, as passed in: nickname, level badge and UID.
 Rectangle {

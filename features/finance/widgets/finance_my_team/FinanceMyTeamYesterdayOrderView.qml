@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // Yesterday's orders of the team: new, reinvested and their total, then the expired ones.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // One group of team orders: its status chips over one list per status, each built when first shown.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // A team order card: owner, pair, staked value and settlement time, the status in the corner.
 Item {

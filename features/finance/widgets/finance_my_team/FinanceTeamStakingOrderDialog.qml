@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // An order's summary sheet: staked value and status, then its quantities, prices, tier and times.
 Rectangle {

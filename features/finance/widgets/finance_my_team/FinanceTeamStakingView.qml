@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // A staking user's row: who, and the current or cumulative stake value; a tap opens the member's detail.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // A user who does not stake: who, when they registered and when they opened earn.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One coin row of the stake coin sheet: round icon, coin and name, balance over its fiat value.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.finance
 
 // "Select Asset" for the stake forms: the earn coins with balance and value, searched as typed and
 // paged on pull-up; a row closes the sheet with its coin, the close icon with nothing.

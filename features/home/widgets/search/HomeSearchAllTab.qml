@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // All results: the first three futures and spot rows, each with "More(n)" when there are more.
 Flickable {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // "Past History": the stored entries as chips, two lines until "More" shows them all; the trash
 // icon clears the history at once. Hidden while there is none.

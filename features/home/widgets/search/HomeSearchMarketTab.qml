@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // Every result of one market as a scrolling list, or the empty text.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // Rows of one result or hot list, laid out in the page's own scroll (the list does not scroll).
 Column {

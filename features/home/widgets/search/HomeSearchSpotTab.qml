@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.home
 
 // Every spot result.
 HomeSearchMarketTab {

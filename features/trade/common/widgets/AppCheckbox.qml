@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The kit's plain checkbox: a 16-unit icon, 8 before the label.
 AppCheckboxView {

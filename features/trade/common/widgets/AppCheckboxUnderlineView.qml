@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // Favourite-style tick, then a label with a dotted underline that explains the option: the tick
 // asks for the negation of `checked`, the label calls `labelTap`.

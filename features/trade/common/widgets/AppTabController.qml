@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // Tabs over pages that only the tabs and `tabControl` switch (no swiping). Titles without a page
 // call `extraTab` and the selection stays.

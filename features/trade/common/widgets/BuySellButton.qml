@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The two-sided buy/sell selector. A tap on either half flips the side and reports it; the shown
 // side follows `positiveSelected` from the owner.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // Date-range panel for record lists: quick ranges (7, 30, 90 days) and custom start and end.
 // It opens on the last 30 days; Confirm hands the range to `confirmed`, and the owner closes its

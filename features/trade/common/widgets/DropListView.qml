@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The collapsed selector of the futures order form (order type, trigger price kind): the current
 // choice with its icon and a down arrow. A tap opens the sheet of cards; a choice reaches

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // Whole-number field with minus and plus (leverage): the suffix shows while not editing (10X).
 //   FocusAmountField { step: "1"; minimum: "1"; maximum: "125"; initialValue: "10"; suffix: "X"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import App
+import App.features.trade
 
 // The item choose sheet ("Items"): grab handle, title, optional search and note, then the rows;
 // the current choice carries a check mark and a tap closes the sheet with the row's result.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // A row of selectable options (K-line intervals, indicators), single or multiple choice (at most
 // four). A tap reports the chosen options' positions, sorted; in multiple mode `selectedOptions`

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // A title and a value on one row (order confirmations, summaries). With titleTap the title gets a
 // dotted underline and is tappable. The value is "--" while nobody is signed in, unless a

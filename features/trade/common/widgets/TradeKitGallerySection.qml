@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The widget gallery's section for the trade kit: alerts, wheel pickers, date filters, choice
 // sheets, amount fields, selection controls and the small components, with sample data.

@@ -88,6 +88,7 @@ namespace {
 
 const char* kFields = R"(import QtQuick
 import App
+import App.features.trade
 Rectangle {
     property var log: []
     width: 375; height: 260

@@ -75,6 +75,7 @@ protected:
     {
         return R"(import QtQuick
 import App
+import App.features.trade
 Rectangle {
     objectName: "host"
     property var result: null

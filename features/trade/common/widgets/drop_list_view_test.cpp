@@ -14,7 +14,7 @@ class DropListPageTest : public NavigatorPageTest
 protected:
     void SetUp() override
     {
-        files.write("Content.qml", "import QtQuick\nimport App\nTokenText { objectName: \"sheetContent\"; property string text2; x: 16 }\n");
+        files.write("Content.qml", "import QtQuick\nimport App\nimport App.features.trade\nTokenText { objectName: \"sheetContent\"; property string text2; x: 16 }\n");
         NavigatorPageTest::SetUp();
         ASSERT_TRUE(page().waitFor([&] { return page().exists("orderType"); }));
     }
@@ -22,6 +22,7 @@ protected:
     {
         return R"(import QtQuick
 import App
+import App.features.trade
 Rectangle {
     objectName: "host"
     property var log: []

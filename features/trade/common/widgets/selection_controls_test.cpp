@@ -9,6 +9,7 @@ namespace {
 
 const char* kControls = R"(import QtQuick
 import App
+import App.features.trade
 Rectangle {
     property var log: []
     property bool confirm: false

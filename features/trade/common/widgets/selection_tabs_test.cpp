@@ -68,6 +68,7 @@ namespace {
 
 const char* kTradeTabControls = R"(import QtQuick
 import App
+import App.features.trade
 Rectangle {
     property var log: []
     property bool buy: true

@@ -11,6 +11,7 @@ namespace {
 
 const char* kPage = R"(import QtQuick
 import App
+import App.features.trade
 Rectangle {
     id: page
     property var sizes: []

@@ -19,7 +19,7 @@ TEST_P(TradeKitGalleryTest, ShowsEveryKitComponent)
     PageLoadOptions options;
     options.windowSize = QSize(375, 3900);
     // On the gallery's page colour, as the widget gallery shows it.
-    const QUrl host = files.write("Host.qml", "import QtQuick\nimport App\nRectangle {\n color: AppTheme.colors.bgCommonPrimary\n"
+    const QUrl host = files.write("Host.qml", "import QtQuick\nimport App\nimport App.features.trade\nRectangle {\n color: AppTheme.colors.bgCommonPrimary\n"
                                               " TradeKitGallerySection { width: parent.width }\n}\n");
     ASSERT_TRUE(page().load(host, {}, options));
     page().settle();

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // "/trade/couponTabPage" with "coupon.bizType": the trading coupons of one business in four status
 // tabs, the kind filter, redeeming by code and the explanation sheet.

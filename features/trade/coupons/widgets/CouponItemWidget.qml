@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One coupon of a list: the claim card for unclaimed coupons, the usage card for the others.
 Item {

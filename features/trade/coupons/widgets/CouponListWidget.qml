@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One status tab: the coupons as cards, pull down to refresh, pull up for the next page, the
 // empty placeholder when there are none.

@@ -1,5 +1,7 @@
 import QtQuick
 import App
+import App.features.trade
+import App.features.user_guide
 
 // The contract page of the bottom navigation: the tab frame under the status bar, and the futures
 // tour once per device.

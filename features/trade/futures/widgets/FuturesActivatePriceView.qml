@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The trailing order's "Activation Price": a box with its explanation and, while ticked, the
 // price with the kind it is compared with (latest, mark, index).

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.trade
 
 // The limit price field of the futures order form: "Price" floats above the typed price, the
 // contract's price decimals, and a short border pulse when the book fills it.

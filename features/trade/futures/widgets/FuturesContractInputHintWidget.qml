@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The minimum-quantity bar over the keyboard while a USDT-margined quantity is typed; made each
 // time it shows, when it reads the contract's minimum.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.trade
 
 // The quantity field of the futures order form with its unit selector. The label names the unit
 // ("1Cont=0.001BTC" for contracts); contracts take no decimal point. While it has the focus the

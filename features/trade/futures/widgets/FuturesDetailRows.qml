@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The rows the futures detail and history screens share, as components of this file:
 //   FuturesDetailRows.LeftTitleRightValue { title: "Mark Price"; value: "1,234.5 USDT" }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.user_guide
 
 // The futures trade screen's header: the contract (taps open the contract list), its kind and
 // 24-hour change, then demo funds (simulated markets), the chart switch, the K-line and the menu.

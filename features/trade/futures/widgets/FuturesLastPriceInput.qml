@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.trade
 
 // The trigger order's trigger price with the price kind that triggers it ("Mark", "Latest",
 // "Index") at its right; a fill pulses the text from 14 to 16.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The head of futures bottom sheets: the handle, the title and the symbol line.
 ColumnLayout {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // TP/SL on entry: the "TP/SL" box, then either the two trigger prices with the price kind that
 // triggers them, or the summary of the advanced settings made for this order.

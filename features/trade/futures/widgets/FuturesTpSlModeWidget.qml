@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // "TP/SL Type": what partial and whole-position TP/SL do, with "Don't Show Again" when offered.
 Rectangle {

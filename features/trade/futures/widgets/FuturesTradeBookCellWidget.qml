@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The levels of one side of the futures book: price, amount and a depth bar behind each row.
 Item {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
+import App.features.user_guide
 
 // The futures order book beside the form: funding rate and countdown, asks, last and mark price,
 // bids, the merge step and the display mode. A tap fills the form's price and quantity.

@@ -2,6 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import App
+import App.features.account
+import App.features.trade
+import App.features.user_guide
 
 // The futures order form of one market kind: margin mode and leverage, Open/Close, Limit/Market,
 // price, quantity and slider, TP/SL on entry, the balance and the two order buttons with their rows.

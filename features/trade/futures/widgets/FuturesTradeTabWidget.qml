@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.user_guide
 
 // "Positions(n)" and "Orders(m)" over the panel, with the order-history and trial-bonus buttons and,
 // on the live market, the coupon centre's button with the count of coupons waiting to be claimed.

@@ -84,6 +84,7 @@ protected:
 constexpr const char* kSheet = R"(
 import QtQuick
 import App
+import App.features.trade
 
 Rectangle {
     width: 375

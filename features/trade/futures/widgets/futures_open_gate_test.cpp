@@ -81,6 +81,7 @@ TEST_P(FuturesOpenGateScreen, TheDialogAndTheTourWaitUntilTheCallingPageIsShownA
     UserIntro::setUserInfoLoader([]() -> QCoro::Task<bool> { co_return true; });
     ASSERT_TRUE(page().load(_files.write("Owner.qml", R"(import QtQuick
 import App
+import App.features.trade
 Item {
     width: 375; height: 600
     LifecycleWrapper {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The chart gallery: the candle chart live from the back end's candles with every indicator on, and the
 // depth chart below it.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The indicator list: the main-chart and sub-chart indicators, each opening its parameter page.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The landscape K-line page of one fixed symbol: the header row with its close button, the chart
 // panel filling the rest. The back gesture does nothing here; the close button turns the screen.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.trade
 
 // The upright K-line page of one market: title with the symbol drawer, the price-alert bell and the
 // star, the Price and Info tabs, the header with the chart panel (or the opening countdown, or the

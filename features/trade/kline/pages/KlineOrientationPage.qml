@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // What every way to a market's chart opens: the upright page while the area is taller than wide, the
 // landscape page otherwise. The symbol picked upright is the one shown after the next turn.

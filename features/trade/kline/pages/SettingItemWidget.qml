@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // A list of setting rows: title at the left, an arrow at the right; a tap opens what the row's key names.
 Column {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The order book rows: bids at the left, asks at the right, each level's share as a bar behind it.
 // It paints the page's background itself, so it looks the same wherever it is placed.

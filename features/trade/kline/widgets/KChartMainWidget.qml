@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.trade
 
 // The chart panel of the K-line pages: the interval bar (eight tabs and "More"), the candle chart or
 // the depth chart with its loading view, and the indicator bar that picks the main and lower

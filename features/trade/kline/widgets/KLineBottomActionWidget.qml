@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The K-line page's trade bar: the futures shortcut for a spot pair also traded as a contract, then
 // the sell (close) and buy (open) buttons.

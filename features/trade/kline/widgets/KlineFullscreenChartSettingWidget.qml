@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The display switches as a panel over the right side of the landscape chart.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The price header of a K-line page: last price and change at the left, the 24-hour high, low and
 // volumes at the right, the sector chips under the price. Compact, it is the landscape page's row.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.trade
 
 // The compact price chart of a trade page: a row of period tabs over the candle chart. It follows its
 // candles only while shown; a tap or long press on the chart hands the price there to priceTap.

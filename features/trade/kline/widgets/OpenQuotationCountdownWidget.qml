@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The countdown to a market's opening, shown instead of the chart; finish() is emitted once.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The latest trades, newest first: time, price in the side's colour, amount.
 Column {

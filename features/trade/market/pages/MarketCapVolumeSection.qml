@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The market-cap and volume card of the Data page: one of three panels (total market cap, market
 // cap per coin, trade volume), each a header, a chart with a tap-to-inspect trackball and five

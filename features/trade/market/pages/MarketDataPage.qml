@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The market tab's Data page: fear and greed, Bitcoin dominance, the spread of rising and falling
 // symbols, and the market-cap and volume charts. Pull down to load everything again.

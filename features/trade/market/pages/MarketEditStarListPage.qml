@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The favourites edit page ("/trade-market/editStar"): Spot and Futures tabs of the favourites to
 // reorder, pin, tick and delete; "Completed" stores what changed and closes the page.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // One tab of the favourites edit page: column titles, the rows (tick, pin to top, drag handle)
 // and the bottom bar with "Select All" and delete.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The market tab: a search bar over the tabs Favs (spot and futures sub-tabs), Spot and Futures,
 // each a live list. Live tickers run while the page is shown with the app in front.

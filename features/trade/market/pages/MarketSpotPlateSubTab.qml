@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The list of one spot plate: its rows under the sort header, live while shown.
 MarketSymbolListPage {

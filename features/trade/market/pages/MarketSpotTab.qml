@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The market page's spot tab: the spot plate sub-tab of the plate "All".
 MarketSpotPlateSubTab {

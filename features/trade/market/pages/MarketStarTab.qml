@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The market page's favourites tab: the spot, futures and VeVoz sub-tabs and the edit button.
 ColumnLayout {

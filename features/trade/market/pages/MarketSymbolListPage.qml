@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.trade
 
 // One live market list: the sort header over the rows, the empty placeholder when nothing is
 // listed, and for favourites lists without favourites the recommended grid. It follows its inputs

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The flash-sale banner of the AI-bot pages: keeps the activities fresh (polling every 5 s and at
 // each coming session's start) and hides itself when there are none. It polls and counts down only

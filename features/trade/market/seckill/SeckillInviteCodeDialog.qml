@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import App
+import App.features.trade
 
 // The flash sale's invitation-code dialog: title, hints, the code field, "no code, skip",
 // "Completed" and "Cancel".

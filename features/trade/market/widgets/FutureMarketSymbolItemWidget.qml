@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One futures row: pair with its contract-type tag and volume, price over its fiat value, change box (neutral grey).
 MarketUiItemRow {

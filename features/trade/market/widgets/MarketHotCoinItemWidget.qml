@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One row of the home hot-coin card: round logo and base currency, price over its fiat value,
 // change box. A tap opens the pair's chart.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One row of the home new-coin card: round logo, base currency over its listing date, price over
 // its fiat value, change box. A tap opens the pair's chart.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The column titles of a home market card: name, price and the change, whose title with its mark is
 // the one tap target, cycling the change order of the card's sort controller.

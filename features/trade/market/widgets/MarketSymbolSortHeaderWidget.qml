@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The column titles of a market list; each title with its mark is a tap target cycling that
 // column's order in the list's sort controller.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The flash-sale banner: one card for the first activity (later ones are not shown), titled with
 // its start time and "Double earnings". Nothing (zero size) without activities.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The symbol picker's column titles: "Name" at the start; "Price" / "24h Chg%" at the end. Each
 // title with its mark is a tap target cycling that column's order; the picker has no volume column.

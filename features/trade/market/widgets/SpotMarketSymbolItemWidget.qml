@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One spot row: pair and volume, price over its fiat value, change box. A search shows the matched part of the pair
 // on a tint. Reads the roles of MarketSymbolListModel.

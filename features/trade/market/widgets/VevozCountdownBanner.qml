@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The flash-sale card: picture, title, the activity's name, a caption shown before the sale starts,
 // three time boxes and the status. "watchlist" (market tab) is the large form, "vevoz" (AI assets)

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // "/trade/options/order": open positions and settled history, each a list that pages on by the
 // id of its last order and reloads whenever its tab is chosen or pulled down; a failed load shows

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The settled order: whether the prediction was right and what came back.
 Rectangle {

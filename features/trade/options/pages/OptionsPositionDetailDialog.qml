@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The position just opened: the pair and entry price, the period's countdown, then "Confirming"
 // while the order is polled until settled. Closing it stops the poll.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // "/trade/options/trade": pick a pair, read its live price, choose up or down and a period, enter
 // a USDT amount and confirm; an order opens its position dialog.

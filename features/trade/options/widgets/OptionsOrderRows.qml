@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // Title and value rows of one order in the position dialog and the result sheet.
 Column {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // "/priceWarning/create" with symbolId and bizType: a new alert on the symbol with its live price,
 // and the symbol's current alerts with single and full deletion.

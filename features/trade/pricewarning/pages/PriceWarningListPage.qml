@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // "/priceWarning/list": every alert of the user under its symbol with live prices; fold and
 // unfold, pull to reload, slide to delete, and a manage mode whose Delete removes the marked alerts.

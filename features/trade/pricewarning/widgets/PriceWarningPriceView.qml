@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // A symbol with its live price and change, heading the alerts set on it; tapping folds them.
 Column {

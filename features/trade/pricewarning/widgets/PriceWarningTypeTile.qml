@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One alert: its kind with the kind's icon, once or repeating, and its threshold. Outside manage
 // mode the tile slides open from its trailing edge to uncover the delete action.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The trade tab's host: one tab, "Spot", holding the spot trade page, which is made once and kept
 // while the tab is hidden. A trade-tab event from another screen brings its first tab forward.

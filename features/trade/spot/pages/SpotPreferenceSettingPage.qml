@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The spot trading preferences: the switches of the order confirmations, chart and depth taps,
 // continuous orders and the trade pages' price chart; and the side of the order panel.

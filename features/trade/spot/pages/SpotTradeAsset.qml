@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The "Assets" tab: the pair's two balances, then (unless limited to the pair) the other ones.
 Column {

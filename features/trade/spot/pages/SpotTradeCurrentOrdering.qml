@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The open orders under the trade form: the hide-other-pairs box and "Cancel All", then one row per
 // shown order; the sign-in placeholder when nobody is signed in.

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import App
+import App.features.trade
+import App.features.user_guide
 
 // The spot trade page: header, then (pulled down to refresh) the opening countdown, the order form
 // beside the order book, and the open orders or assets below; the minimum-amount bar lies over the

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The trade tab's page: it keeps the spot symbol last read or picked and opens the symbol picker
 // on it; a pick switches the spot trade page through the trade tab's symbol notifier.

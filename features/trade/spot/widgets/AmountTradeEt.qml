@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.trade
 
 // The price field: one line, at most 30 characters, the trade number filter; disabled it shows
 // a fixed text such as "Market".

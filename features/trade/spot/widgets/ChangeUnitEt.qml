@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.trade
 
 // A numeric field with its unit at the right end; a switchable unit shows an arrow and reports taps.
 Rectangle {

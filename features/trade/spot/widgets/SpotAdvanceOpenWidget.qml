@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // "Open for Trades in:" with the boxed days, or hours, minutes and seconds left.
 Item {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
+import App.features.user_guide
 
 // The bar at the top of the trade page: pair and 24-hour change, the leveraged-token tag, the
 // chart switch, the K-line link and the "more" button.

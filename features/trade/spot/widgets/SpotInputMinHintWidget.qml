@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The minimum-order bar over the bottom of the trade page while a quantity or total is typed.
 MinNumInputHintWidget {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
+import App.features.user_guide
 
 // The trade page's bottom section: the "Orders(n)" and "Assets" tabs, the coupon centre's icon with
 // the count waiting to be claimed, the all-orders icon, and the selected tab's content (open orders,

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import App
+import App.features.trade
+import App.features.user_guide
 
 // The order form column: side tabs, order type, price, quantity, slider, total, available,
 // maximum and the submit button.

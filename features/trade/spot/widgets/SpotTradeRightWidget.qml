@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The order book column: asks above the last price, bids below, the step box and the side chooser.
 Item {

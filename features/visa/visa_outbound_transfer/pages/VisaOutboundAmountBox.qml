@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // The calculator box of the start and amount pages: the USDT amount and its estimate share one
 // font size (20 down to 10) in a 160-unit slot; an edit that does not fit at 10 is refused whole.

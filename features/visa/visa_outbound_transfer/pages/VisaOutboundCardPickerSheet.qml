@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // The paying-card picker: every eligible card with its available USDT, the chosen one ticked. A tap
 // answers the card's id; the flow then selects it and reloads the balances.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // The yes/no sheet before a frequent payee or a recent transfer is deleted: Confirm answers true,
 // Cancel false, and closing it any other way answers nothing.

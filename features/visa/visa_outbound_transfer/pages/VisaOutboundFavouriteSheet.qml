@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // The frequent payees: a tap on a payee answers its index (the flow fills the form with it); the
 // bin asks before deleting, and the sheet stays open on the reloaded list.

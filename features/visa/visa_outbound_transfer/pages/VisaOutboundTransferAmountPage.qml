@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // "/ravu/visa/outbound/amount": the amount again, estimated in the payee's receive currency, with
 // the payee summary and the minimum.

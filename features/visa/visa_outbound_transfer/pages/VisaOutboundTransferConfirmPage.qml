@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // "/ravu/visa/outbound/confirm": the quote's figures; Next Step verifies and places one order.
 BasePage {

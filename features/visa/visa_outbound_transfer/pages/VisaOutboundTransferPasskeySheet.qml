@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // The passkey road of the confirm step: Start Verification checks the passkey and places the order.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // "/ravu/visa/outbound/recipient" in two steps: the payer (prefilled from the cardholder), then the
 // Alipay or PayPal payee with frequent payees, and the recent transfers.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.account
 
 // "/ravu/visa/outbound/verification": the codes for the transfer; closes with the result id.
 SecurityVerificationPage {

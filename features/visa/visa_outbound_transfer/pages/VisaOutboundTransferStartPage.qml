@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // "/ravu/visa/outbound/start": paying card, a first amount with its estimate in a display fiat,
 // and the receipt method.

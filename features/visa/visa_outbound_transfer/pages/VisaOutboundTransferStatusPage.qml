@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // "/ravu/visa/outbound/status": one order's outcome; Back leaves the whole flow (or, from the
 // recent list, this page only).

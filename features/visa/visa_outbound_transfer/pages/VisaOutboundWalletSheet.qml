@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.visa
 
 // The e-wallet picker of the recipient page: Alipay, then PayPal, the current one ticked. A tap
 // answers the wallet type; the flow then switches the wallet and its receive currency.

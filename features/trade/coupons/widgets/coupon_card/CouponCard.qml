@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The ticket frame of a coupon: a 110-wide stub beside the body, the notched outline drawn round
 // both. Right to left puts the stub on the right.

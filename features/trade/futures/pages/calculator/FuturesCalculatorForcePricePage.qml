@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The calculator tab of the liquidation price of a position.
 FuturesCalculatorTab {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The futures calculator: profit and loss, target price and liquidation price of the selected
 // contract of one market kind. Only the tab bar changes tabs; each tab starts afresh when shown.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // "Bonus Flow": every bill of the trial bonus, by kind and date range, page by page.
 Rectangle {

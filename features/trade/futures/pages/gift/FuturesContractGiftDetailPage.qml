@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // "Bonus Details": the available bonus, its figures, the three latest bills and the rules.
 Rectangle {

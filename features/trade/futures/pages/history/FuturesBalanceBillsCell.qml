@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One bill: its coin, then type, contract, amount, balance after it and time.
 Item {

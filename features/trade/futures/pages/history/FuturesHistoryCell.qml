@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // A finished order (limit, liquidation or take-over) or, with showCancel, an open one: contract
 // with status, tags and the figures of its kind.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // "Date Filter": the trade date-range panel for one history list.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // An auto-deleveraging record: contract, tags with the time, then order price, closed PnL and
 // quantity in three columns. It opens nothing.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The head of an order detail: contract name, tags and, on the right, the status.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // "Order Details" of a finished limit, market or liquidation order: its figures, fees and fills.
 Rectangle {

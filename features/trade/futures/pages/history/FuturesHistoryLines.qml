@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // Title-and-value lines, each with a role ("positive", "negative" or plain): grey title on the
 // left, value on the right. List rows hand titles, values and roles as three lists; details hand

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One tab of the futures history screen: ten placeholder rows while the first page loads, then the
 // filter bar (with "All Cancelled" on the Orders tab) over the pull-to-refresh list; a failed page

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.trade
 
 // The futures history screen: open orders, history and fund flow of one market kind. Each tab
 // stays alive while another is shown, so its rows and filters survive the switch.

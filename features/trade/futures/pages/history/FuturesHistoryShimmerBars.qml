@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // A placeholder row: lines of two shimmering bars ([startWidth, endWidth, height]) over a divider.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // "Order Details" of a TP/SL order: what it was set to do and what happened when it fired.
 Rectangle {

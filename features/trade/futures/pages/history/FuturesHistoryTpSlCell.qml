@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // A finished TP/SL order: contract with status, tags with the time, and its triggers.
 Item {

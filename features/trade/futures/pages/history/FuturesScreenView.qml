@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The filter bar of a history list: contract, type and date buttons; each only reports its tap.
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // One open futures order: its contract and "Cancel Order", the kind, side and margin tags, then the
 // labelled figures of its tab, and for a limit order with triggers the coloured "TP/SL" row.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The Orders tab: Limit Order and TP/SL sub-tabs with counts, "Hide Other Symbols", "Cancel All"
 // and one cell per open order with its "Cancel Order".

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The positions tab: "Hide Other Symbols", "Close All Positions" and one card per shown position.
 Item {

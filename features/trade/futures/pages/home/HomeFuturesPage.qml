@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The contract tab's frame: "USDT-M" holds the USDT-margined trade body with the order form and
 // the order book in its form slot; "Event Contract" comes while `tabState` offers it. Both pages

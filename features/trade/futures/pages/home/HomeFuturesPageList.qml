@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The futures trade body: the contract header, the order form and book (a slot of their size until
 // they land: `orderFormSlot`), and the Positions/Orders panel. The body state is the screen's one

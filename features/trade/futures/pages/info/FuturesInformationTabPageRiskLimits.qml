@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The leverage tiers of the contract on the K-line page, loaded once.
 ListView {

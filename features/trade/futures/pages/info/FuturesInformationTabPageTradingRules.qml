@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The trading rules of the contract on the K-line page, with the insurance fund and, for a
 // perpetual contract, the funding rate counting down to the next funding.

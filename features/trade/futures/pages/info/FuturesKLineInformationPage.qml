@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The K-line page's futures information tab: "Token Info", "Trading Rules" and "Risk Limit" pills
 // over the chosen body; a body is made afresh each time its pill is chosen. Token Info is the coin

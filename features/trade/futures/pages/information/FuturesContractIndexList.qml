@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // Contract Index: the last 1,000 minutes of the contract's index or mark price.
 FuturesInforsListFrame {

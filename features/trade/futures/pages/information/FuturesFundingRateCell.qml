@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One funding settlement: the contract with its kind, then interval, rate and time.
 Item {

@@ -1,4 +1,5 @@
 import App
+import App.features.trade
 
 // The funding-rate tab's placeholder row: the height of a funding-rate cell.
 FuturesInforsShimmerRow {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // Funding Rate: the contract's past settlements, 20 a page.
 FuturesInforsListFrame {

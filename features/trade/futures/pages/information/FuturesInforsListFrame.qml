@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // What the contract information tabs share: ten placeholder rows until the first answer, then the
 // contract header over the pull-to-refresh list (its rows, or the empty-data row) with a

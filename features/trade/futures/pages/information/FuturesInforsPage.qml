@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.trade
 
 // "Contract Details": funding rates, insurance fund, contract index, trading rules and risk limits
 // of one market kind, each tab with its own contract header. Every tab stays alive while another

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The contract header of a contract information tab: the contract chooser and, on the contract
 // index tab, the index/mark chooser.

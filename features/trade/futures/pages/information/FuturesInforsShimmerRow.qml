@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // A placeholder row of the contract information tabs: lines of two shimmering bars, one at each
 // end, over a divider.

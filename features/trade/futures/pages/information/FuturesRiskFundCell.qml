@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // An amount with its unit above a caption and the time: an insurance-fund balance or one minute's
 // index or mark price.

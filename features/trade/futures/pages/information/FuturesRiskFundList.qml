@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // Insurance Fund: the contract's insurance-fund balances, 20 a page.
 FuturesInforsListFrame {

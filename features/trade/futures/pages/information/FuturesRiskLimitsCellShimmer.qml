@@ -1,4 +1,5 @@
 import App
+import App.features.trade
 
 FuturesInforsShimmerRow {
     objectName: "futuresRiskLimitsCellShimmer"

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // Risk Limit: the contract's leverage tiers.
 FuturesInforsListFrame {

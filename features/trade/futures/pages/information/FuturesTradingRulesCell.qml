@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One trading rule: its title (tapping one with a tip opens the tip) and its value.
 FuturesInforsTitleValue {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // Trading Rules: the contract's price, order-size and cost rules in three sections.
 Item {

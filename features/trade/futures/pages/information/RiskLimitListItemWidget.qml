@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One leverage tier: "LV" and its number, then its position range, highest leverage and
 // maintenance margin rate; each metric's title opens its tip.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The futures preferences: the trading unit, order confirmations, trade-screen behaviours and the
 // side of the order panel. Each change takes effect at once.

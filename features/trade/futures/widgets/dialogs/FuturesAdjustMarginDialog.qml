@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The margin sheet of an isolated position: add or reduce, with the liquidation price after it.
 Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // "Market Close" of one copy-trade order: entry and current price, quantity, estimated PnL, Confirm.
 Rectangle {

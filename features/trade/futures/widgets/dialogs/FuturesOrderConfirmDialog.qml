@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // "Order Confirmation": the order as it will be sent, don't-show-again and Confirm.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The position share sheet: the poster over a panel with what it reveals (leverage, profit, price),
 // Download and Copy Link. The switches change the poster at once; the saved picture is the poster

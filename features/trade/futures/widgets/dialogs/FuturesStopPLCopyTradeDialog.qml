@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // "Set TP/SL" of one copy-trade order: entry, mark and latest price, the TP/SL form, Confirm.
 Rectangle {

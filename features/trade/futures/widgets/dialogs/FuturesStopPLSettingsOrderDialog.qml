@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // "Set TP/SL" for an order about to be placed: the side tabs over the order-tab form; Confirm
 // checks the triggers and keeps them for the order, the close icon restores what was set before.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The position TP/SL sheet: the price summary, "All Positions" (or the existing TP/SL with its
 // delete) and "Partial TP/SL", each a TP/SL form, and "Confirm".

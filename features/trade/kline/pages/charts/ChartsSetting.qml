@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The chart settings list: candle style and zoom style.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The candle style page: solid, hollow rising or hollow falling candles, with a preview.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // A coin's Info tab: the name line, then the native, aggregator or ETF rows, the aggregator's
 // notice or the introduction. Rows shimmer until a source answers.

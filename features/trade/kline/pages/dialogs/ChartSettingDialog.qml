@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as T
 import App
+import App.features.trade
 
 // The chart settings sheet of the portrait chart: the display switches, the chart height slider and the
 // ways into the indicator and chart settings lists.

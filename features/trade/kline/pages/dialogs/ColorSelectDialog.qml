@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The colour picker over the page: the palette 16 from the right edge with its top at the swatch's top;
 // a tap outside closes it without a pick.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The cross-line sheet: the candle details under the cross line in a layer along the top or in a
 // floating window. The choice is stored at once; the sheet stays open.

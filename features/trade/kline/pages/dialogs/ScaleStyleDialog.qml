@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The zoom style sheet: bar chart or line chart when zoomed out, each a picture with a radio mark.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One display switch: a checkbox bound to the holder's field and a dash-underlined label that opens the
 // switch's explanation.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The parameter page of one indicator (BOLL, SAR, MACD, KDJ, RSI, WR, OBV or StochRSI).
 IndicatorPageFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The MA or EMA page: ten lines, each with a tick, a period and a colour.
 IndicatorPageFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // A title taking the free width, and a right-aligned number field.
 Item {

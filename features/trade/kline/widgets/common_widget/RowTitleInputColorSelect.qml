@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One line of the RSI and WR pages: title (two shares), value field (one share), 20 of space, swatch
 // (one share).

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // A title and a colour swatch; a pick of another colour is reported through selected.
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The symbol picker sheet: drag handle, search box, tabs Favs / Spot / Futures. Opens on Spot for
 // a spot opener and on Futures otherwise; prices stay live while the sheet is on screen.

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One list of the symbol picker: the picker's sort header over fixed-height rows, or the empty
 // placeholder. It follows its inputs only while shown.

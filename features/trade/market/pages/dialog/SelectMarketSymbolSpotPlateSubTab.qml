@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The symbol picker's list of one spot plate.
 SelectMarketSymbolListPage {

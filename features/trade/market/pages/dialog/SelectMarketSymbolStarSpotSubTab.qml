@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The spot favourites under the symbol picker's favourites tab.
 SelectMarketSymbolListPage {

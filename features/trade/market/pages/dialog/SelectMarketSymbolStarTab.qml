@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The symbol picker's favourites tab: Spot and Futures pills over the two favourites lists.
 ColumnLayout {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The notice for tokens whose supply is rebased daily: the rebase schedule in UTC+8, "Confirm" and
 // "Do Not Show Again Today".

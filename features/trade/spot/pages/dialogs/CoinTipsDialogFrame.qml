@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import App
+import App.features.trade
 
 // The coin notice as the trade page opens it: a card with rounded corners, 40 in from each side.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The side filter: All, Buy and Sell side by side; a tap closes the sheet with {selectSide, index}.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The two ways to more available balance: deposit or transfer into the spot account.
 Column {

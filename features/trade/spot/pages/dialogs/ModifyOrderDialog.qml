@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // "Modify order": pair and side, the live latest price, the price and quantity inputs at the
 // symbol's precisions, and "Confirm", which hands {orderId, price, quantity} to the host. The host

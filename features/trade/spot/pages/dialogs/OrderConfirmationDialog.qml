@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The order confirmation: the pair and side, the order's rows, "do not remind again" and "Confirm".
 // summary: side, orderType, price, quantity, unitIndex, total, feeAmount, totalWithFee, nftId,

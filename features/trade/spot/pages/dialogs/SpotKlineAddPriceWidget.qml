@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // Body of the sheet that explains the chart price input: what a tap on the chart does, then a picture
 // of the price going from the chart into the order form.

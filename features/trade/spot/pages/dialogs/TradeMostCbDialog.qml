@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // The price warning: a limit price more than 5 % on the wrong side of the last price.
 Rectangle {

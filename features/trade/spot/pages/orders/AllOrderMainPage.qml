@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import App
+import App.features.trade
 
 // "All Orders": open orders, order history and fills under one tab bar; the lists also swipe.
 Rectangle {

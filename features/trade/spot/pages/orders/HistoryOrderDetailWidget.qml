@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // "Order Details": the order's head, then its fills, reloaded each time the page shows.
 Rectangle {

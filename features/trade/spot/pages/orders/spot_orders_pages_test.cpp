@@ -318,7 +318,7 @@ TEST_P(SpotOrdersScreens, ATypedQuantityMovesTheSliderAndTheToastLeavesTheButton
     {
         QFile f(host);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("import QtQuick\nimport App\nItem {\n    RouterStackView { anchors.fill: parent }\n"
+        f.write("import QtQuick\nimport App\nimport App.features.trade\nItem {\n    RouterStackView { anchors.fill: parent }\n"
                 "    OverlayLayer { anchors.fill: parent }\n}\n");
     }
     Router& router = Router::instance();

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One open order: pair and "Cancel Order", type and side tags with the time, the three figures, and
 // a modify action on the price (the row itself has no other control for it).

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The all-orders page's "Orders" tab: pair and side chips, "Cancel All", and the open orders, pulled
 // down to reload.

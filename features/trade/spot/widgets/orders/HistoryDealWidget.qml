@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The fills tab: pair and other-filter chips and the user's fills, 20 a page.
 Item {

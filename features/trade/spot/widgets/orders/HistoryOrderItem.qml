@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One finished order: pair, status and arrow; type and side tags with the time; amount, filled and
 // fill price.

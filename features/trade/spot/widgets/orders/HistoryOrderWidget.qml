@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The order-history tab: pair and other-filter chips, "Hide Cancelled/Expired", and the finished
 // orders page by page (pull down reloads, pull up loads the next page).

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One fill: pair, tags and time, then filled, price and amount, then fee and role.
 Column {

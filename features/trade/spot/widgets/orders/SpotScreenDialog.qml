@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // "Other Filters": direction, date range, order type and status (by the screen type), with Reset
 // (stays open) and Confirm (closes with the filters).

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // The pair picker: a search box, "All Pairs" while the search is empty, and the matching pairs; a
 // choice closes the sheet with {symbol} (empty for all pairs).

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.trade
 
 // "Select Softnote": the user's notes; a tap on an available note closes the sheet with it.
 Rectangle {
