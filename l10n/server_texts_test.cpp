@@ -1,9 +1,8 @@
-// Keys that arrive at run time: server codes, earn texts, link titles, grid names, bill titles.
+// Keys that arrive at run time: server codes, earn texts, link titles, bill titles.
 #include "common/network/error_message_text.h"
 #include "features/asset/fund_records/event_contract_bill_title.h"
 #include "features/common/web_page_title.h"
 #include "common/utils/localized_string.h"
-#include "features/home/models/home_function_item_name.h"
 #include "l10n/l10n_fixture_test.h"
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
@@ -142,12 +141,6 @@ TEST_F(ServerTextsTest, KeysFromLinksAndRecordsNeverBreakTheScreen)
     EXPECT_EQ(title("https://x/p?appTitleKey=some_new_key"), QStringLiteral("some_new_key"));
     EXPECT_EQ(title("https://x/p?appTitleKey=finance_reorder_days"), QStringLiteral("finance_reorder_days"));
     EXPECT_EQ(title("https://x/p"), std::nullopt);
-
-    const QJsonObject names{{"en", "Grid"}, {"zh", "网格"}};
-    EXPECT_EQ(homeFunctionItemName(QStringLiteral("cancel"), names, "zh", "Grid"), QStringLiteral("Cancel"));
-    EXPECT_EQ(homeFunctionItemName(QStringLiteral("OTC_1030"), names, "zh", "Grid"), QStringLiteral("OTC_1030"));
-    EXPECT_EQ(homeFunctionItemName(QString(), names, "zh", "Grid"), QStringLiteral("网格"));
-    EXPECT_EQ(homeFunctionItemName(QString(), names, "ru", "Grid"), QStringLiteral("Grid"));
 
     EXPECT_EQ(EventContractBillTitle::eventContractSpotBillTitle("78", "r"), QStringLiteral("Event Futures Cash Rebate"));
     EXPECT_EQ(EventContractBillTitle::eventContractSpotBillTitle(" event_contract_open ", "r"),

@@ -75,16 +75,6 @@ QString HomeBannerItem::picture(bool dark) const
     return light.isEmpty() ? black : light;
 }
 
-QVariantMap HomeBannerItem::toVariant(bool dark) const
-{
-    return {{"id", id ? QVariant(*id) : QVariant()},
-            {"picture", picture(dark)},
-            {"title", title.value_or(QString())},
-            {"desc", desc.value_or(QString())},
-            {"url", url.value_or(QString())},
-            {"templateCode", templateCode.value_or(QString())}};
-}
-
 HomeBannerListModel HomeBannerListModel::fromJson(const QJsonObject& json)
 {
     HomeBannerListModel m;

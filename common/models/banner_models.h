@@ -27,7 +27,6 @@ struct HomeBannerItem
     QJsonObject toJson() const;
     /// The picture for the theme: dark prefers blackPic, light prefers pic.
     QString picture(bool dark) const;
-    QVariantMap toVariant(bool dark) const;
     bool operator==(const HomeBannerItem&) const = default;
 };
 

@@ -312,11 +312,6 @@ TEST_F(SecurityResetTest, AnEmptyResultIdSendsNothingAndTheWayBackFallsBackInOrd
     ASSERT_TRUE(waitFor([] { return Router::instance().currentRoute() == "/security/verifySecurityItem"; }));
     EXPECT_EQ(Router::instance().stack().first().name, "/") << "the first route stays under a fresh verification";
     EXPECT_EQ(Router::instance().arguments().toMap().value("faBizType").toInt(), 33);
-
-    const auto rows = InfoVerificationForgotSecurityNav::chunk({"a", "b", "c", "d"});
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows.last(), QStringList{"d"});
-    EXPECT_TRUE(InfoVerificationForgotSecurityNav::chunk({}).isEmpty());
 }
 
 TEST(QuestionnaireOptions, ParsingDisplayFormAndSearch)

@@ -262,6 +262,43 @@ TEST_F(RebateControllerTest, SignedOutLoadsOnlyTheVipTable)
     EXPECT_EQ(c->card()["code"], "--");
 }
 
+TEST_F(RebateControllerTest, UpgradeBarsSplitTheVolumesAndStopAtTheTarget)
+{
+    open();
+    const struct
+    {
+        const char *first, *second, *target;
+        double f1, f2, fSum;
+        bool secondBright;
+        const char* figures;
+    } cases[] = {
+        {"30000", "20000", "40000", 0.75, 0.5, 1, true, "50000/40000"}, // the second segment is cut at the end
+        {"0", "10000", "40000", 0, 0.25, 0.25, false, "10000/40000"},    // the second alone, in the first's colour
+        {"1200", "0", "0", 0, 0, 0, true, "1200/0"},                     // no target: empty bars
+        {"x", "5", "10", 0, 0.5, 0.5, false, "5/10"},                    // a value that is no number counts 0
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.figures);
+        InviteRebateBasicInfo info;
+        info.firstInviteTradeAmount = k.first;
+        info.secondInviteTradeAmount = k.second;
+        info.nextInviteTradeAmount = k.target;
+        info.assetsAmount = k.first;
+        info.nextAssetsAmount = k.target;
+        c->basicInfo = info;
+        const QVariantMap trade = c->card()["trade"].toMap();
+        EXPECT_DOUBLE_EQ(trade["f1"].toDouble(), k.f1);
+        EXPECT_DOUBLE_EQ(trade["f2"].toDouble(), k.f2);
+        EXPECT_DOUBLE_EQ(trade["fSum"].toDouble(), k.fSum);
+        EXPECT_EQ(trade["secondBright"].toBool(), k.secondBright);
+        EXPECT_EQ(trade["figures"].toString(), k.figures);
+        // The asset bar has no second value.
+        const QVariantMap assets = c->card()["assets"].toMap();
+        EXPECT_DOUBLE_EQ(assets["f1"].toDouble(), k.f1);
+        EXPECT_DOUBLE_EQ(assets["f2"].toDouble(), 0);
+    }
+}
+
 TEST_F(RebateControllerTest, FiltersAndPagesOfTheRebateRecords)
 {
     signInDemo();
@@ -328,7 +365,7 @@ TEST_F(RebateControllerTest, AnOvertakenPageIsDropped)
     EXPECT_EQ(c->inviteUserRecordList->items->first().inviteeUid, "71000380") << "the rows of page 3, newest first";
 }
 
-TEST(InviteRebateViews, CellsCodesAndProgress)
+TEST(InviteRebateViews, CellsAndCodes)
 {
     EXPECT_EQ(InviteRebateDetailController::shortValue(QString(21, 'x')), QString(21, 'x'));
     EXPECT_EQ(InviteRebateDetailController::shortValue("ABCDEFGHIJKLMNOPQRSTUV"), "ABCDEFGHIJKLMNOP...RSTUV");
@@ -348,11 +385,6 @@ TEST(InviteRebateViews, CellsCodesAndProgress)
     EXPECT_EQ(InviteRebateDetailController::periodLabel(RebatePeriod{9, std::nullopt}), lt("contract_rebate_all"));
     const qint64 s = QDateTime(QDate(2025, 3, 7), QTime(0, 0)).toSecsSinceEpoch();
     EXPECT_EQ(InviteRebateDetailController::periodLabel(RebatePeriod{s, s + 86399}), "2025-03-07\n2025-03-07");
-
-    EXPECT_DOUBLE_EQ(InviteRebateDetailController::progress("30000", "40000"), 0.75);
-    EXPECT_DOUBLE_EQ(InviteRebateDetailController::progress("50000", "40000"), 1.0);
-    EXPECT_DOUBLE_EQ(InviteRebateDetailController::progress("1200", "0"), 0.0);
-    EXPECT_DOUBLE_EQ(InviteRebateDetailController::progress("x", "10"), 0.0);
 }
 
 TEST(InviteRebateViews, PeriodSheetAnswersCodesOrLocalSeconds)

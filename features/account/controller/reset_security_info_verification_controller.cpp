@@ -316,14 +316,6 @@ void InfoVerificationForgotSecurityNav::backToForgotSecurityItemEntry(bool resul
                             {QStringLiteral("msgType"), msgTypeCode(MsgType::USER_2017)}});
 }
 
-QList<QStringList> InfoVerificationForgotSecurityNav::chunk(const QStringList& list)
-{
-    QList<QStringList> out;
-    for (qsizetype i = 0; i < list.size(); i += 3)
-        out.append(list.mid(i, 3));
-    return out;
-}
-
 // ---- the multi-select sheets --------------------------------------------------------------------
 
 QString infoVerificationCoinLogo(const QString& code)

@@ -143,8 +143,6 @@ const QStringList& entryRoutes();
 /// Leaves the flow: closes an open dialog with result, then back to the topmost entry screen, else
 /// the reset-item or verify-item screen, else a fresh verify-item screen on the first route.
 void backToForgotSecurityItemEntry(bool result);
-/// Rows of three for the chosen pairs and coins; the last row may be short.
-QList<QStringList> chunk(const QStringList& list);
 } // namespace InfoVerificationForgotSecurityNav
 
 /// The way back for QML (the success dialog's "OK").

@@ -376,14 +376,6 @@ QString InviteRebateDetailController::levelCell(const std::optional<qint64>& lev
     return *level == 1 ? lt("contract_rebate_first_level") : lt("contract_rebate_second_level");
 }
 
-double InviteRebateDetailController::progress(const QString& done, const QString& target)
-{
-    const double t = number(target), d = number(done);
-    if (t <= 0)
-        return 0;
-    return std::clamp(d / t, 0.0, 1.0);
-}
-
 QVariantMap InviteRebateDetailController::card() const
 {
     const bool in = isLogin();

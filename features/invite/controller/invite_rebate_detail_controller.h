@@ -103,8 +103,6 @@ public:
     static QString amountCell(const std::optional<QString>& amount);
     static QString timeCell(const std::optional<qint64>& ms);
     static QString levelCell(const std::optional<qint64>& level);
-    /// Fraction (0–1) of a progress bar: done / target, 1 once a target of 0 is met.
-    static double progress(const QString& done, const QString& target);
 
 Q_SIGNALS:
     void tabsChanged();

@@ -72,15 +72,6 @@ std::optional<QString> text(const QJsonObject& json, const QString& key)
     return t;
 }
 
-std::optional<bool> boolean(const QJsonObject& json, const QString& key)
-{
-    const QJsonValue v = present(json, key);
-    const std::optional<bool> b = json_record::flagValue(v);
-    if (!b && !v.isNull())
-        wrongType(key, "a bool");
-    return b;
-}
-
 QString numberText(double value)
 {
     if (!std::isfinite(value))

@@ -20,7 +20,6 @@ namespace invite_json {
 std::optional<double> number(const QJsonObject& json, const QString& key);
 std::optional<qint64> integer(const QJsonObject& json, const QString& key);
 std::optional<QString> text(const QJsonObject& json, const QString& key);
-std::optional<bool> boolean(const QJsonObject& json, const QString& key);
 /// Throws JsonTypeError naming the key and the kind it should have been.
 [[noreturn]] void wrongType(const QString& key, const char* wanted);
 /// Writes a present value under the key; an absent one leaves the key out.

@@ -130,7 +130,7 @@ Column {
     Inset {
         SeckillBannerSwiper {
             width: parent.width
-            activities: [{ activityId: "a1", activityName: "AI Bot flash sale", status: 1, startTime: new Date(2026, 0, 31, 20, 0).getTime(), nowTime: 0, nextStartTime: 0 }]
+            activities: [{ activityId: "a1", activityName: "AI Bot flash sale", status: 1, saleStatus: 1, startTime: new Date(2026, 0, 31, 20, 0).getTime(), nowTime: 0, nextStartTime: 0 }]
         }
     }
 

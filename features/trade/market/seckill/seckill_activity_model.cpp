@@ -66,5 +66,6 @@ QVariantMap SeckillActivityModel::toMap() const
             {QStringLiteral("activityName"), activityName},   {QStringLiteral("sessionNo"), sessionNo},
             {QStringLiteral("sessionDate"), sessionDate},     {QStringLiteral("status"), status},
             {QStringLiteral("startTime"), startTime},         {QStringLiteral("nextStartTime"), nextStartTime},
-            {QStringLiteral("lastSession"), lastSession},     {QStringLiteral("nowTime"), nowTime}};
+            {QStringLiteral("lastSession"), lastSession},     {QStringLiteral("nowTime"), nowTime},
+            {QStringLiteral("saleStatus"), int(activityStatus())}};
 }

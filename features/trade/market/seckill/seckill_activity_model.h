@@ -26,5 +26,6 @@ struct SeckillActivityModel
     /// std::invalid_argument (the guide then counts as unreadable).
     static SeckillActivityModel fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// The toJson keys, and "saleStatus": activityStatus() as its number, which the banner shows.
     QVariantMap toMap() const;
 };

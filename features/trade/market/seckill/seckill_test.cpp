@@ -80,6 +80,7 @@ TEST(SeckillStatus, CodesOtherThanOneToThreeAreNotStarted)
         SeckillActivityModel m;
         m.status = code;
         EXPECT_EQ(m.activityStatus(), status) << code;
+        EXPECT_EQ(m.toMap().value("saleStatus").toInt(), int(status)) << "what the banner shows for " << code;
     }
 }
 

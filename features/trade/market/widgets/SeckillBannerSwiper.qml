@@ -7,6 +7,7 @@ import App.features.trade
 Item {
     id: root
 
+    /// SeckillActivityModel::toMap of each activity.
     property var activities: []
     property string bannerType: "vevoz"
     property real bannerHeight: 120
@@ -25,10 +26,6 @@ Item {
         const two = (n) => (n < 10 ? "0" : "") + n
         return two(d.getHours()) + ":" + two(d.getMinutes()) + " "
     }
-    // 1 ongoing, 2 sold out, 3 ended; any other code is not started.
-    function saleStatus(a) {
-        return a && (a.status === 1 || a.status === 2 || a.status === 3) ? a.status : 0
-    }
 
     objectName: "seckillBannerSwiper"
     width: root.first ? (parent ? parent.width : 0) : 0
@@ -45,7 +42,7 @@ Item {
             subtitle: root.first ? root.first.activityName : ""
             description: Lt.text("next_flash_sale_countdown")
             activity: root.first ?? ({})
-            saleStatus: root.saleStatus(root.first)
+            saleStatus: root.first && root.first.saleStatus !== undefined ? root.first.saleStatus : 0
             bannerType: root.bannerType
             running: root.running
             onTap: root.tapped(root.first)
