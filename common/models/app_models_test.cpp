@@ -88,9 +88,6 @@ TEST(VisaSplashAdDataTest, ParsesStrictlyAndWritesAllKeysInOrder)
     EXPECT_EQ(written.size(), 32);
     for (const QString& key : VisaSplashAdData::keys())
         EXPECT_TRUE(written.value(key).isNull()) << key.toStdString();
-    const QByteArray text = empty.toJsonText();
-    EXPECT_TRUE(text.startsWith(R"({"az_0":null,"az_1":null,"cn_0":null)"));
-    EXPECT_TRUE(text.endsWith(R"("pt_br_0":null,"pt_br_1":null})"));
 
     const VisaSplashAdData one = VisaSplashAdData::fromJson(obj(R"({"en_0":{"id":7.0,"type":12.9,"title":""},"cn_1":null,"EN_1":{"id":1}})"));
     ASSERT_TRUE(one.en_0);

@@ -120,16 +120,6 @@ QJsonObject VisaSplashAdData::toJson() const
     return out;
 }
 
-QByteArray VisaSplashAdData::toJsonText() const
-{
-    nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (const QString& key : keys()) {
-        const auto* e = entry(key);
-        out[key.toStdString()] = *e ? nlohmann::ordered_json::parse((*e)->toString().toStdString()) : nlohmann::ordered_json();
-    }
-    return QByteArray::fromStdString(out.dump());
-}
-
 QString VisaSplashAdData::languageForTag(const QString& tag)
 {
     static const QHash<QString, QString> byTag = {

@@ -40,10 +40,8 @@ struct VisaSplashAdData
         pt_br_0, pt_br_1;
 
     static VisaSplashAdData fromJson(const QJsonObject& json);
-    /// All 32 keys in member order (as ordered JSON text through toJsonText), absent entries as null.
+    /// All 32 keys, absent entries as null.
     QJsonObject toJson() const;
-    /// The JSON text with the keys in member order.
-    QByteArray toJsonText() const;
 
     /// The entry under a key ("en_0"); none for an unknown key.
     const std::optional<VisaSplashAdLanguageData>* entry(const QString& key) const;

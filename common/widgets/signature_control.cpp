@@ -2,7 +2,6 @@
 
 #include "platform/core/property_update.h"
 
-#include <QBuffer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -108,30 +107,6 @@ void SignatureControl::paint(QPainter& painter, const QRectF& target, const QCol
         }
     }
     painter.restore();
-}
-
-QImage SignatureControl::toImage(const QSizeF& size, double devicePixelRatio, const QColor& color,
-                                 std::optional<QColor> background) const
-{
-    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const QSize physical(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
-    QImage image(physical.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.fill(background.value_or(Qt::transparent));
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    paint(painter, QRectF(QPointF(0, 0), size), color);
-    painter.end();
-    return image;
-}
-
-QByteArray SignatureControl::toPng(const QSizeF& size, double devicePixelRatio, const QColor& color,
-                                   std::optional<QColor> background) const
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    toImage(size, devicePixelRatio, color, background).save(&buffer, "PNG");
-    return bytes;
 }
 
 // ---- pad ----

@@ -2,9 +2,8 @@
 // A hand signature: strokes of points, each point with the width the pen had there (1 to 10
 // logical pixels, thinner the faster the pen moves), kept in the coordinates of the pad that
 // recorded them. Any number of views draw one control: the pad that records, read-only previews
-// scaled into their own boxes, and images of any size and pixel ratio.
+// scaled into their own boxes, and images painted by their owners.
 #include <QColor>
-#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -12,7 +11,6 @@
 #include <QQuickPaintedItem>
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
-#include <optional>
 
 class QPainter;
 
@@ -54,12 +52,6 @@ public:
 
     /// Draws the strokes scaled into target (aspect kept, centred) as filled variable-width shapes.
     void paint(QPainter& painter, const QRectF& target, const QColor& color) const;
-    /// An image of size × devicePixelRatio physical pixels; transparent without a background.
-    QImage toImage(const QSizeF& size, double devicePixelRatio, const QColor& color,
-                   std::optional<QColor> background = std::nullopt) const;
-    /// The image as PNG bytes.
-    QByteArray toPng(const QSizeF& size, double devicePixelRatio, const QColor& color,
-                     std::optional<QColor> background = std::nullopt) const;
 
 Q_SIGNALS:
     /// Every stroke begun, extended, ended and every clear.

@@ -1,8 +1,9 @@
 // The shared hand signature: pen widths stay within 1 to 10 and thin with speed, clearing empties
-// and notifies, and an image has the asked size at the pixel ratio, transparent unless given a
-// background, with ink where the strokes were.
+// and notifies, and painting puts ink where the strokes were, scaled into the target.
 #include "common/widgets/signature_control.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -27,14 +28,14 @@ TEST(SignatureControl, StrokesWidthsClearAndImages)
     EXPECT_GT(c.strokes().first().at(8).width, c.strokes().first().last().width) << "faster is thinner";
     EXPECT_EQ(c.canvasSize(), QSizeF(250, 100));
 
-    const QImage clear = c.toImage({512, 256}, 1, Qt::black);
-    EXPECT_EQ(clear.size(), QSize(512, 256));
-    EXPECT_EQ(qAlpha(clear.pixel(2, 2)), 0) << "transparent background";
-    EXPECT_GT(qAlpha(clear.pixel(512 * 100 / 250, 128)), 0) << "ink on the stroke, scaled";
-    const QImage dense = c.toImage({100, 40}, 3, Qt::black, QColor(Qt::white));
-    EXPECT_EQ(dense.size(), QSize(300, 120));
-    EXPECT_EQ(dense.pixel(1, 1), qRgb(255, 255, 255));
-    EXPECT_TRUE(c.toPng({512, 256}, 1, Qt::black).startsWith("\x89PNG"));
+    QImage drawn(512, 256, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        c.paint(painter, QRectF(0, 0, 512, 256), Qt::black);
+    }
+    EXPECT_EQ(qAlpha(drawn.pixel(2, 2)), 0) << "nothing drawn off the strokes";
+    EXPECT_GT(qAlpha(drawn.pixel(512 * 100 / 250, 128)), 0) << "ink on the stroke, scaled";
 
     const int before = int(changed.count());
     c.clear();

@@ -213,18 +213,20 @@ TEST(AssetTexts, PledgeCardNumbersAndWithdrawalSteps)
     EXPECT_EQ(pledgeSignedNum("0"), "0.00");
     EXPECT_TRUE(pledgeNegative("-3"));
 
-    const QVariantList review = withdrawSteps(withdrawStatusKey(6));
+    // The stepper takes the key a withdrawal record's status code reads as.
+    const auto stepsOf = [](int code) { return withdrawSteps(withdraw_status::key(withdraw_status::fromCode(code))); };
+    const QVariantList review = stepsOf(6);
     ASSERT_EQ(review.size(), 3);
     EXPECT_TRUE(review[0].toMap().value("active").toBool());
     EXPECT_FALSE(review[0].toMap().value("lineActive").toBool());
     EXPECT_FALSE(review[1].toMap().value("active").toBool());
-    const QVariantList progress = withdrawSteps(withdrawStatusKey(2));
+    const QVariantList progress = stepsOf(2);
     EXPECT_TRUE(progress[0].toMap().value("lineActive").toBool());
     EXPECT_TRUE(progress[1].toMap().value("active").toBool());
     EXPECT_FALSE(progress[1].toMap().value("lineActive").toBool());
     for (int code : {3, 4, 5})
-        EXPECT_EQ(withdrawSteps(withdrawStatusKey(code)).size(), 1) << code;
-    EXPECT_TRUE(withdrawSteps(withdrawStatusKey(42)).isEmpty());
+        EXPECT_EQ(stepsOf(code).size(), 1) << code;
+    EXPECT_TRUE(stepsOf(42).isEmpty());
 }
 
 TEST(FundHistory, RecordsKeepOnlyFieldsOfTheirKindAndPagesCountOnlyIntegers)
@@ -275,7 +277,7 @@ TEST(FundHistory, WithdrawalStatusCodesAddressesAndTimes)
     }
     EXPECT_FALSE(withdraw_status::codes(WithdrawStatus::all).has_value());
     EXPECT_EQ(withdraw_status::displayName(WithdrawStatus::inReview), "Under Review");
-    EXPECT_EQ(asset_texts::withdrawStatusKey(6), "inReview");
+    EXPECT_EQ(withdraw_status::key(withdraw_status::fromCode(6)), "inReview");
 
     const WithdrawHistory phone = WithdrawHistory::fromJson(
         obj(R"({"type":1,"accountType":2,"countryCode":"44","address":"7700900123","status":3,

@@ -105,15 +105,19 @@ TEST(VisaRecords, BalancesConfigAndBillsKeepTheirValues)
         "frozen":0.2}],"limits":[{"dateType":"DAY","amount":5000,"usedAmount":120.5,"available":4879.5},
         {"dateType":"MONTH","amount":20000}]})");
     EXPECT_EQ(b.accountBalances->first().available().toPlainString(true), "10.039");
-    EXPECT_EQ(b.limitOf("DAY")->available->toPlainString(true), "4879.5");
-    EXPECT_FALSE(b.limitOf("YEAR"));
+    ASSERT_EQ(b.limits->size(), 2);
+    EXPECT_EQ(b.limits->at(0).dateType, QString("DAY"));
+    EXPECT_EQ(b.limits->at(0).available->toPlainString(true), "4879.5");
+    EXPECT_FALSE(b.limits->at(1).available) << "an absent figure stays absent";
     EXPECT_THROW(balances(R"({"accountBalances":[{"amount":"10"}]})"), RecordParseError);
 
     const VisaAccountConfigData config = VisaAccountConfigData::fromJson(obj(
         R"({"kyc":true,"transferInFeeRate":0.01,"productMappings":[{"system":"IOS","productCode":"P-I"},
             {"system":"android","productCode":"P-A"}]})"));
-    EXPECT_EQ(config.productFor("ios")->productCode, QString("P-I"));
-    EXPECT_EQ(config.productFor("android")->productCode, QString("P-A"));
+    ASSERT_EQ(config.productMappings->size(), 2);
+    EXPECT_EQ(config.productMappings->at(0).system, QString("IOS"));
+    EXPECT_EQ(config.productMappings->at(0).productCode, QString("P-I"));
+    EXPECT_EQ(config.productMappings->at(1).productCode, QString("P-A"));
 
     const VisaAccountCardBillData bill =
         VisaAccountCardBillData::fromJson(obj(R"({"type":"TRADE_AMOUNT","amount":12.5,"transactionAmount":12.5})"));

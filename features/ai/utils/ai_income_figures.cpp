@@ -143,15 +143,6 @@ MonthLayout monthLayout(const QDate& anyDayOfMonth, int first)
     return out;
 }
 
-QList<QDate> calendarMonths(const QDate& min, const QDate& max)
-{
-    QList<QDate> out;
-    const QDate last(max.year(), max.month(), 1);
-    for (QDate d(min.year(), min.month(), 1); d.isValid() && d <= last; d = d.addMonths(1))
-        out.append(d);
-    return out;
-}
-
 int calendarRows(int cells)
 {
     return cells <= 28 ? 4 : cells < 42 ? 5 : 6;
@@ -171,15 +162,6 @@ DayReturn returnOf(const ChartEarningsEntity& r)
     return {QLatin1Char('+') + t, DayTone::positive};
 }
 } // namespace
-
-DayReturn dayReturn(const QList<ChartEarningsEntity>& records, const QDate& day)
-{
-    // A missing statDate counts as the epoch's day, as the service means by it.
-    for (qsizetype i = records.size() - 1; i >= 0; --i)
-        if (localDay(records[i].statDate) == day)
-            return returnOf(records[i]);
-    return DayReturn();
-}
 
 QList<DayReturn> dayReturns(const QList<ChartEarningsEntity>& records, const QDate& first, int count)
 {

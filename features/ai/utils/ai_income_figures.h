@@ -54,8 +54,6 @@ struct MonthLayout
     int cells = 0;   ///< 28, 35 or 42
 };
 MonthLayout monthLayout(const QDate& anyDayOfMonth, int firstDayOfWeek);
-/// The first day of every month from min's month to max's month.
-QList<QDate> calendarMonths(const QDate& min, const QDate& max);
 /// Week rows for a cell count: 4 up to 28, 5 below 42, else 6.
 int calendarRows(int cells);
 
@@ -65,10 +63,8 @@ struct DayReturn
     QString text;
     DayTone tone = DayTone::none;
 };
-/// The cell of a day: the last record of that local day decides. A record without earnings shows
-/// nothing, as a day without a record does.
-DayReturn dayReturn(const QList<ChartEarningsEntity>& records, const QDate& day);
-/// The cells of count days from first, as dayReturn gives them, finding each record's day once.
+/// The cells of count days from first: the last record of a local day decides its cell. A record
+/// without earnings shows nothing, as a day without a record does.
 QList<DayReturn> dayReturns(const QList<ChartEarningsEntity>& records, const QDate& first, int count);
 /// The colour role names of a tone: {text, background}; "" background is transparent.
 QStringList toneRoles(DayTone tone);

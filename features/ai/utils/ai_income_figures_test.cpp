@@ -102,11 +102,6 @@ TEST(AiIncomeFigures, CalendarBoundAndPages)
     EXPECT_EQ(calendarRows(42), 6);
     EXPECT_EQ(firstDayOfWeek(QLocale(QLocale::English, QLocale::UnitedStates)), 0);
     EXPECT_EQ(firstDayOfWeek(QLocale(QLocale::German, QLocale::Germany)), 1);
-    const QDate today(2026, 1, 15);
-    const QList<QDate> months = calendarMonths(today.addDays(-360), today.addDays(360));
-    EXPECT_EQ(months.size(), 25);
-    EXPECT_EQ(months.first(), QDate(2025, 1, 1));
-    EXPECT_EQ(months.last(), QDate(2027, 1, 1));
 }
 
 TEST(AiIncomeFigures, DayCellsTakeTheLastRecordOfTheDay)
@@ -131,13 +126,10 @@ TEST(AiIncomeFigures, DayCellsTakeTheLastRecordOfTheDay)
         {{rec(at(2026, 3, 4, QTime(23, 59)), 5)}, "", DayTone::none},            // the day before
     };
     for (const Case& c : cases) {
-        const DayReturn r = dayReturn(c.records, d);
-        EXPECT_EQ(r.text, c.text);
-        EXPECT_EQ(r.tone, c.tone) << c.text.toStdString();
-        const QList<DayReturn> month = dayReturns(c.records, d.addDays(-4), 5); // the month's cells agree
+        const QList<DayReturn> month = dayReturns(c.records, d.addDays(-4), 5);
         ASSERT_EQ(month.size(), 5);
         EXPECT_EQ(month[4].text, c.text);
-        EXPECT_EQ(month[4].tone, c.tone);
+        EXPECT_EQ(month[4].tone, c.tone) << c.text.toStdString();
     }
     EXPECT_EQ(toneRoles(DayTone::none).last(), QString());
     EXPECT_EQ(toneRoles(DayTone::negative), (QStringList{"negative", "negativeA10"}));

@@ -23,7 +23,6 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
-#include "features/asset/fund_records/fund_history_records.h"
 #include "features/asset/models/fund_pie_data.h"
 
 #include <QQmlEngine>
@@ -51,11 +50,6 @@ QVariantList withdrawSteps(const QString& status)
     if (status == QLatin1String("cancel"))
         return {step("cancelled", "cancel.svg", true, false)};
     return {};
-}
-
-QString withdrawStatusKey(int code)
-{
-    return withdraw_status::key(withdraw_status::fromCode(code));
 }
 
 } // namespace asset_texts

@@ -17,8 +17,6 @@ namespace asset_texts {
 /// The withdrawal stepper's steps for a status key ("inReview", "inProgress", "success", "fail",
 /// "cancel", "all"): maps {title, icon, active, lineActive}.
 QVariantList withdrawSteps(const QString& status);
-/// A withdrawal record's integer status as the stepper's key.
-QString withdrawStatusKey(int code);
 } // namespace asset_texts
 
 class AssetServices : public QObject

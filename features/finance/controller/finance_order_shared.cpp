@@ -13,7 +13,6 @@
 
 #include <QPointer>
 #include <QUrl>
-#include <cmath>
 
 using LocalizedString::local;
 
@@ -21,13 +20,6 @@ void ValidationController::setText(const QString& text)
 {
     updateProperty(this, _text, text, &ValidationController::textChanged);
 }
-
-namespace finance_shake {
-double wave(double t, int count)
-{
-    return std::sin(2 * M_PI * count * t) * (1 - std::abs(2 * t - 1));
-}
-} // namespace finance_shake
 
 QCoro::Task<> checkFinanceAccountOpenDialog()
 {

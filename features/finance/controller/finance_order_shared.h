@@ -55,11 +55,6 @@ private:
     int _count = 0;
 };
 
-namespace finance_shake {
-/// Horizontal displacement of the box at t in [0, 1] of one run: six swings under a triangle.
-double wave(double t, int count = 6);
-} // namespace finance_shake
-
 /// Asks whether the earn account is open and, when the answer is exactly false, offers to open it.
 /// "Not Now" also leaves the order screen, but only while the route that started the check is
 /// the page under the dialog; an answer that comes after that route has gone shows nothing.

@@ -8,6 +8,11 @@
 #include "features/finance/finance_service_fixture_test.h"
 
 #include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+#include <memory>
 #include <gtest/gtest.h>
 #include "tests/support/test_text.h"
 
@@ -141,13 +146,34 @@ TEST_F(FinanceScreensTest, OrderDetailRowsFollowTheStatus)
 
 TEST_F(FinanceScreensTest, TheShakeStaysWithinItsEnvelope)
 {
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/App/features/finance/widgets/ShakeWidget.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* widget = qobject_cast<QQuickItem*>(root.get());
+    ASSERT_TRUE(widget);
+    ASSERT_EQ(widget->childItems().size(), 1);
+    QQuickItem* box = widget->childItems().first(); // what moves the wrapped input
+    const auto offsetAt = [&](double t) {
+        widget->setProperty("progress", t);
+        return box->x();
+    };
     for (double t : {0.0, 0.5, 1.0})
-        EXPECT_NEAR(finance_shake::wave(t) * 4.0, 0.0, 1e-9) << t;
+        EXPECT_NEAR(offsetAt(t), 0.0, 1e-9) << t;
     double most = 0;
     for (int i = 0; i <= 1000; ++i)
-        most = std::max(most, std::abs(finance_shake::wave(i / 1000.0) * 4.0));
+        most = std::max(most, std::abs(offsetAt(i / 1000.0)));
     EXPECT_LT(most, 3.68);
     EXPECT_GT(most, 3.6);
+
+    // The controller's notice runs one shake, which comes back to rest.
+    widget->setProperty("progress", 0.0);
+    ShakeController shake;
+    widget->setProperty("controller", QVariant::fromValue<QObject*>(&shake));
+    widget->setProperty("duration", 300);
+    shake.notify();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return widget->property("progress").toDouble() > 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return widget->property("progress").toDouble() == 0 && box->x() == 0; }, 2000));
 }
 
 TEST_F(FinanceScreensTest, TheFilterSelectsAQuickRangeOnlyWhenBothEndsMatch)

@@ -75,7 +75,6 @@ QString listValue(FinanceOrderStatus s)
 {
     return s == FinanceOrderStatus::all ? QStringLiteral("null") : QString::number(int(s));
 }
-QString titleKey(FinanceOrderStatus s) { return QLatin1String(kOrderStatuses[size_t(s)].titleKey); }
 QString title(FinanceOrderStatus s) { return lt(kOrderStatuses[size_t(s)].titleKey); }
 QColor color(FinanceOrderStatus s) { return QColor::fromRgba(kOrderStatuses[size_t(s)].color); }
 QString name(FinanceOrderStatus s)

@@ -12,7 +12,6 @@ QString key(FinanceOrderStatus s);
 FinanceOrderStatus fromKey(const QString& text);
 /// What the list request sends: "null" for `all`, the index otherwise.
 QString listValue(FinanceOrderStatus s);
-QString titleKey(FinanceOrderStatus s);
 QString title(FinanceOrderStatus s);
 QColor color(FinanceOrderStatus s);
 QString name(FinanceOrderStatus s);

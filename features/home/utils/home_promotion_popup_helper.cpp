@@ -42,14 +42,10 @@ QList<OpenScreenListItem> mapHomeBannerNewToOpenScreenItems(const QList<HomeBann
 
 QStringList splashPairForLocale(const QString& tag)
 {
-    static const QList<QPair<QString, QString>> table{
-        {"zh-CN", "cn"}, {"en", "en"}, {"ko-KR", "ko"}, {"ja-JP", "ja"}, {"vi-VN", "vi"}, {"az", "az"}, {"ru", "ru"},
-        {"kk", "kk"},    {"ms", "ms"}, {"th", "th"},    {"id", "id"},    {"zh-TW", "tw"}, {"pt-BR", "pt_br"},
-        {"pt-br", "pt_br"}};
-    for (const auto& [t, code] : table)
-        if (t == tag)
-            return {code + QStringLiteral("_0"), code + QStringLiteral("_1")};
-    return {};
+    const QString code = VisaSplashAdData::languageForTag(tag);
+    if (code.isEmpty())
+        return {};
+    return {code + QStringLiteral("_0"), code + QStringLiteral("_1")};
 }
 
 OpenScreenValues openScreenValues(const VisaSplashAdData& record, const QString& localeTag)

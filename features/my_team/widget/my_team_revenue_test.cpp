@@ -119,6 +119,18 @@ TEST(TeamRevenue, EachSectionShowsItsPeriodOrItsEmptyView)
     EXPECT_EQ(s.period(), 4);
 }
 
+TEST(TeamRevenueCharts, TheBarsInViewStopAtTheChartsEnds)
+{
+    BarChartWidget bars;
+    bars.setSize(QSizeF(345, 320));
+    EXPECT_EQ(bars.barsInView(), (std::pair<int, int>{0, 0})) << "no data";
+    bars.setTrend(days(365));
+    bars.setContentX(bars.chartWidth() - 345);
+    EXPECT_EQ(bars.barsInView().second, 365);
+    bars.setContentX(0);
+    EXPECT_EQ(bars.barsInView().first, 0);
+}
+
 TEST(TeamRevenueCharts, AScrolledYearPaintsOnlyTheBarsInView)
 {
     BarChartWidget bars;

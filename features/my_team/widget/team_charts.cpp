@@ -64,17 +64,6 @@ BarChart barChart(const QList<MyTeamBarChart2DataDailyProfitTrend>& daily)
     return c;
 }
 
-std::pair<int, int> visibleBars(const BarChart& chart, double left, double viewWidth)
-{
-    const int n = int(chart.bars.size());
-    if (n == 0 || viewWidth <= 0)
-        return {0, 0};
-    const double slot = chart.width / n;
-    const int first = std::clamp(int(std::floor(left / slot)), 0, n);
-    const int last = std::clamp(int(std::ceil((left + viewWidth) / slot)), first, n);
-    return {first, last};
-}
-
 QString LineChart::bottomLabel(double x) const
 {
     if (points.isEmpty())

@@ -32,8 +32,6 @@ struct BarChart
     double labelInterval() const { return step == 0 ? 1 : step; }
 };
 BarChart barChart(const QList<MyTeamBarChart2DataDailyProfitTrend>& daily);
-/// The bars whose slots meet the visible stretch [left, left + viewWidth) of the scrolled chart.
-std::pair<int, int> visibleBars(const BarChart& chart, double left, double viewWidth);
 
 struct LineChart
 {

@@ -1,5 +1,5 @@
 // The revenue charts' settings: bar bounds, step, label width and labels; line bounds, levels,
-// label width on replacement, the x interval and the bottom labels; the bars in view.
+// label width on replacement, the x interval and the bottom labels.
 #include "features/my_team/widget/team_charts.h"
 
 #include <QDateTime>
@@ -68,17 +68,6 @@ TEST(TeamCharts, BarBoundsStepsAndLabels)
     EXPECT_EQ(negative.upper, -10 * 1.1) << "taken as computed, inside the data's range";
     EXPECT_EQ(negative.lower, -20 * 0.9);
     EXPECT_EQ(barChart(bars({1.23456789})).bars[0].height, 1.2346);
-}
-
-TEST(TeamCharts, OnlyTheBarsInViewAreDrawn)
-{
-    const BarChart year = barChart(bars(QList<double>(365, 5.0)));
-    EXPECT_EQ(year.width, 36'500);
-    const auto [first, last] = visibleBars(year, 10'000, 375);
-    EXPECT_EQ(first, 100);
-    EXPECT_EQ(last, 104);
-    EXPECT_EQ(visibleBars(year, 36'400, 375), (std::pair<int, int>{364, 365}));
-    EXPECT_EQ(visibleBars(barChart({}), 0, 375), (std::pair<int, int>{0, 0}));
 }
 
 TEST(TeamCharts, LineBoundsLevelsIntervalAndLabels)

@@ -8,11 +8,3 @@ Decimal VisaAccountBalanceAccountBalance::available() const
 {
     return amount.value_or(Decimal()) - frozen.value_or(Decimal());
 }
-
-std::optional<VisaAccountBalanceLimit> VisaAccountBalanceData::limitOf(const QString& dateType) const
-{
-    for (const VisaAccountBalanceLimit& l : limits.value_or(QList<VisaAccountBalanceLimit>()))
-        if (l.dateType.value_or(QString()).trimmed().toUpper() == dateType)
-            return l;
-    return std::nullopt;
-}

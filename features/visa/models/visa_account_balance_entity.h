@@ -31,6 +31,4 @@ struct VisaAccountBalanceLimit
 struct VisaAccountBalanceData
 {
     AI_RECORD(VisaAccountBalanceData, VISA_FIELDS_VisaAccountBalanceData)
-    /// The limit of the period ("DAY", "MONTH"), if any.
-    std::optional<VisaAccountBalanceLimit> limitOf(const QString& dateType) const;
 };

@@ -2,11 +2,3 @@
 
 AI_RECORD_DEFINE(ProductMappingData, VISA_FIELDS_ProductMappingData)
 AI_RECORD_DEFINE(VisaAccountConfigData, VISA_FIELDS_VisaAccountConfigData)
-
-std::optional<ProductMappingData> VisaAccountConfigData::productFor(const QString& system) const
-{
-    for (const ProductMappingData& p : productMappings.value_or(QList<ProductMappingData>()))
-        if (p.system.value_or(QString()).toLower() == system.toLower())
-            return p;
-    return std::nullopt;
-}

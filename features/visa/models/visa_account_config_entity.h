@@ -19,6 +19,4 @@ struct ProductMappingData
 struct VisaAccountConfigData
 {
     AI_RECORD(VisaAccountConfigData, VISA_FIELDS_VisaAccountConfigData)
-    /// The first product of the platform ("ios", "android"), compared in lower case.
-    std::optional<ProductMappingData> productFor(const QString& system) const;
 };

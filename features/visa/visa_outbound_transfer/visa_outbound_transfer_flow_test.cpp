@@ -146,7 +146,7 @@ TEST_F(VisaOutboundFlowTest, FavouritesAndRecentPaging)
               flow->recentOrders().at(19).id.value_or(QString()));
 
     for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(await(flow->deleteRecentOrder(flow->recentOrders().first().orderId.value_or(QString()))));
+        EXPECT_TRUE(await(VisaRepository::visaRemittanceDeleteOrder(flow->recentOrders().at(i).orderId.value_or(QString()))));
     await(flow->loadRecentOrders());
     EXPECT_EQ(flow->recentOrders().size(), 19);
     EXPECT_FALSE(flow->hasMoreRecent());

@@ -171,8 +171,6 @@ public:
     QCoro::Task<> loadRecentOrders();
     QCoro::Task<> showMoreRecent();
     QCoro::Task<> applyRecent(VisaOutboundRecentRecipient recent);
-    /// Deletes the order on the server and drops it from the list; false when the server refused.
-    QCoro::Task<bool> deleteRecentOrder(QString orderId);
 
     // Verification and order. One order per flow at a time: beginOrder refuses while one is in
     // flight, from the tap until the order and the navigation after it are over.

@@ -344,18 +344,3 @@ QCoro::Task<> VisaOutboundTransferFlowController::applyRecent(VisaOutboundRecent
     co_return;
 }
 
-QCoro::Task<bool> VisaOutboundTransferFlowController::deleteRecentOrder(QString orderId)
-{
-    std::weak_ptr<bool> alive = _alive;
-    const bool ok = co_await VisaRepository::visaRemittanceDeleteOrder(orderId);
-    if (alive.expired() || !ok)
-        co_return ok;
-    for (qsizetype i = 0; i < _recentOrders.size(); ++i)
-        if (trimmed(_recentOrders.at(i).orderId) == orderId.trimmed()) {
-            _recentOrders.removeAt(i);
-            break;
-        }
-    _touch();
-    co_return true;
-}
-
