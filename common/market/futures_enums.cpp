@@ -250,16 +250,6 @@ QString FuturesTrackTypeEx::noInputTips(FuturesTrackType t)
                                         : Lt::of().futures_tracking_distance_tips();
 }
 
-QString StopLossTriggerPriceEx::titleKey(StopLossTriggerPrice p)
-{
-    switch (p) {
-    case StopLossTriggerPrice::MARKED_TYPE: return QStringLiteral("futures_mark_price");
-    case StopLossTriggerPrice::LATEST_TYPE: return QStringLiteral("last_price");
-    case StopLossTriggerPrice::INDEX_TYPE: break;
-    }
-    return QStringLiteral("flutter_index_price");
-}
-
 QString StopLossTriggerPriceEx::title(StopLossTriggerPrice p)
 {
     switch (p) {

@@ -132,7 +132,6 @@ enum class TakeProfitTriggerPrice { MARKED_TYPE = 0, LATEST_TYPE = 1, INDEX_TYPE
 namespace StopLossTriggerPriceEx {
 /// "Mark Price", "Latest Price", "Index Price" in the current language.
 QString title(StopLossTriggerPrice p);
-QString titleKey(StopLossTriggerPrice p);
 } // namespace StopLossTriggerPriceEx
 
 /// "Enum.member", the text form of the screen enums.

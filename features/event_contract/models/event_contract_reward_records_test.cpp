@@ -322,10 +322,6 @@ TEST(EventContractRewardWin, ParamsFromResultsAndTiming)
     EXPECT_EQ(countdownSecondShown(1), 1);
     EXPECT_EQ(countdownSecondShown(0), 0);
     EXPECT_EQ(countdownSecondShown(60000), 3);
-    EXPECT_EQ(marqueeLoopMs(548), 15222);
-    EXPECT_EQ(marqueeLoopMs(5), 200);
-    EXPECT_EQ(marqueeLoopMs(1e9), 600000);
-    EXPECT_EQ(marqueeLoopMs(0), 0);
 }
 
 } // namespace

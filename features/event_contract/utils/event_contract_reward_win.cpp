@@ -5,7 +5,6 @@
 #include "l10n/lt.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace EventContractRewardAchievementKindL10n {
 
@@ -138,14 +137,6 @@ int countdownSecondShown(qint64 remainingMs)
     if (remainingMs <= 0)
         return 0;
     return int(std::clamp<qint64>((remainingMs + 999) / 1000, 1, countdownSeconds));
-}
-
-int marqueeLoopMs(double distance)
-{
-    if (!(distance > 0))
-        return 0;
-    const double ms = std::round(distance / marqueeSpeed * 1000.0);
-    return int(std::clamp(ms, 200.0, 600000.0));
 }
 
 } // namespace EventContractRewardTiming

@@ -47,11 +47,6 @@ namespace EventContractRewardTiming {
 inline constexpr int countdownSeconds = 3;
 inline constexpr int countdownTickMs = 200;
 inline constexpr int flowGapMs = 150;
-inline constexpr double marqueeSpeed = 36;
-inline constexpr double marqueeGap = 48;
-inline constexpr int marqueeStartDelayMs = 1000;
 /// The second the countdown shows with remainingMs left (1..3), 0 once it has ended.
 int countdownSecondShown(qint64 remainingMs);
-/// Milliseconds for one loop of distance units at the marquee speed, within 200..600,000.
-int marqueeLoopMs(double distance);
 } // namespace EventContractRewardTiming

@@ -87,11 +87,14 @@ Item {
             color: AppTheme.colors.textPrimary
         }
         StyledText {
+            objectName: "searchProductChange_" + root.symbol
             anchors.right: parent.right
             text: root.changeText
             pixelSize: ScreenUtil.sp(12)
+            // Flat: the futures grey on a contract, the tertiary grey on a pair.
             color: root.changeSign > 0 ? AppTheme.colors.positive
-                 : root.changeSign < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary
+                 : root.changeSign < 0 ? AppTheme.colors.negative
+                 : root.future ? AppTheme.colors.emptyGrey : AppTheme.colors.textTertiary
         }
     }
     ThemedImage {

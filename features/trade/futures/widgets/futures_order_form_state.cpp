@@ -591,14 +591,13 @@ QCoro::Task<bool> FuturesTradeFormStackWidgetState::fetchAddOrder(bool isBuy)
                                                                              s.triggerPriceInputValue, symbol, timeInForce, priceKind);
             ok = placed == true;
         } else if (s.orderType == FuturesOrderType::TRACKING) {
-            const bool ratio = s.trackType == FuturesTrackType::ratio;
             const QString positionType = FuturesSateNotifierEx::getLeverType(s, direction) == LeverageType::CROSS
                                              ? QStringLiteral("CROSSED") : QStringLiteral("ISOLATED");
             const Decimal activation = StringDecimal::decimal(s.activationPrice);
             std::optional<QString> activationText;
             if (!activation.isZero())
                 activationText = activation.toString();
-            const QString callback = ratio ? QStringLiteral("PROPORTION") : QStringLiteral("FIXED");
+            const QString callback = FuturesTrackTypeEx::callbackType(s.trackType);
             const QString callbackVal = FuturesStopPLStateEx::requestPrice(s.callbackVal);
             const QString priceKind = CoinSelectedPriceEx::key(s.activationPriceType);
             const std::optional<bool> placed = co_await repo.createTrackOrder(activationText, callback, callbackVal, orderSide, qty,

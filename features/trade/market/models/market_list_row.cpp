@@ -209,33 +209,27 @@ bool MarketListRow::sameDisplay(const MarketListRow& o) const
         && hasSpans == o.hasSpans && baseSpans == o.baseSpans && quoteSpans == o.quoteSpans && pairSpans == o.pairSpans;
 }
 
-namespace {
-
-const MarketListRow& rowAt(const MarketListRow& r) { return r; }
-const MarketListRow& rowAt(const MarketListRow* r) { return *r; }
-
-// Sorts rows, or pointers to them, by type; price gives the figure a row's price sorts by.
-template <class Rows, class Price>
-void sortRowsBy(Rows& rows, MarketSymbolSortType type, Price price)
+void sortMarketListRows(std::vector<const MarketListRow*>& rows, MarketSymbolSortType type)
 {
     using T = MarketSymbolSortType;
     if (type == T::none)
         return;
     const auto orZero = [](const std::optional<Decimal>& d) -> const Decimal& { return d ? *d : zero(); };
     auto byDecimal = [&](auto key, bool ascending) {
-        std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-            const int c = key(rowAt(a)).compare(key(rowAt(b)));
+        std::stable_sort(rows.begin(), rows.end(), [&](const MarketListRow* a, const MarketListRow* b) {
+            const int c = key(*a).compare(key(*b));
             return ascending ? c < 0 : c > 0;
         });
     };
     const auto vol = [&](const MarketListRow& r) -> const Decimal& { return orZero(r.volume); };
     const auto chg = [&](const MarketListRow& r) -> const Decimal& { return orZero(r.changeRate); };
+    const auto price = [](const MarketListRow& r) -> const Decimal& { return r.priceKey; };
     switch (type) {
     case T::nameAscending:
     case T::nameDescending: {
         const bool asc = type == T::nameAscending;
-        std::stable_sort(rows.begin(), rows.end(), [asc](const auto& a, const auto& b) {
-            return asc ? rowAt(a).symbol < rowAt(b).symbol : rowAt(b).symbol < rowAt(a).symbol;
+        std::stable_sort(rows.begin(), rows.end(), [asc](const MarketListRow* a, const MarketListRow* b) {
+            return asc ? a->symbol < b->symbol : b->symbol < a->symbol;
         });
         break;
     }
@@ -249,16 +243,3 @@ void sortRowsBy(Rows& rows, MarketSymbolSortType type, Price price)
     }
 }
 
-} // namespace
-
-void sortMarketListRows(QList<MarketListRow>& rows, MarketSymbolSortType type)
-{
-    sortRowsBy(rows, type, [](const MarketListRow& r) {
-        return r.close ? r.close->truncate(r.pricePrecision.value_or(8)) : Decimal();
-    });
-}
-
-void sortMarketListRows(std::vector<const MarketListRow*>& rows, MarketSymbolSortType type)
-{
-    sortRowsBy(rows, type, [](const MarketListRow& r) -> const Decimal& { return r.priceKey; });
-}

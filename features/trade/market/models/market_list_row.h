@@ -81,8 +81,7 @@ struct MarketListRow
     bool sameDisplay(const MarketListRow& o) const;
 };
 
-/// Orders rows by a sort value; names as texts, figures as decimals (missing ones count as 0),
-/// the price as shown (cut to its precision). Stable, so equal keys keep the list's order.
-void sortMarketListRows(QList<MarketListRow>& rows, MarketSymbolSortType type);
-/// The same order over rows kept elsewhere (after computeTexts()): only the pointers move.
+/// Orders rows kept elsewhere (after computeTexts()) by a sort value; only the pointers move. Names
+/// as texts, figures as decimals (missing ones count as 0), the price as shown (cut to its
+/// precision). Stable, so equal keys keep the list's order.
 void sortMarketListRows(std::vector<const MarketListRow*>& rows, MarketSymbolSortType type);

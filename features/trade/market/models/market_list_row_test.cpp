@@ -16,11 +16,11 @@ MarketListRow row(const char* symbol, std::optional<const char*> close, std::opt
     return r;
 }
 
-QStringList order(const QList<MarketListRow>& rows)
+QStringList order(const std::vector<const MarketListRow*>& rows)
 {
     QStringList out;
-    for (const auto& r : rows)
-        out << r.symbol;
+    for (const MarketListRow* r : rows)
+        out << r->symbol;
     return out;
 }
 
@@ -46,8 +46,10 @@ TEST(MarketListRow, DisplayTexts)
 
 TEST(MarketListRow, SortsByEachOrderWithMissingFiguresAsZero)
 {
-    const QList<MarketListRow> rows = {row("b_usdt", "2.009", "0.1", "5"), row("a_usdt", "2.001", "-0.2", std::nullopt),
-                                       row("c_usdt", std::nullopt, std::nullopt, "7"), row("d_usdt", "10", "0.3", "1")};
+    QList<MarketListRow> rows = {row("b_usdt", "2.009", "0.1", "5"), row("a_usdt", "2.001", "-0.2", std::nullopt),
+                                 row("c_usdt", std::nullopt, std::nullopt, "7"), row("d_usdt", "10", "0.3", "1")};
+    for (MarketListRow& r : rows)
+        r.computeTexts();
     using T = MarketSymbolSortType;
     struct Case { T type; QStringList expected; };
     const Case cases[] = {
@@ -63,7 +65,9 @@ TEST(MarketListRow, SortsByEachOrderWithMissingFiguresAsZero)
         {T::chgAscending, {"a_usdt", "c_usdt", "b_usdt", "d_usdt"}},
     };
     for (const Case& c : cases) {
-        QList<MarketListRow> sorted = rows;
+        std::vector<const MarketListRow*> sorted;
+        for (const MarketListRow& r : std::as_const(rows))
+            sorted.push_back(&r);
         sortMarketListRows(sorted, c.type);
         EXPECT_EQ(order(sorted), c.expected) << market_sort::value(c.type).toStdString();
     }

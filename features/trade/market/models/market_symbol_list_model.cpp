@@ -136,16 +136,6 @@ int MarketSymbolListModel::setRows(QList<MarketListRow> rows)
     }, std::move(rows));
 }
 
-int MarketSymbolListModel::setRows(const std::vector<const MarketListRow*>& rows)
-{
-    return replace(rows, [this](const MarketListRow* next, std::size_t i) {
-        // The same kept row: its version tells whether it changed since it was drawn.
-        if (next == _rows[i])
-            return next->version == 0 || next->version != _versions[i];
-        return !next->sameDisplay(*_rows[i]);
-    }, {});
-}
-
 int MarketSymbolListModel::setRows(const std::vector<const MarketListRow*>& rows, const std::vector<quint64>& versions)
 {
     Q_ASSERT(versions.size() == rows.size());

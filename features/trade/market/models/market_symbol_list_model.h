@@ -105,15 +105,13 @@ public:
     /// Replaces the rows with copies the model keeps; returns how many rows were redrawn (all of
     /// them after a reset).
     int setRows(QList<MarketListRow> rows);
-    /// Shows rows kept by the caller (texts computed, versions set) where they are, without a copy.
+    /// Shows rows kept by the caller (texts computed, versions set) where they are, without a copy;
+    /// versions[i] == rows[i]->version, kept beside them so the model need not read every row.
     /// The caller owns them and keeps each alive until the model has been given a list without it
     /// (this call reads the previous list's rows while it replaces them) or is destroyed; a kept
     /// row changes only between two calls, and takes a new version when what it shows changes.
     /// A row at the same place as before redraws when its version moved, another one when its
     /// display differs from the row it replaces.
-    int setRows(const std::vector<const MarketListRow*>& rows);
-    /// The same with each row's version given beside it (versions[i] == rows[i]->version): a caller
-    /// that keeps them in a compact list spares the model reading every row.
     int setRows(const std::vector<const MarketListRow*>& rows, const std::vector<quint64>& versions);
 
     Q_INVOKABLE QString symbolAt(int row) const;

@@ -1,6 +1,7 @@
 #include "features/trade/pricewarning/controller/price_warning_list_logic.h"
 
 #include "common/base/error_zone.h"
+#include "common/market/future_market_symbol.h"
 #include "common/network/websocket/market_web_sockets.h"
 #include "common/service/currency_service.h"
 #include "common/widgets/show_ok_dialog.h"
@@ -129,8 +130,10 @@ QVariantMap PriceWarningListLogic::headerOf(const PriceWarningRow& r)
         price = r.future->ticker.c ? DecimalNumberFormatExtension::formatDown(*r.future->ticker.c, scale, true) : QStringLiteral("-");
         if (r.future->ticker.r) {
             change = DecimalNumberFormatExtension::toPercentValue(*r.future->ticker.r);
-            color = r.future->ticker.r->isPositive() ? QStringLiteral("positive")
-                    : r.future->ticker.r->isNegative() ? QStringLiteral("negative") : color;
+            // A flat contract is drawn in the futures grey, which differs from the spot one.
+            FutureSymbol figures;
+            figures.changeRate = r.future->ticker.r->toPlainString();
+            color = figures.displayChangePercentColor();
         }
     } else if (r.spot) {
         pair = r.spot->symbol.symbol.split(QLatin1Char('_')).join(QLatin1Char('/')).toUpper();

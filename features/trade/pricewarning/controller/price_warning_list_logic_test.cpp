@@ -175,4 +175,34 @@ TEST_F(PriceWarningListLogicTest, HeadersShowThePriceAndItsFiatValue)
     EXPECT_TRUE(waitFor([&] { return !currency->isRefreshing(); }));
 }
 
+// The change colour by sign; a flat day is the futures grey on a contract and the tertiary grey
+// on a pair, as the market lists draw them.
+TEST(PriceWarningHeaders, ChangeColourFollowsTheSignWithEachMarketsOwnGreyWhenFlat)
+{
+    struct Case { PriceWarningBizType biz; const char* rate; const char* color; };
+    const Case cases[] = {
+        {PriceWarningBizType::future, "0.02", "positive"},  {PriceWarningBizType::future, "-0.02", "negative"},
+        {PriceWarningBizType::future, "0", "emptyGrey"},    {PriceWarningBizType::spot, "0.02", "positive"},
+        {PriceWarningBizType::spot, "-0.02", "negative"},   {PriceWarningBizType::spot, "0", "textTertiary"},
+    };
+    for (const Case& c : cases) {
+        PriceWarningRow row;
+        row.bizType = c.biz;
+        if (c.biz == PriceWarningBizType::future) {
+            row.future = FutureMarketEntry::fromJson({{"symbol", "eth_usdt"}, {"quoteCoin", "usdt"}, {"pricePrecision", 1}, {"id", 7}});
+            FutureSymbolTicker t;
+            t.c = Decimal::fromString("2048");
+            t.r = Decimal::fromString(c.rate);
+            row.future->applyTicker(t, false);
+        } else {
+            row.spot = std::make_shared<SpotMarketEntry>();
+            row.spot->symbol.symbol = QStringLiteral("eth_usdt");
+            row.spot->symbol.changeRate = QString::fromLatin1(c.rate);
+        }
+        const QVariantMap header = PriceWarningListLogic::headerOf(row);
+        EXPECT_FALSE(header.value("change").toString().isEmpty()) << c.rate;
+        EXPECT_EQ(header.value("changeColor").toString(), c.color) << (row.future ? "future " : "spot ") << c.rate;
+    }
+}
+
 } // namespace

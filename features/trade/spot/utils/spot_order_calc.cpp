@@ -239,9 +239,4 @@ QString availableAmount(const QString& balance, const QString& frozen)
     return (parseOrZero(balance) - parseOrZero(frozen)).toPlainString(true);
 }
 
-QString displayAvailable(const QString& available, int precision)
-{
-    return format(parseOrZero(available), precision, R::Floor);
-}
-
 } // namespace spot_calc

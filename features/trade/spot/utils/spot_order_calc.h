@@ -98,7 +98,4 @@ bool priceDeviates(int side, int orderType, const QString& price, const std::opt
 /// Balance minus frozen, exactly; missing parts count as 0.
 QString availableAmount(const QString& balance, const QString& frozen);
 
-/// An available amount as shown: cut down to the currency's precision, never rounded up.
-QString displayAvailable(const QString& available, int precision);
-
 } // namespace spot_calc

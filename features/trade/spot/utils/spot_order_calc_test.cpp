@@ -218,13 +218,10 @@ TEST(SpotOrderCalc, PriceDeviationAtTheFivePercentEdge)
             << c.last.toStdString();
 }
 
-TEST(SpotOrderCalc, AvailableIsExactAndShownRoundedDown)
+TEST(SpotOrderCalc, AvailableIsExact)
 {
     EXPECT_EQ(availableAmount("0.3", "0.1"), "0.2");
     EXPECT_EQ(availableAmount("100000000000000000.000000000000000003", "0.000000000000000001"),
               "100000000000000000.000000000000000002");
     EXPECT_EQ(availableAmount("", "1"), "-1");
-    EXPECT_EQ(displayAvailable("1.23999", 2), "1.23");
-    EXPECT_EQ(displayAvailable("0.999999", 0), "0");
-    EXPECT_EQ(displayAvailable("5", 4), "5");
 }

@@ -183,7 +183,7 @@ HistoryRow shapeOf(RowTexts& t, const RowTexts::Contract& contract, const Future
     const QStringList& typeSide = t.typeSide(o);
     QString type = typeSide.value(0);
     QString side = typeSide.value(1);
-    QString role = sideRole(o.orderSide == QLatin1String("BUY"));
+    QString role = FuturesOrderModelEx::getSideColorRole(o);
     if (takeover) {
         type = t.text("position_takeover");
         side = o.positionSide == QLatin1String("LONG")    ? t.text("futures_close_long")
@@ -482,7 +482,7 @@ QVariantMap orderDetail(KlineMarketType kind, const FuturesSymbolModel& c, UnitT
     const QString unitText = quantityUnit(kind, c, unit);
     const int feeDigits = int(isUsdtMarginedMarket(kind) ? c.quoteCoinDisplayPrecision : c.baseCoinDisplayPrecision);
     const QStringList typeSide = FuturesOrderModelEx::getTypeSideText2(o);
-    const QString role = sideRole(o.orderSide == QLatin1String("BUY"));
+    const QString role = FuturesOrderModelEx::getSideColorRole(o);
     QVariantList tags;
     if (liq)
         tags << tag(lt("futures_forceClose_price") + typeSide.value(1), role);

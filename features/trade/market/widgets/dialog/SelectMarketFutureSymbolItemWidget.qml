@@ -104,7 +104,8 @@ Rectangle {
             objectName: "changeText"
             textFormat: Text.PlainText
             text: root.changeText
-            color: root.changeSign > 0 ? AppTheme.colors.positive : root.changeSign < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary
+            // A flat contract takes the futures grey, not the spot row's tertiary one.
+            color: root.changeSign > 0 ? AppTheme.colors.positive : root.changeSign < 0 ? AppTheme.colors.negative : AppTheme.colors.emptyGrey
             font.family: AppTheme.fontFamily
             font.weight: Font.Medium
             font.pointSize: ScreenUtil.spFont(12)
