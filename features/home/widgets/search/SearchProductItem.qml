@@ -2,7 +2,7 @@ import QtQuick
 import App
 
 // One spot or futures result: the pair (a futures row with its contract badge), the close and the
-// change, and the favourite star. A tap opens the pair's trade page.
+// change with its arrow, and the favourite star. A tap opens the pair's trade page.
 Item {
     id: root
 
@@ -86,15 +86,25 @@ Item {
             horizontalAlignment: Text.AlignRight
             color: AppTheme.colors.textPrimary
         }
-        StyledText {
-            objectName: "searchProductChange_" + root.symbol
+        Row {
             anchors.right: parent.right
-            text: root.changeText
-            pixelSize: ScreenUtil.sp(12)
             // Flat: the futures grey on a contract, the tertiary grey on a pair.
-            color: root.changeSign > 0 ? AppTheme.colors.positive
-                 : root.changeSign < 0 ? AppTheme.colors.negative
-                 : root.future ? AppTheme.colors.emptyGrey : AppTheme.colors.textTertiary
+            readonly property color changeColor: root.changeSign > 0 ? AppTheme.colors.positive
+                                               : root.changeSign < 0 ? AppTheme.colors.negative
+                                               : root.future ? AppTheme.colors.emptyGrey : AppTheme.colors.textTertiary
+            StyledText {
+                objectName: "searchProductChange_" + root.symbol
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.changeText
+                pixelSize: ScreenUtil.sp(12)
+                color: parent.changeColor
+            }
+            ChangeArrow {
+                objectName: "searchProductChangeArrow_" + root.symbol
+                anchors.verticalCenter: parent.verticalCenter
+                up: root.changeSign > 0
+                color: parent.changeColor
+            }
         }
     }
     ThemedImage {
