@@ -16,6 +16,7 @@ class SelectMarketRowsTest : public WidgetPageTest
 TEST_P(SelectMarketRowsTest, AChangeTakesTheSignColourAndAFlatOneItsMarketsGrey)
 {
     ASSERT_TRUE(loadHost("SelectMarketRows", R"(
+        import App.features.trade
         Column {
             width: 375
             SelectMarketFutureSymbolItemWidget { symbol: "f_up"; baseText: "BTC"; quoteText: "USDT"; priceText: "1"; changeText: "+1.00%"; changeSign: 1 }
