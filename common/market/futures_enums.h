@@ -135,12 +135,6 @@ QString title(StopLossTriggerPrice p);
 QString titleKey(StopLossTriggerPrice p);
 } // namespace StopLossTriggerPriceEx
 
-/// "Enum.member", the text form of the screen enums.
-QString enumText(FuturesTabBarStyle v);
-QString enumText(HistoryPageType v);
-QString enumText(StoreType v);
-QString enumText(FuturesTrackType v);
-
 /// Margin type of one side.
 enum class LeverageType { CROSS, ISOLATED };
 
