@@ -259,25 +259,3 @@ QString StopLossTriggerPriceEx::title(StopLossTriggerPrice p)
     }
     return Lt::of().flutter_index_price();
 }
-
-QString enumText(FuturesTabBarStyle)
-{
-    return QStringLiteral("FuturesTabBarStyle.indicatorBottomLineHead");
-}
-
-QString enumText(HistoryPageType v)
-{
-    static const char* names[] = {"current", "history", "capital"};
-    return QStringLiteral("HistoryPageType.") + QLatin1String(names[int(v)]);
-}
-
-QString enumText(StoreType v)
-{
-    return v == StoreType::longStore ? QStringLiteral("StoreType.longStore") : QStringLiteral("StoreType.shortStore");
-}
-
-QString enumText(FuturesTrackType v)
-{
-    return v == FuturesTrackType::ratio ? QStringLiteral("FuturesTrackType.ratio")
-                                        : QStringLiteral("FuturesTrackType.distance");
-}

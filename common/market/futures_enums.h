@@ -134,12 +134,6 @@ namespace StopLossTriggerPriceEx {
 QString title(StopLossTriggerPrice p);
 } // namespace StopLossTriggerPriceEx
 
-/// "Enum.member", the text form of the screen enums.
-QString enumText(FuturesTabBarStyle v);
-QString enumText(HistoryPageType v);
-QString enumText(StoreType v);
-QString enumText(FuturesTrackType v);
-
 /// Margin type of one side.
 enum class LeverageType { CROSS, ISOLATED };
 

@@ -205,17 +205,6 @@ void ApiClient::_setDioOptions()
     }
 }
 
-const QStringList& ApiClient::noRetryPaths()
-{
-    static const QStringList paths = [] {
-        QStringList out;
-        for (const SubmitPath& p : submit_paths::all())
-            out.append(QString::fromLatin1(p.method) + QLatin1Char(' ') + p.path);
-        return out;
-    }();
-    return paths;
-}
-
 bool ApiClient::retryRule(const HttpError& error, int attempt)
 {
     Q_UNUSED(attempt);

@@ -146,8 +146,6 @@ public:
     static QJsonObject _handleBusinessResponse(const ApiResponse& envelope);
     /// Whether a failed attempt may be sent again.
     static bool retryRule(const HttpError& error, int attempt);
-    /// Paths never sent twice: they move money or open positions.
-    static const QStringList& noRetryPaths();
     /// "PROXY <ip>:<port>" when the debug proxy is set, else empty.
     QString proxyRule() const { return _proxyRule; }
 

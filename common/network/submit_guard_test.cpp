@@ -166,9 +166,6 @@ TEST(SubmitPathsTest, EverySubmitOfTheAppIsListedAndItsListsAreNot)
             EXPECT_EQ(entry->movesMoney, c.movesMoney) << c.path;
         }
     }
-    // The client's no-retry list is the same table.
-    EXPECT_EQ(ApiClient::noRetryPaths().size(), submit_paths::all().size());
-    EXPECT_TRUE(ApiClient::noRetryPaths().contains(QStringLiteral("GET /v1/redpacket/digital-bonus/receive/*")));
 }
 
 TEST(SubmitFailureTest, OnlyAFailureAfterSendingLeavesTheOutcomeOpen)

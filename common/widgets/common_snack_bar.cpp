@@ -156,11 +156,6 @@ void SnackBarState::setPhase(Phase phase)
     Q_EMIT changed();
 }
 
-bool SnackBarState::isPending() const
-{
-    return TagDebouncer::instance().isPending(QString::fromLatin1(debounceTag));
-}
-
 void SnackBarState::resetForTest()
 {
     TagDebouncer::instance().cancel(QString::fromLatin1(debounceTag));

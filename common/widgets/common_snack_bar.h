@@ -68,8 +68,6 @@ public:
     int toastId() const { return _serial; }
     /// The overlay entry of the toast on screen; 0 when none.
     int overlayEntry() const { return _entryId; }
-    /// Whether a toast waits in the debounce.
-    bool isPending() const;
 
     /// 50w, or what centres a 300w toast on screens wider than 400w.
     static double sideMargin(double screenWidth);

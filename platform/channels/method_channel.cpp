@@ -187,13 +187,6 @@ QCoro::Task<QVariant> MethodChannelRegistry::runVoid(std::function<void(MethodCa
     co_return QVariant();
 }
 
-QCoro::Task<QVariant> MethodChannelRegistry::runTaskVoid(std::function<QCoro::Task<>(MethodCall)> fn, MethodCall call)
-{
-    QCoro::Task<> task = fn(std::move(call));
-    co_await task;
-    co_return QVariant();
-}
-
 // ---- MethodChannel ----------------------------------------------------------------------------
 
 MethodChannel::MethodChannel(QString name, MethodChannelRegistry* registry)

@@ -83,7 +83,7 @@ public:
     /// Installs a registry (tests); nullptr restores the process one. The caller keeps ownership.
     static void setInstance(MethodChannelRegistry* registry);
 
-    /// Adapts a handler returning Task<QVariant>, Task<void>, QVariant (or anything a QVariant takes) or void.
+    /// Adapts a handler returning Task<QVariant>, QVariant (or anything a QVariant takes) or void.
     template <typename F>
     static Handler makeHandler(F&& fn);
 
@@ -129,7 +129,6 @@ private:
     static QCoro::Task<QVariant> dispatch(Handler handler, QString channel, QString method, QVariant arguments);
     static QCoro::Task<QVariant> runSync(std::function<QVariant(MethodCall)> fn, MethodCall call);
     static QCoro::Task<QVariant> runVoid(std::function<void(MethodCall)> fn, MethodCall call);
-    static QCoro::Task<QVariant> runTaskVoid(std::function<QCoro::Task<>(MethodCall)> fn, MethodCall call);
 
     Table _host;
     Table _app;
@@ -150,7 +149,7 @@ public:
     /// ChannelValueError for arguments outside the wire types.
     QCoro::Task<QVariant> invoke(QString method, QVariant arguments = {}) const;
 
-    /// Handles host → app calls: fn(MethodCall) returning Task<QVariant>, Task<void>, QVariant or void.
+    /// Handles host → app calls: fn(MethodCall) returning Task<QVariant>, QVariant or void.
     /// A context, when given, removes the handler when it is destroyed.
     template <typename F>
     void setMethodCallHandler(F&& fn, QObject* context = nullptr)
@@ -172,17 +171,13 @@ MethodChannelRegistry::Handler MethodChannelRegistry::makeHandler(F&& fn)
     using Fn = std::decay_t<F>;
     if constexpr (std::is_invocable_r_v<QCoro::Task<QVariant>, Fn&, MethodCall>) {
         return Handler(std::forward<F>(fn));
-    } else if constexpr (std::is_invocable_r_v<QCoro::Task<>, Fn&, MethodCall>) {
-        return [f = std::function<QCoro::Task<>(MethodCall)>(std::forward<F>(fn))](MethodCall c) {
-            return runTaskVoid(f, std::move(c));
-        };
     } else if constexpr (std::is_void_v<std::invoke_result_t<Fn&, MethodCall>>) {
         return [f = std::function<void(MethodCall)>(std::forward<F>(fn))](MethodCall c) {
             return runVoid(f, std::move(c));
         };
     } else {
         static_assert(std::is_invocable_r_v<QVariant, Fn&, MethodCall>,
-                      "a channel handler takes a MethodCall and returns Task<QVariant>, Task<void>, QVariant or void");
+                      "a channel handler takes a MethodCall and returns Task<QVariant>, QVariant or void");
         return [f = std::function<QVariant(MethodCall)>(std::forward<F>(fn))](MethodCall c) {
             return runSync(f, std::move(c));
         };

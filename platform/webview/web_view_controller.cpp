@@ -82,12 +82,6 @@ bool WebViewController::addJavaScriptChannel(const QString& name, ChannelHandler
     return true;
 }
 
-void WebViewController::removeJavaScriptChannel(const QString& name)
-{
-    if (_channels.erase(name) > 0)
-        uninstallChannel(name);
-}
-
 QStringList WebViewController::javaScriptChannels() const
 {
     QStringList names;
@@ -142,7 +136,7 @@ bool WebViewController::deliverChannelMessage(const QString& name, const QString
     const auto it = _channels.find(name);
     if (it == _channels.end())
         return false;
-    // Held by a copy of the pointer: the handler may remove its own channel.
+    // Held by a copy of the pointer: the handler may close the page that owns this controller.
     const std::shared_ptr<ChannelHandler> handler = it->second;
     (*handler)(message);
     return true;

@@ -77,7 +77,6 @@ public:
     /// the current one. The handler runs on the UI thread; the real view calls it after the page's
     /// postMessage has returned. False when name is not a plain JavaScript identifier or is taken.
     bool addJavaScriptChannel(const QString& name, ChannelHandler onMessage);
-    void removeJavaScriptChannel(const QString& name);
     QStringList javaScriptChannels() const;
 
     void setNavigationDelegate(NavigationDelegate delegate) { _navigationDelegate = std::move(delegate); }
@@ -102,7 +101,6 @@ protected:
     virtual void applyUserAgent() {}
     virtual void applyJavaScriptEnabled() {}
     virtual void installChannel(const QString& name) { Q_UNUSED(name); }
-    virtual void uninstallChannel(const QString& name) { Q_UNUSED(name); }
     virtual void containerChanged() {}
 
     /// Implementations route the view's events through these.

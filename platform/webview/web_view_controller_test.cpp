@@ -108,7 +108,7 @@ TEST(FakeWebView, PromptHookAnswersSynchronously)
         EXPECT_EQ(web.simulatePrompt(call, "{}", QUrl(other)), std::nullopt) << other;
 }
 
-TEST(FakeWebView, ChannelsDeliverToTheirOwnHandlerUntilRemoved)
+TEST(FakeWebView, ChannelsDeliverToTheirOwnHandler)
 {
     FakeWebViewController web;
     QStringList picker, other;
@@ -124,25 +124,7 @@ TEST(FakeWebView, ChannelsDeliverToTheirOwnHandlerUntilRemoved)
     EXPECT_FALSE(web.postChannelMessage("Missing", "x"));
     EXPECT_EQ(picker, QStringList{"{\"multiple\":true}"});
     EXPECT_TRUE(other.isEmpty());
-
-    web.removeJavaScriptChannel("RavuWebViewFilePicker");
-    EXPECT_FALSE(web.postChannelMessage("RavuWebViewFilePicker", "late"));
-    EXPECT_EQ(picker.size(), 1);
-    EXPECT_EQ(web.javaScriptChannels(), QStringList{"Other"});
-}
-
-TEST(FakeWebView, ChannelHandlerMayRemoveItsOwnChannel)
-{
-    FakeWebViewController web;
-    int calls = 0;
-    web.addJavaScriptChannel("Once", [&](const QString& m) {
-        ++calls;
-        web.removeJavaScriptChannel("Once");
-        EXPECT_EQ(m, "bye"); // the handler's captures are still alive
-    });
-    EXPECT_TRUE(web.postChannelMessage("Once", "bye"));
-    EXPECT_FALSE(web.postChannelMessage("Once", "again"));
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(web.javaScriptChannels(), (QStringList{"Other", "RavuWebViewFilePicker"}));
 }
 
 TEST(FakeWebView, ScriptsGiveTheirResultOrFail)

@@ -109,11 +109,6 @@ QString channelScript(const QString& name)
         .arg(name, kChannelPrompt);
 }
 
-QString removeChannelScript(const QString& name)
-{
-    return QStringLiteral("if (window['%1'] && window['%1'].__ravuChannel === true) delete window['%1'];").arg(name);
-}
-
 QString wrapScript(const QString& js)
 {
     // A try statement evaluates to its block's value, so the script's result still comes back.
@@ -366,14 +361,6 @@ void WebEngineViewController::installChannel(const QString& name)
         return;
     pushUserScripts();
     runQuietly(channelScript(name)); // the page already loaded gets it too
-}
-
-void WebEngineViewController::uninstallChannel(const QString& name)
-{
-    if (!_view)
-        return;
-    pushUserScripts();
-    runQuietly(removeChannelScript(name));
 }
 
 void WebEngineViewController::pushUserScripts()

@@ -46,7 +46,6 @@ protected:
     void applyUserAgent() override;
     void applyJavaScriptEnabled() override;
     void installChannel(const QString& name) override;
-    void uninstallChannel(const QString& name) override;
     void containerChanged() override;
 
 private:

@@ -14,6 +14,7 @@
 #include "common/utils/network_monitor.h"
 #include "common/utils/web_view_media_picker.h"
 #include "common/service/event_bus.h"
+#include "features/common/web_page_title.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/build_settings.h"
 #include "platform/core/clock.h"
@@ -191,13 +192,9 @@ void WebViewPageState::start(const QVariant& routeArguments)
         _title = _inApp ? QStringLiteral("Morventa 幸运大转盘") : LtRuntime::textByKey(QStringLiteral("my_team_lucky_wheel"));
     } else {
         const QVariant titleArg = args.value(QStringLiteral("title"));
-        const QString titleKey = QUrlQuery(url).queryItemValue(QStringLiteral("appTitleKey"), QUrl::FullyDecoded);
-        if (titleArg.isValid() && !titleArg.isNull())
-            _title = titleArg.toString();
-        else if (!titleKey.isEmpty())
-            _title = LtRuntime::textByKey(titleKey); // the key itself when the catalogue has none
-        else
-            _title.reset();
+        _title = webPageTitle(titleArg.isValid() && !titleArg.isNull() ? std::optional<QString>(titleArg.toString())
+                                                                       : std::nullopt,
+                              url);
     }
 
     const QString agent = args.value(QStringLiteral("UserAgentKey")).toString();

@@ -76,6 +76,21 @@ TEST_F(WebViewPageStateTest, AppBarTitleAndLoad)
     // appTitleKey names the title and is not loaded; the lucky wheel always has its own title.
     auto keyed = open({{"url", "https://x.test/a?appTitleKey=tips"}});
     EXPECT_EQ(keyed->title(), "Reminder");
+    // The key comes from outside: one the app lacks, or whose message wants values the link cannot
+    // give, shows itself rather than a template with its gaps; a given title wins.
+    const struct
+    {
+        QVariantMap args;
+        const char* title;
+    } titles[] = {
+        {{{"url", "https://x.test/a?appTitleKey=some_new_key"}}, "some_new_key"},
+        {{{"url", "https://x.test/a?appTitleKey=finance_reorder_days"}}, "finance_reorder_days"},
+        {{{"url", "https://x.test/a?appTitleKey=tips"}, {"title", "Given"}}, "Given"},
+    };
+    for (const auto& t : titles) {
+        auto s = open(t.args);
+        EXPECT_EQ(s->title(), QString::fromLatin1(t.title)) << t.args.value("url").toString().toStdString();
+    }
     ASSERT_EQ(web(*keyed)->loads().size(), 1);
     EXPECT_EQ(web(*keyed)->loads()[0].url, QUrl("https://x.test/a"));
     EXPECT_EQ(web(*keyed)->loads()[0].headers.value("check_agent"), "app_traffic");

@@ -35,7 +35,6 @@ using market_frame::dataObject;
 } // namespace
 
 QString wireName(FuturesEvent e) { return kEvents.at(int(e)); }
-QString wireName(FuturesUserEvent e) { return kUserEvents.at(int(e)); }
 
 std::optional<FuturesEvent> futuresEventFromString(const QString& text)
 {

@@ -17,7 +17,6 @@ std::optional<FuturesEvent> futuresEventFromString(const QString& text);
 
 enum class FuturesUserEvent { userBalance, userPosition, userTrade, userOrder, userEntrust, userProfit,
                               userTrackEntrust, userNotify };
-QString wireName(FuturesUserEvent e);
 std::optional<FuturesUserEvent> futuresUserEventFromString(const QString& text);
 
 class FuturesTopic : public Topic

@@ -187,10 +187,6 @@ TEST(FuturesCopyTradeRecordsTest, PositionBills)
 
 TEST(FuturesEnumsTest, ScreenVocabularies)
 {
-    EXPECT_EQ(enumText(HistoryPageType::capital), QStringLiteral("HistoryPageType.capital"));
-    EXPECT_EQ(enumText(StoreType::longStore), QStringLiteral("StoreType.longStore"));
-    EXPECT_EQ(enumText(FuturesTabBarStyle::indicatorBottomLineHead),
-              QStringLiteral("FuturesTabBarStyle.indicatorBottomLineHead"));
     EXPECT_EQ(FuturesTrackTypeEx::callbackType(FuturesTrackType::ratio), QStringLiteral("PROPORTION"));
     EXPECT_EQ(FuturesTrackTypeEx::callbackType(FuturesTrackType::distance), QStringLiteral("FIXED"));
     EXPECT_EQ(StopLossTriggerPriceEx::title(StopLossTriggerPrice::MARKED_TYPE), QStringLiteral("Mark Price"));
