@@ -2,75 +2,28 @@
 
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
-#include "features/trade/options/apis/options_repository.h"
 #include "platform/core/property_update.h"
 
-#include <QPointer>
 #include <QVariantMap>
 
 static const bool kOptionsOrderPageStateRegistered = PageControllerRegistry::add<OptionsOrderPageState>([] { return new OptionsOrderPageState; });
 
-OptionsOrderPageState::OptionsOrderPageState(QObject* parent) : BaseController(parent)
+OptionsOrderPageState::OptionsOrderPageState(QObject* parent)
+    : BaseController(parent), _positions(new OptionsOrderPositionController(this)), _history(new OptionsOrderHistoryController(this))
 {
-    _positions.refresh = new RefreshController(false, this);
-    _history.refresh = new RefreshController(false, this);
 }
 
-void OptionsOrderPageState::onInit()
+void OptionsOrderPageState::onClose()
 {
-    BaseController::onInit();
-    refresh(false);
+    BaseController::onClose();
+    _positions->onClose();
+    _history->onClose();
 }
 
 void OptionsOrderPageState::setTab(int tab)
 {
     if (updateProperty(this, _tab, tab, &OptionsOrderPageState::tabChanged))
-        refresh(tab == 1);
-}
-
-std::optional<qint64> OptionsOrderPageState::nextKeyOf(const OptionsOrderLists& page)
-{
-    if (!page.hasNext || page.items.isEmpty())
-        return std::nullopt;
-    return page.items.last().id;
-}
-
-QCoro::Task<> OptionsOrderPageState::refresh(bool history) { return load(history, true); }
-
-QCoro::Task<> OptionsOrderPageState::loadMore(bool history)
-{
-    if ((history ? _history : _positions).next)
-        co_await load(history, false);
-}
-
-QCoro::Task<> OptionsOrderPageState::load(bool history, bool reset)
-{
-    QPointer<OptionsOrderPageState> self(this);
-    List& l = history ? _history : _positions;
-    const int generation = ++l.generation;
-    const std::optional<qint64> key = reset ? std::nullopt : l.next;
-    std::optional<OptionsOrderLists> page;
-    if (history)
-        page = co_await OptionsRepository::getOptionsOrderHistoryList(key);
-    else
-        page = co_await OptionsRepository::getOptionsPositionHistoryList(key);
-    if (!self || generation != l.generation)
-        co_return; // a newer load of this list has started
-    if (!page) {
-        l.failed = true;
-        l.refresh->refreshFailed();
-    } else {
-        l.failed = false;
-        if (reset)
-            l.items.clear();
-        l.items.append(page->items);
-        l.next = nextKeyOf(*page);
-        l.refresh->refreshCompleted();
-    }
-    if (history)
-        Q_EMIT historyChanged();
-    else
-        Q_EMIT positionsChanged();
+        (tab == 1 ? static_cast<paging::PagingListControllerBase*>(_history) : _positions)->refresh();
 }
 
 QVariantList OptionsOrderPageState::rows(const QList<OptionsOrder>& items, bool settled)

@@ -73,7 +73,7 @@ TEST_P(DemoTradeExtrasFlow, OptionCouponAndAlert)
     ASSERT_TRUE(page().waitFor([&] { return !shows("optionsResultContinue"); }));
     OptionsOrderPageState* const orders = openOrderHistory();
     ASSERT_NE(orders, nullptr);
-    EXPECT_EQ(orders->history().front().toMap().value("id").toLongLong(), orderId) << "the settled order heads the history";
+    EXPECT_EQ(historyOf(orders).front().id, orderId) << "the settled order heads the history";
     backToRoot();
 
     // A coupon claimed and a code redeemed.

@@ -33,7 +33,13 @@ protected:
             !page().waitForStackIdle())
             return nullptr;
         page().tapShown("optionsOrderTab_1");
-        return page().waitFor([&] { return !orders->history().isEmpty(); }) ? orders : nullptr;
+        return page().waitFor([&] { return orders->historyList()->itemCount() > 0; }) ? orders : nullptr;
+    }
+    /// The settled orders the history tab holds, top first.
+    static QList<OptionsOrder> historyOf(OptionsOrderPageState* orders)
+    {
+        const auto& items = orders->historyList()->pagingController().value().itemList;
+        return items ? *items : QList<OptionsOrder>();
     }
     /// Moves virtual time in steps so timers and network replies interleave.
     bool runUntil(const std::function<bool()>& done, int seconds)

@@ -1,30 +1,53 @@
 // The options orders page in both themes against the sandbox: no open positions, then the
-// settled history paged by the last order's id.
+// settled history paged by the last order's id, and a pull-down that is not mixed with a next page.
 #include "features/trade/kline/widgets/mini_k_line_widget.h"
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
+#include "common/widgets/item_list_model.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/options/pages/options_navigator_fixture_test.h"
 #include "features/trade/options/controller/options_trade_controller.h"
 #include "features/trade/options/apis/options_repository.h"
+#include "features/trade/options/controller/options_order_list_controller.h"
 #include "features/trade/options/controller/options_order_page_state.h"
 #include "sandbox/src/sandbox_server.h"
+
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(OptionsOrderPagingTest, AFullPageWithoutItemsEndsTheList)
+TEST(OptionsOrderPagingTest, APageEndsTheListUnlessMoreFollowAfterItsLastOrder)
 {
-    OptionsOrderLists page;
-    page.hasNext = true;
-    EXPECT_FALSE(OptionsOrderPageState::nextKeyOf(page).has_value());
-    page.items.append(OptionsOrder{});
-    page.items.last().id = 42;
-    EXPECT_EQ(OptionsOrderPageState::nextKeyOf(page), 42);
-    page.hasNext = false;
-    EXPECT_FALSE(OptionsOrderPageState::nextKeyOf(page).has_value());
+    auto order = [](qint64 id) {
+        OptionsOrder o;
+        o.id = id;
+        return o;
+    };
+    struct Case
+    {
+        const char* what;
+        QList<OptionsOrder> items;
+        bool hasNext;
+        std::optional<qint64> next;
+    };
+    const Case cases[] = {
+        {"more follow, but the page is empty", {}, true, std::nullopt},
+        {"more follow", {order(41), order(42)}, true, 42},
+        {"the last page", {order(42)}, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        OptionsOrderLists lists;
+        lists.items = c.items;
+        lists.hasNext = c.hasNext;
+        const auto page = OptionsOrderPagedList::pageOf(lists);
+        ASSERT_TRUE(page.has_value()) << c.what;
+        EXPECT_EQ(page->itemList.size(), c.items.size()) << c.what;
+        EXPECT_EQ(page->nextPageKey, c.next) << c.what;
+    }
+    EXPECT_FALSE(OptionsOrderPagedList::pageOf(std::nullopt).has_value()) << "a failed request puts the list in error";
 }
 
 class OptionsPages : public TradeScreensTest
@@ -36,25 +59,86 @@ protected:
         signIn();
         openHarness();
     }
+    OptionsOrderPageState* openOrders()
+    {
+        if (!page().load(QStringLiteral("qrc:/App/features/trade/options/pages/OptionsOrderPage.qml")))
+            return nullptr;
+        OptionsOrderPageState* s = nullptr;
+        return page().waitFor([&] { return (s = Get::tryFind<OptionsOrderPageState>()) != nullptr; }) ? s : nullptr;
+    }
+    QQuickItem* listView(int tab) { return page().item("optionsOrderList_" + QString::number(tab))->property("listView").value<QQuickItem*>(); }
+    /// The ids of the rows a tab's list view presents, top to bottom.
+    QList<qint64> shownIds(int tab)
+    {
+        QList<qint64> ids;
+        auto* model = listView(tab)->property("model").value<ItemListModel*>();
+        for (int i = 0; model && i < model->count(); ++i)
+            ids.append(model->get(i).toMap().value("id").toLongLong());
+        return ids;
+    }
 };
 
 TEST_P(OptionsPages, PositionsThenHistory)
 {
-    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/options/pages/OptionsOrderPage.qml")));
-    OptionsOrderPageState* s = nullptr;
-    ASSERT_TRUE(page().waitFor([&] { return (s = Get::tryFind<OptionsOrderPageState>()) && !sandbox().requests(OptionsRepository::pagePath).isEmpty(); }));
+    OptionsOrderPageState* s = openOrders();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(page().waitFor([&] { return s->positionsList()->statusName() == "noItemsFound"; }));
     page().settle();
-    EXPECT_TRUE(s->positions().isEmpty());
+    EXPECT_TRUE(page().shown("optionsOrderEmpty_0")) << "no open positions";
     page().screenshot(shot("options_orders_positions_empty"));
 
     page().tap("optionsOrderTab_1");
-    ASSERT_TRUE(page().waitFor([&] { return s->history().size() == 20; }));
-    EXPECT_TRUE(s->nextKey(true).has_value());
+    OptionsOrderHistoryController* history = s->historyList();
+    ASSERT_TRUE(page().waitFor([&] { return history->itemCount() == 20; }));
+    EXPECT_EQ(history->statusName(), "ongoing");
     page().settle();
     page().screenshot(shot("options_orders_history"));
-    await(s->loadMore(true));
-    EXPECT_EQ(s->history().size(), 25);
-    EXPECT_FALSE(s->nextKey(true).has_value());
+    // Scrolling to the end loads the next page after the frame, the last one.
+    QMetaObject::invokeMethod(listView(1), "positionViewAtEnd");
+    ASSERT_TRUE(page().waitFor([&] {
+        clock().runFrame();
+        return history->itemCount() == 25;
+    }));
+    EXPECT_EQ(history->statusName(), "completed");
+}
+
+TEST_P(OptionsPages, APullDownReplacesTheListThoughItIsScrolledToItsEndBeforeTheAnswer)
+{
+    OptionsOrderPageState* s = openOrders();
+    ASSERT_NE(s, nullptr);
+    page().tap("optionsOrderTab_1");
+    OptionsOrderHistoryController* history = s->historyList();
+    ASSERT_TRUE(page().waitFor([&] { return history->itemCount() == 20 && listView(1)->property("count").toInt() == 20; }));
+    page().settle();
+    const QList<qint64> firstPage = shownIds(1);
+    ASSERT_EQ(firstPage.size(), 20);
+
+    // Pulled down; before the first page answers, the user scrolls to the end.
+    const QString path = OptionsRepository::pagePath;
+    SandboxHttpFault hold;
+    hold.hold = true;
+    sandbox().injectHttpFault(path, hold);
+    const qsizetype asked = sandbox().requests(path).size();
+    history->refreshController()->beginRefresh();
+    ASSERT_TRUE(page().waitFor([&] { return sandbox().requests(path).size() > asked; }));
+    QMetaObject::invokeMethod(listView(1), "positionViewAtEnd");
+    page().settle();
+    clock().runFrame();
+    page().waitFor([&] { return sandbox().requests(path).size() > asked + 1; }, 500);
+    sandbox().clearHttpFaults();
+    ASSERT_TRUE(page().waitFor([&] {
+        sandbox().releaseHeld(path);
+        return sandbox().answered(path) >= sandbox().requests(path).size() && history->refreshController()->headerStateName() != "refreshing";
+    }));
+    page().settle();
+
+    EXPECT_EQ(shownIds(1), firstPage) << "the refreshed first page, not the old list and its next page";
+    EXPECT_EQ(history->statusName(), "ongoing");
+    QMetaObject::invokeMethod(listView(1), "positionViewAtBeginning");
+    page().settle();
+    QQuickItem* top = page().item("optionsOrderItem_1_0");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->property("modelData").toMap().value("id").toLongLong(), firstPage.front());
 }
 
 INSTANTIATE_PAGE_THEMES(OptionsPages);
@@ -141,7 +225,7 @@ TEST_P(OptionsTradePages, PlaceCountDownSettleAndFindTheHistoryRow)
 
     OptionsOrderPageState* const orders = openOrderHistory();
     ASSERT_NE(orders, nullptr);
-    EXPECT_EQ(orders->history().front().toMap().value("amount").toString(), "50.12 USDT") << "the new order heads the history";
+    EXPECT_EQ(OptionsOrderPageState::rows(historyOf(orders), true).front().toMap().value("amount").toString(), "50.12 USDT") << "the new order heads the history";
 }
 
 TEST_P(OptionsTradePages, ClosingThePositionDialogStopsThePoll)
