@@ -143,29 +143,14 @@ def feature_qml_uris():
     return {"features/" + n: "App.features." + n for n in found.group(1).split()} if found else {}
 
 
-def missing_imports():
-    """Each document's use of a feature module's type without importing that module."""
-    files = [f for f in tree_files() if module_of(f)]
-    types = qml_types(files)
-    uris = feature_qml_uris()
-    ident = re.compile(r"\b([A-Z]\w*)\b")
-    found = []
-    for rel in files:
-        if not rel.endswith(".qml"):
-            continue
-        raw = open(os.path.join(ROOT, rel), encoding="utf-8", errors="replace").read()
-        imported = set(IMPORT.findall(raw))
-        for name in sorted(set(ident.findall(strip_qml(raw)))):
-            uri = uris.get(types.get(name))
-            if uri and uri not in imported:
-                found.append(f"{rel} uses {name} without import {uri}")
-    return found
-
-
 def breaches(uses):
+    """The uses that break the declarations, and each document's use of a feature module's type
+    without importing that module, in one pass over the tree."""
     files = [f for f in tree_files() if module_of(f)]
     found = set()
+    unimported = []
     types = qml_types(files)
+    uris = feature_qml_uris()
     ident = re.compile(r"\b([A-Z]\w*)\b")
     for rel in files:
         mod = module_of(rel)
@@ -179,12 +164,16 @@ def breaches(uses):
                 if other and other != mod and other not in uses.get(mod, set()):
                     found.add(f"{mod} -> {other}  {rel}  {inc}")
         elif rel.endswith(".qml"):
-            text = strip_qml(open(path, encoding="utf-8", errors="replace").read())
-            for name in sorted(set(ident.findall(text))):
+            raw = open(path, encoding="utf-8", errors="replace").read()
+            imported = set(IMPORT.findall(raw))
+            for name in sorted(set(ident.findall(strip_qml(raw)))):
                 other = types.get(name)
                 if other and other != mod and other not in uses.get(mod, set()):
                     found.add(f"{mod} -> {other}  {rel}  {name}")
-    return found
+                uri = uris.get(other)
+                if uri and uri not in imported:
+                    unimported.append(f"{rel} uses {name} without import {uri}")
+    return found, unimported
 
 
 def read_allow():
@@ -204,12 +193,11 @@ def main(argv):
     if unknown:
         print("module_deps: declared but not a feature: " + ", ".join(unknown))
         return 1
-    unimported = missing_imports()
+    found, unimported = breaches(allowed_uses(declared))
     for line in unimported:
         print("module_deps: " + line)
     if unimported:
         return 1
-    found = breaches(allowed_uses(declared))
     if "--graph" in argv:
         edges = defaultdict(set)
         for line in found:
