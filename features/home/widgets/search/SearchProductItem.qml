@@ -89,9 +89,7 @@ Item {
         Row {
             anchors.right: parent.right
             // Flat: the futures grey on a contract, the tertiary grey on a pair.
-            readonly property color changeColor: root.changeSign > 0 ? AppTheme.colors.positive
-                                               : root.changeSign < 0 ? AppTheme.colors.negative
-                                               : root.future ? AppTheme.colors.emptyGrey : AppTheme.colors.textTertiary
+            readonly property color changeColor: ChangeColors.of(root.changeSign, root.future ? AppTheme.colors.emptyGrey : undefined)
             StyledText {
                 objectName: "searchProductChange_" + root.symbol
                 anchors.verticalCenter: parent.verticalCenter

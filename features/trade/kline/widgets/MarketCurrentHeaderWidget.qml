@@ -14,8 +14,7 @@ Item {
     // The price takes the direction of its last move, the change the sign of the day's rate.
     readonly property color priceColor: !pageState || pageState.priceSign === 0 ? AppTheme.colors.textPrimary
                                         : pageState.priceSign > 0 ? AppTheme.colors.positive : AppTheme.colors.negative
-    readonly property color changeColor: !pageState || pageState.changeSign === 0 ? AppTheme.colors.textTertiary
-                                         : pageState.changeSign > 0 ? AppTheme.colors.positive : AppTheme.colors.negative
+    readonly property color changeColor: ChangeColors.of(pageState ? pageState.changeSign : 0)
 
     Column {
         id: left

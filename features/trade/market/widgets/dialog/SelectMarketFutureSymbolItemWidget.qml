@@ -105,7 +105,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: root.changeText
             // A flat contract takes the futures grey, not the spot row's tertiary one.
-            color: root.changeSign > 0 ? AppTheme.colors.positive : root.changeSign < 0 ? AppTheme.colors.negative : AppTheme.colors.emptyGrey
+            color: ChangeColors.of(root.changeSign, AppTheme.colors.emptyGrey)
             font.family: AppTheme.fontFamily
             font.weight: Font.Medium
             font.pointSize: ScreenUtil.spFont(12)

@@ -88,7 +88,7 @@ Rectangle {
             objectName: "changeText"
             textFormat: Text.PlainText
             text: root.changeText
-            color: root.changeSign > 0 ? AppTheme.colors.positive : root.changeSign < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary
+            color: ChangeColors.of(root.changeSign)
             font.family: AppTheme.fontFamily
             font.weight: Font.Medium
             font.pointSize: ScreenUtil.spFont(12)
