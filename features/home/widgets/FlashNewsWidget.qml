@@ -198,8 +198,7 @@ Item {
                             anchors.centerIn: parent
                             text: item.modelData.coinSymbol + " " + item.modelData.changeText
                             pixelSize: ScreenUtil.sp(12)
-                            color: item.modelData.sign > 0 ? AppTheme.colors.positive
-                                 : item.modelData.sign < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary
+                            color: ChangeColors.of(item.modelData.sign)
                         }
                     }
                     // The item's coins with a live USDT pair (three at most): a tap opens its K-line.
@@ -230,8 +229,7 @@ Item {
                                     StyledText {
                                         text: coinChip.modelData.changeText
                                         pixelSize: ScreenUtil.sp(12)
-                                        color: coinChip.modelData.sign > 0 ? AppTheme.colors.positive
-                                             : coinChip.modelData.sign < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary
+                                        color: ChangeColors.of(coinChip.modelData.sign)
                                     }
                                 }
                                 MouseArea {

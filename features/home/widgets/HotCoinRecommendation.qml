@@ -95,8 +95,7 @@ Column {
                     objectName: "hotCoinChange"
                     text: card.modelData.changeText
                     pixelSize: ScreenUtil.sp(12)
-                    color: card.modelData.sign > 0 ? AppTheme.colors.positive
-                         : card.modelData.sign < 0 ? AppTheme.colors.negative : AppTheme.colors.textTertiary
+                    color: ChangeColors.of(card.modelData.sign)
                 }
             }
             MouseArea { anchors.fill: parent; onClicked: root.home.openHotCoin(card.modelData.symbol) }

@@ -12,8 +12,7 @@ Item {
     implicitHeight: compact ? (pageState && pageState.isFutures ? 68 : 48) : 106
 
     // The price takes the direction of its last move, the change the sign of the day's rate.
-    readonly property color priceColor: !pageState || pageState.priceSign === 0 ? AppTheme.colors.textPrimary
-                                        : pageState.priceSign > 0 ? AppTheme.colors.positive : AppTheme.colors.negative
+    readonly property color priceColor: ChangeColors.of(pageState ? pageState.priceSign : 0, AppTheme.colors.textPrimary)
     readonly property color changeColor: ChangeColors.of(pageState ? pageState.changeSign : 0)
 
     Column {

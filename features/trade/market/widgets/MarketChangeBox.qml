@@ -15,7 +15,7 @@ Rectangle {
     width: ScreenUtil.w(74)
     height: ScreenUtil.w(32)
     radius: ScreenUtil.r(4)
-    color: root.sign > 0 ? AppTheme.colors.positive : root.sign < 0 ? AppTheme.colors.negative : root.neutralColor
+    color: ChangeColors.of(root.sign, root.neutralColor)
 
     Text {
         objectName: "changeText"
