@@ -126,9 +126,11 @@ TEST_P(AiIncomePagesTest, EachTabKeepsItsScrollAndASwipeMovesBetweenTabs)
     // and only the tab at rest is drawn.
     scroll->setProperty("contentY", 0);
     QQuickItem* bodies = page().item("aiIncomeTabBodies");
-    // A press on a list still in motion only stops it: start once both lists are at rest.
+    // A press on a list still in motion only stops it: start once both lists are at rest, the tab
+    // bodies on the tapped tab (they reach it on the next animation tick, later on a busy machine).
     ASSERT_TRUE(page().waitFor([&] {
-        return contentY() == 0 && !scroll->property("moving").toBool() && !bodies->property("moving").toBool();
+        return contentY() == 0 && !scroll->property("moving").toBool() && !bodies->property("moving").toBool()
+            && bodies->property("contentX").toDouble() == 0;
     }));
     page().settle();
     const auto swipe = [&](QQuickItem* over, double dx) {
