@@ -119,6 +119,8 @@ const QSet<QString>& secretNames()
         QStringLiteral("signatureimage"),
         QStringLiteral("materialurls"),
         QStringLiteral("videourl"),
+        // The device's own name, which is often its owner's ("Zo's phone"): a request header.
+        QStringLiteral("client-device-name"),
     };
     return names;
 }

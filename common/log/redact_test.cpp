@@ -92,6 +92,7 @@ TEST(Redact, StructuredHelpersShareTheNames)
 
     EXPECT_EQ(redactHeaderValue("Authorization", "Bearer t"), "***");
     EXPECT_EQ(redactHeaderValue("uid", "42"), "42");
+    EXPECT_EQ(redactHeaderValue("client-device-name", "Zo's phone"), "***");
     EXPECT_EQ(redactUrl(QUrl("wss://h/private?listenKey=abc")), "wss://h/private?listenKey=***");
     EXPECT_TRUE(isSecretFieldName(" RefreshToken "));
     EXPECT_FALSE(isSecretFieldName("code"));
