@@ -3,6 +3,7 @@
 
 #include "common/market/decimal_ext.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/utils/local_data_store.h"
 #include "features/trade/common/apis/spot_repository.h"
 #include "features/trade/futures/apis/futures_repository.h"
@@ -45,6 +46,62 @@ void appendMarketWideLoads(std::vector<QCoro::Task<>>& loads, KlineMarketType ki
         if (!alive.expired())
             n.updateAllLeverList(std::move(list));
     }));
+}
+
+QCoro::Task<> loadAccountPositions(KlineMarketType kind, std::weak_ptr<int> alive, FuturesLogCategory log)
+{
+    auto& n = futuresStateProvider(kind);
+    if (!UserSession::signedIn()) {
+        n.updateAllPositionList({});
+        co_return;
+    }
+    // Built in its own statement: GCC 12 destroys a closure made inside a co_await expression twice.
+    auto load = guardedFuturesLoad(log, "positions", [&n, kind, alive]() -> QCoro::Task<> {
+        const quint64 pushesBefore = n.positionPushCount();
+        auto list = co_await FuturesRepository(kind).allPositionList();
+        if (!alive.expired())
+            n.updatePositionSnapshot(std::move(list), pushesBefore);
+    });
+    co_await std::move(load);
+}
+
+QCoro::Task<> loadAccountOrders(KlineMarketType kind, std::weak_ptr<int> alive, FuturesLogCategory log)
+{
+    auto& n = futuresStateProvider(kind);
+    if (!UserSession::signedIn()) {
+        n.updateAllLimitMarketEntrustList({});
+        n.updateAllStopPLEntrustList({});
+        co_return;
+    }
+    auto orders = guardedFuturesLoad(log, "open orders", [&n, kind, alive]() -> QCoro::Task<> {
+        const quint64 pushesBefore = n.orderPushCount();
+        auto list = co_await FuturesRepository(kind).entrustList();
+        if (!alive.expired())
+            n.updateOrderSnapshot(false, std::move(list), pushesBefore);
+    });
+    auto stops = guardedFuturesLoad(log, "tp/sl orders", [&n, kind, alive]() -> QCoro::Task<> {
+        const quint64 pushesBefore = n.orderPushCount();
+        auto list = co_await FuturesRepository(kind).stopProfitLossList();
+        if (!alive.expired())
+            n.updateOrderSnapshot(true, std::move(list), pushesBefore);
+    });
+    co_await orders;
+    co_await stops;
+}
+
+void appendAccountLoads(std::vector<QCoro::Task<>>& loads, KlineMarketType kind, const std::weak_ptr<int>& alive,
+                        FuturesLogCategory log)
+{
+    auto& n = futuresStateProvider(kind);
+    loads.push_back(guardedFuturesLoad(log, "ranks", [&n, kind, alive]() -> QCoro::Task<> {
+        if (!UserSession::signedIn())
+            co_return;
+        auto list = co_await FuturesRepository(kind).getPositionAdl();
+        if (!alive.expired())
+            n.updatePositionAdlList(std::move(list));
+    }));
+    loads.push_back(loadAccountPositions(kind, alive, log));
+    loads.push_back(loadAccountOrders(kind, alive, log));
 }
 
 FuturesHomeLoader::FuturesHomeLoader(KlineMarketType marketType) : _marketType(marketType), _ws(marketType, this)
@@ -192,34 +249,9 @@ QCoro::Task<> FuturesHomeLoader::loadStoredPreferences()
 
 QCoro::Task<> FuturesHomeLoader::loadAccountData()
 {
-    auto& n = notifier();
-    const KlineMarketType kind = _marketType;
-    std::weak_ptr<int> alive = _alive;
     std::vector<QCoro::Task<>> loads;
-    loads.push_back(guardedLoad("positions", [&n, kind, alive]() -> QCoro::Task<> {
-        const quint64 pushesBefore = n.positionPushCount();
-        auto list = co_await FuturesRepository(kind).allPositionList();
-        if (!alive.expired())
-            n.updatePositionSnapshot(std::move(list), pushesBefore);
-    }));
-    loads.push_back(guardedLoad("ranks", [&n, kind, alive]() -> QCoro::Task<> {
-        auto list = co_await FuturesRepository(kind).getPositionAdl();
-        if (!alive.expired())
-            n.updatePositionAdlList(std::move(list));
-    }));
-    loads.push_back(guardedLoad("open orders", [&n, kind, alive]() -> QCoro::Task<> {
-        const quint64 pushesBefore = n.orderPushCount();
-        auto list = co_await FuturesRepository(kind).entrustList();
-        if (!alive.expired())
-            n.updateOrderSnapshot(false, std::move(list), pushesBefore);
-    }));
-    loads.push_back(guardedLoad("tp/sl orders", [&n, kind, alive]() -> QCoro::Task<> {
-        const quint64 pushesBefore = n.orderPushCount();
-        auto list = co_await FuturesRepository(kind).stopProfitLossList();
-        if (!alive.expired())
-            n.updateOrderSnapshot(true, std::move(list), pushesBefore);
-    }));
-    appendMarketWideLoads(loads, kind, alive, lcFuturesHome);
+    appendMarketWideLoads(loads, _marketType, _alive, lcFuturesHome);
+    appendAccountLoads(loads, _marketType, _alive, lcFuturesHome);
     for (auto& t : loads)
         co_await t;
 }

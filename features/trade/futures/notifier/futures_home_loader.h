@@ -16,6 +16,15 @@
 void appendMarketWideLoads(std::vector<QCoro::Task<>>& loads, KlineMarketType kind, const std::weak_ptr<int>& alive,
                            FuturesLogCategory log);
 
+/// The signed-in account's positions; signed out, the list is emptied. An answer that lands after
+/// `alive` has gone is dropped, a failure is logged under `log`.
+QCoro::Task<> loadAccountPositions(KlineMarketType kind, std::weak_ptr<int> alive, FuturesLogCategory log);
+/// The signed-in account's open orders and TP/SL orders; signed out, both lists are emptied.
+QCoro::Task<> loadAccountOrders(KlineMarketType kind, std::weak_ptr<int> alive, FuturesLogCategory log);
+/// Adds the account's loads (ADL ranks, positions, orders) to `loads`.
+void appendAccountLoads(std::vector<QCoro::Task<>>& loads, KlineMarketType kind, const std::weak_ptr<int>& alive,
+                        FuturesLogCategory log);
+
 class FuturesHomeLoader : public FuturesHomeWSPage
 {
 public:
@@ -38,7 +47,8 @@ public:
     /// is dropped, so a late answer never switches back to an earlier contract.
     quint64 nextDetailTicket() { return ++_detailTicket; }
     bool isLatestDetail(quint64 ticket) const { return ticket == _detailTicket; }
-    /// The account-wide lists and maps (positions, ranks, open orders, tickers, prices, brackets).
+    /// The account-wide lists and maps (positions, ranks, open orders, tickers, prices, brackets), as
+    /// the trade body loads them.
     QCoro::Task<> loadAccountData();
     /// The stored quantity unit of the signed-in user and the stored price kind.
     QCoro::Task<> loadStoredPreferences();

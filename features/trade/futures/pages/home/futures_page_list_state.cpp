@@ -411,15 +411,7 @@ QCoro::Task<> HomeFuturesPageListState::loadDataOfAllSymbols()
             n.updateAllSymbolList(std::move(list));
     }));
     appendMarketWideLoads(loads, kind, alive, lcFuturesBody);
-    loads.push_back(guarded("ranks", [&n, kind, alive]() -> QCoro::Task<> {
-        if (!UserSession::signedIn())
-            co_return;
-        auto list = co_await FuturesRepository(kind).getPositionAdl();
-        if (!alive.expired())
-            n.updatePositionAdlList(std::move(list));
-    }));
-    loads.push_back(fetchAllPositionList());
-    loads.push_back(fetchAllEntrustList());
+    appendAccountLoads(loads, kind, alive, lcFuturesBody);
     loads.push_back(fetchUserValidCoupons());
     for (auto& t : loads)
         co_await t;
@@ -427,47 +419,12 @@ QCoro::Task<> HomeFuturesPageListState::loadDataOfAllSymbols()
 
 QCoro::Task<> HomeFuturesPageListState::fetchAllPositionList()
 {
-    auto& n = notifier();
-    if (!UserSession::signedIn()) {
-        n.updateAllPositionList({});
-        co_return;
-    }
-    std::weak_ptr<int> alive = _alive;
-    const KlineMarketType kind = _marketType;
-    // Built in its own statement: GCC 12 destroys a closure made inside a co_await expression twice.
-    auto load = guarded("positions", [&n, kind, alive]() -> QCoro::Task<> {
-        const quint64 pushesBefore = n.positionPushCount();
-        auto list = co_await FuturesRepository(kind).allPositionList();
-        if (!alive.expired())
-            n.updatePositionSnapshot(std::move(list), pushesBefore);
-    });
-    co_await std::move(load);
+    return loadAccountPositions(_marketType, _alive, lcFuturesBody);
 }
 
 QCoro::Task<> HomeFuturesPageListState::fetchAllEntrustList()
 {
-    auto& n = notifier();
-    if (!UserSession::signedIn()) {
-        n.updateAllLimitMarketEntrustList({});
-        n.updateAllStopPLEntrustList({});
-        co_return;
-    }
-    std::weak_ptr<int> alive = _alive;
-    const KlineMarketType kind = _marketType;
-    auto orders = guarded("open orders", [&n, kind, alive]() -> QCoro::Task<> {
-        const quint64 pushesBefore = n.orderPushCount();
-        auto list = co_await FuturesRepository(kind).entrustList();
-        if (!alive.expired())
-            n.updateOrderSnapshot(false, std::move(list), pushesBefore);
-    });
-    auto stops = guarded("tp/sl orders", [&n, kind, alive]() -> QCoro::Task<> {
-        const quint64 pushesBefore = n.orderPushCount();
-        auto list = co_await FuturesRepository(kind).stopProfitLossList();
-        if (!alive.expired())
-            n.updateOrderSnapshot(true, std::move(list), pushesBefore);
-    });
-    co_await orders;
-    co_await stops;
+    return loadAccountOrders(_marketType, _alive, lcFuturesBody);
 }
 
 QCoro::Task<> HomeFuturesPageListState::fetchUserValidCoupons()
