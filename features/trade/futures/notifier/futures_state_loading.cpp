@@ -1,7 +1,9 @@
 // The notifier's own loading operations: the contract change's clearing, the coin balance and the
-// position list. Requests are started here and land when they answer; a failure keeps the state.
+// position list (the trade body's load). Requests are started here and land when they answer; a failure
+// keeps the state.
 #include "features/trade/futures/apis/futures_repository.h"
 #include "features/trade/futures/global_state/futures_state.h"
+#include "features/trade/futures/notifier/futures_home_loader.h"
 
 #include <QLoggingCategory>
 
@@ -21,17 +23,6 @@ QCoro::Task<> loadBalance(std::weak_ptr<int> alive, FuturesSateNotifier* notifie
     }
 }
 
-QCoro::Task<> loadPositions(std::weak_ptr<int> alive, FuturesSateNotifier* notifier, KlineMarketType kind)
-{
-    try {
-        const quint64 pushesBefore = notifier->positionPushCount();
-        auto list = co_await FuturesRepository(kind).allPositionList();
-        if (!alive.expired())
-            notifier->updatePositionSnapshot(std::move(list), pushesBefore);
-    } catch (const std::exception& e) {
-        qCWarning(lcFuturesLoading) << "position list not loaded:" << e.what();
-    }
-}
 } // namespace
 
 void FuturesSateNotifier::clearLastSymbolData(const FuturesSymbolModel& next)
@@ -68,5 +59,5 @@ void FuturesSateNotifier::fetchCoinBalance()
 
 void FuturesSateNotifier::fetchAllPositionList()
 {
-    loadPositions(_alive, this, state().marketType);
+    loadAccountPositions(state().marketType, _alive, lcFuturesLoading);
 }
