@@ -68,7 +68,11 @@ TEST_F(TradeSubmitWireTest, TwoTapsOnATradeSubmitPutOneRequestOnTheWire)
              auto* page = new Page();
              page->form()->setPauseMs(0);
              page->start(q("btc_usdt"));
-             EXPECT_TRUE(waitFor([&] { return page->form()->lastPrice().has_value() && page->form()->marketConfig().has_value(); }));
+             // The balances too: a tap before they land is refused as a buy beyond the balance.
+             EXPECT_TRUE(waitFor([&] {
+                 SpotTradeLeftWidgetState* f = page->form();
+                 return f->lastPrice().has_value() && f->marketConfig().has_value() && f->available(f->quoteCurrency()) != q("0");
+             }));
              const Decimal half = Decimal::fromString(*page->form()->lastPrice()).divide(Decimal(2), 2, Decimal::Rounding::Floor);
              page->form()->editPrice(half.toString());
              page->form()->editQuantity(q("0.01"));
