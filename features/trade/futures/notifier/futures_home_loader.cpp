@@ -65,6 +65,8 @@ QCoro::Task<> loadAccountPositions(KlineMarketType kind, std::weak_ptr<int> aliv
     co_await std::move(load);
 }
 
+namespace {
+// The signed-in account's open orders and TP/SL orders; signed out, both lists are emptied.
 QCoro::Task<> loadAccountOrders(KlineMarketType kind, std::weak_ptr<int> alive, FuturesLogCategory log)
 {
     auto& n = futuresStateProvider(kind);
@@ -88,6 +90,7 @@ QCoro::Task<> loadAccountOrders(KlineMarketType kind, std::weak_ptr<int> alive, 
     co_await orders;
     co_await stops;
 }
+} // namespace
 
 void appendAccountLoads(std::vector<QCoro::Task<>>& loads, KlineMarketType kind, const std::weak_ptr<int>& alive,
                         FuturesLogCategory log)

@@ -19,8 +19,6 @@ void appendMarketWideLoads(std::vector<QCoro::Task<>>& loads, KlineMarketType ki
 /// The signed-in account's positions; signed out, the list is emptied. An answer that lands after
 /// `alive` has gone is dropped, a failure is logged under `log`.
 QCoro::Task<> loadAccountPositions(KlineMarketType kind, std::weak_ptr<int> alive, FuturesLogCategory log);
-/// The signed-in account's open orders and TP/SL orders; signed out, both lists are emptied.
-QCoro::Task<> loadAccountOrders(KlineMarketType kind, std::weak_ptr<int> alive, FuturesLogCategory log);
 /// Adds the account's loads (ADL ranks, positions, orders) to `loads`.
 void appendAccountLoads(std::vector<QCoro::Task<>>& loads, KlineMarketType kind, const std::weak_ptr<int>& alive,
                         FuturesLogCategory log);

@@ -422,11 +422,6 @@ QCoro::Task<> HomeFuturesPageListState::fetchAllPositionList()
     return loadAccountPositions(_marketType, _alive, lcFuturesBody);
 }
 
-QCoro::Task<> HomeFuturesPageListState::fetchAllEntrustList()
-{
-    return loadAccountOrders(_marketType, _alive, lcFuturesBody);
-}
-
 QCoro::Task<> HomeFuturesPageListState::fetchUserValidCoupons()
 {
     if (!UserSession::signedIn())

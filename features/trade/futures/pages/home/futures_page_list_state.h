@@ -110,7 +110,6 @@ public:
     QCoro::Task<> loadSymbolModel(FuturesSymbolModel model);
     QCoro::Task<> loadDataOfAllSymbols();
     QCoro::Task<> fetchAllPositionList();
-    QCoro::Task<> fetchAllEntrustList();
     /// The AI-pledge and trial-bonus cards' data behind their one gate (signed in, the futures
     /// account open, asked first while unknown). A later fetch or a sign-out drops its answers. The
     /// pledge card is the AI module's, loaded by name: cardsRequested tells it to load or clear.
