@@ -183,16 +183,23 @@ QCoro::Task<> MarketNotifier::fetchSpotStarList()
 QCoro::Task<> MarketNotifier::fetchUStarList()
 {
     QPointer<MarketNotifier> self(this);
+    // An answer for an account that has signed out meanwhile (or been replaced) is dropped.
+    const auto account = [] {
+        UserService* user = Get::tryFind<UserService>();
+        return UserSession::signedIn() && user ? user->getUserId() : qint64(0);
+    };
+    const qint64 asked = account();
+    const auto overtaken = [&self, &account, asked] { return !self || account() != asked; };
     if (isLogin()) {
         QCoro::Task<std::optional<QStringList>> request = FutureMarketRepository::getFutureStarSymbols();
         const std::optional<QStringList> list = co_await request;
-        if (!self)
+        if (overtaken())
             co_return;
         if (StarSymbolController* s = self->star()) {
             QCoro::Task<> reload = s->loadUserFutureStarListFromNet();
             co_await reload;
         }
-        if (!self)
+        if (overtaken())
             co_return;
         self->_uStarList = list.value_or(QStringList());
     } else {

@@ -285,8 +285,17 @@ TEST_F(MarketNotifierTest, SigningOutGoesBackToTheDeviceListAndNeverStoresTheSer
     EXPECT_EQ(star->futureStars(), QStringList{"sol_usdt"}) << "the shown favourites stay the device's";
     EXPECT_EQ(marketProvider()().uStarList, n.uStarList()) << "the shared market state follows the notifier";
 
+    // A fetch still waiting for the server when the user signs out cannot bring that account's list back.
+    const QString favourites = QStringLiteral("/v1/future-u/user/user/collection/list");
+    sandbox().clearReceived();
+    sandbox().injectHttpFault(favourites, SandboxHttpFault::held(1));
+    QCoro::Task<> late = n.fetchUStarList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sandbox().requests(favourites).isEmpty(); }));
     signOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return n.uStarList() == QStringList{"sol_usdt"}; }, 3000));
+    EXPECT_EQ(sandbox().releaseHeld(favourites), 1);
+    test_tasks::await(std::move(late));
+    EXPECT_EQ(n.uStarList(), QStringList{"sol_usdt"}) << "the signed-out account's late answer is dropped";
     EXPECT_EQ(marketProvider()().uStarList, QStringList{"sol_usdt"});
 
     const std::optional<bool> added = test_tasks::await(n.addUStar("xrp_usdt"));
