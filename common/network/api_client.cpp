@@ -14,6 +14,7 @@
 #include "common/network/submit_paths.h"
 #include "common/service/auth_session.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/utils/common_util.h"
 #include "common/utils/device_utils.h"
 #include "common/utils/instance_slot.h"
@@ -47,6 +48,20 @@ QString printableAscii(const QString& text)
             out.append(c);
     }
     return out.trimmed();
+}
+
+// An answer to a request asked under a sign-in that has ended since (a sign-out, another account)
+// is that account's data: the caller gets a silent cancel instead, so no store of the account now
+// signed in takes it. A submit keeps its answer: what became of a tap is always told.
+void dropIfItsSignInEnded(const HttpResponse& response)
+{
+    const RequestOptions& asked = response.requestOptions;
+    const quint64 session = CommonInterceptor::sessionOf(asked);
+    if (session == 0 || session == UserSession::session())
+        return;
+    if (submit_paths::match(asked.method, asked.uri().path()))
+        return;
+    throw HttpError(HttpErrorType::cancel, asked, QStringLiteral("its sign-in has ended"));
 }
 
 const QHash<qint64, QString>& aiAccountCodes()
@@ -332,6 +347,7 @@ QCoro::Task<ApiClient::Data> ApiClient::_request(Request r)
     try {
         RequestOptions options = co_await _options(r, r.isUpload ? kUploadTimeoutMs : kTimeoutMs);
         const HttpResponse response = co_await _dio->fetch(std::move(options));
+        dropIfItsSignInEnded(response);
         const ApiResponse envelope = co_await _decodeResponse(response);
         QJsonObject result = _handleBusinessResponse(envelope);
         if (r.onBody)
@@ -358,6 +374,7 @@ QCoro::Task<std::optional<ApiResponse>> ApiClient::_rawRequest(Request r)
         RequestOptions options = co_await _options(r, kTimeoutMs);
         options.connectTimeoutMs = kTimeoutMs;
         const HttpResponse response = co_await _dio->fetch(std::move(options));
+        dropIfItsSignInEnded(response);
         ApiResponse envelope = co_await _decodeResponse(response);
         co_return envelope;
     } catch (...) {

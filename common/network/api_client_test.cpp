@@ -176,6 +176,59 @@ TEST_F(ApiClientTest, SignedOutRequestsCarryNoCredentials)
     EXPECT_EQ(r.header("platform-account-id"), "8");
 }
 
+// An answer that comes back after the sign-in it was asked under has ended is that account's data:
+// it never reaches the caller, and nothing is shown. Asked signed out, answered within the same
+// sign-in, or a submit (whose outcome must be told), it arrives as before.
+TEST_F(ApiClientTest, AnAnswerOfASignInThatHasEndedNeverReachesTheCaller)
+{
+    ScopedLocale locale;
+    enum class Meanwhile { nothing, signOut, otherAccount, signIn };
+    struct Case
+    {
+        const char* name;
+        bool signedInWhenAsked;
+        Meanwhile meanwhile;
+        bool submit;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {"same sign-in", true, Meanwhile::nothing, false, true},
+        {"signed out meanwhile", true, Meanwhile::signOut, false, false},
+        {"another account meanwhile", true, Meanwhile::otherAccount, false, false},
+        {"asked signed out, signed in meanwhile", false, Meanwhile::signIn, false, true},
+        {"a submit, signed out meanwhile", true, Meanwhile::signOut, true, true},
+    };
+    const QString read = QStringLiteral("/v1/test/balances");
+    const QString submit = QStringLiteral("/v1/spot/order/order");
+    for (const auto& path : {read, submit})
+        sandbox().addRoute("POST", path, [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"total", "12.5"}}); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserService* user = c.signedInWhenAsked ? signIn() : Get::put(new UserService(), {}, true);
+        const QString path = c.submit ? submit : read;
+        sandbox().clearReceived();
+        sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+        QCoro::Task<ApiClient::Data> answer = api().post(path);
+        ASSERT_TRUE(waitFor([&] { return !sandbox().requests(path).isEmpty(); }));
+        switch (c.meanwhile) {
+        case Meanwhile::nothing: break;
+        case Meanwhile::signOut: await(user->resetUser()); break;
+        case Meanwhile::otherAccount:
+        case Meanwhile::signIn:
+            user->setAuthToken(AuthorizeToken::fromJson(
+                {{"accessToken", "tok-other"}, {"refreshToken", "tok-other-r"}, {"userVO", QJsonObject{{"userId", 8}}}}));
+            break;
+        }
+        EXPECT_EQ(sandbox().releaseHeld(path), 1);
+        const ApiClient::Data data = await(std::move(answer));
+        EXPECT_EQ(data.has_value(), c.arrives);
+        if (data)
+            EXPECT_EQ(data->value("total").toString(), QStringLiteral("12.5"));
+        EXPECT_TRUE(shownErrors().isEmpty());
+        EXPECT_EQ(sandbox().requests(path).size(), 1) << "a dropped answer is not asked again";
+    }
+}
+
 TEST_F(ApiClientTest, LanguageHeadersFollowTheLocaleControllerWithItsCountry)
 {
     // The texts load for "en" and "zh_Hant"; the headers carry the locale as the user chose it.

@@ -8,8 +8,10 @@
 #include <QPointer>
 
 qint64 UserService::_lastUserId = 0;
+quint64 UserService::_sessions = 0;
 
-UserService::UserService(QObject* parent) : QObject(parent), _isLoginStream(_loginSubject.stream().distinct())
+UserService::UserService(QObject* parent)
+    : QObject(parent), _isLoginStream(_loginSubject.stream().distinct()), _session(++_sessions)
 {
 }
 
@@ -40,6 +42,8 @@ QCoro::Task<> UserService::_restoreSession()
 
 void UserService::setAuthToken(const AuthorizeToken& token)
 {
+    if (token.accessToken() != _authToken.accessToken())
+        _session = ++_sessions;
     updateProperty(this, _authToken, token, &UserService::authTokenChanged);
     const bool login = isLogin();
     updateProperty(this, _isLoggedIn, login, &UserService::isLoggedInChanged);

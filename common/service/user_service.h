@@ -49,6 +49,9 @@ public:
     qint64 getAccountId();
     /// The result of the last getUserId() call in this process (the socket log reports it).
     static qint64 lastUserId() { return _lastUserId; }
+    /// Names the current sign-in: a number never given before at every change of the access token
+    /// (a sign-in, a sign-out, a switch of account), in this process, whichever service holds it.
+    quint64 session() const { return _session; }
 
     /// A present profile replaces the current one; nothing changes otherwise.
     QCoro::Task<> refreshUser(std::optional<UserInfo> info);
@@ -86,5 +89,8 @@ private:
     Stream<bool> _isLoginStream;
     PublishSubject<UserEvent> _userEvents;
 
+    quint64 _session;
+
     static qint64 _lastUserId;
+    static quint64 _sessions;
 };

@@ -11,4 +11,10 @@ bool signedIn()
     return user && user->isLogin();
 }
 
+quint64 session()
+{
+    const UserService* user = Get::tryFind<UserService>();
+    return user && user->isLogin() ? user->session() : 0;
+}
+
 } // namespace UserSession

@@ -27,6 +27,8 @@ void CommonInterceptor::onRequest(RequestOptions& options)
     } else if (auto* user = Get::tryFind<UserService>(); user && user->isLogin()) {
         h.set("Authorization", "Bearer " + user->authToken().accessToken().value_or(QString()).toUtf8());
         h.set("uid", QByteArray::number(user->getUserId()));
+        if (!options.extra.contains(kSessionKey))
+            options.extra.insert(kSessionKey, user->session());
     }
     h.set("isEnterprise", F::currentFlavor == Flavor::prodOfficial ? "true" : "false");
     h.set("check_agent", "app_traffic");

@@ -11,5 +11,10 @@ public:
     static void withoutSession(HttpHeaders& headers) { headers.set(kWithoutSession, "1"); }
     static inline const QByteArray kWithoutSession = QByteArrayLiteral("x-ravu-without-session");
 
+    /// The sign-in a request went under (UserSession::session() when it was first sent), 0 for one
+    /// sent as nobody. A repeated send keeps the first.
+    static quint64 sessionOf(const RequestOptions& options) { return options.extra.value(kSessionKey).toULongLong(); }
+    static inline const QString kSessionKey = QStringLiteral("ro_session");
+
     void onRequest(RequestOptions& options) override;
 };
