@@ -50,18 +50,39 @@ QString printableAscii(const QString& text)
     return out.trimmed();
 }
 
-// An answer to a request asked under a sign-in that has ended since (a sign-out, another account)
-// is that account's data: the caller gets a silent cancel instead, so no store of the account now
-// signed in takes it. A submit keeps its answer: what became of a tap is always told.
+// A request asked under a sign-in that has ended since (a sign-out, another account) ends as a
+// silent cancel, whatever it brings back: its answer is that account's data and must not land in the
+// account signed in now, and its 401 must not sign that one out. A submit keeps its answer and its
+// failures (what became of a tap is always told), all but a 401.
+bool itsSignInEnded(const RequestOptions& asked)
+{
+    const quint64 session = CommonInterceptor::sessionOf(asked);
+    return session != 0 && session != UserSession::session();
+}
+
+bool isSubmit(const RequestOptions& asked)
+{
+    return submit_paths::match(asked.method, asked.uri().path()).has_value();
+}
+
+HttpError signInEnded(const RequestOptions& asked)
+{
+    return HttpError(HttpErrorType::cancel, asked, QStringLiteral("its sign-in has ended"));
+}
+
 void dropIfItsSignInEnded(const HttpResponse& response)
 {
-    const RequestOptions& asked = response.requestOptions;
-    const quint64 session = CommonInterceptor::sessionOf(asked);
-    if (session == 0 || session == UserSession::session())
-        return;
-    if (submit_paths::match(asked.method, asked.uri().path()))
-        return;
-    throw HttpError(HttpErrorType::cancel, asked, QStringLiteral("its sign-in has ended"));
+    if (itsSignInEnded(response.requestOptions) && !isSubmit(response.requestOptions))
+        throw signInEnded(response.requestOptions);
+}
+
+std::exception_ptr unlessItsSignInEnded(const HttpError& failure)
+{
+    const RequestOptions& asked = failure.requestOptions;
+    const bool unauthorised = failure.response && failure.response->statusCode == 401;
+    if (itsSignInEnded(asked) && (unauthorised || !isSubmit(asked)))
+        return std::make_exception_ptr(signInEnded(asked));
+    return std::current_exception();
 }
 
 const QHash<qint64, QString>& aiAccountCodes()
@@ -353,6 +374,8 @@ QCoro::Task<ApiClient::Data> ApiClient::_request(Request r)
         if (r.onBody)
             r.onBody(response.body);
         co_return result;
+    } catch (const HttpError& e) {
+        failure = unlessItsSignInEnded(e);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -377,6 +400,8 @@ QCoro::Task<std::optional<ApiResponse>> ApiClient::_rawRequest(Request r)
         dropIfItsSignInEnded(response);
         ApiResponse envelope = co_await _decodeResponse(response);
         co_return envelope;
+    } catch (const HttpError& e) {
+        failure = unlessItsSignInEnded(e);
     } catch (...) {
         failure = std::current_exception();
     }

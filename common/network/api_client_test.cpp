@@ -176,9 +176,10 @@ TEST_F(ApiClientTest, SignedOutRequestsCarryNoCredentials)
     EXPECT_EQ(r.header("platform-account-id"), "8");
 }
 
-// An answer that comes back after the sign-in it was asked under has ended is that account's data:
-// it never reaches the caller, and nothing is shown. Asked signed out, answered within the same
-// sign-in, or a submit (whose outcome must be told), it arrives as before.
+// An answer that comes back after the sign-in it was asked under has ended is that account's: it
+// never reaches the caller, nothing is shown, and its 401 does not sign out the account signed in now.
+// Asked signed out, answered within the same sign-in, or a submit's answer (whose outcome must be
+// told) arrives as before.
 TEST_F(ApiClientTest, AnAnswerOfASignInThatHasEndedNeverReachesTheCaller)
 {
     ScopedLocale locale;
@@ -189,25 +190,33 @@ TEST_F(ApiClientTest, AnAnswerOfASignInThatHasEndedNeverReachesTheCaller)
         bool signedInWhenAsked;
         Meanwhile meanwhile;
         bool submit;
+        int status;
         bool arrives;
     };
     const Case cases[] = {
-        {"same sign-in", true, Meanwhile::nothing, false, true},
-        {"signed out meanwhile", true, Meanwhile::signOut, false, false},
-        {"another account meanwhile", true, Meanwhile::otherAccount, false, false},
-        {"asked signed out, signed in meanwhile", false, Meanwhile::signIn, false, true},
-        {"a submit, signed out meanwhile", true, Meanwhile::signOut, true, true},
+        {"same sign-in", true, Meanwhile::nothing, false, 200, true},
+        {"signed out meanwhile", true, Meanwhile::signOut, false, 200, false},
+        {"another account meanwhile", true, Meanwhile::otherAccount, false, 200, false},
+        {"another account meanwhile, the last one's 401", true, Meanwhile::otherAccount, false, 401, false},
+        {"asked signed out, signed in meanwhile", false, Meanwhile::signIn, false, 200, true},
+        {"a submit, signed out meanwhile", true, Meanwhile::signOut, true, 200, true},
+        {"a submit, another account meanwhile, the last one's 401", true, Meanwhile::otherAccount, true, 401, false},
     };
     const QString read = QStringLiteral("/v1/test/balances");
     const QString submit = QStringLiteral("/v1/spot/order/order");
-    for (const auto& path : {read, submit})
-        sandbox().addRoute("POST", path, [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"total", "12.5"}}); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UserService* user = c.signedInWhenAsked ? signIn() : Get::put(new UserService(), {}, true);
         const QString path = c.submit ? submit : read;
+        const int status = c.status;
+        sandbox().addRoute("POST", path, [status](const SandboxRequest&) {
+            return status == 200 ? SandboxReply::ok(QJsonObject{{"total", "12.5"}})
+                                 : SandboxReply::raw(status, R"({"code":401,"msg":"unauthorized"})", "application/json");
+        });
         sandbox().clearReceived();
         sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
+        SnackBarState::instance().resetForTest();
+        const int signOutsBefore = signOuts;
         QCoro::Task<ApiClient::Data> answer = api().post(path);
         ASSERT_TRUE(waitFor([&] { return !sandbox().requests(path).isEmpty(); }));
         switch (c.meanwhile) {
@@ -219,6 +228,7 @@ TEST_F(ApiClientTest, AnAnswerOfASignInThatHasEndedNeverReachesTheCaller)
                 {{"accessToken", "tok-other"}, {"refreshToken", "tok-other-r"}, {"userVO", QJsonObject{{"userId", 8}}}}));
             break;
         }
+        const bool signedInNow = user->isLogin();
         EXPECT_EQ(sandbox().releaseHeld(path), 1);
         const ApiClient::Data data = await(std::move(answer));
         EXPECT_EQ(data.has_value(), c.arrives);
@@ -226,6 +236,8 @@ TEST_F(ApiClientTest, AnAnswerOfASignInThatHasEndedNeverReachesTheCaller)
             EXPECT_EQ(data->value("total").toString(), QStringLiteral("12.5"));
         EXPECT_TRUE(shownErrors().isEmpty());
         EXPECT_EQ(sandbox().requests(path).size(), 1) << "a dropped answer is not asked again";
+        EXPECT_EQ(signOuts, signOutsBefore);
+        EXPECT_EQ(user->isLogin(), signedInNow) << "whoever is signed in now stays so";
     }
 }
 

@@ -20,6 +20,7 @@ void CommonInterceptor::onRequest(RequestOptions& options)
     h.set("platform-account-id", QByteArray::number(F::platformAccountId()));
     const bool asNobody = h.contains(kWithoutSession);
     h.remove(kWithoutSession);
+    const bool outlives = h.remove(kOutlivesSignIn);
     if (asNobody) {
         // As a signed-out user sends it, whoever is signed in.
         h.remove("Authorization");
@@ -27,7 +28,7 @@ void CommonInterceptor::onRequest(RequestOptions& options)
     } else if (auto* user = Get::tryFind<UserService>(); user && user->isLogin()) {
         h.set("Authorization", "Bearer " + user->authToken().accessToken().value_or(QString()).toUtf8());
         h.set("uid", QByteArray::number(user->getUserId()));
-        if (!options.extra.contains(kSessionKey))
+        if (!outlives && !options.extra.contains(kSessionKey))
             options.extra.insert(kSessionKey, user->session());
     }
     h.set("isEnterprise", F::currentFlavor == Flavor::prodOfficial ? "true" : "false");

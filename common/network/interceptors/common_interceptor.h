@@ -11,8 +11,13 @@ public:
     static void withoutSession(HttpHeaders& headers) { headers.set(kWithoutSession, "1"); }
     static inline const QByteArray kWithoutSession = QByteArrayLiteral("x-ravu-without-session");
 
+    /// Marks a request whose answer counts even when its sign-in ends before it comes back (the
+    /// sign-out's own). The mark itself is taken off.
+    static void outlivesSignIn(HttpHeaders& headers) { headers.set(kOutlivesSignIn, "1"); }
+    static inline const QByteArray kOutlivesSignIn = QByteArrayLiteral("x-ravu-outlives-sign-in");
+
     /// The sign-in a request went under (UserSession::session() when it was first sent), 0 for one
-    /// sent as nobody. A repeated send keeps the first.
+    /// sent as nobody or marked outlivesSignIn. A repeated send keeps the first.
     static quint64 sessionOf(const RequestOptions& options) { return options.extra.value(kSessionKey).toULongLong(); }
     static inline const QString kSessionKey = QStringLiteral("ro_session");
 

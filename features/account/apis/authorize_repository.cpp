@@ -1,5 +1,6 @@
 #include "features/account/apis/authorize_repository.h"
 
+#include "common/network/interceptors/common_interceptor.h"
 #include "platform/core/url_path.h"
 #include "common/service/user_service.h"
 #include "features/account/models/fa_record_answer.h"
@@ -120,6 +121,8 @@ QCoro::Task<bool> ApiAuthorizeApi::revokeToken()
         access = user->authToken().accessToken().value_or(QString());
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading();
     o.headers.set("Authorization", access.toUtf8());
+    // A 401 of another request may sign the user out while this is on its way; the answer still counts.
+    CommonInterceptor::outlivesSignIn(o.headers);
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/authorize/token/revoke"), std::move(o));
     co_return data.has_value();
 }

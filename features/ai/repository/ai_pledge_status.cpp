@@ -146,6 +146,12 @@ QCoro::Task<std::optional<bool>> AiPledgeState::fetch(Cache& cache, QString path
     try {
         result = co_await getPledgeStatus(path);
     } catch (const std::exception& e) {
+        if (self && generation != cache.generation) {
+            // Reset while this was asked: its failure was the last account's, as its answer would be.
+            request->result = *cache.value;
+            request->finish();
+            co_return *cache.value;
+        }
         request->failed = true;
         request->error = QString::fromUtf8(e.what());
         if (self && cache.request == request)
