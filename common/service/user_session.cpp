@@ -17,4 +17,9 @@ quint64 session()
     return user && user->isLogin() ? user->session() : 0;
 }
 
+bool stillCurrent(quint64 asked)
+{
+    return session() == asked;
+}
+
 } // namespace UserSession

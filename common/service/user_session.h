@@ -13,4 +13,9 @@ bool signedIn();
 /// one number and answered under another belongs to a sign-in that has ended.
 quint64 session();
 
+/// Whether asked (session() when a request went out) is still the sign-in now. A long-lived store
+/// notes it before it asks and drops the outcome, answer or failure, when a sign-out or a switch came
+/// first: it belongs to nobody on screen now, and must neither show nor clear anything of the next one.
+bool stillCurrent(quint64 asked);
+
 } // namespace UserSession

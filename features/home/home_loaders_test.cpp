@@ -4,6 +4,48 @@
 #include "features/home/home_test_support.h"
 
 #include "common/service/url_router_service.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/ai/repository/ai_repository.h"
+#include "features/asset/controller/first_deposit_state.h"
+
+namespace {
+const QString kFirstDepositPath = QStringLiteral("/v1/spot/balance/fund/first/deposit/exist");
+const QString kHistoryPath = QStringLiteral("/v1/spot/balance/fund/balance/total/history");
+
+/// What the account switcher does: the current account signs out, the saved one signs in.
+void switchTo(const QString& session)
+{
+    const std::optional<QJsonObject> data = demo_session::fetch(session);
+    ASSERT_TRUE(data.has_value());
+    ASSERT_TRUE(await(AuthorizeController::instance().switchAccount(AuthorizeToken::fromJson(*data))).has_value());
+}
+
+/// Waits until no request of the sandbox is still unanswered and no new one comes in.
+bool settled(SandboxServer& sandbox)
+{
+    for (int i = 0; i < 50; ++i) {
+        const qsizetype before = sandbox.requests(QString()).size();
+        drainSandboxRequests();
+        bool idle = sandbox.requests(QString()).size() == before;
+        QHash<QString, int> asked;
+        for (const SandboxRecord& r : sandbox.requests(QString()))
+            ++asked[r.path];
+        for (auto it = asked.cbegin(); idle && it != asked.cend(); ++it)
+            idle = sandbox.answered(it.key()) >= it.value();
+        if (idle)
+            return true;
+    }
+    return false;
+}
+
+QList<double> amounts(const QList<BalanceFundBalanceTotalHistoryItem>& history)
+{
+    QList<double> out;
+    for (const BalanceFundBalanceTotalHistoryItem& p : history)
+        out << p.usdtAmount.value_or(-1);
+    return out;
+}
+} // namespace
 
 TEST_F(HomeSandboxTest, FunctionRepositoryReadsOnlyTheExpectedShape)
 {
@@ -433,4 +475,83 @@ TEST_F(HomeSandboxTest, TheWithdrawalPopUpShowsEveryTimeWhileItsScreenIsThere)
     await(std::move(late));
     EXPECT_FALSE(Router::instance().isDialogOpen());
     Router::instance().reset();
+}
+
+// The home tab's stores outlive every switch. What the last account still had on its way lands
+// after the next account's figures, as an answer (today) or as a failure (a cancelled answer), and
+// leaves them as they are.
+TEST_F(HomeSandboxTest, ALateOutcomeOfTheLastAccountLeavesTheNextAccountsFigures)
+{
+    demo_session::registerSignInServices();
+    registerMarketServices();
+    auto* home = Get::put(new HomeController());
+    auto* market = Get::put(new HomeMarketController());
+    const QStringList held{kFirstDepositPath, kHistoryPath, AiRepository::accountInfoPath};
+    for (const bool failure : {false, true}) {
+        SCOPED_TRACE(failure ? "a failure" : "an answer");
+        // The last account: signed up just now, no deposit and no AI account.
+        sandbox().clearReceived();
+        ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFirstDeposit() == false; }, 5000));
+        ASSERT_TRUE(settled(sandbox())) << "its own sign-in loads are in";
+        sandbox().clearReceived();
+        for (const QString& path : held) {
+            SandboxHttpFault fault = SandboxHttpFault::held(1);
+            if (failure)
+                fault.status = 500;
+            sandbox().injectHttpFault(path, fault);
+        }
+        QCoro::Task<> deposit = FirstDepositState::find()->check();
+        home->loadBalanceHistory(180);
+        QCoro::Task<> orders = market->getOrderSummary();
+        for (const QString& path : held)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(path).size() == 1; }, 5000)) << path.toStdString();
+
+        // The demo account: deposited, a history of its own, AI-bot orders.
+        switchTo(demo_session::kDemo);
+        await(market->getOrderSummary());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFirstDeposit() == true && home->balanceHistory().size() == 180; }, 5000));
+        ASSERT_GT(market->aiOrders()->count(), 0);
+        const QList<double> shown = amounts(home->balanceHistory());
+        const int shownOrders = market->aiOrders()->count();
+
+        for (const QString& path : held)
+            EXPECT_EQ(sandbox().releaseHeld(path), 1) << path.toStdString();
+        await(std::move(deposit));
+        await(std::move(orders));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().answered(kHistoryPath) >= 2; }, 5000));
+        drainRequests();
+        EXPECT_EQ(home->hasFirstDeposit(), std::optional<bool>(true)) << "the deposit card stays the demo account's";
+        EXPECT_EQ(amounts(home->balanceHistory()), shown) << "the chart stays the demo account's";
+        EXPECT_EQ(market->aiOrders()->count(), shownOrders) << "the AI-bot orders stay the demo account's";
+    }
+}
+
+// A switch shows the next account's home without a moment of the last one's chart, and a sign-out
+// leaves no stored chart for whoever signs in after the next start.
+TEST_F(HomeSandboxTest, TheLastAccountsChartGoesAtTheSwitchAndAtTheSignOut)
+{
+    demo_session::registerSignInServices();
+    ASSERT_TRUE(demo_session::signIn(demo_session::kDemo));
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->balanceHistory().size() == 180; }, 5000));
+    ASSERT_TRUE(HomeCache::getBalanceFundBalanceTotalHistory().has_value());
+    drainRequests();
+
+    sandbox().clearReceived();
+    sandbox().injectHttpFault(kHistoryPath, SandboxHttpFault::held(1));
+    switchTo(demo_session::kFresh);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(kHistoryPath).size() == 1; }, 5000));
+    EXPECT_TRUE(home->balanceHistory().isEmpty()) << "the next account's chart waits for its own answer";
+    EXPECT_EQ(sandbox().releaseHeld(kHistoryPath), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->balanceHistory().size() == 180; }, 5000));
+
+    await(AuthorizeController::instance().logout(true));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return home->balanceHistory().isEmpty(); }, 5000));
+    const auto stored = HomeCache::getBalanceFundBalanceTotalHistory();
+    EXPECT_TRUE(!stored || stored->isEmpty()) << "nothing of the account is kept for the next start";
+    ASSERT_TRUE(Get::remove<HomeController>({}, true));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* next = Get::put(new HomeController());
+    EXPECT_TRUE(next->balanceHistory().isEmpty()) << "a signed-out start shows no stored chart";
 }

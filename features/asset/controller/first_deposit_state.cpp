@@ -1,6 +1,7 @@
 #include "features/asset/controller/first_deposit_state.h"
 
 #include "common/log/logger.h"
+#include "common/service/user_session.h"
 #include "features/asset/repository/asset_repository.h"
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
@@ -22,15 +23,19 @@ FirstDepositState* FirstDepositState::find()
 QCoro::Task<> FirstDepositState::check()
 {
     const std::shared_ptr<bool> alive = _alive;
+    // One account's answer: one that lands after a sign-out or a switch (or its failure) would tell
+    // the next account whether that one has deposited.
+    const quint64 asked = UserSession::session();
+    const auto overtaken = [&alive, asked] { return !*alive || !UserSession::stillCurrent(asked); };
     try {
         const std::optional<bool> exists = co_await AssetRepository::instance().confirmFundFirstDeposit();
-        if (!*alive)
+        if (overtaken())
             co_return;
         updateProperty(this, _exists, exists, &FirstDepositState::existsChanged);
         if (exists == false) {
             const std::optional<HomeBannerListModel> banners =
                 co_await AssetRepository::instance().getHomeBannerListNew(QStringLiteral("ASSET_OVERVIEW_GUIDE"));
-            if (!*alive)
+            if (overtaken())
                 co_return;
             if (banners && banners->data) {
                 _guideBanners = *banners->data;

@@ -49,7 +49,16 @@ EventContractLotteryPending drawable(EventContractLotteryPending p)
 
 } // namespace
 
-EventContractLotteryOrchestrator::EventContractLotteryOrchestrator(QObject* parent) : QObject(parent) {}
+EventContractLotteryOrchestrator::EventContractLotteryOrchestrator(QObject* parent) : QObject(parent)
+{
+    // The draws are one account's: they go at sign-out (a switch signs out first) whether or not an
+    // event-contract screen is open to clear them, or the next account would be offered them.
+    if (UserService* user = Get::tryFind<UserService>())
+        _signIns = user->isLoginStream().listen([this](bool in) {
+            if (!in)
+                clearQueue();
+        });
+}
 
 EventContractLotteryOrchestrator::~EventContractLotteryOrchestrator()
 {

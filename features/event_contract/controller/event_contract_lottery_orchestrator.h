@@ -5,6 +5,7 @@
 // one. The head of the queue (drawable entries by trigger priority, then trigger time) is mirrored
 // into the active controller's lotteryPending. A long-lived service: never closed with a screen.
 #include "features/event_contract/models/event_contract_reward_models.h"
+#include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -80,4 +81,5 @@ private:
     bool _processing = false;
     bool _flowShowing = false;
     int _flowsOpened = 0;
+    Subscription _signIns;
 };

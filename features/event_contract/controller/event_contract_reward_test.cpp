@@ -388,3 +388,29 @@ TEST(EventContractCouponTicket, PanelOutlineInBothDirections)
 }
 
 } // namespace
+
+// The queue outlives the event-contract screens: a draw granted to one account must not be offered
+// to the next, however that account came (a sign-out, or a switch to a saved account).
+TEST_F(EventContractRewardTest, NoDrawOfTheLastAccountStaysQueuedForTheNextOne)
+{
+    demo_session::registerSignInServices(); // the app's session service is there before any screen
+    auto& o = orchestrator();
+    const struct { const char* name; std::function<void()> leave; } ways[] = {
+        {"sign-out", [] { ASSERT_TRUE(await(AuthorizeController::instance().logout(true))); }},
+        {"switch", [] {
+             const auto data = demo_session::fetch(demo_session::kFresh);
+             ASSERT_TRUE(data.has_value());
+             ASSERT_TRUE(await(AuthorizeController::instance().switchAccount(AuthorizeToken::fromJson(*data))).has_value());
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        signInDemo();
+        // Granted while no event-contract screen is open (it was left before the draw).
+        o.enqueue(EventContractLotteryPending{.lotteryRecordId = 77, .queuePosition = 0, .trigger = "FIVE_GAMES",
+                                              .triggerTime = 1});
+        ASSERT_EQ(o.queue().size(), 1);
+        way.leave();
+        EXPECT_TRUE(waitFor([&] { return o.queue().isEmpty(); })) << "the contract home would open it for whoever is signed in next";
+    }
+}

@@ -90,7 +90,8 @@ void HomeController::onInit()
     _btcDominanceList = HomeCache::getMarketBtcDominance();
     _fearGreedIndex = HomeCache::getMarketFearGreedIndex();
     try {
-        if (auto history = HomeCache::getBalanceFundBalanceTotalHistory())
+        // The stored chart is the account signed in when it was stored (a sign-out drops it).
+        if (auto history = HomeCache::getBalanceFundBalanceTotalHistory(); history && isLogin())
             _balanceHistory = *history;
         _hotTopSymbols = HomeCache::getMarketTopSymbols();
     } catch (const std::exception& e) {
@@ -255,7 +256,12 @@ void HomeController::onLogin(bool loggedIn)
         Q_EMIT fearGreedIndexChanged();
         _btcDominanceList.clear();
         Q_EMIT btcDominanceListChanged();
+        // A switch signs out first: the next account's home must not open on this one's chart or counts.
+        _balanceHistory.clear();
+        HomeCache::saveBalanceFundBalanceTotalHistory({});
+        Q_EMIT balanceHistoryChanged();
         _hasUnread = false;
+        _systemUnreadCount = _imUnreadCount = _totalUnreadCount = 0;
         Q_EMIT unreadChanged();
         clearHomeLatestMessageOnLogout();
         run(_loadHotCoinList());

@@ -198,10 +198,12 @@ QCoro::Task<> HomeController::_loadBalanceHistory(int days)
     QPointer<HomeController> self(this);
     if (!isLogin())
         co_return;
+    // The chart is one account's: an answer that lands after a sign-out or a switch is not shown.
+    const quint64 asked = UserSession::session();
     const auto answer = co_await AssetRepository::instance().getBalanceFundBalanceTotalHistory(days);
-    if (!self)
+    if (!self || !UserSession::stillCurrent(asked))
         co_return;
-    if (!answer || !isLogin())
+    if (!answer)
         co_return;
     HomeCache::saveBalanceFundBalanceTotalHistory(*answer);
     _balanceHistory = *answer;

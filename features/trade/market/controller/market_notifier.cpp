@@ -184,12 +184,8 @@ QCoro::Task<> MarketNotifier::fetchUStarList()
 {
     QPointer<MarketNotifier> self(this);
     // An answer for an account that has signed out meanwhile (or been replaced) is dropped.
-    const auto account = [] {
-        UserService* user = Get::tryFind<UserService>();
-        return UserSession::signedIn() && user ? user->getUserId() : qint64(0);
-    };
-    const qint64 asked = account();
-    const auto overtaken = [&self, &account, asked] { return !self || account() != asked; };
+    const quint64 asked = UserSession::session();
+    const auto overtaken = [&self, asked] { return !self || !UserSession::stillCurrent(asked); };
     if (isLogin()) {
         QCoro::Task<std::optional<QStringList>> request = FutureMarketRepository::getFutureStarSymbols();
         const std::optional<QStringList> list = co_await request;
