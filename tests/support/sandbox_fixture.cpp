@@ -57,6 +57,23 @@ void drainSandboxRequests()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+bool sandboxSettled(const SandboxServer& sandbox, const QStringList& held)
+{
+    for (int i = 0; i < 50; ++i) {
+        const qsizetype before = sandbox.requests().size();
+        drainSandboxRequests();
+        bool idle = sandbox.requests().size() == before;
+        QHash<QString, int> asked;
+        for (const SandboxRecord& r : sandbox.requests())
+            ++asked[r.path];
+        for (auto it = asked.cbegin(); idle && it != asked.cend(); ++it)
+            idle = sandbox.answered(it.key()) + int(held.contains(it.key())) >= it.value();
+        if (idle)
+            return true;
+    }
+    return false;
+}
+
 void SandboxTest::TearDown()
 {
     drainRequests();

@@ -18,6 +18,10 @@ QJsonObject sandboxBuildSettings(const SandboxServer& sandbox);
 /// Lets requests still in flight reach their answers (fixtures call it before tearing clients down).
 void drainSandboxRequests();
 
+/// Waits until every request the sandbox received is answered, but one kept on each path of held
+/// (a held fault), and no new one comes in; false when it never settles.
+bool sandboxSettled(const SandboxServer& sandbox, const QStringList& held = {});
+
 /// Starts a sandbox for its lifetime. For fixtures that already derive from something else; SandboxTest
 /// wraps it.
 class ScopedSandbox

@@ -55,11 +55,14 @@ QCoro::Task<> loadAccountPositions(KlineMarketType kind, std::weak_ptr<int> aliv
         n.updateAllPositionList({});
         co_return;
     }
+    // A quiet read that is cancelled (its sign-in ended) or fails answers an empty list: dropped
+    // after a sign-out or a switch, it would empty the next account's positions.
+    const quint64 asked = UserSession::session();
     // Built in its own statement: GCC 12 destroys a closure made inside a co_await expression twice.
-    auto load = guardedFuturesLoad(log, "positions", [&n, kind, alive]() -> QCoro::Task<> {
+    auto load = guardedFuturesLoad(log, "positions", [&n, kind, alive, asked]() -> QCoro::Task<> {
         const quint64 pushesBefore = n.positionPushCount();
         auto list = co_await FuturesRepository(kind).allPositionList();
-        if (!alive.expired())
+        if (!alive.expired() && UserSession::stillCurrent(asked))
             n.updatePositionSnapshot(std::move(list), pushesBefore);
     });
     co_await std::move(load);
@@ -75,16 +78,18 @@ QCoro::Task<> loadAccountOrders(KlineMarketType kind, std::weak_ptr<int> alive, 
         n.updateAllStopPLEntrustList({});
         co_return;
     }
-    auto orders = guardedFuturesLoad(log, "open orders", [&n, kind, alive]() -> QCoro::Task<> {
+    // Dropped after a sign-out or a switch, as the positions are.
+    const quint64 asked = UserSession::session();
+    auto orders = guardedFuturesLoad(log, "open orders", [&n, kind, alive, asked]() -> QCoro::Task<> {
         const quint64 pushesBefore = n.orderPushCount();
         auto list = co_await FuturesRepository(kind).entrustList();
-        if (!alive.expired())
+        if (!alive.expired() && UserSession::stillCurrent(asked))
             n.updateOrderSnapshot(false, std::move(list), pushesBefore);
     });
-    auto stops = guardedFuturesLoad(log, "tp/sl orders", [&n, kind, alive]() -> QCoro::Task<> {
+    auto stops = guardedFuturesLoad(log, "tp/sl orders", [&n, kind, alive, asked]() -> QCoro::Task<> {
         const quint64 pushesBefore = n.orderPushCount();
         auto list = co_await FuturesRepository(kind).stopProfitLossList();
-        if (!alive.expired())
+        if (!alive.expired() && UserSession::stillCurrent(asked))
             n.updateOrderSnapshot(true, std::move(list), pushesBefore);
     });
     co_await orders;
@@ -99,8 +104,9 @@ void appendAccountLoads(std::vector<QCoro::Task<>>& loads, KlineMarketType kind,
     loads.push_back(guardedFuturesLoad(log, "ranks", [&n, kind, alive]() -> QCoro::Task<> {
         if (!UserSession::signedIn())
             co_return;
+        const quint64 asked = UserSession::session();
         auto list = co_await FuturesRepository(kind).getPositionAdl();
-        if (!alive.expired())
+        if (!alive.expired() && UserSession::stillCurrent(asked))
             n.updatePositionAdlList(std::move(list));
     }));
     loads.push_back(loadAccountPositions(kind, alive, log));
@@ -194,8 +200,10 @@ QCoro::Task<> FuturesHomeLoader::changeContract(FuturesSymbolModel model, std::o
         n.updateIsCanPlaceOrder(model.onboardDate <= 0 || now >= model.onboardDate);
     }));
     loads.push_back(guardedLoad("fee tier", [&n, kind, alive]() -> QCoro::Task<> {
+        // The account's own tier; one that lands after a sign-out or a switch reads as the default.
+        const quint64 asked = UserSession::session();
         const auto rate = co_await FuturesRepository(kind).userStepRate();
-        if (!alive.expired())
+        if (!alive.expired() && UserSession::stillCurrent(asked))
             n.updateStepRateM(rate);
     }));
     loads.push_back(reloadFundRate());

@@ -430,9 +430,11 @@ QCoro::Task<> HomeFuturesPageListState::fetchUserValidCoupons()
     auto& n = notifier();
     const KlineMarketType kind = _marketType;
     const QString s = symbol();
-    auto load = guarded("coupons", [&n, kind, alive, s]() -> QCoro::Task<> {
+    // A cancelled or failed read answers no coupons: after a sign-out or a switch it is not this account's.
+    const quint64 asked = UserSession::session();
+    auto load = guarded("coupons", [&n, kind, alive, s, asked]() -> QCoro::Task<> {
         auto list = co_await FuturesRepository(kind).validCoupons(s);
-        if (!alive.expired())
+        if (!alive.expired() && UserSession::stillCurrent(asked))
             n.updateValidCouponList(std::move(list));
     });
     co_await std::move(load);
@@ -443,13 +445,15 @@ QCoro::Task<> HomeFuturesPageListState::getCouponUnclaimedCount()
     if (!UserSession::signedIn())
         co_return;
     std::weak_ptr<int> alive = _alive;
+    // A failure counts 0: one that lands after a sign-out or a switch would wipe the next account's badge.
+    const quint64 asked = UserSession::session();
     int count = 0;
     try {
         count = co_await CouponRepository::couponUnclaimedCount(CouponBizType::future);
     } catch (const std::exception&) {
         count = 0;
     }
-    if (alive.expired())
+    if (alive.expired() || !UserSession::stillCurrent(asked))
         co_return;
     _unclaimedCouponCount = count;
     emit cardsChanged();
@@ -526,11 +530,16 @@ void HomeFuturesPageListState::onSignedIn(bool in)
     KlineMarketTypeOpenFuture::setIsOpenFuture(_marketType, false);
     KlineMarketTypeOpenFuture::setIsRefuseOpenFuture(_marketType, false);
     _userRepository->stopUserFollow();
+    if (std::exchange(_unclaimedCouponCount, 0) != 0)
+        emit cardsChanged();
     auto& n = notifier();
     n.apply({.balanceM = FuturesBalanceModel{},
+             .stepRateM = FuturesUserStepRateModel{},
              .allPositionList = QList<FuturesPositionModel>{},
              .allLimitMarketEntrustList = QList<FuturesOrderModel>{},
              .allStopPLEntrustList = QList<FuturesOrderModel>{},
+             .validCouponList = QList<FuturesCouponModel>{},
+             .positionAdlList = QList<FuturesCoinAdlModel>{},
              .balanceModelList = QList<FuturesBalanceModel>{}});
 }
 

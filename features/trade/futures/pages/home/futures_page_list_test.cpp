@@ -6,7 +6,9 @@
 #include "features/trade/futures/pages/home/futures_page_list_state.h"
 #include "sandbox/src/futures/sandbox_futures.h"
 #include "features/trade/futures/apis/futures_repository.h"
+#include "features/account/login/authorize_controller.h"
 #include "tests/support/await_task.h"
+#include "tests/support/demo_session.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -293,5 +295,64 @@ TEST_F(FuturesPageListTest, TheRefreshIndicatorEndsTwoSecondsAfterItStarts)
     EXPECT_TRUE(body.refreshing());
     advance(1);
     EXPECT_FALSE(body.refreshing());
+}
+
+// The tab body outlives every switch of account. What the last account still had on its way lands
+// after the next account's lists, as an answer (a cancel: its sign-in has ended) or as a failure,
+// and leaves them as they are; a sign-out leaves none of them behind.
+TEST_F(FuturesPageListTest, ALateOutcomeOfTheLastAccountLeavesTheNextAccountsLists)
+{
+    demo_session::registerSignInServices();
+    auto& e = sandboxFuturesEngine();
+    e.setWallet(SandboxFuturesEngine::Account::Ordinary, q("usdt"), Decimal(100000));
+    sandbox().tick();
+    e.syncFromSimulator(sandbox().simulator());
+    ASSERT_TRUE(e.open(SandboxFuturesEngine::Account::Ordinary, q("btc_usdt"), SandboxFuturesEngine::Side::Long, Decimal(2),
+                       e.markPrice(q("btc_usdt")), true));
+    HomeFuturesPageListState body;
+    body.start();
+    const auto shown = [&] {
+        const FuturesState& s = n().state();
+        return !s.allPositionList.isEmpty() && !s.positionAdlList.isEmpty() && !s.validCouponList.isEmpty()
+               && body.unclaimedCouponCount() == 1;
+    };
+    const QStringList held{q("/v1/future-u/trade/position/list"), q("/v1/future-u/trade/position/adl"),
+                           q("/v1/future-u/user/welfare/future-coupon"), q("/v1/invite/bonus/status/summary")};
+    for (const bool failure : {false, true}) {
+        SCOPED_TRACE(failure ? "a failure" : "an answer");
+        ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
+        ASSERT_TRUE(waitFor([&] { return shown(); }));
+        ASSERT_TRUE(sandboxSettled(sandbox())) << "the last account's own loads are in";
+        sandbox().clearReceived();
+        for (const QString& path : held) {
+            SandboxHttpFault fault = SandboxHttpFault::held(1);
+            if (failure)
+                fault.status = 500;
+            sandbox().injectHttpFault(path, fault);
+        }
+        body.onRefresh();
+        for (const QString& path : held)
+            ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 1; })) << path.toStdString();
+
+        const std::optional<QJsonObject> next = demo_session::fetch(demo_session::kDemo);
+        ASSERT_TRUE(next.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().switchAccount(AuthorizeToken::fromJson(*next))).has_value());
+        ASSERT_TRUE(waitFor([&] { return shown(); })) << "the next account's lists are in";
+        ASSERT_TRUE(sandboxSettled(sandbox(), held)) << "and all its loads, those the sign-in brings about too";
+
+        for (const QString& path : held)
+            EXPECT_EQ(sandbox().releaseHeld(path), 1) << path.toStdString();
+        ASSERT_TRUE(sandboxSettled(sandbox()));
+        EXPECT_EQ(n().state().allPositionList.size(), 1) << "the positions stay the next account's";
+        EXPECT_FALSE(n().state().positionAdlList.isEmpty()) << "and so do their ranks";
+        EXPECT_FALSE(n().state().validCouponList.isEmpty()) << "and the order form's coupons";
+        EXPECT_EQ(body.unclaimedCouponCount(), 1) << "and the coupon badge";
+
+        ASSERT_TRUE(await(AuthorizeController::instance().logout(true)));
+        ASSERT_TRUE(waitFor([&] { return n().state().allPositionList.isEmpty(); }));
+        EXPECT_TRUE(n().state().positionAdlList.isEmpty());
+        EXPECT_TRUE(n().state().validCouponList.isEmpty());
+        EXPECT_EQ(body.unclaimedCouponCount(), 0) << "no badge of the account that left";
+    }
 }
 } // namespace
