@@ -16,6 +16,8 @@
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "sandbox/src/sandbox_server.h"
+#include "features/account/login/authorize_controller.h"
+#include "tests/support/demo_session.h"
 #include "tests/support/page_harness.h"
 
 #include <QQuickItem>
@@ -153,6 +155,41 @@ TEST_F(SpotTradeExtrasFlow, SignOutStopsTheFollowerAndZeroesTheCoupons)
     ScopedVirtualClock::pumpEvents();
     EXPECT_EQ(page.unclaimedCouponCount(), 0);
     page.stop();
+}
+
+// The trade tab outlives a switch of account: the last account's count, answered (a cancel, as its
+// sign-in has ended) or failed after the next account's, leaves the next account's badge alone.
+TEST_F(SpotTradeExtrasFlow, ALateCouponCountOfTheLastAccountLeavesTheNextAccountsBadge)
+{
+    demo_session::registerSignInServices();
+    const QString summary = QStringLiteral("/v1/invite/bonus/status/summary");
+    for (const bool failure : {false, true}) {
+        SCOPED_TRACE(failure ? "a failure" : "an answer");
+        ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
+        SpotTradePageState page;
+        page.start("btc_usdt");
+        ASSERT_TRUE(waitFor([&] { return page.unclaimedCouponCount() == 2; }));
+        ASSERT_TRUE(sandboxSettled(sandbox()));
+        sandbox().clearReceived();
+        SandboxHttpFault fault = SandboxHttpFault::held(1);
+        if (failure)
+            fault.status = 500;
+        sandbox().injectHttpFault(summary, fault);
+        page.pullRefresh();
+        ASSERT_TRUE(waitFor([&] { return sandbox().requests(summary).size() == 1; }));
+
+        const std::optional<QJsonObject> next = demo_session::fetch(demo_session::kDemo);
+        ASSERT_TRUE(next.has_value());
+        ASSERT_TRUE(await(AuthorizeController::instance().switchAccount(AuthorizeToken::fromJson(*next))).has_value());
+        ASSERT_TRUE(waitFor([&] { return sandbox().answered(summary) == 1 && page.unclaimedCouponCount() == 2; }))
+            << "the next account's count is in";
+        EXPECT_EQ(sandbox().releaseHeld(summary), 1);
+        ASSERT_TRUE(waitFor([&] { return sandbox().answered(summary) == 2; }));
+        ASSERT_TRUE(sandboxSettled(sandbox()));
+        EXPECT_EQ(page.unclaimedCouponCount(), 2) << "the badge stays the next account's";
+        page.stop();
+        ASSERT_TRUE(await(AuthorizeController::instance().logout(true)));
+    }
 }
 
 TEST_F(SpotTradeExtrasFlow, ShownAgainWritesTheAccountAndAsksForTheCouponsAgain)

@@ -710,9 +710,10 @@ void SpotTradePageState::onBalance(const QString& coin, const QString& balance, 
 QCoro::Task<> SpotTradePageState::_getCouponUnclaimedCount()
 {
     std::weak_ptr<bool> alive = _alive;
+    const quint64 asked = UserSession::session();
     const int count = co_await CouponRepository::couponUnclaimedCount(CouponBizType::spot);
-    // An answer that lands after a sign-out belongs to the last user.
-    if (alive.expired() || count == _unclaimedCouponCount || !UserSession::signedIn())
+    // An answer (or a failure, which counts 0) that lands after a sign-out or a switch belongs to the last user.
+    if (alive.expired() || !UserSession::signedIn() || !UserSession::stillCurrent(asked) || count == _unclaimedCouponCount)
         co_return;
     _unclaimedCouponCount = count;
     Q_EMIT unclaimedCouponCountChanged();
