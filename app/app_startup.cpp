@@ -18,6 +18,7 @@
 #include "common/service/analytics_service.h"
 #include "common/service/upload_repository.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
 #include "common/theme/theme_startup.h"
@@ -330,10 +331,17 @@ QCoro::Task<> AppStartup::_onLoginState(bool isLogin)
     if (!user)
         co_return;
     const qint64 userId = user->getUserId();
+    // A sign-out or a switch while the chat starts ends this sign-in: its popups, its saved record
+    // and its analytics id would go to whoever is signed in now (that sign-in has a run of its own).
+    const quint64 asked = UserSession::session();
     if (hooks.registerChat)
         co_await hooks.registerChat(userId);
+    if (!UserSession::stillCurrent(asked))
+        co_return;
     if (hooks.registerPopups)
         co_await hooks.registerPopups();
+    if (!UserSession::stillCurrent(asked))
+        co_return;
     _saveCurrentUserInfo();
     if (hooks.syncLoginDeviceInfo) {
         try {
@@ -342,6 +350,8 @@ QCoro::Task<> AppStartup::_onLoginState(bool isLogin)
             logger.e(QStringLiteral("login device sync failed: ") + describe(std::current_exception()));
         }
     }
+    if (!UserSession::stillCurrent(asked))
+        co_return;
     AnalyticsService::instance().setUserId(QString::number(userId));
     AnalyticsService::instance().logEvent(QStringLiteral("home_login_view"));
 }

@@ -44,6 +44,7 @@
 #include "tests/support/started_app.h"
 #include "tests/support/virtual_time.h"
 
+#include <QCoro/QCoroSignal>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -299,6 +300,45 @@ TEST_F(StartupTest, AStoredSignInIsRestoredAndFollowedThroughSignOut)
     QCoro::waitFor(user->resetUser());
     ASSERT_TRUE(waitFor([&] { return analytics.userId().isEmpty(); }));
     EXPECT_EQ(calls, (QStringList{"clear home message", "remove chat", "remove popups"}));
+}
+
+// The sign-in reaction waits for the chat to start. A sign-out meanwhile ends that sign-in: its
+// popups, saved record and analytics id must not go to the signed-out device (or a next account).
+TEST_F(StartupTest, ASignOutWhileTheChatStartsEndsThatSignInsReaction)
+{
+    storeSignIn(7, QStringLiteral("bob"));
+    restart();
+    QObject chatStarted; // its name set when the chat is let through
+    QStringList calls;
+    StartupHooks hooks;
+    hooks.registerChat = [&](qint64 userId) -> QCoro::Task<> {
+        calls << QStringLiteral("chat %1").arg(userId);
+        co_await qCoro(&chatStarted, &QObject::objectNameChanged);
+        calls << QStringLiteral("chat started");
+    };
+    hooks.registerPopups = [&]() -> QCoro::Task<> {
+        calls << QStringLiteral("popups");
+        co_return;
+    };
+    hooks.syncLoginDeviceInfo = [&]() -> QCoro::Task<> {
+        calls << QStringLiteral("device sync");
+        co_return;
+    };
+    AppStartup::setHooks(hooks);
+
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(waitFor([&] { return calls.contains(QStringLiteral("chat 7")); }));
+    UserService* user = Get::find<UserService>();
+    QCoro::waitFor(user->resetUser());
+    pump();
+    const qsizetype savedBefore = SavedAccounts::read().size();
+
+    chatStarted.setObjectName(QStringLiteral("go"));
+    ASSERT_TRUE(waitFor([&] { return calls.contains(QStringLiteral("chat started")); }));
+    pump();
+    EXPECT_EQ(calls, (QStringList{"chat 7", "chat started"})) << "no popups nor device sync for an ended sign-in";
+    EXPECT_TRUE(analytics.userId().isEmpty()) << "a signed-out device is nobody's";
+    EXPECT_EQ(SavedAccounts::read().size(), savedBefore);
 }
 
 TEST_F(StartupTest, FailingOptionalStepsDoNotStopTheStart)

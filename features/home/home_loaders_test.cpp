@@ -12,14 +12,6 @@ namespace {
 const QString kFirstDepositPath = QStringLiteral("/v1/spot/balance/fund/first/deposit/exist");
 const QString kHistoryPath = QStringLiteral("/v1/spot/balance/fund/balance/total/history");
 
-/// What the account switcher does: the current account signs out, the saved one signs in.
-void switchTo(const QString& session)
-{
-    const std::optional<QJsonObject> data = demo_session::fetch(session);
-    ASSERT_TRUE(data.has_value());
-    ASSERT_TRUE(await(AuthorizeController::instance().switchAccount(AuthorizeToken::fromJson(*data))).has_value());
-}
-
 /// Waits until no request of the sandbox is still unanswered and no new one comes in.
 bool settled(SandboxServer& sandbox)
 {
@@ -508,7 +500,7 @@ TEST_F(HomeSandboxTest, ALateOutcomeOfTheLastAccountLeavesTheNextAccountsFigures
             ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(path).size() == 1; }, 5000)) << path.toStdString();
 
         // The demo account: deposited, a history of its own, AI-bot orders.
-        switchTo(demo_session::kDemo);
+        ASSERT_TRUE(demo_session::switchTo(demo_session::kDemo));
         await(market->getOrderSummary());
         ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFirstDeposit() == true && home->balanceHistory().size() == 180; }, 5000));
         ASSERT_GT(market->aiOrders()->count(), 0);
@@ -540,7 +532,7 @@ TEST_F(HomeSandboxTest, TheLastAccountsChartGoesAtTheSwitchAndAtTheSignOut)
 
     sandbox().clearReceived();
     sandbox().injectHttpFault(kHistoryPath, SandboxHttpFault::held(1));
-    switchTo(demo_session::kFresh);
+    ASSERT_TRUE(demo_session::switchTo(demo_session::kFresh));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(kHistoryPath).size() == 1; }, 5000));
     EXPECT_TRUE(home->balanceHistory().isEmpty()) << "the next account's chart waits for its own answer";
     EXPECT_EQ(sandbox().releaseHeld(kHistoryPath), 1);
@@ -554,4 +546,54 @@ TEST_F(HomeSandboxTest, TheLastAccountsChartGoesAtTheSwitchAndAtTheSignOut)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* next = Get::put(new HomeController());
     EXPECT_TRUE(next->balanceHistory().isEmpty()) << "a signed-out start shows no stored chart";
+}
+
+// The standing of the last account (its VIP level, whether it has an AI account, its unread
+// counts) lands on nobody else: a load still on its way at a switch, answered or failed, leaves the
+// next account's as they are, and a sign-out leaves none of it for whoever signs in next.
+TEST_F(HomeSandboxTest, TheLastAccountsStandingNeitherLandsOnNorStaysForTheNextOne)
+{
+    demo_session::registerSignInServices();
+    auto* home = Get::put(new HomeController());
+    MessageUnreadService* unread = MessageUnreadService::instance();
+    const QString levelPath = QStringLiteral("/v1/invite/team/level/notice");
+    const QString lettersPath = QStringLiteral("/v1/message/public/letter-notice/group");
+    const QStringList held{levelPath, AiRepository::accountInfoPath, lettersPath};
+    for (const bool failure : {false, true}) {
+        SCOPED_TRACE(failure ? "a failure" : "an answer");
+        sandbox().clearReceived();
+        ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
+        ASSERT_TRUE(settled(sandbox())) << "its own sign-in loads are in";
+        sandbox().clearReceived();
+        for (const QString& path : held) {
+            SandboxHttpFault fault = SandboxHttpFault::held(1);
+            if (failure)
+                fault.status = 500;
+            sandbox().injectHttpFault(path, fault);
+        }
+        QCoro::Task<> level = home->_loadVipLevelNotice();
+        QCoro::Task<> ai = home->_checkAiAccountInfo();
+        QCoro::Task<> counts = unread->loadUnread();
+        for (const QString& path : held)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(path).size() == 1; }, 5000)) << path.toStdString();
+
+        ASSERT_TRUE(demo_session::switchTo(demo_session::kDemo));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return home->vipLevel() == 8 && home->hasAiAccount() && unread->systemUnreadCount() > 0; }, 5000));
+        const int shownUnread = unread->systemUnreadCount();
+
+        for (const QString& path : held)
+            EXPECT_EQ(sandbox().releaseHeld(path), 1) << path.toStdString();
+        await(std::move(level));
+        await(std::move(ai));
+        await(std::move(counts));
+        drainRequests();
+        EXPECT_EQ(home->vipLevel(), 8) << "the VIP level stays the demo account's";
+        EXPECT_TRUE(home->hasAiAccount()) << "the demo account keeps its AI account";
+        EXPECT_EQ(unread->systemUnreadCount(), shownUnread) << "the unread notices stay the demo account's";
+    }
+
+    await(AuthorizeController::instance().logout(true));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return home->vipLevel() == 0 && !home->hasAiAccount(); }, 5000))
+        << "the user centre of the next account opens on no level of this one";
+    EXPECT_EQ(unread->totalUnreadCount(), 0) << "the next account's badge starts from its own counts";
 }

@@ -41,6 +41,18 @@ bool signIn(const QString& path)
     return true;
 }
 
+bool switchTo(const QString& path)
+{
+    const auto data = fetch(path);
+    if (!data)
+        return false;
+    if (!test_tasks::await(AuthorizeController::instance().switchAccount(AuthorizeToken::fromJson(*data))).has_value()) {
+        ADD_FAILURE() << "the switch to the session at " << path.toStdString() << " did not sign in";
+        return false;
+    }
+    return true;
+}
+
 bool useToken(const QString& path)
 {
     const auto data = fetch(path);

@@ -24,6 +24,10 @@ void registerSignInServices();
 /// services). False after reporting a test failure; callers ASSERT_TRUE it.
 bool signIn(const QString& path = kDemo);
 
+/// What the account switcher does (AuthorizeController::switchAccount): the account signed in now
+/// signs out, the session at path signs in. False after reporting a test failure.
+bool switchTo(const QString& path);
+
 /// Only hands the session's token to the registered UserService: signed in for requests, without a
 /// sign-in's own requests. False after reporting a test failure.
 bool useToken(const QString& path = kDemo);

@@ -308,6 +308,8 @@ QCoro::Task<> EventContractController::_fetchExchangeStatus()
 QCoro::Task<> EventContractController::_loadAvailableUsdt()
 {
     auto alive = _alive;
+    // The balance is one account's: a cancel after a sign-out or a switch reads as none, not as 0 of the next one.
+    const quint64 asked = UserSession::session();
     double amount = 0;
     if (signedIn()) {
         if (_accountType == 0) {
@@ -334,7 +336,7 @@ QCoro::Task<> EventContractController::_loadAvailableUsdt()
             co_return;
         }
     }
-    if (!*alive || _closed)
+    if (!*alive || _closed || !UserSession::stillCurrent(asked))
         co_return;
     if (amount != _availableUsdt || !std::isfinite(amount)) {
         _availableUsdt = std::isfinite(amount) ? amount : 0;
@@ -367,8 +369,9 @@ QCoro::Task<> EventContractController::_loadRewardFundBalance()
     auto alive = _alive;
     if (!signedIn())
         co_return;
+    const quint64 asked = UserSession::session();
     const auto balance = co_await _service.fetchFundBalance(cancelToken());
-    if (!*alive || _closed)
+    if (!*alive || _closed || !UserSession::stillCurrent(asked))
         co_return;
     _applyFundBalanceFromWs(balance.ts, balance.balance);
 }

@@ -13,6 +13,7 @@
 #include "common/base/base_controller.h"
 #include "common/market/k_line_interval_enum.h"
 #include "common/network/submit_guard.h"
+#include "common/service/user_session.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/event_contract/analytics/event_contract_page_visit.h"
 #include "features/event_contract/bindings/event_contract_ws.h"
@@ -360,18 +361,20 @@ private:
                 (this->*handler)(push);
         };
     }
-    // A read of the service; nothing when it failed or the controller closed while it ran.
+    // A read of the service; nothing when it failed, the controller closed while it ran, or the
+    // sign-in it was asked under ended (a cancel reads as empty, and would clear the next account's).
     template<class T>
     QCoro::Task<std::optional<T>> _readWhileOpen(QCoro::Task<T> read)
     {
         auto alive = _alive;
+        const quint64 asked = UserSession::session();
         std::optional<T> value;
         try {
             value = co_await std::move(read);
         } catch (const std::exception&) {
             co_return std::nullopt;
         }
-        if (!*alive || _closed)
+        if (!*alive || _closed || !UserSession::stillCurrent(asked))
             co_return std::nullopt;
         co_return value;
     }

@@ -84,9 +84,18 @@ void EventContractController::_onLoginChanged(bool in)
             AppErrorZone::run(_syncOrderConfirmFromServer());
             AppErrorZone::run(_loadRewardFundBalance());
             AppErrorZone::run(_loadRewardLayer());
+            AppErrorZone::run(_loadPositions());
+            AppErrorZone::run(_loadAvailableUsdt());
         }, Qt::QueuedConnection);
     } else {
         QMetaObject::invokeMethod(this, [this]() { _unbindEventContractPrivateWs(); }, Qt::QueuedConnection);
+        // The page outlives a sign-out in the contract tab: the account's orders and balance go with it.
+        _open->setRows({});
+        _closedModel->setRows({});
+        _closedNextFromId.reset();
+        Q_EMIT closedPositionsChanged();
+        _availableUsdt = 0;
+        Q_EMIT availableUsdtChanged();
         _rewardFundBalance = 0;
         _rewardFundBalanceTs = 0;
         _heldFundBalance.reset();

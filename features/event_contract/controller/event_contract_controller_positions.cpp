@@ -17,13 +17,16 @@ QCoro::Task<> EventContractController::_loadPositions()
     auto alive = _alive;
     if (!signedIn())
         co_return;
+    // One account's orders: a cancel after a sign-out or a switch reads as none and must not empty the next one's.
+    const quint64 asked = UserSession::session();
+    const auto overtaken = [&] { return !*alive || _closed || !UserSession::stillCurrent(asked); };
     const auto open = co_await _service.fetchOpenOrders(cancelToken());
-    if (!*alive || _closed)
+    if (overtaken())
         co_return;
     _closedNextFromId.reset();
     _closedHasMore = true;
     const auto settled = co_await _service.fetchHistoryOrders(cancelToken(), std::nullopt);
-    if (!*alive || _closed)
+    if (overtaken())
         co_return;
     _syncOpenOrdersFromPage(open.items);
     _closedModel->setRows(settled.items);

@@ -47,12 +47,16 @@ QCoro::Task<QList<EventContractCoupon>> EventContractController::loadCoupons(QSt
         Q_EMIT couponsChanged();
         co_return {};
     }
+    const quint64 asked = UserSession::session();
     QList<EventContractCoupon> list;
     try {
         list = co_await _service.fetchCouponList(cancelToken(), status);
     } catch (const std::exception&) {
         co_return *alive && available ? _coupons : QList<EventContractCoupon>{};
     }
+    // The last account's coupons (a cancel reads as none) neither replace nor empty the next one's.
+    if (!UserSession::stillCurrent(asked))
+        co_return {};
     if (!*alive || _closed)
         co_return list;
     if (available) {

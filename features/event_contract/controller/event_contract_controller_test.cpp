@@ -327,3 +327,56 @@ TEST_F(EventContractControllerTest, ASecondTapWhileTheOrderIsOnItsWaySendsNothin
     EXPECT_NE(sent(event_contract_paths::order)[1].json().toObject().value("clientOrderId"),
               sent(event_contract_paths::order)[0].json().toObject().value("clientOrderId"));
 }
+
+// The contract page stays open in its tab across a switch of account. The last account's orders
+// and balance go at once, and what it still had on its way (answered, or failed) lands on nothing
+// of the next account's: its orders, its balance, the reward pool.
+TEST_F(EventContractControllerTest, OneAccountsOrdersAndBalanceNeitherStayNorLandOnTheNextOne)
+{
+    start(true);
+    const auto demoShown = [&] {
+        return controller->closedPositions()->rowCount() > 0 && controller->availableUsdt() > 0
+               && controller->rewardFundBalance() > 0;
+    };
+    ASSERT_TRUE(pump(demoShown));
+    ASSERT_TRUE(demo_session::switchTo(demo_session::kFresh));
+    EXPECT_TRUE(pump([&] { return controller->closedPositions()->rowCount() == 0 && controller->availableUsdt() == 0; }))
+        << "a new account has no orders and no balance of the demo account's";
+
+    const QStringList held{QString::fromLatin1(event_contract_paths::historyOrders), QStringLiteral("/v1/spot/balance/balances"),
+                           QString::fromLatin1(event_contract_paths::fundBalance)};
+    for (const bool failure : {false, true}) {
+        SCOPED_TRACE(failure ? "a failure" : "an answer");
+        if (failure) {
+            ASSERT_TRUE(demo_session::switchTo(demo_session::kFresh));
+            ASSERT_TRUE(pump([&] { return controller->closedPositions()->rowCount() == 0; }));
+        }
+        ASSERT_TRUE(waitFor([&] { return everyRequestAnswered(); }));
+        sandbox().clearReceived();
+        for (const QString& path : held) {
+            SandboxHttpFault fault = SandboxHttpFault::held(1);
+            if (failure)
+                fault.status = 500;
+            sandbox().injectHttpFault(path, fault);
+        }
+        QCoro::Task<> positions = controller->_loadPositions();
+        QCoro::Task<> balance = controller->_loadAvailableUsdt();
+        QCoro::Task<> pool = controller->refreshRewardFundBalance();
+        for (const QString& path : held)
+            ASSERT_TRUE(waitFor([&] { return !sent(path).isEmpty(); })) << path.toStdString();
+
+        ASSERT_TRUE(demo_session::switchTo(demo_session::kDemo));
+        ASSERT_TRUE(pump(demoShown));
+        const int closed = controller->closedPositions()->rowCount();
+        const double available = controller->availableUsdt();
+        for (const QString& path : held)
+            EXPECT_EQ(sandbox().releaseHeld(path), 1) << path.toStdString();
+        await(std::move(positions));
+        await(std::move(balance));
+        await(std::move(pool));
+        ASSERT_TRUE(waitFor([&] { return everyRequestAnswered(); }));
+        EXPECT_EQ(controller->closedPositions()->rowCount(), closed) << "the demo account's orders stay";
+        EXPECT_DOUBLE_EQ(controller->availableUsdt(), available) << "the demo account's balance stays";
+        EXPECT_GT(controller->rewardFundBalance(), 0) << "the pool is not read as empty";
+    }
+}

@@ -262,7 +262,12 @@ void HomeController::onLogin(bool loggedIn)
         Q_EMIT balanceHistoryChanged();
         _hasUnread = false;
         _systemUnreadCount = _imUnreadCount = _totalUnreadCount = 0;
+        MessageUnreadService::instance()->clear();
         Q_EMIT unreadChanged();
+        _vipLevel = 0;
+        _vipRateText = vipRateFor(_vipConfigList, _vipLevel);
+        Q_EMIT vipChanged();
+        setHasAiAccount(false);
         clearHomeLatestMessageOnLogout();
         run(_loadHotCoinList());
         if (auto* entry = Get::tryFind<VipCustomerServiceEntryController>())

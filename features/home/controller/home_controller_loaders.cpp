@@ -239,8 +239,11 @@ QCoro::Task<> HomeController::_loadVipLevelNotice()
         Q_EMIT vipChanged();
         co_return;
     }
+    // The level is one account's: an outcome that lands after a sign-out or a switch (a cancel reads
+    // as no level) must not put the next account at level 0.
+    const quint64 asked = UserSession::session();
     const auto level = co_await HomeRepository::getVipCurrentLevel();
-    if (!self)
+    if (!self || !UserSession::stillCurrent(asked))
         co_return;
     _vipLevel = int(level.value_or(0));
     if (_vipConfigList.isEmpty()) {
@@ -268,15 +271,18 @@ QCoro::Task<> HomeController::_loadOfficialInfo()
 QCoro::Task<> HomeController::_checkAiAccountInfo()
 {
     QPointer<HomeController> self(this);
+    // One account's answer: its failure or cancel after a sign-out or a switch would take the next
+    // account's AI account away.
+    const quint64 asked = UserSession::session();
     bool has = false;
     try {
         const auto info = co_await AiRepository::getAiAccountInfo();
-        if (!self)
-            co_return;
         has = info && info->hasAccount();
     } catch (const std::exception& e) {
         logFailure("reading the AI account", e);
     }
+    if (!self || !UserSession::stillCurrent(asked))
+        co_return;
     setHasAiAccount(has);
 }
 

@@ -1,6 +1,7 @@
 #include "features/message/service/message_unread_service.h"
 
 #include "common/base/error_zone.h"
+#include "common/service/user_session.h"
 #include "features/message/apis/message_repository.h"
 #include "platform/core/property_update.h"
 #include "platform/vendors/chat/chat_sdk.h"
@@ -34,15 +35,23 @@ void MessageUnreadService::setIm(int count)
 
 QCoro::Task<> MessageUnreadService::checkIMUnreadCount()
 {
+    // The counts are one account's: a total (or failure) that lands after a sign-out or a switch
+    // belongs to nobody on screen now.
+    const quint64 asked = UserSession::session();
     QCoro::Task<ChatValue<int>> asking = ChatSdk::instance().getTotalUnreadMessageCount();
     const ChatValue<int> r = co_await asking;
+    if (!UserSession::stillCurrent(asked))
+        co_return;
     setIm(r.ok() ? r.data : 0);
 }
 
 QCoro::Task<> MessageUnreadService::loadUnread()
 {
+    const quint64 asked = UserSession::session();
     QCoro::Task<std::optional<MessageCategoryModel>> loading = MessageRepository::getMessageCategories();
     const std::optional<MessageCategoryModel> kinds = co_await loading;
+    if (!UserSession::stillCurrent(asked))
+        co_return;
     updateSystemUnreadCountFrom(kinds);
     co_await checkIMUnreadCount();
 }
@@ -59,6 +68,15 @@ void MessageUnreadService::updateSystemUnreadCountFrom(const std::optional<Messa
 void MessageUnreadService::reload()
 {
     AppErrorZone::run(loadUnread());
+}
+
+void MessageUnreadService::clear()
+{
+    if (_system == 0 && _im == 0)
+        return;
+    _system = 0;
+    _im = 0;
+    Q_EMIT countsChanged();
 }
 
 void MessageUnreadService::resetForTest()

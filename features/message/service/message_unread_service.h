@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE void reload();
     /// A new chat message arrived (the home page shows official ones as its latest message).
     void reportNewMessage(const QVariantMap& message) { Q_EMIT imMessageReceived(message); }
+    /// Both counts to 0: they are the account's that signed out.
+    void clear();
     void resetForTest();
 
 Q_SIGNALS:
