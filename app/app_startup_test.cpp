@@ -45,6 +45,7 @@
 #include "tests/support/virtual_time.h"
 
 #include <QCoro/QCoroSignal>
+#include <QBuffer>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -308,12 +309,13 @@ TEST_F(StartupTest, ASignOutWhileTheChatStartsEndsThatSignInsReaction)
 {
     storeSignIn(7, QStringLiteral("bob"));
     restart();
-    QObject chatStarted; // its name set when the chat is let through
     QStringList calls;
+    // The chat starts when the gate signals (a plain signal: QCoro's awaiter binds a private tag to null).
+    QBuffer chatGate;
     StartupHooks hooks;
     hooks.registerChat = [&](qint64 userId) -> QCoro::Task<> {
         calls << QStringLiteral("chat %1").arg(userId);
-        co_await qCoro(&chatStarted, &QObject::objectNameChanged);
+        co_await qCoro(&chatGate, &QIODevice::readyRead);
         calls << QStringLiteral("chat started");
     };
     hooks.registerPopups = [&]() -> QCoro::Task<> {
@@ -333,7 +335,7 @@ TEST_F(StartupTest, ASignOutWhileTheChatStartsEndsThatSignInsReaction)
     pump();
     const qsizetype savedBefore = SavedAccounts::read().size();
 
-    chatStarted.setObjectName(QStringLiteral("go"));
+    Q_EMIT chatGate.readyRead();
     ASSERT_TRUE(waitFor([&] { return calls.contains(QStringLiteral("chat started")); }));
     pump();
     EXPECT_EQ(calls, (QStringList{"chat 7", "chat started"})) << "no popups nor device sync for an ended sign-in";
