@@ -5,6 +5,7 @@
 #include "common/log/logger.h"
 #include "common/service/route_history_manager.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/utils/common_util.h"
 #include "common/utils/device_utils.h"
 #include "l10n/locale_controller.h"
@@ -151,19 +152,22 @@ void AnalyticsService::_initInviteStatus()
         return;
     }
     const quint64 generation = _generation;
-    [](AnalyticsService* self, quint64 generation) -> QCoro::Task<> {
+    // The invitation is one account's: an outcome that lands after a sign-out or a switch is not
+    // the next account's.
+    const quint64 asked = UserSession::session();
+    [](AnalyticsService* self, quint64 generation, quint64 asked) -> QCoro::Task<> {
         try {
             const auto inviterCode = userServices().inviterCode;
             if (!inviterCode)
                 co_return;
             const std::optional<QString> code = co_await inviterCode();
-            if (self->_generation != generation)
+            if (self->_generation != generation || !UserSession::stillCurrent(asked))
                 co_return;
             self->_invitation = !code ? QString() : (code->isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
         } catch (const std::exception& e) {
             logger.d(QStringLiteral("analytics invitation: ") + QString::fromUtf8(e.what()));
         }
-    }(this, generation);
+    }(this, generation, asked);
 }
 
 QVariantMap AnalyticsService::commonParameters() const

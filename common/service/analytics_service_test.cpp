@@ -3,6 +3,7 @@
 #include "common/network/network_fixture_test.h"
 #include "common/service/route_history_fixture_test.h"
 #include "common/service/route_history_manager.h"
+#include "features/ai/repository/ai_repository.h"
 #include "features/kyc/kyc_status_service.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/router/router.h"
@@ -97,6 +98,43 @@ TEST_F(AnalyticsServiceTest, HomeIsTrackedOnlyForGuests)
     // "/" while signed in starts nothing, and reports nothing for the page below it.
     EXPECT_TRUE(analytics.events("home_guest_stay_duration").isEmpty());
     EXPECT_TRUE(analytics.events("login_stay_duration").isEmpty());
+}
+
+// The invitation is one account's: the last account's look-up, answered or failed after a switch,
+// leaves the next account's.
+TEST_F(AnalyticsServiceTest, ALateInvitationOfTheLastAccountLeavesTheNextOnes)
+{
+    const QString path = AiRepository::inviteFatherPath;
+    const auto tokenOf = [](qint64 id) {
+        return AuthorizeToken::fromJson({{"accessToken", QStringLiteral("tok-%1").arg(id)},
+                                         {"refreshToken", "tok-refresh"},
+                                         {"userVO", QJsonObject{{"userId", id}}}});
+    };
+    UserService* user = signIn();
+    service().logEvent("probe");
+    ASSERT_TRUE(waitFor([&] { return service().invitation() == QStringLiteral("0"); }));
+    for (const bool failure : {false, true}) {
+        SCOPED_TRACE(failure ? "a failure" : "an answer");
+        user->setAuthToken(AuthorizeToken());
+        ASSERT_TRUE(waitFor([&] { return service().invitation().isEmpty(); }));
+        SandboxHttpFault fault = SandboxHttpFault::held(1);
+        if (failure)
+            fault.status = 500;
+        sandbox().injectHttpFault(path, fault);
+        const qsizetype asked = sandbox().requests(path).size();
+        const int answered = sandbox().answered(path);
+        // User 7 (no inviter) is asked for, then user 8 (invited) signs in in its place.
+        user->setAuthToken(tokenOf(7));
+        ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == asked + 1; }));
+        user->setAuthToken(AuthorizeToken());
+        user->setAuthToken(tokenOf(8));
+        ASSERT_TRUE(waitFor([&] { return service().invitation() == QStringLiteral("1"); }));
+
+        EXPECT_EQ(sandbox().releaseHeld(path), 1);
+        ASSERT_TRUE(waitFor([&] { return sandbox().answered(path) >= answered + 2; }));
+        drainRequests();
+        EXPECT_EQ(service().invitation(), QStringLiteral("1")) << "the invitation stays user 8's";
+    }
 }
 
 TEST_F(AnalyticsServiceTest, EventsCarryTheCommonParametersAndOneEntrySource)

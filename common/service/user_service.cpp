@@ -111,6 +111,9 @@ void UserService::setIsPasskeyEnable(bool enable)
 QCoro::Task<> UserService::prefetchGrayscaleConfig()
 {
     QPointer<UserService> self(this);
+    // The flag is one account's: an outcome that lands after a sign-out or a switch is not the
+    // next account's.
+    const quint64 asked = _session;
     bool enable = false;
     try {
         const auto check = AuthSession::services().withdrawalFaCheckItem;
@@ -125,7 +128,7 @@ QCoro::Task<> UserService::prefetchGrayscaleConfig()
         logger.d(QStringLiteral("prefetchGrayscaleConfig failed: ") + QString::fromUtf8(e.what()));
         enable = false;
     }
-    if (self)
+    if (self && self->_session == asked)
         self->setIsPasskeyEnable(enable);
 }
 

@@ -62,7 +62,7 @@ public:
     bool isPasskeyEnable() const { return _isPasskeyEnable; }
     void setIsPasskeyEnable(bool enable);
     /// Reads whether passkey verification is on from the withdrawal check items; false on any
-    /// failure. Never fails to its caller.
+    /// failure. Never fails to its caller. An outcome after its sign-in has ended changes nothing.
     QCoro::Task<> prefetchGrayscaleConfig();
 
     void sendEvent();

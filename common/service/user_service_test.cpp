@@ -22,6 +22,7 @@ class FakeFaRepository : public UserFaRepository
 public:
     QJsonValue params; // the answer's "params"; undefined: no answer
     bool fail = false;
+    qint64 holdMs = 0; // the answer comes this much later on the app's clock
     QStringList calls;
 
     QCoro::Task<std::optional<QJsonObject>> getFaCheckItem(const QString& userName, FaBizType faBizType,
@@ -33,11 +34,16 @@ public:
                             .arg(puzzle)
                             .arg(options.amount.value_or("-"))
                             .arg(options.isShowLoading));
-        if (fail)
+        // What this call answers is fixed when it is asked.
+        const bool failing = fail;
+        const QJsonValue answer = params;
+        if (holdMs > 0)
+            co_await Clock::instance().delay(holdMs);
+        if (failing)
             throw std::runtime_error("offline");
-        if (params.isUndefined())
+        if (answer.isUndefined())
             co_return std::nullopt;
-        co_return QJsonObject{{"params", params}};
+        co_return QJsonObject{{"params", answer}};
     }
 };
 
@@ -176,3 +182,42 @@ TEST_F(UserServiceTest, PasskeyFlagNeedsATrueValue)
 }
 
 } // namespace
+
+// The passkey flag is one account's: the last sign-in's check, answered or failed after a switch or
+// a sign-out, leaves the flag of whoever is signed in now.
+TEST_F(UserServiceTest, ALateGrayscaleOutcomeLeavesTheNextSignInsPasskeyFlag)
+{
+    for (const bool failure : {false, true}) {
+        SCOPED_TRACE(failure ? "a failure" : "an answer");
+        UserService user;
+        user.setAuthToken(token("a1", "r1"));
+        fa.params = QJsonObject{{"passkeyEnable", false}};
+        fa.fail = failure;
+        fa.holdMs = 1000;
+        QCoro::Task<> late = user.prefetchGrayscaleConfig();
+
+        // Another account, whose own check is in at once.
+        QCoro::waitFor(user.resetUser());
+        user.setAuthToken(token("a2", "r2", {{"userId", 8}}));
+        fa.params = QJsonObject{{"passkeyEnable", true}};
+        fa.fail = false;
+        fa.holdMs = 0;
+        QCoro::waitFor(user.prefetchGrayscaleConfig());
+        ASSERT_TRUE(user.isPasskeyEnable());
+
+        advance(1000);
+        QCoro::waitFor(std::move(late));
+        EXPECT_TRUE(user.isPasskeyEnable()) << "the next account keeps its passkey";
+    }
+
+    // Signed out while asked: a late "on" belongs to nobody.
+    UserService user;
+    user.setAuthToken(token("a3", "r3"));
+    fa.params = QJsonObject{{"passkeyEnable", true}};
+    fa.holdMs = 1000;
+    QCoro::Task<> gone = user.prefetchGrayscaleConfig();
+    QCoro::waitFor(user.resetUser());
+    advance(1000);
+    QCoro::waitFor(std::move(gone));
+    EXPECT_FALSE(user.isPasskeyEnable()) << "nobody signed in has a passkey";
+}

@@ -449,6 +449,35 @@ TEST_F(KycControllerTest, StatusRefreshKeepsTheSameUsersRecordAndDropsItForAnoth
     EXPECT_TRUE(status->lastRefreshFailed());
 }
 
+// A refresh still on its way when its sign-in ends, answered or failed afterwards, leaves the record
+// of whoever is signed in now, even the same account signed in again.
+TEST_F(KycControllerTest, ALateRefreshOfAnEndedSignInLeavesTheNextOnesRecord)
+{
+    for (const bool failure : {false, true}) {
+        SCOPED_TRACE(failure ? "a failure" : "an answer");
+        signInDemo();
+        await(status->refreshKycStatus());
+        SandboxHttpFault fault = SandboxHttpFault::held(1);
+        if (failure)
+            fault.status = 503;
+        sandbox().injectHttpFault(KycRepository::infoPath, fault);
+        const qsizetype before = sandbox().requests(KycRepository::infoPath).size();
+        QCoro::Task<> late = status->refreshKycStatus();
+        ASSERT_TRUE(waitFor([&] { return sandbox().requests(KycRepository::infoPath).size() == before + 1; }));
+
+        await(AuthorizeController::instance().logout(true));
+        signInDemo();
+        await(status->refreshKycStatus());
+        ASSERT_EQ(status->kycAuthStatus(), UserKycAuthStatus::basicVerification);
+        ASSERT_FALSE(status->lastRefreshFailed());
+
+        EXPECT_EQ(sandbox().releaseHeld(KycRepository::infoPath), 1);
+        await(std::move(late));
+        EXPECT_EQ(status->kycAuthStatus(), UserKycAuthStatus::basicVerification);
+        EXPECT_FALSE(status->lastRefreshFailed()) << "the new sign-in's refresh answered";
+    }
+}
+
 TEST_F(KycControllerTest, ReviewHookApprovesAndRejectsWithAReason)
 {
     signUpFresh();

@@ -1,6 +1,7 @@
 #include "features/kyc/kyc_status_service.h"
 
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "features/kyc/apis/kyc_repository.h"
 #include "platform/core/property_update.h"
 
@@ -156,9 +157,11 @@ QCoro::Task<> KycStatusService::refreshKycStatus()
     if (!user || !user->isLogin())
         co_return;
     const qint64 userId = user->getUserId();
+    const quint64 asked = UserSession::session();
     const std::optional<KycAuthInfoResp> record = co_await KycRepository::getRealAuthInfo();
-    // The user may have changed while the request ran: the answer is not theirs.
-    if (!user->isLogin() || user->getUserId() != userId)
+    // The sign-in may have ended while the request ran (a sign-out, a switch, the same account
+    // signed in again): its answer or failure is not the one signed in now.
+    if (!UserSession::stillCurrent(asked))
         co_return;
     if (record) {
         applyRecord(record, userId);

@@ -6,6 +6,7 @@
 #include "features/account/login/saved_accounts.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
@@ -91,7 +92,12 @@ QCoro::Task<std::optional<UserInfo>> AuthorizeController::getCurrentUserInfo(boo
     std::optional<UserInfo> info = KeyValueStorage::instance().getObj(userInfoKey, &UserInfo::fromJson, true);
     if (refresh) {
         if (AuthorizeApi* api = Get::tryFind<AuthorizeApi>()) {
+            // A sign-in that ends while its profile is asked (a sign-out, a switch) gets nothing: neither
+            // the answer nor the profile stored before would be the account signed in now.
+            const quint64 asked = UserSession::session();
             std::optional<UserInfo> fresh = co_await api->getUserInfo(token->accessToken().value_or(QString()));
+            if (!UserSession::stillCurrent(asked))
+                co_return std::nullopt;
             if (fresh) {
                 info = fresh;
                 saveUserInfo(*fresh);

@@ -41,6 +41,7 @@ public:
 
     /// Nothing when no token is stored; else the stored profile, replaced by a fresh one from the
     /// back end (and stored) when refresh is true. Hands the result to a registered UserService.
+    /// Nothing, and no change, when the sign-in ends while the fresh one is asked.
     QCoro::Task<std::optional<UserInfo>> getCurrentUserInfo(bool refresh = false);
 
     /// Signs out: drops the account from the saved accounts, revokes the token on the server unless

@@ -17,6 +17,7 @@ public:
     bool revokeAnswer = true;
     int revokeCalls = 0;
     std::optional<UserInfo> fresh;
+    qint64 holdMs = 0; // the next profile answer comes this much later on the app's clock
     QStringList profileTokens;
 
     QCoro::Task<bool> revokeToken() override
@@ -27,7 +28,12 @@ public:
     QCoro::Task<std::optional<UserInfo>> getUserInfo(const QString& accessToken) override
     {
         profileTokens.push_back(accessToken);
-        co_return fresh;
+        // What this call answers is fixed when it is asked.
+        const std::optional<UserInfo> answer = fresh;
+        const qint64 hold = std::exchange(holdMs, 0);
+        if (hold > 0)
+            co_await Clock::instance().delay(hold);
+        co_return answer;
     }
 };
 
@@ -114,6 +120,42 @@ TEST_F(AuthorizeControllerTest, CurrentUserInfoNeedsAStoredTokenAndCanRefresh)
     EXPECT_EQ(api.profileTokens, QStringList{"acc-1"});
     EXPECT_EQ(user->userInfo().userName(), QStringLiteral("eve2")); // handed to the user service
     EXPECT_EQ(QCoro::waitFor(c.getCurrentUserInfo())->userName(), QStringLiteral("eve2")); // and stored
+}
+
+// A profile refresh still on its way when its sign-in ends, answered or not afterwards, leaves the
+// profile of whoever is signed in now, and the stored one, as they are.
+TEST_F(AuthorizeControllerTest, ALateProfileRefreshLeavesTheNextSignInsProfile)
+{
+    AuthorizeController& c = AuthorizeController::instance();
+    const QJsonObject other{{"accessToken", "acc-6"}, {"refreshToken", "ref-6"}, {"userVO", QJsonObject{{"userId", 6}}}};
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "an answer" : "no answer");
+        UserService* user = signIn();
+        api.fresh = answered ? std::optional<UserInfo>(UserInfo::fromJson({{"userId", 5}, {"userName", "eve2"}})) : std::nullopt;
+        api.holdMs = 1000;
+        QCoro::Task<std::optional<UserInfo>> late = c.getCurrentUserInfo(true);
+
+        api.fresh = UserInfo::fromJson({{"userId", 6}, {"userName", "other"}});
+        ASSERT_TRUE(QCoro::waitFor(c.switchAccount(AuthorizeToken::fromJson(other))).has_value());
+        ASSERT_EQ(user->userInfo().userName(), QStringLiteral("other"));
+
+        advance(1000);
+        EXPECT_EQ(QCoro::waitFor(std::move(late)), std::nullopt);
+        EXPECT_EQ(user->userInfo().userName(), QStringLiteral("other")) << "the next account keeps its profile";
+        EXPECT_EQ(QCoro::waitFor(c.getCurrentUserInfo())->userName(), QStringLiteral("other")) << "and its stored one";
+        Get::remove<UserService>({}, true);
+    }
+
+    // Signed out while asked: nobody's profile comes back.
+    UserService* user = signIn();
+    api.fresh = std::nullopt;
+    api.holdMs = 1000;
+    QCoro::Task<std::optional<UserInfo>> late = c.getCurrentUserInfo(true);
+    QCoro::waitFor(c.logout(true));
+    advance(1000);
+    QCoro::waitFor(std::move(late));
+    EXPECT_TRUE(user->userInfo().isEmpty()) << "a signed-out user service holds no profile";
+    EXPECT_EQ(user->getUserId(), 0);
 }
 
 TEST_F(AuthorizeControllerTest, HoldsOnePendingDestination)

@@ -1,12 +1,20 @@
 // The AI records as the VeVoz lists decode and show them: figures computed in decimals, lenient
-// reading of malformed payloads, and the list models under the model tester.
+// reading of malformed payloads, the list models under the model tester, and the favourites' AI-bot
+// orders across a switch of account.
 #include "features/ai/models/ai_product_models.h"
 #include "features/ai/controller/vevoz_controllers.h"
+#include "features/account/login/authorize_controller.h"
+#include "features/ai/ai_sandbox_fixture_test.h"
+#include "features/ai/repository/ai_repository.h"
+#include "tests/support/sandbox_fixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTest>
 #include <gtest/gtest.h>
+
+using test_tasks::await;
 
 namespace {
 
@@ -111,4 +119,55 @@ TEST(VevozOrders, SummaryGroupsGiveTheirTypeAndUnits)
     EXPECT_FALSE(AiAccountInfo::fromJson(parse(R"({"accountId":""})").toObject()).hasAccount());
     EXPECT_EQ(AiAccountInfo::fromJson(parse(R"({"accountId":123})").toObject()).accountId.text(), QString("123"));
     EXPECT_FALSE(AiAccountInfo::fromJson(parse(R"({"accountId":{}})").toObject()).hasAccount());
+}
+
+namespace {
+
+class StarVevozSandboxTest : public AiSandboxTest
+{
+protected:
+    StarVevozSandboxTest() : AiSandboxTest(false) {}
+    /// Every account-info request sent so far has its answer.
+    bool accountChecksIn()
+    {
+        return QTest::qWaitFor([this] {
+            return sandbox().answered(AiRepository::accountInfoPath) >= sandbox().requests(AiRepository::accountInfoPath).size();
+        }, 5000);
+    }
+};
+
+} // namespace
+
+// The market favourites' AI-bot orders outlive every switch: the last account's check, answered or
+// failed after the switch, leaves the next account's orders shown, and a sign-out leaves none.
+TEST_F(StarVevozSandboxTest, TheLastAccountsLateCheckLeavesTheNextAccountsOrders)
+{
+    demo_session::registerSignInServices();
+    auto* star = Get::put(new StarVevozSubTabController());
+    for (const bool failure : {false, true}) {
+        SCOPED_TRACE(failure ? "a failure" : "an answer");
+        // The last account: signed up just now, no AI account.
+        ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
+        ASSERT_TRUE(accountChecksIn());
+        SandboxHttpFault fault = SandboxHttpFault::held(1);
+        if (failure)
+            fault.status = 500;
+        sandbox().injectHttpFault(AiRepository::accountInfoPath, fault);
+        const qsizetype before = sandbox().requests(AiRepository::accountInfoPath).size();
+        QCoro::Task<> late = star->getOrderSummary();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(AiRepository::accountInfoPath).size() == before + 1; }, 5000));
+
+        // The demo account's own orders come with its sign-in.
+        ASSERT_TRUE(demo_session::switchTo(demo_session::kDemo));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return star->aiOrders()->count() > 0; }, 5000));
+        const int shown = star->aiOrders()->count();
+
+        EXPECT_EQ(sandbox().releaseHeld(AiRepository::accountInfoPath), 1);
+        await(std::move(late));
+        drainRequests();
+        EXPECT_EQ(star->aiOrders()->count(), shown) << "the AI-bot orders stay the demo account's";
+    }
+
+    await(AuthorizeController::instance().logout(true));
+    EXPECT_EQ(star->aiOrders()->count(), 0) << "a sign-out leaves no orders of the account";
 }
