@@ -117,10 +117,7 @@ TEST_F(AnalyticsServiceTest, ALateInvitationOfTheLastAccountLeavesTheNextOnes)
         SCOPED_TRACE(failure ? "a failure" : "an answer");
         user->setAuthToken(AuthorizeToken());
         ASSERT_TRUE(waitFor([&] { return service().invitation().isEmpty(); }));
-        SandboxHttpFault fault = SandboxHttpFault::held(1);
-        if (failure)
-            fault.status = 500;
-        sandbox().injectHttpFault(path, fault);
+        holdNext(sandbox(), {path}, failure);
         const qsizetype asked = sandbox().requests(path).size();
         const int answered = sandbox().answered(path);
         // User 7 (no inviter) is asked for, then user 8 (invited) signs in in its place.

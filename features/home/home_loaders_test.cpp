@@ -12,24 +12,6 @@ namespace {
 const QString kFirstDepositPath = QStringLiteral("/v1/spot/balance/fund/first/deposit/exist");
 const QString kHistoryPath = QStringLiteral("/v1/spot/balance/fund/balance/total/history");
 
-/// Waits until no request of the sandbox is still unanswered and no new one comes in.
-bool settled(SandboxServer& sandbox)
-{
-    for (int i = 0; i < 50; ++i) {
-        const qsizetype before = sandbox.requests(QString()).size();
-        drainSandboxRequests();
-        bool idle = sandbox.requests(QString()).size() == before;
-        QHash<QString, int> asked;
-        for (const SandboxRecord& r : sandbox.requests(QString()))
-            ++asked[r.path];
-        for (auto it = asked.cbegin(); idle && it != asked.cend(); ++it)
-            idle = sandbox.answered(it.key()) >= it.value();
-        if (idle)
-            return true;
-    }
-    return false;
-}
-
 QList<double> amounts(const QList<BalanceFundBalanceTotalHistoryItem>& history)
 {
     QList<double> out;
@@ -485,14 +467,9 @@ TEST_F(HomeSandboxTest, ALateOutcomeOfTheLastAccountLeavesTheNextAccountsFigures
         sandbox().clearReceived();
         ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
         ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFirstDeposit() == false; }, 5000));
-        ASSERT_TRUE(settled(sandbox())) << "its own sign-in loads are in";
+        ASSERT_TRUE(sandboxSettled(sandbox())) << "its own sign-in loads are in";
         sandbox().clearReceived();
-        for (const QString& path : held) {
-            SandboxHttpFault fault = SandboxHttpFault::held(1);
-            if (failure)
-                fault.status = 500;
-            sandbox().injectHttpFault(path, fault);
-        }
+        holdNext(sandbox(), held, failure);
         QCoro::Task<> deposit = FirstDepositState::find()->check();
         home->loadBalanceHistory(180);
         QCoro::Task<> orders = market->getOrderSummary();
@@ -563,14 +540,9 @@ TEST_F(HomeSandboxTest, TheLastAccountsStandingNeitherLandsOnNorStaysForTheNextO
         SCOPED_TRACE(failure ? "a failure" : "an answer");
         sandbox().clearReceived();
         ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
-        ASSERT_TRUE(settled(sandbox())) << "its own sign-in loads are in";
+        ASSERT_TRUE(sandboxSettled(sandbox())) << "its own sign-in loads are in";
         sandbox().clearReceived();
-        for (const QString& path : held) {
-            SandboxHttpFault fault = SandboxHttpFault::held(1);
-            if (failure)
-                fault.status = 500;
-            sandbox().injectHttpFault(path, fault);
-        }
+        holdNext(sandbox(), held, failure);
         QCoro::Task<> level = home->_loadVipLevelNotice();
         QCoro::Task<> ai = home->_checkAiAccountInfo();
         QCoro::Task<> counts = unread->loadUnread();

@@ -74,6 +74,16 @@ bool sandboxSettled(const SandboxServer& sandbox, const QStringList& held)
     return false;
 }
 
+void holdNext(SandboxServer& sandbox, const QStringList& paths, bool failure)
+{
+    for (const QString& path : paths) {
+        SandboxHttpFault fault = SandboxHttpFault::held(1);
+        if (failure)
+            fault.status = 500;
+        sandbox.injectHttpFault(path, fault);
+    }
+}
+
 void SandboxTest::TearDown()
 {
     drainRequests();

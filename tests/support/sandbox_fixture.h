@@ -22,6 +22,10 @@ void drainSandboxRequests();
 /// (a held fault), and no new one comes in; false when it never settles.
 bool sandboxSettled(const SandboxServer& sandbox, const QStringList& held = {});
 
+/// Holds the next request on each of paths until sandbox.releaseHeld(path); with failure it is then
+/// answered with a 500 instead of the route's answer.
+void holdNext(SandboxServer& sandbox, const QStringList& paths, bool failure = false);
+
 /// Starts a sandbox for its lifetime. For fixtures that already derive from something else; SandboxTest
 /// wraps it.
 class ScopedSandbox

@@ -149,10 +149,7 @@ TEST_F(StarVevozSandboxTest, TheLastAccountsLateCheckLeavesTheNextAccountsOrders
         // The last account: signed up just now, no AI account.
         ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
         ASSERT_TRUE(accountChecksIn());
-        SandboxHttpFault fault = SandboxHttpFault::held(1);
-        if (failure)
-            fault.status = 500;
-        sandbox().injectHttpFault(AiRepository::accountInfoPath, fault);
+        holdNext(sandbox(), {AiRepository::accountInfoPath}, failure);
         const qsizetype before = sandbox().requests(AiRepository::accountInfoPath).size();
         QCoro::Task<> late = star->getOrderSummary();
         ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(AiRepository::accountInfoPath).size() == before + 1; }, 5000));

@@ -353,12 +353,7 @@ TEST_F(EventContractControllerTest, OneAccountsOrdersAndBalanceNeitherStayNorLan
         }
         ASSERT_TRUE(waitFor([&] { return everyRequestAnswered(); }));
         sandbox().clearReceived();
-        for (const QString& path : held) {
-            SandboxHttpFault fault = SandboxHttpFault::held(1);
-            if (failure)
-                fault.status = 500;
-            sandbox().injectHttpFault(path, fault);
-        }
+        holdNext(sandbox(), held, failure);
         QCoro::Task<> positions = controller->_loadPositions();
         QCoro::Task<> balance = controller->_loadAvailableUsdt();
         QCoro::Task<> pool = controller->refreshRewardFundBalance();

@@ -171,10 +171,7 @@ TEST_F(SpotTradeExtrasFlow, ALateCouponCountOfTheLastAccountLeavesTheNextAccount
         ASSERT_TRUE(waitFor([&] { return page.unclaimedCouponCount() == 2; }));
         ASSERT_TRUE(sandboxSettled(sandbox()));
         sandbox().clearReceived();
-        SandboxHttpFault fault = SandboxHttpFault::held(1);
-        if (failure)
-            fault.status = 500;
-        sandbox().injectHttpFault(summary, fault);
+        holdNext(sandbox(), {summary}, failure);
         page.pullRefresh();
         ASSERT_TRUE(waitFor([&] { return sandbox().requests(summary).size() == 1; }));
 

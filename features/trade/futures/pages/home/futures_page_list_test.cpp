@@ -324,12 +324,7 @@ TEST_F(FuturesPageListTest, ALateOutcomeOfTheLastAccountLeavesTheNextAccountsLis
         ASSERT_TRUE(waitFor([&] { return shown(); }));
         ASSERT_TRUE(sandboxSettled(sandbox())) << "the last account's own loads are in";
         sandbox().clearReceived();
-        for (const QString& path : held) {
-            SandboxHttpFault fault = SandboxHttpFault::held(1);
-            if (failure)
-                fault.status = 500;
-            sandbox().injectHttpFault(path, fault);
-        }
+        holdNext(sandbox(), held, failure);
         body.onRefresh();
         for (const QString& path : held)
             ASSERT_TRUE(waitFor([&] { return sandbox().requests(path).size() == 1; })) << path.toStdString();
