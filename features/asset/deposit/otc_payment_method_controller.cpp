@@ -91,6 +91,15 @@ void OtcPaymentMethodController::applySupportCoin(const std::optional<QJsonObjec
     }
 }
 
+void OtcPaymentMethodController::clearAvailability()
+{
+    const bool shown = _buyStatus != 0 || _presetSupported;
+    _buyStatus = 0;
+    _presetSupported = false;
+    if (shown)
+        Q_EMIT availabilityChanged();
+}
+
 void OtcPaymentMethodController::onSelectChain()
 {
     AnalyticsService::instance().logEvent(QStringLiteral("deposit_onchain_click"));
@@ -166,6 +175,8 @@ void installDepositFeature()
         listeners->signIn = user->isLoginStream().distinct().listen([](bool loggedIn) {
             if (loggedIn)
                 OtcPaymentMethodController::ensure().getSupportCoin();
+            else if (auto* c = Get::tryFind<OtcPaymentMethodController>())
+                c->clearAvailability();
         });
     setDepositSheetOpener([](qint64 tokenId, const QString& displayName) {
         showOtcPaymentMethodBottomSheet(tokenId, displayName);

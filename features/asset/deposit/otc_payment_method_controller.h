@@ -40,6 +40,8 @@ public:
     QCoro::Task<> getSupportCoin();
     /// Applies one supported-coin reply, judging the preset as it stands now.
     void applySupportCoin(const std::optional<QJsonObject>& data);
+    /// Signed out: the purchase switch was the account's, so the purchase hides until the next one's.
+    void clearAvailability();
 
     /// On-chain: the currency's deposit page, or the currency list without a preset.
     Q_INVOKABLE void onSelectChain();

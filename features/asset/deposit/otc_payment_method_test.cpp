@@ -176,6 +176,33 @@ TEST_P(OtcPaymentMethodSheet, UnsoldCoinOrFailedRequestLeavesOnlyOnChain)
     EXPECT_FALSE(shows("otcThirdPartyItem"));
 }
 
+// The purchase switch is the signed-in account's (its verification): a sign-out hides the purchase,
+// and a next account whose request fails does not get the last one's.
+TEST_P(OtcPaymentMethodSheet, ASignOutHidesTheLastAccountsPurchase)
+{
+    UserService* user = signIn();
+    installDepositFeature(); // follows the sign-in of the service registered now
+    goRechargePage(11, "USDT");
+    ASSERT_TRUE(opened());
+    ASSERT_TRUE(page().waitFor([&] { return controller()->purchaseVisible(); }));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page().waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+
+    int asked = 0;
+    sandbox().addRoute("GET", "/v1/spot/wallet/third-deposit/support-coin", [&](const SandboxRequest&) {
+        ++asked;
+        return SandboxReply::fail(500, "busy");
+    });
+    user->setAuthToken(AuthorizeToken());
+    ASSERT_TRUE(page().waitFor([&] { return !controller()->purchaseVisible(); })) << "signed out, nothing of the account stays";
+    EXPECT_EQ(controller()->buyStatus(), 0);
+    user->setAuthToken(AuthorizeToken::fromJson(
+        {{"accessToken", "tok-access-next"}, {"refreshToken", "tok-refresh-next"}, {"userVO", QJsonObject{{"userId", 8}}}}));
+    ASSERT_TRUE(page().waitFor([&] { return asked == 1; }));
+    drainRequests();
+    EXPECT_FALSE(controller()->purchaseVisible());
+}
+
 INSTANTIATE_PAGE_THEMES(OtcPaymentMethodSheet);
 
 } // namespace

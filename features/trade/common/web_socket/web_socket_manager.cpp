@@ -4,6 +4,7 @@
 
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
+#include "common/service/user_session.h"
 #include "platform/get/get.h"
 #include "platform/core/ordered_json.h"
 
@@ -30,13 +31,18 @@ void WebSocketManager::createSocket(std::function<QString()> url, bool privatePa
 
 void WebSocketManager::addListener(Listener* listener)
 {
-    if (listener && !hasListener(listener))
+    if (!listener)
+        return;
+    // Added again under a new sign-in, it is that sign-in's.
+    _listenerSessions.insert(listener, UserSession::session());
+    if (!hasListener(listener))
         _listeners.push_back(listener);
 }
 
 void WebSocketManager::removeListener(Listener* listener)
 {
     std::erase(_listeners, listener);
+    _listenerSessions.remove(listener);
 }
 
 bool WebSocketManager::hasListener(Listener* listener) const
@@ -131,6 +137,7 @@ ChannelHandle WebSocketManager::addChannelParam(const QJsonObject& frame, const 
     handle._id = _nextHandle++;
     handle._key = key;
     entry->holders.emplace_back(handle._id, encode(unsubscribeFrame));
+    _holderSessions.insert(handle._id, UserSession::session());
     _ws->request(text);
     return handle;
 }
@@ -157,6 +164,7 @@ void WebSocketManager::removeChannelParam(ChannelHandle& handle)
     const quint64 id = std::exchange(handle._id, 0);
     if (id == 0)
         return;
+    _holderSessions.remove(id);
     Entry* entry = _entry(handle._key);
     if (!entry)
         return; // forgotten meanwhile (sign-out): the server has nothing of it either
@@ -192,6 +200,8 @@ void WebSocketManager::clearAndReconnect()
 {
     _registry.clear();
     _listeners.clear();
+    _holderSessions.clear();
+    _listenerSessions.clear();
     if (_ws)
         _ws->rebindServer();
 }
@@ -234,9 +244,35 @@ Subscription WebSocketManager::clearOnSignOut()
     if (!user)
         return {};
     return user->isLoginStream().listen([this](bool signedIn) {
-        if (!signedIn && !registry().isEmpty())
+        if (signedIn || registry().isEmpty())
+            return;
+        // A switch of account is heard after the next account has signed in, and its screens may
+        // already follow their channels: only the last account's go.
+        if (UserSession::signedIn())
+            forgetEndedSignIns();
+        else
             clearAndReconnect();
     });
+}
+
+void WebSocketManager::forgetEndedSignIns()
+{
+    const quint64 now = UserSession::session();
+    const auto ended = [&](quint64 session) { return session != now; };
+    bool dropped = false;
+    for (Entry& e : _registry) {
+        dropped = std::erase_if(e.holders, [&](const auto& h) { return ended(_holderSessions.value(h.first)); }) > 0 ||
+                  dropped;
+    }
+    std::erase_if(_registry, [](const Entry& e) { return e.holders.empty(); });
+    std::erase_if(_listeners, [&](Listener* l) { return ended(_listenerSessions.value(l)); });
+    for (auto it = _holderSessions.begin(); it != _holderSessions.end();)
+        it = ended(it.value()) ? _holderSessions.erase(it) : std::next(it);
+    for (auto it = _listenerSessions.begin(); it != _listenerSessions.end();)
+        it = ended(it.value()) ? _listenerSessions.erase(it) : std::next(it);
+    // The server drops the last key's channels with the connection; the registry is sent again.
+    if (dropped && _ws)
+        _ws->rebindServer();
 }
 
 } // namespace web_socket

@@ -8,6 +8,7 @@
 #include "features/trade/common/web_socket/app_web_socket.h"
 #include "platform/get/subscription.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -118,8 +119,12 @@ protected:
     static bool handleNonEvent(const QJsonObject& frame);
 
     /// On sign-out (a 401 included) forgets every channel and listener, so nothing of the old
-    /// user is replayed or delivered; empty when no user service is registered.
+    /// user is replayed or delivered; empty when no user service is registered. Heard after a
+    /// switch of account, it forgets only what the ended sign-in added (forgetEndedSignIns).
     Subscription clearOnSignOut();
+    /// Forgets the holders and listeners added under a sign-in that has ended, and reconnects when
+    /// a holder went, so the server keeps no channel of its key; those of the sign-in now stay.
+    void forgetEndedSignIns();
 
 private:
     struct Entry
@@ -134,6 +139,9 @@ private:
     std::unique_ptr<AppWebSocket> _ws;
     std::vector<Entry> _registry;
     std::vector<Listener*> _listeners;
+    /// The sign-in (UserSession::session()) each live holder id and listener was added under.
+    QHash<quint64, quint64> _holderSessions;
+    QHash<Listener*, quint64> _listenerSessions;
     static quint64 _nextHandle;
 };
 

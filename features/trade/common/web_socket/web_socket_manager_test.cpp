@@ -2,6 +2,7 @@
 #include "sandbox/src/market/sandbox_market.h"
 
 #include <QJsonDocument>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,69 @@ TEST_F(WebSocketManagerTest, TheSandboxsPushedBalanceReachesTheListeners)
     EXPECT_TRUE(f.last->walletBalance.has_value());
     m.removeListener(&f);
     m.removeUserChannel(user);
+}
+
+// A switch of account signs the last account out and the next one in before the sign-in stream is
+// heard, and the next account's screens follow their channels at once: hearing the sign-out later
+// ends the last account's channels and listeners only.
+TEST_F(WebSocketManagerTest, ASwitchOfAccountEndsOnlyTheLastAccountsPrivateChannels)
+{
+    UserService* user = signIn();
+    const auto token = [](const char* access) {
+        return AuthorizeToken::fromJson({{"accessToken", access}, {"refreshToken", "tok-refresh"}, {"userVO", QJsonObject{{"userId", 7}}}});
+    };
+    // Whether a connection of kind holds a channel with that listen key (as a parameter or beside it).
+    const auto serverHolds = [&](Kind kind, const QString& key) {
+        for (const auto& c : sandbox().connections(kind))
+            for (const auto& [name, listenKey] : c.subscriptions)
+                if (listenKey == key || name.endsWith(u'@' + key))
+                    return true;
+        return false;
+    };
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+        std::function<WebSocketManager&()> manager;
+        std::function<ChannelHandle(WebSocketManager&, const QString&)> follow;
+    };
+    const Case cases[] = {
+        {"spot", Kind::SpotPrivate, []() -> WebSocketManager& { return SpotPrivateWsManager::instance(); },
+         [](WebSocketManager& m, const QString& key) { return m.addChannel(SpotPrivateTopic(SpotPrivateEvent::balance), key); }},
+        {"futures", Kind::FuturesPrivate, []() -> WebSocketManager& { return FuturesWsManager::userManager(); },
+         [](WebSocketManager& m, const QString& key) { return static_cast<FuturesWsManager&>(m).addUserChannel(key); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user->setAuthToken(token("tok-last"));
+        WebSocketManager& m = c.manager();
+        ASSERT_TRUE(waitFor([&] { return connected(m); }));
+        Listener last, next;
+        ChannelHandle lastChannel = c.follow(m, QStringLiteral("lk-last"));
+        m.addListener(&last);
+        ASSERT_TRUE(waitFor([&] { return serverHolds(c.kind, QStringLiteral("lk-last")); }));
+
+        QList<bool> heard;
+        Subscription probe = user->isLoginStream().listen([&](bool in) { heard << in; });
+        user->setAuthToken(AuthorizeToken());
+        user->setAuthToken(token("tok-next"));
+        ChannelHandle nextChannel = c.follow(m, QStringLiteral("lk-next"));
+        m.addListener(&next);
+        // The probe listens after the manager: once it has heard the switch, so has the manager.
+        ASSERT_TRUE(waitFor([&] { return heard.size() >= 2 && heard.last() && !heard.at(heard.size() - 2); }));
+        EXPECT_TRUE(waitFor([&] {
+            return connected(m) && serverHolds(c.kind, QStringLiteral("lk-next")) &&
+                   !serverHolds(c.kind, QStringLiteral("lk-last"));
+        })) << "the server keeps the next account's channel, not the last one's";
+        EXPECT_EQ(m.count(nextChannel.key()), 1);
+        EXPECT_TRUE(m.hasListener(&next));
+        EXPECT_FALSE(m.hasListener(&last));
+        m.removeChannel(lastChannel); // ended already: nothing of the next account's goes
+        EXPECT_EQ(m.count(nextChannel.key()), 1);
+        m.removeChannel(nextChannel);
+        m.removeListener(&next);
+        probe.cancel();
+    }
 }
 
 TEST(TradeSocketSafety, ListenKeysTravelOnlyEncryptedOrOnLoopback)

@@ -189,6 +189,38 @@ TEST_F(SpotTradeExtrasFlow, ALateCouponCountOfTheLastAccountLeavesTheNextAccount
     }
 }
 
+// The switch signs the next account in before the last one's sign-out is heard; the tab follows the
+// next account's channels at once, and they stay: its pushed balances still reach the tab.
+TEST_F(SpotTradeExtrasFlow, AfterASwitchOfAccountTheNextAccountsBalancesAreStillPushed)
+{
+    demo_session::registerSignInServices();
+    const auto serverHolds = [&](const QString& listenKey) {
+        for (const auto& c : sandbox().connections(Kind::SpotPrivate))
+            for (const auto& [name, key] : c.subscriptions)
+                if (name == QLatin1String("balance") && key == listenKey)
+                    return true;
+        return false;
+    };
+    const std::optional<QJsonObject> last = demo_session::fetch(demo_session::kFresh);
+    ASSERT_TRUE(last.has_value());
+    ASSERT_TRUE(await(AuthorizeController::instance().login(AuthorizeToken::fromJson(*last))).has_value());
+    SpotTradePageState page;
+    page.start("btc_usdt");
+    ASSERT_TRUE(waitFor([&] { return serverHolds(last->value("accessToken").toString()); }));
+
+    const std::optional<QJsonObject> next = demo_session::fetch(demo_session::kDemo);
+    ASSERT_TRUE(next.has_value());
+    const QString nextKey = next->value("accessToken").toString();
+    ASSERT_TRUE(await(AuthorizeController::instance().switchAccount(AuthorizeToken::fromJson(*next))).has_value());
+    ASSERT_TRUE(waitFor([&] { return serverHolds(nextKey) && !serverHolds(last->value("accessToken").toString()); }))
+        << "the tab follows the next account's balances, and the server holds none of the last one's";
+    ASSERT_TRUE(waitFor([&] { return page.balances().contains("usdt"); }));
+    sandbox().pushSpotBalance("usdt", "4321", "0", nextKey);
+    EXPECT_TRUE(waitFor([&] { return page.balances().value("usdt") == "4321"; }));
+    page.stop();
+    ASSERT_TRUE(await(AuthorizeController::instance().logout(true)));
+}
+
 TEST_F(SpotTradeExtrasFlow, ShownAgainWritesTheAccountAndAsksForTheCouponsAgain)
 {
     signIn();
