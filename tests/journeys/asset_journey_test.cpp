@@ -4,9 +4,7 @@
 #include "tests/journeys/journey_fixture.h"
 
 #include "sandbox/src/accounts/sandbox_accounts.h"
-#include "sandbox/src/asset/sandbox_asset.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -14,30 +12,12 @@ namespace {
 class AssetJourneyTest : public JourneyTest
 {
 protected:
-    static double number(QString text)
-    {
-        text.remove(QLatin1Char(','));
-        static const QRegularExpression figure(QStringLiteral(R"(-?\d+(?:\.\d+)?)"));
-        const auto m = figure.match(text);
-        return m.hasMatch() ? m.captured().toDouble() : qQNaN();
-    }
-    // The Overview's total beside the sum of its account rows.
-    std::pair<double, double> totalAndSum()
-    {
-        const double total = number(text(QStringLiteral("overviewTotalFigure")));
-        double sum = 0;
-        for (const QString& name : shownNames().split(QLatin1Char(' ')))
-            if (name.startsWith(QLatin1String("overviewRowAmount_")))
-                sum += number(text(name));
-        return {total, sum};
-    }
     // What the total holds beyond the listed rows, as the sandbox books it.
     double unlisted()
     {
         constexpr qint64 demo = 10000000001;
         EXPECT_TRUE(sandboxIsDemoUser(sandbox(), demo));
-        auto& accounts = SandboxAsset::of(sandbox()).book(demo).accountUsdt;
-        return (accounts[QStringLiteral("FINANCE")] + accounts[QStringLiteral("ravu_CARD")]).toDouble();
+        return overviewUnlisted(demo);
     }
 };
 
@@ -48,7 +28,7 @@ TEST_F(AssetJourneyTest, TheOverviewAddsUpBeforeAndAfterATransfer)
     tap(QStringLiteral("bottomTab_asset"));
     ASSERT_TRUE(waitShown(QStringLiteral("overviewTotalFigure"))) << shownNames().toStdString();
     std::pair<double, double> figures;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (figures = totalAndSum()).second > 0; }, 20000)) << shownNames().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (figures = overviewTotalAndRows()).second > 0; }, 20000)) << shownNames().toStdString();
     EXPECT_NEAR(figures.first, figures.second + unlisted(), 0.011) << "the accounts do not add up to the total";
     // The account tour comes once the currency selector is drawn.
     passTourAndNotice();
@@ -67,7 +47,7 @@ TEST_F(AssetJourneyTest, TheOverviewAddsUpBeforeAndAfterATransfer)
     ASSERT_TRUE(waitShown(QStringLiteral("overviewTotalFigure")));
     // The figures come back from the reload together; a moment in between may show the old total.
     const bool addsUp = QTest::qWaitFor([&] {
-        figures = totalAndSum();
+        figures = overviewTotalAndRows();
         return figures.second > 0 && qAbs(figures.first - figures.second - unlisted()) < 0.011;
     }, 15000);
     EXPECT_TRUE(addsUp) << "after the transfer the total reads " << figures.first << " and the accounts "

@@ -2,6 +2,7 @@
 
 #include "ravu_source_dir.h"
 
+#include "sandbox/src/asset/sandbox_asset.h"
 #include "sandbox/src/kline/sandbox_kline.h"
 #include "sandbox/src/market/sandbox_market_lists.h"
 #include "sandbox/src/spot_listings/sandbox_spot_listings.h"
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -186,6 +188,30 @@ int JourneyTest::requests(const QByteArray& method, const QString& path)
 bool JourneyTest::waitRequests(const QByteArray& method, const QString& path, int count, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return requests(method, path) >= count; }, timeoutMs);
+}
+
+double JourneyTest::figure(QString text)
+{
+    text.remove(QLatin1Char(','));
+    static const QRegularExpression number(QStringLiteral(R"(-?\d+(?:\.\d+)?)"));
+    const auto m = number.match(text);
+    return m.hasMatch() ? m.captured().toDouble() : qQNaN();
+}
+
+std::pair<double, double> JourneyTest::overviewTotalAndRows()
+{
+    const double total = figure(text(QStringLiteral("overviewTotalFigure")));
+    double sum = 0;
+    for (const QString& name : shownNames().split(QLatin1Char(' ')))
+        if (name.startsWith(QLatin1String("overviewRowAmount_")))
+            sum += figure(text(name));
+    return {total, sum};
+}
+
+double JourneyTest::overviewUnlisted(qint64 userId)
+{
+    auto& accounts = SandboxAsset::of(sandbox()).book(userId).accountUsdt;
+    return (accounts[QStringLiteral("FINANCE")] + accounts[QStringLiteral("ravu_CARD")]).toDouble();
 }
 
 void JourneyTest::TearDown()

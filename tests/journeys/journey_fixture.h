@@ -39,6 +39,13 @@ protected:
     /// Waits until the sandbox has been asked method path count times.
     bool waitRequests(const QByteArray& method, const QString& path, int count, int timeoutMs = 20000);
     int requests(const QByteArray& method, const QString& path);
+    /// The first figure in a shown text ("12,345.6 USDT" reads 12345.6), NaN when it has none.
+    static double figure(QString text);
+    /// The Assets Overview's total beside the sum of the account rows it shows.
+    std::pair<double, double> overviewTotalAndRows();
+    /// What the Overview's total counts beyond its rows for the user (the earn and prepaid-card
+    /// accounts), as the sandbox books it.
+    double overviewUnlisted(qint64 userId);
     /// The Runner's home folder (it keeps its settings and stored files there).
     QString homePath() const { return _dir.filePath(QStringLiteral("home")); }
 

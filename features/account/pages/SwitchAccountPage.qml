@@ -14,7 +14,8 @@ Rectangle {
 
     objectName: "switchAccountPage"
     width: parent ? parent.width : 375
-    height: (parent ? parent.height : 812) * 0.9
+    // The sheet's holder takes this sheet's height: by the screen, or it shrinks to nothing there.
+    height: Math.max(ScreenUtil.screenHeight, parent ? parent.height : 0) * 0.9
     radius: 12
     color: AppTheme.colors.pageSecondary
 
@@ -118,7 +119,7 @@ Rectangle {
                 required property var modelData
                 required property int index
                 objectName: "otherAccountRow"
-                width: parent.width
+                width: parent ? parent.width : 0
                 height: 56
                 radius: 8
                 color: AppTheme.colors.cardBg1

@@ -371,11 +371,11 @@ void installAccountRoutes(SandboxServer& server)
     {
         // The receiver of the demo account's internal transfers, outside the numbering of sign-ups.
         Account receiver;
-        receiver.userId = 10000000999;
-        receiver.email = QStringLiteral("friend@ravu.test");
+        receiver.userId = kFriendUserId;
+        receiver.email = kFriendEmail;
         receiver.mobile = QStringLiteral("13800000999");
         receiver.countryCode = QStringLiteral("86");
-        receiver.password = QStringLiteral("Friend12345");
+        receiver.password = kFriendPassword;
         receiver.balances = {{"USDT", 1, "0", "0", "0"}};
         s->accounts.append(receiver);
     }

@@ -23,6 +23,10 @@ inline const QString kDemoEmail = QStringLiteral("demo@ravu.test");
 inline const QString kDemoPassword = QStringLiteral("Demo1234");
 inline const QString kDemoMobile = QStringLiteral("81234567");
 inline const QString kDemoCountryCode = QStringLiteral("65");
+/// The receiver of the demo account's internal transfers; signs in with an e-mail code only.
+inline constexpr qint64 kFriendUserId = 10000000999;
+inline const QString kFriendEmail = QStringLiteral("friend@ravu.test");
+inline const QString kFriendPassword = QStringLiteral("Friend12345");
 /// A captcha answer whose "captcha_output" is this text is refused by the validation.
 inline const QString kRejectedCaptchaOutput = QStringLiteral("reject");
 } // namespace sandbox_accounts
