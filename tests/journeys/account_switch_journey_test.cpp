@@ -41,7 +41,7 @@ protected:
             figures = overviewTotalAndRows();
             return figures.second > 0 && qAbs(figures.first - figures.second - unlisted) < 0.011;
         }, 20000);
-        EXPECT_TRUE(own) << who << "'s Overview reads " << figures.first << " over rows of " << figures.second
+        EXPECT_TRUE(own) << who << ": the Overview reads " << figures.first << " over rows of " << figures.second
                          << "; the account holds " << unlisted << " beyond its rows";
     }
 
@@ -62,14 +62,14 @@ protected:
         ASSERT_TRUE(waitShown(QStringLiteral("availableText")));
         QString key;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !(key = balanceKey(userId)).isEmpty(); }, 20000))
-            << who << "'s balance channel is never followed";
+            << who << ": the balance channel is never followed";
         // The book agrees with the push, so a reload of the balances reads the same.
         SandboxSpotTrading::Holding& usdt = SandboxSpotTrading::of(sandbox()).account(key).coins[QStringLiteral("usdt")];
         usdt.total = Decimal::fromString(amount) + usdt.frozen;
         sandbox().pushSpotBalance(QStringLiteral("usdt"), usdt.total.toPlainString(true), usdt.frozen.toPlainString(true), key);
         const double expected = QString::fromLatin1(amount).toDouble();
         EXPECT_TRUE(QTest::qWaitFor([&] { return figure(text(QStringLiteral("availableText"))) == expected; }, 15000))
-            << who << "'s pushed balance never shows; the form reads " << text(QStringLiteral("availableText")).toStdString();
+            << who << ": the pushed balance never shows; the form reads " << text(QStringLiteral("availableText")).toStdString();
     }
 
     void openSwitcher(const QString& signedIn)
@@ -124,13 +124,13 @@ TEST_F(AccountSwitchJourneyTest, EachAccountSeesItsOwnAssetsAndBalancePushesAfte
     // Back to the demo from the switcher's list, then to the second account again.
     openSwitcher(kFriendEmail);
     switchToOther();
-    expectOwnOverview(kDemoId, "the demo, switched back to,");
-    expectPushedBalance(kDemoId, "6543.75", "the demo, switched back to,");
+    expectOwnOverview(kDemoId, "the demo, switched back to");
+    expectPushedBalance(kDemoId, "6543.75", "the demo, switched back to");
 
     openSwitcher(kDemoEmail);
     switchToOther();
-    expectPushedBalance(kFriendUserId, "7654.5", "the second account, switched to again,");
-    expectOwnOverview(kFriendUserId, "the second account, switched to again,");
+    expectPushedBalance(kFriendUserId, "7654.5", "the second account, switched to again");
+    expectOwnOverview(kFriendUserId, "the second account, switched to again");
 }
 
 } // namespace
