@@ -14,7 +14,8 @@ Rectangle {
 
     objectName: "switchAccountPage"
     width: parent ? parent.width : 375
-    // The sheet's holder takes this sheet's height: by the screen, or it shrinks to nothing there.
+    // The route's holder takes its height from this sheet, so the sheet goes by the screen: taken from
+    // the holder it came to nothing and only Add Account showed.
     height: Math.max(ScreenUtil.screenHeight, parent ? parent.height : 0) * 0.9
     radius: 12
     color: AppTheme.colors.pageSecondary
