@@ -281,6 +281,43 @@ protected:
     QTemporaryDir dir;
 };
 
+// A sheet's holder takes its height from the sheet: a sheet sized by its holder came to nothing in
+// the app, though it looked right loaded on its own.
+TEST_P(AccountRoadTest, TheSheetsStandAtTheirHeightInTheSheetHolder)
+{
+    SavedAccounts::save(5, "eve@ravu.test", "", {}, 1);
+    const struct
+    {
+        const char* file;
+        QVariantMap properties;
+        const char* sheet;
+        double share;
+        const char* content;
+    } cases[] = {
+        {"SwitchAccountPage.qml", {}, "switchAccountPage", 0.9, "otherAccountRow"},
+        {"SelectCountryAlert.qml", {{"currentCountryCode", "49"}}, "selectCountryAlert", 0.8, "countryAlertRow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        DialogOptions options;
+        options.dismissible = false;
+        QCoro::Task<QVariant> closed = Router::instance().bottomSheet(RoutePage{QUrl(kPages + c.file), c.properties}, options);
+        ASSERT_TRUE(page->waitFor([&] { return page->exists(c.sheet) && page->exists(c.content); }));
+        ASSERT_TRUE(page->waitForRest());
+        auto* sheet = page->find<QQuickItem>(c.sheet);
+        const double screen = page->window()->height();
+        EXPECT_NEAR(sheet->height(), c.share * screen, 1);
+        EXPECT_NEAR(sheet->mapToScene(QPointF(0, sheet->height())).y(), screen, 1) << "it stands on the bottom edge";
+        QQuickItem* row = page->item(c.content);
+        const double rowTop = row->mapToScene(QPointF(0, 0)).y();
+        EXPECT_TRUE(rowTop > screen - sheet->height() && rowTop < screen) << "its rows are on screen, at " << rowTop;
+        page->screenshot(shot(QStringLiteral("sheet_in_holder_") + c.sheet));
+        Router::instance().closeBottomSheet();
+        await(std::move(closed));
+        ASSERT_TRUE(page->waitFor([&] { return !page->exists(c.sheet); }));
+    }
+}
+
 TEST_P(AccountRoadTest, SignUpSignOutAndSignInWithTwoSteps)
 {
     const QString email = QStringLiteral("road.user@ravu.test");

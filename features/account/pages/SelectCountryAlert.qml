@@ -14,7 +14,9 @@ Rectangle {
 
     objectName: "selectCountryAlert"
     width: parent ? parent.width : 375
-    height: (parent ? parent.height : 812) * 0.8
+    // The sheet's holder takes its height from this sheet, so the sheet goes by the screen: taken from
+    // the holder it came to nothing, and this sheet cannot be swiped away.
+    height: Math.max(ScreenUtil.screenHeight, parent ? parent.height : 0) * 0.8
     radius: 12
     color: AppTheme.colors.pageSecondary
 
