@@ -1,6 +1,7 @@
 #include "tests/support/started_app.h"
 
 #include "app/app_startup.h"
+#include "app/router/router_stack_binder.h"
 #include "common/base/error_zone.h"
 #include "common/config/flavors.h"
 #include "common/network/smart_domain/network_line_speed_test_service.h"
@@ -29,6 +30,8 @@ void resetSingletons()
     AppStartup::resetForTest();
     AppErrorZone::resetForTest();
     Router::instance().reset();
+    // The start sets the guard to the double-tap interval; a later test's tap on a new sheet would be eaten.
+    RouterStackBinder::setOpenTapGuardMs(0);
     test_singletons::resetNetworkLayer();
     BalanceService::setServices({}); // the start installs it again
     AppThemeData::instance().resetForTest();
